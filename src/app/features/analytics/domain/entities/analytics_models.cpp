@@ -1,5 +1,7 @@
 #include "features/analytics/domain/entities/analytics_models.h"
 
+#include "l10n/generated/app_localizations.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -23,10 +25,10 @@ AnalyticsFilter AnalyticsFilter::copyWith(const Changes &changes) const {
 }
 
 QString monthShortName(int month) {
-  static const QStringList names = {QStringLiteral("Sty"), QStringLiteral("Lut"), QStringLiteral("Mar"),
-                                    QStringLiteral("Kwi"), QStringLiteral("Maj"), QStringLiteral("Cze"),
-                                    QStringLiteral("Lip"), QStringLiteral("Sie"), QStringLiteral("Wrz"),
-                                    QStringLiteral("Paź"), QStringLiteral("Lis"), QStringLiteral("Gru")};
+  const QStringList names = {tr4("Sty", "Jan", "Janv.", "Gen"), tr4("Lut", "Feb", "Févr.", "Feb"), tr4("Mar", "Mar", "Mars", "Mar"),
+                             tr4("Kwi", "Apr", "Avr.", "Apr"), tr4("Maj", "May", "Mai", "Mag"), tr4("Cze", "Jun", "Juin", "Giu"),
+                             tr4("Lip", "Jul", "Juil.", "Lug"), tr4("Sie", "Aug", "Août", "Ago"), tr4("Wrz", "Sep", "Sept.", "Set"),
+                             tr4("Paź", "Oct", "Oct.", "Ott"), tr4("Lis", "Nov", "Nov.", "Nov"), tr4("Gru", "Dec", "Déc.", "Dic")};
   if (month >= 1 && month <= 12) return names.at(month - 1);
   return QString::number(month);
 }

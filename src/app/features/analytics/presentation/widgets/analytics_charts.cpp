@@ -1,5 +1,7 @@
 #include "features/analytics/presentation/widgets/analytics_charts.h"
 
+#include <QHash>
+
 #include <QPalette>
 #include <algorithm>
 #include <QWidget>
@@ -142,6 +144,34 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
     };
   }
   setFigure(std::move(figure));
+}
+
+QString analyticsKeyShown(const QString &key) {
+  static const QHash<QString, QString> shown = {
+      {QStringLiteral("Pon"), QStringLiteral("Pon|Mon|Lun|Lun")},
+      {QStringLiteral("Wt"), QStringLiteral("Wt|Tue|Mar|Mar")},
+      {QStringLiteral("Śr"), QStringLiteral("Śr|Wed|Mer|Mer")},
+      {QStringLiteral("Czw"), QStringLiteral("Czw|Thu|Jeu|Gio")},
+      {QStringLiteral("Pt"), QStringLiteral("Pt|Fri|Ven|Ven")},
+      {QStringLiteral("Sob"), QStringLiteral("Sob|Sat|Sam|Sab")},
+      {QStringLiteral("Niedz"), QStringLiteral("Niedz|Sun|Dim|Dom")},
+      {QStringLiteral("Nieznany"), QStringLiteral("Nieznany|Unknown|Inconnu|Sconosciuto")},
+      {QStringLiteral("Liczba Chrztów"), QStringLiteral("Liczba Chrztów|Baptisms|Baptêmes|Battesimi")},
+      {QStringLiteral("Liczba Ślubów"), QStringLiteral("Liczba Ślubów|Marriages|Mariages|Matrimoni")},
+      {QStringLiteral("Liczba Pogrzebów"), QStringLiteral("Liczba Pogrzebów|Funerals|Obsèques|Funerali")},
+      {QStringLiteral("Liczba Bierzmowań"), QStringLiteral("Liczba Bierzmowań|Confirmations|Confirmations|Cresime")},
+      {QStringLiteral("Przyrost Naturalny Parafii"),
+       QStringLiteral("Przyrost Naturalny Parafii|Natural growth of the parish|Solde naturel de la paroisse|Saldo naturale della parrocchia")},
+      {QStringLiteral("Zamówione Intencje Mszalne"),
+       QStringLiteral("Zamówione Intencje Mszalne|Mass intentions requested|Intentions de messe demandées|Intenzioni di messa richieste")},
+      {QStringLiteral("Suma Ofiar i Wpływów"),
+       QStringLiteral("Suma Ofiar i Wpływów|Offerings and income in total|Total des offrandes et recettes|Totale di offerte ed entrate")},
+      {QStringLiteral("aktów"), QStringLiteral("aktów|acts|actes|atti")},
+      {QStringLiteral("osób"), QStringLiteral("osób|people|personnes|persone")},
+      {QStringLiteral("bilans"), QStringLiteral("bilans|balance|solde|saldo")},
+      {QStringLiteral("intencji"), QStringLiteral("intencji|intentions|intentions|intenzioni")},
+  };
+  return pickDescribed(shown.value(key, key));
 }
 
 std::vector<ChartDataPoint> monthlyPoints(const std::vector<MonthlyCount> &months) {

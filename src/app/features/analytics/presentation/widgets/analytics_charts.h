@@ -80,11 +80,14 @@ class ComparisonGroupedBarChart : public platform::charts::BarChartWidget {
 // Points of a monthly list and of a map, in their order.
 std::vector<ChartDataPoint> monthlyPoints(const std::vector<MonthlyCount> &months);
 std::vector<ChartDataPoint> monthlyPoints(const std::vector<MonthlyAmount> &months);
+// A key the statistics keep in Polish (weekdays, "unknown", the multi-year
+// rows and their units) in the interface language; any other key as it is.
+QString analyticsKeyShown(const QString &key);
 template <typename V>
 std::vector<ChartDataPoint> mapPoints(const OrderedMap<QString, V> &map, bool shorten = false) {
   std::vector<ChartDataPoint> out;
   for (const auto &[key, value] : map)
-    out.push_back({shorten ? analytics_format::shortLabel(key) : key, double(value)});
+    out.push_back({shorten ? analytics_format::shortLabel(key) : analyticsKeyShown(key), double(value)});
   return out;
 }
 

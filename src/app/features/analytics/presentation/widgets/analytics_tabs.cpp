@@ -739,7 +739,8 @@ void AnalyticsMultiYearTab::refreshTable() {
   for (int c = 1; c < table_->columnCount(); ++c)
     if (cmp.years[c - 1] == cmp.baseYear) table_->horizontalHeaderItem(c)->setForeground(C::navy);
   for (int r = 0; r < int(rows.size()); ++r) {
-    auto *label = new QTableWidgetItem(QStringLiteral("● ") + rows[r].label + QStringLiteral("  [") + rows[r].unit + QStringLiteral("]"));
+    auto *label = new QTableWidgetItem(QStringLiteral("● ") + analyticsKeyShown(rows[r].label) + QStringLiteral("  [") +
+                                       analyticsKeyShown(rows[r].unit) + QStringLiteral("]"));
     label->setForeground(C::getColorForSacrament(rows[r].label));
     table_->setItem(r, 0, label);
     for (int c = 1; c < table_->columnCount(); ++c) {
