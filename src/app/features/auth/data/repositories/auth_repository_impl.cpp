@@ -226,7 +226,7 @@ QCoro::Task<Result<Unit>> AuthRepositoryImpl::signUp(QString email, QString pass
     auto pending = client->auth().signUp(email, password, data.empty() ? Json() : data);
     const platform::backend::SignUpResult result = co_await pending;
     if (!result.user || result.user->id.isEmpty())
-      co_return ServerFailure(QStringLiteral("Rejestracja nie powiodła się - brak użytkownika w odpowiedzi"));
+      co_return ServerFailure(tr4("Rejestracja nie powiodła się - brak użytkownika w odpowiedzi", "Registration failed - the reply holds no user", "L'inscription a échoué - la réponse ne contient aucun utilisateur", "Registrazione non riuscita - la risposta non contiene alcun utente"));
     if (parishService && !result.session) {
       // The address awaits confirmation: the first parish is created by the
       // first session of this user, since the server refuses it signed out.
@@ -310,7 +310,7 @@ QCoro::Task<Result<Unit>> AuthRepositoryImpl::signInWithGoogle() {
     *pendingGoogle_ = flow;
     if (!browser_ || !browser_->open(url)) {
       pendingGoogle_->reset();
-      co_return ServerFailure(QStringLiteral("Nie udało się przekierować do logowania Google"));
+      co_return ServerFailure(tr4("Nie udało się przekierować do logowania Google", "Could not open the Google sign-in", "Impossible d'ouvrir la connexion Google", "Impossibile aprire l'accesso con Google"));
     }
   } catch (...) {
     pendingGoogle_->reset();

@@ -59,8 +59,8 @@ QString optionLine(const ParishDirectoryEntry &e) {
 
 QString contactLine(const ParishDirectoryEntry &e) {
   QStringList parts;
-  if (e.phone && !e.phone->isEmpty()) parts << QStringLiteral("Tel: ") + *e.phone;
-  if (e.email && !e.email->isEmpty()) parts << QStringLiteral("Email: ") + *e.email;
+  if (e.phone && !e.phone->isEmpty()) parts << tr4("Tel: ", "Phone: ", "Tél. : ", "Tel.: ") + *e.phone;
+  if (e.email && !e.email->isEmpty()) parts << tr4("Email: ", "E-mail: ", "E-mail : ", "E-mail: ") + *e.email;
   return parts.join(QStringLiteral(" • "));
 }
 
@@ -163,7 +163,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   regon_ = addField(QStringLiteral("signUpRegon"), tr4("REGON parafii (opcjonalnie)", "Parish REGON (optional)", "REGON de la paroisse (facultatif)", "REGON della parrocchia (facoltativo)"),
                     tr4("9 lub 14 cyfr", "9 or 14 digits", "9 ou 14 chiffres", "9 o 14 cifre"), AuthKeyboard::number, {});
   bank_ = addField(QStringLiteral("signUpBankAccount"), tr4("Numer konta bankowego parafii (NRB 26 cyfr)", "Parish bank account number (NRB, 26 digits)", "Numéro de compte bancaire (NRB, 26 chiffres)", "Conto bancario della parrocchia (NRB, 26 cifre)"),
-                   QStringLiteral("np. 12 1020 1026 0000 1234 5678 9012"), AuthKeyboard::number,
+                   tr4("np. 12 1020 1026 0000 1234 5678 9012", "e.g. 12 1020 1026 0000 1234 5678 9012", "p. ex. 12 1020 1026 0000 1234 5678 9012", "ad es. 12 1020 1026 0000 1234 5678 9012"), AuthKeyboard::number,
                    [](const QString &text) { return Validators::validateNrb(text); });
   col->addWidget(fullName_);
   row({{shortName_, 1}, {city_, 1}});
@@ -200,7 +200,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   emailNote_ = new FadingNote(QStringLiteral("signUpEmailMismatch"), WidgetIcon::errorOutline,
                               tr4("Adresy email muszą być identyczne.", "The e-mail addresses must match.", "Les adresses e-mail doivent être identiques.", "Gli indirizzi e-mail devono coincidere."), t.scheme.error, card);
   phone_ = addField(QStringLiteral("signUpPhone"), tr4("Numer telefonu (do weryfikacji)", "Phone number (for verification)", "Téléphone (pour la vérification)", "Telefono (per la verifica)"),
-                    QStringLiteral("np. +48 600 123 456"), AuthKeyboard::phone,
+                    tr4("np. +48 600 123 456", "e.g. +48 600 123 456", "p. ex. +48 600 123 456", "ad es. +48 600 123 456"), AuthKeyboard::phone,
                     [this](const QString &text) -> std::optional<QString> {
                       const auto r = InputValidator::validatePhoneNumber(text);
                       if (r.isFailure()) return r.failure().message();

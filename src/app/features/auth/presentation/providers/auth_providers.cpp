@@ -30,6 +30,7 @@
 #include "features/settings/presentation/providers/parish_image_store.h"
 #include "features/security/data/two_factor_auth_service.h"
 #include "features/security/data/two_factor_backend_flag.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/log.h"
@@ -506,15 +507,21 @@ QCoro::Task<> AuthNotifier::signInWithBiometrics(QString typedIdentifier, QStrin
       password = typedPassword.trimmed();
     }
     if (!identifier || identifier->trimmed().isEmpty() || !password || password->trimmed().isEmpty()) {
-      setState(errorState(ServerFailure(QStringLiteral(
-          "Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię."))));
+      setState(errorState(ServerFailure(tr4(
+          "Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.",
+          "No biometric sign-in is stored. Enter your e-mail and password and sign in once to turn biometrics on.",
+          "Aucune donnée biométrique enregistrée. Saisissez l'e-mail et le mot de passe et connectez-vous une fois pour "
+          "activer la biométrie.",
+          "Nessun dato biometrico salvato. Inserisci e-mail e password e accedi una volta per attivare la biometria."))));
       co_return;
     }
     auto biometrics = r.read(biometricAuthServiceProvider);
     auto naming = biometrics->getBiometricTypeName();
     const QString typeName = co_await naming;
     if (!r.mounted()) co_return;
-    auto checking = biometrics->authenticate(QStringLiteral("Zaloguj się do aplikacji Sarvel przy użyciu ") + typeName);
+    auto checking = biometrics->authenticate(tr4("Zaloguj się do aplikacji Sarvel przy użyciu %1", "Sign in to Sarvel with %1",
+                                                        "Connectez-vous à Sarvel avec %1", "Accedi a Sarvel con %1")
+                                                        .arg(typeName));
     const bool accepted = co_await checking;
     if (!r.mounted()) co_return;
     if (!accepted) {
@@ -525,7 +532,8 @@ QCoro::Task<> AuthNotifier::signInWithBiometrics(QString typedIdentifier, QStrin
     co_await signingIn;
   } catch (const std::exception &e) {
     if (r.mounted())
-      setState(errorState(UnknownFailure(QStringLiteral("Błąd logowania biometrią: ") + QString::fromUtf8(e.what()))));
+      setState(errorState(UnknownFailure(tr4("Błąd logowania biometrią: ", "Biometric sign-in failed: ",
+                                                     "Échec de la connexion biométrique : ", "Accesso biometrico non riuscito: ") + QString::fromUtf8(e.what()))));
   }
 }
 
