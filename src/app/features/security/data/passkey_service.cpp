@@ -1,5 +1,7 @@
 #include "features/security/data/passkey_service.h"
 
+#include "l10n/generated/app_localizations.h"
+
 #include <stdexcept>
 
 #include "core/services/platform/platform_providers.h"
@@ -67,8 +69,16 @@ QCoro::Task<PasskeyModel> PasskeyService::registerPasskey(QString name, QString 
   auto biometrics = biometrics_;
   auto mailer = mailer_;
   if (co_await biometrics->canCheckBiometrics()) {
-    auto prompt = biometrics->authenticate(QStringLiteral("Autoryzuj dodanie nowego klucza Passkey do Kancelarii Sarvel"));
-    if (!co_await prompt) throw std::runtime_error("Autoryzacja biometryczna anulowana przez użytkownika");
+    auto prompt = biometrics->authenticate(tr4("Autoryzuj dodanie nowego klucza Passkey do Kancelarii Sarvel",
+                                               "Authorise adding a new passkey to the Sarvel parish office",
+                                               "Autorisez l'ajout d'une nouvelle clé d'accès au secrétariat Sarvel",
+                                               "Autorizza l'aggiunta di una nuova passkey all'ufficio parrocchiale Sarvel"));
+    if (!co_await prompt)
+      throw std::runtime_error(tr4("Autoryzacja biometryczna anulowana przez użytkownika",
+                                   "The biometric authorisation was cancelled by the user",
+                                   "L'autorisation biométrique a été annulée par l'utilisateur",
+                                   "L'autorizzazione biometrica è stata annullata dall'utente")
+                                   .toStdString());
   }
   PasskeyModel record;
   record.credentialId =
