@@ -27,6 +27,7 @@
 #include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -82,11 +83,11 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   column->setSpacing(16);
 
   auto *bar = new QHBoxLayout;
-  auto *title = new QLabel(QStringLiteral("Zbiórki parafialne"));
+  auto *title = new QLabel(tr4("Zbiórki parafialne", "Parish fundraisers", "Collectes paroissiales", "Raccolte parrocchiali"));
   title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
   bar->addWidget(title, 1);
-  bar->addWidget(createButton(QStringLiteral("Nowa zbiórka"), "newCampaignButton", [this] { openWizard(parishId()); }));
+  bar->addWidget(createButton(tr4("Nowa zbiórka", "New fundraiser", "Nouvelle collecte", "Nuova raccolta"), "newCampaignButton", [this] { openWizard(parishId()); }));
   column->addLayout(bar);
 
   auto *stats = new QHBoxLayout;
@@ -97,11 +98,11 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   collectedSum_ = new QLabel(QStringLiteral("0 PLN"));
   collectedSum_->setObjectName(QStringLiteral("campaignsCollectedSum"));
   collectedSum_->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; color: #10B981;"));
-  stats->addWidget(statPanel(QStringLiteral("Aktywne zbiórki"), activeCount_), 1);
-  stats->addWidget(statPanel(QStringLiteral("Łącznie zebrano (PLN)"), collectedSum_), 1);
+  stats->addWidget(statPanel(tr4("Aktywne zbiórki", "Active fundraisers", "Collectes actives", "Raccolte attive"), activeCount_), 1);
+  stats->addWidget(statPanel(tr4("Łącznie zebrano (PLN)", "Collected in total (PLN)", "Total collecté (PLN)", "Raccolto in totale (PLN)"), collectedSum_), 1);
   column->addLayout(stats);
 
-  auto *heading = new QLabel(QStringLiteral("Wszystkie Zbiórki i Inwestycje"));
+  auto *heading = new QLabel(tr4("Wszystkie Zbiórki i Inwestycje", "All fundraisers and projects", "Toutes les collectes et projets", "Tutte le raccolte e i progetti"));
   heading->setWordWrap(true);
   heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
   column->addWidget(heading);
@@ -125,16 +126,16 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   auto *emptyIcon = new QLabel;
   emptyIcon->setPixmap(UiIcon(AppIcon::volunteerActivism).pixmap(56, scheme.primary));
   emptyColumn->addWidget(emptyIcon, 0, Qt::AlignHCenter);
-  auto *emptyTitle = new QLabel(QStringLiteral("Brak aktywnych zbiórek parafialnych."));
+  auto *emptyTitle = new QLabel(tr4("Brak aktywnych zbiórek parafialnych.", "No active parish fundraisers.", "Aucune collecte paroissiale active.", "Nessuna raccolta parrocchiale attiva."));
   emptyTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
   emptyColumn->addWidget(emptyTitle, 0, Qt::AlignHCenter);
   auto *emptyText =
-      new QLabel(QStringLiteral("Utwórz pierwszą celową zbiórkę parafialną, aby wierni mogli składać ofiary online."));
+      new QLabel(tr4("Utwórz pierwszą celową zbiórkę parafialną, aby wierni mogli składać ofiary online.", "Create the first parish fundraiser so that the faithful can give online.", "Créez la première collecte paroissiale pour que les fidèles puissent donner en ligne.", "Crea la prima raccolta parrocchiale perché i fedeli possano donare online."));
   emptyText->setAlignment(Qt::AlignCenter);
   emptyText->setWordWrap(true);
   emptyText->setStyleSheet(QStringLiteral("color: grey;"));
   emptyColumn->addWidget(emptyText);
-  emptyColumn->addWidget(createButton(QStringLiteral("Utwórz zbiórkę"), "createFirstCampaignButton",
+  emptyColumn->addWidget(createButton(tr4("Utwórz zbiórkę", "Create fundraiser", "Créer une collecte", "Crea raccolta"), "createFirstCampaignButton",
                                       [this] { openWizard(parishId()); }),
                          0, Qt::AlignHCenter);
   emptyColumn->addStretch();
@@ -212,7 +213,8 @@ void FundraisingCampaignsPage::refresh() {
       cardColumn->addWidget(description);
       cardColumn->addStretch();
       auto *amounts = new QHBoxLayout;
-      auto *amount = new QLabel(QStringLiteral("<b>%1</b> PLN z <b>%2</b> PLN")
+      auto *amount = new QLabel(tr4("<b>%1</b> PLN z <b>%2</b> PLN", "<b>%1</b> PLN of <b>%2</b> PLN", "<b>%1</b> PLN sur <b>%2</b> PLN",
+                                        "<b>%1</b> PLN su <b>%2</b> PLN")
                                     .arg(campaignWhole(c.currentAmount), campaignWhole(c.goalAmount)));
       amount->setObjectName(QStringLiteral("campaignCardAmounts"));
       amounts->addWidget(amount, 1);
@@ -234,7 +236,7 @@ void FundraisingCampaignsPage::refresh() {
                              .arg(primary.blue())
                              .arg(primary.name()));
       cardColumn->addWidget(bar);
-      auto *details = new QPushButton(UiIcon(WidgetIcon::eye).icon(16, primary), QStringLiteral("Szczegóły i kod WWW"));
+      auto *details = new QPushButton(UiIcon(WidgetIcon::eye).icon(16, primary), tr4("Szczegóły i kod WWW", "Details and web code", "Détails et code web", "Dettagli e codice web"));
       details->setObjectName(QStringLiteral("campaignDetailsButton"));
       details->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 10px; padding: 6px; }")
                                  .arg(primary.name()));
@@ -282,7 +284,7 @@ void FundraisingCampaignsPage::resizeEvent(QResizeEvent *event) {
 
 ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
   if (parishId.isEmpty()) {
-    campaignsNotice(this, QStringLiteral("Najpierw wybierz lub skonfiguruj parafię."), SarvelToastType::error);
+    campaignsNotice(this, tr4("Najpierw wybierz lub skonfiguruj parafię.", "Choose or set up a parish first.", "Choisissez ou configurez d'abord une paroisse.", "Scegli o configura prima una parrocchia."), SarvelToastType::error);
     return nullptr;
   }
   QPointer<FundraisingCampaignsPage> self(this);
@@ -299,7 +301,7 @@ ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
       const auto stored = co_await storing;
       if (!stored.ok()) {
         if (self)
-          campaignsNotice(self, QStringLiteral("Błąd zapisu zbiórki w bazie: ") + describeError(stored.error()),
+          campaignsNotice(self, tr4("Błąd zapisu zbiórki w bazie: ", "Saving the fundraiser failed: ", "Échec de l'enregistrement de la collecte : ", "Salvataggio della raccolta non riuscito: ") + describeError(stored.error()),
                           SarvelToastType::error);
         co_return;
       }
@@ -309,11 +311,13 @@ ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
       // device says so.
       if (isProvisionalCampaignId(stored.value().id))
         campaignsNotice(self,
-                        QStringLiteral("Zbiórka zapisana na tym komputerze. Zostanie opublikowana po połączeniu z "
-                                       "serwerem."),
+                        tr4("Zbiórka zapisana na tym komputerze. Zostanie opublikowana po połączeniu z serwerem.",
+                            "The fundraiser is saved on this computer. It will be published once the server is reachable.",
+                            "La collecte est enregistrée sur cet ordinateur. Elle sera publiée dès la connexion au serveur.",
+                            "La raccolta è salvata su questo computer. Verrà pubblicata appena il server sarà raggiungibile."),
                         SarvelToastType::warning);
       else
-        campaignsNotice(self, QStringLiteral("Pomyślnie utworzono i opublikowano nową zbiórkę celową!"),
+        campaignsNotice(self, tr4("Pomyślnie utworzono i opublikowano nową zbiórkę celową!", "The new fundraiser was created and published.", "La nouvelle collecte a été créée et publiée.", "La nuova raccolta è stata creata e pubblicata."),
                         SarvelToastType::success);
     }(self, container, campaign));
   };

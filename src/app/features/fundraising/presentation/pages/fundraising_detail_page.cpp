@@ -19,6 +19,7 @@
 #include "core/ui/glass_container.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/fundraising/domain/services/embed_codes.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -81,9 +82,9 @@ CampaignCodes campaignCodes(const FundraisingCampaign &c) {
 }  // namespace
 
 QString donorWallName(const DonorWallEntry &entry) {
-  if (entry.isAnonymous) return QStringLiteral("Anonimowy Darczyńca");
+  if (entry.isAnonymous) return tr4("Anonimowy Darczyńca", "Anonymous donor", "Donateur anonyme", "Donatore anonimo");
   const QString name = entry.displayName.value_or(QString());
-  return name.isEmpty() ? QStringLiteral("Parafianin") : name;
+  return name.isEmpty() ? tr4("Parafianin", "Parishioner", "Paroissien", "Parrocchiano") : name;
 }
 
 FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidget *parent)
@@ -113,7 +114,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   auto *share = new QToolButton(this);
   share->setObjectName(QStringLiteral("fundraisingShare"));
   share->setIcon(UiIcon(WidgetIcon::send).icon(20, scheme.primary));
-  share->setToolTip(QStringLiteral("Udostępnij kod na stronę"));
+  share->setToolTip(tr4("Udostępnij kod na stronę", "Share the code for the website", "Partager le code pour le site", "Condividi il codice per il sito"));
   share->setAutoRaise(true);
   connect(share, &QToolButton::clicked, this, [this] { showEmbedDialog(); });
   bar->addWidget(share);
@@ -132,7 +133,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   auto *summaryColumn = new QVBoxLayout(summary);
   auto *summaryRow = new QHBoxLayout;
   auto *collected = new QVBoxLayout;
-  auto *collectedLabel = new QLabel(QStringLiteral("Zebrano dotychczas"));
+  auto *collectedLabel = new QLabel(tr4("Zebrano dotychczas", "Collected so far", "Collecté à ce jour", "Raccolto finora"));
   collectedLabel->setStyleSheet(QStringLiteral("color: %1;").arg(scheme.onSurfaceVariant.name()));
   collected->addWidget(collectedLabel);
   auto *amount = new QLabel(QString::number(campaign_.currentAmount, 'f', 2) + QStringLiteral(" PLN"));
@@ -140,7 +141,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   amount->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold; color: %1;").arg(scheme.primary.name()));
   collected->addWidget(amount);
   summaryRow->addLayout(collected, 1);
-  auto *badge = new QLabel(campaignProgressPercentText(campaign_) + QStringLiteral("% celu"));
+  auto *badge = new QLabel(campaignProgressPercentText(campaign_) + tr4("% celu", "% of the goal", " % de l'objectif", "% dell'obiettivo"));
   badge->setObjectName(QStringLiteral("fundraisingPercentBadge"));
   badge->setStyleSheet(QStringLiteral("background: rgba(16,185,129,0.15); color: %1; border-radius: 12px; "
                                       "padding: 6px 12px; font-weight: bold;")
@@ -161,10 +162,10 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
                               .arg(scheme.primary.name()));
   summaryColumn->addWidget(progress);
   auto *goalRow = new QHBoxLayout;
-  auto *goal = new QLabel(QStringLiteral("Cel: ") + detailWhole(campaign_.goalAmount) + QStringLiteral(" PLN"));
+  auto *goal = new QLabel(tr4("Cel: ", "Goal: ", "Objectif : ", "Obiettivo: ") + detailWhole(campaign_.goalAmount) + QStringLiteral(" PLN"));
   goal->setObjectName(QStringLiteral("fundraisingGoal"));
   goalRow->addWidget(goal, 1);
-  auto *style = new QLabel(QStringLiteral("Styl: ") + campaign_.visualStyle);
+  auto *style = new QLabel(tr4("Styl: ", "Style: ", "Style : ", "Stile: ") + campaign_.visualStyle);
   style->setObjectName(QStringLiteral("fundraisingStyle"));
   style->setTextFormat(Qt::PlainText);
   style->setStyleSheet(QStringLiteral("font-size: 9pt; font-style: italic;"));
@@ -173,7 +174,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   column->addWidget(glassPanel(summary));
 
   // Codes.
-  column->addWidget(detailHeading(QStringLiteral("Udostępnianie na stronie parafii")));
+  column->addWidget(detailHeading(tr4("Udostępnianie na stronie parafii", "Sharing on the parish website", "Partage sur le site de la paroisse", "Condivisione sul sito della parrocchia")));
   auto *codesRow = new QHBoxLayout;
   codesRow->setSpacing(16);
   const auto codePanel = [](UiIcon icon, const QColor &colour, const QString &heading, QLabel *code,
@@ -193,22 +194,22 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
     panelColumn->addWidget(copy, 0, Qt::AlignLeft);
     return glassPanel(panel);
   };
-  codesRow->addWidget(codePanel(WidgetIcon::document, kDetailBlue, QStringLiteral("Kod na stronę parafii"),
+  codesRow->addWidget(codePanel(WidgetIcon::document, kDetailBlue, tr4("Kod na stronę parafii", "Code for the parish website", "Code pour le site de la paroisse", "Codice per il sito della parrocchia"),
                                 detailCode(codes.shortCode.value_or(QString()), "fundraisingShortCode", false, false),
-                                detailCopyButton(QStringLiteral("Kopiuj kod"), "fundraisingCopyShortCode",
-                                                 codes.shortCode, QStringLiteral("Skopiowano kod zbiórki!"), this)),
+                                detailCopyButton(tr4("Kopiuj kod", "Copy code", "Copier le code", "Copia il codice"), "fundraisingCopyShortCode",
+                                                 codes.shortCode, tr4("Skopiowano kod zbiórki!", "The fundraiser code was copied.", "Le code de la collecte a été copié.", "Il codice della raccolta è stato copiato."), this)),
                       1);
-  codesRow->addWidget(codePanel(AppIcon::dns, kDetailOrange, QStringLiteral("Moduł na stronę parafii"),
+  codesRow->addWidget(codePanel(AppIcon::dns, kDetailOrange, tr4("Moduł na stronę parafii", "Widget for the parish website", "Module pour le site de la paroisse", "Modulo per il sito della parrocchia"),
                                 detailCode(codes.component.value_or(QString()), "fundraisingComponent", true, false),
-                                detailCopyButton(QStringLiteral("Kopiuj kod modułu"), "fundraisingCopyComponent",
-                                                 codes.component, QStringLiteral("Skopiowano kod modułu!"), this)),
+                                detailCopyButton(tr4("Kopiuj kod modułu", "Copy the widget code", "Copier le code du module", "Copia il codice del modulo"), "fundraisingCopyComponent",
+                                                 codes.component, tr4("Skopiowano kod modułu!", "The widget code was copied.", "Le code du module a été copié.", "Il codice del modulo è stato copiato."), this)),
                       1);
   column->addLayout(codesRow);
 
   // Announcement, when there is one.
   const QString announcement = campaign_.announcementScript.value_or(QString());
   if (!announcement.isEmpty()) {
-    column->addWidget(detailHeading(QStringLiteral("Wygenerowany apel na niedzielne msze"), "fundraisingAppealHeading"));
+    column->addWidget(detailHeading(tr4("Wygenerowany apel na niedzielne msze", "Generated appeal for the Sunday Masses", "Appel généré pour les messes du dimanche", "Appello generato per le messe domenicali"), "fundraisingAppealHeading"));
     auto *panel = new QWidget;
     auto *panelColumn = new QVBoxLayout(panel);
     auto *text = new QLabel(announcement);
@@ -217,19 +218,19 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     panelColumn->addWidget(text);
-    auto *copy = detailCopyButton(QStringLiteral("Kopiuj na ogłoszenia"), "fundraisingCopyAnnouncement", announcement,
-                                  QStringLiteral("Skopiowano treść apelu!"), this);
+    auto *copy = detailCopyButton(tr4("Kopiuj na ogłoszenia", "Copy for the announcements", "Copier pour les annonces", "Copia per gli avvisi"), "fundraisingCopyAnnouncement", announcement,
+                                  tr4("Skopiowano treść apelu!", "The appeal text was copied.", "Le texte de l'appel a été copié.", "Il testo dell'appello è stato copiato."), this);
     copy->setFlat(true);
     panelColumn->addWidget(copy, 0, Qt::AlignRight);
     column->addWidget(glassPanel(panel));
   }
 
   // Donor wall.
-  column->addWidget(detailHeading(QStringLiteral("Ściana Darczyńców i Intencji (%1)").arg(campaign_.donorWallEntries.size()),
+  column->addWidget(detailHeading(tr4("Ściana Darczyńców i Intencji (%1)", "Wall of donors and intentions (%1)", "Mur des donateurs et des intentions (%1)", "Muro dei donatori e delle intenzioni (%1)").arg(campaign_.donorWallEntries.size()),
                                   "fundraisingWallHeading"));
   if (campaign_.donorWallEntries.isEmpty()) {
     auto *empty = new QLabel(
-        QStringLiteral("Brak wpłat online. Pierwsza wpłata pojawi się tutaj natychmiast po jej dokonaniu!"));
+        tr4("Brak wpłat online. Pierwsza wpłata pojawi się tutaj natychmiast po jej dokonaniu!", "No online donations yet. The first one shows here as soon as it is made.", "Aucun don en ligne pour l'instant. Le premier apparaîtra ici dès qu'il sera fait.", "Nessuna offerta online finora. La prima apparirà qui appena effettuata."));
     empty->setObjectName(QStringLiteral("fundraisingWallEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
@@ -254,7 +255,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
     texts->addWidget(name);
     const QString message = entry.messageOrIntention.value_or(QString());
     if (!message.isEmpty()) {
-      auto *intention = new QLabel(QStringLiteral("Intencja: \"") + message + QStringLiteral("\""));
+      auto *intention = new QLabel(tr4("Intencja: \"", "Intention: \"", "Intention : \"", "Intenzione: \"") + message + QStringLiteral("\""));
       intention->setObjectName(QStringLiteral("donorIntention"));
       intention->setTextFormat(Qt::PlainText);
       intention->setWordWrap(true);
@@ -279,7 +280,7 @@ ModalRoute *FundraisingDetailPage::showEmbedDialog() {
       [codes](ModalRoute *route) -> QWidget * {
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
-        auto *shortLabel = new QLabel(QStringLiteral("Kod krótki (WordPress / Joomla / CMS):"));
+        auto *shortLabel = new QLabel(tr4("Kod krótki (WordPress / Joomla / CMS):", "Shortcode (WordPress / Joomla / CMS):", "Code court (WordPress / Joomla / CMS) :", "Shortcode (WordPress / Joomla / CMS):"));
         shortLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
         column->addWidget(shortLabel);
         auto *shortBox = new QFrame;
@@ -289,36 +290,36 @@ ModalRoute *FundraisingDetailPage::showEmbedDialog() {
         auto *copyShort = new QToolButton;
         copyShort->setObjectName(QStringLiteral("embedCopyShortCode"));
         copyShort->setIcon(UiIcon(WidgetIcon::copy).icon(18, currentTheme().scheme.primary));
-        copyShort->setToolTip(QStringLiteral("Kopiuj kod krótki"));
+        copyShort->setToolTip(tr4("Kopiuj kod krótki", "Copy the shortcode", "Copier le code court", "Copia lo shortcode"));
         copyShort->setEnabled(codes.shortCode.has_value());
         QObject::connect(copyShort, &QToolButton::clicked, copyShort, [copyShort, codes] {
           if (!codes.shortCode) return;
           if (auto *clipboard = QGuiApplication::clipboard()) clipboard->setText(*codes.shortCode);
-          SarvelToast::success(copyShort, QStringLiteral("Skopiowano kod do schowka"), SarvelToast::kLongMs);
+          SarvelToast::success(copyShort, tr4("Skopiowano kod do schowka", "The code was copied to the clipboard", "Le code a été copié dans le presse-papiers", "Il codice è stato copiato negli appunti"), SarvelToast::kLongMs);
         });
         shortRow->addWidget(copyShort);
         column->addWidget(shortBox);
 
-        auto *moduleLabel = new QLabel(QStringLiteral("Kod modułu HTML (dowolna strona www):"));
+        auto *moduleLabel = new QLabel(tr4("Kod modułu HTML (dowolna strona www):", "HTML widget code (any website):", "Code HTML du module (tout site web) :", "Codice HTML del modulo (qualsiasi sito):"));
         moduleLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
         column->addWidget(moduleLabel);
         auto *moduleBox = new QFrame;
         moduleBox->setFrameShape(QFrame::StyledPanel);
         auto *moduleColumn = new QVBoxLayout(moduleBox);
         moduleColumn->addWidget(detailCode(codes.component.value_or(QString()), "embedComponent", true, false));
-        auto *copyModule = detailCopyButton(QStringLiteral("Kopiuj kod modułu"), "embedCopyComponent", codes.component,
-                                            QStringLiteral("Skopiowano kod modułu do schowka"), moduleBox);
+        auto *copyModule = detailCopyButton(tr4("Kopiuj kod modułu", "Copy the widget code", "Copier le code du module", "Copia il codice del modulo"), "embedCopyComponent", codes.component,
+                                            tr4("Skopiowano kod modułu do schowka", "The widget code was copied to the clipboard", "Le code du module a été copié dans le presse-papiers", "Il codice del modulo è stato copiato negli appunti"), moduleBox);
         copyModule->setFlat(true);
         moduleColumn->addWidget(copyModule, 0, Qt::AlignRight);
         column->addWidget(moduleBox);
 
         auto *close = new LiquidHoverExpandButton(
-            AppIcon::close, QStringLiteral("Zamknij"), [route] { route->pop(); },
+            AppIcon::close, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); },
             LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, true, true, std::nullopt});
         close->setObjectName(QStringLiteral("embedClose"));
         AppDialog::Params params;
-        params.title = QStringLiteral("Kod udostępnienia zbiórki");
-        params.subtitle = QStringLiteral("Integracja z witryną internetową parafii");
+        params.title = tr4("Kod udostępnienia zbiórki", "Fundraiser sharing code", "Code de partage de la collecte", "Codice di condivisione della raccolta");
+        params.subtitle = tr4("Integracja z witryną internetową parafii", "Integration with the parish website", "Intégration au site de la paroisse", "Integrazione con il sito della parrocchia");
         params.icon = WidgetIcon::document;
         params.content = content;
         params.actions = std::vector<QWidget *>{close};

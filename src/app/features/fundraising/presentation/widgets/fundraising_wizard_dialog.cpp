@@ -23,6 +23,7 @@
 #include "features/fundraising/domain/services/fundraising_assistant_texts.h"
 #include "features/fundraising/presentation/widgets/fundraising_assistant_dialog.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -90,16 +91,17 @@ QString fundraisingPresetChipLabel(const QString &title) {
 }
 
 const std::vector<std::pair<QString, QString>> &fundraisingBarStyles() {
+  // Each label in the four interface languages, "pl|en|fr|it".
   static const std::vector<std::pair<QString, QString>> styles{
-      {QStringLiteral("liquid_progress"), QStringLiteral("Elegancki Pasek Liquid Glass (Zalecany)")},
-      {QStringLiteral("classic_meter"), QStringLiteral("Klasyczny Dostojny Miernik Kwotowy")},
-      {QStringLiteral("clean_minimal"), QStringLiteral("Minimalistyczny Pasek Prosty")},
+      {QStringLiteral("liquid_progress"), QStringLiteral("Elegancki Pasek Liquid Glass (Zalecany)|Elegant liquid glass bar (recommended)|Barre élégante effet verre liquide (recommandée)|Barra elegante effetto vetro liquido (consigliata)")},
+      {QStringLiteral("classic_meter"), QStringLiteral("Klasyczny Dostojny Miernik Kwotowy|Classic amount gauge|Jauge classique du montant|Indicatore classico dell'importo")},
+      {QStringLiteral("clean_minimal"), QStringLiteral("Minimalistyczny Pasek Prosty|Simple minimal bar|Barre simple et minimaliste|Barra semplice e minimale")},
   };
   return styles;
 }
 
 std::optional<QString> fundraisingTitleError(const QString &title) {
-  if (title.trimmed().isEmpty()) return QStringLiteral("Wpisz cel zbiórki");
+  if (title.trimmed().isEmpty()) return tr4("Wpisz cel zbiórki", "Enter the purpose of the fundraiser", "Saisissez l'objet de la collecte", "Inserisci lo scopo della raccolta");
   return std::nullopt;
 }
 
@@ -111,9 +113,9 @@ std::optional<double> fundraisingGoalValue(const QString &goal) {
 }
 
 std::optional<QString> fundraisingGoalError(const QString &goal) {
-  if (goal.trimmed().isEmpty()) return QStringLiteral("Podaj kwotę");
+  if (goal.trimmed().isEmpty()) return tr4("Podaj kwotę", "Enter an amount", "Saisissez un montant", "Inserisci un importo");
   const auto value = fundraisingGoalValue(goal);
-  if (!value || *value <= 0) return QStringLiteral("Nieprawidłowa kwota");
+  if (!value || *value <= 0) return tr4("Nieprawidłowa kwota", "Invalid amount", "Montant invalide", "Importo non valido");
   return std::nullopt;
 }
 
@@ -143,10 +145,10 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
                             .arg(scheme.primary.blue()));
   header->addWidget(church);
   auto *titles = new QVBoxLayout;
-  auto *heading = new QLabel(QStringLiteral("Nowa Zbiórka Parafialna"), form);
+  auto *heading = new QLabel(tr4("Nowa Zbiórka Parafialna", "New parish fundraiser", "Nouvelle collecte paroissiale", "Nuova raccolta parrocchiale"), form);
   heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16pt;"));
   auto *subtitle = new QLabel(
-      QStringLiteral("Publikacja zbiórki na stronie WWW z płatnością Stripe, BLIK, Apple Pay i kartami."), form);
+      tr4("Publikacja zbiórki na stronie WWW z płatnością Stripe, BLIK, Apple Pay i kartami.", "Publish the fundraiser on the website with Stripe, BLIK, Apple Pay and card payments.", "Publication de la collecte sur le site avec paiement Stripe, BLIK, Apple Pay et cartes.", "Pubblicazione della raccolta sul sito con pagamenti Stripe, BLIK, Apple Pay e carte."), form);
   subtitle->setWordWrap(true);
   subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(scheme.onSurfaceVariant.name()));
   titles->addWidget(heading);
@@ -163,12 +165,12 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   column->addLayout(header);
 
   auto *presetsRow = new QHBoxLayout;
-  auto *presetsLabel = new QLabel(QStringLiteral("Szybkie szablony celów parafialnych (opcjonalnie):"), form);
+  auto *presetsLabel = new QLabel(tr4("Szybkie szablony celów parafialnych (opcjonalnie):", "Quick templates of parish goals (optional):", "Modèles rapides d'objectifs paroissiaux (facultatif) :", "Modelli rapidi di obiettivi parrocchiali (facoltativo):"), form);
   presetsLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
   presetsLabel->setWordWrap(true);
   presetsRow->addWidget(presetsLabel, 1);
   auto *assistant = new LiquidHoverExpandButton(
-      WidgetIcon::sparkle, QStringLiteral("Asystent apelu"), [this] { openAssistant(); },
+      WidgetIcon::sparkle, tr4("Asystent apelu", "Appeal assistant", "Assistant d'appel", "Assistente per l'appello"), [this] { openAssistant(); },
       LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, false, true, std::nullopt}, form);
   assistant->setObjectName(QStringLiteral("wizardAssistant"));
   presetsRow->addWidget(assistant);
@@ -191,11 +193,11 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
 
   title_ = new QLineEdit(form);
   title_->setObjectName(QStringLiteral("wizardTitle"));
-  title_->setPlaceholderText(QStringLiteral("Np. Renowacja zabytkowego ołtarza głównego"));
+  title_->setPlaceholderText(tr4("Np. Renowacja zabytkowego ołtarza głównego", "E.g. restoration of the historic high altar", "P. ex. restauration du maître-autel historique", "Ad es. restauro dello storico altare maggiore"));
   titleError_ = wizardFieldError("wizardTitleError", form);
   goal_ = new QLineEdit(form);
   goal_->setObjectName(QStringLiteral("wizardGoal"));
-  goal_->setPlaceholderText(QStringLiteral("Np. 35000"));
+  goal_->setPlaceholderText(tr4("Np. 35000", "E.g. 35000", "P. ex. 35000", "Ad es. 35000"));
   goal_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   auto *goalBox = new QWidget(form);
   auto *goalRow = new QHBoxLayout(goalBox);
@@ -206,30 +208,30 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   goalRow->addWidget(suffix);
   goalError_ = wizardFieldError("wizardGoalError", form);
   auto *fieldsRow = new QHBoxLayout;
-  fieldsRow->addLayout(wizardLabelled(QStringLiteral("Cel zbiórki (Tytuł publiczny)"), title_, titleError_), 3);
-  fieldsRow->addLayout(wizardLabelled(QStringLiteral("Kwota docelowa (PLN)"), goalBox, goalError_), 2);
+  fieldsRow->addLayout(wizardLabelled(tr4("Cel zbiórki (Tytuł publiczny)", "Fundraiser purpose (public title)", "Objet de la collecte (titre public)", "Scopo della raccolta (titolo pubblico)"), title_, titleError_), 3);
+  fieldsRow->addLayout(wizardLabelled(tr4("Kwota docelowa (PLN)", "Target amount (PLN)", "Montant visé (PLN)", "Importo obiettivo (PLN)"), goalBox, goalError_), 2);
   column->addLayout(fieldsRow);
 
   description_ = wizardTextArea(
-      "wizardDescription", QStringLiteral("Krótkie wyjaśnienie dlaczego ta inwestycja jest ważna dla wspólnoty..."), 3,
+      "wizardDescription", tr4("Krótkie wyjaśnienie dlaczego ta inwestycja jest ważna dla wspólnoty...", "A short explanation of why this project matters to the community...", "Une brève explication de l'importance de ce projet pour la communauté...", "Una breve spiegazione del perché questo progetto è importante per la comunità..."), 3,
       form);
-  column->addLayout(wizardLabelled(QStringLiteral("Opis celu dla parafian (widoczny na stronie)"), description_));
+  column->addLayout(wizardLabelled(tr4("Opis celu dla parafian (widoczny na stronie)", "Description for parishioners (shown on the website)", "Description pour les paroissiens (visible sur le site)", "Descrizione per i parrocchiani (visibile sul sito)"), description_));
   announcement_ =
-      wizardTextArea("wizardAnnouncement", QStringLiteral("Tekst, który proboszcz może odczytać w niedzielę..."), 2, form);
-  column->addLayout(wizardLabelled(QStringLiteral("Treść ogłoszenia duszpasterskiego / podziękowania z ambony"),
+      wizardTextArea("wizardAnnouncement", tr4("Tekst, który proboszcz może odczytać w niedzielę...", "A text the parish priest can read out on Sunday...", "Un texte que le curé peut lire le dimanche...", "Un testo che il parroco può leggere la domenica..."), 2, form);
+  column->addLayout(wizardLabelled(tr4("Treść ogłoszenia duszpasterskiego / podziękowania z ambony", "Pastoral announcement / thanks from the pulpit", "Annonce pastorale / remerciements en chaire", "Avviso pastorale / ringraziamento dall'ambone"),
                                    announcement_));
 
   auto *optionsRow = new QHBoxLayout;
   style_ = new QComboBox(form);
   style_->setObjectName(QStringLiteral("wizardStyle"));
-  for (const auto &[value, label] : fundraisingBarStyles()) style_->addItem(label, value);
-  optionsRow->addLayout(wizardLabelled(QStringLiteral("Styl paska postępu na stronie WWW"), style_), 1);
+  for (const auto &[value, label] : fundraisingBarStyles()) style_->addItem(pickDescribed(label), value);
+  optionsRow->addLayout(wizardLabelled(tr4("Styl paska postępu na stronie WWW", "Progress bar style on the website", "Style de la barre de progression sur le site", "Stile della barra di avanzamento sul sito"), style_), 1);
   auto *switchColumn = new QVBoxLayout;
-  blik_ = new QCheckBox(QStringLiteral("Aktywuj polski BLIK i karty Stripe"), form);
+  blik_ = new QCheckBox(tr4("Aktywuj polski BLIK i karty Stripe", "Turn on Polish BLIK and Stripe cards", "Activer BLIK polonais et les cartes Stripe", "Attiva BLIK polacco e le carte Stripe"), form);
   blik_->setObjectName(QStringLiteral("wizardBlik"));
   blik_->setChecked(true);
   switchColumn->addWidget(blik_);
-  auto *switchSubtitle = new QLabel(QStringLiteral("Bezpośrednia wpłata na konto parafii"), form);
+  auto *switchSubtitle = new QLabel(tr4("Bezpośrednia wpłata na konto parafii", "Direct payment to the parish account", "Versement direct sur le compte de la paroisse", "Versamento diretto sul conto della parrocchia"), form);
   switchSubtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(scheme.onSurfaceVariant.name()));
   switchColumn->addWidget(switchSubtitle);
   optionsRow->addLayout(switchColumn, 1);
@@ -237,7 +239,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
 
   auto *actions = new QHBoxLayout;
   actions->addStretch();
-  auto *cancel = new QPushButton(QStringLiteral("Anuluj"), form);
+  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), form);
   cancel->setObjectName(QStringLiteral("wizardCancel"));
   cancel->setFlat(true);
   connect(cancel, &QPushButton::clicked, this, [this] {
@@ -245,7 +247,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   });
   actions->addWidget(cancel);
   auto *save = new LiquidHoverExpandButton(
-      WidgetIcon::send, QStringLiteral("Zapisz zbiórkę"), [this] { submit(); },
+      WidgetIcon::send, tr4("Zapisz zbiórkę", "Save fundraiser", "Enregistrer la collecte", "Salva raccolta"), [this] { submit(); },
       LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, true, true, std::nullopt}, form);
   save->setObjectName(QStringLiteral("wizardSave"));
   actions->addWidget(save);
