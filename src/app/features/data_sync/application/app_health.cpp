@@ -16,20 +16,21 @@ struct HealthModuleDef {
 };
 
 const std::vector<HealthModuleDef> &healthModules() {
+  // Titles in the four interface languages, "pl|en|fr|it".
   static const std::vector<HealthModuleDef> defs = {
-      {"database", QString::fromUtf8("Baza danych i Chmura"), "cloud_done_outlined",
+      {"database", QStringLiteral("Baza danych i Chmura|Database and cloud|Base de données et cloud|Database e cloud"), "cloud_done_outlined",
        {QStringLiteral("sync_outbox"), QStringLiteral("parish_configurations")}},
-      {"intentions", QString::fromUtf8("Intencje mszalne"), "edit_calendar_outlined",
+      {"intentions", QStringLiteral("Intencje mszalne|Mass intentions|Intentions de messe|Intenzioni di messa"), "edit_calendar_outlined",
        {QStringLiteral("intentions"), QStringLiteral("masses"), QStringLiteral("mass_schedules"),
         QStringLiteral("intention_types")}},
-      {"families", office_texts::familiesFile(), "family_restroom_outlined",
+      {"families", office_texts::familiesFile() + QStringLiteral("|Family records|Fichier des familles|Schedario delle famiglie"), "family_restroom_outlined",
        {QStringLiteral("families"), QStringLiteral("family_card_people"), QStringLiteral("family_card_couples"),
         QStringLiteral("family_card_children"), QStringLiteral("family_card_other_residents")}},
-      {"baptisms", QString::fromUtf8("Chrzty"), "water_drop_outlined", {QStringLiteral("baptisms")}},
-      {"confirmations", QString::fromUtf8("Bierzmowania"), "local_fire_department", {QStringLiteral("confirmations")}},
-      {"marriages", QString::fromUtf8("Małżeństwa"), "favorite_border", {QStringLiteral("marriages")}},
-      {"funerals", QString::fromUtf8("Pogrzeby"), "church_outlined", {QStringLiteral("funerals")}},
-      {"offerings", QString::fromUtf8("Ofiary i Zbiórki"), "receipt_long_outlined",
+      {"baptisms", QStringLiteral("Chrzty|Baptisms|Baptêmes|Battesimi"), "water_drop_outlined", {QStringLiteral("baptisms")}},
+      {"confirmations", QStringLiteral("Bierzmowania|Confirmations|Confirmations|Cresime"), "local_fire_department", {QStringLiteral("confirmations")}},
+      {"marriages", QStringLiteral("Małżeństwa|Marriages|Mariages|Matrimoni"), "favorite_border", {QStringLiteral("marriages")}},
+      {"funerals", QStringLiteral("Pogrzeby|Funerals|Obsèques|Funerali"), "church_outlined", {QStringLiteral("funerals")}},
+      {"offerings", QStringLiteral("Ofiary i Zbiórki|Offerings and fundraisers|Offrandes et collectes|Offerte e raccolte"), "receipt_long_outlined",
        {QStringLiteral("offerings"), QStringLiteral("offering_categories")}},
   };
   return defs;
@@ -58,7 +59,7 @@ AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connecti
   int modulesInError = 0;
   for (const auto &def : healthModules()) {
     ModuleHealthStatus m;
-    m.title = def.title;
+    m.title = pickDescribed(def.title);
     m.icon = QString::fromLatin1(def.icon);
     if (QLatin1String(def.key) == QLatin1String("database")) {
       if (!online) {

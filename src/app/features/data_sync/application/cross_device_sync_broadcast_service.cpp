@@ -5,6 +5,7 @@
 
 #include "core/sync/outbox_table.h"
 #include "features/data_sync/application/sync_engine_port.h"
+#include "l10n/generated/app_localizations.h"
 #include "l10n/office_texts.h"
 #include "platform/backend/backend_error.h"
 #include "platform/state/tasks.h"
@@ -63,6 +64,36 @@ std::optional<QString> CrossDeviceSyncBroadcastService::tableLabel(const QString
   if (it == labels.constEnd()) return std::nullopt;
   return *it;
 }
+
+namespace {
+
+// A synchronised table as this station's user reads it in a notification; what
+// goes out to the other stations keeps the Polish label of tableLabel().
+QString shownTableLabel(const QString &table) {
+  static const QHash<QString, QString> labels = {
+      {QStringLiteral("baptisms"), QStringLiteral("Księga Chrztów|Baptism register|Registre des baptêmes|Registro dei battesimi")},
+      {QStringLiteral("marriages"), QStringLiteral("Księga Małżeństw|Marriage register|Registre des mariages|Registro dei matrimoni")},
+      {QStringLiteral("funerals"), QStringLiteral("Księga Zmarłych|Register of the deceased|Registre des défunts|Registro dei defunti")},
+      {QStringLiteral("confirmations"),
+       QStringLiteral("Księga Bierzmowanych|Confirmation register|Registre des confirmations|Registro delle cresime")},
+      {QStringLiteral("first_communions"),
+       QStringLiteral("Pierwsza Komunia|First Communion|Première communion|Prima Comunione")},
+      {QStringLiteral("intentions"), QStringLiteral("Intencje Mszalne|Mass intentions|Intentions de messe|Intenzioni di messa")},
+      {QStringLiteral("masses"), QStringLiteral("Msze Święte|Holy Masses|Messes|Sante messe")},
+      {QStringLiteral("mass_schedules"), QStringLiteral("Grafik Mszy|Mass schedule|Horaire des messes|Orario delle messe")},
+      {QStringLiteral("offerings"), QStringLiteral("Księga ofiar|Offerings book|Livre des offrandes|Libro delle offerte")},
+      {QStringLiteral("families"), QStringLiteral("Kartoteka rodzin|Family records|Fichier des familles|Schedario delle famiglie")},
+      {QStringLiteral("family_members"), QStringLiteral("Parafianie|Parishioners|Paroissiens|Parrocchiani")},
+      {QStringLiteral("priests"), QStringLiteral("Księża i Duszpasterze|Priests and clergy|Prêtres|Sacerdoti")},
+      {QStringLiteral("parish_configurations"),
+       QStringLiteral("Ustawienia Parafii|Parish settings|Paramètres de la paroisse|Impostazioni della parrocchia")},
+  };
+  const auto it = labels.constFind(table);
+  if (it == labels.constEnd()) return CrossDeviceSyncBroadcastService::tableLabel(table).value_or(table);
+  return pickDescribed(*it);
+}
+
+}  // namespace
 
 QString CrossDeviceSyncBroadcastService::deviceName() {
 #if defined(Q_OS_MACOS)
@@ -205,7 +236,7 @@ QCoro::Task<> CrossDeviceSyncBroadcastService::handleAnnouncement(Json announcem
       if (!it->is_number()) throw std::runtime_error("\"records_count\" is not a number");
       count = static_cast<int>(std::trunc(it->get<double>()));
     }
-    QString deviceLabel = QStringLiteral("Inna stacja");
+    QString deviceLabel = tr4("Inna stacja", "Another station", "Un autre poste", "Un'altra postazione");
     if (auto it = announcement.find("source_device_name"); it != announcement.end() && it->is_string()) {
       const QString cleaned = broadcastCleanDeviceName(QString::fromStdString(it->get<std::string>()));
       if (!cleaned.isEmpty()) deviceLabel = cleaned;
@@ -217,7 +248,7 @@ QCoro::Task<> CrossDeviceSyncBroadcastService::handleAnnouncement(Json announcem
     }
     // Only a synchronised table is pulled or named; anything else counts as no table.
     if (table && (table->isEmpty() || !OutboxTable::fromDbName(*table))) table.reset();
-    const QString label = table ? tableLabel(*table).value_or(*table) : QStringLiteral("Dane");
+    const QString label = table ? shownTableLabel(*table) : tr4("Dane", "Data", "Données", "Dati");
     printLine(QStringLiteral("[CrossDeviceBroadcast] 📥 Otrzymano sygnał aktualizacji: ") + label +
               QStringLiteral(" (%1 rekordów) z: ").arg(count) + deviceLabel);
 
@@ -236,9 +267,13 @@ QCoro::Task<> CrossDeviceSyncBroadcastService::handleAnnouncement(Json announcem
       lastNotificationAt_ = now;
       // Texts are built here, never taken from the announcement.
       const QString body = count < 2
-                               ? QStringLiteral("Zaktualizowano wpis (stacja: ") + deviceLabel + QStringLiteral(")")
-                               : QStringLiteral("Zsynchronizowano %1 nowych wpisów (stacja: ").arg(count) + deviceLabel +
-                                     QStringLiteral(")");
+                               ? tr4("Zaktualizowano wpis (stacja: %1)", "An entry was updated (station: %1)",
+                                     "Une entrée a été mise à jour (poste : %1)", "Una voce è stata aggiornata (postazione: %1)")
+                                     .arg(deviceLabel)
+                               : tr4("Zsynchronizowano %1 nowych wpisów (stacja: %2)", "%1 new entries synchronised (station: %2)",
+                                     "%1 nouvelles entrées synchronisées (poste : %2)", "%1 nuove voci sincronizzate (postazione: %2)")
+                                     .arg(count)
+                                     .arg(deviceLabel);
       if (hooks_.showNotification) hooks_.showNotification(label, body, table.value_or(QString()));
     }
   } catch (...) {

@@ -23,6 +23,7 @@
 #include "data/remote/postgrest_api.h"
 #include "features/data_sync/domain/services/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/codec.h"
@@ -1194,14 +1195,22 @@ QCoro::Task<SyncResult> ImprovedSyncService::runFullOnce(std::optional<QStringLi
   if (!isTestEnvironment()) {
     if (breaker->isOpen())
       co_return SyncResult{false,
-                           QStringLiteral("Synchronizacja wstrzymana z powodu awarii połączenia (Circuit Breaker OPEN). "
-                                          "Nastąpi automatyczne wznowienie po ustabilizowaniu sieci."),
+                           tr4("Synchronizacja wstrzymana z powodu awarii połączenia (Circuit Breaker OPEN). "
+                               "Nastąpi automatyczne wznowienie po ustabilizowaniu sieci.",
+                               "Synchronisation is paused after connection failures (circuit breaker open). It resumes "
+                               "by itself once the network is stable.",
+                               "Synchronisation suspendue après des pannes de connexion (disjoncteur ouvert). Elle "
+                               "reprendra d'elle-même quand le réseau sera stable.",
+                               "Sincronizzazione sospesa per guasti di connessione (circuit breaker aperto). Riprenderà da "
+                               "sola quando la rete sarà stabile."),
                            0, 0};
     try {
       auto check = live()->read(syncConnectivityCheckProvider);
       auto asking = check->hasConnection();
       const auto connected = co_await asking;
-      if (connected && !*connected) co_return SyncResult{false, QStringLiteral("Brak połączenia z internetem"), 0, 0};
+      if (connected && !*connected) co_return SyncResult{false, tr4("Brak połączenia z internetem", "No internet connection",
+                                                                        "Pas de connexion Internet", "Nessuna connessione a Internet"),
+                                            0, 0};
     } catch (...) {
       // The question failed: the run goes on.
     }
