@@ -12,6 +12,7 @@
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -21,16 +22,16 @@ struct Field {
   const char *label;
   const char *configKey;
 };
-const Field kFields[] = {{"name", "Pełna nazwa parafii pw.", "name"},
-                         {"code", "Kod parafii (np. GD-OKS)", "parish_code"},
-                         {"deanery", "Dekanat", "deanery"},
-                         {"street", "Ulica i numer", "address_street"},
-                         {"postal", "Kod pocztowy", "address_postal_code"},
-                         {"city", "Miejscowość", "address_city"},
-                         {"phone", "Telefon kancelarii", "phone_number"},
-                         {"email", "Adres e-mail", "email"},
-                         {"priest", "Proboszcz / Administrator", "parish_priest_name"},
-                         {"account", "Numer rachunku bankowego (IBAN)", "account_number"}};
+const Field kFields[] = {{"name", "Pełna nazwa parafii pw.|Full name of the parish|Nom complet de la paroisse|Nome completo della parrocchia", "name"},
+                         {"code", "Kod parafii (np. GD-OKS)|Parish code (e.g. GD-OKS)|Code de la paroisse (p. ex. GD-OKS)|Codice della parrocchia (ad es. GD-OKS)", "parish_code"},
+                         {"deanery", "Dekanat|Deanery|Doyenné|Decanato", "deanery"},
+                         {"street", "Ulica i numer|Street and number|Rue et numéro|Via e numero", "address_street"},
+                         {"postal", "Kod pocztowy|Postcode|Code postal|CAP", "address_postal_code"},
+                         {"city", "Miejscowość|Town|Localité|Località", "address_city"},
+                         {"phone", "Telefon kancelarii|Office phone|Téléphone du secrétariat|Telefono dell'ufficio", "phone_number"},
+                         {"email", "Adres e-mail|E-mail address|Adresse e-mail|Indirizzo e-mail", "email"},
+                         {"priest", "Proboszcz / Administrator|Parish priest / administrator|Curé / administrateur|Parroco / amministratore", "parish_priest_name"},
+                         {"account", "Numer rachunku bankowego (IBAN)|Bank account number (IBAN)|Numéro de compte bancaire (IBAN)|Numero di conto bancario (IBAN)", "account_number"}};
 }  // namespace
 
 EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContainer &container, ModalRoute *route,
@@ -61,7 +62,7 @@ EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContai
     auto *box = new QWidget;
     auto *bl = new QVBoxLayout(box);
     bl->setContentsMargins(0, 0, 0, 0);
-    bl->addWidget(console::label(QString::fromUtf8(f.label), 9, false, console::kMuted));
+    bl->addWidget(console::label(pickDescribed(QString::fromUtf8(f.label)), 9, false, console::kMuted));
     auto *edit = new QLineEdit(superadmin_json::text(config, f.configKey).value_or(fallback(key)));
     edit->setObjectName(QStringLiteral("edit_") + key);
     bl->addWidget(edit);
@@ -70,13 +71,13 @@ EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContai
     grid->addWidget(box, rowIndex, column, 1, span);
     if (column + span >= 2) ++rowIndex;
   };
-  section(QStringLiteral("Identyfikacja instancji"));
+  section(tr4("Identyfikacja instancji", "Instance identification", "Identification de l'instance", "Identificazione dell'istanza"));
   add(0, 0, 2);
   add(1, 0);
   add(2, 1);
   diocese_ = new QComboBox;
   diocese_->setObjectName(QStringLiteral("edit_diocese"));
-  diocese_->setPlaceholderText(QStringLiteral("Wybierz diecezję..."));
+  diocese_->setPlaceholderText(tr4("Wybierz diecezję...", "Choose a diocese...", "Choisissez un diocèse...", "Scegli una diocesi..."));
   for (const QString &d : polishDioceseNames()) diocese_->addItem(d, d);
   selectedDiocese_ = superadmin_json::text(config, "diocese");
   if (!selectedDiocese_) selectedDiocese_ = parish_.diocese;
@@ -84,26 +85,26 @@ EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContai
   if (selectedDiocese_ && diocese_->findData(*selectedDiocese_) < 0) diocese_->addItem(*selectedDiocese_, *selectedDiocese_);
   diocese_->setCurrentIndex(selectedDiocese_ ? diocese_->findData(*selectedDiocese_) : -1);
   connect(diocese_, &QComboBox::activated, this, [this](int i) { selectedDiocese_ = diocese_->itemData(i).toString(); });
-  grid->addWidget(console::label(QStringLiteral("Diecezja"), 9, false, console::kMuted), rowIndex++, 0, 1, 2);
+  grid->addWidget(console::label(tr4("Diecezja", "Diocese", "Diocèse", "Diocesi"), 9, false, console::kMuted), rowIndex++, 0, 1, 2);
   grid->addWidget(diocese_, rowIndex++, 0, 1, 2);
-  section(QStringLiteral("Adres kancelarii i kościoła"));
+  section(tr4("Adres kancelarii i kościoła", "Address of the office and the church", "Adresse du secrétariat et de l'église", "Indirizzo dell'ufficio e della chiesa"));
   add(3, 0);
   add(4, 1);
   add(5, 0, 2);
-  section(QStringLiteral("Kontakt, zarządca i finanse"));
+  section(tr4("Kontakt, zarządca i finanse", "Contact, administrator and finances", "Contact, administrateur et finances", "Contatti, amministratore e finanze"));
   add(6, 0);
   add(7, 1);
   add(8, 0, 2);
   add(9, 0, 2);
   layout->addLayout(grid);
-  cancel_ = new QPushButton(QStringLiteral("Anuluj"));
+  cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
   cancel_->setObjectName(QStringLiteral("edit_cancel"));
   // The way out reads apart from the primary action.
   cancel_->setProperty("variant", QStringLiteral("outlined"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (!saving_ && route_) route_->pop(false);
   });
-  save_ = new QPushButton(QStringLiteral("Zapisz zmiany"));
+  save_ = new QPushButton(tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"));
   save_->setObjectName(QStringLiteral("edit_save"));
   connect(save_, &QPushButton::clicked, this, [this] {
     if (!saving_) ErrorHandlers::runDetached(save());
@@ -113,13 +114,13 @@ EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContai
 void EditParishDetailsDialog::refresh() {
   cancel_->setEnabled(!saving_);
   save_->setEnabled(!saving_);
-  save_->setText(saving_ ? QStringLiteral("Zapisywanie...") : QStringLiteral("Zapisz zmiany"));
+  save_->setText(saving_ ? QStringLiteral("Zapisywanie...") : tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"));
 }
 
 QCoro::Task<> EditParishDetailsDialog::save() {
   const QString name = fields_[QStringLiteral("name")]->text().trimmed();
   if (name.isEmpty()) {
-    error_->setText(QStringLiteral("Nazwa parafii nie może być pusta."));
+    error_->setText(tr4("Nazwa parafii nie może być pusta.", "The parish name cannot be empty.", "Le nom de la paroisse ne peut pas être vide.", "Il nome della parrocchia non può essere vuoto."));
     error_->show();
     co_return;
   }
@@ -156,7 +157,7 @@ QCoro::Task<> EditParishDetailsDialog::save() {
   } catch (...) {
     if (!self) co_return;
     saving_ = false;
-    error_->setText(QStringLiteral("Błąd zapisu: ") + console::errorText(std::current_exception()));
+    error_->setText(tr4("Błąd zapisu: ", "Saving failed: ", "Échec de l'enregistrement : ", "Salvataggio non riuscito: ") + console::errorText(std::current_exception()));
     error_->show();
     refresh();
   }
@@ -179,8 +180,8 @@ QCoro::Task<std::optional<bool>> EditParishDetailsDialog::show(QWidget *context,
     route->setBarrierDismissible(false);
     auto *content = new EditParishDetailsDialog(*c, route, parish, configuration);
     AppDialog::Params params;
-    params.title = QStringLiteral("Edycja danych parafii");
-    params.subtitle = QStringLiteral("Panel zarządzania danymi parafialnymi Sarvel");
+    params.title = tr4("Edycja danych parafii", "Edit parish details", "Modifier les données de la paroisse", "Modifica i dati della parrocchia");
+    params.subtitle = tr4("Panel zarządzania danymi parafialnymi Sarvel", "Sarvel parish data management", "Gestion des données paroissiales Sarvel", "Gestione dei dati parrocchiali Sarvel");
     params.icon = WidgetIcon::edit;
     params.content = content;
     params.actions = content->actions();

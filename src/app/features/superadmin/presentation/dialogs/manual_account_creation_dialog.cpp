@@ -13,6 +13,7 @@
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -21,12 +22,12 @@ struct RoleChoice {
   const char *value;
   const char *label;
 };
-const RoleChoice kRoles[] = {{"pastor", "\U0001F3DB\uFE0F Parafia / Proboszcz (Administrator)"},
-                             {"priest", "\u271D\uFE0F Wikariusz / Duszpasterz"},
-                             {"editor", "\U0001F4DD Kancelista / Sekretarz"},
-                             {"curia", "\u26EA Kuria / Biskup (Diecezja)"},
-                             {"parishioner", "\U0001F464 Parafianin (Wierny)"},
-                             {"tech_admin", "\U0001F6E1\uFE0F Administrator techniczny"}};
+const RoleChoice kRoles[] = {{"pastor", "\U0001F3DB\uFE0F Parafia / Proboszcz (Administrator)|\U0001F3DB\uFE0F Parish / parish priest (administrator)|\U0001F3DB\uFE0F Paroisse / curé (administrateur)|\U0001F3DB\uFE0F Parrocchia / parroco (amministratore)"},
+                             {"priest", "\u271D\uFE0F Wikariusz / Duszpasterz|\u271D\uFE0F Curate / pastor|\u271D\uFE0F Vicaire / prêtre|\u271D\uFE0F Vicario / sacerdote"},
+                             {"editor", "\U0001F4DD Kancelista / Sekretarz|\U0001F4DD Office clerk / secretary|\U0001F4DD Employé du secrétariat / secrétaire|\U0001F4DD Impiegato / segretario"},
+                             {"curia", "\u26EA Kuria / Biskup (Diecezja)|\u26EA Curia / bishop (diocese)|\u26EA Curie / évêque (diocèse)|\u26EA Curia / vescovo (diocesi)"},
+                             {"parishioner", "\U0001F464 Parafianin (Wierny)|\U0001F464 Parishioner (faithful)|\U0001F464 Paroissien (fidèle)|\U0001F464 Parrocchiano (fedele)"},
+                             {"tech_admin", "\U0001F6E1\uFE0F Administrator techniczny|\U0001F6E1\uFE0F Technical administrator|\U0001F6E1\uFE0F Administrateur technique|\U0001F6E1\uFE0F Amministratore tecnico"}};
 
 QLabel *fieldError(const QString &name) {
   auto *l = console::label(QString(), 9, false, console::kRed);
@@ -61,23 +62,23 @@ ManualAccountCreationDialog::ManualAccountCreationDialog(platform::state::Provid
   error_->setStyleSheet(QStringLiteral("QLabel { color: #B91C1C; background: #FEF2F2; border: 1px solid #FCA5A5; border-radius: 8px; padding: 8px; }"));
   error_->hide();
   layout->addWidget(error_);
-  layout->addWidget(console::label(QStringLiteral("Typ konta:"), 10, true));
+  layout->addWidget(console::label(tr4("Typ konta:", "Account type:", "Type de compte :", "Tipo di account:"), 10, true));
   role_ = new QComboBox;
   role_->setObjectName(QStringLiteral("account_role"));
-  role_->setAccessibleName(QStringLiteral("Rola"));
-  for (const auto &r : kRoles) role_->addItem(QString::fromUtf8(r.label), QString::fromLatin1(r.value));
+  role_->setAccessibleName(tr4("Rola", "Role", "Rôle", "Ruolo"));
+  for (const auto &r : kRoles) role_->addItem(pickDescribed(QString::fromUtf8(r.label)), QString::fromLatin1(r.value));
   role_->setCurrentIndex(std::max(0, role_->findData(selectedRole_)));
   connect(role_, &QComboBox::activated, this, [this](int i) {
     selectedRole_ = role_->itemData(i).toString();
     relayout();
   });
   layout->addWidget(role_);
-  parishLabel_ = console::label(QStringLiteral("Przypisana parafia:"), 10, true);
+  parishLabel_ = console::label(tr4("Przypisana parafia:", "Assigned parish:", "Paroisse attribuée :", "Parrocchia assegnata:"), 10, true);
   layout->addWidget(parishLabel_);
   parish_ = new QComboBox;
   parish_->setObjectName(QStringLiteral("account_parish"));
-  parish_->setPlaceholderText(QStringLiteral("Wybierz parafię..."));
-  parish_->addItem(QStringLiteral("Brak przypisania (ogólne)"), QString());
+  parish_->setPlaceholderText(tr4("Wybierz parafię...", "Choose a parish...", "Choisissez une paroisse...", "Scegli una parrocchia..."));
+  parish_->addItem(tr4("Brak przypisania (ogólne)", "Not assigned (general)", "Sans rattachement (général)", "Nessuna assegnazione (generale)"), QString());
   const auto overview = container_.read(superadminParishesOverviewProvider);
   if (overview.isData())
     for (const auto &p : *overview.valueOrNull()) parish_->addItem(p.name, p.parishId);
@@ -97,10 +98,10 @@ ManualAccountCreationDialog::ManualAccountCreationDialog(platform::state::Provid
   layout->addWidget(institution_);
   institutionError_ = fieldError(QStringLiteral("account_institution_error"));
   layout->addWidget(institutionError_);
-  layout->addWidget(console::label(QStringLiteral("Diecezja"), 10));
+  layout->addWidget(console::label(tr4("Diecezja", "Diocese", "Diocèse", "Diocesi"), 10));
   diocese_ = new QComboBox;
   diocese_->setObjectName(QStringLiteral("account_diocese"));
-  diocese_->setPlaceholderText(QStringLiteral("Wybierz diecezję..."));
+  diocese_->setPlaceholderText(tr4("Wybierz diecezję...", "Choose a diocese...", "Choisissez un diocèse...", "Scegli una diocesi..."));
   for (const QString &d : polishDioceseNames()) diocese_->addItem(d, d);
   // A preset outside the list stays the choice and is sent as it is.
   if (selectedDiocese_ && diocese_->findData(*selectedDiocese_) < 0) diocese_->addItem(*selectedDiocese_, *selectedDiocese_);
@@ -109,34 +110,34 @@ ManualAccountCreationDialog::ManualAccountCreationDialog(platform::state::Provid
   layout->addWidget(diocese_);
   dioceseError_ = fieldError(QStringLiteral("account_diocese_error"));
   layout->addWidget(dioceseError_);
-  layout->addWidget(console::label(QStringLiteral("Adres e-mail"), 10));
+  layout->addWidget(console::label(tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"), 10));
   email_ = new QLineEdit;
   email_->setObjectName(QStringLiteral("account_email"));
   email_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
   layout->addWidget(email_);
   emailError_ = fieldError(QStringLiteral("account_email_error"));
   layout->addWidget(emailError_);
-  layout->addWidget(console::label(QStringLiteral("Hasło (min. 8 znaków)"), 10));
+  layout->addWidget(console::label(tr4("Hasło (min. 8 znaków)", "Password (at least 8 characters)", "Mot de passe (8 caractères min.)", "Password (almeno 8 caratteri)"), 10));
   password_ = new QLineEdit;
   password_->setObjectName(QStringLiteral("account_password"));
   password_->setEchoMode(QLineEdit::Password);
   layout->addWidget(password_);
   passwordError_ = fieldError(QStringLiteral("account_password_error"));
   layout->addWidget(passwordError_);
-  layout->addWidget(console::label(QStringLiteral("Telefon (opcjonalnie)"), 10));
+  layout->addWidget(console::label(tr4("Telefon (opcjonalnie)", "Phone (optional)", "Téléphone (facultatif)", "Telefono (facoltativo)"), 10));
   phone_ = new QLineEdit;
   phone_->setObjectName(QStringLiteral("account_phone"));
   phone_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
   layout->addWidget(phone_);
 
-  cancel_ = new QPushButton(QStringLiteral("Anuluj"));
+  cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
   cancel_->setObjectName(QStringLiteral("account_cancel"));
   // The way out reads apart from the primary action.
   cancel_->setProperty("variant", QStringLiteral("outlined"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (!loading_ && route_) route_->pop(false);
   });
-  submit_ = new QPushButton(QStringLiteral("Utwórz konto"));
+  submit_ = new QPushButton(tr4("Utwórz konto", "Create account", "Créer le compte", "Crea account"));
   submit_->setObjectName(QStringLiteral("account_submit"));
   submit_->setDefault(true);
   connect(submit_, &QPushButton::clicked, this, [this] {
@@ -152,16 +153,16 @@ void ManualAccountCreationDialog::relayout() {
   const bool showParish = selectedRole_ != QLatin1String("curia") && selectedRole_ != QLatin1String("tech_admin");
   parishLabel_->setVisible(showParish);
   parish_->setVisible(showParish);
-  nameLabel_->setText(selectedRole_ == QLatin1String("pastor")  ? QStringLiteral("Imię i nazwisko proboszcza")
-                      : selectedRole_ == QLatin1String("curia") ? QStringLiteral("Imię i nazwisko biskupa / kanclerza")
-                                                                : QStringLiteral("Imię i nazwisko"));
+  nameLabel_->setText(selectedRole_ == QLatin1String("pastor")  ? tr4("Imię i nazwisko proboszcza", "Parish priest's full name", "Nom et prénom du curé", "Nome e cognome del parroco")
+                      : selectedRole_ == QLatin1String("curia") ? tr4("Imię i nazwisko biskupa / kanclerza", "Full name of the bishop / chancellor", "Nom et prénom de l'évêque / du chancelier", "Nome e cognome del vescovo / cancelliere")
+                                                                : tr4("Imię i nazwisko", "Full name", "Nom et prénom", "Nome e cognome"));
   const bool showInstitution = selectedRole_ == QLatin1String("pastor") || selectedRole_ == QLatin1String("curia");
   institutionLabel_->setVisible(showInstitution);
   institution_->setVisible(showInstitution);
   if (!showInstitution) institutionError_->hide();
-  institutionLabel_->setText(selectedRole_ == QLatin1String("curia") ? QStringLiteral("Nazwa kurii (np. Kuria Metropolitalna)")
-                                                                     : QStringLiteral("Nazwa parafii (np. Parafia św. Jana)"));
-  submit_->setText(loading_ ? QStringLiteral("Tworzenie...") : QStringLiteral("Utwórz konto"));
+  institutionLabel_->setText(selectedRole_ == QLatin1String("curia") ? tr4("Nazwa kurii (np. Kuria Metropolitalna)", "Curia name (e.g. Metropolitan Curia)", "Nom de la curie (p. ex. curie métropolitaine)", "Nome della curia (ad es. Curia metropolitana)")
+                                                                     : tr4("Nazwa parafii (np. Parafia św. Jana)", "Parish name (e.g. St John's Parish)", "Nom de la paroisse (p. ex. paroisse Saint-Jean)", "Nome della parrocchia (ad es. Parrocchia di San Giovanni)"));
+  submit_->setText(loading_ ? tr4("Tworzenie...", "Creating...", "Création...", "Creazione...") : tr4("Utwórz konto", "Create account", "Créer le compte", "Crea account"));
   submit_->setEnabled(!loading_);
   cancel_->setEnabled(!loading_);
 }
@@ -190,12 +191,12 @@ bool ManualAccountCreationDialog::validate() {
     setError(label, valid ? QString() : message);
     ok = ok && valid;
   };
-  check(nameError_, !name_->text().trimmed().isEmpty(), QStringLiteral("Pole Imię i nazwisko jest wymagane"));
+  check(nameError_, !name_->text().trimmed().isEmpty(), tr4("Pole Imię i nazwisko jest wymagane", "The full name is required", "Le nom et prénom sont obligatoires", "Nome e cognome sono obbligatori"));
   const bool institutionShown = selectedRole_ == QLatin1String("pastor") || selectedRole_ == QLatin1String("curia");
-  check(institutionError_, !institutionShown || !institution_->text().trimmed().isEmpty(), QStringLiteral("Pole Nazwa jednostki jest wymagane"));
-  check(dioceseError_, !institutionShown || selectedDiocese_.has_value(), QStringLiteral("Wybierz diecezję"));
-  check(emailError_, email_->text().contains(QLatin1Char('@')), QStringLiteral("Podaj poprawny email"));
-  check(passwordError_, passwordAccepted(password_->text()), QStringLiteral("Hasło musi mieć co najmniej 8 znaków innych niż spacje"));
+  check(institutionError_, !institutionShown || !institution_->text().trimmed().isEmpty(), tr4("Pole Nazwa jednostki jest wymagane", "The institution name is required", "Le nom de l'entité est obligatoire", "Il nome dell'ente è obbligatorio"));
+  check(dioceseError_, !institutionShown || selectedDiocese_.has_value(), tr4("Wybierz diecezję", "Choose a diocese", "Choisissez un diocèse", "Scegli una diocesi"));
+  check(emailError_, email_->text().contains(QLatin1Char('@')), tr4("Podaj poprawny email", "Enter a valid e-mail", "Saisissez un e-mail valide", "Inserisci un'e-mail valida"));
+  check(passwordError_, passwordAccepted(password_->text()), tr4("Hasło musi mieć co najmniej 8 znaków innych niż spacje", "The password must have at least 8 characters other than spaces", "Le mot de passe doit comporter au moins 8 caractères hors espaces", "La password deve avere almeno 8 caratteri diversi dagli spazi"));
   return ok;
 }
 
@@ -234,8 +235,8 @@ QCoro::Task<std::optional<bool>> ManualAccountCreationDialog::show(QWidget *cont
     route->setBarrierDismissible(false);
     auto *content = new ManualAccountCreationDialog(*c, route, initialRole, initialDiocese);
     AppDialog::Params params;
-    params.title = QStringLiteral("Nowe konto");
-    params.subtitle = QStringLiteral("Ręczne utworzenie konta użytkownika w systemie");
+    params.title = tr4("Nowe konto", "New account", "Nouveau compte", "Nuovo account");
+    params.subtitle = tr4("Ręczne utworzenie konta użytkownika w systemie", "Create a user account by hand", "Création manuelle d'un compte utilisateur", "Creazione manuale di un account utente");
     params.icon = WidgetIcon::account;
     params.content = content;
     params.actions = std::vector<QWidget *>{content->cancelButton(), content->submitButton()};

@@ -18,15 +18,16 @@
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
 namespace {
-const char *const kScopes[5][2] = {{"registers", "Księgi metrykalne (chrzty, śluby, zgony)"},
-                                   {"parishioners", "Kartoteka wiernych i parafianie"},
-                                   {"families", "Kartoteka rodzin i adresy"},
-                                   {"intentions", "Księga intencji mszalnych"},
-                                   {"offerings", "Rejestr ofiar i transakcji"}};
+const char *const kScopes[5][2] = {{"registers", "Księgi metrykalne (chrzty, śluby, zgony)|Registers (baptisms, marriages, deaths)|Registres (baptêmes, mariages, décès)|Registri (battesimi, matrimoni, decessi)"},
+                                   {"parishioners", "Kartoteka wiernych i parafianie|Records of the faithful and parishioners|Fichier des fidèles et paroissiens|Archivio dei fedeli e parrocchiani"},
+                                   {"families", "Kartoteka rodzin i adresy|Family records and addresses|Fichier des familles et adresses|Schedario delle famiglie e indirizzi"},
+                                   {"intentions", "Księga intencji mszalnych|Mass intention book|Livre des intentions de messe|Libro delle intenzioni di messa"},
+                                   {"offerings", "Rejestr ofiar i transakcji|Offerings and transactions|Offrandes et transactions|Offerte e transazioni"}};
 
 // The dump's own parish, when the pasted text is a dump object that names one.
 std::optional<QString> dumpParishOf(const QString &text) {
@@ -45,9 +46,9 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   setMinimumWidth(540);
   auto *layout = new QVBoxLayout(this);
   auto *segments = new QHBoxLayout;
-  exportSegment_ = new QPushButton(QStringLiteral("Eksport"));
+  exportSegment_ = new QPushButton(tr4("Eksport", "Export", "Export", "Esportazione"));
   exportSegment_->setObjectName(QStringLiteral("transfer_mode_export"));
-  importSegment_ = new QPushButton(QStringLiteral("Import"));
+  importSegment_ = new QPushButton(tr4("Import", "Import", "Import", "Importazione"));
   importSegment_->setObjectName(QStringLiteral("transfer_mode_import"));
   connect(exportSegment_, &QPushButton::clicked, this, [this] { setMode(TransferMode::exportData); });
   connect(importSegment_, &QPushButton::clicked, this, [this] { setMode(TransferMode::importData); });
@@ -58,9 +59,9 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   pages_ = new QStackedWidget;
   auto *exportPage = new QWidget;
   auto *el = new QVBoxLayout(exportPage);
-  el->addWidget(console::label(QStringLiteral("Zakres tabel:"), 10, true));
+  el->addWidget(console::label(tr4("Zakres tabel:", "Tables:", "Tables :", "Tabelle:"), 10, true));
   for (int i = 0; i < 5; ++i) {
-    scope_[i] = new QCheckBox(QString::fromUtf8(kScopes[i][1]));
+    scope_[i] = new QCheckBox(pickDescribed(QString::fromUtf8(kScopes[i][1])));
     scope_[i]->setObjectName(QStringLiteral("transfer_scope_") + QString::fromLatin1(kScopes[i][0]));
     scope_[i]->setChecked(true);
     el->addWidget(scope_[i]);
@@ -68,7 +69,7 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   pages_->addWidget(exportPage);
   auto *importPage = new QWidget;
   auto *il = new QVBoxLayout(importPage);
-  il->addWidget(console::label(QStringLiteral("Wklej zrzut danych JSON:"), 10, true));
+  il->addWidget(console::label(tr4("Wklej zrzut danych JSON:", "Paste the JSON data dump:", "Collez l'export de données JSON :", "Incolla l'esportazione dei dati JSON:"), 10, true));
   paste_ = new QPlainTextEdit;
   paste_->setObjectName(QStringLiteral("transfer_paste"));
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -81,15 +82,15 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   dumpParish_ = console::label(QString(), 9, false, console::kMuted);
   dumpParish_->setObjectName(QStringLiteral("transfer_dump_parish"));
   il->addWidget(dumpParish_);
-  confirmLabel_ = console::label(QStringLiteral("Zrzut pochodzi z innej parafii. Aby zapisać go w parafii „%1”, wpisz jej pełną nazwę:").arg(parish_.name),
+  confirmLabel_ = console::label(tr4("Zrzut pochodzi z innej parafii. Aby zapisać go w parafii „%1”, wpisz jej pełną nazwę:", "The dump comes from another parish. To save it into the parish “%1”, type its full name:", "L'export provient d'une autre paroisse. Pour l'enregistrer dans la paroisse « %1 », saisissez son nom complet :", "L'esportazione proviene da un'altra parrocchia. Per salvarla nella parrocchia «%1», scrivi il suo nome completo:").arg(parish_.name),
                                  9, true, QColor(0xB4, 0x53, 0x09));
   il->addWidget(confirmLabel_);
   confirmName_ = new QLineEdit;
   confirmName_->setObjectName(QStringLiteral("transfer_confirm_name"));
-  confirmName_->setPlaceholderText(QStringLiteral("Wpisz nazwę parafii..."));
+  confirmName_->setPlaceholderText(tr4("Wpisz nazwę parafii...", "Type the parish name...", "Saisissez le nom de la paroisse...", "Scrivi il nome della parrocchia..."));
   connect(confirmName_, &QLineEdit::textChanged, this, [this] { refresh(); });
   il->addWidget(confirmName_);
-  il->addWidget(console::label(QStringLiteral("\u26A0\uFE0F Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie."), 9, false,
+  il->addWidget(console::label(tr4("\u26A0\uFE0F Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie.", "\u26A0\uFE0F Note: the import overwrites or merges records by their UUIDs in the database.", "\u26A0\uFE0F Attention : l'import écrase ou fusionne les enregistrements selon leurs UUID.", "\u26A0\uFE0F Attenzione: l'importazione sovrascrive o unisce i record in base ai loro UUID."), 9, false,
                                QColor(0xB4, 0x53, 0x09)));
   pages_->addWidget(importPage);
   layout->addWidget(pages_);
@@ -108,12 +109,12 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   connect(close_, &QPushButton::clicked, this, [this] {
     if (!processing_ && route_) route_->pop(success_);
   });
-  copy_ = new QPushButton(QStringLiteral("Kopiuj JSON"));
+  copy_ = new QPushButton(tr4("Kopiuj JSON", "Copy JSON", "Copier le JSON", "Copia JSON"));
   copy_->setObjectName(QStringLiteral("transfer_copy"));
   connect(copy_, &QPushButton::clicked, this, [this] {
     if (!exportedJson_) return;
     QApplication::clipboard()->setText(*exportedJson_);
-    SarvelToast::success(this, QStringLiteral("Zrzut bazy danych JSON został pomyślnie skopiowany do schowka!"), 4000);
+    SarvelToast::success(this, tr4("Zrzut bazy danych JSON został pomyślnie skopiowany do schowka!", "The JSON database dump was copied to the clipboard.", "L'export JSON de la base a été copié dans le presse-papiers.", "L'esportazione JSON del database è stata copiata negli appunti."), 4000);
   });
   run_ = new QPushButton;
   run_->setObjectName(QStringLiteral("transfer_run"));
@@ -144,8 +145,8 @@ QStringList ParishDataTransferDialog::scopes() const {
 void ParishDataTransferDialog::checkPasted() {
   const std::optional<QString> source = dumpParishOf(paste_->toPlainText());
   const bool foreign = source && *source != parish_.parishId;
-  dumpParish_->setText(source ? QStringLiteral("Parafia zrzutu: ") + *source +
-                                    (foreign ? QStringLiteral(" — inna niż docelowa (") + parish_.parishId + QLatin1Char(')') : QString())
+  dumpParish_->setText(source ? tr4("Parafia zrzutu: ", "Parish of the dump: ", "Paroisse de l'export : ", "Parrocchia dell'esportazione: ") + *source +
+                                    (foreign ? tr4(" — inna niż docelowa (", " — not the target (", " — autre que la cible (", " — diversa da quella di destinazione (") + parish_.parishId + QLatin1Char(')') : QString())
                               : QString());
   dumpParish_->setStyleSheet(foreign ? QStringLiteral("color: #B45309;") : QStringLiteral("color: #64748B;"));
   confirmLabel_->setVisible(foreign);
@@ -156,7 +157,7 @@ void ParishDataTransferDialog::checkPasted() {
 void ParishDataTransferDialog::refresh() {
   const bool exporting = mode_ == TransferMode::exportData;
   if (route_ && route_->dialog()) {
-    if (auto *frame = qobject_cast<AppDialog *>(route_->dialog())) frame->setWindowTitle(exporting ? QStringLiteral("Eksport danych") : QStringLiteral("Import danych"));
+    if (auto *frame = qobject_cast<AppDialog *>(route_->dialog())) frame->setWindowTitle(exporting ? tr4("Eksport danych", "Data export", "Export des données", "Esportazione dei dati") : tr4("Import danych", "Data import", "Import des données", "Importazione dei dati"));
   }
   pages_->setCurrentIndex(exporting ? 0 : 1);
   const QString on = QStringLiteral("QPushButton { background: #102C57; color: white; font-weight: 700; border-radius: 8px; padding: 6px; }");
@@ -171,20 +172,20 @@ void ParishDataTransferDialog::refresh() {
   status_->setStyleSheet(success_ ? QStringLiteral("QLabel { background: #ECFDF5; color: #065F46; border-radius: 8px; padding: 8px; }")
                                   : QStringLiteral("QLabel { background: #F1F5F9; color: #1E293B; border-radius: 8px; padding: 8px; }"));
   summary_->setVisible(exporting && success_ && recordCounts_.has_value());
-  close_->setText(success_ ? QStringLiteral("Zamknij") : QStringLiteral("Anuluj"));
+  close_->setText(success_ ? tr4("Zamknij", "Close", "Fermer", "Chiudi") : tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
   close_->setEnabled(!processing_);
   copy_->setVisible(success_ && exportedJson_.has_value());
   run_->setVisible(!success_);
   const bool foreign = dumpParishOf(paste_->toPlainText()).value_or(parish_.parishId) != parish_.parishId;
   const bool confirmed = !foreign || sameName(confirmName_->text(), parish_.name);
   run_->setEnabled(!processing_ && (exporting || confirmed));
-  run_->setText(processing_ ? QStringLiteral("Przetwarzanie...") : exporting ? QStringLiteral("Eksportuj") : QStringLiteral("Importuj"));
+  run_->setText(processing_ ? QStringLiteral("Przetwarzanie...") : exporting ? tr4("Eksportuj", "Export", "Exporter", "Esporta") : tr4("Importuj", "Import", "Importer", "Importa"));
 }
 
 QCoro::Task<> ParishDataTransferDialog::executeExport() {
   QPointer<ParishDataTransferDialog> self(this);
   processing_ = true;
-  statusMessage_ = QStringLiteral("Generowanie zrzutu bazy danych parafii...");
+  statusMessage_ = tr4("Generowanie zrzutu bazy danych parafii...", "Generating the parish database dump...", "Génération de l'export de la base paroissiale...", "Generazione dell'esportazione del database parrocchiale...");
   refresh();
   auto service = container_.read(superadminServiceProvider);
   try {
@@ -199,11 +200,11 @@ QCoro::Task<> ParishDataTransferDialog::executeExport() {
     processing_ = false;
     success_ = true;
     const Json &tables = superadmin_json::member(dump, "tables");
-    statusMessage_ = QStringLiteral("Pomyślnie wygenerowano pakiet danych!\nTabel: %1, Data: %2")
+    statusMessage_ = tr4("Pomyślnie wygenerowano pakiet danych!\nTabel: %1, Data: %2", "The data package was generated.\nTables: %1, date: %2", "Le paquet de données a été généré.\nTables : %1, date : %2", "Il pacchetto di dati è stato generato.\nTabelle: %1, data: %2")
                          .arg(tables.is_array() ? int(tables.size()) : 9)
                          .arg(superadmin_json::text(dump, "exported_at").value_or(QString()));
     auto *sl = qobject_cast<QVBoxLayout *>(summary_->layout());
-    sl->addWidget(console::label(QStringLiteral("Zestawienie wyeksportowanych rekordów:"), 10, true));
+    sl->addWidget(console::label(tr4("Zestawienie wyeksportowanych rekordów:", "Exported records:", "Enregistrements exportés :", "Record esportati:"), 10, true));
     if (recordCounts_) {
       QString chips;
       for (const auto &[table, n] : recordCounts_->items())
@@ -216,7 +217,7 @@ QCoro::Task<> ParishDataTransferDialog::executeExport() {
   } catch (...) {
     if (!self) co_return;
     processing_ = false;
-    statusMessage_ = QStringLiteral("Błąd eksportu: ") + console::errorText(std::current_exception());
+    statusMessage_ = tr4("Błąd eksportu: ", "Export failed: ", "Échec de l'export : ", "Esportazione non riuscita: ") + console::errorText(std::current_exception());
     refresh();
   }
 }
@@ -225,12 +226,12 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
   QPointer<ParishDataTransferDialog> self(this);
   const QString text = paste_->toPlainText().trimmed();
   if (text.isEmpty()) {
-    statusMessage_ = QStringLiteral("Wklej lub załaduj zrzut JSON danych parafii.");
+    statusMessage_ = tr4("Wklej lub załaduj zrzut JSON danych parafii.", "Paste or load a JSON dump of the parish data.", "Collez ou chargez un export JSON des données de la paroisse.", "Incolla o carica un'esportazione JSON dei dati della parrocchia.");
     refresh();
     co_return;
   }
   processing_ = true;
-  statusMessage_ = QStringLiteral("Weryfikacja schematu i importowanie rekordów...");
+  statusMessage_ = tr4("Weryfikacja schematu i importowanie rekordów...", "Checking the schema and importing the records...", "Vérification du schéma et import des enregistrements...", "Verifica dello schema e importazione dei record...");
   refresh();
   Json dump;
   try {
@@ -238,7 +239,7 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
     if (!dump.is_object()) throw std::invalid_argument("Zrzut danych musi być obiektem JSON (Map).");
   } catch (const std::exception &e) {
     processing_ = false;
-    statusMessage_ = QStringLiteral("Niepoprawny format JSON: ") + QString::fromUtf8(e.what());
+    statusMessage_ = tr4("Niepoprawny format JSON: ", "Invalid JSON: ", "JSON invalide : ", "JSON non valido: ") + QString::fromUtf8(e.what());
     refresh();
     co_return;
   }
@@ -246,7 +247,7 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
   const QString source = superadmin_json::text(dump, "parish_id").value_or(parish_.parishId);
   if (source != parish_.parishId && !sameName(confirmName_->text(), parish_.name)) {
     processing_ = false;
-    statusMessage_ = QStringLiteral("Wpisz pełną nazwę parafii docelowej, aby potwierdzić import zrzutu innej parafii.");
+    statusMessage_ = tr4("Wpisz pełną nazwę parafii docelowej, aby potwierdzić import zrzutu innej parafii.", "Type the target parish's full name to confirm importing another parish's dump.", "Saisissez le nom complet de la paroisse cible pour confirmer l'import de l'export d'une autre paroisse.", "Scrivi il nome completo della parrocchia di destinazione per confermare l'importazione dell'esportazione di un'altra parrocchia.");
     refresh();
     co_return;
   }
@@ -258,14 +259,14 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
     container_.invalidate(superadminParishesOverviewProvider);
     processing_ = false;
     success_ = true;
-    statusMessage_ = QStringLiteral("Import zakończony sukcesem! ") + superadmin_json::text(result, "message").value_or(QString()) +
-                     QStringLiteral(" (zaimportowano rekordów: ") + superadmin_json::text(result, "records_imported").value_or(QString()) +
+    statusMessage_ = tr4("Import zakończony sukcesem! ", "The import succeeded. ", "Import réussi. ", "Importazione riuscita. ") + superadmin_json::text(result, "message").value_or(QString()) +
+                     tr4(" (zaimportowano rekordów: ", " (records imported: ", " (enregistrements importés : ", " (record importati: ") + superadmin_json::text(result, "records_imported").value_or(QString()) +
                      QLatin1Char(')');
     refresh();
   } catch (...) {
     if (!self) co_return;
     processing_ = false;
-    statusMessage_ = QStringLiteral("Błąd importu: ") + console::errorText(std::current_exception());
+    statusMessage_ = tr4("Błąd importu: ", "Import failed: ", "Échec de l'import : ", "Importazione non riuscita: ") + console::errorText(std::current_exception());
     refresh();
   }
 }
@@ -277,7 +278,7 @@ QCoro::Task<std::optional<bool>> ParishDataTransferDialog::show(QWidget *context
     route->setBarrierDismissible(false);
     auto *content = new ParishDataTransferDialog(*c, route, parish);
     AppDialog::Params params;
-    params.title = QStringLiteral("Eksport danych / Import danych");
+    params.title = tr4("Eksport danych / Import danych", "Data export / import", "Export / import des données", "Esportazione / importazione dei dati");
     params.subtitle = parish.name;
     params.icon = WidgetIcon::cloudUpload;
     params.content = content;

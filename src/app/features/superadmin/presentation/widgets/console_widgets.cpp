@@ -21,8 +21,7 @@ void clearLayout(QVBoxLayout *layout) {
 QFrame *glassCard(QWidget *child, int padding) {
   auto *card = new QFrame;
   card->setObjectName(QStringLiteral("console_card"));
-  card->setStyleSheet(QStringLiteral("QFrame#console_card { background: rgba(255,255,255,0.92); border: 1px solid #E2E8F0; "
-                                     "border-radius: 14px; }"));
+  card->setStyleSheet(QStringLiteral("QFrame#console_card { background: rgba(255,255,255,0.92); border: 1px solid #E2E8F0; border-radius: 14px; }"));
   auto *layout = new QVBoxLayout(card);
   layout->setContentsMargins(padding, padding, padding, padding);
   if (child) layout->addWidget(child);
