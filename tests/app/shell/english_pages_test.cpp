@@ -102,3 +102,136 @@ TEST(EnglishPages, TheAssistantGreetingFollowsTheLanguage) {
   h.settle();
   EXPECT_TRUE(shownLine().startsWith(QStringLiteral("Dzień dobry!"))) << shownLine().toStdString();
 }
+
+// ---- The office's tools, the operator console and the sign-in pages in English ----
+
+#include <QDir>
+
+#include "features/analytics/presentation/widgets/analytics_export_dialog.h"
+#include "features/audit_logs/presentation/pages/audit_logs_page.h"
+#include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
+#include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
+#include "features/help/presentation/widgets/support_contact_dialog.h"
+#include "features/masses/presentation/dialogs/mass_form_dialog.h"
+#include "features/masses/presentation/dialogs/masses_management_dialog.h"
+#include "features/superadmin/presentation/dialogs/manual_account_creation_dialog.h"
+
+namespace {
+
+const QStringList kOfficeRecords{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
+                                 QStringLiteral("biuro@parafia.pl")};
+
+QString renderWidget(QWidget *w, const QString &name) {
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
+  QDir().mkpath(dir);
+  const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+  w->grab().save(file);
+  return file;
+}
+
+// Each route shown in the language, checked for Polish letters in English and
+// drawn in English and French to be looked at.
+void walkRoutes(ShellHarness &h, const char *language, const std::vector<std::pair<const char *, const char *>> &routes,
+                const QStringList &records) {
+  const bool english = QLatin1String(language) == QLatin1String("en");
+  for (const auto &[route, render] : routes) {
+    SCOPED_TRACE(route);
+    h.router().go(QString::fromLatin1(route));
+    h.settle();
+    QWidget *shown = h.router().currentPage();
+    ASSERT_NE(shown, nullptr);
+    if (english) {
+      const QStringList polish = polishLettersIn(shown, records);
+      EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+    }
+    h.render(QStringLiteral("tools_%1_%2").arg(QLatin1String(language), QLatin1String(render)));
+  }
+}
+
+}  // namespace
+
+TEST(EnglishPages, OfficeToolsAndTheirDialogsHoldNoPolishLetters) {
+  for (const char *language : {"en", "fr"}) {
+    SCOPED_TRACE(language);
+    const bool english = QLatin1String(language) == QLatin1String("en");
+    ShellOptions o;
+    o.storedLanguage = QString::fromLatin1(language);
+    ShellHarness h(o);
+    h.start(QSize(1440, 900));
+    walkRoutes(h, language,
+               {{"/analytics", "analytics"},
+                {"/help", "help"},
+                {"/fundraising", "fundraising"},
+                {"/settings/masses", "masses"},
+                {"/settings/masses/add", "mass_form_page"},
+                {"/security/settings", "security"},
+                {"/full-sync", "full_sync"}},
+               kOfficeRecords);
+
+    // The dialogs and pages opened from these, on the same providers.
+    platform::state::ProviderContainer &c = h.container();
+    std::vector<std::pair<QWidget *, const char *>> dialogs{
+        {new MassesManagementDialog(c), "masses_management"},
+        {new MassFormDialog(c, std::nullopt), "mass_form"},
+        {new FundraisingWizardDialog(QStringLiteral("p1"), {}, nullptr), "fundraising_wizard"},
+        {new AnalyticsExportDialog(c, nullptr), "analytics_export"},
+        {new SupportContactDialog(c, nullptr), "support_contact"},
+        {new DataQualityRepairDialog(c), "data_quality"},
+        {new AuditLogsPage(c), "audit_logs"},
+    };
+    for (const auto &[dialog, name] : dialogs) {
+      SCOPED_TRACE(name);
+      dialog->resize(1100, 800);
+      dialog->show();
+      h.settle();
+      if (english) {
+        const QStringList polish = polishLettersIn(dialog, kOfficeRecords);
+        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+      }
+      renderWidget(dialog, QStringLiteral("tools_%1_%2").arg(QLatin1String(language), QLatin1String(name)));
+      delete dialog;
+    }
+  }
+}
+
+TEST(EnglishPages, OperatorConsoleHoldsNoPolishLetters) {
+  for (const char *language : {"en", "fr"}) {
+    SCOPED_TRACE(language);
+    ShellOptions o;
+    o.storedLanguage = QString::fromLatin1(language);
+    o.user = User{QStringLiteral("op"), QStringLiteral("op@sarvel.pl"), QStringLiteral("superadmin")};
+    ShellHarness h(o);
+    h.start(QSize(1440, 900));
+    walkRoutes(h, language,
+               {{"/admin/core?tab=0", "console_overview"},
+                {"/admin/core?tab=1", "console_dioceses"},
+                {"/admin/core?tab=2", "console_parishes"},
+                {"/admin/core?tab=3", "console_accounts"},
+                {"/admin/core?tab=4", "console_finances"},
+                {"/admin/core?tab=5", "console_backups"},
+                {"/admin/parish/p1", "console_parish"}},
+               {QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
+                QStringLiteral("op@sarvel.pl")});
+    auto *account = new ManualAccountCreationDialog(h.container(), nullptr, QStringLiteral("pastor"), QString());
+    account->show();
+    h.settle();
+    if (QLatin1String(language) == QLatin1String("en")) {
+      const QStringList polish = polishLettersIn(account, {});
+      EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+    }
+    renderWidget(account, QStringLiteral("tools_%1_new_account").arg(QLatin1String(language)));
+    delete account;
+  }
+}
+
+TEST(EnglishPages, SignInPagesHoldNoPolishLetters) {
+  for (const char *language : {"en", "fr"}) {
+    SCOPED_TRACE(language);
+    ShellOptions o;
+    o.storedLanguage = QString::fromLatin1(language);
+    o.user = std::nullopt;
+    ShellHarness h(o);
+    h.start(QSize(1366, 768));
+    walkRoutes(h, language, {{"/auth/sign-in", "sign_in"}, {"/auth/sign-up", "sign_up"}}, {});
+  }
+}

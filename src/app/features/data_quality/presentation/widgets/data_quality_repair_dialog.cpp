@@ -424,7 +424,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   auto *chipsHost = new QWidget;
   auto *chips = new QHBoxLayout(chipsHost);
   chips->setContentsMargins(0, 0, 0, 0);
-  auto *all = chip(tr4("Wszystkie (%1)", "All (%1)", "Toutes (%1)", "Tutte (%1)").arg(report.issues.size())',
+  auto *all = chip(tr4("Wszystkie (%1)", "All (%1)", "Toutes (%1)", "Tutte (%1)").arg(report.issues.size()),
                    !selectedCategory_ && !autoFixOnly_, QStringLiteral("chipAll"));
   connect(all, &QPushButton::clicked, this, [this] {
     selectedCategory_.reset();
@@ -434,7 +434,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   chips->addWidget(all);
   auto *quick = chip(tr4("Szybkie autopoprawki (%1)", "Quick auto-fixes (%1)", "Corrections automatiques rapides (%1)",
                          "Correzioni automatiche rapide (%1)")
-                         .arg(report.autoFixableCount())',
+                         .arg(report.autoFixableCount()),
                      autoFixOnly_, QStringLiteral("chipAutoFix"));
   connect(quick, &QPushButton::clicked, this, [this](bool on) {
     autoFixOnly_ = on;
@@ -535,7 +535,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
     auto *fixAllButton = new LiquidHoverExpandButton(
         applyingAll_ ? UiIcon(WidgetIcon::timer) : UiIcon(WidgetIcon::checkCircle),
         applyingAll_ ? tr4("Trwa zapis...", "Saving...", "Enregistrement en cours...", "Salvataggio in corso...")
-                     : tr4("Napraw wszystkie (%1)", "Fix all (%1)", "Tout corriger (%1)", "Correggi tutte (%1)").arg(fixable.size())',
+                     : tr4("Napraw wszystkie (%1)", "Fix all (%1)", "Tout corriger (%1)", "Correggi tutte (%1)").arg(fixable.size()),
         applyingAll_ ? std::function<void()>() : std::function<void()>([this, fixable] { fixAll(fixable); }), o);
     fixAllButton->setObjectName(QStringLiteral("fixAllButton"));
     bottom->addWidget(fixAllButton);

@@ -9,12 +9,17 @@
 #include "core/config/settings.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/async_value.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
+// In the four interface languages, "pl|en|fr|it".
 const char *const kSuperadminGuardMessage =
     "Brak uprawnień Superadministratora. Ta operacja jest zarezerwowana wyłącznie dla Konta Centralnego "
-    "Superadministratora.";
+    "Superadministratora.|You have no superadministrator rights. This operation is reserved for the central "
+    "superadministrator account.|Vous n'avez pas les droits de super-administrateur. Cette opération est réservée au "
+    "compte central de super-administrateur.|Non hai i permessi di superamministratore. Questa operazione è riservata "
+    "all'account centrale di superamministratore.";
 
 namespace {
 using superadmin_json::member;
@@ -68,7 +73,7 @@ bool SuperadminService::isSuperadmin() const {
 }
 
 void SuperadminService::ensureAuthorized() const {
-  if (!isSuperadmin()) throw SuperadminException(QString::fromUtf8(kSuperadminGuardMessage));
+  if (!isSuperadmin()) throw SuperadminException(pickDescribed(QString::fromUtf8(kSuperadminGuardMessage)));
 }
 
 QString SuperadminService::operatorIdentity() const {
@@ -90,7 +95,9 @@ Json SuperadminService::getStatsVerificationStatus() const {
     status["lastUpdated"] = nullptr;
     status["isCacheValid"] = false;
     status["isPendingCron"] = true;
-    status["statusText"] = "Oczekuje na synchronizację wg harmonogramu (cron)";
+    status["statusText"] = tr4("Oczekuje na synchronizację wg harmonogramu (cron)", "Waiting for the scheduled synchronisation (cron)",
+                               "En attente de la synchronisation planifiée (cron)", "In attesa della sincronizzazione pianificata (cron)")
+                               .toStdString();
     return status;
   }
   const bool valid = loadedAt_->secsTo(now()) < options_.cacheSeconds;
@@ -98,8 +105,16 @@ Json SuperadminService::getStatsVerificationStatus() const {
   status["lastUpdated"] = loadedAt_->toString(Qt::ISODateWithMs).toStdString();
   status["isCacheValid"] = valid;
   status["isPendingCron"] = !valid;
-  status["statusText"] = (valid ? QStringLiteral("Dane zaktualizowane: ") + t + QStringLiteral(" • Status: Aktualne (pamięć podręczna)")
-                                : QStringLiteral("Dane z ") + t + QStringLiteral(" • Oczekuje na harmonogram cron lub wymuszenie"))
+  status["statusText"] = (valid ? tr4("Dane zaktualizowane: %1 • Status: Aktualne (pamięć podręczna)",
+                                      "Data updated: %1 • Status: up to date (cache)",
+                                      "Données mises à jour : %1 • Statut : à jour (cache)",
+                                      "Dati aggiornati: %1 • Stato: aggiornati (cache)")
+                                      .arg(t)
+                                : tr4("Dane z %1 • Oczekuje na harmonogram cron lub wymuszenie",
+                                      "Data from %1 • Waiting for the cron schedule or a forced refresh",
+                                      "Données de %1 • En attente du cron ou d'une actualisation forcée",
+                                      "Dati delle %1 • In attesa del cron o di un aggiornamento forzato")
+                                      .arg(t))
                              .toStdString();
   return status;
 }
@@ -400,7 +415,7 @@ QCoro::Task<SuperadminFinancialSummary> SuperadminService::getFinancialSummary()
   // Summed on the server; a failure stays a failure (never zero figures).
   auto call = callRpc(QStringLiteral("get_superadmin_financial_summary"), Json::object());
   const Json answer = co_await std::move(call);
-  if (!answer.is_object()) throw SuperadminException(QStringLiteral("Nie udało się pobrać danych finansowych"));
+  if (!answer.is_object()) throw SuperadminException(tr4("Nie udało się pobrać danych finansowych", "The financial data could not be loaded", "Impossible de charger les données financières", "Impossibile caricare i dati finanziari"));
   SuperadminFinancialSummary s;
   s.totalAmount = superadmin_json::real(member(answer, "total_amount"));
   s.averageAmount = superadmin_json::real(member(answer, "average_amount"));
@@ -552,7 +567,7 @@ QCoro::Task<Json> SuperadminService::objectRpc(QString name, Json args, const ch
     throw;
   }
   // An answer that is not an object is a failure, never a success.
-  if (!answer.is_object()) throw SuperadminException(QString::fromUtf8(notObject));
+  if (!answer.is_object()) throw SuperadminException(pickDescribed(QString::fromUtf8(notObject)));
   co_return answer;
 }
 
@@ -566,7 +581,7 @@ QCoro::Task<ParishBackupSnapshot> SuperadminService::createParishSnapshot(QStrin
   ensureAuthorized();
   auto call = objectRpc(QStringLiteral("create_parish_daily_backup"),
                         Json{{"p_parish_id", parishId.toStdString()}, {"p_caller", operatorIdentity().toStdString()}},
-                        "SuperadminService: createParishSnapshot RPC error: ", "Nie udało się utworzyć kopii zapasowej");
+                        "SuperadminService: createParishSnapshot RPC error: ", "Nie udało się utworzyć kopii zapasowej|The backup could not be made|Impossible de créer la sauvegarde|Impossibile creare il backup");
   const Json answer = co_await std::move(call);
   co_return ParishBackupSnapshot::fromJson(answer);
 }
@@ -574,7 +589,7 @@ QCoro::Task<ParishBackupSnapshot> SuperadminService::createParishSnapshot(QStrin
 QCoro::Task<Json> SuperadminService::createAllSnapshots() {
   ensureAuthorized();
   auto call = objectRpc(QStringLiteral("create_all_parish_snapshots"), Json{{"p_caller", operatorIdentity().toStdString()}},
-                        "SuperadminService: createAllSnapshots RPC error: ", "Błąd podczas uruchamiania masowych kopii");
+                        "SuperadminService: createAllSnapshots RPC error: ", "Błąd podczas uruchamiania masowych kopii|Starting the backups of all parishes failed|Échec du lancement des sauvegardes groupées|Avvio dei backup di tutte le parrocchie non riuscito");
   co_return co_await std::move(call);
 }
 
@@ -590,7 +605,7 @@ QCoro::Task<int> SuperadminService::purgeExpiredBackups() {
     throw;
   }
   const std::optional<int> count = wholeNumber(answer);
-  if (!count) throw SuperadminException(QStringLiteral("Nieoczekiwana odpowiedź procedury czyszczenia kopii"));
+  if (!count) throw SuperadminException(tr4("Nieoczekiwana odpowiedź procedury czyszczenia kopii", "Unexpected answer from the backup purge", "Réponse inattendue de la purge des sauvegardes", "Risposta inattesa dall'eliminazione dei backup"));
   co_return *count;
 }
 
@@ -600,7 +615,7 @@ QCoro::Task<Json> SuperadminService::restoreParishSnapshot(QString snapshotId, Q
                         Json{{"p_parish_id", parishId.toStdString()}, {"p_backup_id", snapshotId.toStdString()},
                              {"p_admin_email", operatorIdentity().toStdString()}},
                         "SuperadminService: restoreParishSnapshot RPC error: ",
-                        "Błąd podczas procedury przywracania danych parafii");
+                        "Błąd podczas procedury przywracania danych parafii|Restoring the parish data failed|Échec de la restauration des données de la paroisse|Ripristino dei dati della parrocchia non riuscito");
   co_return co_await std::move(call);
 }
 
@@ -608,7 +623,7 @@ QCoro::Task<Json> SuperadminService::cleanupEmptyParishes() {
   ensureAuthorized();
   auto call = objectRpc(QStringLiteral("admin_cleanup_empty_parishes"), Json::object(),
                         "SuperadminService: admin_cleanup_empty_parishes RPC error: ",
-                        "Błąd podczas czyszczenia pustych instancji parafialnych");
+                        "Błąd podczas czyszczenia pustych instancji parafialnych|Removing the empty parish instances failed|Échec de la suppression des instances vides|Rimozione delle istanze vuote non riuscita");
   co_return co_await std::move(call);
 }
 
@@ -616,7 +631,7 @@ QCoro::Task<Json> SuperadminService::unlockParishClaim(QString directoryId) {
   ensureAuthorized();
   auto call = objectRpc(QStringLiteral("unlock_parish_claim"), Json{{"p_directory_id", directoryId.toStdString()}},
                         "SuperadminService: unlockParishClaim direct RPC error: ",
-                        "Nieoczekiwana odpowiedź procedury zdjęcia blokady");
+                        "Nieoczekiwana odpowiedź procedury zdjęcia blokady|Unexpected answer from releasing the lock|Réponse inattendue lors de la levée du verrou|Risposta inattesa dallo sblocco");
   co_return co_await std::move(call);
 }
 
@@ -626,7 +641,7 @@ QCoro::Task<Json> SuperadminService::transferParishOwnership(QString newEmail, Q
                         Json{{"p_parish_id", parishId.toStdString()},
                              {"p_new_user_email", newEmail.trimmed().toLower().toStdString()}},
                         "SuperadminService: transferParishOwnership RPC error: ",
-                        "Nieoczekiwana odpowiedź procedury przepisania parafii");
+                        "Nieoczekiwana odpowiedź procedury przepisania parafii|Unexpected answer from the parish transfer|Réponse inattendue du transfert de la paroisse|Risposta inattesa dal trasferimento della parrocchia");
   co_return co_await std::move(call);
 }
 
@@ -642,7 +657,7 @@ QCoro::Task<Json> SuperadminService::updateParishDetails(QString parishId, Paris
     if (value->has_value()) args[key] = (*value)->toStdString();
   auto call = objectRpc(QStringLiteral("admin_update_parish_details"), std::move(args),
                         "SuperadminService: admin_update_parish_details RPC error: ",
-                        "Błąd podczas aktualizacji danych parafii");
+                        "Błąd podczas aktualizacji danych parafii|Updating the parish details failed|Échec de la mise à jour des données de la paroisse|Aggiornamento dei dati della parrocchia non riuscito");
   co_return co_await std::move(call);
 }
 
@@ -660,7 +675,7 @@ QCoro::Task<Json> SuperadminService::assignParishesToDiocese(QString diocese, QS
     logFailure("SuperadminService: assignParishesToDiocese edge function error: ", std::current_exception());
     throw;
   }
-  if (!answer.is_object()) throw SuperadminException(QStringLiteral("Nieoczekiwana odpowiedź przy przypisywaniu parafii"));
+  if (!answer.is_object()) throw SuperadminException(tr4("Nieoczekiwana odpowiedź przy przypisywaniu parafii", "Unexpected answer while assigning parishes", "Réponse inattendue lors du rattachement des paroisses", "Risposta inattesa durante l'assegnazione delle parrocchie"));
   co_return answer;
 }
 
@@ -680,7 +695,7 @@ QCoro::Task<Json> SuperadminService::createManualAccount(QString email, QString 
     logFailure("SuperadminService: admin_create_account RPC error: ", std::current_exception());
     throw;
   }
-  if (!answer.is_object()) throw SuperadminException(QStringLiteral("Nieoczekiwana odpowiedź przy tworzeniu konta"));
+  if (!answer.is_object()) throw SuperadminException(tr4("Nieoczekiwana odpowiedź przy tworzeniu konta", "Unexpected answer while creating the account", "Réponse inattendue lors de la création du compte", "Risposta inattesa durante la creazione dell'account"));
   co_return answer;
 }
 
@@ -693,14 +708,14 @@ QCoro::Task<Json> SuperadminService::exportParishData(QString parishId, QStringL
     args["p_scopes"] = list;
   }
   auto call = objectRpc(QStringLiteral("export_parish_data"), std::move(args), "SuperadminService: exportParishData RPC error: ",
-                        "Nie udało się wyeksportować danych parafii");
+                        "Nie udało się wyeksportować danych parafii|The parish data could not be exported|Impossible d'exporter les données de la paroisse|Impossibile esportare i dati della parrocchia");
   co_return co_await std::move(call);
 }
 
 QCoro::Task<Json> SuperadminService::importParishData(Json dump, QString targetParishId) {
   ensureAuthorized();
   auto call = objectRpc(QStringLiteral("import_parish_data"), Json{{"p_parish_id", targetParishId.toStdString()}, {"p_dump", dump}},
-                        "SuperadminService: importParishData RPC error: ", "Nie udało się zaimportować danych parafii");
+                        "SuperadminService: importParishData RPC error: ", "Nie udało się zaimportować danych parafii|The parish data could not be imported|Impossible d'importer les données de la paroisse|Impossibile importare i dati della parrocchia");
   co_return co_await std::move(call);
 }
 
