@@ -15,7 +15,6 @@
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
-#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -161,14 +160,14 @@ FixWritten writeFix(Connection &c, const data::local::SyncOutboxTable &outbox, c
   } else if (const auto date = target.dateColumns.constFind(issue.fieldKey); date != target.dateColumns.cend()) {
     const auto parsed = parseTypedDate(value);
     if (!parsed)
-      throw DataQualityFixRefused(tr4("Wpisz datę w postaci DD.MM.RRRR, np. 24.12.2024.", "Enter the date as DD.MM.YYYY, e.g. 24.12.2024.", "Saisissez la date au format JJ.MM.AAAA, p. ex. 24.12.2024.", "Inserisci la data come GG.MM.AAAA, ad es. 24.12.2024."));
+      throw DataQualityFixRefused(QStringLiteral("Wpisz datę w postaci DD.MM.RRRR, np. 24.12.2024."));
     column = *date;
     written = SqlValue(platform::sql::toStoredSeconds(QDateTime(*parsed, QTime(12, 0), Qt::LocalTime)));
   } else {
     // A finding that names no column (a suspected duplicate person) is
     // settled in its register, not by a typed value.
     throw DataQualityFixRefused(
-        tr4("Tej pozycji nie można poprawić wpisaną wartością; popraw wpis bezpośrednio w księdze lub kartotece.", "This item cannot be fixed with a typed value; correct the entry directly in the register or the records.", "Cet élément ne peut pas être corrigé par une valeur saisie ; corrigez l'inscription directement dans le registre ou le fichier.", "Questa voce non si può correggere con un valore digitato; correggi l'iscrizione direttamente nel registro o nell'archivio."));
+        QStringLiteral("Tej pozycji nie można poprawić wpisaną wartością; popraw wpis bezpośrednio w księdze lub kartotece."));
   }
 
   FixWritten out;

@@ -98,7 +98,7 @@ class DataQualityIssueCard : public QFrame {
     badgeRow->addWidget(iconLabel(targetTypeIcon(issue.targetType), kind, 14));
     badgeRow->addWidget(new QLabel(targetTypeName(issue.targetType)));
     top->addWidget(badge);
-    auto *title = new QLabel(issue.targetLabel);
+    auto *title = new QLabel(dataQualityShown(issue.targetLabel));
     title->setObjectName(QStringLiteral("issueTitle"));
     title->setStyleSheet(QStringLiteral("font-weight: 700; color: #0F172A;"));
     title->setTextFormat(Qt::PlainText);
@@ -127,7 +127,7 @@ class DataQualityIssueCard : public QFrame {
     values->setStyleSheet(QStringLiteral("#issueValues { background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }"));
     auto *valuesRow = new QHBoxLayout(values);
     auto *left = new QVBoxLayout;
-    left->addWidget(label(tr4("Pole: ", "Field: ", "Champ : ", "Campo: ") + issue.fieldLabel, {}, QStringLiteral("color: #475569; font-size: 11px;")));
+    left->addWidget(label(tr4("Pole: ", "Field: ", "Champ : ", "Campo: ") + dataQualityShown(issue.fieldLabel), {}, QStringLiteral("color: #475569; font-size: 11px;")));
     const bool noOriginal = !issue.originalValue || issue.originalValue->isEmpty();
     auto *original = new QLabel;
     original->setObjectName(QStringLiteral("issueOriginal"));
@@ -148,7 +148,7 @@ class DataQualityIssueCard : public QFrame {
     auto *right = new QVBoxLayout;
     right->addWidget(label(tr4("Sugerowana wartość:", "Suggested value:", "Valeur suggérée :", "Valore suggerito:"), {},
                            QStringLiteral("color: #475569; font-size: 11px;")));
-    auto *suggestion = new QLabel(issue.currentSuggestion);
+    auto *suggestion = new QLabel(dataQualityShown(issue.currentSuggestion));
     suggestion->setObjectName(QStringLiteral("issueSuggestion"));
     suggestion->setTextFormat(Qt::PlainText);
     suggestion->setStyleSheet(QStringLiteral("font-weight: 700; color: #15803D;"));
@@ -160,7 +160,7 @@ class DataQualityIssueCard : public QFrame {
     if (!issue.relatedLabel.isEmpty()) {
       column->addWidget(label(tr4("Porównaj z wcześniejszym wpisem: ", "Compare with the earlier record: ",
                                   "Comparer avec l'entrée antérieure : ", "Confronta con la voce precedente: ") +
-                                  issue.relatedLabel + QStringLiteral("  ↔  ") + issue.targetLabel,
+                                  dataQualityShown(issue.relatedLabel) + QStringLiteral("  ↔  ") + dataQualityShown(issue.targetLabel),
                               QStringLiteral("issueRelated"),
                               QStringLiteral("color: #1E3E6D; background: #EFF6FF; border-radius: 6px; padding: 6px;")));
     }
@@ -172,7 +172,7 @@ class DataQualityIssueCard : public QFrame {
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(iconLabel(WidgetIcon::info, QColor(0x64748B), 14));
-    auto *description = label(issue.description, QStringLiteral("issueDescription"), QStringLiteral("color: #475569;"));
+    auto *description = label(dataQualityShown(issue.description), QStringLiteral("issueDescription"), QStringLiteral("color: #475569;"));
     description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 4);
     bottom->addWidget(description, 1);
     if (fixed) {
@@ -618,7 +618,7 @@ void DataQualityRepairDialog::autoFix(const DataQualityIssue &issue) {
     self->savingIds_.remove(i.id);
     if (failure) {
       self->rebuild();
-      self->snack(tr4("Błąd podczas zapisu: ", "Saving failed: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + errorText(failure), true);
+      self->snack(tr4("Błąd podczas zapisu: ", "Saving failed: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + dataQualityShown(errorText(failure)), true);
     } else if (!wrote) {
       self->rebuild();
       self->snack(tr4("Wpis nie istnieje już w bazie — nic nie zapisano.", "The record no longer exists — nothing was saved.",
@@ -645,7 +645,7 @@ void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QSt
     }
     if (!self) co_return;
     if (failure) {
-      self->snack(tr4("Błąd podczas zapisu: ", "Saving failed: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + errorText(failure), true);
+      self->snack(tr4("Błąd podczas zapisu: ", "Saving failed: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + dataQualityShown(errorText(failure)), true);
       co_return;
     }
     if (!wrote) {
@@ -656,7 +656,7 @@ void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QSt
       co_return;
     }
     self->afterRepair(i);
-    self->snack(QStringLiteral("✅ ") + tr4("Uzupełniono: ", "Completed: ", "Complété : ", "Completato: ") + i.fieldLabel + QStringLiteral(" → ") + v, false);
+    self->snack(QStringLiteral("✅ ") + tr4("Uzupełniono: ", "Completed: ", "Complété : ", "Completato: ") + dataQualityShown(i.fieldLabel) + QStringLiteral(" → ") + v, false);
   }(QPointer(this), notifier, issue, value));
 }
 
@@ -686,7 +686,7 @@ void DataQualityRepairDialog::fixAll(QList<DataQualityIssue> issues) {
     }
     if (!self) co_return;
     if (failure) {
-      self->snack(tr4("Błąd podczas masowej naprawy: ", "Fixing all failed: ", "Erreur lors de la correction groupée : ", "Errore durante la correzione multipla: ") + errorText(failure), true);
+      self->snack(tr4("Błąd podczas masowej naprawy: ", "Fixing all failed: ", "Erreur lors de la correction groupée : ", "Errore durante la correzione multipla: ") + dataQualityShown(errorText(failure)), true);
     } else {
       for (const auto &i : list) self->hiddenIds_.insert(i.id);
       self->snack(QStringLiteral("🎉 ") + tr4("Pomyślnie uporządkowano %1 rekordów w lokalnej bazie danych!",
@@ -715,7 +715,7 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   header->addWidget(new SarvelCircleLogo(36));
   auto *titles = new QVBoxLayout;
   titles->addWidget(label(windowTitle(), {}, QStringLiteral("font-size: 16px; font-weight: 800; color: #102C57;")));
-  auto *sub = new QLabel(targetTypeName(issue.targetType) + QStringLiteral(" • ") + issue.targetLabel);
+  auto *sub = new QLabel(targetTypeName(issue.targetType) + QStringLiteral(" • ") + dataQualityShown(issue.targetLabel));
   sub->setTextFormat(Qt::PlainText);
   sub->setStyleSheet(QStringLiteral("color: #475569;"));
   titles->addWidget(sub);
@@ -735,7 +735,7 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   infoRow->addWidget(iconLabel(annotation ? UiIcon(AppIcon::menuBook) : UiIcon(WidgetIcon::info),
                                annotation ? QColor(0x8B5CF6) : QColor(0x64748B)));
   auto *texts = new QVBoxLayout;
-  texts->addWidget(label(issue.description));
+  texts->addWidget(label(dataQualityShown(issue.description)));
   if (issue.assistantExplanation && !issue.assistantExplanation->isEmpty())
     texts->addWidget(label(*issue.assistantExplanation, {}, QStringLiteral("font-style: italic;")));
   infoRow->addLayout(texts, 1);
@@ -746,7 +746,7 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   if (!issue.currentSuggestion.isEmpty() && !issue.currentSuggestion.startsWith(u'[') &&
       !help.templates.contains(issue.currentSuggestion) && !issue.isAutoFixable)
     help.templates.prepend(issue.currentSuggestion);
-  root->addWidget(label(issue.fieldLabel, {}, QStringLiteral("font-weight: 600;")));
+  root->addWidget(label(dataQualityShown(issue.fieldLabel), {}, QStringLiteral("font-weight: 600;")));
   // A model's proposal is what the person confirms; anything else starts
   // from what the record holds.
   const QString start = issue.fromAssistant ? issue.currentSuggestion : issue.originalValue.value_or(QString());

@@ -24,4 +24,7 @@ struct ManualEntryHelp {
 ManualEntryHelp manualEntryHelp(const QString &fieldKey);
 bool manualEntryIsMultiline(const DataQualityIssue &issue);
 
+// A finding's text (written in Polish by the scan) in the interface language.
+QString dataQualityShown(const QString &text);
+
 }  // namespace sarvel
