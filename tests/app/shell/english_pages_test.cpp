@@ -118,8 +118,9 @@ TEST(EnglishPages, TheAssistantGreetingFollowsTheLanguage) {
 
 namespace {
 
+// The parish's names, the account's address and the parish's currency.
 const QStringList kOfficeRecords{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
-                                 QStringLiteral("biuro@parafia.pl")};
+                                 QStringLiteral("biuro@parafia.pl"), QStringLiteral("zł")};
 
 QString renderWidget(QWidget *w, const QString &name) {
   const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
@@ -213,10 +214,12 @@ TEST(EnglishPages, OperatorConsoleHoldsNoPolishLetters) {
                {QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
                 QStringLiteral("op@sarvel.pl")});
     auto *account = new ManualAccountCreationDialog(h.container(), nullptr, QStringLiteral("pastor"), QString());
-    account->show();
+    static_cast<QWidget *>(account)->show();
     h.settle();
     if (QLatin1String(language) == QLatin1String("en")) {
-      const QStringList polish = polishLettersIn(account, {});
+      // The dioceses are listed under their own names.
+      const QStringList polish =
+          polishLettersIn(account, {QStringLiteral("Diecezja"), QStringLiteral("Archidiecezja")});
       EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
     }
     renderWidget(account, QStringLiteral("tools_%1_new_account").arg(QLatin1String(language)));
@@ -232,6 +235,8 @@ TEST(EnglishPages, SignInPagesHoldNoPolishLetters) {
     o.user = std::nullopt;
     ShellHarness h(o);
     h.start(QSize(1366, 768));
-    walkRoutes(h, language, {{"/auth/sign-in", "sign_in"}, {"/auth/sign-up", "sign_up"}}, {});
+    // The sign-up examples name real Polish parishes and streets.
+    walkRoutes(h, language, {{"/auth/sign-in", "sign_in"}, {"/auth/sign-up", "sign_up"}},
+               {QStringLiteral("Kraków"), QStringLiteral("Przedmieście"), QStringLiteral("Śródmieście")});
   }
 }

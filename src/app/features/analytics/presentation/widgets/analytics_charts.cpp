@@ -53,7 +53,7 @@ InteractiveBarChart::InteractiveBarChart(std::vector<ChartDataPoint> data, QColo
   }
   figure.barColors = {color};
   if (baseColor) figure.baseColor = *baseColor;
-  figure.emptyText = kAnalyticsEmptyPeriod;
+  figure.emptyText = analyticsEmptyPeriod();
   figure.dark = analyticsDark();
   figure.tooltip = [data, unit](int group, int) {
     return std::pair<QString, QString>(data[group].label, valueLine(data[group].value, unit));
@@ -71,7 +71,7 @@ SmoothAreaLineChart::SmoothAreaLineChart(std::vector<ChartDataPoint> data, QColo
     figure.values.push_back(p.value);
   }
   figure.color = color;
-  figure.emptyText = kAnalyticsEmptyPeriod;
+  figure.emptyText = analyticsEmptyPeriod();
   figure.dark = analyticsDark();
   figure.valueText = [data, unit](int index) {
     return index < int(data.size()) ? valueLine(data[index].value, unit) : QString();
@@ -87,7 +87,7 @@ LuxuryPieDonutChart::LuxuryPieDonutChart(std::vector<PieSectionItem> sections, s
   for (const PieSectionItem &s : sections) figure.sections.push_back({s.label, s.value, s.color});
   figure.centerValue = std::move(centerValue);
   figure.centerLabel = std::move(centerLabel);
-  figure.emptyText = kAnalyticsEmptyPeriod;
+  figure.emptyText = analyticsEmptyPeriod();
   figure.dark = analyticsDark();
   setFigure(std::move(figure));
 }
@@ -144,6 +144,11 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
     };
   }
   setFigure(std::move(figure));
+}
+
+QString analyticsEmptyPeriod() {
+  return tr4("Brak danych w wybranym okresie", "No data in the chosen period", "Aucune donnée sur la période choisie",
+             "Nessun dato nel periodo scelto");
 }
 
 QString analyticsKeyShown(const QString &key) {

@@ -40,7 +40,8 @@ class AnalyticsThemeColors {
   static inline const QColor lightBlue = QColor(0x3B, 0x82, 0xC4);
 };
 
-inline const QString kAnalyticsEmptyPeriod = QStringLiteral("Brak danych w wybranym okresie");
+// What an empty chart says, in the interface language.
+QString analyticsEmptyPeriod();
 
 // Whether the theme on show is the dark one (the views are built before they
 // have a parent, so a widget's own palette cannot tell).

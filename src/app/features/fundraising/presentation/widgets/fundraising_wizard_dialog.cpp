@@ -65,25 +65,60 @@ void wizardShowError(QLabel *label, const std::optional<QString> &error) {
 
 }  // namespace
 
-const std::vector<FundraisingPreset> &fundraisingPresets() {
-  static const std::vector<FundraisingPreset> presets{
-      {QStringLiteral("Konserwacja i Renowacja Zabytkowego Dachu Świątyni"), QStringLiteral("45000"),
-       QStringLiteral("Prace zabezpieczające poszycie dachowe kościoła przed okresem zimowym oraz wymiana rynien "
-                      "miedzianych."),
-       QStringLiteral("Drodzy Parafianie, serdecznie dziękujemy za wszelkie ofiary złożone na renowację dachu naszej "
-                      "świątyni. Składamy staropolskie Bóg zapłać za Waszą troskę o wspólny dom modlitwy.")},
-      {QStringLiteral("Modernizacja Ogrzewania i Termomodernizacja Kościoła"), QStringLiteral("28000"),
-       QStringLiteral("Instalacja nowoczesnych promienników ciepła pod ławkami oraz uszczelnienie zabytkowych okien "
-                      "witrażowych."),
-       QStringLiteral("Dziękujemy za wsparcie zbiórki na ogrzewanie kościoła. Dzięki Waszym ofiarom nasza świątynia "
-                      "będzie ciepła i otwarta dla wszystkich wiernych.")},
-      {QStringLiteral("Wsparcie Parafialnego Koła Caritas i Osób Potrzebujących"), QStringLiteral("12000"),
-       QStringLiteral("Zbiórka na paczki żywnościowe, zakup leków dla seniorów oraz wyprawki szkolne dla dzieci z "
-                      "najuboższych rodzin naszej parafii."),
-       QStringLiteral("„Wszystko, co uczyniliście jednemu z tych braci moich najmniejszych, Mnieście uczynili”. "
-                      "Dziękujemy za każdy dar serca na rzecz potrzebujących z naszej wspólnoty.")},
+std::vector<FundraisingPreset> fundraisingPresets() {
+  return {
+      {tr4("Konserwacja i Renowacja Zabytkowego Dachu Świątyni", "Conservation and restoration of the historic church roof",
+           "Conservation et restauration de la toiture historique de l'église",
+           "Conservazione e restauro dello storico tetto della chiesa"),
+       QStringLiteral("45000"),
+       tr4("Prace zabezpieczające poszycie dachowe kościoła przed okresem zimowym oraz wymiana rynien miedzianych.",
+           "Work to protect the church roof before the winter and to replace the copper gutters.",
+           "Travaux de protection de la toiture de l'église avant l'hiver et remplacement des gouttières en cuivre.",
+           "Lavori di protezione della copertura della chiesa prima dell'inverno e sostituzione delle grondaie di rame."),
+       tr4("Drodzy Parafianie, serdecznie dziękujemy za wszelkie ofiary złożone na renowację dachu naszej świątyni. "
+           "Składamy staropolskie Bóg zapłać za Waszą troskę o wspólny dom modlitwy.",
+           "Dear parishioners, thank you warmly for every offering given for the restoration of our church roof. May God "
+           "reward you for your care for our common house of prayer.",
+           "Chers paroissiens, merci de tout cœur pour chaque offrande donnée pour la restauration de la toiture de notre "
+           "église. Que Dieu vous rende votre soin de notre maison de prière commune.",
+           "Cari parrocchiani, grazie di cuore per ogni offerta donata per il restauro del tetto della nostra chiesa. Dio "
+           "vi ricompensi per la cura della nostra comune casa di preghiera.")},
+      {tr4("Modernizacja Ogrzewania i Termomodernizacja Kościoła", "New heating and insulation for the church",
+           "Modernisation du chauffage et isolation de l'église", "Nuovo riscaldamento e isolamento della chiesa"),
+       QStringLiteral("28000"),
+       tr4("Instalacja nowoczesnych promienników ciepła pod ławkami oraz uszczelnienie zabytkowych okien witrażowych.",
+           "Modern radiant heaters under the pews and sealing of the historic stained-glass windows.",
+           "Installation de radiateurs modernes sous les bancs et calfeutrage des vitraux historiques.",
+           "Installazione di moderni pannelli radianti sotto i banchi e sigillatura delle storiche vetrate."),
+       tr4("Dziękujemy za wsparcie zbiórki na ogrzewanie kościoła. Dzięki Waszym ofiarom nasza świątynia będzie ciepła i "
+           "otwarta dla wszystkich wiernych.",
+           "Thank you for supporting the collection for the church heating. Thanks to your offerings our church will be "
+           "warm and open to all the faithful.",
+           "Merci de soutenir la collecte pour le chauffage de l'église. Grâce à vos offrandes, notre église sera chaude "
+           "et ouverte à tous les fidèles.",
+           "Grazie per il sostegno alla raccolta per il riscaldamento della chiesa. Grazie alle vostre offerte la nostra "
+           "chiesa sarà calda e aperta a tutti i fedeli.")},
+      {tr4("Wsparcie Parafialnego Koła Caritas i Osób Potrzebujących", "Support for the parish Caritas and people in need",
+           "Soutien à la Caritas paroissiale et aux personnes dans le besoin",
+           "Sostegno alla Caritas parrocchiale e alle persone bisognose"),
+       QStringLiteral("12000"),
+       tr4("Zbiórka na paczki żywnościowe, zakup leków dla seniorów oraz wyprawki szkolne dla dzieci z najuboższych "
+           "rodzin naszej parafii.",
+           "A collection for food parcels, medicines for the elderly and school kits for children of the poorest families "
+           "of our parish.",
+           "Une collecte pour des colis alimentaires, des médicaments pour les aînés et des fournitures scolaires pour les "
+           "enfants des familles les plus pauvres de notre paroisse.",
+           "Una raccolta per pacchi alimentari, medicine per gli anziani e corredi scolastici per i bambini delle famiglie "
+           "più povere della nostra parrocchia."),
+       tr4("„Wszystko, co uczyniliście jednemu z tych braci moich najmniejszych, Mnieście uczynili”. Dziękujemy za każdy "
+           "dar serca na rzecz potrzebujących z naszej wspólnoty.",
+           "“Whatever you did for one of the least of these brothers of mine, you did for me.” Thank you for every gift "
+           "of the heart for those in need in our community.",
+           "« Chaque fois que vous l'avez fait à l'un de ces plus petits de mes frères, c'est à moi que vous l'avez "
+           "fait. » Merci pour chaque don du cœur en faveur des personnes dans le besoin de notre communauté.",
+           "«Tutto quello che avete fatto a uno solo di questi miei fratelli più piccoli, l'avete fatto a me». Grazie "
+           "per ogni dono del cuore a favore dei bisognosi della nostra comunità.")},
   };
-  return presets;
 }
 
 QString fundraisingPresetChipLabel(const QString &title) {

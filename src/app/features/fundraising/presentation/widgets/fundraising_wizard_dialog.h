@@ -26,7 +26,7 @@ class ModalRoute;
 struct FundraisingPreset {
   QString title, goal, desc, announcement;
 };
-const std::vector<FundraisingPreset> &fundraisingPresets();
+std::vector<FundraisingPreset> fundraisingPresets();
 // The first four words of the title and "...".
 QString fundraisingPresetChipLabel(const QString &title);
 
