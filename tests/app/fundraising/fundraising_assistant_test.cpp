@@ -85,7 +85,7 @@ TEST(FundraisingAssistantTexts, OnlyAPlainDecimalGoalSetsTheMilestones) {
         << goal.toStdString();
   const auto p = composeFundraisingProposal(AssistantLanguage::fr, "toit", "", "", "pastoral", kHost);
   EXPECT_EQ(p.suggestedMilestones[1].title, "Mi-parcours de la collecte");
-  EXPECT_EQ(p.suggestedMilestones[2].rewardChallenge, "Benediction solennelle de l'oeuvre et rencontre communautaire");
+  EXPECT_EQ(p.suggestedMilestones[2].rewardChallenge, "Bénédiction solennelle de l'œuvre et rencontre communautaire");
 }
 
 class FundraisingAssistantDialogTest : public ::testing::Test {

@@ -122,8 +122,8 @@ TEST_F(SuperadminServiceTest, WithoutASessionEveryOperationThrowsTheGuardAndSend
       run();
       ADD_FAILURE() << what << " did not throw";
     } catch (const SuperadminException &e) {
-      EXPECT_EQ(e.message(), QString::fromUtf8(kSuperadminGuardMessage)) << what;
-      EXPECT_EQ(std::string(e.what()), "Exception: " + std::string(kSuperadminGuardMessage)) << what;
+      EXPECT_EQ(e.message(), superadminGuardMessage()) << what;
+      EXPECT_EQ(std::string(e.what()), "Exception: " + superadminGuardMessage().toStdString()) << what;
     }
   }
   processEventsUntil([] { return false; }, 200);

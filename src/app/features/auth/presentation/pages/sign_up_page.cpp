@@ -158,9 +158,9 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                       tr4("np. Archidiecezja Warszawska", "e.g. Archdiocese of Warsaw", "ex. Archidiocèse de Varsovie", "es. Arcidiocesi di Varsavia"), AuthKeyboard::text, required(tr4("Diecezja", "Diocese", "Diocèse", "Diocesi")));
   deanery_ = addField(QStringLiteral("signUpDeanery"), tr4("Dekanat", "Deanery", "Doyenné", "Decanato"), tr4("np. Dekanat Śródmiejski", "e.g. Śródmieście Deanery", "ex. Doyenné de Śródmieście", "es. Decanato di Śródmieście"),
                       AuthKeyboard::text, {});
-  nip_ = addField(QStringLiteral("signUpNip"), tr4("NIP parafii (opcjonalnie)", "Parish tax number NIP (optional)", "NIP de la paroisse (facultatif)", "NIP della parrocchia (facoltativo)"), tr4("10 cyfr", "10 digits", "10 chiffres", "10 cifre"),
+  nip_ = addField(QStringLiteral("signUpNip"), tr4("NIP parafii (opcjonalnie)", "Parish NIP (optional)", "NIP (facultatif)", "NIP (facoltativo)"), tr4("10 cyfr", "10 digits", "10 chiffres", "10 cifre"),
                   AuthKeyboard::number, {});
-  regon_ = addField(QStringLiteral("signUpRegon"), tr4("REGON parafii (opcjonalnie)", "Parish REGON (optional)", "REGON de la paroisse (facultatif)", "REGON della parrocchia (facoltativo)"),
+  regon_ = addField(QStringLiteral("signUpRegon"), tr4("REGON parafii (opcjonalnie)", "Parish REGON (optional)", "REGON (facultatif)", "REGON (facoltativo)"),
                     tr4("9 lub 14 cyfr", "9 or 14 digits", "9 ou 14 chiffres", "9 o 14 cifre"), AuthKeyboard::number, {});
   bank_ = addField(QStringLiteral("signUpBankAccount"), tr4("Numer konta bankowego parafii (NRB 26 cyfr)", "Parish bank account number (NRB, 26 digits)", "Numéro de compte bancaire (NRB, 26 chiffres)", "Conto bancario della parrocchia (NRB, 26 cifre)"),
                    tr4("np. 12 1020 1026 0000 1234 5678 9012", "e.g. 12 1020 1026 0000 1234 5678 9012", "p. ex. 12 1020 1026 0000 1234 5678 9012", "ad es. 12 1020 1026 0000 1234 5678 9012"), AuthKeyboard::number,

@@ -259,6 +259,8 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   auto *optionsRow = new QHBoxLayout;
   style_ = new QComboBox(form);
   style_->setObjectName(QStringLiteral("wizardStyle"));
+  style_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  style_->setMinimumContentsLength(14);
   for (const auto &[value, label] : fundraisingBarStyles()) style_->addItem(pickDescribed(label), value);
   optionsRow->addLayout(wizardLabelled(tr4("Styl paska postępu na stronie WWW", "Progress bar style on the website", "Style de la barre de progression sur le site", "Stile della barra di avanzamento sul sito"), style_), 1);
   auto *switchColumn = new QVBoxLayout;

@@ -13,13 +13,20 @@
 
 namespace sarvel {
 
-// In the four interface languages, "pl|en|fr|it".
-const char *const kSuperadminGuardMessage =
-    "Brak uprawnień Superadministratora. Ta operacja jest zarezerwowana wyłącznie dla Konta Centralnego "
-    "Superadministratora.|You have no superadministrator rights. This operation is reserved for the central "
-    "superadministrator account.|Vous n'avez pas les droits de super-administrateur. Cette opération est réservée au "
-    "compte central de super-administrateur.|Non hai i permessi di superamministratore. Questa operazione è riservata "
-    "all'account centrale di superamministratore.";
+QString superadminGuardMessage() {
+  return tr4("Brak uprawnień Superadministratora. Ta operacja jest "
+             "zarezerwowana wyłącznie dla Konta Centralnego "
+             "Superadministratora.",
+             "You have no superadministrator rights. This operation is "
+             "reserved for the central superadministrator "
+             "account.",
+             "Vous n'avez pas les droits de super-administrateur. Cette "
+             "opération est réservée au compte central de "
+             "super-administrateur.",
+             "Non hai i permessi di superamministratore. Questa operazione è "
+             "riservata all'account centrale di "
+             "superamministratore.");
+}
 
 namespace {
 using superadmin_json::member;
@@ -73,7 +80,7 @@ bool SuperadminService::isSuperadmin() const {
 }
 
 void SuperadminService::ensureAuthorized() const {
-  if (!isSuperadmin()) throw SuperadminException(pickDescribed(QString::fromUtf8(kSuperadminGuardMessage)));
+  if (!isSuperadmin()) throw SuperadminException(superadminGuardMessage());
 }
 
 QString SuperadminService::operatorIdentity() const {

@@ -33,7 +33,8 @@ class SuperadminException : public std::runtime_error {
   QString message_;
 };
 
-extern const char *const kSuperadminGuardMessage;
+// The refusal shown when the signed-in account is not the operator, in the chosen language.
+QString superadminGuardMessage();
 
 // The values an operator may change in a parish's details. A value left
 // unset stays as stored; an empty text clears it.
