@@ -149,12 +149,26 @@ void walkRoutes(ShellHarness &h, const char *language, const std::vector<std::pa
   }
 }
 
+// A dialog or page opened by itself: shown, checked like a route, drawn, then closed.
+void checkAlone(ShellHarness &h, QWidget *w, const char *language, const char *name, const QStringList &records,
+                const QSize &size = {}) {
+  SCOPED_TRACE(name);
+  if (size.isValid()) w->resize(size);
+  w->show();
+  h.settle();
+  if (QLatin1String(language) == QLatin1String("en")) {
+    const QStringList polish = polishLettersIn(w, records);
+    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+  }
+  renderWidget(w, QStringLiteral("tools_%1_%2").arg(QLatin1String(language), QLatin1String(name)));
+  delete w;
+}
+
 }  // namespace
 
 TEST(EnglishPages, OfficeToolsAndTheirDialogsHoldNoPolishLetters) {
   for (const char *language : {"en", "fr"}) {
     SCOPED_TRACE(language);
-    const bool english = QLatin1String(language) == QLatin1String("en");
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
     ShellHarness h(o);
@@ -171,7 +185,7 @@ TEST(EnglishPages, OfficeToolsAndTheirDialogsHoldNoPolishLetters) {
 
     // The dialogs and pages opened from these, on the same providers.
     platform::state::ProviderContainer &c = h.container();
-    std::vector<std::pair<QWidget *, const char *>> dialogs{
+    const std::vector<std::pair<QWidget *, const char *>> dialogs{
         {new MassesManagementDialog(c), "masses_management"},
         {new MassFormDialog(c, std::nullopt), "mass_form"},
         {new FundraisingWizardDialog(QStringLiteral("p1"), {}, nullptr), "fundraising_wizard"},
@@ -180,18 +194,7 @@ TEST(EnglishPages, OfficeToolsAndTheirDialogsHoldNoPolishLetters) {
         {new DataQualityRepairDialog(c), "data_quality"},
         {new AuditLogsPage(c), "audit_logs"},
     };
-    for (const auto &[dialog, name] : dialogs) {
-      SCOPED_TRACE(name);
-      dialog->resize(1100, 800);
-      dialog->show();
-      h.settle();
-      if (english) {
-        const QStringList polish = polishLettersIn(dialog, kOfficeRecords);
-        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-      }
-      renderWidget(dialog, QStringLiteral("tools_%1_%2").arg(QLatin1String(language), QLatin1String(name)));
-      delete dialog;
-    }
+    for (const auto &[dialog, name] : dialogs) checkAlone(h, dialog, language, name, kOfficeRecords, QSize(1100, 800));
   }
 }
 
@@ -213,17 +216,9 @@ TEST(EnglishPages, OperatorConsoleHoldsNoPolishLetters) {
                 {"/admin/parish/p1", "console_parish"}},
                {QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
                 QStringLiteral("op@sarvel.pl")});
-    auto *account = new ManualAccountCreationDialog(h.container(), nullptr, QStringLiteral("pastor"), QString());
-    static_cast<QWidget *>(account)->show();
-    h.settle();
-    if (QLatin1String(language) == QLatin1String("en")) {
-      // The dioceses are listed under their own names.
-      const QStringList polish =
-          polishLettersIn(account, {QStringLiteral("Diecezja"), QStringLiteral("Archidiecezja")});
-      EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-    }
-    renderWidget(account, QStringLiteral("tools_%1_new_account").arg(QLatin1String(language)));
-    delete account;
+    // The dioceses are listed under their own names.
+    checkAlone(h, new ManualAccountCreationDialog(h.container(), nullptr, QStringLiteral("pastor"), QString()), language,
+               "new_account", {QStringLiteral("Diecezja"), QStringLiteral("Archidiecezja")});
   }
 }
 
