@@ -393,49 +393,62 @@ QString backupCsvEscape(const Json &value) {
   return QString::fromStdString(out);
 }
 
+namespace {
+
+// QByteArray's own append grows by the amount added, which would copy a large
+// table's text again and again: the room is doubled when it runs out.
+void appendDoubling(QByteArray &out, const std::string &text) {
+  const qsizetype needed = out.size() + qsizetype(text.size());
+  if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
+  out.append(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
 BackupTablePacker::BackupTablePacker(QString table) : table_(std::move(table)) { json_ = "["; }
 
 void BackupTablePacker::add(const Json &row) {
   checkWritable(row);
-  if (count_ > 0) json_ += ',';
-  json_ += row.dump(-1, ' ', false, Json::error_handler_t::replace);
+  line_.clear();
+  if (count_ > 0) line_ += ',';
+  line_ += row.dump(-1, ' ', false, Json::error_handler_t::replace);
+  appendDoubling(json_, line_);
   ++count_;
+  line_.clear();
   // A sheet holds objects only: anything else leaves its line empty.
   if (!row.is_object()) {
-    csv_ += '\n';
+    line_ += '\n';
+    appendDoubling(csv_, line_);
     return;
   }
   if (!headed_) {
     headed_ = true;
     for (auto it = row.begin(); it != row.end(); ++it) header_.push_back(it.key());
     for (std::size_t i = 0; i < header_.size(); ++i) {
-      if (i) csv_ += ',';
-      csv_ += header_[i];
+      if (i) line_ += ',';
+      line_ += header_[i];
     }
-    csv_ += '\n';
+    line_ += '\n';
   }
   // Rows of one table share their columns and order: read side by side, a
   // key out of place is looked up.
   auto it = row.begin();
   for (std::size_t i = 0; i < header_.size(); ++i) {
-    if (i) csv_ += ',';
+    if (i) line_ += ',';
     if (it != row.end() && it.key() == header_[i]) {
-      appendCsvCell(csv_, it.value());
+      appendCsvCell(line_, it.value());
       ++it;
     } else if (const auto found = row.find(header_[i]); found != row.end()) {
-      appendCsvCell(csv_, found.value());
+      appendCsvCell(line_, found.value());
     }
   }
-  csv_ += '\n';
+  line_ += '\n';
+  appendDoubling(csv_, line_);
 }
 
 PackedBackupTable BackupTablePacker::finish() {
   json_ += ']';
-  PackedBackupTable out{table_, count_, QByteArray(json_.data(), qsizetype(json_.size())),
-                        QByteArray(csv_.data(), qsizetype(csv_.size()))};
-  json_ = {};
-  csv_ = {};
-  return out;
+  return PackedBackupTable{table_, count_, std::exchange(json_, {}), std::exchange(csv_, {})};
 }
 
 QString backupCsv(const std::vector<Json> &rows) {

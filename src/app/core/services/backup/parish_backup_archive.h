@@ -104,11 +104,13 @@ class BackupTablePacker {
   PackedBackupTable finish();
 
  private:
-  // Grown in std::string, whose appends double the room.
+  // A row's text is made in line_ and added to the files, whose room doubles
+  // as they grow; finish() hands them over without a copy.
   QString table_;
   qint64 count_ = 0;
-  std::string json_;
-  std::string csv_;
+  QByteArray json_;
+  QByteArray csv_;
+  std::string line_;
   std::vector<std::string> header_;
   bool headed_ = false;
 };
