@@ -7,8 +7,9 @@
 // Stages: the tables read and packed on the database worker, the archive made
 // on a worker (the packing timed alone from the same rows), the archive
 // opened and its rows decoded (timed alone), and the restore's transaction on
-// the worker. "ui_busy_ms" is the interface thread's longest CPU stretch
-// between two ticks of a 1 ms timer.
+// the worker, with the outbox back-fill that ends it timed alone as well.
+// "ui_busy_ms" is the interface thread's longest CPU stretch between two ticks
+// of a 1 ms timer.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
-#include <sys/resource.h>
 #include <map>
 #include <set>
 #include <thread>
@@ -31,8 +31,10 @@
 #include "core/services/backup/parish_backup_service.h"
 #include "peak_memory.h"
 #include "core/services/backup/quick_backup_service.h"
+#include "core/sync/outbox_backfill.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
+#include "platform/sql/connection.h"
 #include "platform/sql/table_info.h"
 #include "platform/state/tasks.h"
 
@@ -47,12 +49,6 @@ T backupBenchRun(QCoro::Task<T> task) {
 }
 
 void backupBenchRun(QCoro::Task<> task) { bench::runOnLoop(std::move(task)); }
-
-double peakMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024.0;
-}
 
 const platform::sql::TableInfo &backupBenchTable(const QString &table) {
   for (const auto *info : data::local::AppDatabase::schemas())
@@ -183,7 +179,7 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     for (const auto &table : contents.tables) {
       BackupTablePacker packer(table.table);
       for (const auto &row : table.rows) packer.add(row);
-      packed.push_back(packer.finish());
+      packed.push_back(deflateBackupTable(packer.finish()));
     }
     const QByteArray again = ParishBackupZip::encode({}, std::move(packed), contents.manifest);
     c["pack_ms"] = double(t.nsecsElapsed()) / 1e6;
@@ -204,17 +200,35 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["upsert_write_ms"] = std::max(0.0, c["restore_upsert_ms"] - c["open_archive_ms"] - c["decode_rows_ms"]);
     resetPeakMemory();
     t.restart();
+    // The worker's progress reaches the interface thread as posted events.
+    qint64 posts = 0;
+    ParishBackupRestoreOptions telling;
+    telling.progress = [&posts](qint64, qint64) { ++posts; };
     bench::runMadeOnLoop(
-        [&service, &item] {
-          return service->restoreBackupFromZipBytes(*item.bytes, ParishBackupRestoreMode::replaceAll, std::nullopt, {});
+        [&service, &item, &telling] {
+          return service->restoreBackupFromZipBytes(*item.bytes, ParishBackupRestoreMode::replaceAll, std::nullopt, telling);
         },
         &stall, &busy);
+    c["replace_progress_posts"] = double(posts);
     c["restore_replace_ms"] = double(t.nsecsElapsed()) / 1e6;
     c["restore_replace_peak_mb"] = peakMemoryMb();
     c["restore_replace_ui_busy_ms"] = busy;
     // The replace makes a safety backup first, as long as a backup.
     c["replace_write_ms"] =
         std::max(0.0, c["restore_replace_ms"] - c["create_ms"] - c["open_archive_ms"] - c["decode_rows_ms"]);
+
+    // The restore's outbox back-fill alone, in one transaction as the
+    // restore runs it: every restored row queued again.
+    bench.exec(QStringLiteral("DELETE FROM sync_outbox"));
+    t.restart();
+    const qint64 queued = backupBenchRun(bench.db->run<qint64>([](platform::sql::Connection &c) {
+      c.execute(QStringLiteral("BEGIN"));
+      const qint64 added = runOutboxBackfill(c);
+      c.execute(QStringLiteral("COMMIT"));
+      return added;
+    }));
+    c["backfill_ms"] = double(t.nsecsElapsed()) / 1e6;
+    c["backfill_entries"] = double(queued);
 
     // Baseline: the database file copied by SQLite and zipped by the tool, then unzipped and restored.
     QTemporaryDir out;
@@ -246,18 +260,24 @@ BENCHMARK(BM_BackupAndRestore100000Rows)->Iterations(1)->Unit(benchmark::kMillis
 void BM_Snapshot200MbWhileWriting(benchmark::State &state) {
   BackupBenchDb bench;
   bench.seedParish();
-  // About 200 MB of audit entries, each with a 2 KB change text.
+  // Audit entries, each with a 2 KB change text, in blocks until the
+  // database holds 200 MB (its pages, wherever the log still keeps them).
   const auto &info = backupBenchTable(QStringLiteral("audit_logs"));
   const QString key = info.primaryKey().front();
-  for (int block = 0; block < 10; ++block)
-    bench.fill(QStringLiteral("audit_logs"), 10000, [&](const platform::sql::ColumnInfo &c) -> QString {
+  const auto storedMb = [&bench] {
+    const auto r = backupBenchRun(bench.db->customSelect(
+        QStringLiteral("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()")));
+    return double(r.row(0).at(0).integer()) / 1048576.0;
+  };
+  for (int block = 0; storedMb() < 200; ++block)
+    bench.fill(QStringLiteral("audit_logs"), 5000, [&](const platform::sql::ColumnInfo &c) -> QString {
       if (c.sqlName == key)
-        return c.kind == platform::sql::ColumnKind::Integer ? QStringLiteral("%1 + i + 1").arg(block * 10000)
+        return c.kind == platform::sql::ColumnKind::Integer ? QStringLiteral("%1 + i + 1").arg(block * 5000)
                                                              : QStringLiteral("'audit-%1-' || i").arg(block);
       if (c.sqlName == QLatin1String("new_values")) return QStringLiteral("hex(randomblob(1024))");
       return QString();
     });
-  state.counters["database_mb"] = double(QFile(bench.path).size()) / 1048576.0;
+  state.counters["database_mb"] = storedMb();
 
   // Another connection writes the whole time, as a second device's pull would.
   std::atomic<bool> stop{false};
@@ -274,6 +294,8 @@ void BM_Snapshot200MbWhileWriting(benchmark::State &state) {
   });
   QuickBackupService quick(bench.db);
   for (auto _ : state) {
+    bench::resetPeakMemory();
+    const int writesBefore = writes;
     QElapsedTimer t;
     t.start();
     double stall = 0, busy = 0;
@@ -283,11 +305,12 @@ void BM_Snapshot200MbWhileWriting(benchmark::State &state) {
     state.counters["snapshot_ui_busy_ms"] = busy;
     state.counters["snapshot_ui_stall_ms"] = stall;
     state.counters["snapshot_ok"] = copy ? 1 : 0;
+    state.counters["writes_during_snapshot"] = writes - writesBefore;
+    state.counters["snapshot_peak_mb"] = bench::peakMemoryMb();
+    if (copy) state.counters["snapshot_mb"] = double(QFile(*copy).size()) / 1048576.0;
   }
   stop = true;
   writer.join();
-  state.counters["writes_meanwhile"] = writes.load();
-  state.counters["peak_mb"] = peakMb();
 }
 BENCHMARK(BM_Snapshot200MbWhileWriting)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

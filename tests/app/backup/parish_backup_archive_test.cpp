@@ -174,8 +174,9 @@ TEST(ParishBackupArchive, ReaderRefusesWhatIsNoBackupAndPassesOverTheRest) {
 }
 
 TEST(ParishBackupArchive, ReadsCharactersThatCrossTheReadersSlices) {
-  // The check of a data file's UTF-8 goes a megabyte at a time: two-, three-
-  // and four-byte characters, shifted by the key's length, fall across the cuts.
+  // A data file is inflated and checked as UTF-8 a slice at a time: two-,
+  // three- and four-byte characters, shifted by the key's length, fall
+  // across the cuts.
   for (const std::string ch : {"ż", "€", "𝄞"}) {
     std::string text;
     while (text.size() < (1u << 20) + 16) text += ch;
@@ -189,6 +190,54 @@ TEST(ParishBackupArchive, ReadsCharactersThatCrossTheReadersSlices) {
       EXPECT_EQ(read.tables[0].rows[0]["notes"], text) << ch << " " << shift;
     }
   }
+}
+
+TEST(ParishBackupArchive, RefusesADataFileThatIsNoUtf8WhereverItBreaks) {
+  // Its bytes as they stand: a lone continuation byte, a character cut by the
+  // end of the file, and a bad byte well past the first slice.
+  const std::string far(600 * 1024, 'a');
+  const struct {
+    std::string json;
+    bool reads;
+  } cases[] = {
+      {"[{\"notes\":\"" + far + "\xC5\xBC\"}]", true},
+      {"[{\"notes\":\"\x80\"}]", false},
+      {"[{\"notes\":\"ab\xC5", false},
+      {"[{\"notes\":\"" + far + "\xC5\"}]", false},
+  };
+  for (const auto &c : cases) {
+    PackedBackupTable table{"baptisms", 1, QByteArray::fromStdString(c.json), QByteArray()};
+    std::vector<PackedBackupTable> tables;
+    tables.push_back(table);
+    const QByteArray zip = ParishBackupZip::encode({}, std::move(tables), manifestOf("p"));
+    const QByteArray message = messageOf([&] { ParishBackupZip::read(zip); });
+    EXPECT_EQ(message, c.reads ? QByteArray("no failure") : QByteArray("data/baptisms.json: nieprawidłowe kodowanie UTF-8"))
+        << c.json.size();
+  }
+}
+
+TEST(ParishBackupArchive, TablesDeflatedOneAtATimeMakeTheSameArchive) {
+  Json row = Json::object();
+  row["id"] = "b-1";
+  row["notes"] = "Zażółć, \"gęślą\"\njaźń";
+  std::vector<PackedBackupTable> plain, deflated;
+  for (const auto &[table, rows] : std::vector<std::pair<QString, std::vector<Json>>>{{"baptisms", {row, row}}, {"masses", {}}}) {
+    BackupTablePacker packer(table);
+    for (const auto &r : rows) packer.add(r);
+    plain.push_back(packer.finish());
+    deflated.push_back(deflateBackupTable(plain.back()));
+    EXPECT_TRUE(deflated.back().deflated);
+  }
+  const QByteArray a = ParishBackupZip::encode({{"logo/crest.png", "PNG"}}, std::move(plain), manifestOf("p"));
+  const QByteArray b = ParishBackupZip::encode({{"logo/crest.png", "PNG"}}, std::move(deflated), manifestOf("p"));
+  const QStringList names = ParishBackupZip::entryNames(b);
+  EXPECT_EQ(names, ParishBackupZip::entryNames(a));
+  EXPECT_EQ(names, (QStringList{"manifest.json", "data/baptisms.json", "data/masses.json", "csv/baptisms.csv",
+                                "csv/masses.csv", "assets/logo/crest.png"}));
+  for (const auto &name : names) EXPECT_EQ(ParishBackupZip::entry(b, name), ParishBackupZip::entry(a, name)) << name.toStdString();
+  const auto read = ParishBackupZip::read(b);
+  ASSERT_EQ(read.tables.size(), 2u);
+  EXPECT_EQ(read.tables[0].rows, (std::vector<Json>{row, row}));
 }
 
 TEST(ParishBackupArchive, CapsTheSizeOfWhatItInflates) {

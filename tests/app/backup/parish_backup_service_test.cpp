@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <algorithm>
 
 #include "core/error/exceptions.h"
 #include "core/services/backup/parish_backup_archive.h"
@@ -89,8 +91,20 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   await(real.db->customStatement("DELETE FROM funerals WHERE id = 'funerals-a-1'"));
   seedEveryTable(real, "b", false);
 
-  // A merge puts back the backup's rows and keeps the others.
-  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert), "no failure");
+  // A merge puts back the backup's rows and keeps the others, telling this
+  // thread how far it is after each table.
+  std::vector<std::pair<qint64, qint64>> told;
+  ParishBackupRestoreOptions telling;
+  telling.progress = [&told, thread = QThread::currentThread()](qint64 written, qint64 total) {
+    EXPECT_EQ(QThread::currentThread(), thread);
+    told.emplace_back(written, total);
+  };
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert, std::nullopt, telling), "no failure");
+  qint64 rows = 0;
+  for (const auto &m : contents.manifest.modules) rows += m.count;
+  ASSERT_EQ(told.size(), 30u);
+  EXPECT_EQ(told.back(), std::make_pair(rows, rows));
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   QStringList merged = dumpAll(real, false);
   for (const auto &row : before) EXPECT_TRUE(merged.contains(row)) << row.toStdString();
   EXPECT_EQ(real.count("funerals"), 4);
@@ -124,6 +138,31 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[1].storagePath, item.storagePath);
   EXPECT_TRUE(logs.contains("Lista chmurowa niedostępna: "));
+}
+
+TEST_F(ParishBackupServiceTest, ATableOfThousandsOfRowsTripsWhole) {
+  // More rows than the backup reads, the replace deletes and the restore
+  // reports at a time.
+  seedEveryTable(real, "a");
+  await(real.db->customStatement("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4499) "
+                                 "INSERT INTO sync_timestamps (table_name, last_sync) SELECT 'table-' || i, 1700000000 + i FROM n"));
+  const QString everyRow = "SELECT table_name || '|' || last_sync FROM sync_timestamps ORDER BY table_name";
+  const QStringList before = real.column(everyRow);
+  ASSERT_EQ(before.size(), 4502);
+  const ParishBackupListItem item = await(service->createBackup(std::nullopt));
+  for (const auto &m : ParishBackupZip::read(*item.bytes).manifest.modules)
+    if (m.key == "sync_timestamps") {
+      EXPECT_EQ(m.count, 4502);
+    }
+  await(real.db->customStatement("DELETE FROM sync_timestamps WHERE table_name IN ('table-7', 'table-4000')"));
+
+  std::vector<qint64> told;
+  ParishBackupRestoreOptions telling;
+  telling.progress = [&told](qint64 written, qint64) { told.push_back(written); };
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::replaceAll, std::nullopt, telling), "no failure");
+  EXPECT_EQ(real.column(everyRow), before);
+  EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
+  for (const qint64 every : {2000, 4000}) EXPECT_NE(std::find(told.begin(), told.end(), every), told.end()) << every;
 }
 
 TEST_F(ParishBackupServiceTest, WrongPasswordAndTamperedArchivesChangeNothing) {

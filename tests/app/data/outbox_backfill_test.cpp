@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/sync/outbox_backfill.h"
+#include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "data/local/tables/sync_outbox_table.h"
+#include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
 #include "schema_fixtures.h"
 #include "support/test_support.h"
@@ -87,6 +89,36 @@ TEST_F(OutboxBackfillTest, QueuesUnsynchronisedRowsWithoutAnyEntry) {
   EXPECT_EQ(count("table_name = 'intention_types' AND priority = 0"), 1);
   EXPECT_EQ(count("table_name = 'priests' AND priority = 1"), 1);
   EXPECT_EQ(await(sarvel::runOutboxBackfill(db)), 0);
+}
+
+TEST_F(OutboxBackfillTest, EachPayloadIsItsStoredRowInSnakeCaseWithTheQueueKeys) {
+  // The payment keys of the configuration are stored, so leaving them out is seen.
+  await(db->customStatement(QString("UPDATE parish_configurations SET stripe_secret_key = 'sk', "
+                                    "stripe_webhook_secret = 'wh'")));
+  ASSERT_EQ(await(sarvel::runOutboxBackfill(db)), 23);
+  const auto mismatches = await(db->run<QStringList>([](sql::Connection &c) {
+    QStringList out;
+    const auto entries = c.select(QString("SELECT table_name, record_id, id, payload_json FROM sync_outbox ORDER BY rowid"));
+    for (int i = 0; i < entries.rowCount(); ++i) {
+      const auto e = entries.row(i);
+      const QString table = e.at(0).text(), record = e.at(1).text(), id = e.at(2).text();
+      const auto stored = sarvel::storedRowPayload(c, table, record);
+      if (!stored) {
+        out << table + ": no stored row";
+        continue;
+      }
+      Json expected = sarvel::mapKeysToSnakeCase(*stored);
+      sarvel::OutboxWriter::stripPaymentKeys(table, expected);
+      expected["_op"] = "upsert";
+      expected["_req_id"] = id.toStdString();
+      expected["_backfilled"] = true;
+      expected["_queued_at"] = "2025-03-01T12:00:05.000Z";
+      if (QString::fromStdString(expected.dump()) != e.at(3).text()) out << table + ": " + e.at(3).text();
+    }
+    return out;
+  }));
+  EXPECT_EQ(mismatches, QStringList{});
+  EXPECT_EQ(count("payload_json LIKE '%stripe_secret_key%' OR payload_json LIKE '%stripe_webhook%'"), 0);
 }
 
 TEST_F(OutboxBackfillTest, AMissingTableEndsItAfterTheEarlierTables) {

@@ -2,6 +2,7 @@
 
 #include <QUuid>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
 #include "data/local/tables/all_tables.h"
+#include "platform/sql/codec.h"
 #include "platform/sql/connection.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
@@ -21,12 +23,14 @@ namespace sql = platform::sql;
 namespace {
 
 using RowLoader = std::function<std::vector<std::pair<QString, Json>>(sql::Connection &)>;
+using RowVisitor = std::function<void(const QString &recordId, Json &serialised)>;
 
 // Every column the current definition names is asked for by name, so a file
-// that lacks one fails here like an unreadable row.
+// that lacks one fails here like an unreadable row. Each row is made a record
+// and its map only when it is handed over.
 template <typename T>
-std::vector<std::pair<QString, Json>> loadRows(sql::Connection &c, const QString &condition,
-                                               const std::vector<sql::SqlValue> &args) {
+void visitRows(sql::Connection &c, const QString &condition, const std::vector<sql::SqlValue> &args,
+               const RowVisitor &visit) {
   const auto &info = T::schema();
   QStringList columns;
   // Bare names: a double-quoted name that the table lacks would be read
@@ -34,15 +38,22 @@ std::vector<std::pair<QString, Json>> loadRows(sql::Connection &c, const QString
   for (const auto &column : info.columns()) columns.append(column.sqlName);
   const QString statement = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
                             info.sqlName() + QStringLiteral(" WHERE ") + condition;
-  const auto rows = T::mapAll(c.select(statement, args), info);
-  std::vector<std::pair<QString, Json>> out;
-  out.reserve(rows.size());
-  for (const auto &row : rows) {
+  const auto result = c.select(statement, args);
+  const auto indices = sql::resolveColumns(result.columns(), info);
+  for (int i = 0; i < result.rowCount(); ++i) {
+    const auto row = T::mapRow(result.row(i), indices.data());
     Json serialised = row.toJson();
     serialised.erase("rowid");
     serialised["id"] = row.id.toStdString();
-    out.emplace_back(row.id, std::move(serialised));
+    visit(row.id, serialised);
   }
+}
+
+template <typename T>
+std::vector<std::pair<QString, Json>> loadRows(sql::Connection &c, const QString &condition,
+                                               const std::vector<sql::SqlValue> &args) {
+  std::vector<std::pair<QString, Json>> out;
+  visitRows<T>(c, condition, args, [&out](const QString &id, Json &serialised) { out.emplace_back(id, std::move(serialised)); });
   return out;
 }
 
@@ -53,50 +64,97 @@ RowLoader loaderOf() {
 
 using StoredRowReader = std::vector<std::pair<QString, Json>> (*)(sql::Connection &, const QString &,
                                                                   const std::vector<sql::SqlValue> &);
+using StoredRowScanner = void (*)(sql::Connection &, const QString &, const std::vector<sql::SqlValue> &,
+                                  const RowVisitor &);
 
 struct BackfillTable {
   QString name;
   RowLoader load;
   bool engineOnly = false;
   StoredRowReader read = nullptr;
+  StoredRowScanner scan = nullptr;
 };
+
+template <typename T>
+BackfillTable backfillTable(const char *name, bool engineOnly = false) {
+  return {QString::fromLatin1(name), loaderOf<T>(), engineOnly, &loadRows<T>, &visitRows<T>};
+}
 
 const std::vector<BackfillTable> &tables() {
   static const std::vector<BackfillTable> list = {
-      {QStringLiteral("baptisms"), loaderOf<local::BaptismsTable>(), false, &loadRows<local::BaptismsTable>},
-      {QStringLiteral("confirmations"), loaderOf<local::ConfirmationsTable>(), false, &loadRows<local::ConfirmationsTable>},
-      {QStringLiteral("first_communions"), loaderOf<local::FirstCommunionsTable>(), true, &loadRows<local::FirstCommunionsTable>},
-      {QStringLiteral("marriages"), loaderOf<local::MarriagesTable>(), false, &loadRows<local::MarriagesTable>},
-      {QStringLiteral("funerals"), loaderOf<local::FuneralsTable>(), false, &loadRows<local::FuneralsTable>},
-      {QStringLiteral("intentions"), loaderOf<local::IntentionsTable>(), false, &loadRows<local::IntentionsTable>},
-      {QStringLiteral("masses"), loaderOf<local::MassesTable>(), false, &loadRows<local::MassesTable>},
-      {QStringLiteral("priests"), loaderOf<local::PriestsTable>(), false, &loadRows<local::PriestsTable>},
-      {QStringLiteral("families"), loaderOf<local::FamiliesTable>(), false, &loadRows<local::FamiliesTable>},
-      {QStringLiteral("family_members"), loaderOf<local::FamilyMembersTable>(), false, &loadRows<local::FamilyMembersTable>},
-      {QStringLiteral("parish_configurations"), loaderOf<local::ParishConfigurationsTable>(), false, &loadRows<local::ParishConfigurationsTable>},
-      {QStringLiteral("intention_types"), loaderOf<local::IntentionTypesTable>(), false, &loadRows<local::IntentionTypesTable>},
-      {QStringLiteral("offerings"), loaderOf<local::OfferingsTable>(), false, &loadRows<local::OfferingsTable>},
-      {QStringLiteral("offering_categories"), loaderOf<local::OfferingCategoriesTable>(), false, &loadRows<local::OfferingCategoriesTable>},
-      {QStringLiteral("mass_schedules"), loaderOf<local::MassSchedulesTable>(), false, &loadRows<local::MassSchedulesTable>},
-      {QStringLiteral("family_card_versions"), loaderOf<local::FamilyCardVersionsTable>(), false, &loadRows<local::FamilyCardVersionsTable>},
-      {QStringLiteral("family_card_people"), loaderOf<local::FamilyCardPeopleTable>(), false, &loadRows<local::FamilyCardPeopleTable>},
-      {QStringLiteral("family_card_couples"), loaderOf<local::FamilyCardCouplesTable>(), false, &loadRows<local::FamilyCardCouplesTable>},
-      {QStringLiteral("family_card_children"), loaderOf<local::FamilyCardChildrenTable>(), false, &loadRows<local::FamilyCardChildrenTable>},
-      {QStringLiteral("family_card_other_residents"), loaderOf<local::FamilyCardOtherResidentsTable>(), false, &loadRows<local::FamilyCardOtherResidentsTable>},
-      {QStringLiteral("family_roles"), loaderOf<local::FamilyRolesTable>(), false, &loadRows<local::FamilyRolesTable>},
-      {QStringLiteral("family_audit_logs"), loaderOf<local::FamilyAuditLogsTable>(), false, &loadRows<local::FamilyAuditLogsTable>},
-      {QStringLiteral("fundraising_campaigns"), loaderOf<local::FundraisingCampaignsTable>(), false, &loadRows<local::FundraisingCampaignsTable>},
-      {QStringLiteral("newsletter_campaigns"), loaderOf<local::NewsletterCampaignsTable>(), false, &loadRows<local::NewsletterCampaignsTable>},
+      backfillTable<local::BaptismsTable>("baptisms"),
+      backfillTable<local::ConfirmationsTable>("confirmations"),
+      backfillTable<local::FirstCommunionsTable>("first_communions", true),
+      backfillTable<local::MarriagesTable>("marriages"),
+      backfillTable<local::FuneralsTable>("funerals"),
+      backfillTable<local::IntentionsTable>("intentions"),
+      backfillTable<local::MassesTable>("masses"),
+      backfillTable<local::PriestsTable>("priests"),
+      backfillTable<local::FamiliesTable>("families"),
+      backfillTable<local::FamilyMembersTable>("family_members"),
+      backfillTable<local::ParishConfigurationsTable>("parish_configurations"),
+      backfillTable<local::IntentionTypesTable>("intention_types"),
+      backfillTable<local::OfferingsTable>("offerings"),
+      backfillTable<local::OfferingCategoriesTable>("offering_categories"),
+      backfillTable<local::MassSchedulesTable>("mass_schedules"),
+      backfillTable<local::FamilyCardVersionsTable>("family_card_versions"),
+      backfillTable<local::FamilyCardPeopleTable>("family_card_people"),
+      backfillTable<local::FamilyCardCouplesTable>("family_card_couples"),
+      backfillTable<local::FamilyCardChildrenTable>("family_card_children"),
+      backfillTable<local::FamilyCardOtherResidentsTable>("family_card_other_residents"),
+      backfillTable<local::FamilyRolesTable>("family_roles"),
+      backfillTable<local::FamilyAuditLogsTable>("family_audit_logs"),
+      backfillTable<local::FundraisingCampaignsTable>("fundraising_campaigns"),
+      backfillTable<local::NewsletterCampaignsTable>("newsletter_campaigns"),
   };
   return list;
 }
 
-bool hasEntry(sql::Connection &c, const QString &table, const QString &recordId) {
-  const auto r = c.select(QStringLiteral("SELECT 1 FROM sync_outbox WHERE table_name = ? AND record_id = ? AND status IN "
-                                         "('queued', 'error', 'sent') LIMIT 1"),
-                          {sql::SqlValue(table), sql::SqlValue(recordId)});
-  return !r.empty();
-}
+// The snake-case names of a row's keys, worked out once for a sequence of
+// keys: the rows of one table share theirs. The map it makes equals
+// mapKeysToSnakeCase's, a later key that lands on an earlier one included.
+class SnakeCaseRows {
+ public:
+  Json take(Json &row) {
+    if (!row.is_object()) return mapKeysToSnakeCase(row);
+    auto &source = row.get_ref<Json::object_t &>();
+    if (!fits(source)) plan(source);
+    Json out = Json::object();
+    auto &target = out.get_ref<Json::object_t &>();
+    target.reserve(names_.size());
+    std::size_t i = 0;
+    for (auto &item : source) {
+      const std::size_t slot = slots_[i++];
+      if (slot == target.size()) target.emplace_back(names_[slot], std::move(item.second));
+      else (target.begin() + std::ptrdiff_t(slot))->second = std::move(item.second);
+    }
+    return out;
+  }
+
+ private:
+  bool fits(const Json::object_t &source) const {
+    if (source.size() != keys_.size()) return false;
+    std::size_t i = 0;
+    for (const auto &item : source)
+      if (item.first != keys_[i++]) return false;
+    return true;
+  }
+  void plan(const Json::object_t &source) {
+    keys_.clear();
+    names_.clear();
+    slots_.clear();
+    for (const auto &item : source) {
+      keys_.push_back(item.first);
+      const std::string name = camelToSnake(QString::fromStdString(item.first)).toStdString();
+      const auto at = std::find(names_.begin(), names_.end(), name);
+      slots_.push_back(std::size_t(at - names_.begin()));
+      if (at == names_.end()) names_.push_back(name);
+    }
+  }
+  std::vector<std::string> keys_;
+  std::vector<std::string> names_;
+  std::vector<std::size_t> slots_;
+};
 
 QString queuedAtText(const QDateTime &now) { return now.toUTC().toString(Qt::ISODateWithMs); }
 
@@ -240,20 +298,32 @@ Json mapKeysToSnakeCase(const Json &row) {
 
 qint64 runOutboxBackfill(sql::Connection &connection) {
   qint64 added = 0;
+  SnakeCaseRows snakeCase;
   for (const auto &table : tables()) {
     if (table.engineOnly) continue;
-    const auto rows = table.load(connection);
-    for (const auto &[recordId, serialised] : rows) {
-      if (recordId.isEmpty()) continue;
-      if (hasEntry(connection, table.name, recordId)) continue;
+    // The records that have an entry are read once the table's rows are:
+    // a table that cannot be read fails on its own statement.
+    std::optional<QSet<QString>> entered;
+    const auto enteredOnes = [&]() -> const QSet<QString> & {
+      if (!entered) {
+        entered.emplace();
+        const auto r = connection.select(
+            QStringLiteral("SELECT record_id FROM sync_outbox WHERE table_name = ? AND status IN ('queued', 'error', 'sent')"),
+            {sql::SqlValue(table.name)});
+        for (int i = 0; i < r.rowCount(); ++i) entered->insert(r.row(i).at(0).text());
+      }
+      return *entered;
+    };
+    table.scan(connection, QStringLiteral("is_synced = 0"), {}, [&](const QString &recordId, Json &serialised) {
+      if (recordId.isEmpty() || enteredOnes().contains(recordId)) return;
       const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
       const QDateTime now = platform::system::nowUtc();
-      Json payload = mapKeysToSnakeCase(serialised);
+      Json payload = snakeCase.take(serialised);
       OutboxWriter::stripPaymentKeys(table.name, payload);
       addQueueKeys(payload, requestId, now);
       connection.execute(kInsertEntry, entryValues(requestId, table.name, recordId, payload, now));
       ++added;
-    }
+    });
   }
   return added;
 }

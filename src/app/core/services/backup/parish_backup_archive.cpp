@@ -5,7 +5,10 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
+#include <istream>
 #include <memory>
+#include <streambuf>
+#include <utility>
 #include <zip.h>
 
 #include "core/error/exceptions.h"
@@ -126,21 +129,119 @@ QByteArray readEntry(zip_t *archive, const EntryInfo &entry) {
   return out;
 }
 
-// Checked in slices cut before a sequence's first byte: a table's whole file
-// is never held a second time as text.
+// How many bytes the character that begins with this byte takes; a byte that
+// begins none counts as one, and the decoder refuses it.
+int utf8Length(uchar lead) {
+  if (lead < 0xC0) return 1;
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  if (lead < 0xF8) return 4;
+  return 1;
+}
+
+// UTF-8 checked a slice at a time: a character cut at a slice's end waits
+// for the next slice, so no file is ever held a second time as text.
+class Utf8Check {
+ public:
+  explicit Utf8Check(QString name) : name_(std::move(name)) {}
+  void add(QByteArrayView slice) {
+    if (!carry_.isEmpty()) {
+      carry_.append(slice.data(), slice.size());
+      const QByteArray joined = std::exchange(carry_, {});
+      check(joined);
+    } else {
+      check(slice);
+    }
+  }
+  // The end of the file: a character begun and not finished is an error.
+  void finish() {
+    if (!carry_.isEmpty()) decode(std::exchange(carry_, {}));
+  }
+
+ private:
+  void check(QByteArrayView bytes) {
+    qsizetype cut = bytes.size();
+    for (qsizetype at = bytes.size() - 1; at >= 0 && at >= bytes.size() - 4; --at) {
+      const uchar b = uchar(bytes[at]);
+      if ((b & 0xC0) == 0x80) continue;
+      if (at + utf8Length(b) > bytes.size()) cut = at;
+      break;
+    }
+    decode(bytes.first(cut));
+    carry_ = bytes.sliced(cut).toByteArray();
+  }
+  void decode(QByteArrayView bytes) {
+    const QString text = decoder_(bytes);
+    Q_UNUSED(text);
+    if (decoder_.hasError()) throw FormatException(name_ + QStringLiteral(": nieprawidłowe kodowanie UTF-8"));
+  }
+  QString name_;
+  QStringDecoder decoder_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+  QByteArray carry_;
+};
+
 void checkUtf8(const QByteArray &bytes, const QString &name) {
   constexpr qsizetype kSlice = 1 << 20;
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  for (qsizetype at = 0; at < bytes.size() && !decoder.hasError();) {
-    qsizetype end = std::min(bytes.size(), at + kSlice);
-    // At most three continuation bytes go back; a longer run is an error anyway.
-    for (int back = 0; end < bytes.size() && back < 3 && (uchar(bytes[end]) & 0xC0) == 0x80; ++back) --end;
-    const QString slice = decoder(QByteArrayView(bytes).sliced(at, end - at));
-    Q_UNUSED(slice);
-    at = end;
-  }
-  if (decoder.hasError()) throw FormatException(name + QStringLiteral(": nieprawidłowe kodowanie UTF-8"));
+  Utf8Check check(name);
+  for (qsizetype at = 0; at < bytes.size(); at += kSlice)
+    check.add(QByteArrayView(bytes).sliced(at, std::min(kSlice, bytes.size() - at)));
+  check.finish();
 }
+
+// An entry inflated a slice at a time as its reader asks, each slice checked
+// as UTF-8 first, never past the size the directory gives: a data file is
+// parsed without being held whole.
+class EntryStream : public std::streambuf {
+ public:
+  EntryStream(zip_t *archive, const EntryInfo &entry) : archive_(archive), entry_(entry), check_(entry.name) {
+    file_ = zip_fopen_index(archive, entry.index, 0);
+    if (!file_) throw AppError(QStringLiteral("Nie można odczytać pliku archiwum: ") + entry.name);
+    buffer_.resize(kSlice);
+  }
+  ~EntryStream() override {
+    if (file_) zip_fclose(file_);
+  }
+  EntryStream(const EntryStream &) = delete;
+  EntryStream &operator=(const EntryStream &) = delete;
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (!file_) return traits_type::eof();
+    const qint64 left = entry_.size - done_;
+    if (left == 0) {
+      finish();
+      return traits_type::eof();
+    }
+    const zip_int64_t n = zip_fread(file_, buffer_.data(), zip_uint64_t(std::min<qint64>(left, kSlice)));
+    if (n < 0)
+      throw AppError(QStringLiteral("Nie można odczytać pliku archiwum: ") + entry_.name + QStringLiteral(": ") +
+                     QString::fromUtf8(zip_strerror(archive_)));
+    if (n == 0) throw AppError(QStringLiteral("Uszkodzony plik archiwum: ") + entry_.name);
+    done_ += n;
+    check_.add(QByteArrayView(buffer_.data(), qsizetype(n)));
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  static constexpr qint64 kSlice = 1 << 18;
+  // All the directory gave is read: a stream that holds more, or whose
+  // check fails at its end, is damaged.
+  void finish() {
+    char extra;
+    const zip_int64_t more = zip_fread(file_, &extra, 1);
+    const int closed = zip_fclose(std::exchange(file_, nullptr));
+    if (more != 0 || closed != 0) throw AppError(QStringLiteral("Uszkodzony plik archiwum: ") + entry_.name);
+    check_.finish();
+  }
+  zip_t *archive_;
+  const EntryInfo &entry_;
+  Utf8Check check_;
+  zip_file_t *file_ = nullptr;
+  std::vector<char> buffer_;
+  qint64 done_ = 0;
+};
 
 Json parseUtf8Json(const QByteArray &bytes, const QString &name) {
   checkUtf8(bytes, name);
@@ -292,49 +393,62 @@ QString backupCsvEscape(const Json &value) {
   return QString::fromStdString(out);
 }
 
+namespace {
+
+// QByteArray's own append grows by the amount added, which would copy a large
+// table's text again and again: the room is doubled when it runs out.
+void appendDoubling(QByteArray &out, const std::string &text) {
+  const qsizetype needed = out.size() + qsizetype(text.size());
+  if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
+  out.append(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
 BackupTablePacker::BackupTablePacker(QString table) : table_(std::move(table)) { json_ = "["; }
 
 void BackupTablePacker::add(const Json &row) {
   checkWritable(row);
-  if (count_ > 0) json_ += ',';
-  json_ += row.dump(-1, ' ', false, Json::error_handler_t::replace);
+  line_.clear();
+  if (count_ > 0) line_ += ',';
+  line_ += row.dump(-1, ' ', false, Json::error_handler_t::replace);
+  appendDoubling(json_, line_);
   ++count_;
+  line_.clear();
   // A sheet holds objects only: anything else leaves its line empty.
   if (!row.is_object()) {
-    csv_ += '\n';
+    line_ += '\n';
+    appendDoubling(csv_, line_);
     return;
   }
   if (!headed_) {
     headed_ = true;
     for (auto it = row.begin(); it != row.end(); ++it) header_.push_back(it.key());
     for (std::size_t i = 0; i < header_.size(); ++i) {
-      if (i) csv_ += ',';
-      csv_ += header_[i];
+      if (i) line_ += ',';
+      line_ += header_[i];
     }
-    csv_ += '\n';
+    line_ += '\n';
   }
   // Rows of one table share their columns and order: read side by side, a
   // key out of place is looked up.
   auto it = row.begin();
   for (std::size_t i = 0; i < header_.size(); ++i) {
-    if (i) csv_ += ',';
+    if (i) line_ += ',';
     if (it != row.end() && it.key() == header_[i]) {
-      appendCsvCell(csv_, it.value());
+      appendCsvCell(line_, it.value());
       ++it;
     } else if (const auto found = row.find(header_[i]); found != row.end()) {
-      appendCsvCell(csv_, found.value());
+      appendCsvCell(line_, found.value());
     }
   }
-  csv_ += '\n';
+  line_ += '\n';
+  appendDoubling(csv_, line_);
 }
 
 PackedBackupTable BackupTablePacker::finish() {
   json_ += ']';
-  PackedBackupTable out{table_, count_, QByteArray(json_.data(), qsizetype(json_.size())),
-                        QByteArray(csv_.data(), qsizetype(csv_.size()))};
-  json_ = {};
-  csv_ = {};
-  return out;
+  return PackedBackupTable{table_, count_, std::exchange(json_, {}), std::exchange(csv_, {})};
 }
 
 QString backupCsv(const std::vector<Json> &rows) {
@@ -393,8 +507,8 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
   using Event = Json::parse_event_t;
   for (const auto &[name, entry] : d_->data) {
     if (name != table) continue;
-    const QByteArray bytes = readEntry(d_->archive.get(), entry);
-    checkUtf8(bytes, entry.name);
+    EntryStream stream(d_->archive.get(), entry);
+    std::istream input(&stream);
     bool inArray = false;
     // Each row is handed over as soon as it is complete and then dropped
     // from the parse, so the file's rows never stand in memory together.
@@ -415,7 +529,8 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
       return true;
     };
     try {
-      const Json rest = Json::parse(bytes.constBegin(), bytes.constEnd(), filter);
+      const Json rest = Json::parse(input, filter);
+      // A strict parse reads to the end, where the stream makes its checks.
       Q_UNUSED(rest);
     } catch (const Json::exception &e) {
       throw FormatException(entry.name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
@@ -432,34 +547,55 @@ QByteArray encodeRows(const std::vector<Json> &rows) {
 }
 
 namespace {
-QByteArray zipEntries(const std::vector<std::pair<QString, QByteArray>> &entries);
-}
+// An entry's bytes, or (deflated) a one-entry archive whose entry is copied
+// compressed under the entry's name.
+struct ZipItem {
+  QString name;
+  QByteArray bytes;
+  bool deflated = false;
+};
+QByteArray zipEntries(const std::vector<ZipItem> &entries);
+}  // namespace
 
 QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images,
                   const std::vector<std::pair<QString, QString>> &csvFiles, const std::vector<BackupTableRows> &tables,
                   const ParishBackupManifest &manifest) {
   // Entries in the archive's order; the bytes live here until zip_close.
-  std::vector<std::pair<QString, QByteArray>> entries;
-  entries.emplace_back(QStringLiteral("manifest.json"), json::dumpUtf8(manifest.toJson()));
-  for (const auto &t : tables) entries.emplace_back(QStringLiteral("data/") + t.table + QStringLiteral(".json"), encodeRows(t.rows));
-  for (const auto &[table, text] : csvFiles) entries.emplace_back(QStringLiteral("csv/") + table + QStringLiteral(".csv"), text.toUtf8());
-  for (const auto &[name, bytes] : images) entries.emplace_back(QStringLiteral("assets/") + name, bytes);
+  std::vector<ZipItem> entries;
+  entries.push_back({QStringLiteral("manifest.json"), json::dumpUtf8(manifest.toJson())});
+  for (const auto &t : tables) entries.push_back({QStringLiteral("data/") + t.table + QStringLiteral(".json"), encodeRows(t.rows)});
+  for (const auto &[table, text] : csvFiles) entries.push_back({QStringLiteral("csv/") + table + QStringLiteral(".csv"), text.toUtf8()});
+  for (const auto &[name, bytes] : images) entries.push_back({QStringLiteral("assets/") + name, bytes});
   return zipEntries(entries);
 }
 
 QByteArray encode(const std::vector<std::pair<QString, QByteArray>> &images, std::vector<PackedBackupTable> tables,
                   const ParishBackupManifest &manifest) {
-  std::vector<std::pair<QString, QByteArray>> entries;
-  entries.emplace_back(QStringLiteral("manifest.json"), json::dumpUtf8(manifest.toJson()));
-  for (auto &t : tables) entries.emplace_back(QStringLiteral("data/") + t.table + QStringLiteral(".json"), std::move(t.json));
-  for (auto &t : tables) entries.emplace_back(QStringLiteral("csv/") + t.table + QStringLiteral(".csv"), std::move(t.csv));
-  for (const auto &[name, bytes] : images) entries.emplace_back(QStringLiteral("assets/") + name, bytes);
+  std::vector<ZipItem> entries;
+  entries.push_back({QStringLiteral("manifest.json"), json::dumpUtf8(manifest.toJson())});
+  for (auto &t : tables)
+    entries.push_back({QStringLiteral("data/") + t.table + QStringLiteral(".json"), std::move(t.json), t.deflated});
+  for (auto &t : tables)
+    entries.push_back({QStringLiteral("csv/") + t.table + QStringLiteral(".csv"), std::move(t.csv), t.deflated});
+  for (const auto &[name, bytes] : images) entries.push_back({QStringLiteral("assets/") + name, bytes});
   tables.clear();
   return zipEntries(entries);
 }
 
+}  // namespace ParishBackupZip
+
+PackedBackupTable deflateBackupTable(PackedBackupTable table) {
+  if (table.deflated) return table;
+  table.json = ParishBackupZip::zipEntries({{QStringLiteral("data/") + table.table + QStringLiteral(".json"), std::exchange(table.json, {})}});
+  table.csv = ParishBackupZip::zipEntries({{QStringLiteral("csv/") + table.table + QStringLiteral(".csv"), std::exchange(table.csv, {})}});
+  table.deflated = true;
+  return table;
+}
+
+namespace ParishBackupZip {
+
 namespace {
-QByteArray zipEntries(const std::vector<std::pair<QString, QByteArray>> &entries) {
+QByteArray zipEntries(const std::vector<ZipItem> &entries) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -470,6 +606,9 @@ QByteArray zipEntries(const std::vector<std::pair<QString, QByteArray>> &entries
   }
   std::unique_ptr<zip_source_t, ZipSourceFreer> targetOwner(target);
   zip_source_keep(target);
+  // The one-entry archives stay open until the close has copied them, and
+  // are let go after the archive that reads them.
+  std::vector<std::pair<std::unique_ptr<zip_source_t, ZipSourceFreer>, ZipHandle>> parts;
   zip_t *archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
   if (!archive) {
     const QString text = zipErrorText(&error);
@@ -484,8 +623,16 @@ QByteArray zipEntries(const std::vector<std::pair<QString, QByteArray>> &entries
     const QString text = what + QStringLiteral(": ") + QString::fromUtf8(zip_strerror(handle.get()));
     throw AppError(text);
   };
-  for (const auto &[name, bytes] : entries) {
-    zip_source_t *data = zip_source_buffer(handle.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0);
+  for (const auto &[name, bytes, deflated] : entries) {
+    zip_source_t *data = nullptr;
+    if (deflated) {
+      std::unique_ptr<zip_source_t, ZipSourceFreer> partSource;
+      ZipHandle part = openForReading(bytes, partSource);
+      data = zip_source_zip(handle.get(), part.get(), 0, ZIP_FL_COMPRESSED, 0, -1);
+      parts.emplace_back(std::move(partSource), std::move(part));
+    } else {
+      data = zip_source_buffer(handle.get(), bytes.constData(), zip_uint64_t(bytes.size()), 0);
+    }
     if (!data) fail(name);
     const QByteArray utf8 = name.toUtf8();
     const zip_int64_t index = zip_file_add(handle.get(), utf8.constData(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);

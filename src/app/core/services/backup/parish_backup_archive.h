@@ -85,7 +85,14 @@ struct PackedBackupTable {
   qint64 count = 0;
   QByteArray json;
   QByteArray csv;
+  // json and csv each hold a one-entry archive of the file, deflated.
+  bool deflated = false;
 };
+
+// The table's two files deflated, each into an archive of its own, whose
+// compressed bytes the backup's archive takes over as they are: a backup
+// holds the texts of one table at a time and only the compressed rest.
+PackedBackupTable deflateBackupTable(PackedBackupTable table);
 
 // Packs a table one row at a time, so that its rows need not be kept; the
 // sheet's header comes from the first row. add() throws AppError for a
@@ -97,11 +104,13 @@ class BackupTablePacker {
   PackedBackupTable finish();
 
  private:
-  // Grown in std::string, whose appends double the room.
+  // A row's text is made in line_ and added to the files, whose room doubles
+  // as they grow; finish() hands them over without a copy.
   QString table_;
   qint64 count_ = 0;
-  std::string json_;
-  std::string csv_;
+  QByteArray json_;
+  QByteArray csv_;
+  std::string line_;
   std::vector<std::string> header_;
   bool headed_ = false;
 };

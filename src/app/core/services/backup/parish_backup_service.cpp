@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMetaObject>
+#include <QObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <limits>
 #include <map>
 
 #include "core/error/exceptions.h"
@@ -91,29 +94,42 @@ struct PackedParish {
 };
 
 PackedParish packAllTables(sql::Connection &c) {
+  // A few thousand rows at a time, in the table's own order: a large table's
+  // stored values are never held whole beside its packed text.
+  constexpr int kRowsAtATime = 2000;
   PackedParish out;
   for (const QString &table : parishBackupTables()) {
     const sql::TableInfo *info = backupTableInfo(table);
-    const auto result = c.select(QStringLiteral("SELECT * FROM ") + sql::quoteIdentifier(table));
-    const QStringList &names = result.columns().names();
-    std::vector<std::string> keys;
-    std::vector<bool> kept;
-    for (const auto &n : names) {
-      const auto *column = info ? info->column(n) : nullptr;
-      kept.push_back(!(column && column->neverImported));
-      keys.push_back(n.toStdString());
-    }
+    const QString statement = QStringLiteral("SELECT rowid, * FROM ") + sql::quoteIdentifier(table) +
+                              QStringLiteral(" WHERE rowid > ? ORDER BY rowid LIMIT ") + QString::number(kRowsAtATime);
     const bool configurations = table == QLatin1String("parish_configurations");
     BackupTablePacker packer(table);
-    for (int i = 0; i < result.rowCount(); ++i) {
-      const auto row = result.row(i);
-      Json object = Json::object();
-      for (int col = 0; col < names.size(); ++col)
-        if (kept[std::size_t(col)]) object[keys[std::size_t(col)]] = cellJson(row.at(col));
-      packer.add(object);
-      if (configurations) out.configurations.push_back(std::move(object));
+    std::vector<std::string> keys;
+    std::vector<bool> kept;
+    for (qint64 after = std::numeric_limits<qint64>::min();;) {
+      const auto result = c.select(statement, {sql::SqlValue(after)});
+      if (result.empty()) break;
+      const QStringList &names = result.columns().names();
+      if (keys.empty()) {
+        // The first column is the rowid, the window's place only.
+        for (int col = 1; col < names.size(); ++col) {
+          const auto *column = info ? info->column(names[col]) : nullptr;
+          kept.push_back(!(column && column->neverImported));
+          keys.push_back(names[col].toStdString());
+        }
+      }
+      for (int i = 0; i < result.rowCount(); ++i) {
+        const auto row = result.row(i);
+        Json object = Json::object();
+        for (int col = 1; col < names.size(); ++col)
+          if (kept[std::size_t(col - 1)]) object[keys[std::size_t(col - 1)]] = cellJson(row.at(col));
+        packer.add(object);
+        if (configurations) out.configurations.push_back(std::move(object));
+      }
+      after = result.row(result.rowCount() - 1).at(0).integer();
+      if (result.rowCount() < kRowsAtATime) break;
     }
-    out.tables.push_back(packer.finish());
+    out.tables.push_back(deflateBackupTable(packer.finish()));
   }
   return out;
 }
@@ -226,6 +242,8 @@ struct RestoreJob {
   ParishBackupRestoreMode mode;
   bool replaceClashing;
   QString parishId;
+  // Posts the rows written so far to the thread that started the restore.
+  std::function<void(qint64 written)> posted;
 };
 
 // SQLite looks a parent's children up on every deletion and, while a deferred
@@ -376,10 +394,17 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
 
   const QStringList madeIndexes = addForeignKeyIndexes(c);
   if (job.mode == ParishBackupRestoreMode::replaceAll) {
-    // Children before their parents: no parent is deleted while rows still refer to it.
+    // Children before their parents: no parent is deleted while rows still
+    // refer to it. A few thousand rows a statement: a statement keeps what it
+    // changed in memory until it ends, and one statement would keep a table.
     const QStringList &all = parishBackupTables();
-    for (auto it = all.crbegin(); it != all.crend(); ++it)
-      c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it) + QLatin1Char(';'));
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+      const QString quoted = sql::quoteIdentifier(*it);
+      const QString deleting = QStringLiteral("DELETE FROM ") + quoted +
+                               QStringLiteral(" WHERE rowid IN (SELECT rowid FROM ") + quoted + QStringLiteral(" LIMIT 2000)");
+      while (c.execute(deleting) > 0) {
+      }
+    }
   }
 
   // Rows of another parish never enter this database; a merge that would
@@ -388,6 +413,8 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   const bool askFirst = job.mode == ParishBackupRestoreMode::upsert && !job.replaceClashing;
   std::vector<ParishBackupClash> clashes;
   std::vector<sql::SqlValue> values;
+  constexpr qint64 kRowsBetweenPosts = 2000;
+  qint64 written = 0;
   for (const auto &table : archived) {
     const RestoreTable &rt = tables.at(table);
     const auto &localRevisions = revisions[table];
@@ -424,8 +451,10 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
                       {clash.localRowId});
       }
       if (clashes.empty()) c.execute(plan.statement, values);
+      if (++written % kRowsBetweenPosts == 0 && job.posted) job.posted(written);
     };
     archive.forEachRow(table, write);
+    if (job.posted) job.posted(written);
   }
   if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
 
@@ -736,9 +765,19 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
     *opened = std::make_unique<ParishBackupReader>(std::move(archive));
   });
   co_await opening;
-  auto job = std::make_shared<RestoreJob>(RestoreJob{std::move(*opened), mode, options.replaceClashingRows, {}});
+  auto job = std::make_shared<RestoreJob>(RestoreJob{std::move(*opened), mode, options.replaceClashingRows, {}, {}});
   const ParishBackupManifest manifest = job->archive->manifest();
   job->parishId = manifest.parishId;
+  // Posted to an object of this thread that lives until the restore ends:
+  // what is still queued then is dropped with it.
+  const auto progressContext = std::make_shared<QObject>();
+  if (options.progress) {
+    qint64 total = 0;
+    for (const auto &module : manifest.modules) total += module.count;
+    job->posted = [context = progressContext.get(), progress = options.progress, total](qint64 written) {
+      QMetaObject::invokeMethod(context, [progress, written, total] { progress(written, total); }, Qt::QueuedConnection);
+    };
+  }
   std::vector<std::pair<QString, QByteArray>> images = job->archive->takeImages();
 
   auto finding = parishIdSafe();

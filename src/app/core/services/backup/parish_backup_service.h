@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <exception>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -72,6 +73,10 @@ class ParishBackupClashException : public std::exception {
 struct ParishBackupRestoreOptions {
   // The user agreed to replace the rows of the clashes reported before.
   bool replaceClashingRows = false;
+  // Told on the thread that started the restore how many of the archive's
+  // rows are written, as the database worker posts it (every few thousand
+  // rows and after each table); nothing is told after the restore ends.
+  std::function<void(qint64 written, qint64 total)> progress;
 };
 
 class ParishBackupService {
