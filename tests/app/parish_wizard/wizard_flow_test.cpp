@@ -388,6 +388,41 @@ TEST_F(WizardFlowTest, NamedParishStartsAtDetailsAndClosesWithoutSaving) {
   EXPECT_EQ(row.row(0).value("name")->text(), QString::fromUtf8("Parafia św. Jakuba"));
 }
 
+// A new account's configuration is stored without a name; the name typed in the
+// wizard shows in the menu at once. Closing the wizard then stores it: before, the
+// menu showed it until the next sign-in, which found only the nameless row.
+TEST_F(WizardFlowTest, ClosingKeepsANameTypedForAParishStoredWithoutOne) {
+  startWizardAccount();
+  seedConfiguration("blank-1", "", kWizardUser.id, 1000);
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value() && state()->parishConfiguration.has_value(); }, 6000));
+  const auto storedName = [&] {
+    const auto row = await(db()->customSelect("SELECT name FROM parish_configurations WHERE id = 'blank-1'"));
+    return row.row(0).value("name")->text();
+  };
+  for (const char *closing : {"wizardCloseIcon", "escape"}) {
+    SCOPED_TRACE(closing);
+    await(db()->customStatement("UPDATE parish_configurations SET name = '' WHERE id = 'blank-1'"));
+    await(container->notifier(parishSetupNotifierProvider).reload());
+    ASSERT_EQ(storedName(), QString());
+    container->notifier(parishSetupNotifierProvider).setStep(1);
+    QPointer<ParishSetupWizardDialog> dialog(new ParishSetupWizardDialog(*container));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    settle(300);
+    auto *name = dialog->findChild<QLineEdit *>("detailsName");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, "Parafia sw. Anny");
+    settle();
+    ASSERT_EQ(container->read(parishConfigurationProvider)->name(), "Parafia sw. Anny")
+        << "the frame shows the typed name";
+    if (QString::fromUtf8(closing) == QLatin1String("escape")) dialog->reject();
+    else dialog->findChild<QAbstractButton *>(closing)->click();
+    ASSERT_TRUE(processEventsUntil([&] { return !dialog || !dialog->isVisible(); }, 6000));
+    EXPECT_EQ(storedName(), "Parafia sw. Anny");
+  }
+}
+
 TEST(WizardChips, CompletionFollowsTheConfiguration) {
   EXPECT_EQ(ParishSetupWizardDialog::headerTitle(7), "Konfiguracja");
   EXPECT_EQ(ParishSetupWizardDialog::headerTitle(-1), "Konfiguracja");

@@ -426,7 +426,22 @@ void ParishSetupWizardDialog::save(bool finish) {
   platform::state::detach(wizardSave(QPointer<ParishSetupWizardDialog>(this), &container_, container_.lifetime()));
 }
 
+bool ParishSetupWizardDialog::namesAnUnstoredParish() {
+  const auto value = container_.read(parishSetupNotifierProvider);
+  const auto &state = value.valueOrNull();
+  if (!state || !state->parishConfiguration || isPlaceholderParishName(state->parishConfiguration->name())) return false;
+  const auto streamed = container_.read(parishConfigStreamProvider).valueOrNull();
+  return !(streamed && *streamed && (*streamed)->id() == state->parishConfiguration->id() &&
+           !isPlaceholderParishName((*streamed)->name()));
+}
+
 void ParishSetupWizardDialog::closeDirectly() {
+  // The frame already shows a name typed here as the parish's: closing keeps it
+  // rather than leave a parish without a name behind that name.
+  if (namesAnUnstoredParish()) {
+    save(true);
+    return;
+  }
   closing_ = true;
   QDialog::done(QDialog::Rejected);
 }
