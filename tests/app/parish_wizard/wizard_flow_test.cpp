@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
@@ -420,6 +421,30 @@ TEST_F(WizardFlowTest, ClosingKeepsANameTypedForAParishStoredWithoutOne) {
     else dialog->findChild<QAbstractButton *>(closing)->click();
     ASSERT_TRUE(processEventsUntil([&] { return !dialog || !dialog->isVisible(); }, 6000));
     EXPECT_EQ(storedName(), "Parafia sw. Anny");
+  }
+}
+
+// The seven tabs are wider than the dialog (at 720 px in a real window's font; narrower
+// here, where the font is smaller): the current one shows whole.
+TEST_F(WizardFlowTest, TheCurrentStepsTabIsShownWhole) {
+  startWizardAccount();
+  seedConfiguration("named-3", "Parafia św. Jakuba", kWizardUser.id, 1000);
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
+  ParishSetupWizardDialog dialog(*container);
+  dialog.resize(520, 700);
+  dialog.show();
+  settle(300);
+  auto *strip = dialog.findChild<QScrollArea *>("wizardChips");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_GT(strip->widget()->width(), strip->viewport()->width()) << "the tabs overflow";
+  for (const int step : {6, 0, 6}) {
+    SCOPED_TRACE(step);
+    container->notifier(parishSetupNotifierProvider).setStep(step);
+    settle(300);
+    auto *chip = dialog.findChild<QWidget *>(QStringLiteral("wizardChip%1").arg(step));
+    const QRect shown(chip->mapTo(strip->viewport(), QPoint(0, 0)), chip->size());
+    EXPECT_TRUE(strip->viewport()->rect().contains(shown)) << shown.x() << "+" << shown.width() << " in "
+                                                           << strip->viewport()->width();
   }
 }
 

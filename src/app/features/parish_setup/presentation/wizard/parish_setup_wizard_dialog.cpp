@@ -278,6 +278,13 @@ void ParishSetupWizardDialog::rebuild() {
                            : palette().color(QPalette::Window));
   }
   if (step != shownStep_) showStep(step);
+  // The strip is wider than the dialog: the current step's tab is scrolled into view whole.
+  if (auto *strip = findChild<QScrollArea *>(QStringLiteral("wizardChips")); strip && step >= 0 && step < kStepCount) {
+    QPointer<QPushButton> chip(chips_[step]);
+    QTimer::singleShot(0, strip, [strip, chip] {
+      if (chip) strip->ensureWidgetVisible(chip, 8, 0);
+    });
+  }
 
   QString error;
   if (state && state->error) error = *state->error;
