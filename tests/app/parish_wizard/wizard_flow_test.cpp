@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
@@ -386,6 +387,65 @@ TEST_F(WizardFlowTest, NamedParishStartsAtDetailsAndClosesWithoutSaving) {
   EXPECT_FALSE(dialog.isVisible());
   const auto row = await(db()->customSelect("SELECT name FROM parish_configurations WHERE id = 'named-1'"));
   EXPECT_EQ(row.row(0).value("name")->text(), QString::fromUtf8("Parafia św. Jakuba"));
+}
+
+// A new account's configuration is stored without a name; the name typed in the
+// wizard shows in the menu at once. Closing the wizard then stores it: before, the
+// menu showed it until the next sign-in, which found only the nameless row.
+TEST_F(WizardFlowTest, ClosingKeepsANameTypedForAParishStoredWithoutOne) {
+  startWizardAccount();
+  seedConfiguration("blank-1", "", kWizardUser.id, 1000);
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value() && state()->parishConfiguration.has_value(); }, 6000));
+  const auto storedName = [&] {
+    const auto row = await(db()->customSelect("SELECT name FROM parish_configurations WHERE id = 'blank-1'"));
+    return row.row(0).value("name")->text();
+  };
+  for (const char *closing : {"wizardCloseIcon", "escape"}) {
+    SCOPED_TRACE(closing);
+    await(db()->customStatement("UPDATE parish_configurations SET name = '' WHERE id = 'blank-1'"));
+    await(container->notifier(parishSetupNotifierProvider).reload());
+    ASSERT_EQ(storedName(), QString());
+    container->notifier(parishSetupNotifierProvider).setStep(1);
+    QPointer<ParishSetupWizardDialog> dialog(new ParishSetupWizardDialog(*container));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    settle(300);
+    auto *name = dialog->findChild<QLineEdit *>("detailsName");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, "Parafia sw. Anny");
+    settle();
+    ASSERT_EQ(container->read(parishConfigurationProvider)->name(), "Parafia sw. Anny")
+        << "the frame shows the typed name";
+    if (QString::fromUtf8(closing) == QLatin1String("escape")) dialog->reject();
+    else dialog->findChild<QAbstractButton *>(closing)->click();
+    ASSERT_TRUE(processEventsUntil([&] { return !dialog || !dialog->isVisible(); }, 6000));
+    EXPECT_EQ(storedName(), "Parafia sw. Anny");
+  }
+}
+
+// The seven tabs are wider than the dialog (at 720 px in a real window's font; narrower
+// here, where the font is smaller): the current one shows whole.
+TEST_F(WizardFlowTest, TheCurrentStepsTabIsShownWhole) {
+  startWizardAccount();
+  seedConfiguration("named-3", "Parafia św. Jakuba", kWizardUser.id, 1000);
+  ASSERT_TRUE(processEventsUntil([&] { return state().has_value(); }, 6000));
+  ParishSetupWizardDialog dialog(*container);
+  dialog.resize(520, 700);
+  dialog.show();
+  settle(300);
+  auto *strip = dialog.findChild<QScrollArea *>("wizardChips");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_GT(strip->widget()->width(), strip->viewport()->width()) << "the tabs overflow";
+  for (const int step : {6, 0, 6}) {
+    SCOPED_TRACE(step);
+    container->notifier(parishSetupNotifierProvider).setStep(step);
+    settle(300);
+    auto *chip = dialog.findChild<QWidget *>(QStringLiteral("wizardChip%1").arg(step));
+    const QRect shown(chip->mapTo(strip->viewport(), QPoint(0, 0)), chip->size());
+    EXPECT_TRUE(strip->viewport()->rect().contains(shown)) << shown.x() << "+" << shown.width() << " in "
+                                                           << strip->viewport()->width();
+  }
 }
 
 TEST(WizardChips, CompletionFollowsTheConfiguration) {

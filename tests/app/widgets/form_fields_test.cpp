@@ -233,8 +233,10 @@ TEST_F(FormFieldsTest, TheTimePickerTakesTypedDigitsAndStartsEmptyOrAtTheGivenTi
   QLineEdit *edit = nullptr;
   ASSERT_TRUE(test::processEventsUntil([&] { return (edit = window.findChild<QLineEdit *>("massTimePickerEdit")); }));
   EXPECT_EQ(edit->text(), ":") << "empty, not the time of day";
-  edit->setFocus();
+  // Clicked where the minutes are, as a user does: the digits still start at the hour.
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 8, edit->height() / 2));
   QTest::keyClicks(edit, "18");
+  EXPECT_EQ(edit->text(), "18:");
   QTest::mouseClick(window.findChild<QPushButton *>("massTimePickerOk"), Qt::LeftButton);
   EXPECT_TRUE(window.findChild<QLabel *>("massTimePickerInvalid")->isVisibleTo(&window)) << "18:__ is no time";
   EXPECT_FALSE(result.has_value());

@@ -23,6 +23,11 @@ QCoro::Task<std::optional<QTime>> massTimeDialogPicker(QWidget *context, QTime i
     edit->setInputMask(QStringLiteral("99:99;_"));
     edit->setText(initial.isValid() ? massTimeText(initial) : QString());
     edit->setCursorPosition(0);
+    // A click into the empty field lands wherever the pointer was, after the colon as
+    // often as not, and the digits typed then fill the minutes: start at the hour.
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [edit](int, int now) {
+      if (now > 0 && edit->text() == QLatin1String(":")) edit->setCursorPosition(0);
+    });
     column->addWidget(edit);
     auto *invalid = new QLabel(pickText(QStringLiteral("Podaj godzinę jako GG:MM"), QStringLiteral("Enter the time as HH:MM"),
                                         QStringLiteral("Indiquez l'heure au format HH:MM"),

@@ -278,6 +278,13 @@ void ParishSetupWizardDialog::rebuild() {
                            : palette().color(QPalette::Window));
   }
   if (step != shownStep_) showStep(step);
+  // The strip is wider than the dialog: the current step's tab is scrolled into view whole.
+  if (auto *strip = findChild<QScrollArea *>(QStringLiteral("wizardChips")); strip && step >= 0 && step < kStepCount) {
+    QPointer<QPushButton> chip(chips_[step]);
+    QTimer::singleShot(0, strip, [strip, chip] {
+      if (chip) strip->ensureWidgetVisible(chip, 8, 0);
+    });
+  }
 
   QString error;
   if (state && state->error) error = *state->error;
@@ -426,7 +433,22 @@ void ParishSetupWizardDialog::save(bool finish) {
   platform::state::detach(wizardSave(QPointer<ParishSetupWizardDialog>(this), &container_, container_.lifetime()));
 }
 
+bool ParishSetupWizardDialog::namesAnUnstoredParish() {
+  const auto value = container_.read(parishSetupNotifierProvider);
+  const auto &state = value.valueOrNull();
+  if (!state || !state->parishConfiguration || isPlaceholderParishName(state->parishConfiguration->name())) return false;
+  const auto streamed = container_.read(parishConfigStreamProvider).valueOrNull();
+  return !(streamed && *streamed && (*streamed)->id() == state->parishConfiguration->id() &&
+           !isPlaceholderParishName((*streamed)->name()));
+}
+
 void ParishSetupWizardDialog::closeDirectly() {
+  // The frame already shows a name typed here as the parish's: closing keeps it
+  // rather than leave a parish without a name behind that name.
+  if (namesAnUnstoredParish()) {
+    save(true);
+    return;
+  }
   closing_ = true;
   QDialog::done(QDialog::Rejected);
 }

@@ -63,6 +63,8 @@ class ParishSetupWizardDialog : public QDialog {
   void slideIn(const QPixmap &leaving);
   void save(bool finish);
   void closeDirectly();
+  // A name typed in the wizard that the stored configuration does not have yet.
+  bool namesAnUnstoredParish();
   void jumpToDetailsWhenNamed();
 
   platform::state::ProviderContainer &container_;
