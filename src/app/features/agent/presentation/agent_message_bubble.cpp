@@ -23,6 +23,7 @@
 #include "features/agent/domain/agent_task_model.h"
 #include "features/agent/presentation/agent_markup.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -120,10 +121,10 @@ QString AgentMessageBubble::metadataText(const AgentMessage &m) {
 }
 
 QString AgentMessageBubble::humanizeToolName(const QString &name) {
-  if (name == QLatin1String("list_recent_records")) return QStringLiteral("Lista rekordów");
-  if (name == QLatin1String("search_records")) return QStringLiteral("Wyszukiwanie");
-  if (name == QLatin1String("get_parish_stats")) return QStringLiteral("Statystyki");
-  if (name == QLatin1String("get_dashboard_summary")) return QStringLiteral("Podsumowanie");
+  if (name == QLatin1String("list_recent_records")) return tr4("Lista rekordów", "Record list", "Liste des actes", "Elenco degli atti");
+  if (name == QLatin1String("search_records")) return tr4("Wyszukiwanie", "Search", "Recherche", "Ricerca");
+  if (name == QLatin1String("get_parish_stats")) return tr4("Statystyki", "Statistics", "Statistiques", "Statistiche");
+  if (name == QLatin1String("get_dashboard_summary")) return tr4("Podsumowanie", "Summary", "Résumé", "Riepilogo");
   return name;
 }
 
@@ -309,14 +310,14 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
   buttons->addStretch(1);
   if (a.state == AgentActionState::proposed) {
     // The note takes its own line so that both buttons keep their room in a narrow panel.
-    auto *note = new QLabel(QStringLiteral("Przygotowano do zapisu"), card);
+    auto *note = new QLabel(tr4("Przygotowano do zapisu", "Ready to save", "Prêt à enregistrer", "Pronto per il salvataggio"), card);
     note->setObjectName(QStringLiteral("agentProposalNote"));
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(QLatin1String(kBubbleGold)));
     col->addWidget(note);
-    auto *reject = new QPushButton(QStringLiteral("Odrzuć"), card);
+    auto *reject = new QPushButton(tr4("Odrzuć", "Reject", "Rejeter", "Scarta"), card);
     reject->setObjectName(QStringLiteral("agentProposalReject"));
-    auto *save = new QPushButton(QStringLiteral("Zapisz"), card);
+    auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), card);
     save->setObjectName(QStringLiteral("agentProposalSave"));
     save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; padding: 4px 14px; }"
                                        "QPushButton:disabled { background: #9AA3B2; }")
@@ -340,7 +341,7 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
     buttons->addWidget(save);
   } else {
     auto *done = new QPushButton(a.state == AgentActionState::executed ? QStringLiteral("✓ Zapisano")
-                                                                       : QStringLiteral("Odrzucono"),
+                                                                       : tr4("Odrzucono", "Rejected", "Rejeté", "Scartato"),
                                  card);
     done->setObjectName(QStringLiteral("agentProposalDone"));
     done->setEnabled(false);
@@ -356,7 +357,7 @@ void AgentMessageBubble::tapAction(const AgentMessage &m, const AgentAction &a) 
     if (a.target && isAllowedNavigationTarget(*a.target) && callbacks_.onNavigate) callbacks_.onNavigate(*a.target);
   } else if (a.type == QLatin1String("copy")) {
     QGuiApplication::clipboard()->setText(m.content);
-    SarvelToast::info(this, QStringLiteral("Skopiowano treść do schowka"), 2000);
+    SarvelToast::info(this, tr4("Skopiowano treść do schowka", "Text copied to the clipboard", "Texte copié dans le presse-papiers", "Testo copiato negli appunti"), 2000);
   } else if (a.type == QLatin1String("dialog")) {
     if (a.target == QStringLiteral("tasks") && callbacks_.onOpenTasks) callbacks_.onOpenTasks();
   } else if (a.type == QLatin1String("prompt")) {
@@ -465,13 +466,13 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   copy->setObjectName(QStringLiteral("agentCopyMessage"));
   copy->setIcon(QIcon(glyphPixmap(QStringLiteral("📋"), 12, devicePixelRatioF())));
   copy->setIconSize(QSize(12, 12));
-  copy->setText(QStringLiteral("Kopiuj"));
+  copy->setText(tr4("Kopiuj", "Copy", "Copier", "Copia"));
   copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   copy->setAutoRaise(true);
   const QString content = m.content;
   connect(copy, &QToolButton::clicked, this, [this, content] {
     QGuiApplication::clipboard()->setText(content);
-    SarvelToast::info(this, QStringLiteral("Skopiowano treść wiadomości"), 2000);
+    SarvelToast::info(this, tr4("Skopiowano treść wiadomości", "Message copied", "Message copié", "Messaggio copiato"), 2000);
   });
   meta->addWidget(copy);
   auto *time = new QLabel(timeText(m), bubble);
