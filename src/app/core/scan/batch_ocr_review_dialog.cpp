@@ -138,8 +138,14 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
   head->addLayout(titles, 1);
   column->addLayout(head);
 
-  auto *notice = new QLabel(QStringLiteral("<b>Sprawdź dane przed zapisaniem</b><br>Sprawdź i zatwierdź każdy wpis. Nic nie "
-                                           "zapisze się w księdze bez Twojej zgody."),
+  auto *notice = new QLabel(tr4("<b>Sprawdź dane przed zapisaniem</b><br>Sprawdź i zatwierdź każdy wpis. Nic nie "
+                                "zapisze się w księdze bez Twojej zgody.",
+                                "<b>Check the data before saving</b><br>Check and approve each entry. Nothing is written "
+                                "into the register without your consent.",
+                                "<b>Vérifiez les données avant l'enregistrement</b><br>Vérifiez et validez chaque entrée. "
+                                "Rien n'est inscrit dans le registre sans votre accord.",
+                                "<b>Controlla i dati prima del salvataggio</b><br>Controlla e approva ogni atto. Nulla "
+                                "viene scritto nel registro senza il tuo consenso."),
                             this);
   notice->setObjectName(QStringLiteral("scanReviewNotice"));
   notice->setWordWrap(true);

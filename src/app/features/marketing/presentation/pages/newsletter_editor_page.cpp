@@ -466,10 +466,11 @@ void NewsletterEditorPage::showPreviewModal() {
   auto *greeting = mu::text(QStringLiteral("Szanowni Parafianie,\n\nPrzesyłamy cotygodniowy biuletyn nabożeństw i ogłoszeń z naszej parafii."), 10);
   greeting->setWordWrap(true);
   l->addWidget(greeting);
-  auto *action = mu::text(QStringLiteral("Przycisk akcji: Zapraszamy na stronę parafii"), 10, 600, mu::primary());
+  auto *action = mu::text(tr4("Przycisk akcji: ", "Action button: ", "Bouton d'action : ", "Pulsante d'azione: ") + QStringLiteral("Zapraszamy na stronę parafii"), 10, 600, mu::primary());
   action->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:10px;padding:10px;").arg(mu::primary().name()));
   l->addWidget(action);
-  auto *footer = mu::text(QStringLiteral("Stopka RODO: Wiadomość wygenerowana przez Sarvel (") + MarketingBackendService::siteDomain() +
+  auto *footer = mu::text(tr4("Stopka RODO: ", "GDPR footer: ", "Pied de page RGPD : ", "Piè di pagina GDPR: ") +
+                              QStringLiteral("Wiadomość wygenerowana przez Sarvel (") + MarketingBackendService::siteDomain() +
                               QStringLiteral(") na zlecenie Parafii."),
                           8.5, 400, mu::muted());
   footer->setWordWrap(true);
@@ -510,8 +511,8 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
   intro->setWordWrap(true);
   l->addWidget(intro);
   auto *chips = new QHBoxLayout;
-  for (const QString &c : {QStringLiteral("1. Liturgia"), QStringLiteral("2. Duszpasterstwo"), QStringLiteral("3. Kancelaria & Inwestycje"),
-                           QStringLiteral("4. Podziękowania")}) {
+  for (const QString &c : {tr4("1. Liturgia", "1. Liturgy", "1. Liturgie", "1. Liturgia"), tr4("2. Duszpasterstwo", "2. Pastoral care", "2. Pastorale", "2. Pastorale"), tr4("3. Kancelaria & Inwestycje", "3. Office & Investments", "3. Secrétariat & travaux", "3. Segreteria & investimenti"),
+                           tr4("4. Podziękowania", "4. Thanks", "4. Remerciements", "4. Ringraziamenti")}) {
     auto *chip = mu::text(c, 8.5, 700, mu::primary());
     chip->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:9px;padding:2px 8px;").arg(mu::primary().name()));
     chips->addWidget(chip);

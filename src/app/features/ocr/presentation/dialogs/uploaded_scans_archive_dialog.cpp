@@ -190,8 +190,14 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   emptyTitle->setAlignment(Qt::AlignCenter);
   emptyTitle->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
   emptyColumn->addWidget(emptyTitle);
-  auto *emptyText = new QLabel(QStringLiteral("Skany i zdjęcia wgrane w kartotekach podczas wprowadzania aktów lub importu "
-                                              "rozkładówek ksiąg pojawią się w tym miejscu automatycznie."),
+  auto *emptyText = new QLabel(tr4("Skany i zdjęcia wgrane w kartotekach podczas wprowadzania aktów lub importu "
+                                              "rozkładówek ksiąg pojawią się w tym miejscu automatycznie.",
+                                  "Scans and photos uploaded in the registers while entering records or importing "
+                                  "register spreads appear here automatically.",
+                                  "Les scans et photos importés dans les registres lors de la saisie des actes ou de l'import "
+                                  "de doubles pages apparaîtront ici automatiquement.",
+                                  "Le scansioni e le foto caricate nei registri durante l'inserimento degli atti o l'importazione "
+                                  "delle doppie pagine compariranno qui automaticamente."),
                                empty);
   emptyText->setAlignment(Qt::AlignCenter);
   emptyText->setWordWrap(true);
