@@ -194,7 +194,7 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
   table_ = new QTableWidget(0, 8, body_);
   table_->setObjectName(QStringLiteral("scanReviewTable"));
   table_->setHorizontalHeaderLabels({tr4("Wybór", "Select", "Choix", "Scelta"), tr4("Nr aktu", "Act no.", "N° d'acte", "N. atto"),
-                                     tr4("Imię i nazwisko / Podmiot", "Name / Subject", "Nom / Sujet", "Nome / Soggetto"), tr4("Data sakramentu", "Date of the sacrament", "Date du sacrement", "Data del sacramento"),
+                                     tr4("Imię i nazwisko / Podmiot", "Name / Subject", "Nom / Sujet", "Nome / Soggetto"), tr4("Data sakramentu", "Sacrament date", "Date du sacrement", "Data del sacramento"),
                                      tr4("Urodzenie / Zgon", "Birth / Death", "Naissance / Décès", "Nascita / Morte"), tr4("Osoby powiązane", "Related people", "Personnes liées", "Persone collegate"),
                                      tr4("Pewność", "Confidence", "Fiabilité", "Affidabilità"), tr4("Akcje", "Actions", "Actions", "Azioni")});
   table_->verticalHeader()->hide();
@@ -206,7 +206,9 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   table_->horizontalHeader()->setStretchLastSection(false);
   const int widths[] = {60, 110, 220, 120, 150, 220, 80, 90};
-  for (int c = 0; c < 8; ++c) table_->setColumnWidth(c, widths[c]);
+  // A heading longer in another language widens its column rather than being cut.
+  for (int c = 0; c < 8; ++c)
+    table_->setColumnWidth(c, std::max(widths[c], table_->horizontalHeader()->sectionSizeHint(c)));
   table_->setMinimumWidth(640);
   connect(table_, &QTableWidget::cellClicked, this, [this](int row, int column) {
     if (column == 7) return;

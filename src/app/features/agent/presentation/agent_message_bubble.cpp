@@ -282,7 +282,7 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
     for (const auto &e : p.entries)
       lines << QStringLiteral("%1, %2 · %3 · %4 · %5 · %6")
                    .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time, e.description, e.orderedBy,
-                        moneyText(e.amount), e.isPaid ? QStringLiteral("opłacona") : QStringLiteral("nieopłacona"));
+                        moneyText(e.amount), e.isPaid ? tr4("opłacona", "paid", "payée", "pagata") : tr4("nieopłacona", "unpaid", "non payée", "non pagata"));
   } else if (a.type == QLatin1String("create_offering")) {
     const auto p = readOfferingProposal(params);
     problem = p.error;
@@ -291,7 +291,7 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
   } else if (a.type == QLatin1String("create_newsletter")) {
     const auto p = readNewsletterProposal(params);
     problem = p.error;
-    for (const auto &e : p.entries) lines << QStringLiteral("Biuletyn: %1 · temat: %2").arg(e.title, e.subject);
+    for (const auto &e : p.entries) lines << tr4("Biuletyn: %1 · temat: %2", "Newsletter: %1 · subject: %2", "Bulletin : %1 · objet : %2", "Bollettino: %1 · oggetto: %2").arg(e.title, e.subject);
   } else {
     const auto p = readTaskProposal(params);
     problem = p.error;
@@ -340,7 +340,7 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
     buttons->addWidget(reject);
     buttons->addWidget(save);
   } else {
-    auto *done = new QPushButton(a.state == AgentActionState::executed ? QStringLiteral("✓ Zapisano")
+    auto *done = new QPushButton(a.state == AgentActionState::executed ? tr4("✓ Zapisano", "✓ Saved", "✓ Enregistré", "✓ Salvato")
                                                                        : tr4("Odrzucono", "Rejected", "Rejeté", "Scartato"),
                                  card);
     done->setObjectName(QStringLiteral("agentProposalDone"));
@@ -420,7 +420,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   if (m.reasoning && !m.reasoning->trimmed().isEmpty()) {
     auto *toggle = new ElidedToolButton(bubble);
     toggle->setObjectName(QStringLiteral("agentReasoningToggle"));
-    toggle->setText(QStringLiteral("📖 Podstawa kanoniczna i analiza ▾"));
+    toggle->setText(tr4("📖 Podstawa kanoniczna i analiza ▾", "📖 Canonical basis and analysis ▾", "📖 Fondement canonique et analyse ▾", "📖 Fondamento canonico e analisi ▾"));
     toggle->setAutoRaise(true);
     auto *reasoning = new QLabel(*m.reasoning, bubble);
     reasoning->setObjectName(QStringLiteral("agentReasoningText"));
@@ -432,8 +432,8 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
     reasoning->hide();
     connect(toggle, &QToolButton::clicked, bubble, [toggle, reasoning] {
       reasoning->setVisible(!reasoning->isVisible());
-      toggle->setText(reasoning->isVisible() ? QStringLiteral("📖 Podstawa kanoniczna i analiza ▴")
-                                             : QStringLiteral("📖 Podstawa kanoniczna i analiza ▾"));
+      toggle->setText(reasoning->isVisible() ? tr4("📖 Podstawa kanoniczna i analiza ▴", "📖 Canonical basis and analysis ▴", "📖 Fondement canonique et analyse ▴", "📖 Fondamento canonico e analisi ▴")
+                                             : tr4("📖 Podstawa kanoniczna i analiza ▾", "📖 Canonical basis and analysis ▾", "📖 Fondement canonique et analyse ▾", "📖 Fondamento canonico e analisi ▾"));
     });
     col->addWidget(toggle);
     col->addWidget(reasoning);

@@ -39,7 +39,7 @@ AgentTaskDialog::AgentTaskDialog(ProviderContainer &container, QWidget *parent)
   setWindowTitle(tr4("Zadania Kancelaryjne i Duszpasterskie", "Office and Pastoral Tasks", "Tâches du secrétariat et pastorales", "Attività di segreteria e pastorali"));
   resize(760, 640);
   auto *col = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("<b>Zadania Kancelaryjne i Duszpasterskie</b>"), this);
+  auto *title = new QLabel(tr4("<b>Zadania Kancelaryjne i Duszpasterskie</b>", "<b>Office and Pastoral Tasks</b>", "<b>Tâches du secrétariat et pastorales</b>", "<b>Attività di segreteria e pastorali</b>"), this);
   title->setStyleSheet(QStringLiteral("font-size: 14pt;"));
   col->addWidget(title);
 
@@ -221,7 +221,7 @@ QWidget *AgentTaskDialog::taskCard(const AgentTask &t) {
   QString first = QStringLiteral("<span style=\"color:%1\">%2 · %3</span>")
                       .arg(colour.name(), priorityLabel(t.priority).toHtmlEscaped(), categoryLabel(t.category).toHtmlEscaped());
   if (t.dueDate)
-    first += QStringLiteral(" <span style=\"color:%1\">📅 Termin: %2</span>")
+    first += tr4(" <span style=\"color:%1\">📅 Termin: %2</span>", " <span style=\"color:%1\">📅 Due: %2</span>", " <span style=\"color:%1\">📅 Échéance : %2</span>", " <span style=\"color:%1\">📅 Scadenza: %2</span>")
                  .arg(colour.name(), QStringLiteral("%1.%2").arg(t.dueDate->date().day()).arg(t.dueDate->date().month(), 2, 10, QLatin1Char('0')));
   auto *meta = new QLabel(first, card);
   meta->setObjectName(QStringLiteral("agentTaskMeta"));
@@ -264,8 +264,8 @@ QWidget *AgentTaskDialog::taskCard(const AgentTask &t) {
 
 void AgentTaskDialog::refresh() {
   const AgentTaskState s = container_.read(agentTaskProvider);
-  pending_->setText(QStringLiteral("<b>%1</b> Do zrobienia").arg(s.pendingCount()));
-  urgent_->setText(QStringLiteral("<b>%1</b> Pilne (P1)").arg(s.p1Count()));
+  pending_->setText(tr4("<b>%1</b> Do zrobienia", "<b>%1</b> To do", "<b>%1</b> À faire", "<b>%1</b> Da fare").arg(s.pendingCount()));
+  urgent_->setText(tr4("<b>%1</b> Pilne (P1)", "<b>%1</b> Urgent (P1)", "<b>%1</b> Urgentes (P1)", "<b>%1</b> Urgenti (P1)").arg(s.p1Count()));
   done_->setText(tr4("<b>%1</b> Zakończone", "<b>%1</b> Done", "<b>%1</b> Terminées", "<b>%1</b> Completate").arg(s.completedCount()));
   completedOnly_->setText((s.showCompletedOnly ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + tr4("Tylko zakończone", "Done only", "Terminées seulement", "Solo completate"));
   for (auto *chip : categories_->findChildren<QToolButton *>()) {
@@ -287,7 +287,7 @@ void AgentTaskDialog::refresh() {
     list_->addWidget(empty);
   }
   list_->addStretch(1);
-  dictate_->setText(dictating_ ? QStringLiteral("⏹ Zatrzymaj") : QStringLiteral("🎤 Dyktuj zadania"));
+  dictate_->setText(dictating_ ? tr4("⏹ Zatrzymaj", "⏹ Stop", "⏹ Arrêter", "⏹ Ferma") : tr4("🎤 Dyktuj zadania", "🎤 Dictate tasks", "🎤 Dicter des tâches", "🎤 Detta le attività"));
   dictate_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; padding: 4px 12px; }")
                               .arg(dictating_ ? QStringLiteral("#EF4444") : QStringLiteral("#10B981")));
   listening_->setVisible(dictating_);

@@ -85,7 +85,7 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   parishBadge->setObjectName(QStringLiteral("scanArchiveParish"));
   parishBadge->setStyleSheet(QStringLiteral("QLabel { border: 1px solid palette(mid); border-radius: 10px; padding: 2px 8px; }"));
   badges->addWidget(parishBadge);
-  auto *lock = new QLabel(QStringLiteral("🔒 Zaszyfrowano AES-256 (Klucz parafii)"), this);
+  auto *lock = new QLabel(tr4("🔒 Zaszyfrowano AES-256 (Klucz parafii)", "🔒 Encrypted AES-256 (parish key)", "🔒 Chiffré AES-256 (clé de la paroisse)", "🔒 Cifrato AES-256 (chiave della parrocchia)"), this);
   lock->setStyleSheet(QStringLiteral("QLabel { color: #047857; border: 1px solid #10b981; border-radius: 10px; padding: 2px 8px; }"));
   badges->addWidget(lock);
   badges->addStretch(1);
@@ -505,7 +505,7 @@ QCoro::Task<std::optional<ScanUploadConfig>> UploadedScansArchiveDialog::askUplo
     column->addWidget(registers);
     column->addWidget(new QLabel(tr4("Tryb archiwizacji", "Archiving mode", "Mode d'archivage", "Modalità di archiviazione"), content));
     auto *tiles = new QHBoxLayout;
-    auto *single = new QPushButton(QStringLiteral("👤 Pojedynczy akt"), content);
+    auto *single = new QPushButton(tr4("👤 Pojedynczy akt", "👤 Single entry", "👤 Acte unique", "👤 Atto singolo"), content);
     single->setObjectName(QStringLiteral("scanUploadSingle"));
     auto *spread = new QPushButton(tr4("📖 Rozkładówka (3-8)", "📖 Spread (3-8)", "📖 Double page (3-8)", "📖 Doppia pagina (3-8)"), content);
     spread->setObjectName(QStringLiteral("scanUploadBatch"));

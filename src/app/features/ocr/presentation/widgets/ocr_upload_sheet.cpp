@@ -142,7 +142,7 @@ void ParishRecordResultCard::rebuild() {
     column_->addLayout(chips);
   }
   auto *head = new QHBoxLayout;
-  auto *act = new QLabel(QStringLiteral("📖 Akt ") + QString::number(index_ + 1) + QLatin1Char('/') + QString::number(n) +
+  auto *act = new QLabel(tr4("📖 Akt ", "📖 Entry ", "📖 Acte ", "📖 Atto ") + QString::number(index_ + 1) + QLatin1Char('/') + QString::number(n) +
                              QStringLiteral(": ") + r.sacramentType.toUpper(),
                          this);
   act->setObjectName(QStringLiteral("ocrResultAct"));

@@ -267,7 +267,7 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
   auto *line = new QLabel(scanSacramentLabel(record_.sacramentType) + QStringLiteral(" • ") +
                               scanUploadModeLabel(record_.uploadMode) + QStringLiteral(" • ") +
                               cardTime(record_.timestamp, "dd.MM.yyyy, HH:mm:ss") + QStringLiteral(" • ") +
-                              formattedScanFileSize(record_.fileSizeBytes) + QStringLiteral(" • Zaszyfrowano AES-256"),
+                              formattedScanFileSize(record_.fileSizeBytes) + tr4(" • Zaszyfrowano AES-256", " • Encrypted AES-256", " • Chiffré AES-256", " • Cifrato AES-256"),
                           header);
   line->setObjectName(QStringLiteral("scanLightboxLine"));
   line->setStyleSheet(QStringLiteral("font-size: 11px; color: #cfd3e6;"));
