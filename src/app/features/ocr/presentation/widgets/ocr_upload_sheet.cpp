@@ -23,6 +23,7 @@
 #include "core/utils/file_dialogs.h"
 #include "features/ocr/presentation/providers/parish_record_process_notifier.h"
 #include "platform/state/tasks.h"
+#include "core/widgets/flow_layout.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
@@ -277,7 +278,8 @@ OcrUploadSheet::OcrUploadSheet(platform::state::ProviderContainer &container, Oc
   column->addWidget(title);
   column->addWidget(new QLabel(tr4("Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki", "Reads the data from a scan or photo of a register entry automatically", "Lecture automatique des données d'un scan ou d'une photo d'acte", "Lettura automatica dei dati da una scansione o foto di un atto"), this));
   chips_ = new QWidget(this);
-  auto *chipRow = new QHBoxLayout(chips_);
+  // The chips wrap onto a second line rather than cut their names.
+  auto *chipRow = new FlowLayout(chips_, 6, 6, Qt::AlignLeft);
   chipRow->setContentsMargins(0, 0, 0, 0);
   chipGroup_ = new QButtonGroup(this);
   for (int i = 0; i < int(sheetRegisters().size()); ++i) {
@@ -290,7 +292,6 @@ OcrUploadSheet::OcrUploadSheet(platform::state::ProviderContainer &container, Oc
     connect(chip, &QPushButton::clicked, this, [this, c] { selectSacrament(c); });
     chipRow->addWidget(chip);
   }
-  chipRow->addStretch(1);
   column->addWidget(chips_);
   body_ = new QStackedWidget(this);
   auto *loading = new QWidget(body_);
