@@ -351,7 +351,8 @@ void OcrUploadSheet::rebuild() {
     chip->setChecked(on);
     chip->setStyleSheet(on ? QStringLiteral("QPushButton { background: palette(highlight); color: white; font-weight: 600; "
                                             "border-radius: 12px; padding: 4px 12px; }")
-                           : QStringLiteral("QPushButton { background: rgba(63,81,181,0.08); border-radius: 12px; padding: 4px 12px; }"));
+                           : QStringLiteral("QPushButton { background: rgba(63,81,181,0.08); color: palette(window-text); border-radius: 12px; "
+                                            "padding: 4px 12px; }"));
   }
   if (state.isProcessing) {
     stage_->setText(state.stage.isEmpty() ? tr4("Odczytywanie danych...", "Reading the data...", "Lecture des données...", "Lettura dei dati...") : state.stage);
