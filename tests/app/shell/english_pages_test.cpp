@@ -107,6 +107,7 @@ TEST(EnglishPages, TheAssistantGreetingFollowsTheLanguage) {
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QTest>
 
 #include "core/presentation/widgets/modal_route.h"
 #include "core/scan/batch_ocr_review_dialog.h"
@@ -133,9 +134,12 @@ std::vector<ModalRoute *> openRoutes() {
   return out;
 }
 
+// Closes the open dialogs and waits for their closing to end, so that the
+// next check sees only the dialog it opens.
 void closeRoutes(ShellHarness &h) {
   for (ModalRoute *route : openRoutes()) route->pop();
   h.settle();
+  EXPECT_TRUE(QTest::qWaitFor([] { return openRoutes().empty(); }, 3000)) << "a dialog stayed open";
 }
 
 // What a widget shows that reads as Polish, drawn to a file to be looked at.
