@@ -33,12 +33,12 @@ namespace sarvel {
 
 namespace {
 
+// Each register's code beside the name its scans are filed under.
 std::vector<std::pair<QString, QString>> archiveRegisters() {
-  return {
-      {QStringLiteral("chrzest"), tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi")},      {QStringLiteral("bierzmowanie"), tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime")},
-      {QStringLiteral("slub"), tr4("Śluby", "Marriages", "Mariages", "Matrimoni")},          {QStringLiteral("komunia"), tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione")},
-      {QStringLiteral("zgon"), tr4("Zgony", "Deaths", "Décès", "Defunti")},          {QStringLiteral("rodzina"), tr4("Rodziny", "Families", "Familles", "Famiglie")},
-      {QStringLiteral("intencja"), tr4("Intencje", "Intentions", "Intentions", "Intenzioni")},   {QStringLiteral("ofiara"), tr4("Ofiary", "Offerings", "Offrandes", "Offerte")}};
+  std::vector<std::pair<QString, QString>> out;
+  for (const char *code : {"chrzest", "bierzmowanie", "slub", "komunia", "zgon", "rodzina", "intencja", "ofiara"})
+    out.emplace_back(QLatin1String(code), scanSacramentLabel(QLatin1String(code)));
+  return out;
 }
 
 bool archiveModePasses(const UploadedScanRecord &r, const QString &mode) {
