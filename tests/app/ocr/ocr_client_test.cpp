@@ -8,6 +8,9 @@
 #include "features/ocr/data/datasources/direct_vision_ocr_engine.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "features/ocr/data/ocr_endpoint_resolver.h"
+#include "features/ocr/presentation/providers/ocr_providers.h"
+#include "features/ocr/presentation/providers/parish_record_process_notifier.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/storage/preferences.h"
 #include "support/model_service_stand_in.h"
 #include "support/scripted_http_server.h"
@@ -264,6 +267,26 @@ TEST(VisionEngineParts, ModelListsMimeTypesAndNoKeys) {
   LanguageModelClient::setServiceAddresses({}, {});
   EXPECT_TRUE(response.extraction.records.empty());
   EXPECT_TRUE(idle.seen().isEmpty()) << "no keys, no traffic";
+}
+
+// The finished stage of a recognition reads whole in Polish ("Ukończono"
+// with its "ń") and in the interface language.
+TEST(OcrProcessStage, TheFinishedStageReadsInTheInterfaceLanguage) {
+  NoModelKeys keys;
+  ScriptedHttpServer server([](const ScriptedRequest &) { return ScriptedResponse::json(200, kServerAnswer); });
+  const QString url = server.url().toString();
+  for (const char *lang : {"pl", "en"}) {
+    SCOPED_TRACE(lang);
+    AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(lang)));
+    platform::state::ProviderContainer c({ocrEndpointResolverProvider.overrideWithValue(std::make_shared<OcrEndpointResolver>(
+        std::make_shared<platform::storage::InMemoryPreferences>(), url, url, 650))});
+    auto &process = c.notifier(parishRecordProcessNotifierProvider);
+    test::await(process.process(scanRequest(), QStringLiteral("zgon"), ParishOcrContext{}));
+    const ParishRecordProcessState state = c.read(parishRecordProcessNotifierProvider);
+    ASSERT_FALSE(state.error.has_value()) << state.error->toStdString();
+    EXPECT_EQ(state.stage, QLatin1String(lang) == QLatin1String("pl") ? QStringLiteral("Ukończono") : QStringLiteral("Done"));
+  }
+  AppLocalizations::install(nullptr);
 }
 
 }  // namespace

@@ -235,3 +235,224 @@ TEST(EnglishPages, SignInPagesHoldNoPolishLetters) {
                {QStringLiteral("Kraków"), QStringLiteral("Przedmieście"), QStringLiteral("Śródmieście")});
   }
 }
+
+
+// ---- The office's further screens and their dialogs in English ----
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QTest>
+
+#include "core/presentation/widgets/modal_route.h"
+#include "core/scan/batch_ocr_review_dialog.h"
+#include "core/scan/bulk_formula_dialog.h"
+#include "core/scan/inline_edit_record_dialog.h"
+#include "features/marketing/data/curated_marketing_templates.h"
+#include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
+#include "features/settings/presentation/dialogs/priests_management_dialog.h"
+#include "features/agent/presentation/widgets/agent_task_dialog.h"
+#include "features/ocr/presentation/dialogs/uploaded_scans_archive_dialog.h"
+#include "features/ocr/presentation/widgets/ocr_upload_sheet.h"
+#include "platform/state/tasks.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+
+std::vector<ModalRoute *> openRoutes() {
+  std::vector<ModalRoute *> out;
+  for (QWidget *w : QApplication::allWidgets())
+    if (auto *route = qobject_cast<ModalRoute *>(w); route && route->isVisible()) out.push_back(route);
+  return out;
+}
+
+// Closes the open dialogs and waits for their closing to end, so that the
+// next check sees only the dialog it opens.
+void closeRoutes(ShellHarness &h) {
+  for (ModalRoute *route : openRoutes()) route->pop();
+  h.settle();
+  EXPECT_TRUE(QTest::qWaitFor([] { return openRoutes().empty(); }, 3000)) << "a dialog stayed open";
+}
+
+// What a widget shows that reads as Polish, drawn to a file to be looked at.
+QStringList polishInRendered(QWidget *w, const QString &render, const QStringList &records = kOfficeRecords) {
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
+  QDir().mkpath(dir);
+  w->grab().save(dir + QLatin1Char('/') + render + QStringLiteral(".png"));
+  return polishLettersIn(w, records);
+}
+
+}  // namespace
+
+// Pages of the office beyond the registers, and the dialogs their buttons
+// open, carry no fixed Polish text in English (French is drawn beside it).
+TEST(EnglishPages, CommunicationAndSettingsDialogsHoldNoPolishLetters) {
+  struct Opening {
+    const char *route;
+    const char *button;  // empty: the page alone
+    const char *render;
+    QStringList records = {};  // the dialog's own data: templates, groups, titles
+  };
+  // The ready newsletters are written for the parish, in its language, as is
+  // the e-mail the preview shows.
+  QStringList templates{QStringLiteral("zł")};
+  for (const MarketingTemplate &t : curatedMarketingTemplates())
+    templates << t.title << t.subject << t.description << t.badge << NewsletterTemplatesDialog::contentPreview(t.content).left(24);
+  const QStringList email{QStringLiteral("Słowo Proboszcza"), QStringLiteral("Szanowni Parafianie"),
+                          QStringLiteral("Zapraszamy na stronę"), QStringLiteral("Wiadomość wygenerowana")};
+  const QStringList titles = PriestsManagementDialog::kTitles;
+  const Opening openings[] = {
+      {"/marketing", "", "marketing"},
+      {"/marketing", "heroTemplatesChip", "marketing_templates", templates},
+      {"/newsletter-editor", "", "newsletter_editor"},
+      {"/newsletter-editor", "announcementsButton", "newsletter_announcements"},
+      {"/newsletter-editor", "previewButton", "newsletter_preview", email},
+      {"/newsletter-editor", "editorAddRecipient", "newsletter_add_recipient", {QStringLiteral("Żywy Różaniec")}},
+      {"/parish/requests", "", "parish_requests"},
+      {"/settings", "settingsEntry_priests", "settings_priests", titles},
+      {"/settings", "settingsEntry_logo", "settings_logo"},
+      {"/settings", "settingsEntry_signature", "settings_signature"},
+      {"/settings", "settingsEntry_kiodo", "settings_kiodo"},
+      {"/settings", "settingsEntry_backups", "settings_backups"},
+      {"/settings", "settingsEntry_accountSettings", "settings_account"},
+      {"/settings", "settingsEntry_notifications", "settings_notifications"},
+      {"/settings", "settingsEntry_shortcutList", "settings_shortcuts"},
+  };
+  for (const char *language : {"en", "fr"}) {
+    SCOPED_TRACE(language);
+    const bool english = QLatin1String(language) == QLatin1String("en");
+    ShellOptions o;
+    o.storedLanguage = QString::fromLatin1(language);
+    ShellHarness h(o);
+    h.start(QSize(1440, 900));
+    for (const Opening &opening : openings) {
+      SCOPED_TRACE(opening.render);
+      h.router().go(QString::fromLatin1(opening.route));
+      h.settle();
+      QWidget *shown = h.router().currentPage();
+      ASSERT_NE(shown, nullptr);
+      const QString render = QStringLiteral("office_%1_%2").arg(QLatin1String(language), QLatin1String(opening.render));
+      if (!*opening.button) {
+        if (english) {
+          const QStringList polish = polishLettersIn(shown, kOfficeRecords);
+          EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+        }
+        h.render(render);
+        continue;
+      }
+      auto *button = shown->findChild<QAbstractButton *>(QString::fromLatin1(opening.button));
+      ASSERT_NE(button, nullptr);
+      button->click();
+      h.settle();
+      const std::vector<ModalRoute *> routes = openRoutes();
+      ASSERT_FALSE(routes.empty()) << "no dialog opened";
+      for (ModalRoute *route : routes) {
+        QWidget *dialog = route->dialog() ? route->dialog() : route;
+        const QStringList polish = polishInRendered(dialog, render, kOfficeRecords + opening.records);
+        if (english) {
+          EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+        }
+      }
+      closeRoutes(h);
+    }
+  }
+}
+
+// The scan review, its editors and the task list, built as the office opens
+// them, in English.
+TEST(EnglishPages, ScanReviewEditorsAndTasksHoldNoPolishLetters) {
+  ShellOptions o;
+  o.storedLanguage = QStringLiteral("en");
+  ShellHarness h(o);
+  SarvelApp &app = h.start(QSize(1440, 900));
+  // The scan archive and the single-scan sheet, as the settings and the forms open them.
+  const std::pair<std::function<QCoro::Task<>()>, const char *> sheets[] = {
+      {[&] { return UploadedScansArchiveDialog::show(&app, h.container()); }, "office_en_scan_archive"},
+      {[&] { return OcrUploadSheet::show(&app, h.container()); }, "office_en_upload_sheet"},
+  };
+  for (const auto &[open, render] : sheets) {
+    SCOPED_TRACE(render);
+    platform::state::detach(open());
+    h.settle();
+    const std::vector<ModalRoute *> routes = openRoutes();
+    ASSERT_FALSE(routes.empty()) << "no dialog opened";
+    for (ModalRoute *route : routes) {
+      const QStringList polish = polishInRendered(route->dialog() ? route->dialog() : route, QString::fromLatin1(render));
+      EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+    }
+    closeRoutes(h);
+  }
+  // The records' own words stand as they were read.
+  const QStringList read{QStringLiteral("Nowak"), QStringLiteral("Łucja"), QStringLiteral("Kraków")};
+  ParishRecordDto unsure;
+  unsure.actNumber = QStringLiteral("12/1950");
+  unsure.firstName = QStringLiteral("Łucja");
+  unsure.lastName = QStringLiteral("Nowak");
+  unsure.placeOrParish = QStringLiteral("Kraków");
+  unsure.confidence = 0.6;
+  ParishRecordDto sure = unsure;
+  sure.actNumber = QStringLiteral("13/1950");
+  sure.dateOfSacrament = QStringLiteral("12.03.1950");
+  sure.confidence = 0.97;
+
+  BatchReviewInputs in;
+  in.registerCode = QStringLiteral("chrzest");
+  in.parishId = QStringLiteral("p1");
+  in.parishName = QStringLiteral("Parafia");
+  in.records = {unsure, sure};
+  in.preferences = std::make_shared<platform::storage::InMemoryPreferences>();
+  in.onSave = [](std::vector<ParishRecordDto>) -> QCoro::Task<> { co_return; };
+  BatchOcrReviewDialog review(in, [](bool) {});
+  review.resize(1080, 640);
+  review.show();
+  h.settle();
+  EXPECT_TRUE(polishInRendered(&review, QStringLiteral("office_en_scan_review"), read).isEmpty())
+      << polishLettersIn(&review, read).join(QLatin1Char('\n')).toStdString();
+
+  for (const char *layout : {"chrzest", "slub", "zgon", "rodzina", "inne"}) {
+    SCOPED_TRACE(layout);
+    InlineEditRecordDialog editor(unsure, QString::fromLatin1(layout));
+    editor.resize(620, 900);
+    editor.show();
+    const QStringList polish = polishInRendered(&editor, QStringLiteral("office_en_inline_edit_%1").arg(QLatin1String(layout)), read);
+    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+  }
+
+  // The formulas are the register's own Polish words; the frame around them is not.
+  BulkFormulaDialog bulk(2, QStringLiteral("chrzest"), {});
+  bulk.resize(620, 520);
+  bulk.show();
+  QStringList formulas = BulkFormulaDialog::presetFormulas(QStringLiteral("chrzest"));
+  EXPECT_TRUE(polishInRendered(&bulk, QStringLiteral("office_en_bulk_formula"), formulas).isEmpty())
+      << polishLettersIn(&bulk, formulas).join(QLatin1Char('\n')).toStdString();
+
+  AgentTaskDialog tasks(h.container());
+  tasks.resize(760, 640);
+  tasks.setVisible(true);
+  h.settle();
+  EXPECT_TRUE(polishInRendered(&tasks, QStringLiteral("office_en_agent_tasks")).isEmpty())
+      << polishLettersIn(&tasks, kOfficeRecords).join(QLatin1Char('\n')).toStdString();
+}
+
+// The parishioner's portal reads in English as well.
+TEST(EnglishPages, ParishionerPortalHoldsNoPolishLetters) {
+  ShellOptions o;
+  o.storedLanguage = QStringLiteral("en");
+  o.metadata = {{"role", "parishioner"}};
+  ShellHarness h(o);
+  // The visited parish and the intentions parishioners wrote are theirs.
+  const QStringList records = kOfficeRecords + QStringList{QStringLiteral("Parafia Narodzenia Najświętszej Maryi"),
+                                                           QStringLiteral("modlitwę o zdrowie"), QStringLiteral("nawrócenia"),
+                                                           QStringLiteral("małżeństwa"), QStringLiteral("Józefa")};
+  h.start(QSize(1440, 900));
+  for (const char *route : {"/parishioner/prayer-wall", "/parishioner/sacraments"}) {
+    SCOPED_TRACE(route);
+    h.router().go(QString::fromLatin1(route));
+    h.settle();
+    QWidget *shown = h.router().currentPage();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(h.router().location(), QString::fromLatin1(route));
+    const QStringList polish = polishLettersIn(shown, records);
+    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+    h.render(QStringLiteral("portal_en_%1").arg(QString::fromLatin1(route).section(QLatin1Char('/'), -1)));
+  }
+}

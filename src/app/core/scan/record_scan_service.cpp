@@ -25,6 +25,7 @@
 #include "core/utils/file_dialogs.h"
 #include "core/utils/ui_language.h"
 #include "core/widgets/sarvel_toast.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -143,13 +144,13 @@ class ScanBatchProgress : public QWidget {
     file_ = new QLabel(this);
     file_->setObjectName(QStringLiteral("scanBatchFile"));
     column->addWidget(file_);
-    auto *stop = new QPushButton(QStringLiteral("Zatrzymaj i zobacz dotychczasowe"), this);
+    auto *stop = new QPushButton(tr4("Zatrzymaj i zobacz dotychczasowe", "Stop and see what was read", "Arrêter et voir le résultat", "Interrompi e vedi i risultati"), this);
     stop->setObjectName(QStringLiteral("scanBatchStop"));
-    stop->setToolTip(QStringLiteral("Zakończ partię i przejdź do weryfikacji"));
+    stop->setToolTip(tr4("Zakończ partię i przejdź do weryfikacji", "End the batch and go on to checking", "Terminer le lot et passer à la vérification", "Termina il lotto e passa alla verifica"));
     QObject::connect(stop, &QPushButton::clicked, this, [onCancel] { onCancel(); });
     column->addWidget(stop, 0, Qt::AlignRight);
-    title_ = parishName.isEmpty() ? QStringLiteral("Przetwarzanie księgi parafialnej")
-                                  : QStringLiteral("Przetwarzanie: ") + parishName;
+    title_ = parishName.isEmpty() ? tr4("Przetwarzanie księgi parafialnej", "Processing the parish register", "Traitement du registre paroissial", "Elaborazione del registro parrocchiale")
+                                  : tr4("Przetwarzanie: ", "Processing: ", "Traitement : ", "Elaborazione: ") + parishName;
     update(0, QString(), 0, 0.0);
   }
   const QString &title() const { return title_; }
@@ -161,9 +162,9 @@ class ScanBatchProgress : public QWidget {
       bar_->setRange(0, 1000);
       bar_->setValue(int(f * 1000));
     }
-    pages_->setText(QStringLiteral("Strona: ") + QString::number(completed) + QStringLiteral(" / ") +
+    pages_->setText(tr4("Strona: ", "Page: ", "Page : ", "Pagina: ") + QString::number(completed) + QStringLiteral(" / ") +
                     QString::number(total_) + QStringLiteral(" (") + QString::number(int(f * 100)) + QStringLiteral("%)"));
-    found_->setText(QStringLiteral("Wykryto: ") + QString::number(found) + QStringLiteral(" aktów"));
+    found_->setText(tr4("Wykryto: ", "Found: ", "Détectés : ", "Rilevati: ") + QString::number(found) + tr4(" aktów", " entries", " actes", " atti"));
     file_->setVisible(!fileName.isEmpty());
     file_->setText(file_->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 420));
   }
@@ -276,7 +277,7 @@ QCoro::Task<ScanBatchResult> scanBatchProcess(QPointer<QWidget> guard, platform:
     }
     AppDialog::Params p;
     p.title = progress->title();
-    p.subtitle = QStringLiteral("Wczytywanie danych ze zdjęcia");
+    p.subtitle = tr4("Wczytywanie danych ze zdjęcia", "Reading the data from the photo", "Lecture des données de la photo", "Lettura dei dati dalla foto");
     p.icon = WidgetIcon::scanner;
     p.content = progress;
     p.width = 500;
@@ -437,25 +438,25 @@ bool isValidScanSignature(const QByteArray &bytes, const QString &fileName) {
 }
 
 std::optional<QString> validateScanBatch(const std::vector<PickedScanData> &files) {
-  if (files.empty()) return QStringLiteral("Nie wybrano żadnych plików do przetworzenia.");
-  if (files.size() > 50) return QStringLiteral("Możesz dodać maksymalnie 50 plików w jednej partii.");
+  if (files.empty()) return tr4("Nie wybrano żadnych plików do przetworzenia.", "No files were chosen for processing.", "Aucun fichier n'a été choisi pour le traitement.", "Nessun file scelto per l'elaborazione.");
+  if (files.size() > 50) return tr4("Możesz dodać maksymalnie 50 plików w jednej partii.", "You can add at most 50 files in one batch.", "Vous pouvez ajouter au maximum 50 fichiers par lot.", "Puoi aggiungere al massimo 50 file in un lotto.");
   qint64 total = 0;
   for (const PickedScanData &f : files) {
     const QString ext = f.fileName.contains(QLatin1Char('.')) ? f.fileName.section(QLatin1Char('.'), -1).toLower() : QString();
     const QString quoted = QStringLiteral("\"") + f.fileName + QStringLiteral("\"");
     if (!scanBatchExtensions().contains(ext))
-      return QStringLiteral("Niedozwolone rozszerzenie pliku ") + quoted +
-             QStringLiteral(". Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.");
+      return tr4("Niedozwolone rozszerzenie pliku ", "File extension not allowed: ", "Extension de fichier non autorisée : ", "Estensione del file non consentita: ") + quoted +
+             tr4(". Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.", ". Allowed formats: PDF, JPG, PNG, WEBP, HEIC.", ". Formats autorisés : PDF, JPG, PNG, WEBP, HEIC.", ". Formati consentiti: PDF, JPG, PNG, WEBP, HEIC.");
     if (f.bytes.size() < 32)
-      return QStringLiteral("Plik ") + quoted + QStringLiteral(" jest uszkodzony lub pusty (mniej niż 32 bajty).");
+      return tr4("Plik ", "The file ", "Le fichier ", "Il file ") + quoted + tr4(" jest uszkodzony lub pusty (mniej niż 32 bajty).", " is damaged or empty (less than 32 bytes).", " est endommagé ou vide (moins de 32 octets).", " è danneggiato o vuoto (meno di 32 byte).");
     if (f.bytes.size() > kScanMaxFileBytes)
-      return QStringLiteral("Plik ") + quoted + QStringLiteral(" przekracza dopuszczalny limit 25 MB.");
+      return tr4("Plik ", "The file ", "Le fichier ", "Il file ") + quoted + tr4(" przekracza dopuszczalny limit 25 MB.", " exceeds the 25 MB limit.", " dépasse la limite de 25 Mo.", " supera il limite di 25 MB.");
     if (!isValidScanSignature(f.bytes, f.fileName))
-      return QStringLiteral("Plik ") + quoted +
-             QStringLiteral(" ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.");
+      return tr4("Plik ", "The file ", "Le fichier ", "Il file ") + quoted +
+             tr4(" ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.", " has an invalid binary signature or a mismatched internal format.", " a une signature binaire invalide ou un format interne incohérent.", " ha una firma binaria non valida o un formato interno non corrispondente.");
     total += f.bytes.size();
   }
-  if (total > kScanMaxBatchBytes) return QStringLiteral("Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.");
+  if (total > kScanMaxBatchBytes) return tr4("Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.", "The attachments together exceed the safe limit of 150 MB.", "La taille totale des pièces jointes dépasse la limite de sécurité de 150 Mo.", "La dimensione totale degli allegati supera il limite di sicurezza di 150 MB.");
   return std::nullopt;
 }
 
@@ -508,8 +509,11 @@ QCoro::Task<> pickAndProcessBatchOcr(QWidget *context, platform::state::Provider
   SarvelToast::hideCurrentBar();
   if (result.records.empty()) {
     SarvelToast::show(guard,
-                      QStringLiteral("Nie rozpoznano żadnych pozycji na wgranych skanach. Upewnij się, że strony są "
-                                     "doświetlone i czytelne."),
+                      tr4("Nie rozpoznano żadnych pozycji na wgranych skanach. Upewnij się, że strony są "
+                          "doświetlone i czytelne.",
+                          "No entries were recognised on the uploaded scans. Make sure the pages are well lit and legible.",
+                          "Aucune entrée n'a été reconnue sur les scans importés. Vérifiez que les pages sont bien éclairées et lisibles.",
+                          "Nessun atto riconosciuto nelle scansioni caricate. Assicurati che le pagine siano ben illuminate e leggibili."),
                       SarvelToastType::warning, std::nullopt, {}, 4000);
     co_return;
   }

@@ -21,6 +21,7 @@
 #include "platform/system/log.h"
 #include "platform/system/test_run.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -47,7 +48,8 @@ QString scanUploadModeCode(ScanUploadMode mode) {
 }
 
 QString scanUploadModeLabel(ScanUploadMode mode) {
-  return mode == ScanUploadMode::batch ? QStringLiteral("Masowe") : QStringLiteral("Pojedyncze");
+  return mode == ScanUploadMode::batch ? tr4("Masowe", "Bulk", "En masse", "In blocco")
+                                       : tr4("Pojedyncze", "Single", "Unitaire", "Singola");
 }
 
 ScanUploadMode scanUploadModeFromCode(const QString &code) {
@@ -61,20 +63,21 @@ struct ScanRegisterClass {
   std::initializer_list<const char *> fragments;
   const char *label;
   const char *code;
+  const char *en, *fr, *it;
 };
 
 const ScanRegisterClass &scanRegisterClassOf(const QString &sacramentType) {
   static const ScanRegisterClass classes[] = {
-      {{"chrz", "bapt"}, "Chrzty", "chrzest"},
-      {{"bierzm", "conf"}, "Bierzmowania", "bierzmowanie"},
-      {{"slub", "marr", "małż"}, "Śluby", "slub"},
-      {{"komun", "euch"}, "I Komunia", "komunia"},
-      {{"zgon", "funer", "pogrz"}, "Zgony", "zgon"},
-      {{"rodzin", "fam"}, "Rodziny", "rodzina"},
-      {{"intenc", "inten"}, "Intencje", "intencja"},
-      {{"ofiar", "offer"}, "Ofiary", "ofiara"},
+      {{"chrz", "bapt"}, "Chrzty", "chrzest", "Baptisms", "Baptêmes", "Battesimi"},
+      {{"bierzm", "conf"}, "Bierzmowania", "bierzmowanie", "Confirmations", "Confirmations", "Cresime"},
+      {{"slub", "marr", "małż"}, "Śluby", "slub", "Marriages", "Mariages", "Matrimoni"},
+      {{"komun", "euch"}, "I Komunia", "komunia", "First Communion", "Première communion", "Prima Comunione"},
+      {{"zgon", "funer", "pogrz"}, "Zgony", "zgon", "Deaths", "Décès", "Defunti"},
+      {{"rodzin", "fam"}, "Rodziny", "rodzina", "Families", "Familles", "Famiglie"},
+      {{"intenc", "inten"}, "Intencje", "intencja", "Intentions", "Intentions", "Intenzioni"},
+      {{"ofiar", "offer"}, "Ofiary", "ofiara", "Offerings", "Offrandes", "Offerte"},
   };
-  static const ScanRegisterClass other{{}, "Inne", "all"};
+  static const ScanRegisterClass other{{}, "Inne", "all", "Other", "Autres", "Altro"};
   const QString t = sacramentType.trimmed().toLower();
   for (const ScanRegisterClass &c : classes)
     for (const char *fragment : c.fragments)
@@ -85,7 +88,8 @@ const ScanRegisterClass &scanRegisterClassOf(const QString &sacramentType) {
 }  // namespace
 
 QString scanSacramentLabel(const QString &sacramentType) {
-  return QString::fromUtf8(scanRegisterClassOf(sacramentType).label);
+  const ScanRegisterClass &c = scanRegisterClassOf(sacramentType);
+  return tr4(c.label, c.en, c.fr, c.it);
 }
 
 QString scanRegistryFilterCode(const QString &sacramentType) {

@@ -189,7 +189,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     auto *right = new WrapLayout(int(k.space8), int(k.space8));
     if (p.history && shellHooks().showRecordHistory) {
       QPushButton *history =
-          toolkitButton(QStringLiteral("Historia zmian"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
+          toolkitButton(tr4("Historia zmian", "Change history", "Historique des modifications", "Cronologia delle modifiche"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
       history->setObjectName(QStringLiteral("recordPreviewHistory"));
       const auto target = *p.history;
       const QString title = p.title;

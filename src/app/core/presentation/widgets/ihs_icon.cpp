@@ -7,6 +7,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -14,7 +15,7 @@ IhsIcon::IhsIcon(double size, std::optional<QColor> color, QWidget *parent)
     : QWidget(parent), size_(size), color_(color) {
   setObjectName(QStringLiteral("ihsIcon"));
   setFixedSize(int(std::ceil(size)), int(std::ceil(size)));
-  setAccessibleName(QStringLiteral("I Komunia Święta (IHS)"));
+  setAccessibleName(tr4("I Komunia Święta (IHS)", "First Holy Communion (IHS)", "Première communion (IHS)", "Prima Comunione (IHS)"));
   setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -8,6 +8,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "core/ui/responsive.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace m = widget_metrics;
@@ -38,8 +39,8 @@ ParishPlaceholder::ParishPlaceholder(const QString &title, const QString &messag
 }
 
 ParishPlaceholder *ParishPlaceholder::waitingForParish(QWidget *parent) {
-  return new ParishPlaceholder(QStringLiteral("Oczekiwanie na parafię"),
-                               QStringLiteral("Trwa ładowanie danych Twojej parafii..."), WidgetIcon::sync, parent);
+  return new ParishPlaceholder(tr4("Oczekiwanie na parafię", "Waiting for the parish", "En attente de la paroisse", "In attesa della parrocchia"),
+                               tr4("Trwa ładowanie danych Twojej parafii...", "Loading your parish's data...", "Chargement des données de votre paroisse...", "Caricamento dei dati della tua parrocchia..."), WidgetIcon::sync, parent);
 }
 
 void ParishPlaceholder::applyLayoutClass() {

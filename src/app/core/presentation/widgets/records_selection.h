@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "core/utils/ui_language.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -38,8 +39,8 @@ class RecordsSelection {
     return HeaderState::None;
   }
   QString headerTooltip(int displayedCount) const {
-    return headerState(displayedCount) == HeaderState::All ? QStringLiteral("Odznacz wszystkie")
-                                                            : QStringLiteral("Zaznacz wszystkie");
+    return headerState(displayedCount) == HeaderState::All ? tr4("Odznacz wszystkie", "Deselect all", "Tout désélectionner", "Deseleziona tutto")
+                                                            : tr4("Zaznacz wszystkie", "Select all", "Tout sélectionner", "Seleziona tutto");
   }
   // Clears when as many are selected as displayed, else selects exactly the displayed ones.
   void toggleAll(const QStringList &displayedIds) {
@@ -51,7 +52,7 @@ class RecordsSelection {
   }
 
   static QString rowTooltip(bool ticked) {
-    return ticked ? QStringLiteral("Odznacz wpis") : QStringLiteral("Zaznacz wpis");
+    return ticked ? tr4("Odznacz wpis", "Deselect entry", "Désélectionner l'entrée", "Deseleziona la voce") : tr4("Zaznacz wpis", "Select entry", "Sélectionner l'entrée", "Seleziona la voce");
   }
   // A box bounces when it turns ticked after having been seen unticked.
   static bool shouldBounce(bool lastSeen, bool value) { return value && !lastSeen; }

@@ -146,7 +146,7 @@ RecordsSelectAllCheckbox::RecordsSelectAllCheckbox(std::function<void()> onTap, 
   connect(this, &QAbstractButton::clicked, this, [onTap] {
     if (onTap) onTap();
   });
-  setState(RecordsSelection::HeaderState::None, QStringLiteral("Zaznacz wszystkie"));
+  setState(RecordsSelection::HeaderState::None, tr4("Zaznacz wszystkie", "Select all", "Tout sélectionner", "Seleziona tutto"));
 }
 
 void RecordsSelectAllCheckbox::setState(RecordsSelection::HeaderState state, const QString &tooltip) {

@@ -54,10 +54,10 @@ ValidatedReligionSelectField::ValidatedReligionSelectField(const QString &fieldK
   auto *otherColumn = new QVBoxLayout(otherBox_);
   otherColumn->setContentsMargins(0, m::kReligionOtherGap, 0, 0);
   otherColumn->setSpacing(field_styles::labelGap());
-  otherColumn->addWidget(field_styles::floatingLabel(label + QStringLiteral(" (inne)"), otherBox_));
+  otherColumn->addWidget(field_styles::floatingLabel(label + tr4(" (inne)", " (other)", " (autre)", " (altra)"), otherBox_));
   other_ = new QLineEdit(controller_ ? controller_->text() : QString(), otherBox_);
   other_->setObjectName(fieldKey + QStringLiteral("Other"));
-  other_->setAccessibleName(label + QStringLiteral(" (inne)"));
+  other_->setAccessibleName(label + tr4(" (inne)", " (other)", " (autre)", " (altra)"));
   field_styles::applyOutlined(other_);
   otherColumn->addWidget(other_);
   validation_ = field_styles::validationLabel(fieldKey, otherBox_);

@@ -231,7 +231,7 @@ QCoro::Task<bool> AgentNotifier::ensureSession() {
   if (!self || !self->mounted() || self->generation_ != generation) co_return false;
   if (!outcome.ok()) {
     self->setError(
-        failureText(outcome.error(), "Ensure session error:", QStringLiteral("Nie udało się połączyć z asystentem")));
+        failureText(outcome.error(), "Ensure session error:", tr4("Nie udało się połączyć z asystentem", "Could not connect to the assistant", "Impossible de se connecter à l'assistant", "Impossibile connettersi all'assistente")));
     co_return false;
   }
   const AgentSession session = outcome.value();
@@ -300,7 +300,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
     auto self = alive();
     if (!self) co_return;
     if (!self->state().hasActiveSession()) {
-      self->setError(QStringLiteral("Nie udało się uruchomić sesji agenta"));
+      self->setError(tr4("Nie udało się uruchomić sesji agenta", "Could not start the assistant session", "Impossible de démarrer la session de l'assistant", "Impossibile avviare la sessione dell'assistente"));
       co_return;
     }
     self->update([](AgentState &s) { s.status = AgentStatus::thinking; });
@@ -318,7 +318,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
   if (!self) co_return;
   if (!outcome.ok()) {
     self->setError(failureText(outcome.error(), "Agent sendMessage unexpected error:",
-                               QStringLiteral("Nieoczekiwany błąd. Spróbuj ponownie.")));
+                               tr4("Nieoczekiwany błąd. Spróbuj ponownie.", "Unexpected error. Please try again.", "Erreur inattendue. Veuillez réessayer.", "Errore imprevisto. Riprova.")));
     co_return;
   }
   // Past the chain's budget the built-in engine answers, so the panel never stays waiting.
@@ -334,7 +334,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
     if (!tasks.empty()) {
       AgentAction add;
       add.id = QStringLiteral("execute_add_tasks_%1").arg(platform::system::nowUtc().toMSecsSinceEpoch());
-      add.label = QStringLiteral("Dodaj %1 do listy zadań").arg(tasks.size());
+      add.label = tr4("Dodaj %1 do listy zadań", "Add %1 to the task list", "Ajouter %1 à la liste des tâches", "Aggiungi %1 all'elenco delle attività").arg(tasks.size());
       add.type = QStringLiteral("create_tasks");
       Json list = Json::array();
       for (const auto &t : tasks) list.push_back(t.toJson());
@@ -343,7 +343,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
       add.params = std::move(params);
       add.icon = QStringLiteral("task_alt");
       answer.actions.push_back(add);
-      answer.actions.push_back(taskDialogAction(QStringLiteral("Zadania duszpasterskie (%1)").arg(tasks.size())));
+      answer.actions.push_back(taskDialogAction(tr4("Zadania duszpasterskie (%1)", "Pastoral tasks (%1)", "Tâches pastorales (%1)", "Attività pastorali (%1)").arg(tasks.size())));
     }
   }
   AgentMessage reply;
@@ -412,21 +412,21 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
   if (action.type == QLatin1String("create_tasks")) {
     const Proposal<AgentTask> tasks = readTaskProposal(params);
     if (!tasks.ok()) {
-      appendAssistant(QStringLiteral("⚠️ Nie dodano zadań: ") + tasks.error);
+      appendAssistant(tr4("⚠️ Nie dodano zadań: ", "⚠️ No tasks were added: ", "⚠️ Aucune tâche ajoutée : ", "⚠️ Nessuna attività aggiunta: ") + tasks.error);
       co_return;
     }
     ref().container().notifier(agentTaskProvider).addTasks(tasks.entries);
     markAction(messageId, actionId, AgentActionState::executed);
     appendAssistant(QStringLiteral("✅ Zapisano i skategoryzowano pomyślnie ") + countText(int(tasks.entries.size())) +
                         QStringLiteral(" zadań duszpasterskich."),
-                    {taskDialogAction(QStringLiteral("Otwórz Zadania"))});
+                    {taskDialogAction(tr4("Otwórz Zadania", "Open Tasks", "Ouvrir les tâches", "Apri le attività"))});
     co_return;
   }
 
   // Records go to the office's current parish only, never to one an answer names.
   const std::optional<CurrentParishInfo> parish = ref().read(currentParishProvider);
   if (!parish || parish->id.trimmed().isEmpty()) {
-    appendAssistant(QStringLiteral("⚠️ Nie zapisano: nie wybrano parafii. Wybierz parafię i spróbuj ponownie."));
+    appendAssistant(tr4("⚠️ Nie zapisano: nie wybrano parafii. Wybierz parafię i spróbuj ponownie.", "⚠️ Not saved: no parish chosen. Choose a parish and try again.", "⚠️ Non enregistré : aucune paroisse choisie. Choisissez une paroisse et réessayez.", "⚠️ Non salvato: nessuna parrocchia scelta. Scegli una parrocchia e riprova."));
     co_return;
   }
   const QString parishId = parish->id;
@@ -477,7 +477,7 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
   if (!self) co_return;
   self->running_.remove(key);
   if (!outcome.ok) {
-    self->appendAssistant(QStringLiteral("⚠️ Nie zapisano: ") + outcome.message);
+    self->appendAssistant(tr4("⚠️ Nie zapisano: ", "⚠️ Not saved: ", "⚠️ Non enregistré : ", "⚠️ Non salvato: ") + outcome.message);
     co_return;
   }
   self->markAction(messageId, actionId, AgentActionState::executed);

@@ -23,6 +23,7 @@
 #include "features/agent/domain/agent_task_model.h"
 #include "features/agent/presentation/agent_markup.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -120,10 +121,10 @@ QString AgentMessageBubble::metadataText(const AgentMessage &m) {
 }
 
 QString AgentMessageBubble::humanizeToolName(const QString &name) {
-  if (name == QLatin1String("list_recent_records")) return QStringLiteral("Lista rekordów");
-  if (name == QLatin1String("search_records")) return QStringLiteral("Wyszukiwanie");
-  if (name == QLatin1String("get_parish_stats")) return QStringLiteral("Statystyki");
-  if (name == QLatin1String("get_dashboard_summary")) return QStringLiteral("Podsumowanie");
+  if (name == QLatin1String("list_recent_records")) return tr4("Lista rekordów", "Record list", "Liste des actes", "Elenco degli atti");
+  if (name == QLatin1String("search_records")) return tr4("Wyszukiwanie", "Search", "Recherche", "Ricerca");
+  if (name == QLatin1String("get_parish_stats")) return tr4("Statystyki", "Statistics", "Statistiques", "Statistiche");
+  if (name == QLatin1String("get_dashboard_summary")) return tr4("Podsumowanie", "Summary", "Résumé", "Riepilogo");
   return name;
 }
 
@@ -281,7 +282,7 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
     for (const auto &e : p.entries)
       lines << QStringLiteral("%1, %2 · %3 · %4 · %5 · %6")
                    .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time, e.description, e.orderedBy,
-                        moneyText(e.amount), e.isPaid ? QStringLiteral("opłacona") : QStringLiteral("nieopłacona"));
+                        moneyText(e.amount), e.isPaid ? tr4("opłacona", "paid", "payée", "pagata") : tr4("nieopłacona", "unpaid", "non payée", "non pagata"));
   } else if (a.type == QLatin1String("create_offering")) {
     const auto p = readOfferingProposal(params);
     problem = p.error;
@@ -290,7 +291,7 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
   } else if (a.type == QLatin1String("create_newsletter")) {
     const auto p = readNewsletterProposal(params);
     problem = p.error;
-    for (const auto &e : p.entries) lines << QStringLiteral("Biuletyn: %1 · temat: %2").arg(e.title, e.subject);
+    for (const auto &e : p.entries) lines << tr4("Biuletyn: %1 · temat: %2", "Newsletter: %1 · subject: %2", "Bulletin : %1 · objet : %2", "Bollettino: %1 · oggetto: %2").arg(e.title, e.subject);
   } else {
     const auto p = readTaskProposal(params);
     problem = p.error;
@@ -309,14 +310,14 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
   buttons->addStretch(1);
   if (a.state == AgentActionState::proposed) {
     // The note takes its own line so that both buttons keep their room in a narrow panel.
-    auto *note = new QLabel(QStringLiteral("Przygotowano do zapisu"), card);
+    auto *note = new QLabel(tr4("Przygotowano do zapisu", "Ready to save", "Prêt à enregistrer", "Pronto per il salvataggio"), card);
     note->setObjectName(QStringLiteral("agentProposalNote"));
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(QLatin1String(kBubbleGold)));
     col->addWidget(note);
-    auto *reject = new QPushButton(QStringLiteral("Odrzuć"), card);
+    auto *reject = new QPushButton(tr4("Odrzuć", "Reject", "Rejeter", "Scarta"), card);
     reject->setObjectName(QStringLiteral("agentProposalReject"));
-    auto *save = new QPushButton(QStringLiteral("Zapisz"), card);
+    auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), card);
     save->setObjectName(QStringLiteral("agentProposalSave"));
     save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; padding: 4px 14px; }"
                                        "QPushButton:disabled { background: #9AA3B2; }")
@@ -339,8 +340,8 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
     buttons->addWidget(reject);
     buttons->addWidget(save);
   } else {
-    auto *done = new QPushButton(a.state == AgentActionState::executed ? QStringLiteral("✓ Zapisano")
-                                                                       : QStringLiteral("Odrzucono"),
+    auto *done = new QPushButton(a.state == AgentActionState::executed ? tr4("✓ Zapisano", "✓ Saved", "✓ Enregistré", "✓ Salvato")
+                                                                       : tr4("Odrzucono", "Rejected", "Rejeté", "Scartato"),
                                  card);
     done->setObjectName(QStringLiteral("agentProposalDone"));
     done->setEnabled(false);
@@ -356,7 +357,7 @@ void AgentMessageBubble::tapAction(const AgentMessage &m, const AgentAction &a) 
     if (a.target && isAllowedNavigationTarget(*a.target) && callbacks_.onNavigate) callbacks_.onNavigate(*a.target);
   } else if (a.type == QLatin1String("copy")) {
     QGuiApplication::clipboard()->setText(m.content);
-    SarvelToast::info(this, QStringLiteral("Skopiowano treść do schowka"), 2000);
+    SarvelToast::info(this, tr4("Skopiowano treść do schowka", "Text copied to the clipboard", "Texte copié dans le presse-papiers", "Testo copiato negli appunti"), 2000);
   } else if (a.type == QLatin1String("dialog")) {
     if (a.target == QStringLiteral("tasks") && callbacks_.onOpenTasks) callbacks_.onOpenTasks();
   } else if (a.type == QLatin1String("prompt")) {
@@ -419,7 +420,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   if (m.reasoning && !m.reasoning->trimmed().isEmpty()) {
     auto *toggle = new ElidedToolButton(bubble);
     toggle->setObjectName(QStringLiteral("agentReasoningToggle"));
-    toggle->setText(QStringLiteral("📖 Podstawa kanoniczna i analiza ▾"));
+    toggle->setText(tr4("📖 Podstawa kanoniczna i analiza ▾", "📖 Canonical basis and analysis ▾", "📖 Fondement canonique et analyse ▾", "📖 Fondamento canonico e analisi ▾"));
     toggle->setAutoRaise(true);
     auto *reasoning = new QLabel(*m.reasoning, bubble);
     reasoning->setObjectName(QStringLiteral("agentReasoningText"));
@@ -431,8 +432,8 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
     reasoning->hide();
     connect(toggle, &QToolButton::clicked, bubble, [toggle, reasoning] {
       reasoning->setVisible(!reasoning->isVisible());
-      toggle->setText(reasoning->isVisible() ? QStringLiteral("📖 Podstawa kanoniczna i analiza ▴")
-                                             : QStringLiteral("📖 Podstawa kanoniczna i analiza ▾"));
+      toggle->setText(reasoning->isVisible() ? tr4("📖 Podstawa kanoniczna i analiza ▴", "📖 Canonical basis and analysis ▴", "📖 Fondement canonique et analyse ▴", "📖 Fondamento canonico e analisi ▴")
+                                             : tr4("📖 Podstawa kanoniczna i analiza ▾", "📖 Canonical basis and analysis ▾", "📖 Fondement canonique et analyse ▾", "📖 Fondamento canonico e analisi ▾"));
     });
     col->addWidget(toggle);
     col->addWidget(reasoning);
@@ -465,13 +466,13 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   copy->setObjectName(QStringLiteral("agentCopyMessage"));
   copy->setIcon(QIcon(glyphPixmap(QStringLiteral("📋"), 12, devicePixelRatioF())));
   copy->setIconSize(QSize(12, 12));
-  copy->setText(QStringLiteral("Kopiuj"));
+  copy->setText(tr4("Kopiuj", "Copy", "Copier", "Copia"));
   copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   copy->setAutoRaise(true);
   const QString content = m.content;
   connect(copy, &QToolButton::clicked, this, [this, content] {
     QGuiApplication::clipboard()->setText(content);
-    SarvelToast::info(this, QStringLiteral("Skopiowano treść wiadomości"), 2000);
+    SarvelToast::info(this, tr4("Skopiowano treść wiadomości", "Message copied", "Message copié", "Messaggio copiato"), 2000);
   });
   meta->addWidget(copy);
   auto *time = new QLabel(timeText(m), bubble);

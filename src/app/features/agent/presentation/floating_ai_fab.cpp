@@ -62,7 +62,7 @@ class GreetingBubble : public QFrame {
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("agentGreetingClose"));
     close->setText(QStringLiteral("✕"));
-    close->setToolTip(QStringLiteral("Zamknij"));
+    close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
     close->setAutoRaise(true);
     QObject::connect(close, &QToolButton::clicked, this, [onClose] { onClose(); });
     top->addWidget(close);

@@ -18,6 +18,7 @@
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -199,7 +200,7 @@ MarketingAiChatPanel::MarketingAiChatPanel(platform::state::ProviderContainer &c
   spinner->setFixedSize(40, 5);
   spinner->setTextVisible(false);
   w->addWidget(spinner);
-  w->addWidget(mu::text(QStringLiteral("Trwa redagowanie treści komunikatu..."), 9, 600, mu::primary()));
+  w->addWidget(mu::text(tr4("Trwa redagowanie treści komunikatu...", "Drafting the message...", "Rédaction du message en cours...", "Redazione del messaggio in corso..."), 9, 600, mu::primary()));
   w->addStretch();
   root->addWidget(working_);
 

@@ -30,7 +30,7 @@ class NewsletterHeroInputView : public QWidget {
   explicit NewsletterHeroInputView(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
 
   static std::vector<PromptEntry> heroInspirations(const QString &languageCode);
-  static const QStringList &rotatingExamples();
+  static QStringList rotatingExamples();
   // The example without its "np. " and its "...".
   static QString exampleAsIdea(const QString &example);
 

@@ -43,7 +43,7 @@ class UploadedScansArchiveDialog : public QWidget {
   ~UploadedScansArchiveDialog() override;
 
   // The nine register filters: code and label, "all" first.
-  static const std::vector<std::pair<QString, QString>> &registryFilters();
+  static std::vector<std::pair<QString, QString>> registryFilters();
 
   void setModeFilter(const QString &mode);
   void setRegistryFilter(const QString &code);

@@ -23,18 +23,19 @@
 #include "core/utils/file_dialogs.h"
 #include "features/ocr/presentation/providers/parish_record_process_notifier.h"
 #include "platform/state/tasks.h"
+#include "core/widgets/flow_layout.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
 namespace {
 
-const std::vector<std::pair<QString, QString>> &sheetRegisters() {
-  static const std::vector<std::pair<QString, QString>> registers = {
-      {QStringLiteral("chrzest"), QStringLiteral("Chrzest")},   {QStringLiteral("bierzmowanie"), QStringLiteral("Bierzmowanie")},
-      {QStringLiteral("slub"), QStringLiteral("Ślub")},         {QStringLiteral("komunia"), QStringLiteral("I Komunia")},
-      {QStringLiteral("zgon"), QStringLiteral("Zgon")},         {QStringLiteral("rodzina"), QStringLiteral("Rodzina")},
-      {QStringLiteral("intencja"), QStringLiteral("Intencje")}, {QStringLiteral("ofiara"), QStringLiteral("Ofiary")}};
-  return registers;
+std::vector<std::pair<QString, QString>> sheetRegisters() {
+  return {
+      {QStringLiteral("chrzest"), tr4("Chrzest", "Baptism", "Baptême", "Battesimo")},   {QStringLiteral("bierzmowanie"), tr4("Bierzmowanie", "Confirmation", "Confirmation", "Cresima")},
+      {QStringLiteral("slub"), tr4("Ślub", "Marriage", "Mariage", "Matrimonio")},         {QStringLiteral("komunia"), tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione")},
+      {QStringLiteral("zgon"), tr4("Zgon", "Death", "Décès", "Decesso")},         {QStringLiteral("rodzina"), tr4("Rodzina", "Family", "Famille", "Famiglia")},
+      {QStringLiteral("intencja"), tr4("Intencje", "Intentions", "Intentions", "Intenzioni")}, {QStringLiteral("ofiara"), tr4("Ofiary", "Offerings", "Offrandes", "Offerte")}};
 }
 
 QString sheetText(const std::optional<QString> &v) { return v ? v->trimmed() : QString(); }
@@ -43,8 +44,10 @@ QString sheetText(const std::optional<QString> &v) { return v ? v->trimmed() : Q
 
 QString ocrConfidenceLabel(double c) {
   const QString percent = QString::number(qRound(c * 100));
-  const char *grade = c >= 0.9 ? "Wysoka" : c >= 0.75 ? "Weryfikacja" : "Korekta";
-  return QStringLiteral("Pewność ") + percent + QStringLiteral("% · ") + QLatin1String(grade);
+  const QString grade = c >= 0.9    ? tr4("Wysoka", "High", "Élevée", "Alta")
+                        : c >= 0.75 ? tr4("Weryfikacja", "Check", "Vérification", "Verifica")
+                                    : tr4("Korekta", "Correction", "Correction", "Correzione");
+  return tr4("Pewność ", "Confidence ", "Fiabilité ", "Affidabilità ") + percent + QStringLiteral("% · ") + grade;
 }
 
 QColor ocrConfidenceColour(double c) {
@@ -84,15 +87,15 @@ std::vector<std::pair<QString, QString>> ParishRecordResultCard::fieldRows() con
   const auto add = [&](const QString &label, const QString &value) {
     if (!value.trimmed().isEmpty()) rows.emplace_back(label, value.trimmed());
   };
-  add(QStringLiteral("Data sakramentu"), sheetText(r.dateOfSacrament));
-  add(QStringLiteral("Data urodzenia"), sheetText(r.dateOfBirth));
-  add(QStringLiteral("Ojciec"), sheetText(r.fatherName));
-  add(QStringLiteral("Matka"), sheetText(r.motherName));
+  add(tr4("Data sakramentu", "Date of the sacrament", "Date du sacrement", "Data del sacramento"), sheetText(r.dateOfSacrament));
+  add(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"), sheetText(r.dateOfBirth));
+  add(tr4("Ojciec", "Father", "Père", "Padre"), sheetText(r.fatherName));
+  add(tr4("Matka", "Mother", "Mère", "Madre"), sheetText(r.motherName));
   if (!r.godparentsOrWitnesses.isEmpty())
-    add(r.sacramentType == QLatin1String("slub") ? QStringLiteral("Świadkowie") : QStringLiteral("Chrzestni"),
+    add(r.sacramentType == QLatin1String("slub") ? tr4("Świadkowie", "Witnesses", "Témoins", "Testimoni") : tr4("Chrzestni", "Godparents", "Parrain et marraine", "Padrini"),
         r.godparentsOrWitnesses.join(QStringLiteral(", ")));
-  add(QStringLiteral("Miejscowość / Parafia"), sheetText(r.placeOrParish));
-  add(QStringLiteral("Uwagi"), sheetText(r.notes));
+  add(tr4("Miejscowość / Parafia", "Place / Parish", "Localité / Paroisse", "Località / Parrocchia"), sheetText(r.placeOrParish));
+  add(tr4("Uwagi", "Notes", "Remarques", "Note"), sheetText(r.notes));
   return rows;
 }
 
@@ -109,7 +112,7 @@ void ParishRecordResultCard::rebuild() {
   }
   const auto &records = response_.extraction.records;
   if (records.empty()) {
-    auto *none = new QLabel(QStringLiteral("Brak wykrytych aktów na stronie."), this);
+    auto *none = new QLabel(tr4("Brak wykrytych aktów na stronie.", "No entries found on the page.", "Aucun acte détecté sur la page.", "Nessun atto rilevato nella pagina."), this);
     none->setObjectName(QStringLiteral("ocrResultNone"));
     none->setAlignment(Qt::AlignCenter);
     column_->addWidget(none);
@@ -123,10 +126,10 @@ void ParishRecordResultCard::rebuild() {
     for (int i = 0; i < n; ++i) {
       const ParishRecordDto &c = records[std::size_t(i)];
       const QString label = sheetText(c.actNumber).isEmpty()
-                                ? QStringLiteral("Akt ") + QString::number(i + 1) + QStringLiteral(" (") +
-                                      (sheetText(c.firstName).isEmpty() ? QStringLiteral("Nieznany") : sheetText(c.firstName)) +
+                                ? tr4("Akt ", "Entry ", "Acte ", "Atto ") + QString::number(i + 1) + QStringLiteral(" (") +
+                                      (sheetText(c.firstName).isEmpty() ? tr4("Nieznany", "Unknown", "Inconnu", "Sconosciuto") : sheetText(c.firstName)) +
                                       QLatin1Char(')')
-                                : QStringLiteral("Akt ") + sheetText(c.actNumber);
+                                : tr4("Akt ", "Entry ", "Acte ", "Atto ") + sheetText(c.actNumber);
       auto *chip = new QPushButton(label, this);
       chip->setObjectName(QStringLiteral("ocrResultChip%1").arg(i));
       chip->setCheckable(true);
@@ -140,7 +143,7 @@ void ParishRecordResultCard::rebuild() {
     column_->addLayout(chips);
   }
   auto *head = new QHBoxLayout;
-  auto *act = new QLabel(QStringLiteral("📖 Akt ") + QString::number(index_ + 1) + QLatin1Char('/') + QString::number(n) +
+  auto *act = new QLabel(tr4("📖 Akt ", "📖 Entry ", "📖 Acte ", "📖 Atto ") + QString::number(index_ + 1) + QLatin1Char('/') + QString::number(n) +
                              QStringLiteral(": ") + r.sacramentType.toUpper(),
                          this);
   act->setObjectName(QStringLiteral("ocrResultAct"));
@@ -179,7 +182,7 @@ void ParishRecordResultCard::rebuild() {
   if (!r.validationWarnings.isEmpty()) {
     QStringList lines;
     for (const QString &w : r.validationWarnings) lines << QStringLiteral("• ") + w;
-    auto *warnings = new QLabel(QStringLiteral("⚠ Genealogiczne ostrzeżenia / anomalie:\n") + lines.join(QLatin1Char('\n')), this);
+    auto *warnings = new QLabel(tr4("⚠ Genealogiczne ostrzeżenia / anomalie:\n", "⚠ Genealogical warnings / anomalies:\n", "⚠ Avertissements généalogiques / anomalies :\n", "⚠ Avvisi genealogici / anomalie:\n") + lines.join(QLatin1Char('\n')), this);
     warnings->setObjectName(QStringLiteral("ocrResultWarnings"));
     warnings->setWordWrap(true);
     warnings->setStyleSheet(QStringLiteral("QLabel { background: rgba(212,175,55,0.14); border: 1px solid rgba(212,175,55,0.6); "
@@ -187,7 +190,7 @@ void ParishRecordResultCard::rebuild() {
     column_->addWidget(warnings);
   }
   if (rawShown_) {
-    column_->addWidget(new QLabel(QStringLiteral("Odczytany tekst:"), this));
+    column_->addWidget(new QLabel(tr4("Odczytany tekst:", "Text read:", "Texte lu :", "Testo letto:"), this));
     auto *raw = new QPlainTextEdit(response_.rawOcr.text, this);
     raw->setObjectName(QStringLiteral("ocrResultRaw"));
     raw->setReadOnly(true);
@@ -198,10 +201,10 @@ void ParishRecordResultCard::rebuild() {
   auto *buttons = new QHBoxLayout;
   QPointer<ParishRecordResultCard> self(this);
   auto *toggle = new LiquidHoverExpandButton(
-      WidgetIcon::document, rawShown_ ? QStringLiteral("Ukryj tekst") : QStringLiteral("Pokaż tekst"),
+      WidgetIcon::document, rawShown_ ? tr4("Ukryj tekst", "Hide text", "Masquer le texte", "Nascondi testo") : tr4("Pokaż tekst", "Show text", "Afficher le texte", "Mostra testo"),
       [self] { if (self) QMetaObject::invokeMethod(self, [self] { if (self) self->toggleRawText(); }, Qt::QueuedConnection); },
-      LiquidHoverExpandButton::Options{.tooltip = rawShown_ ? QStringLiteral("Ukryj surowy tekst odczytany z księgi")
-                                                            : QStringLiteral("Pokaż surowy tekst odczytany z księgi"),
+      LiquidHoverExpandButton::Options{.tooltip = rawShown_ ? tr4("Ukryj surowy tekst odczytany z księgi", "Hide the raw text read from the register", "Masquer le texte brut lu dans le registre", "Nascondi il testo grezzo letto dal registro")
+                                                            : tr4("Pokaż surowy tekst odczytany z księgi", "Show the raw text read from the register", "Afficher le texte brut lu dans le registre", "Mostra il testo grezzo letto dal registro"),
                                        .alwaysExpanded = true},
       this);
   toggle->setObjectName(QStringLiteral("ocrResultToggle"));
@@ -211,9 +214,9 @@ void ParishRecordResultCard::rebuild() {
     std::vector<ParishRecordDto> all = records;
     auto onAll = onInsertAll_;
     auto *insertAll = new LiquidHoverExpandButton(
-        WidgetIcon::checkCircle, QStringLiteral("Wstaw wszystkie (") + QString::number(n) + QLatin1Char(')'),
+        WidgetIcon::checkCircle, tr4("Wstaw wszystkie (", "Insert all (", "Tout insérer (", "Inserisci tutti (") + QString::number(n) + QLatin1Char(')'),
         [onAll, all] { if (onAll) onAll(all); },
-        LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Wstaw wszystkie wykryte akty do księgi parafialnej"),
+        LiquidHoverExpandButton::Options{.tooltip = tr4("Wstaw wszystkie wykryte akty do księgi parafialnej", "Insert all the entries found into the parish register", "Insérer tous les actes détectés dans le registre paroissial", "Inserisci tutti gli atti rilevati nel registro parrocchiale"),
                                          .alwaysExpanded = true},
         this);
     insertAll->setObjectName(QStringLiteral("ocrResultInsertAll"));
@@ -222,9 +225,9 @@ void ParishRecordResultCard::rebuild() {
   auto onInsert = onInsert_;
   const ParishRecordDto shown = r;
   auto *insert = new LiquidHoverExpandButton(
-      WidgetIcon::check, n == 1 ? QStringLiteral("Wstaw do chrztów") : QStringLiteral("Wstaw akt ") + QString::number(index_ + 1),
+      WidgetIcon::check, n == 1 ? tr4("Wstaw do chrztów", "Insert into baptisms", "Insérer dans les baptêmes", "Inserisci nei battesimi") : tr4("Wstaw akt ", "Insert entry ", "Insérer l'acte ", "Inserisci l'atto ") + QString::number(index_ + 1),
       [onInsert, shown] { if (onInsert) onInsert(shown); },
-      LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Wstaw odczytany akt do formularza księgi chrztów"),
+      LiquidHoverExpandButton::Options{.tooltip = tr4("Wstaw odczytany akt do formularza księgi chrztów", "Insert the entry read into the baptism form", "Insérer l'acte lu dans le formulaire des baptêmes", "Inserisci l'atto letto nel modulo dei battesimi"),
                                        .isPrimary = true, .alwaysExpanded = true},
       this);
   insert->setObjectName(QStringLiteral("ocrResultInsert"));
@@ -270,16 +273,17 @@ OcrUploadSheet::OcrUploadSheet(platform::state::ProviderContainer &container, Oc
   grip->setFixedSize(40, 4);
   grip->setStyleSheet(QStringLiteral("background: palette(mid); border-radius: 2px;"));
   column->addWidget(grip, 0, Qt::AlignHCenter);
-  auto *title = new QLabel(QStringLiteral("Cyfryzacja ze skanu"), this);
+  auto *title = new QLabel(tr4("Cyfryzacja ze skanu", "Digitising from a scan", "Numérisation à partir d'un scan", "Digitalizzazione da scansione"), this);
   title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
   column->addWidget(title);
-  column->addWidget(new QLabel(QStringLiteral("Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki"), this));
+  column->addWidget(new QLabel(tr4("Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki", "Reads the data from a scan or photo of a register entry automatically", "Lecture automatique des données d'un scan ou d'une photo d'acte", "Lettura automatica dei dati da una scansione o foto di un atto"), this));
   chips_ = new QWidget(this);
-  auto *chipRow = new QHBoxLayout(chips_);
+  // The chips wrap onto a second line rather than cut their names.
+  auto *chipRow = new FlowLayout(chips_, 6, 6, Qt::AlignLeft);
   chipRow->setContentsMargins(0, 0, 0, 0);
   chipGroup_ = new QButtonGroup(this);
   for (int i = 0; i < int(sheetRegisters().size()); ++i) {
-    const auto &[code, label] = sheetRegisters()[std::size_t(i)];
+    const auto [code, label] = sheetRegisters()[std::size_t(i)];
     auto *chip = new QPushButton(label, chips_);
     chip->setObjectName(QStringLiteral("ocrSheetChip_") + code);
     chip->setCheckable(true);
@@ -288,7 +292,6 @@ OcrUploadSheet::OcrUploadSheet(platform::state::ProviderContainer &container, Oc
     connect(chip, &QPushButton::clicked, this, [this, c] { selectSacrament(c); });
     chipRow->addWidget(chip);
   }
-  chipRow->addStretch(1);
   column->addWidget(chips_);
   body_ = new QStackedWidget(this);
   auto *loading = new QWidget(body_);
@@ -310,9 +313,9 @@ OcrUploadSheet::OcrUploadSheet(platform::state::ProviderContainer &container, Oc
   auto *actions = new QWidget(body_);
   auto *actionRow = new QHBoxLayout(actions);
   QPointer<OcrUploadSheet> self(this);
-  auto *gallery = new QPushButton(QStringLiteral("Wybierz z Galerii"), actions);
+  auto *gallery = new QPushButton(tr4("Wybierz z Galerii", "Choose from gallery", "Choisir dans la galerie", "Scegli dalla galleria"), actions);
   gallery->setObjectName(QStringLiteral("ocrSheetGallery"));
-  auto *scan = new QPushButton(QStringLiteral("Skanuj"), actions);
+  auto *scan = new QPushButton(tr4("Skanuj", "Scan", "Scanner", "Scansiona"), actions);
   scan->setObjectName(QStringLiteral("ocrSheetScan"));
   connect(gallery, &QPushButton::clicked, this, [self] { if (self) platform::state::detach(self->pickAndProcess(false)); });
   connect(scan, &QPushButton::clicked, this, [self] { if (self) platform::state::detach(self->pickAndProcess(true)); });
@@ -348,10 +351,11 @@ void OcrUploadSheet::rebuild() {
     chip->setChecked(on);
     chip->setStyleSheet(on ? QStringLiteral("QPushButton { background: palette(highlight); color: white; font-weight: 600; "
                                             "border-radius: 12px; padding: 4px 12px; }")
-                           : QStringLiteral("QPushButton { background: rgba(63,81,181,0.08); border-radius: 12px; padding: 4px 12px; }"));
+                           : QStringLiteral("QPushButton { background: rgba(63,81,181,0.08); color: palette(window-text); border-radius: 12px; "
+                                            "padding: 4px 12px; }"));
   }
   if (state.isProcessing) {
-    stage_->setText(state.stage.isEmpty() ? QStringLiteral("Odczytywanie danych...") : state.stage);
+    stage_->setText(state.stage.isEmpty() ? tr4("Odczytywanie danych...", "Reading the data...", "Lecture des données...", "Lettura dei dati...") : state.stage);
     body_->setCurrentIndex(0);
   } else if (state.error) {
     error_->setText(QStringLiteral("⚠ ") + *state.error);
@@ -400,7 +404,7 @@ QCoro::Task<> OcrUploadSheet::show(QWidget *context, platform::state::ProviderCo
   std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *route) -> QWidget * {
     auto *sheet = new OcrUploadSheet(*c, desktopImagePicker(), [route] { route->pop(); });
     AppDialog::Params p;
-    p.title = QStringLiteral("Sprawdź odczytywanie zdjęć");
+    p.title = tr4("Sprawdź odczytywanie zdjęć", "Test photo reading", "Tester la lecture des photos", "Prova la lettura delle foto");
     p.icon = WidgetIcon::scanner;
     p.content = sheet;
     p.width = 640;

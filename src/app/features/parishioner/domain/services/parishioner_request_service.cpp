@@ -4,6 +4,7 @@
 
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "platform/backend/supabase_client.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -86,10 +87,10 @@ QCoro::Task<> setParishionerRequestStatus(platform::backend::SupabaseClient *cli
 }
 
 QString parishionerRequestStatusText(const QString &status) {
-  if (status == QLatin1String("accepted")) return QStringLiteral("Przyjęty");
-  if (status == QLatin1String("done")) return QStringLiteral("Zrealizowany");
-  if (status == QLatin1String("rejected")) return QStringLiteral("Odrzucony");
-  return QStringLiteral("Oczekuje");
+  if (status == QLatin1String("accepted")) return tr4("Przyjęty", "Accepted", "Acceptée", "Accettata");
+  if (status == QLatin1String("done")) return tr4("Zrealizowany", "Done", "Traitée", "Evasa");
+  if (status == QLatin1String("rejected")) return tr4("Odrzucony", "Rejected", "Refusée", "Rifiutata");
+  return tr4("Oczekuje", "Pending", "En attente", "In attesa");
 }
 
 QCoro::Task<std::vector<ParishMassScheduleEntry>> loadParishMassSchedule(platform::backend::SupabaseClient *client,

@@ -59,7 +59,7 @@ class ParishionerIntentionsAndSacramentsPage : public QWidget {
   void openRequestDialog();
 
   // The certificate types: shown text and the stored value.
-  static const std::vector<std::pair<QString, QString>> &certificateTypes();
+  static std::vector<std::pair<QString, QString>> certificateTypes();
 
  private:
   QCoro::Task<> submitRequest(QPointer<ModalRoute> route, QComboBox *type, QLineEdit *name, QWidget *button);

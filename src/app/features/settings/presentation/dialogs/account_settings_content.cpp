@@ -17,6 +17,7 @@
 #include "platform/backend/http_client.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -251,7 +252,7 @@ QCoro::Task<> AccountSettingsContent::changeEmail() {
   const auto outcome = co_await changing;
   if (!*alive) co_return;
   if (outcome.ok()) SarvelToast::success(this, text(l, "emailChanged"));
-  else SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error()));
+  else SarvelToast::error(this, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + describeError(outcome.error()));
 }
 
 QCoro::Task<> AccountSettingsContent::changePassword() {
@@ -293,7 +294,7 @@ QCoro::Task<> AccountSettingsContent::changePassword() {
   const PasswordChange outcome = co_await changing;
   if (!*alive) co_return;
   if (outcome.changed) SarvelToast::success(this, text(l, "passwordChanged"));
-  else if (outcome.error) SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error));
+  else if (outcome.error) SarvelToast::error(this, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + describeError(outcome.error));
 }
 
 QCoro::Task<AccountSettingsContent::PasswordChange> AccountSettingsContent::applyPasswordChange(QWidget *host,
@@ -342,7 +343,7 @@ QCoro::Task<> AccountSettingsContent::signOut() {
   auto signingOut = platform::state::attempt(actions_.signOut());
   const auto outcome = co_await signingOut;
   if (!outcome.ok()) {
-    if (*alive) SarvelToast::error(this, QStringLiteral("Error: ") + describeError(outcome.error()));
+    if (*alive) SarvelToast::error(this, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + describeError(outcome.error()));
     co_return;
   }
   if (!*alive) co_return;

@@ -20,6 +20,7 @@
 #include "features/security/presentation/providers/session_email_provider.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -30,9 +31,9 @@ const InlineText kPriestTexts[] = {
      "Gestion des prêtres et vicaires"},
     {"adding", "Dodaj nowego kapłana", "Add new priest", "Aggiungi nuovo sacerdote", "Ajouter un prêtre"},
     {"editing", "Edycja danych kapłana", "Edit priest details", "Modifica dati sacerdote", "Modifier les données du prêtre"},
-    {"titleField", "Tytuł", "Title", "Titolo", "Titre ecclésiastique (ex. Abbé, Père, Chanoine)"},
-    {"firstName", "Imię *", "First Name *", "Nome *", "Le prénom est obligatoire"},
-    {"lastName", "Nazwisko *", "Last Name *", "Cognome *", "Le nom de famille est obligatoire"},
+    {"titleField", "Tytuł", "Title", "Titolo", "Titre"},
+    {"firstName", "Imię *", "First Name *", "Nome *", "Prénom *"},
+    {"lastName", "Nazwisko *", "Last Name *", "Cognome *", "Nom *"},
     {"required", "Wymagane", "Required", "Obbligatorio", "Requis"},
     {"cancel", "Anuluj", "Cancel", "Annulla", "Annuler"},
     {"save", "Zapisz", "Save", "Salva", "Enregistrer"},
@@ -101,10 +102,10 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   formHeading_->setStyleSheet(QStringLiteral("font-weight:800;color:#0f172a;"));
   headingRow->addWidget(formHeading_, 1);
   vicarSegment_ = new QPushButton(UiIcon(WidgetIcon::account).icon(14, QColor(0x33, 0x41, 0x55)),
-                                  QStringLiteral("Wikariusz / Kapłan"), form);
+                                  tr4("Wikariusz / Kapłan", "Vicar / Priest", "Vicaire / Prêtre", "Vicario / Sacerdote"), form);
   vicarSegment_->setObjectName(QStringLiteral("roleVicar"));
   pastorSegment_ = new QPushButton(UiIcon(WidgetIcon::checkCircle).icon(14, QColor(0x33, 0x41, 0x55)),
-                                   QStringLiteral("Proboszcz (Zarządca)"), form);
+                                   tr4("Proboszcz (Zarządca)", "Parish priest (administrator)", "Curé (administrateur)", "Parroco (amministratore)"), form);
   pastorSegment_->setObjectName(QStringLiteral("rolePastor"));
   for (QPushButton *b : {vicarSegment_, pastorSegment_}) {
     b->setCheckable(true);
@@ -119,7 +120,7 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   fv->addLayout(headingRow);
 
   auto *choicesRow = new QHBoxLayout();
-  choicesRow->addWidget(new QLabel(QStringLiteral("Tytuł:"), form));
+  choicesRow->addWidget(new QLabel(tr4("Tytuł:", "Title:", "Titre :", "Titolo:"), form));
   auto *choicesScroll = new QScrollArea(form);
   choicesScroll->setFrameShape(QFrame::NoFrame);
   choicesScroll->setWidgetResizable(true);
@@ -217,7 +218,7 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   });
   AppDialog::Params p;
   p.title = text(l, "title");
-  p.subtitle = QStringLiteral("Zarządzanie księżmi, proboszczem i personelem duszpasterskim");
+  p.subtitle = tr4("Zarządzanie księżmi, proboszczem i personelem duszpasterskim", "Managing the priests, the parish priest and the pastoral staff", "Gestion des prêtres, du curé et de l'équipe pastorale", "Gestione dei sacerdoti, del parroco e del personale pastorale");
   p.icon = AppIcon::people;
   p.content = scroll_;
   p.actions = std::vector<QWidget *>{close};
@@ -297,7 +298,7 @@ void PriestsManagementDialog::refreshForm() {
   vicarSegment_->setChecked(!isMain_);
   pastorSegment_->setChecked(isMain_);
   cancelButton_->setVisible(editing);
-  submitButton_->setText(editing ? text(l, "save") : QStringLiteral("Dodaj duszpasterza"));
+  submitButton_->setText(editing ? text(l, "save") : tr4("Dodaj duszpasterza", "Add priest", "Ajouter un prêtre", "Aggiungi sacerdote"));
   submitButton_->setIcon(UiIcon(editing ? WidgetIcon::check : WidgetIcon::add).icon(14, Qt::white));
   const QString current = titleField_->text().trimmed();
   for (auto *chip : titleChoices_->findChildren<QPushButton *>(QStringLiteral("titleChoice")))
@@ -419,13 +420,20 @@ QCoro::Task<> PriestsManagementDialog::makePastor(Priest priest) {
   const auto parish = parishId();
   if (!parish) co_return;
   ConfirmDialogOptions options;
-  options.message = QStringLiteral("Czy chcesz ustanowić ") + priest.fullName() +
-                    QStringLiteral(" głównym proboszczem i zarządcą parafii?\n\nOtrzyma on pełne uprawnienia autoryzacji "
-                                   "metryk i zostanie wyznaczony jako domyślny podpisujący.");
-  options.confirmText = QStringLiteral("Ustanów proboszczem");
+  options.message =
+      tr4("Czy chcesz ustanowić %1 głównym proboszczem i zarządcą parafii?\n\nOtrzyma on pełne uprawnienia autoryzacji "
+          "metryk i zostanie wyznaczony jako domyślny podpisujący.",
+          "Do you want to make %1 the parish priest and administrator of the parish?\n\nHe will get full rights to "
+          "authorise register entries and become the default signatory.",
+          "Voulez-vous nommer %1 curé et administrateur de la paroisse ?\n\nIl recevra tous les droits de validation "
+          "des actes et deviendra le signataire par défaut.",
+          "Vuoi nominare %1 parroco e amministratore della parrocchia?\n\nRiceverà pieni diritti di convalida degli "
+          "atti e diventerà il firmatario predefinito.")
+          .arg(priest.fullName());
+  options.confirmText = tr4("Ustanów proboszczem", "Make parish priest", "Nommer curé", "Nomina parroco");
   options.icon = WidgetIcon::checkCircle;
   options.isDestructive = false;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Ustanowienie Proboszcza"), options);
+  auto asking = showCustomConfirmDialog(this, tr4("Ustanowienie Proboszcza", "Appointing the Parish Priest", "Nomination du curé", "Nomina del parroco"), options);
   const auto confirmed = co_await asking;
   if (!*alive || confirmed != std::optional<bool>(true)) co_return;
   QString previous = QStringLiteral("Poprzedni zarządca");
@@ -484,8 +492,8 @@ QWidget *PriestsManagementDialog::priestCard(const Priest &priest) {
   auto *name = new QLabel(priestDisplayName(priest), card);
   name->setObjectName(QStringLiteral("priestCardName"));
   name->setStyleSheet(priest.isMain() ? QStringLiteral("font-weight:800;color:#0f172a;") : QStringLiteral("color:#0f172a;"));
-  auto *badge = new QLabel(priest.isMain() ? QStringLiteral("★ Proboszcz parafii (Zarządca)")
-                                           : QStringLiteral("Wikariusz / Duszpasterz"),
+  auto *badge = new QLabel(priest.isMain() ? tr4("★ Proboszcz parafii (Zarządca)", "★ Parish priest (administrator)", "★ Curé de la paroisse (administrateur)", "★ Parroco (amministratore)")
+                                           : tr4("Wikariusz / Duszpasterz", "Vicar / Pastoral priest", "Vicaire / Prêtre", "Vicario / Sacerdote"),
                            card);
   badge->setObjectName(QStringLiteral("priestCardBadge"));
   badge->setStyleSheet(QStringLiteral("background:rgba(30,64,175,0.08);color:#1e40af;border-radius:6px;padding:1px 6px;"
@@ -494,8 +502,8 @@ QWidget *PriestsManagementDialog::priestCard(const Priest &priest) {
   titleRow->addWidget(badge);
   titleRow->addStretch(1);
   auto *sub = new QLabel(priest.isMain()
-                             ? QStringLiteral("Główny zarządca kancelarii i domyślny podpisujący świadectwa sakramentalne")
-                             : QStringLiteral("Uprawniony do prowadzenia ksiąg metrykalnych i intencji mszalnych"),
+                             ? tr4("Główny zarządca kancelarii i domyślny podpisujący świadectwa sakramentalne", "Head of the parish office and default signatory of sacramental certificates", "Responsable du secrétariat paroissial et signataire par défaut des certificats sacramentels", "Responsabile della segreteria parrocchiale e firmatario predefinito dei certificati sacramentali")
+                             : tr4("Uprawniony do prowadzenia ksiąg metrykalnych i intencji mszalnych", "Authorised to keep the parish registers and Mass intentions", "Habilité à tenir les registres paroissiaux et les intentions de messe", "Autorizzato a tenere i registri parrocchiali e le intenzioni di Messa"),
                          card);
   sub->setWordWrap(true);
   sub->setStyleSheet(QStringLiteral("color:#64748b;font-size:12px;"));
@@ -511,7 +519,7 @@ QWidget *PriestsManagementDialog::priestCard(const Priest &priest) {
     return b;
   };
   if (!priest.isMain()) {
-    auto *pastor = iconButton("priestMakePastor", WidgetIcon::checkCircle, QStringLiteral("Mianuj proboszczem"));
+    auto *pastor = iconButton("priestMakePastor", WidgetIcon::checkCircle, tr4("Mianuj proboszczem", "Appoint as parish priest", "Nommer curé", "Nomina parroco"));
     connect(pastor, &QPushButton::clicked, this, [this, priest] { platform::state::detach(makePastor(priest)); });
     h->addWidget(pastor);
   }
@@ -551,7 +559,7 @@ void PriestsManagementDialog::rebuildList() {
     return;
   }
   if (state.error) {
-    auto *error = new QLabel(QStringLiteral("⚠ Błąd: ") + *state.error);
+    auto *error = new QLabel(tr4("⚠ Błąd: ", "⚠ Error: ", "⚠ Erreur : ", "⚠ Errore: ") + *state.error);
     error->setObjectName(QStringLiteral("priestListError"));
     error->setWordWrap(true);
     error->setStyleSheet(QStringLiteral("color:#b91c1c;"));

@@ -33,6 +33,7 @@
 #include "features/settings/presentation/widgets/backup_management_section.h"
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -496,11 +497,11 @@ void SettingsPage::rebuild() {
 DevToolsPage::DevToolsPage(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("devToolsPage"));
   auto *v = new QVBoxLayout(this);
-  auto *title = new QLabel(QStringLiteral("Narzędzia Dev"), this);
+  auto *title = new QLabel(tr4("Narzędzia Dev", "Developer tools", "Outils de développement", "Strumenti per sviluppatori"), this);
   title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:700;"));
   v->addWidget(title);
   v->addStretch(1);
-  auto *note = new QLabel(QStringLiteral("Narzędzia deweloperskie są dostępne tylko w trybie debug."), this);
+  auto *note = new QLabel(tr4("Narzędzia deweloperskie są dostępne tylko w trybie debug.", "Developer tools are available only in debug mode.", "Les outils de développement ne sont disponibles qu'en mode débogage.", "Gli strumenti per sviluppatori sono disponibili solo in modalità debug."), this);
   note->setAlignment(Qt::AlignCenter);
   v->addWidget(note);
   v->addStretch(1);

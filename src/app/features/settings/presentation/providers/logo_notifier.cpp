@@ -12,6 +12,7 @@
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/settings/presentation/providers/parish_image_store.h"
 #include "features/settings/presentation/providers/signature_notifier.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -72,15 +73,16 @@ std::optional<QString> LogoNotifier::checkLogoFile(const QString &fileName, cons
   static const QStringList allowed{QStringLiteral("image/png"), QStringLiteral("image/jpeg"),
                                    QStringLiteral("image/webp"), QStringLiteral("image/svg+xml")};
   if (!allowed.contains(mime))
-    return QStringLiteral("Nieobsługiwany format logo: ") + mime + QStringLiteral(". Dozwolone: PNG/JPEG/WebP/SVG.");
+    return tr4("Nieobsługiwany format logo: %1. Dozwolone: PNG/JPEG/WebP/SVG.", "Unsupported logo format: %1. Allowed: PNG/JPEG/WebP/SVG.", "Format de logo non pris en charge : %1. Autorisés : PNG/JPEG/WebP/SVG.", "Formato del logo non supportato: %1. Consentiti: PNG/JPEG/WebP/SVG.").arg(mime);
   if (mime != QLatin1String("image/svg+xml")) {
     const QImage image = QImage::fromData(bytes);
-    if (image.isNull()) return QStringLiteral("Nie udało się zweryfikować logo: nie można odczytać obrazu.");
+    if (image.isNull()) return tr4("Nie udało się zweryfikować logo: nie można odczytać obrazu.", "Could not check the logo: the image cannot be read.", "Impossible de vérifier le logo : l'image est illisible.", "Impossibile verificare il logo: l'immagine non è leggibile.");
     if (image.width() > kMaxPixels || image.height() > kMaxPixels)
-      return QStringLiteral("Logo jest zbyt duże (") + QString::number(image.width()) + u'×' +
-             QString::number(image.height()) + QStringLiteral("). Maksymalnie 800×800 px.");
+      return tr4("Logo jest zbyt duże (%1×%2). Maksymalnie 800×800 px.", "The logo is too large (%1×%2). At most 800×800 px.", "Le logo est trop grand (%1×%2). Maximum 800×800 px.", "Il logo è troppo grande (%1×%2). Massimo 800×800 px.")
+        .arg(image.width())
+        .arg(image.height());
   }
-  if (bytes.size() > kMaxBytes) return QStringLiteral("Plik logo przekracza 2MB. Zmniejsz rozmiar i spróbuj ponownie.");
+  if (bytes.size() > kMaxBytes) return tr4("Plik logo przekracza 2MB. Zmniejsz rozmiar i spróbuj ponownie.", "The logo file exceeds 2MB. Reduce its size and try again.", "Le fichier du logo dépasse 2 Mo. Réduisez sa taille et réessayez.", "Il file del logo supera 2MB. Riduci le dimensioni e riprova.");
   return std::nullopt;
 }
 
@@ -112,8 +114,8 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   clearError();
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    ParishImageErrors::setWithAutoClear(*this, QStringLiteral("Nie udało się zweryfikować logo: ") +
-                                                   QStringLiteral("nie można odczytać pliku."));
+    ParishImageErrors::setWithAutoClear(*this, tr4("Nie udało się zweryfikować logo: ", "Could not check the logo: ", "Impossible de vérifier le logo : ", "Impossibile verificare il logo: ") +
+                                                   tr4("nie można odczytać pliku.", "the file cannot be read.", "le fichier est illisible.", "il file non è leggibile."));
     co_return;
   }
   if (const auto refusal = checkLogoFile(picked->fileName, picked->bytes)) {
@@ -132,7 +134,7 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   if (!live()) co_return;
   if (failure) {
     setState({.logoPath = state().logoPath,
-              .error = QStringLiteral("Nie udało się zapisać logo: ") + describeError(failure)});
+              .error = tr4("Nie udało się zapisać logo: ", "Could not save the logo: ", "Impossible d'enregistrer le logo : ", "Impossibile salvare il logo: ") + describeError(failure)});
     co_return;
   }
   setState({.logoPath = stored});
@@ -155,7 +157,7 @@ QCoro::Task<> LogoNotifier::removeLogo() {
   }
   if (!live()) co_return;
   if (failure) {
-    setState({.logoPath = current, .error = QStringLiteral("Nie udało się usunąć logo: ") + describeError(failure)});
+    setState({.logoPath = current, .error = tr4("Nie udało się usunąć logo: ", "Could not remove the logo: ", "Impossible de supprimer le logo : ", "Impossibile rimuovere il logo: ") + describeError(failure)});
     co_return;
   }
   setState({});
@@ -204,8 +206,8 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   if (!file) co_return;
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    ParishImageErrors::setWithAutoClear(*this, QStringLiteral("Nie udało się zapisać podpisu: ") +
-                                                   QStringLiteral("nie można odczytać pliku."));
+    ParishImageErrors::setWithAutoClear(*this, tr4("Nie udało się zapisać podpisu: ", "Could not save the signature: ", "Impossible d'enregistrer la signature : ", "Impossibile salvare la firma: ") +
+                                                   tr4("nie można odczytać pliku.", "the file cannot be read.", "le fichier est illisible.", "il file non è leggibile."));
     co_return;
   }
   setState({.signaturePath = state().signaturePath, .isLoading = true});
@@ -220,7 +222,7 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   if (!live()) co_return;
   if (failure) {
     setState({.signaturePath = state().signaturePath,
-              .error = QStringLiteral("Nie udało się zapisać podpisu: ") + describeError(failure)});
+              .error = tr4("Nie udało się zapisać podpisu: ", "Could not save the signature: ", "Impossible d'enregistrer la signature : ", "Impossibile salvare la firma: ") + describeError(failure)});
     co_return;
   }
   setState({.signaturePath = stored});
@@ -244,7 +246,7 @@ QCoro::Task<> SignatureNotifier::removeSignature() {
   if (!live()) co_return;
   if (failure) {
     setState({.signaturePath = current,
-              .error = QStringLiteral("Nie udało się usunąć podpisu: ") + describeError(failure)});
+              .error = tr4("Nie udało się usunąć podpisu: ", "Could not remove the signature: ", "Impossible de supprimer la signature : ", "Impossibile rimuovere la firma: ") + describeError(failure)});
     co_return;
   }
   setState({});

@@ -5,6 +5,7 @@
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/secure_logger.h"
 #include "platform/state/tasks.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -189,7 +190,7 @@ QCoro::Task<> NotificationDeliverySettingsNotifier::updateCustomSettings(QString
   // The secrets first: the preference is rewritten only once the keychain
   // took them, and a refusal reaches the caller.
   auto keychain = container_->read(secureStorageProvider);
-  if (!keychain) throw AppError(QStringLiteral("Brak dostępu do pęku kluczy systemu."));
+  if (!keychain) throw AppError(tr4("Brak dostępu do pęku kluczy systemu.", "The system keychain is not available.", "Le trousseau du système n'est pas accessible.", "Il portachiavi di sistema non è accessibile."));
   auto writingPassword = storeSecret(keychain, QLatin1String(kSmtpPasswordKeychainKey), customSmtpPassword);
   co_await writingPassword;
   auto writingKey = storeSecret(keychain, QLatin1String(kSmsApiKeyKeychainKey), customSmsApiKey);

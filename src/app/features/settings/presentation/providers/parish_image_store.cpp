@@ -18,6 +18,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/storage/app_folders.h"
 #include "platform/system/log.h"
+#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -53,9 +54,9 @@ void setParishImagePicker(ParishImagePicker picker) { parishImagePickerSlot() = 
 
 std::optional<QString> pickParishImageFile(ParishImageKind kind) {
   if (parishImagePickerSlot()) return parishImagePickerSlot()(kind);
-  const QString title = kind == ParishImageKind::logo ? QStringLiteral("Wybierz logo") : QStringLiteral("Wybierz podpis");
+  const QString title = kind == ParishImageKind::logo ? tr4("Wybierz logo", "Choose logo", "Choisir le logo", "Scegli il logo") : tr4("Wybierz podpis", "Choose signature", "Choisir la signature", "Scegli la firma");
   const QString file = QFileDialog::getOpenFileName(nullptr, title, QString(),
-                                                    QStringLiteral("Obrazy (*.png *.jpg *.jpeg *.webp *.svg)"));
+                                                    tr4("Obrazy (*.png *.jpg *.jpeg *.webp *.svg)", "Images (*.png *.jpg *.jpeg *.webp *.svg)", "Images (*.png *.jpg *.jpeg *.webp *.svg)", "Immagini (*.png *.jpg *.jpeg *.webp *.svg)"));
   if (file.isEmpty()) return std::nullopt;
   return file;
 }
