@@ -25,6 +25,7 @@
 #include "core/domain/import_record.h"
 #include "core/error/exceptions.h"
 #include "core/error/failure_of.h"
+#include "core/registers/register_facades.h"
 #include "core/registers/register_repository.h"
 
 namespace sarvel::registers {
@@ -545,3 +546,13 @@ class RegisterRepositoryKit {
 };
 
 }  // namespace sarvel::registers
+
+// A repository kit's whole table of named calls (core/registers/register_facades.h):
+// the description and keys of Register, the local calls, the live feed
+// (tag and noun name its lines) and the back end's calls.
+#define SARVEL_REPOSITORY_NAMED_CALLS(c, Kit, Register, Local, Remote, E, One, Many, tag, noun)                    \
+  c.description = &Register::description;                                                                          \
+  c.keys = &Register::keys;                                                                                        \
+  c.feed = SARVEL_REPOSITORY_FEED(Kit, Local, Remote, Many, tag, noun);                                            \
+  SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)                                                               \
+  SARVEL_REPOSITORY_REMOTE_CALLS(c, Remote, E, One, Many)

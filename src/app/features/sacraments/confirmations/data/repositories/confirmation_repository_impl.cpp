@@ -17,13 +17,9 @@ using ConfirmationKit = registers::RegisterRepositoryKit<ConfirmationLocal, Conf
 const ConfirmationKit::Calls &confirmationCalls() {
   static const ConfirmationKit::Calls calls = [] {
     ConfirmationKit::Calls c;
-    c.description = &ConfirmationRegister::description;
-    c.keys = &ConfirmationRegister::keys;
-    c.feed = ConfirmationKit::feedHooks(QStringLiteral("[Confirmations]"), QStringLiteral("confirmations"),
-                                 &ConfirmationRemote::fetchConfirmations, &ConfirmationRemote::watchConfirmations,
-                                 &ConfirmationLocal::storeRemoteConfirmations);
-    SARVEL_REPOSITORY_LOCAL_CALLS(c, ConfirmationLocal, Confirmation, Confirmations)
-    SARVEL_REPOSITORY_REMOTE_CALLS(c, ConfirmationRemote, Confirmation, Confirmation, Confirmations)
+    SARVEL_REPOSITORY_NAMED_CALLS(c, ConfirmationKit, ConfirmationRegister, ConfirmationLocal, ConfirmationRemote,
+                                  Confirmation, Confirmation, Confirmations, QStringLiteral("[Confirmations]"),
+                                  QStringLiteral("confirmations"))
     auto texts = registers::namedTexts(QStringLiteral("confirmation"), QStringLiteral("confirmations"),
                                        QStringLiteral("[Confirmations]"), QStringLiteral("Confirmation not found"));
     texts.sendRemove = QStringLiteral("[Confirmations] Remote delete failed (non-blocking): ");

@@ -17,13 +17,9 @@ using FirstCommunionKit = registers::RegisterRepositoryKit<FirstCommunionLocal, 
 const FirstCommunionKit::Calls &firstCommunionCalls() {
   static const FirstCommunionKit::Calls calls = [] {
     FirstCommunionKit::Calls c;
-    c.description = &FirstCommunionRegister::description;
-    c.keys = &FirstCommunionRegister::keys;
-    c.feed = FirstCommunionKit::feedHooks(QStringLiteral("[FirstCommunions]"), QStringLiteral("first communions"),
-                                 &FirstCommunionRemote::fetchFirstCommunions, &FirstCommunionRemote::watchFirstCommunions,
-                                 &FirstCommunionLocal::storeRemoteFirstCommunions);
-    SARVEL_REPOSITORY_LOCAL_CALLS(c, FirstCommunionLocal, FirstCommunion, FirstCommunions)
-    SARVEL_REPOSITORY_REMOTE_CALLS(c, FirstCommunionRemote, FirstCommunion, FirstCommunion, FirstCommunions)
+    SARVEL_REPOSITORY_NAMED_CALLS(c, FirstCommunionKit, FirstCommunionRegister, FirstCommunionLocal, FirstCommunionRemote,
+                                  FirstCommunion, FirstCommunion, FirstCommunions, QStringLiteral("[FirstCommunions]"),
+                                  QStringLiteral("first communions"))
     auto texts = registers::namedTexts(QStringLiteral("first communion"), QStringLiteral("first communions"),
                                        QStringLiteral("[FirstCommunions]"), QStringLiteral("First communion not found"));
     texts.import = QStringLiteral("Failed to add multiple with stats: ");
