@@ -40,6 +40,19 @@ inline RegisterDescription describedRegister(const char *table, const char *logT
   return r;
 }
 
+// A sacrament register's description made from its kind: the identity, the
+// texts of its nouns (sacramentTexts), the kind's columns and the write rules.
+template <typename Kind>
+RegisterDescription sacramentRegister(const char *table, const char *logTag, const char *actNumberColumn,
+                                      const char *dateColumn, const QString &one, const QString &many,
+                                      const QString &numberName, WritePolicy policy = {}) {
+  RegisterDescription r =
+      describedRegister(table, logTag, actNumberColumn, dateColumn, sacramentTexts(one, many, numberName));
+  r.columns = Kind::registerColumns();
+  r.policy = std::move(policy);
+  return r;
+}
+
 // The write rules of a register whose single writes go straight up to the
 // back end (outside a test run): an add refuses a stored id, deleted or not,
 // and stamps its own change time; a deletion leaves deleted_at as it was.

@@ -17,6 +17,7 @@
 // forwards each of its calls; what is the register's own (a stream's log
 // lines) stays in the facade.
 
+#include <QElapsedTimer>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -24,6 +25,8 @@
 
 #include "core/error/exceptions.h"
 #include "core/registers/register_remote.h"
+#include "core/utils/iso8601_text.h"
+#include "platform/system/time_source.h"
 #include "platform/system/log.h"
 
 namespace sarvel::registers {
@@ -75,6 +78,85 @@ struct RemoteCalls {
 
   static QCoro::Task<Entities> fetch(const Remote &remote, QString parishId, QString prefix) {
     return serverErrorAs(remote.fetch(std::move(parishId)), std::move(prefix));
+  }
+
+  // The fetch with its count lines under tag ("<tag>[fetch] parishId=p1 START",
+  // the rows read, the records kept with the deleted and unreadable rows
+  // skipped, the time); a failure is a ServerException of prefix and its text.
+  static QCoro::Task<Entities> fetchCounted(Remote remote, QString parishId, QString tag, QString prefix) {
+    QElapsedTimer watch;
+    watch.start();
+    const QString lead = tag + QStringLiteral("[fetch] ");
+    platform::system::printLine(lead + QStringLiteral("parishId=") + parishId + QStringLiteral(" START"));
+    auto reading = platform::state::attempt(remote.source().fetchRows(parishId));
+    const auto rows = co_await reading;
+    if (!rows.ok()) {
+      const QString text = describeError(rows.error());
+      platform::system::printLine(lead + QStringLiteral("ERROR: ") + text + QStringLiteral(" after ") +
+                                  QString::number(watch.elapsed()) + QStringLiteral("ms"));
+      throw ServerException(prefix + text);
+    }
+    platform::system::printLine(lead + QStringLiteral("fetched=%1 raw rows").arg(rows.value().size()));
+    Entities result;
+    int skippedDeleted = 0;
+    int skippedInvalid = 0;
+    for (const auto &row : rows.value()) {
+      if (!row.is_object()) {
+        ++skippedInvalid;
+        continue;
+      }
+      try {
+        if (auto record = Traits::readRemote(row, parishId))
+          result.push_back(std::move(*record));
+        else
+          ++skippedDeleted;
+      } catch (...) {
+        ++skippedInvalid;
+      }
+    }
+    platform::system::printLine(lead + QStringLiteral("result=%1 skippedDeleted=%2 skippedInvalid=%3 in %4ms")
+                                           .arg(result.size())
+                                           .arg(skippedDeleted)
+                                           .arg(skippedInvalid)
+                                           .arg(watch.elapsed()));
+    co_return result;
+  }
+
+  // Records that must all reach the back end whole, else a ServerException of
+  // prefix and the ids not taken; the REST layer's own errors pass unchanged.
+  // line (when given) is logged per record after.
+  static QCoro::Task<> upsertAll(Remote remote, Entities records, QString prefix,
+                                 std::function<Json(const Entity &)> line = {}) {
+    if (records.empty()) co_return;
+    auto sending = remote.upsert(records);
+    const QStringList notTaken = co_await sending;
+    if (!notTaken.isEmpty()) throw ServerException(prefix + notTaken.join(QStringLiteral(", ")));
+    if (line)
+      for (const auto &r : records) printJsonLine(line(r));
+  }
+
+  // A row of the parish marked deleted now through the upsert, then
+  // {"remote_delete": table, "id": id, "parishId": parish}.
+  static QCoro::Task<> markDeletedInParish(Remote remote, QString id, QString parishId) {
+    Json row = Json::object();
+    row["id"] = id;
+    row["parish_id"] = parishId;
+    row["is_deleted"] = true;
+    row["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC());
+    std::vector<Json> rows;
+    rows.push_back(std::move(row));
+    auto sending = remote.source().upsert(std::move(rows));
+    co_await sending;
+    printJsonLine(placeLine("remote_delete", id, parishId));
+  }
+
+  // {kind: table, "id": id, "parishId": parish}.
+  static Json placeLine(const char *kind, const QString &id, const QString &parishId) {
+    Json line = Json::object();
+    line[kind] = Traits::table().toStdString();
+    line["id"] = id.toStdString();
+    line["parishId"] = parishId.toStdString();
+    return line;
   }
 
   // One record, which must reach the back end whole; line (when given) is logged after.

@@ -1,5 +1,8 @@
 #include "core/registers/register_repository.h"
 
+#include "core/registers/register_remote_source.h"
+#include "core/registers/register_repository_kit.h"
+
 namespace sarvel::registers {
 
 namespace register_repository_detail {
@@ -26,6 +29,26 @@ QCoro::Task<Result<Unit>> writeThenSend(WriteThenSend steps) {
   }
   co_await sending;
   co_return Unit{};
+}
+
+Failure failureByKind(const std::exception_ptr &error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ServerException &e) {
+    return ServerFailure(e.message());
+  } catch (const CacheException &e) {
+    return DatabaseFailure(e.message());
+  } catch (...) {
+    return UnknownFailure(describeError(std::current_exception()));
+  }
+}
+
+ErrorLine savedLocally(QString tag, QString what) {
+  return [tag = std::move(tag), what = std::move(what)](const std::exception_ptr &error) {
+    platform::system::printLine(tag + QLatin1Char(' ') + what +
+                                QStringLiteral(" saved locally; the back end did not take it: ") +
+                                remoteErrorText(error));
+  };
 }
 
 }  // namespace sarvel::registers

@@ -19,11 +19,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "core/domain/import_record.h"
 #include "core/error/exceptions.h"
 #include "core/error/failure_of.h"
+#include "core/registers/register_facades.h"
 #include "core/registers/register_repository.h"
 
 namespace sarvel::registers {
@@ -58,12 +60,26 @@ inline QCoro::Task<QStringList> allTaken(QCoro::Task<> sending) {
 
 // The upload of a repository whose back end takes a single write alone and
 // what an import stored as one batch.
-template <typename Remote, typename Entity, QCoro::Task<> (Remote::*one)(Entity),
-          QCoro::Task<QStringList> (Remote::*many)(std::vector<Entity>)>
+// A batch call that gives no ids is taken as taking all or throwing.
+template <typename Remote, typename Entity, auto one, auto many>
 QCoro::Task<QStringList> sendAloneOrBatched(std::shared_ptr<Remote> remote, std::vector<Entity> stored, SendKind kind) {
-  if (kind == SendKind::Many) return ((*remote).*many)(std::move(stored));
+  if (kind == SendKind::Many) {
+    if constexpr (std::is_same_v<decltype(((*remote).*many)(std::move(stored))), QCoro::Task<>>)
+      return allTaken(((*remote).*many)(std::move(stored)));
+    else
+      return ((*remote).*many)(std::move(stored));
+  }
   return allTaken(((*remote).*one)(stored.front()));
 }
+
+// The failure of an error by its kind: a ServerException's message as a
+// ServerFailure, a CacheException's as a DatabaseFailure, anything else's
+// text as an UnknownFailure.
+Failure failureByKind(const std::exception_ptr &error);
+
+// The line of a local write that stands while its send failed (the outbox
+// delivers it later): "<tag> <what> saved locally; the back end did not take it: <error>".
+ErrorLine savedLocally(QString tag, QString what);
 
 // A failure of one kind: prefix and the error's text.
 template <typename FailureType>
@@ -84,6 +100,36 @@ struct RepositoryTexts {
   QString get, add, update, remove, removeMany, addMany, import, actNumbers, watch, notFound;
   QString sendAdd, sendUpdate, sendRemove, sendRemoveMany, sendAddMany;
 };
+
+// The texts of a repository whose record is `one` and its list `many`, in
+// English ("first communion", "first communions"): "Failed to get <one>: ",
+// "Failed to add multiple <many>: ", ..., "Failed to get <one> act numbers: ";
+// its failed sends are logged under tag ("<tag> Błąd synchronizacji
+// dodawania z serwerem: ", likewise "aktualizacji", "usuwania" and
+// "masowego usuwania").
+inline RepositoryTexts namedTexts(const QString &one, const QString &many, const QString &tag, QString notFound) {
+  const auto failed = [](const char *what, const QString &noun) {
+    return QStringLiteral("Failed to ") + QLatin1String(what) + QLatin1Char(' ') + noun + QStringLiteral(": ");
+  };
+  const auto send = [&tag](const char *what) {
+    return tag + QStringLiteral(" Błąd synchronizacji ") + QString::fromUtf8(what) + QStringLiteral(" z serwerem: ");
+  };
+  return {.get = failed("get", one),
+          .add = failed("add", one),
+          .update = failed("update", one),
+          .remove = failed("delete", one),
+          .removeMany = failed("delete multiple", many),
+          .addMany = failed("add multiple", many),
+          .import = failed("add multiple", many),
+          .actNumbers = failed("get", one + QStringLiteral(" act numbers")),
+          .watch = failed("watch", many),
+          .notFound = std::move(notFound),
+          .sendAdd = send("dodawania"),
+          .sendUpdate = send("aktualizacji"),
+          .sendRemove = send("usuwania"),
+          .sendRemoveMany = send("masowego usuwania"),
+          .sendAddMany = {}};
+}
 
 // Scope is what the live feed follows a parish into: the local data source,
 // or (where a repository makes its own data source) the database that
@@ -139,6 +185,11 @@ struct RepositoryCalls {
   struct {
     ErrorLine add, update, remove, removeMany, addMany;
   } sendFailed;
+
+  // Every step fails by the same mapping; a record not found is notFound.
+  void failWith(const FailureOf &failure, std::function<Failure()> notFound) {
+    failures = {failure, failure, failure, failure, failure, failure, failure, failure, {}, std::move(notFound)};
+  }
 
   // The failures and send lines of the texts.
   void describe(const RepositoryTexts &t) {
@@ -225,6 +276,39 @@ class RegisterRepositoryKit {
       }
       onData(Result<Entities>::failure(DatabaseFailure(kit.calls_->failures.watchPrefix + describeError(failure))));
       return platform::state::Subscription();
+    });
+  }
+
+  // The parish's local records with the watch's own lines: "<prefix><call>
+  // called for parishId: <p>" as a listener starts, "<prefix>Watching <n>
+  // <noun> from local for parishId: <p>" per delivery and "<prefix>Error
+  // watching local <noun>: <error>"; an error of the local stream is one
+  // UnknownFailure of its text. The feed is refreshed first where the back
+  // end is in use (always, with refreshAlways).
+  struct WatchLines {
+    QString prefix, call, noun;
+    QString (*text)(const std::exception_ptr &) = describeError;
+    bool refreshAlways = false;
+  };
+  platform::state::Stream<Result<Entities>> watchLogged(QString parishId, WatchLines lines) const {
+    using Stream = platform::state::Stream<Result<Entities>>;
+    const RegisterRepositoryKit kit = *this;
+    return Stream([kit, parishId, lines](typename Stream::DataFn onData, typename Stream::ErrorFn) {
+      platform::system::printLine(lines.prefix + lines.call + QStringLiteral(" called for parishId: ") + parishId);
+      if (lines.refreshAlways || kit.usesBackend()) kit.refresh(parishId);
+      auto rows = ((*kit.local_).*(kit.calls_->watch))(parishId);
+      return rows.listen(
+          [onData, parishId, lines](const Entities &records) {
+            platform::system::printLine(lines.prefix + QStringLiteral("Watching %1 ").arg(records.size()) +
+                                        lines.noun + QStringLiteral(" from local for parishId: ") + parishId);
+            onData(Result<Entities>::success(records));
+          },
+          [onData, lines](std::exception_ptr error) {
+            const QString text = lines.text(error);
+            platform::system::printLine(lines.prefix + QStringLiteral("Error watching local ") + lines.noun +
+                                        QStringLiteral(": ") + text);
+            onData(Result<Entities>::failure(UnknownFailure(text)));
+          });
     });
   }
 
@@ -462,3 +546,13 @@ class RegisterRepositoryKit {
 };
 
 }  // namespace sarvel::registers
+
+// A repository kit's whole table of named calls (core/registers/register_facades.h):
+// the description and keys of Register, the local calls, the live feed
+// (tag and noun name its lines) and the back end's calls.
+#define SARVEL_REPOSITORY_NAMED_CALLS(c, Kit, Register, Local, Remote, E, One, Many, tag, noun)                    \
+  c.description = &Register::description;                                                                          \
+  c.keys = &Register::keys;                                                                                        \
+  c.feed = SARVEL_REPOSITORY_FEED(Kit, Local, Remote, Many, tag, noun);                                            \
+  SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)                                                               \
+  SARVEL_REPOSITORY_REMOTE_CALLS(c, Remote, E, One, Many)

@@ -3,11 +3,10 @@
 #include <QSet>
 #include <QUuid>
 
+#include "core/registers/register_csv_fields.h"
 #include "core/registers/ui/register_csv_codec.h"
-#include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_dynamic_mapper.h"
 #include "core/utils/csv_parser_utils.h"
-#include "core/utils/file_name_utils.h"
 #include "core/utils/iso8601_text.h"
 #include "platform/system/time_source.h"
 
@@ -137,11 +136,7 @@ QString BaptismCsvDataSource::generateEmptyTemplate() {
 
 QCoro::Task<QString> BaptismCsvDataSource::exportBaptismsToCsv(std::vector<Baptism> records,
                                                                std::optional<QString> parishName) {
-  const QString text = buildCsvString(records);
-  const QString name = FileNameUtils::csvSuggestedName(QStringLiteral("chrzty"), parishName.value_or(QString()));
-  auto saving = CrossPlatformFileSaver::saveCsv(text, name);
-  const std::optional<QString> path = co_await saving;
-  co_return path.value_or(QString());
+  return registers::saveCsvFile(buildCsvString(records), QStringLiteral("chrzty"), std::move(parishName));
 }
 
 namespace {

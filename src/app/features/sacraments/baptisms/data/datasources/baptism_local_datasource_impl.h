@@ -13,6 +13,10 @@ namespace sarvel {
 
 class OutboxWriter;
 struct BaptismRegister;
+namespace registers {
+template <typename Traits>
+class LocalSource;
+}
 
 class BaptismLocalDatasourceImpl : public BaptismLocalDatasource {
  public:
@@ -24,26 +28,14 @@ class BaptismLocalDatasourceImpl : public BaptismLocalDatasource {
                              UuidGenerator uuid = randomUuidGenerator());
   ~BaptismLocalDatasourceImpl() override;
 
-  platform::state::Stream<std::vector<Baptism>> watchBaptisms(QString parishId) override;
+  SARVEL_LOCAL_SOURCE_CALLS(Baptism, Baptism, Baptisms, override)
   QCoro::Task<std::vector<Baptism>> fetchBaptismsBefore(QString parishId, QDateTime before, int limit) override;
-  QCoro::Task<std::optional<Baptism>> getBaptismById(QString id) override;
-  QCoro::Task<> addBaptism(Baptism baptism) override;
-  QCoro::Task<> updateBaptism(Baptism baptism) override;
-  QCoro::Task<> deleteBaptism(QString id) override;
-  QCoro::Task<QStringList> deleteMultipleBaptisms(QString parishId, QStringList ids) override;
-  QCoro::Task<> addMultipleBaptisms(std::vector<Baptism> baptisms) override;
-  QCoro::Task<ImportStats> addMultipleBaptismsWithStats(std::vector<Baptism> baptisms,
-                                                        bool overwriteDuplicates) override;
-  QCoro::Task<> storeRemoteBaptisms(std::vector<Baptism> baptisms) override;
-  QCoro::Task<QStringList> getAllActNumbers(QString parishId) override;
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;
 
   // The refusal of an act number another live record of the parish uses.
   static QString duplicateActNumberMessage(const QString &trimmedNumber);
 
  private:
-  std::shared_ptr<registers::RegisterLocalStore<BaptismRegister>> store_;
+  std::unique_ptr<registers::LocalSource<BaptismRegister>> source_;
 };
 
 }  // namespace sarvel

@@ -6,14 +6,9 @@
 namespace sarvel {
 
 const registers::RegisterDescription &BaptismRegister::description() {
-  static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r = registers::describedRegister(
-        "baptisms", "[Baptisms]", "baptism_number", "baptism_date",
-        registers::sacramentTexts(QStringLiteral("chrztu"), QStringLiteral("chrztów"),
-                                  QStringLiteral("Numer aktu chrztu")));
-    r.columns = registerColumns();
-    return r;
-  }();
+  static const auto d = registers::sacramentRegister<BaptismKind>(
+      "baptisms", "[Baptisms]", "baptism_number", "baptism_date", QStringLiteral("chrztu"), QStringLiteral("chrztów"),
+      QStringLiteral("Numer aktu chrztu"));
   return d;
 }
 

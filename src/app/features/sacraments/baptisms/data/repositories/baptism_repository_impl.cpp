@@ -36,15 +36,7 @@ const BaptismKit::Calls &baptismCalls() {
     c.feed = BaptismKit::feedHooks(QStringLiteral("[Baptisms]"), QStringLiteral("baptisms"),
                                    &BaptismRemoteDatasource::fetchBaptisms, &BaptismRemoteDatasource::watchBaptisms,
                                    &BaptismLocalDatasource::storeRemoteBaptisms);
-    c.find = &BaptismLocalDatasource::getBaptismById;
-    c.watch = &BaptismLocalDatasource::watchBaptisms;
-    c.add = &BaptismLocalDatasource::addBaptism;
-    c.update = &BaptismLocalDatasource::updateBaptism;
-    c.remove = &BaptismLocalDatasource::deleteBaptism;
-    c.removeMany = &BaptismLocalDatasource::deleteMultipleBaptisms;
-    c.addMany = &BaptismLocalDatasource::addMultipleBaptisms;
-    c.importCounted = &BaptismLocalDatasource::addMultipleBaptismsWithStats;
-    c.actNumbers = &BaptismLocalDatasource::getAllActNumbers;
+    SARVEL_REPOSITORY_LOCAL_CALLS(c, BaptismLocalDatasource, Baptism, Baptisms)
     c.importsUnsynced = false;
     c.send = &baptismSend;
     c.removeRemote = &BaptismRemoteDatasource::deleteBaptism;
@@ -97,26 +89,12 @@ void BaptismRepositoryImpl::refreshFromRemote(const QString &parishId) {
   BaptismKit(baptismCalls(), local_, remote_).refresh(parishId);
 }
 
+SARVEL_REPOSITORY_WRITES(BaptismRepositoryImpl, Baptism, Baptism, Baptisms, BaptismKit(baptismCalls(), local_, remote_))
+
 Stream<Result<Baptisms>> BaptismRepositoryImpl::watchBaptisms(QString parishId) {
-  // A repository is only a view of its two sources, so the stream holds a
-  // copy of it and may outlive it.
-  auto self = std::make_shared<BaptismRepositoryImpl>(local_, remote_);
-  return Stream<Result<Baptisms>>([self, parishId](Stream<Result<Baptisms>>::DataFn onData,
-                                                   Stream<Result<Baptisms>>::ErrorFn) {
-    printLine(QStringLiteral("DEBUG: BaptismRepositoryImpl.watchBaptisms called for parishId: ") + parishId);
-    self->refreshFromRemote(parishId);
-    return self->local_->watchBaptisms(parishId).listen(
-        [onData, parishId](const Baptisms &records) {
-          printLine(QStringLiteral("DEBUG: Watching %1 baptisms from local for parishId: ").arg(records.size()) +
-                    parishId);
-          onData(Result<Baptisms>::success(records));
-        },
-        [onData](std::exception_ptr error) {
-          const QString text = registerErrorText(error);
-          printLine(QStringLiteral("DEBUG: Error watching local baptisms: ") + text);
-          onData(Result<Baptisms>::failure(UnknownFailure(text)));
-        });
-  });
+  return BaptismKit(baptismCalls(), local_, remote_)
+      .watchLogged(std::move(parishId), {QStringLiteral("DEBUG: "), QStringLiteral("BaptismRepositoryImpl.watchBaptisms"),
+                                         QStringLiteral("baptisms"), registerErrorText, true});
 }
 
 QCoro::Task<Result<Baptisms>> BaptismRepositoryImpl::getBaptisms(QString parishId) {
@@ -136,33 +114,8 @@ QCoro::Task<Result<Baptism>> BaptismRepositoryImpl::getBaptism(QString id) {
   return BaptismKit(baptismCalls(), local_, remote_).get(std::move(id));
 }
 
-QCoro::Task<Result<Unit>> BaptismRepositoryImpl::addBaptism(Baptism baptism) {
-  return BaptismKit(baptismCalls(), local_, remote_).write(std::move(baptism), false);
-}
-
-QCoro::Task<Result<Unit>> BaptismRepositoryImpl::updateBaptism(Baptism baptism) {
-  return BaptismKit(baptismCalls(), local_, remote_).write(std::move(baptism), true);
-}
-
 QCoro::Task<Result<Unit>> BaptismRepositoryImpl::deleteBaptism(QString id) {
   return BaptismKit(baptismCalls(), local_, remote_).remove(std::move(id));
-}
-
-QCoro::Task<Result<Unit>> BaptismRepositoryImpl::deleteMultipleBaptisms(QString parishId, QStringList ids) {
-  return BaptismKit(baptismCalls(), local_, remote_).removeMany(std::move(parishId), std::move(ids));
-}
-
-QCoro::Task<Result<Unit>> BaptismRepositoryImpl::addMultipleBaptisms(Baptisms baptisms) {
-  return BaptismKit(baptismCalls(), local_, remote_).addMany(std::move(baptisms));
-}
-
-QCoro::Task<Result<ImportStats>> BaptismRepositoryImpl::addMultipleBaptismsWithStats(Baptisms baptisms,
-                                                                                    bool overwriteDuplicates) {
-  return BaptismKit(baptismCalls(), local_, remote_).import(std::move(baptisms), overwriteDuplicates);
-}
-
-QCoro::Task<Result<QStringList>> BaptismRepositoryImpl::getAllActNumbers(QString parishId) {
-  return BaptismKit(baptismCalls(), local_, remote_).actNumbers(std::move(parishId));
 }
 
 }  // namespace sarvel

@@ -17,17 +17,9 @@ class BaptismRepositoryImpl : public BaptismRepository {
  public:
   BaptismRepositoryImpl(std::shared_ptr<BaptismLocalDatasource> local, std::shared_ptr<BaptismRemoteDatasource> remote);
 
-  platform::state::Stream<Result<std::vector<Baptism>>> watchBaptisms(QString parishId) override;
+  SARVEL_REPOSITORY_CALLS(Baptism, Baptism, Baptisms, override)
   QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) override;
   QCoro::Task<Result<Baptism>> getBaptism(QString id) override;
-  QCoro::Task<Result<Unit>> addBaptism(Baptism baptism) override;
-  QCoro::Task<Result<Unit>> updateBaptism(Baptism baptism) override;
-  QCoro::Task<Result<Unit>> deleteBaptism(QString id) override;
-  QCoro::Task<Result<Unit>> addMultipleBaptisms(std::vector<Baptism> baptisms) override;
-  QCoro::Task<Result<ImportStats>> addMultipleBaptismsWithStats(std::vector<Baptism> baptisms,
-                                                                bool overwriteDuplicates) override;
-  QCoro::Task<Result<Unit>> deleteMultipleBaptisms(QString parishId, QStringList ids) override;
-  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
 
   // The process-wide live subscription to the back end's baptisms: the
   // parish it follows (empty when none is open), and closing it.

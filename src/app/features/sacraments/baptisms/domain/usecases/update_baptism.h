@@ -1,21 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "core/usecases/usecase.h"
+#include "core/usecases/repository_call.h"
 #include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
 
 namespace sarvel {
 
 // The repository's updateBaptism, its result unchanged.
-class UpdateBaptism : public UseCase<Unit, Baptism> {
- public:
-  explicit UpdateBaptism(std::shared_ptr<BaptismRepository> repository) : repository_(std::move(repository)) {}
-  QCoro::Task<Result<Unit>> call(Baptism params) override { return repository_->updateBaptism(std::move(params)); }
-
- private:
-  std::shared_ptr<BaptismRepository> repository_;
-};
+using UpdateBaptism = RepositoryCall<BaptismRepository, Unit, Baptism, &BaptismRepository::updateBaptism>;
 
 }  // namespace sarvel

@@ -12,6 +12,10 @@
 namespace sarvel {
 
 struct ConfirmationRegister;
+namespace registers {
+template <typename Traits>
+class LocalSource;
+}
 
 class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
  public:
@@ -22,25 +26,11 @@ class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
                                            std::shared_ptr<data::local::DatabaseRequestQueue> queue = {});
   ~ConfirmationLocalDatasourceImpl() override;
 
-  platform::state::Stream<std::vector<Confirmation>> watchConfirmations(QString parishId) override;
-  QCoro::Task<std::vector<Confirmation>> fetchConfirmationsBefore(QString parishId, QDateTime before,
-                                                                 int limit) override;
-  QCoro::Task<std::optional<Confirmation>> getConfirmationById(QString id) override;
-  QCoro::Task<QStringList> getAllActNumbers(QString parishId) override;
-  QCoro::Task<> addConfirmation(Confirmation entry) override;
-  QCoro::Task<> updateConfirmation(Confirmation entry) override;
-  QCoro::Task<> deleteConfirmation(QString id) override;
-  QCoro::Task<> addMultipleConfirmations(std::vector<Confirmation> entries) override;
-  QCoro::Task<ImportStats> addMultipleConfirmationsWithStats(std::vector<Confirmation> entries,
-                                                             bool overwriteDuplicates) override;
-  QCoro::Task<QStringList> deleteMultipleConfirmations(QString parishId, QStringList ids) override;
-  QCoro::Task<> storeRemoteConfirmations(std::vector<Confirmation> entries) override;
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;
+  SARVEL_LOCAL_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, override)
+  QCoro::Task<std::vector<Confirmation>> fetchConfirmationsBefore(QString parishId, QDateTime before, int limit) override;
 
  private:
-  // Coroutines hold the store, never the data source itself.
-  std::shared_ptr<registers::RegisterLocalStore<ConfirmationRegister>> store_;
+  std::unique_ptr<registers::LocalSource<ConfirmationRegister>> source_;
 };
 
 }  // namespace sarvel

@@ -6,15 +6,10 @@
 namespace sarvel {
 
 const registers::RegisterDescription &ConfirmationRegister::description() {
-  static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r = registers::describedRegister(
-        "confirmations", "[Confirmations]", "certificate_number", "date_of_confirmation",
-        registers::sacramentTexts(QStringLiteral("bierzmowania"), QStringLiteral("bierzmowań"),
-                                  QStringLiteral("Numer świadectwa bierzmowania")));
-    r.columns = registerColumns();
-    r.policy = registers::sentAfterWritePolicy();
-    return r;
-  }();
+  static const auto d = registers::sacramentRegister<ConfirmationKind>(
+      "confirmations", "[Confirmations]", "certificate_number", "date_of_confirmation",
+      QStringLiteral("bierzmowania"), QStringLiteral("bierzmowań"), QStringLiteral("Numer świadectwa bierzmowania"),
+      registers::sentAfterWritePolicy());
   return d;
 }
 

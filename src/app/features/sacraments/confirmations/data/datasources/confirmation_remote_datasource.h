@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/registers/register_facades.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 #include "platform/state/stream.h"
 
@@ -16,17 +17,7 @@ namespace sarvel {
 class ConfirmationRemoteDatasource {
  public:
   virtual ~ConfirmationRemoteDatasource() = default;
-
-  virtual QCoro::Task<std::vector<Confirmation>> fetchConfirmations(QString parishId) = 0;
-  // The parish's live entries, whole, at once and after every change on the back end.
-  virtual platform::state::Stream<std::vector<Confirmation>> watchConfirmations(QString parishId) = 0;
-  virtual QCoro::Task<> addConfirmation(Confirmation entry) = 0;
-  virtual QCoro::Task<> upsertConfirmation(Confirmation entry) = 0;
-  virtual QCoro::Task<> deleteConfirmation(QString id) = 0;
-  // The ids of the entries that did not reach the back end whole (they must
-  // not be marked synchronised).
-  virtual QCoro::Task<QStringList> addMultipleConfirmations(std::vector<Confirmation> entries) = 0;
-  virtual QCoro::Task<> deleteMultipleConfirmations(QStringList ids) = 0;
+  SARVEL_REMOTE_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, = 0)
 };
 
 }  // namespace sarvel

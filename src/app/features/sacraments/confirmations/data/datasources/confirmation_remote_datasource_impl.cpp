@@ -87,9 +87,7 @@ ConfirmationRemoteDatasourceImpl::ConfirmationRemoteDatasourceImpl(std::shared_p
                                                                    std::shared_ptr<DeviceIdService> deviceIds)
     : remote_(std::move(api), client, std::move(deviceIds)) {}
 
-QCoro::Task<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::fetchConfirmations(QString parishId) {
-  return remote_.fetch(std::move(parishId));
-}
+SARVEL_REMOTE_SOURCE_FORWARDS(ConfirmationRemoteDatasourceImpl, Confirmation, Confirmation, Confirmations, remote_)
 
 platform::state::Stream<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::watchConfirmations(
     QString parishId) {
@@ -101,24 +99,6 @@ platform::state::Stream<std::vector<Confirmation>> ConfirmationRemoteDatasourceI
     platform::system::printLine(tag + QStringLiteral("Error in stream: ") + text);
   };
   return remote_.watch(parishId, listening, errorLine);
-}
-
-QCoro::Task<> ConfirmationRemoteDatasourceImpl::addConfirmation(Confirmation entry) {
-  return remote_.upsert(std::move(entry));
-}
-
-QCoro::Task<> ConfirmationRemoteDatasourceImpl::upsertConfirmation(Confirmation entry) {
-  return remote_.upsert(std::move(entry));
-}
-
-QCoro::Task<QStringList> ConfirmationRemoteDatasourceImpl::addMultipleConfirmations(std::vector<Confirmation> entries) {
-  return remote_.upsertMany(std::move(entries));
-}
-
-QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteConfirmation(QString id) { return remote_.remove(std::move(id)); }
-
-QCoro::Task<> ConfirmationRemoteDatasourceImpl::deleteMultipleConfirmations(QStringList ids) {
-  return remote_.removeMany(std::move(ids));
 }
 
 }  // namespace sarvel

@@ -28,13 +28,7 @@ class ConfirmationRemoteDatasourceImpl : public ConfirmationRemoteDatasource {
   ConfirmationRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
                                    std::shared_ptr<DeviceIdService> deviceIds);
 
-  QCoro::Task<std::vector<Confirmation>> fetchConfirmations(QString parishId) override;
-  platform::state::Stream<std::vector<Confirmation>> watchConfirmations(QString parishId) override;
-  QCoro::Task<> addConfirmation(Confirmation entry) override;
-  QCoro::Task<> upsertConfirmation(Confirmation entry) override;
-  QCoro::Task<> deleteConfirmation(QString id) override;
-  QCoro::Task<QStringList> addMultipleConfirmations(std::vector<Confirmation> entries) override;
-  QCoro::Task<> deleteMultipleConfirmations(QStringList ids) override;
+  SARVEL_REMOTE_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, override)
 
  private:
   // Coroutines hold a copy, never the data source itself.

@@ -17,16 +17,8 @@ class ConfirmationRepositoryImpl : public ConfirmationRepository {
   ConfirmationRepositoryImpl(std::shared_ptr<ConfirmationLocalDatasource> local,
                              std::shared_ptr<ConfirmationRemoteDatasource> remote);
 
-  platform::state::Stream<Result<std::vector<Confirmation>>> watchConfirmations(QString parishId) override;
+  SARVEL_REPOSITORY_CALLS(Confirmation, Confirmation, Confirmations, override)
   QCoro::Task<Result<Confirmation>> getConfirmation(QString id) override;
-  QCoro::Task<Result<Unit>> addConfirmation(Confirmation entry) override;
-  QCoro::Task<Result<Unit>> updateConfirmation(Confirmation entry) override;
-  QCoro::Task<Result<Unit>> deleteConfirmation(QString id) override;
-  QCoro::Task<Result<Unit>> addMultipleConfirmations(std::vector<Confirmation> entries) override;
-  QCoro::Task<Result<ImportStats>> addMultipleConfirmationsWithStats(std::vector<Confirmation> entries,
-                                                                     bool overwriteDuplicates) override;
-  QCoro::Task<Result<Unit>> deleteMultipleConfirmations(QString parishId, QStringList ids) override;
-  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
 
   // The parish served by the one realtime stream of the process; empty when none is open.
   static QString realtimeParishId();

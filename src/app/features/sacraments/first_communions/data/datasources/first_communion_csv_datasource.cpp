@@ -1,11 +1,10 @@
 #include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
 
+#include "core/registers/register_csv_fields.h"
 #include "core/registers/ui/register_csv_codec.h"
-#include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_dynamic_mapper.h"
 #include "core/utils/csv_parser_utils.h"
-#include "core/utils/file_name_utils.h"
-#include "core/utils/iso8601_text.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
 #include "features/sacraments/presentation/register_list/register_csv_ids.h"
 #include "platform/system/time_source.h"
 
@@ -16,72 +15,30 @@ namespace {
 using registers::RegisterCsvCodec;
 using registers::RegisterCsvColumn;
 
-QString firstCommunionCsvOpt(const std::optional<QString> &v) { return v.value_or(QString()); }
-QString firstCommunionCsvDate(const std::optional<QDateTime> &v) { return v ? toIso8601Text(*v) : QString(); }
+// The file's columns in order; a row reads all but the identity and the
+// synchronised flag by the description.
+const char *const kFirstCommunionCsvRead =
+    "firstName lastName birthDate birthPlace communionDate placeOfCommunion celebrantName certificateNumber "
+    "bookNumber pageNumber entryNumberInBook fatherName motherName motherMaidenName baptismDate baptismParish "
+    "baptismActNumber schoolName className notes";
 
 const std::vector<RegisterCsvColumn<FirstCommunion>> &firstCommunionCsvColumns() {
-  using F = FirstCommunion;
-  static const std::vector<RegisterCsvColumn<FirstCommunion>> columns = {
-      {QStringLiteral("ID"), [](const F &e) { return e.id; }},
-      {QStringLiteral("ID Parafii"), [](const F &e) { return e.parishId; }},
-      {QStringLiteral("Imię"), [](const F &e) { return e.firstName; }},
-      {QStringLiteral("Nazwisko"), [](const F &e) { return e.lastName; }},
-      {QStringLiteral("Data Urodzenia"), [](const F &e) { return firstCommunionCsvDate(e.birthDate); }},
-      {QStringLiteral("Miejsce Urodzenia"), [](const F &e) { return firstCommunionCsvOpt(e.birthPlace); }},
-      {QStringLiteral("Data I Komunii"), [](const F &e) { return toIso8601Text(e.communionDate); }},
-      {QStringLiteral("Miejsce I Komunii"), [](const F &e) { return firstCommunionCsvOpt(e.placeOfCommunion); }},
-      {QStringLiteral("Szafarz / Celebrans"), [](const F &e) { return firstCommunionCsvOpt(e.celebrantName); }},
-      {QStringLiteral("Numer Świadectwa"), [](const F &e) { return e.certificateNumber; }},
-      {QStringLiteral("Numer Księgi"), [](const F &e) { return firstCommunionCsvOpt(e.bookNumber); }},
-      {QStringLiteral("Numer Strony"), [](const F &e) { return firstCommunionCsvOpt(e.pageNumber); }},
-      {QStringLiteral("Numer Wpisu w Księdze"), [](const F &e) { return firstCommunionCsvOpt(e.entryNumberInBook); }},
-      {QStringLiteral("Ojciec"), [](const F &e) { return firstCommunionCsvOpt(e.fatherName); }},
-      {QStringLiteral("Matka"), [](const F &e) { return firstCommunionCsvOpt(e.motherName); }},
-      {QStringLiteral("Nazwisko Panieńskie Matki"), [](const F &e) { return firstCommunionCsvOpt(e.motherMaidenName); }},
-      {QStringLiteral("Data Chrztu"), [](const F &e) { return firstCommunionCsvDate(e.baptismDate); }},
-      {QStringLiteral("Parafia Chrztu"), [](const F &e) { return firstCommunionCsvOpt(e.baptismParish); }},
-      {QStringLiteral("Numer Aktu Chrztu"), [](const F &e) { return firstCommunionCsvOpt(e.baptismActNumber); }},
-      {QStringLiteral("Szkoła"), [](const F &e) { return firstCommunionCsvOpt(e.schoolName); }},
-      {QStringLiteral("Klasa"), [](const F &e) { return firstCommunionCsvOpt(e.className); }},
-      {QStringLiteral("Notatki"), [](const F &e) { return firstCommunionCsvOpt(e.notes); }},
-      {QStringLiteral("Zesynchronizowane"),
-       [](const F &e) { return e.isSynced ? QStringLiteral("1") : QStringLiteral("0"); }},
-  };
+  static const auto columns = registers::csvColumnsOf(
+      FirstCommunionKind::fields(), (QByteArray("id parishId ") + kFirstCommunionCsvRead + " isSynced").constData());
   return columns;
 }
 
-std::optional<QString> firstCommunionCsvCell(const CsvRow &row, const char *header) {
-  return CsvParserUtils::extractString(row, QString::fromUtf8(header));
-}
-
+// A missing or unreadable communion date is an error of the row, never today.
 FirstCommunion firstCommunionCsvFromRow(const CsvRow &row, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc().toLocalTime();
   FirstCommunion e;
-  const auto identity = registerCsvIdentity(firstCommunionCsvCell(row, "ID").value_or(QString()),
-                                            firstCommunionCsvCell(row, "ID Parafii").value_or(QString()), parishId);
+  const auto cell = [&row](const char *header) {
+    return CsvParserUtils::extractString(row, QString::fromUtf8(header)).value_or(QString());
+  };
+  const auto identity = registerCsvIdentity(cell("ID"), cell("ID Parafii"), parishId);
   e.id = identity.id;
   e.parishId = identity.parishId;
-  e.firstName = firstCommunionCsvCell(row, "Imię").value_or(QString());
-  e.lastName = firstCommunionCsvCell(row, "Nazwisko").value_or(QString());
-  e.birthDate = CsvParserUtils::optionalDate(row, QStringLiteral("Data Urodzenia"));
-  e.birthPlace = firstCommunionCsvCell(row, "Miejsce Urodzenia");
-  // A missing or unreadable communion date is an error of the row, never today.
-  e.communionDate = CsvParserUtils::requireDate(row, QStringLiteral("Data I Komunii"));
-  e.placeOfCommunion = firstCommunionCsvCell(row, "Miejsce I Komunii");
-  e.celebrantName = firstCommunionCsvCell(row, "Szafarz / Celebrans");
-  e.certificateNumber = firstCommunionCsvCell(row, "Numer Świadectwa").value_or(QString());
-  e.bookNumber = firstCommunionCsvCell(row, "Numer Księgi");
-  e.pageNumber = firstCommunionCsvCell(row, "Numer Strony");
-  e.entryNumberInBook = firstCommunionCsvCell(row, "Numer Wpisu w Księdze");
-  e.fatherName = firstCommunionCsvCell(row, "Ojciec");
-  e.motherName = firstCommunionCsvCell(row, "Matka");
-  e.motherMaidenName = firstCommunionCsvCell(row, "Nazwisko Panieńskie Matki");
-  e.baptismDate = CsvParserUtils::optionalDate(row, QStringLiteral("Data Chrztu"));
-  e.baptismParish = firstCommunionCsvCell(row, "Parafia Chrztu");
-  e.baptismActNumber = firstCommunionCsvCell(row, "Numer Aktu Chrztu");
-  e.schoolName = firstCommunionCsvCell(row, "Szkoła");
-  e.className = firstCommunionCsvCell(row, "Klasa");
-  e.notes = firstCommunionCsvCell(row, "Notatki");
+  registers::readCsvFields(FirstCommunionKind::fields(), kFirstCommunionCsvRead, row, e);
   e.isSynced = false;
   e.isDeleted = false;
   e.createdAt = now;
@@ -144,12 +101,7 @@ QString FirstCommunionCsvDataSource::generateEmptyTemplate() {
 
 QCoro::Task<QString> FirstCommunionCsvDataSource::exportFirstCommunions(std::vector<FirstCommunion> entries,
                                                                         std::optional<QString> parishLabel) {
-  const QString text = buildCsv(entries);
-  const QString name =
-      FileNameUtils::csvSuggestedName(QStringLiteral("pierwsze_komunie"), parishLabel.value_or(QString()));
-  auto saving = CrossPlatformFileSaver::saveCsv(text, name);
-  const std::optional<QString> path = co_await saving;
-  co_return path.value_or(QString());
+  return registers::saveCsvFile(buildCsv(entries), QStringLiteral("pierwsze_komunie"), std::move(parishLabel));
 }
 
 QCoro::Task<std::vector<FirstCommunion>> FirstCommunionCsvDataSource::importFirstCommunionsFromCsv(QString parishId,

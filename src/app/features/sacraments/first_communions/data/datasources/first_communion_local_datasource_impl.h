@@ -12,6 +12,10 @@
 namespace sarvel {
 
 struct FirstCommunionRegister;
+namespace registers {
+template <typename Traits>
+class LocalSource;
+}
 
 class FirstCommunionLocalDatasourceImpl : public FirstCommunionLocalDatasource {
  public:
@@ -22,25 +26,11 @@ class FirstCommunionLocalDatasourceImpl : public FirstCommunionLocalDatasource {
                                            std::shared_ptr<data::local::DatabaseRequestQueue> queue = {});
   ~FirstCommunionLocalDatasourceImpl() override;
 
-  platform::state::Stream<std::vector<FirstCommunion>> watchFirstCommunions(QString parishId) override;
-  QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunionsBefore(QString parishId, QDateTime before,
-                                                                 int limit) override;
-  QCoro::Task<std::optional<FirstCommunion>> getFirstCommunionById(QString id) override;
-  QCoro::Task<QStringList> getAllActNumbers(QString parishId) override;
-  QCoro::Task<> addFirstCommunion(FirstCommunion entry) override;
-  QCoro::Task<> updateFirstCommunion(FirstCommunion entry) override;
-  QCoro::Task<> deleteFirstCommunion(QString id) override;
-  QCoro::Task<> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) override;
-  QCoro::Task<ImportStats> addMultipleFirstCommunionsWithStats(std::vector<FirstCommunion> entries,
-                                                             bool overwriteDuplicates) override;
-  QCoro::Task<QStringList> deleteMultipleFirstCommunions(QString parishId, QStringList ids) override;
-  QCoro::Task<> storeRemoteFirstCommunions(std::vector<FirstCommunion> entries) override;
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;
+  SARVEL_LOCAL_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, override)
+  QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunionsBefore(QString parishId, QDateTime before, int limit) override;
 
  private:
-  // Coroutines hold the store, never the data source itself.
-  std::shared_ptr<registers::RegisterLocalStore<FirstCommunionRegister>> store_;
+  std::unique_ptr<registers::LocalSource<FirstCommunionRegister>> source_;
 };
 
 }  // namespace sarvel

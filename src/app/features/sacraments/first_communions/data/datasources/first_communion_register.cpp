@@ -6,15 +6,10 @@
 namespace sarvel {
 
 const registers::RegisterDescription &FirstCommunionRegister::description() {
-  static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r = registers::describedRegister(
-        "first_communions", "[FirstCommunions]", "certificate_number", "communion_date",
-        registers::sacramentTexts(QStringLiteral("wpisu I Komunii"), QStringLiteral("wpisów I Komunii"),
-                                  QStringLiteral("Numer zaświadczenia / aktu I Komunii")));
-    r.columns = registerColumns();
-    r.policy = registers::sentAfterWritePolicy();
-    return r;
-  }();
+  static const auto d = registers::sacramentRegister<FirstCommunionKind>(
+      "first_communions", "[FirstCommunions]", "certificate_number", "communion_date",
+      QStringLiteral("wpisu I Komunii"), QStringLiteral("wpisów I Komunii"),
+      QStringLiteral("Numer zaświadczenia / aktu I Komunii"), registers::sentAfterWritePolicy());
   return d;
 }
 

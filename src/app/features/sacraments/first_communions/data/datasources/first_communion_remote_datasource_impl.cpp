@@ -102,34 +102,11 @@ FirstCommunionRemoteDatasourceImpl::FirstCommunionRemoteDatasourceImpl(std::shar
                                                                        std::shared_ptr<DeviceIdService> deviceIds)
     : remote_(std::move(api), client, std::move(deviceIds)) {}
 
-QCoro::Task<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::fetchFirstCommunions(QString parishId) {
-  return remote_.fetch(std::move(parishId));
-}
+SARVEL_REMOTE_SOURCE_FORWARDS(FirstCommunionRemoteDatasourceImpl, FirstCommunion, FirstCommunion, FirstCommunions, remote_)
 
 platform::state::Stream<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::watchFirstCommunions(
     QString parishId) {
   return remote_.watch(std::move(parishId));
-}
-
-QCoro::Task<> FirstCommunionRemoteDatasourceImpl::addFirstCommunion(FirstCommunion entry) {
-  return remote_.upsert(std::move(entry));
-}
-
-QCoro::Task<> FirstCommunionRemoteDatasourceImpl::upsertFirstCommunion(FirstCommunion entry) {
-  return remote_.upsert(std::move(entry));
-}
-
-QCoro::Task<QStringList> FirstCommunionRemoteDatasourceImpl::addMultipleFirstCommunions(
-    std::vector<FirstCommunion> entries) {
-  return remote_.upsertMany(std::move(entries));
-}
-
-QCoro::Task<> FirstCommunionRemoteDatasourceImpl::deleteFirstCommunion(QString id) {
-  return remote_.remove(std::move(id));
-}
-
-QCoro::Task<> FirstCommunionRemoteDatasourceImpl::deleteMultipleFirstCommunions(QStringList ids) {
-  return remote_.removeMany(std::move(ids));
 }
 
 }  // namespace sarvel

@@ -28,13 +28,7 @@ class FirstCommunionRemoteDatasourceImpl : public FirstCommunionRemoteDatasource
   FirstCommunionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
                                      std::shared_ptr<DeviceIdService> deviceIds);
 
-  QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunions(QString parishId) override;
-  platform::state::Stream<std::vector<FirstCommunion>> watchFirstCommunions(QString parishId) override;
-  QCoro::Task<> addFirstCommunion(FirstCommunion entry) override;
-  QCoro::Task<> upsertFirstCommunion(FirstCommunion entry) override;
-  QCoro::Task<> deleteFirstCommunion(QString id) override;
-  QCoro::Task<QStringList> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) override;
-  QCoro::Task<> deleteMultipleFirstCommunions(QStringList ids) override;
+  SARVEL_REMOTE_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, override)
 
  private:
   // Coroutines hold a copy, never the data source itself.

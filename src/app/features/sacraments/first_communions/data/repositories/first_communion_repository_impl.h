@@ -17,16 +17,8 @@ class FirstCommunionRepositoryImpl : public FirstCommunionRepository {
   FirstCommunionRepositoryImpl(std::shared_ptr<FirstCommunionLocalDatasource> local,
                              std::shared_ptr<FirstCommunionRemoteDatasource> remote);
 
-  platform::state::Stream<Result<std::vector<FirstCommunion>>> watchFirstCommunions(QString parishId) override;
+  SARVEL_REPOSITORY_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, override)
   QCoro::Task<Result<FirstCommunion>> getFirstCommunion(QString id) override;
-  QCoro::Task<Result<Unit>> addFirstCommunion(FirstCommunion entry) override;
-  QCoro::Task<Result<Unit>> updateFirstCommunion(FirstCommunion entry) override;
-  QCoro::Task<Result<Unit>> deleteFirstCommunion(QString id) override;
-  QCoro::Task<Result<Unit>> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) override;
-  QCoro::Task<Result<ImportStats>> addMultipleFirstCommunionsWithStats(std::vector<FirstCommunion> entries,
-                                                                     bool overwriteDuplicates) override;
-  QCoro::Task<Result<Unit>> deleteMultipleFirstCommunions(QString parishId, QStringList ids) override;
-  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
 
   // The parish served by the one realtime stream of the process; empty when none is open.
   static QString realtimeParishId();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
+#include "core/registers/register_facades.h"
 #include "core/error/result.h"
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "platform/state/stream.h"
@@ -18,17 +19,8 @@ namespace sarvel {
 class FirstCommunionRepository {
  public:
   virtual ~FirstCommunionRepository() = default;
-
-  virtual platform::state::Stream<Result<std::vector<FirstCommunion>>> watchFirstCommunions(QString parishId) = 0;
+  SARVEL_REPOSITORY_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
   virtual QCoro::Task<Result<FirstCommunion>> getFirstCommunion(QString id) = 0;
-  virtual QCoro::Task<Result<Unit>> addFirstCommunion(FirstCommunion entry) = 0;
-  virtual QCoro::Task<Result<Unit>> updateFirstCommunion(FirstCommunion entry) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteFirstCommunion(QString id) = 0;
-  virtual QCoro::Task<Result<Unit>> addMultipleFirstCommunions(std::vector<FirstCommunion> entries) = 0;
-  virtual QCoro::Task<Result<ImportStats>> addMultipleFirstCommunionsWithStats(std::vector<FirstCommunion> entries,
-                                                                             bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteMultipleFirstCommunions(QString parishId, QStringList ids) = 0;
-  virtual QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) = 0;
 };
 
 }  // namespace sarvel

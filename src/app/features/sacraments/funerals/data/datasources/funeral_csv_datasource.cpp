@@ -5,11 +5,10 @@
 #include <QUuid>
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_csv_fields.h"
 #include "core/registers/ui/register_csv_codec.h"
-#include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_dynamic_mapper.h"
-#include "core/utils/file_name_utils.h"
-#include "core/utils/iso8601_text.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -19,34 +18,13 @@ namespace {
 using registers::RegisterCsvCodec;
 using registers::RegisterCsvColumn;
 
-QString funeralCsvOpt(const std::optional<QString> &v) { return v.value_or(QString()); }
-QString funeralCsvOptDate(const std::optional<QDateTime> &v) { return v ? toIso8601Text(*v) : QString(); }
-
+// The file's columns in order.
 const std::vector<RegisterCsvColumn<Funeral>> &funeralCsvColumns() {
-  static const std::vector<RegisterCsvColumn<Funeral>> columns = {
-      {QStringLiteral("ID"), [](const Funeral &f) { return f.id; }},
-      {QStringLiteral("ID Parafii"), [](const Funeral &f) { return f.parishId; }},
-      {QStringLiteral("Numer Aktu"), [](const Funeral &f) { return f.funeralActNumber; }},
-      {QStringLiteral("Imię Zmarłego"), [](const Funeral &f) { return f.deceasedFirstName; }},
-      {QStringLiteral("Nazwisko Zmarłego"), [](const Funeral &f) { return f.deceasedLastName; }},
-      {QStringLiteral("Data Urodzenia"), [](const Funeral &f) { return toIso8601Text(f.birthDate); }},
-      {QStringLiteral("Miejsce Urodzenia"), [](const Funeral &f) { return f.birthPlace; }},
-      {QStringLiteral("Miejsce Śmierci"), [](const Funeral &f) { return f.deathPlace; }},
-      {QStringLiteral("Przyczyna Śmierci"), [](const Funeral &f) { return f.causeOfDeath; }},
-      {QStringLiteral("Tytuł Kapłana"), [](const Funeral &f) { return f.priestTitle; }},
-      {QStringLiteral("Diecezja"), [](const Funeral &f) { return f.diocese; }},
-      {QStringLiteral("Data Śmierci"), [](const Funeral &f) { return toIso8601Text(f.deathDate); }},
-      {QStringLiteral("Data Pogrzebu"), [](const Funeral &f) { return toIso8601Text(f.funeralDate); }},
-      {QStringLiteral("Miejsce Pochówku"), [](const Funeral &f) { return funeralCsvOpt(f.burialPlace); }},
-      {QStringLiteral("Cmentarz"), [](const Funeral &f) { return funeralCsvOpt(f.cemeteryName); }},
-      {QStringLiteral("Kwatera"), [](const Funeral &f) { return funeralCsvOpt(f.cemeteryPlot); }},
-      {QStringLiteral("Różaniec"), [](const Funeral &f) { return funeralCsvOptDate(f.rosaryDateTime); }},
-      {QStringLiteral("Msza w Kościele"), [](const Funeral &f) { return funeralCsvOptDate(f.churchCeremonyDateTime); }},
-      {QStringLiteral("Kapłan Odprawiający"), [](const Funeral &f) { return funeralCsvOpt(f.priestPerforming); }},
-      {QStringLiteral("Notatki"), [](const Funeral &f) { return funeralCsvOpt(f.notes); }},
-      {QStringLiteral("Zesynchronizowane"),
-       [](const Funeral &f) { return f.isSynced ? QStringLiteral("1") : QStringLiteral("0"); }},
-  };
+  static const auto columns = registers::csvColumnsOf(
+      FuneralKind::fields(),
+      "id parishId funeralActNumber deceasedFirstName deceasedLastName birthDate birthPlace deathPlace causeOfDeath "
+      "priestTitle diocese deathDate funeralDate burialPlace cemeteryName cemeteryPlot rosaryDateTime "
+      "churchCeremonyDateTime priestPerforming notes isSynced");
   return columns;
 }
 
@@ -118,11 +96,7 @@ QString FuneralCsvDataSource::generateEmptyTemplate() {
 
 QCoro::Task<QString> FuneralCsvDataSource::exportFuneralsToCsv(std::vector<Funeral> entries,
                                                                std::optional<QString> label) {
-  const QString text = buildCsvString(entries);
-  const QString name = FileNameUtils::csvSuggestedName(QStringLiteral("pogrzeby"), label.value_or(QString()));
-  auto saving = CrossPlatformFileSaver::saveCsv(text, name);
-  const std::optional<QString> path = co_await saving;
-  co_return path.value_or(QString());
+  return registers::saveCsvFile(buildCsvString(entries), QStringLiteral("pogrzeby"), std::move(label));
 }
 
 QCoro::Task<std::vector<Funeral>> FuneralCsvDataSource::importFuneralsFromCsv(QString parishId, QString text,
@@ -156,14 +130,19 @@ std::optional<QDateTime> FuneralCsvDataSource::parseDateTimeOrTime(const CsvRow 
   return QDateTime(base.date(), QTime(0, 0), Qt::LocalTime).addSecs(seconds);
 }
 
+// The dates fall back on one another (and on today); the rest reads by the
+// description. An imported entry is published and open for intentions.
 Funeral FuneralCsvDataSource::entryOf(const CsvRow &row, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc().toLocalTime();
   Funeral f;
+  registers::readCsvFields(FuneralKind::fields(),
+                           "funeralActNumber deceasedFirstName deceasedLastName birthPlace deathPlace causeOfDeath "
+                           "priestTitle diocese burialPlace cemeteryName cemeteryPlot priestPerforming notes isSynced",
+                           row, f);
   const QString parish = funeralCsvCell(row, QStringLiteral("ID Parafii"));
   f.parishId = parish.isEmpty() ? parishId : parish;
-  const QString synced = funeralCsvCell(row, QStringLiteral("Zesynchronizowane")).toLower();
-  f.isSynced = synced == QLatin1String("true") || synced == QLatin1String("1") || synced == QLatin1String("yes") ||
-               synced == QLatin1String("tak");
+  f.id = funeralCsvCell(row, QStringLiteral("ID"));
+  if (f.id.isEmpty()) f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   const auto death = funeralCsvStrictDate(row, QStringLiteral("Data Śmierci"));
   const auto funeral = funeralCsvStrictDate(row, QStringLiteral("Data Pogrzebu"));
   f.deathDate = death ? *death : funeral ? *funeral : now;
@@ -172,23 +151,8 @@ Funeral FuneralCsvDataSource::entryOf(const CsvRow &row, const QString &parishId
   f.birthDate = birth && birth->isValid() ? *birth : QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
   f.rosaryDateTime = parseDateTimeOrTime(row, QStringLiteral("Różaniec"), f.funeralDate);
   f.churchCeremonyDateTime = parseDateTimeOrTime(row, QStringLiteral("Msza w Kościele"), f.funeralDate);
-  f.cemeteryName = CsvParserUtils::extractString(row, QStringLiteral("Cmentarz"));
-  f.cemeteryPlot = CsvParserUtils::extractString(row, QStringLiteral("Kwatera"));
-  f.burialPlace = CsvParserUtils::extractString(row, QStringLiteral("Miejsce Pochówku"));
-  f.priestPerforming = CsvParserUtils::extractString(row, QStringLiteral("Kapłan Odprawiający"));
-  f.id = funeralCsvCell(row, QStringLiteral("ID"));
-  if (f.id.isEmpty()) f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  f.funeralActNumber = funeralCsvCell(row, QStringLiteral("Numer Aktu"));
-  f.deceasedFirstName = funeralCsvCell(row, QStringLiteral("Imię Zmarłego"));
-  f.deceasedLastName = funeralCsvCell(row, QStringLiteral("Nazwisko Zmarłego"));
-  f.birthPlace = funeralCsvCell(row, QStringLiteral("Miejsce Urodzenia"));
-  f.deathPlace = funeralCsvCell(row, QStringLiteral("Miejsce Śmierci"));
-  f.causeOfDeath = funeralCsvCell(row, QStringLiteral("Przyczyna Śmierci"));
-  f.priestTitle = funeralCsvCell(row, QStringLiteral("Tytuł Kapłana"));
-  f.diocese = funeralCsvCell(row, QStringLiteral("Diecezja"));
   f.allowOnlineIntentions = true;
   f.isPublishedOnWeb = true;
-  f.notes = CsvParserUtils::extractString(row, QStringLiteral("Notatki"));
   f.createdAt = now;
   f.updatedAt = now;
   f.isDeleted = false;

@@ -5,21 +5,20 @@
 
 namespace sarvel {
 
+// The REST layer renames a few columns on the way up and the remote source
+// reads them back, so locally every column keeps one name. An add of a
+// stored id overwrites it in place, its revision kept.
 const registers::RegisterDescription &FuneralRegister::description() {
   static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r = registers::describedRegister(
-        "funerals", "[Funerals]", "funeral_act_number", "funeral_date",
-        registers::sacramentTexts(QStringLiteral("pogrzebu"), QStringLiteral("pogrzebów"),
-                                  QStringLiteral("Numer aktu zgonu / pogrzebu")));
+    registers::WritePolicy policy;
+    policy.reviveDeletedOnAdd = false;
+    policy.upsertOnAdd = true;
+    policy.sendAfterWrite = true;
+    policy.backendOffUnderTests = true;
+    auto r = registers::sacramentRegister<FuneralKind>("funerals", "[Funerals]", "funeral_act_number", "funeral_date",
+                                                       QStringLiteral("pogrzebu"), QStringLiteral("pogrzebów"),
+                                                       QStringLiteral("Numer aktu zgonu / pogrzebu"), policy);
     r.texts.deleteFailed = QStringLiteral("Błąd aktualizacji pogrzebu");
-    // The REST layer renames a few columns on the way up and the remote
-    // source reads them back, so locally every column keeps one name.
-    r.columns = registerColumns();
-    // An add of a stored id overwrites it in place, its revision kept.
-    r.policy.reviveDeletedOnAdd = false;
-    r.policy.upsertOnAdd = true;
-    r.policy.sendAfterWrite = true;
-    r.policy.backendOffUnderTests = true;
     return r;
   }();
   return d;

@@ -58,7 +58,6 @@ class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {
   static Json upsertRow(const Funeral &funeral);
 
  private:
-  // Kept alive while this source is; the kit holds it weakly.
   std::shared_ptr<platform::backend::SupabaseClient> client_;
   // Coroutines hold a copy, never the data source itself.
   registers::RegisterRemote<FuneralRemoteRegister> remote_;

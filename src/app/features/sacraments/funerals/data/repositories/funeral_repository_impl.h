@@ -19,16 +19,8 @@ class FuneralRepositoryImpl : public FuneralRepository {
  public:
   FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasource> local, std::shared_ptr<FuneralRemoteDatasource> remote);
 
-  platform::state::Stream<Result<std::vector<Funeral>>> watchFunerals(QString parishId) override;
+  SARVEL_REPOSITORY_CALLS(Funeral, Funeral, Funerals, override)
   QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) override;
-  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
-  QCoro::Task<Result<Unit>> addFuneral(Funeral funeral) override;
-  QCoro::Task<Result<Unit>> updateFuneral(Funeral funeral) override;
-  QCoro::Task<Result<Unit>> deleteFuneral(QString id) override;
-  QCoro::Task<Result<Unit>> addMultipleFunerals(std::vector<Funeral> funerals) override;
-  QCoro::Task<Result<Unit>> deleteMultipleFunerals(QString parishId, QStringList ids) override;
-  QCoro::Task<Result<ImportStats>> addMultipleFuneralsWithStats(std::vector<Funeral> funerals,
-                                                                bool overwriteDuplicates) override;
 
   // Ends the process-wide realtime subscription (sign-out, tests).
   static void closeRealtimeSubscription();

@@ -3,12 +3,11 @@
 #include <QSet>
 #include <QUuid>
 
+#include "core/registers/register_csv_fields.h"
 #include "core/registers/ui/register_csv_codec.h"
-#include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/csv_dynamic_mapper.h"
 #include "core/utils/csv_parser_utils.h"
-#include "core/utils/file_name_utils.h"
-#include "core/utils/iso8601_text.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -18,80 +17,31 @@ namespace {
 using registers::RegisterCsvCodec;
 using registers::RegisterCsvColumn;
 
-QString marriageCsvOpt(const std::optional<QString> &v) { return v.value_or(QString()); }
-QString marriageCsvDate(const std::optional<QDateTime> &d) { return d ? toIso8601Text(*d) : QString(); }
+// The file's columns in order; a row reads all but the identity by the description.
+const char *const kMarriageCsvRead =
+    "husbandFirstName husbandLastName husbandReligion husbandBirthDate husbandBirthPlace wifeFirstName wifeLastName "
+    "wifeReligion wifeBirthDate wifeBirthPlace marriageDate marriagePlace certificateNumber priestPerforming "
+    "husbandWitnessName wifeWitnessName notes isSynced";
 
 const std::vector<RegisterCsvColumn<Marriage>> &marriageCsvColumns() {
-  static const std::vector<RegisterCsvColumn<Marriage>> columns = {
-      {QStringLiteral("ID"), [](const Marriage &m) { return m.id; }},
-      {QStringLiteral("ID Parafii"), [](const Marriage &m) { return m.parishId; }},
-      {QStringLiteral("Imię Męża"), [](const Marriage &m) { return m.husbandFirstName; }},
-      {QStringLiteral("Nazwisko Męża"), [](const Marriage &m) { return m.husbandLastName; }},
-      {QStringLiteral("Wyznanie Męża"), [](const Marriage &m) { return marriageCsvOpt(m.husbandReligion); }},
-      {QStringLiteral("Data Urodzenia Męża"), [](const Marriage &m) { return marriageCsvDate(m.husbandBirthDate); }},
-      {QStringLiteral("Miejsce Urodzenia Męża"), [](const Marriage &m) { return marriageCsvOpt(m.husbandBirthPlace); }},
-      {QStringLiteral("Imię Żony"), [](const Marriage &m) { return m.wifeFirstName; }},
-      {QStringLiteral("Nazwisko Żony"), [](const Marriage &m) { return m.wifeLastName; }},
-      {QStringLiteral("Wyznanie Żony"), [](const Marriage &m) { return marriageCsvOpt(m.wifeReligion); }},
-      {QStringLiteral("Data Urodzenia Żony"), [](const Marriage &m) { return marriageCsvDate(m.wifeBirthDate); }},
-      {QStringLiteral("Miejsce Urodzenia Żony"), [](const Marriage &m) { return marriageCsvOpt(m.wifeBirthPlace); }},
-      {QStringLiteral("Data Ślubu"), [](const Marriage &m) { return toIso8601Text(m.marriageDate); }},
-      {QStringLiteral("Miejsce Ślubu"), [](const Marriage &m) { return marriageCsvOpt(m.marriagePlace); }},
-      {QStringLiteral("Numer Aktu"), [](const Marriage &m) { return m.certificateNumber; }},
-      {QStringLiteral("Kapłan Odprawiający"), [](const Marriage &m) { return marriageCsvOpt(m.priestPerforming); }},
-      {QStringLiteral("Świadek Męża"), [](const Marriage &m) { return marriageCsvOpt(m.husbandWitnessName); }},
-      {QStringLiteral("Świadek Żony"), [](const Marriage &m) { return marriageCsvOpt(m.wifeWitnessName); }},
-      {QStringLiteral("Notatki"), [](const Marriage &m) { return marriageCsvOpt(m.notes); }},
-      {QStringLiteral("Zesynchronizowane"),
-       [](const Marriage &m) { return m.isSynced ? QStringLiteral("1") : QStringLiteral("0"); }},
-  };
+  static const auto columns =
+      registers::csvColumnsOf(MarriageKind::fields(), (QByteArray("id parishId ") + kMarriageCsvRead).constData());
   return columns;
 }
 
-QString marriageCsvCell(const CsvRow &row, const QString &header) {
-  return CsvParserUtils::extractString(row, header).value_or(QString());
-}
-
-std::optional<QString> marriageCsvOptCell(const CsvRow &row, const QString &header) {
-  return CsvParserUtils::extractString(row, header);
-}
-
-std::optional<QDateTime> marriageCsvOptDate(const CsvRow &row, const QString &header) {
-  const auto text = CsvParserUtils::extractString(row, header);
-  return text ? CsvParserUtils::parseDate(*text) : std::nullopt;
-}
-
-bool marriageCsvFlag(const CsvRow &row, const QString &header) {
-  const QString v = marriageCsvCell(row, header).toLower();
-  return v == QLatin1String("true") || v == QLatin1String("1") || v == QLatin1String("yes") || v == QLatin1String("tak");
-}
-
+// The synchronised flag is read as written; the store marks every imported
+// record as a local change all the same.
 Marriage marriageCsvFromRow(const CsvRow &row, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc().toLocalTime();
   Marriage m;
-  m.id = marriageCsvCell(row, QStringLiteral("ID"));
+  const auto cell = [&row](const char *header) {
+    return CsvParserUtils::extractString(row, QString::fromUtf8(header)).value_or(QString());
+  };
+  m.id = cell("ID");
   if (m.id.isEmpty()) m.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const QString parish = marriageCsvCell(row, QStringLiteral("ID Parafii"));
+  const QString parish = cell("ID Parafii");
   m.parishId = parish.isEmpty() ? parishId : parish;
-  m.husbandFirstName = marriageCsvCell(row, QStringLiteral("Imię Męża"));
-  m.husbandLastName = marriageCsvCell(row, QStringLiteral("Nazwisko Męża"));
-  m.husbandReligion = marriageCsvOptCell(row, QStringLiteral("Wyznanie Męża"));
-  m.husbandBirthDate = marriageCsvOptDate(row, QStringLiteral("Data Urodzenia Męża"));
-  m.husbandBirthPlace = marriageCsvOptCell(row, QStringLiteral("Miejsce Urodzenia Męża"));
-  m.wifeFirstName = marriageCsvCell(row, QStringLiteral("Imię Żony"));
-  m.wifeLastName = marriageCsvCell(row, QStringLiteral("Nazwisko Żony"));
-  m.wifeReligion = marriageCsvOptCell(row, QStringLiteral("Wyznanie Żony"));
-  m.wifeBirthDate = marriageCsvOptDate(row, QStringLiteral("Data Urodzenia Żony"));
-  m.wifeBirthPlace = marriageCsvOptCell(row, QStringLiteral("Miejsce Urodzenia Żony"));
-  m.marriageDate = CsvParserUtils::requireDate(row, QStringLiteral("Data Ślubu"));
-  m.marriagePlace = marriageCsvOptCell(row, QStringLiteral("Miejsce Ślubu"));
-  m.certificateNumber = marriageCsvCell(row, QStringLiteral("Numer Aktu"));
-  m.priestPerforming = marriageCsvOptCell(row, QStringLiteral("Kapłan Odprawiający"));
-  m.husbandWitnessName = marriageCsvOptCell(row, QStringLiteral("Świadek Męża"));
-  m.wifeWitnessName = marriageCsvOptCell(row, QStringLiteral("Świadek Żony"));
-  m.notes = marriageCsvOptCell(row, QStringLiteral("Notatki"));
-  // Read as written; the store marks every imported record as a local change all the same.
-  m.isSynced = marriageCsvFlag(row, QStringLiteral("Zesynchronizowane"));
+  registers::readCsvFields(MarriageKind::fields(), kMarriageCsvRead, row, m);
   m.isDeleted = false;
   m.createdAt = now;
   m.updatedAt = now;
@@ -136,18 +86,12 @@ QString MarriageCsvDataSource::generateEmptyTemplate() {
 
 QCoro::Task<QString> MarriageCsvDataSource::exportMarriagesToCsv(std::vector<Marriage> marriages,
                                                                  std::optional<QString> parishName) {
-  const QString text = buildCsvString(marriages);
-  const QString name = FileNameUtils::csvSuggestedName(QStringLiteral("malzenstwa"), parishName.value_or(QString()));
-  auto saving = CrossPlatformFileSaver::saveCsv(text, name);
-  const std::optional<QString> path = co_await saving;
-  co_return path.value_or(QString());
+  return registers::saveCsvFile(buildCsvString(marriages), QStringLiteral("malzenstwa"), std::move(parishName));
 }
 
 QCoro::Task<std::vector<Marriage>> MarriageCsvDataSource::importMarriagesFromCsv(QString parishId, QString csv) {
-  QSet<QString> optional;
-  for (const auto &h : headers())
-    if (!requiredHeaders().contains(h)) optional.insert(h);
-  const QString mapped = CsvDynamicMapper::mapIfNeeded(csv, headers(), optional);
+  const QString mapped =
+      CsvDynamicMapper::mapIfNeeded(csv, headers(), registers::optionalHeadersOf(headers(), requiredHeaders()));
   if (mapped.isEmpty()) co_return std::vector<Marriage>{};
   co_return parseCsvString(mapped, parishId);
 }

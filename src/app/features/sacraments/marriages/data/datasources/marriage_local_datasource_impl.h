@@ -13,6 +13,10 @@
 namespace sarvel {
 
 struct MarriageRegister;
+namespace registers {
+template <typename Traits>
+class LocalSource;
+}
 
 class MarriageLocalDatasourceImpl : public MarriageLocalDatasource {
  public:
@@ -24,29 +28,16 @@ class MarriageLocalDatasourceImpl : public MarriageLocalDatasource {
                               UuidGenerator uuid = randomUuidGenerator());
   ~MarriageLocalDatasourceImpl() override;
 
-  QCoro::Task<> addMarriage(Marriage marriage) override;
-  QCoro::Task<> updateMarriage(Marriage marriage) override;
-  QCoro::Task<> deleteMarriage(QString id) override;
-  QCoro::Task<QStringList> deleteMultipleMarriages(QString parishId, QStringList ids) override;
-  QCoro::Task<std::optional<Marriage>> getMarriageById(QString id) override;
+  SARVEL_LOCAL_SOURCE_CALLS(Marriage, Marriage, Marriages, override)
   QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) override;
-  platform::state::Stream<std::vector<Marriage>> watchMarriages(QString parishId) override;
   QCoro::Task<std::vector<Marriage>> fetchMarriagesBefore(QString parishId, QDateTime before, int limit) override;
-  QCoro::Task<QStringList> getAllActNumbers(QString parishId) override;
-  QCoro::Task<> addMultipleMarriages(std::vector<Marriage> marriages) override;
-  QCoro::Task<ImportStats> addMultipleMarriagesWithStats(std::vector<Marriage> marriages,
-                                                         bool overwriteDuplicates) override;
-  QCoro::Task<> storeRemoteMarriages(std::vector<Marriage> marriages) override;
   QString auditTableName() const override { return QString::fromLatin1(kTable); }
-  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) override;
-  QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) override;
 
   // The outbox payload of an added or updated marriage (local column names).
   static Json outboxPayload(const Marriage &marriage);
 
  private:
-  // Coroutines hold the store, never the data source itself.
-  std::shared_ptr<registers::RegisterLocalStore<MarriageRegister>> store_;
+  std::unique_ptr<registers::LocalSource<MarriageRegister>> source_;
 };
 
 }  // namespace sarvel

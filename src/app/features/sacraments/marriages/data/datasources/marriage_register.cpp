@@ -4,18 +4,17 @@
 
 namespace sarvel {
 
+// A deletion stamps updated_at and leaves deleted_at as it was; every add or
+// change goes to the back end right after the local write.
 const registers::RegisterDescription &MarriageRegister::description() {
   static const registers::RegisterDescription d = [] {
-    registers::RegisterDescription r = registers::describedRegister(
-        "marriages", "[MarriageLocalDebug]", "certificate_number", "date_of_marriage",
-        registers::sacramentTexts(QStringLiteral("małżeństwa"), QStringLiteral("małżeństw"),
-                                  QStringLiteral("Numer aktu małżeństwa")));
-    r.columns = registerColumns();
-    // A deletion stamps updated_at and leaves deleted_at as it was.
-    r.policy.deletionTimeColumn = QStringLiteral("updated_at");
-    // Every add or change goes to the back end right after the local write.
-    r.policy.sendAfterWrite = true;
-    return r;
+    registers::WritePolicy policy;
+    policy.deletionTimeColumn = QStringLiteral("updated_at");
+    policy.sendAfterWrite = true;
+    return registers::sacramentRegister<MarriageKind>("marriages", "[MarriageLocalDebug]", "certificate_number",
+                                                      "date_of_marriage", QStringLiteral("małżeństwa"),
+                                                      QStringLiteral("małżeństw"),
+                                                      QStringLiteral("Numer aktu małżeństwa"), policy);
   }();
   return d;
 }

@@ -51,15 +51,7 @@ const MarriageKit::Calls &marriageCalls() {
     c.feed = MarriageKit::feedHooks({}, {}, &MarriageRemoteDatasource::fetchMarriages,
                                     &MarriageRemoteDatasource::watchMarriages,
                                     &MarriageLocalDatasource::storeRemoteMarriages);
-    c.find = &MarriageLocalDatasource::getMarriageById;
-    c.watch = &MarriageLocalDatasource::watchMarriages;
-    c.add = &MarriageLocalDatasource::addMarriage;
-    c.update = &MarriageLocalDatasource::updateMarriage;
-    c.remove = &MarriageLocalDatasource::deleteMarriage;
-    c.removeMany = &MarriageLocalDatasource::deleteMultipleMarriages;
-    c.addMany = &MarriageLocalDatasource::addMultipleMarriages;
-    c.importCounted = &MarriageLocalDatasource::addMultipleMarriagesWithStats;
-    c.actNumbers = &MarriageLocalDatasource::getAllActNumbers;
+    SARVEL_REPOSITORY_LOCAL_CALLS(c, MarriageLocalDatasource, Marriage, Marriages)
     c.send = &marriageSend;
     c.removeManyRemote = &MarriageRemoteDatasource::deleteMultipleMarriages;
     // A failed send leaves the outbox entry of the local write, which sends it later.
@@ -83,6 +75,11 @@ const MarriageKit::Calls &marriageCalls() {
 MarriageRepositoryImpl::MarriageRepositoryImpl(std::shared_ptr<MarriageLocalDatasource> local,
                                                std::shared_ptr<MarriageRemoteDatasource> remote)
     : local_(std::move(local)), remote_(std::move(remote)) {}
+
+// The road of one marriage: the local write (not synchronised), then the
+// back end, then the synchronised flag of what it took.
+SARVEL_REPOSITORY_WRITES(MarriageRepositoryImpl, Marriage, Marriage, Marriages,
+                         MarriageKit(marriageCalls(), local_, remote_))
 
 QString MarriageRepositoryImpl::followedParishId() { return MarriageKit::Feed::followedParishId(); }
 
@@ -108,16 +105,6 @@ QCoro::Task<Result<Marriage>> MarriageRepositoryImpl::getMarriage(QString id) {
   return MarriageKit(marriageCalls(), local_, remote_).get(std::move(id));
 }
 
-// The road of one marriage: the local write (not synchronised), then the
-// back end, then the synchronised flag of what it took.
-QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMarriage(Marriage marriage) {
-  return MarriageKit(marriageCalls(), local_, remote_).write(std::move(marriage), false);
-}
-
-QCoro::Task<Result<Unit>> MarriageRepositoryImpl::updateMarriage(Marriage marriage) {
-  return MarriageKit(marriageCalls(), local_, remote_).write(std::move(marriage), true);
-}
-
 QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMarriage(QString id) {
   auto local = local_;
   auto remote = remote_;
@@ -138,23 +125,6 @@ QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMarriage(QString id) {
     co_await mirroring;
   }
   co_return Unit{};
-}
-
-QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMultipleMarriages(QString parishId, QStringList ids) {
-  return MarriageKit(marriageCalls(), local_, remote_).removeMany(std::move(parishId), std::move(ids));
-}
-
-QCoro::Task<Result<Unit>> MarriageRepositoryImpl::addMultipleMarriages(Marriages marriages) {
-  return MarriageKit(marriageCalls(), local_, remote_).addMany(std::move(marriages));
-}
-
-QCoro::Task<Result<ImportStats>> MarriageRepositoryImpl::addMultipleMarriagesWithStats(Marriages marriages,
-                                                                                       bool overwriteDuplicates) {
-  return MarriageKit(marriageCalls(), local_, remote_).import(std::move(marriages), overwriteDuplicates);
-}
-
-QCoro::Task<Result<QStringList>> MarriageRepositoryImpl::getAllActNumbers(QString parishId) {
-  return MarriageKit(marriageCalls(), local_, remote_).actNumbers(std::move(parishId));
 }
 
 }  // namespace sarvel

@@ -18,17 +18,9 @@ class MarriageRepositoryImpl : public MarriageRepository {
   MarriageRepositoryImpl(std::shared_ptr<MarriageLocalDatasource> local,
                          std::shared_ptr<MarriageRemoteDatasource> remote);
 
-  platform::state::Stream<Result<std::vector<Marriage>>> watchMarriages(QString parishId) override;
+  SARVEL_REPOSITORY_CALLS(Marriage, Marriage, Marriages, override)
   QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) override;
   QCoro::Task<Result<Marriage>> getMarriage(QString id) override;
-  QCoro::Task<Result<Unit>> addMarriage(Marriage marriage) override;
-  QCoro::Task<Result<Unit>> updateMarriage(Marriage marriage) override;
-  QCoro::Task<Result<Unit>> deleteMarriage(QString id) override;
-  QCoro::Task<Result<Unit>> addMultipleMarriages(std::vector<Marriage> marriages) override;
-  QCoro::Task<Result<ImportStats>> addMultipleMarriagesWithStats(std::vector<Marriage> marriages,
-                                                                 bool overwriteDuplicates) override;
-  QCoro::Task<Result<Unit>> deleteMultipleMarriages(QString parishId, QStringList ids) override;
-  QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) override;
 
   // The parish the process-wide live subscription follows; empty when none is held.
   static QString followedParishId();

@@ -10,6 +10,7 @@
 
 #include "core/domain/import_record.h"
 #include "core/error/result.h"
+#include "core/registers/register_facades.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 #include "platform/state/stream.h"
 
@@ -19,18 +20,10 @@ class MarriageRepository {
  public:
   virtual ~MarriageRepository() = default;
 
-  virtual platform::state::Stream<Result<std::vector<Marriage>>> watchMarriages(QString parishId) = 0;
+  // The act numbers are the parish's live local ones, for the next-number proposal.
+  SARVEL_REPOSITORY_CALLS(Marriage, Marriage, Marriages, = 0)
   virtual QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) = 0;
   virtual QCoro::Task<Result<Marriage>> getMarriage(QString id) = 0;
-  virtual QCoro::Task<Result<Unit>> addMarriage(Marriage marriage) = 0;
-  virtual QCoro::Task<Result<Unit>> updateMarriage(Marriage marriage) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteMarriage(QString id) = 0;
-  virtual QCoro::Task<Result<Unit>> addMultipleMarriages(std::vector<Marriage> marriages) = 0;
-  virtual QCoro::Task<Result<ImportStats>> addMultipleMarriagesWithStats(std::vector<Marriage> marriages,
-                                                                         bool overwriteDuplicates) = 0;
-  virtual QCoro::Task<Result<Unit>> deleteMultipleMarriages(QString parishId, QStringList ids) = 0;
-  // Act numbers of the parish's live local marriages, for the next-number proposal.
-  virtual QCoro::Task<Result<QStringList>> getAllActNumbers(QString parishId) = 0;
 };
 
 }  // namespace sarvel

@@ -1,21 +1,11 @@
 #pragma once
 
-// Stores a new marriage locally, then on the back end.
-
-#include <memory>
-
-#include "core/usecases/usecase.h"
+#include "core/usecases/repository_call.h"
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
 
 namespace sarvel {
 
-class AddMarriage : public UseCase<Unit, Marriage> {
- public:
-  explicit AddMarriage(std::shared_ptr<MarriageRepository> repository) : repository_(std::move(repository)) {}
-  QCoro::Task<Result<Unit>> call(Marriage marriage) override { return repository_->addMarriage(std::move(marriage)); }
-
- private:
-  std::shared_ptr<MarriageRepository> repository_;
-};
+// The repository's addMarriage, its result unchanged.
+using AddMarriage = RepositoryCall<MarriageRepository, Unit, Marriage, &MarriageRepository::addMarriage>;
 
 }  // namespace sarvel

@@ -1,21 +1,11 @@
 #pragma once
 
-// Stores a changed marriage locally, then on the back end.
-
-#include <memory>
-
-#include "core/usecases/usecase.h"
+#include "core/usecases/repository_call.h"
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
 
 namespace sarvel {
 
-class UpdateMarriage : public UseCase<Unit, Marriage> {
- public:
-  explicit UpdateMarriage(std::shared_ptr<MarriageRepository> repository) : repository_(std::move(repository)) {}
-  QCoro::Task<Result<Unit>> call(Marriage marriage) override { return repository_->updateMarriage(std::move(marriage)); }
-
- private:
-  std::shared_ptr<MarriageRepository> repository_;
-};
+// The repository's updateMarriage, its result unchanged.
+using UpdateMarriage = RepositoryCall<MarriageRepository, Unit, Marriage, &MarriageRepository::updateMarriage>;
 
 }  // namespace sarvel

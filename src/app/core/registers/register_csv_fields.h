@@ -1,0 +1,101 @@
+#pragma once
+
+// A register's CSV file from its field table: the columns are fields named in
+// file order, each under the CSV header of its description and written by
+// its type (an empty optional as "", a date-time in ISO 8601, a flag as "1"
+// or "0"); reading a row sets the named fields by the same headers. What a
+// register reads by a rule of its own (fallback dates, fresh ids) it leaves
+// out of the names it reads and sets itself.
+
+#include <QSet>
+#include <QStringList>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <stdexcept>
+#include <vector>
+
+#include "core/registers/record_kind.h"
+#include "core/registers/ui/register_csv_codec.h"
+#include "core/utils/iso8601_text.h"
+
+namespace sarvel::registers {
+
+// The fields of the members named in `members` (separated by spaces), in that order.
+template <typename E>
+std::vector<const FieldInfo<E> *> fieldsNamed(const FieldTable<E> &table, const char *members) {
+  std::vector<const FieldInfo<E> *> out;
+  for (const QString &name : QString::fromLatin1(members).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const FieldInfo<E> *field = table.find(name);
+    if (!field || field->presentation.csvHeader.isEmpty())
+      throw std::logic_error("no CSV column for the member " + name.toStdString());
+    out.push_back(field);
+  }
+  return out;
+}
+
+inline QString csvCellOf(const FieldValue &value) {
+  if (const auto *text = std::get_if<QString>(&value)) return *text;
+  if (const auto *time = std::get_if<QDateTime>(&value)) return toIso8601Text(*time);
+  if (const auto *flag = std::get_if<bool>(&value)) return *flag ? QStringLiteral("1") : QStringLiteral("0");
+  if (const auto *number = std::get_if<qint64>(&value)) return QString::number(*number);
+  if (const auto *real = std::get_if<double>(&value)) return QString::number(*real);
+  return {};
+}
+
+template <typename E>
+std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table, const char *members) {
+  std::vector<RegisterCsvColumn<E>> out;
+  for (const FieldInfo<E> *field : fieldsNamed(table, members))
+    out.push_back({field->presentation.csvHeader, [field](const E &e) { return csvCellOf(field->get(e)); }});
+  return out;
+}
+
+// "true", "1", "yes" and "tak", in any case.
+inline bool csvFlag(const CsvRow &row, const QString &header) {
+  const QString cell = CsvParserUtils::extractString(row, header).value_or(QString()).toLower();
+  return cell == QLatin1String("true") || cell == QLatin1String("1") || cell == QLatin1String("yes") ||
+         cell == QLatin1String("tak");
+}
+
+// Sets the named fields from the row: a text from its cell (an
+// optional one none when empty), an optional date none when missing or
+// unreadable, a required date an error of the row then, a flag as csvFlag.
+template <typename E>
+void readCsvFields(const FieldTable<E> &table, const char *members, const CsvRow &row, E &record) {
+  for (const FieldInfo<E> *field : fieldsNamed(table, members)) {
+    const QString &header = field->presentation.csvHeader;
+    FieldValue value;
+    switch (field->type) {
+      case FieldType::Text:
+        if (const auto cell = CsvParserUtils::extractString(row, header))
+          value = *cell;
+        else if (!field->optional)
+          value = QString();
+        break;
+      case FieldType::DateTime:
+        if (field->optional) {
+          if (const auto date = CsvParserUtils::optionalDate(row, header)) value = *date;
+        } else {
+          value = CsvParserUtils::requireDate(row, header);
+        }
+        break;
+      case FieldType::Boolean:
+        value = csvFlag(row, header);
+        break;
+      case FieldType::Integer:
+      case FieldType::Real:
+        throw std::logic_error("no CSV reading for the number " + std::string(field->name));
+    }
+    field->set(record, value);
+  }
+}
+
+// The headers of a file that are not required.
+QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &required);
+
+// The file's text saved where the user chooses, under "<stem>" and the label
+// (the parish) as the suggested name; the written path, or "" when the save
+// dialog was cancelled.
+QCoro::Task<QString> saveCsvFile(QString text, QString stem, std::optional<QString> label);
+
+}  // namespace sarvel::registers

@@ -1,0 +1,145 @@
+#pragma once
+
+// The calls a register's facades name after its record (One, "Funeral") and
+// its list (Many, "Funerals"), written once: each register declares them with
+// one line in its interface (SPEC "= 0") and its implementation ("override")
+// and defines them by forwarding to the kit. A call that is the register's
+// own is declared and written by hand beside them.
+
+// The calls every register's local data source names after its record (One)
+// and its list (Many): declared with SPEC "= 0" in the interface and
+// "override" in the implementation.
+#define SARVEL_LOCAL_SOURCE_CALLS(E, One, Many, SPEC)                                                              \
+  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) SPEC;                    \
+  virtual QCoro::Task<std::optional<E>> get##One##ById(QString id) SPEC;                                          \
+  virtual QCoro::Task<QStringList> getAllActNumbers(QString parishId) SPEC;                                        \
+  virtual QCoro::Task<> add##One(E record) SPEC;                                                                   \
+  virtual QCoro::Task<> update##One(E record) SPEC;                                                                \
+  virtual QCoro::Task<> delete##One(QString id) SPEC;                                                              \
+  virtual QCoro::Task<> addMultiple##Many(std::vector<E> records) SPEC;                                            \
+  virtual QCoro::Task<::sarvel::ImportStats> addMultiple##Many##WithStats(std::vector<E> records,                 \
+                                                                          bool overwriteDuplicates) SPEC;          \
+  virtual QCoro::Task<QStringList> deleteMultiple##Many(QString parishId, QStringList ids) SPEC;                   \
+  /* The back end's copies: matched as an import, neither audited nor queued, never over an unsent change. */     \
+  virtual QCoro::Task<> storeRemote##Many(std::vector<E> records) SPEC;                                            \
+  /* The revisions read before a send; the mark flips only the rows still at theirs. */                           \
+  virtual QCoro::Task<std::vector<::sarvel::registers::SyncedMark>> syncMarks(QStringList ids) SPEC;               \
+  virtual QCoro::Task<int> markSynced(std::vector<::sarvel::registers::SyncedMark> marks) SPEC;
+
+// The definitions of those calls in a class that holds a LocalSource<Traits> `source`.
+#define SARVEL_LOCAL_SOURCE_FORWARDS(Class, E, One, Many, source)                                                  \
+  ::sarvel::platform::state::Stream<std::vector<E>> Class::watch##Many(QString parishId) {                         \
+    return source.watch(std::move(parishId));                                                                      \
+  }                                                                                                                \
+  QCoro::Task<std::optional<E>> Class::get##One##ById(QString id) { return source.find(std::move(id)); }          \
+  QCoro::Task<QStringList> Class::getAllActNumbers(QString parishId) { return source.actNumbers(std::move(parishId)); } \
+  QCoro::Task<> Class::add##One(E record) { return source.add(std::move(record)); }                               \
+  QCoro::Task<> Class::update##One(E record) { return source.update(std::move(record)); }                         \
+  QCoro::Task<> Class::delete##One(QString id) { return source.remove(std::move(id)); }                           \
+  QCoro::Task<> Class::addMultiple##Many(std::vector<E> records) { return source.addMany(std::move(records)); }   \
+  QCoro::Task<::sarvel::ImportStats> Class::addMultiple##Many##WithStats(std::vector<E> records,                  \
+                                                                         bool overwriteDuplicates) {               \
+    return source.importCounted(std::move(records), overwriteDuplicates);                                          \
+  }                                                                                                                \
+  QCoro::Task<QStringList> Class::deleteMultiple##Many(QString parishId, QStringList ids) {                        \
+    return source.removeMany(std::move(parishId), std::move(ids));                                                 \
+  }                                                                                                                \
+  QCoro::Task<> Class::storeRemote##Many(std::vector<E> records) { return source.receive(std::move(records)); }   \
+  QCoro::Task<std::vector<::sarvel::registers::SyncedMark>> Class::syncMarks(QStringList ids) {                    \
+    return source.syncMarks(std::move(ids));                                                                       \
+  }                                                                                                                \
+  QCoro::Task<int> Class::markSynced(std::vector<::sarvel::registers::SyncedMark> marks) {                         \
+    return source.markSynced(std::move(marks));                                                                    \
+  }
+
+// The calls every register's repository names after its record and list
+// (the reads of one record differ and stay the register's own).
+#define SARVEL_REPOSITORY_CALLS(E, One, Many, SPEC)                                                                \
+  virtual ::sarvel::platform::state::Stream<::sarvel::Result<std::vector<E>>> watch##Many(QString parishId) SPEC;  \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> add##One(E record) SPEC;                                  \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> update##One(E record) SPEC;                               \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> delete##One(QString id) SPEC;                             \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> addMultiple##Many(std::vector<E> records) SPEC;           \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::ImportStats>> addMultiple##Many##WithStats(                      \
+      std::vector<E> records, bool overwriteDuplicates) SPEC;                                                      \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> deleteMultiple##Many(QString parishId, QStringList ids) SPEC; \
+  virtual QCoro::Task<::sarvel::Result<QStringList>> getAllActNumbers(QString parishId) SPEC;
+
+// The definitions of the writes and the act numbers over the repository kit
+// `kit` (an expression that makes it).
+#define SARVEL_REPOSITORY_WRITES(Class, E, One, Many, kit)                                                        \
+  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::add##One(E record) {                                       \
+    return kit.write(std::move(record), false);                                                                    \
+  }                                                                                                                \
+  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::update##One(E record) {                                    \
+    return kit.write(std::move(record), true);                                                                     \
+  }                                                                                                                \
+  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::addMultiple##Many(std::vector<E> records) {                \
+    return kit.addMany(std::move(records));                                                                        \
+  }                                                                                                                \
+  QCoro::Task<::sarvel::Result<::sarvel::ImportStats>> Class::addMultiple##Many##WithStats(std::vector<E> records, \
+                                                                                           bool overwriteDuplicates) { \
+    return kit.import(std::move(records), overwriteDuplicates);                                                   \
+  }                                                                                                                \
+  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::deleteMultiple##Many(QString parishId, QStringList ids) {  \
+    return kit.removeMany(std::move(parishId), std::move(ids));                                                    \
+  }                                                                                                                \
+  QCoro::Task<::sarvel::Result<QStringList>> Class::getAllActNumbers(QString parishId) {                          \
+    return kit.actNumbers(std::move(parishId));                                                                    \
+  }
+
+// The watch and the deletion over the kit, where the register has no rule of its own for them.
+#define SARVEL_REPOSITORY_WATCH_AND_DELETE(Class, E, One, Many, kit)                                              \
+  ::sarvel::platform::state::Stream<::sarvel::Result<std::vector<E>>> Class::watch##Many(QString parishId) {      \
+    return kit.watch(std::move(parishId));                                                                         \
+  }                                                                                                                \
+  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::delete##One(QString id) { return kit.remove(std::move(id)); }
+
+// The repository kit's calls of a local data source declared with SARVEL_LOCAL_SOURCE_CALLS.
+#define SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)                                                         \
+  c.find = &Local::get##One##ById;                                                                                 \
+  c.watch = &Local::watch##Many;                                                                                   \
+  c.add = &Local::add##One;                                                                                        \
+  c.update = &Local::update##One;                                                                                  \
+  c.remove = &Local::delete##One;                                                                                  \
+  c.removeMany = &Local::deleteMultiple##Many;                                                                     \
+  c.addMany = &Local::addMultiple##Many;                                                                           \
+  c.importCounted = &Local::addMultiple##Many##WithStats;                                                          \
+  c.actNumbers = &Local::getAllActNumbers;
+
+// The live feed of a repository kit Kit: the back end's fetch and stream of
+// the list, stored through the local storeRemote call; tag and noun name its log lines.
+#define SARVEL_REPOSITORY_FEED(Kit, Local, Remote, Many, tag, noun)                                                \
+  Kit::feedHooks(tag, noun, &Remote::fetch##Many, &Remote::watch##Many, &Local::storeRemote##Many)
+
+// The back-end calls of a register whose every step fails as a
+// ServerException of its own text (registers::RegisterRemoteCalls): the
+// batch upsert gives the ids that did not reach the back end whole.
+#define SARVEL_REMOTE_SOURCE_CALLS(E, One, Many, SPEC)                                                             \
+  virtual QCoro::Task<std::vector<E>> fetch##Many(QString parishId) SPEC;                                          \
+  /* The parish's live records, whole, at once and after every change on the back end. */                         \
+  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) SPEC;                    \
+  virtual QCoro::Task<> add##One(E record) SPEC;                                                                   \
+  virtual QCoro::Task<> upsert##One(E record) SPEC;                                                                \
+  virtual QCoro::Task<> delete##One(QString id) SPEC;                                                              \
+  virtual QCoro::Task<QStringList> addMultiple##Many(std::vector<E> records) SPEC;                                 \
+  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) SPEC;
+
+// Their definitions over a RegisterRemoteCalls `remote`, but for the watch.
+#define SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote)                                                 \
+  QCoro::Task<std::vector<E>> Class::fetch##Many(QString parishId) { return remote.fetch(std::move(parishId)); }   \
+  QCoro::Task<> Class::add##One(E record) { return remote.upsert(std::move(record)); }                            \
+  QCoro::Task<> Class::upsert##One(E record) { return remote.upsert(std::move(record)); }                         \
+  QCoro::Task<> Class::delete##One(QString id) { return remote.remove(std::move(id)); }                           \
+  QCoro::Task<QStringList> Class::addMultiple##Many(std::vector<E> records) {                                      \
+    return remote.upsertMany(std::move(records));                                                                  \
+  }                                                                                                                \
+  QCoro::Task<> Class::deleteMultiple##Many(QStringList ids) { return remote.removeMany(std::move(ids)); }
+
+// The repository kit's back-end calls of a data source declared with
+// SARVEL_REMOTE_SOURCE_CALLS: a single write goes up alone, what an import
+// stored as one batch.
+#define SARVEL_REPOSITORY_REMOTE_CALLS(c, Remote, E, One, Many)                                                    \
+  c.send = &::sarvel::registers::sendAloneOrBatched<Remote, E, &Remote::add##One, &Remote::addMultiple##Many>;     \
+  c.removeRemote = &Remote::delete##One;                                                                           \
+  c.removeManyRemote = &Remote::deleteMultiple##Many;
