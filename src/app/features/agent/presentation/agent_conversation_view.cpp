@@ -324,6 +324,7 @@ void AgentConversationView::onScrolled() {
 
 void AgentConversationView::make(std::size_t i) {
   Item &item = items_[i];
+  if (const QString sheet = AgentMessageBubble::styleSheet(); styleSheet() != sheet) setStyleSheet(sheet);
   auto *bubble = new AgentMessageBubble(item.message, callbacks_, this);
   bubble->setGeometry(0, tops_[i], width(), std::max(1, item.height));
   bubble->show();
