@@ -1,8 +1,9 @@
 // The assistant: the answer time when every model service fails at once
 // (status 503) and when each hangs to its deadline, and 500 messages loaded
 // into the conversation and scrolled through, frame by frame, plainly and in
-// the application's own look, with the longest stretch of the interface
-// thread meanwhile.
+// the application's own look (at the panel's two widths, and docked in a
+// window 1440 wide), with the longest stretch of the interface thread
+// meanwhile and how many stretches took more than a frame.
 // Run build/bench/agent_bench [--conversation].
 
 #include <QApplication>
