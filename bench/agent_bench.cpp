@@ -1,8 +1,9 @@
 // The assistant: the answer time when every model service fails at once
 // (status 503) and when each hangs to its deadline, and 500 messages loaded
 // into the conversation and scrolled through, frame by frame, plainly and in
-// the application's own look, with the longest stretch of the interface
-// thread meanwhile.
+// the application's own look (at the panel's two widths, and docked in a
+// window 1440 wide), with the longest stretch of the interface thread
+// meanwhile and how many stretches took more than a frame.
 // Run build/bench/agent_bench [--conversation].
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "bench_loop.h"
@@ -90,31 +92,46 @@ void applyAppLook() {
 }
 
 // The panel's conversation: a scroll area whose widget holds the view above a
-// stretch, as in the panel.
+// stretch, as in the panel. With a window width it is docked at the right of
+// a window that wide, as in the application (a bubble takes at most 82 % of
+// the window, so a window only as wide as the panel bounds it more).
 struct Conversation {
-  QScrollArea scroll;
+  std::unique_ptr<QWidget> window;
+  std::unique_ptr<QScrollArea> alone;
+  QScrollArea *scroll = nullptr;
   AgentConversationView *view = nullptr;
-  explicit Conversation(int width) {
-    scroll.resize(width, 820);
-    scroll.setWidgetResizable(true);
-    scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Conversation(int width, int windowWidth) {
+    if (windowWidth > 0) {
+      window = std::make_unique<QWidget>();
+      window->resize(windowWidth, 900);
+      scroll = new QScrollArea(window.get());
+      scroll->setGeometry(windowWidth - width, 0, width, 820);
+    } else {
+      alone = std::make_unique<QScrollArea>();
+      scroll = alone.get();
+      scroll->resize(width, 820);
+    }
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *box = new QWidget;
     auto *list = new QVBoxLayout(box);
     list->setContentsMargins(8, 8, 8, 8);
-    view = new AgentConversationView(&scroll, box);
+    view = new AgentConversationView(scroll, box);
     list->addWidget(view);
     list->addStretch(1);
-    scroll.setWidget(box);
-    scroll.show();
+    scroll->setWidget(box);
+    if (window) window->show();
+    else scroll->show();
     QApplication::processEvents();
   }
 };
 
-void conversationOf500(int width) {
+void conversationOf500(int width, int windowWidth = 0) {
   std::vector<AgentMessage> messages;
   for (int i = 0; i < 500; ++i) messages.push_back(message(i));
-  Conversation c(width);
-  const QString at = QStringLiteral(" (%1 px)").arg(width);
+  Conversation c(width, windowWidth);
+  const QString at = windowWidth > 0 ? QStringLiteral(" (%1 px in %2)").arg(width).arg(windowWidth)
+                                     : QStringLiteral(" (%1 px)").arg(width);
 
   // Loaded as the panel does when it opens on a cached conversation: the end
   // in view, bubbles made until every one near the viewport exists.
@@ -122,18 +139,18 @@ void conversationOf500(int width) {
   total.start();
   const bench::LoopPause load = bench::runLoopUntil([&] { return c.view->settled(); }, 60000, [&] {
     c.view->setMessages(messages, {}, true);
-    c.scroll.viewport()->repaint();
+    c.scroll->viewport()->repaint();
   });
-  std::printf("%-52s total %8.2f ms  longest stretch %6.2f ms  (bubbles %d)\n",
+  std::printf("%-52s total %8.2f ms  longest stretch %6.2f ms  over 16 ms %d  (bubbles %d)\n",
               qPrintable(QStringLiteral("500 messages loaded, end in view") + at), total.nsecsElapsed() / 1e6,
-              load.busyMs, c.view->bubbleCount());
+              load.busyMs, load.longStretches, c.view->bubbleCount());
 
   // The first scroll: to the top at once.
-  QScrollBar *bar = c.scroll.verticalScrollBar();
+  QScrollBar *bar = c.scroll->verticalScrollBar();
   QElapsedTimer first;
   first.start();
   bar->setValue(0);
-  c.scroll.viewport()->repaint();
+  c.scroll->viewport()->repaint();
   QApplication::processEvents();
   std::printf("%-52s %8.2f ms\n", qPrintable(QStringLiteral("first scroll, end to top") + at), first.nsecsElapsed() / 1e6);
 
@@ -144,7 +161,7 @@ void conversationOf500(int width) {
     QElapsedTimer f;
     f.start();
     bar->setValue(y);
-    c.scroll.viewport()->repaint();
+    c.scroll->viewport()->repaint();
     QApplication::processEvents();
     frames.push_back(double(f.nsecsElapsed()) / 1e6);
   }
@@ -162,8 +179,9 @@ void conversationOf500(int width) {
   });
   const bench::LoopPause scrolled = bench::runLoopUntil([&] { return !wheel.isActive() && c.view->settled(); }, 60000,
                                                         [&] { wheel.start(); });
-  std::printf("%-52s longest stretch %6.2f ms  (%d steps)\n",
-              qPrintable(QStringLiteral("scrolling top to bottom, a step per 16 ms") + at), scrolled.busyMs, steps);
+  std::printf("%-52s longest stretch %6.2f ms  over 16 ms %d  (%d steps)\n",
+              qPrintable(QStringLiteral("scrolling top to bottom, a step per 16 ms") + at), scrolled.busyMs,
+              scrolled.longStretches, steps);
 }
 
 }  // namespace
@@ -181,5 +199,7 @@ int main(int argc, char **argv) {
   applyAppLook();
   conversationOf500(440);
   conversationOf500(295);
+  // Docked at its first width in a window 1440 wide.
+  conversationOf500(440, 1440);
   return 0;
 }

@@ -34,6 +34,8 @@ struct LoopPause {
   // The thread's CPU time between two ticks at most: a loaded machine
   // stretches the pauses, not this.
   double busyMs = 0;
+  // How many of those stretches took more than a frame (16 ms) of CPU time.
+  int longStretches = 0;
   bool timedOut = false;
 };
 // `begin` runs once the clocks run: what it does at once counts as a pause.
@@ -50,6 +52,7 @@ inline LoopPause runLoopUntil(const std::function<bool()> &done, int timeoutMs =
     gap.restart();
     const double cpu = threadCpuMs();
     out.busyMs = std::max(out.busyMs, cpu - cpuAtTick);
+    if (cpu - cpuAtTick > 16.0) ++out.longStretches;
     cpuAtTick = cpu;
   };
   QObject::connect(&tick, &QTimer::timeout, ticked);

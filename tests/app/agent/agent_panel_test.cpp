@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/intention_data/intention_fixture.h"
@@ -27,6 +28,7 @@
 #include "features/agent/application/agent_provider.h"
 #include "features/agent/application/agent_write_hooks.h"
 #include "features/agent/data/agent_service.h"
+#include "features/agent/presentation/agent_conversation_view.h"
 #include "features/agent/presentation/agent_message_bubble.h"
 #include "features/agent/presentation/agent_sheet.h"
 #include "features/agent_actions/agent_actions_feature.h"
@@ -338,6 +340,43 @@ TEST_F(AgentLongConversationTest, OnlyTheBubblesNearTheViewportAreMade) {
     settle();
     EXPECT_EQ(place(top).first, before) << at.toStdString();
   }
+}
+
+// Far more messages than one frame can measure: their estimates are read a
+// frame's share at a time, and meanwhile the newest message stays at the end
+// of the viewport.
+TEST(AgentConversationViewTest, ALongLoadKeepsTheNewestMessageInViewWhileEstimatesSettle) {
+  QScrollArea scroll;
+  scroll.resize(440, 820);
+  scroll.setWidgetResizable(true);
+  scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto *box = new QWidget;
+  auto *list = new QVBoxLayout(box);
+  list->setContentsMargins(8, 8, 8, 8);
+  auto *view = new AgentConversationView(&scroll, box);
+  list->addWidget(view);
+  list->addStretch(1);
+  scroll.setWidget(box);
+  scroll.show();
+  std::vector<AgentMessage> messages;
+  for (int i = 0; i < 500; ++i) {
+    const bool mine = i % 2 == 0;
+    AgentMessage m = AgentMessage::local(
+        mine ? QStringLiteral("Pytanie %1 o intencje").arg(i)
+             : QStringLiteral("**Odpowiedź %1**\n| Dzień | Godzina |\n|---|---|\n| Niedziela | 7:00 |\n1. Za śp. Jana\n- punkt")
+                   .arg(i) + QString(i % 7, QLatin1Char('x')),
+        mine ? AgentMessageRole::user : AgentMessageRole::assistant, QStringLiteral("s"), QStringLiteral("u"));
+    m.id = QStringLiteral("v%1").arg(i);
+    messages.push_back(m);
+  }
+  view->setMessages(messages, {}, true);
+  ASSERT_TRUE(test::processEventsUntil([&] { return view->settled(); }, 20000));
+  QScrollBar *bar = scroll.verticalScrollBar();
+  EXPECT_EQ(bar->value(), bar->maximum());
+  auto *last = scroll.findChild<QWidget *>(QStringLiteral("agentMessage_v499"));
+  ASSERT_NE(last, nullptr);
+  const int bottom = last->mapTo(scroll.viewport(), QPoint(0, last->height())).y();
+  EXPECT_EQ(bottom, scroll.viewport()->height() - 8);
 }
 
 TEST_F(AgentPanelTest, TheTemplateCardsFitTheNarrowestPanel) {

@@ -22,12 +22,14 @@ constexpr int kSpacing = 4;
 // What one pass may spend making bubbles before it yields to the next frame;
 // the rest of the frame goes to their first paint.
 constexpr qint64 kBudgetNs = 6'000'000;
+// What a pass may spend reading the shapes of messages for their estimates.
+constexpr qint64 kShapeBudgetNs = 3'000'000;
 
-int linesFor(const QFontMetrics &fm, const QString &text, int width) {
+// What wrapping takes: a text's advance over the width, in lines. Wrapping
+// breaks at words, so a line holds a little less than its width.
+int linesOf(int advance, int width) {
   if (width <= 0) return 1;
-  // Wrapping breaks at words, so a line holds a little less than its width.
-  const double advance = fm.horizontalAdvance(text) * 1.08;
-  return std::max(1, int(std::ceil(advance / width)));
+  return std::max(1, int(std::ceil(advance * 1.08 / width)));
 }
 
 QFontMetrics metricsAt(double pointSize, bool bold = false) {
@@ -35,6 +37,20 @@ QFontMetrics metricsAt(double pointSize, bool bold = false) {
   f.setPointSizeF(pointSize);
   f.setBold(bold);
   return QFontMetrics(f);
+}
+
+// Items side by side, wrapping onto further runs within the width: how many runs.
+int runsOf(const std::vector<int> &widths, int cap, int gap, int width) {
+  int runs = 1, run = 0;
+  for (const int natural : widths) {
+    const int w = std::min(cap, natural);
+    if (run > 0 && run + gap + w > width) {
+      ++runs;
+      run = 0;
+    }
+    run += (run > 0 ? gap : 0) + w;
+  }
+  return runs;
 }
 
 }  // namespace
@@ -68,7 +84,7 @@ void AgentConversationView::setMessages(const std::vector<AgentMessage> &message
   while (same < items_.size() && same < messages.size() && items_[same].message == messages[same]) ++same;
   for (std::size_t i = same; i < items_.size(); ++i) drop(i);
   items_.resize(same);
-  for (std::size_t i = same; i < messages.size(); ++i) items_.push_back(Item{messages[i], 0, false, -1, nullptr});
+  for (std::size_t i = same; i < messages.size(); ++i) items_.push_back(Item{messages[i], 0, false, -1, nullptr, nullptr});
   setVisible(!items_.empty());
   if (showEnd) scrollToEnd();
   else pass();
@@ -98,89 +114,141 @@ int AgentConversationView::bubbleCount() const {
   return int(std::count_if(items_.begin(), items_.end(), [](const Item &i) { return !i.bubble.isNull(); }));
 }
 
-int AgentConversationView::estimateHeight(const AgentMessage &m, int width, int windowWidth) {
+// The parts of a message's height: text advances and fixed heights, read
+// from the fonts once, so that a height at any width is arithmetic.
+struct AgentConversationView::Shape {
+  struct Piece {
+    enum class Kind { wrap, cells, chips } kind = Kind::wrap;
+    int advance = 0;      // wrap: the text's advance
+    int inset = 0;        // wrap: taken off the text width
+    int lineSpacing = 0;
+    int minimum = 0;      // wrap: at least this high
+    std::vector<int> widths;  // cells, chips: each one's natural width
+    int extra = 0;        // added after the piece
+  };
+  bool user = false;
+  int fixed = 0;
+  int textFixed = 0;  // separators and gaps among the blocks
+  int bodyLineSpacing = 0;
+  std::vector<Piece> text, actions;
+
+  static Shape of(const AgentMessage &m);
+  int heightAt(int width, int windowWidth) const;
+};
+
+AgentConversationView::Shape AgentConversationView::Shape::of(const AgentMessage &m) {
   const QFontMetrics body = metricsAt(10), small = metricsAt(9), tiny = metricsAt(8), heading = metricsAt(13, true),
                      smallHeading = metricsAt(11.5, true);
-  const int limit = windowWidth > 0 ? std::max(1, int(windowWidth * 0.82)) : width;
+  Shape s;
+  s.bodyLineSpacing = body.lineSpacing();
+  const auto wrap = [](const QFontMetrics &fm, const QString &text, int inset = 0, int minimum = 0, int extra = 0) {
+    Piece p;
+    p.advance = fm.horizontalAdvance(text);
+    p.inset = inset;
+    p.lineSpacing = fm.lineSpacing();
+    p.minimum = minimum;
+    p.extra = extra;
+    return p;
+  };
   if (m.role == AgentMessageRole::user) {
-    const int textWidth = std::min(limit, width - 40) - 24;
-    int lines = 0;
-    for (const QString &para : m.content.split(QLatin1Char('\n'))) lines += linesFor(body, para, textWidth);
-    return 6 + 14 + lines * body.lineSpacing() + 6 + small.height();
+    s.user = true;
+    s.fixed = 6 + 14 + 6 + small.height();
+    for (const QString &para : m.content.split(QLatin1Char('\n'))) s.text.push_back(wrap(body, para));
+    return s;
   }
-  const int textWidth = std::min(limit, width - 40) - 26;
-  int h = 6 + 14;  // the row's and the bubble's margins
-  if (m.reasoning && !m.reasoning->trimmed().isEmpty()) h += 26 + 4;
-  if (!m.toolCalls.empty()) h += body.lineSpacing() + 4;
-  int text = 0;
+  s.fixed = 6 + 14;  // the row's and the bubble's margins
+  if (m.reasoning && !m.reasoning->trimmed().isEmpty()) s.fixed += 26 + 4;
+  if (!m.toolCalls.empty()) s.fixed += body.lineSpacing() + 4;
   for (const MarkupBlock &b : parseMarkupBlocks(m.content)) {
     switch (b.kind) {
       case MarkupBlock::Kind::heading:
-        text += heading.lineSpacing() * linesFor(heading, b.text, textWidth);
+        s.text.push_back(wrap(heading, b.text, 0, 0, 2));
         break;
       case MarkupBlock::Kind::smallHeading:
-        text += smallHeading.lineSpacing() * linesFor(smallHeading, b.text, textWidth);
+        s.text.push_back(wrap(smallHeading, b.text, 0, 0, 2));
         break;
       case MarkupBlock::Kind::tableSeparator:
-        text += 2;
+        s.textFixed += 2 + 2;
         break;
       case MarkupBlock::Kind::tableRow: {
         // Cells side by side, wrapping onto further runs.
-        int runs = 1, run = 0;
-        for (const QString &cell : b.cells) {
-          const int w = std::min(textWidth - 12, small.horizontalAdvance(cell) + 2);
-          if (run > 0 && run + 8 + w > textWidth - 12) {
-            ++runs;
-            run = 0;
-          }
-          run += (run > 0 ? 8 : 0) + w;
-        }
-        text += runs * small.lineSpacing() + (runs - 1) * 4 + 8;
+        Piece p;
+        p.kind = Piece::Kind::cells;
+        p.lineSpacing = small.lineSpacing();
+        for (const QString &cell : b.cells) p.widths.push_back(small.horizontalAdvance(cell) + 2);
+        p.extra = 8 + 2;
+        s.text.push_back(std::move(p));
         break;
       }
       case MarkupBlock::Kind::numbered:
-        text += std::max(18, body.lineSpacing() * linesFor(body, b.text, textWidth - 24));
+        s.text.push_back(wrap(body, b.text, 24, 18, 2));
         break;
       case MarkupBlock::Kind::gap:
-        text += 4;
+        s.textFixed += 4 + 2;
         break;
       case MarkupBlock::Kind::quote:
-        text += body.lineSpacing() * linesFor(body, b.text, textWidth - 9);
+        s.text.push_back(wrap(body, b.text, 9, 0, 2));
         break;
       case MarkupBlock::Kind::bullet:
       case MarkupBlock::Kind::paragraph:
-        text += body.lineSpacing() * linesFor(body, b.text, textWidth);
+        s.text.push_back(wrap(body, b.text, 0, 0, 2));
         break;
     }
-    text += 2;
   }
-  h += std::max(text, body.lineSpacing()) + 4;
-  if (!m.actions.empty()) {
-    int chipRun = 0, chipRuns = 0;
-    for (const AgentAction &a : m.actions) {
-      if (a.isWriting()) {
-        if (chipRuns > 0 || chipRun > 0) h += chipRuns * 29 + 5;
-        chipRun = chipRuns = 0;
-        int entries = 1;
-        if (a.params && a.params->is_object())
-          for (const auto &value : *a.params)
-            if (value.is_array()) entries = std::max(entries, int(value.size()));
-        h += 16 + body.lineSpacing() * linesFor(body, a.label, textWidth - 20) + 4 + entries * small.lineSpacing() * 2 +
-             (a.state == AgentActionState::proposed ? 4 + small.lineSpacing() : 0) + 4 + 30 + 5;
-        continue;
-      }
-      const int w = std::min(textWidth, small.horizontalAdvance(a.label) + 44);
-      if (chipRuns == 0) chipRuns = 1;
-      if (chipRun > 0 && chipRun + 5 + w > textWidth) {
-        ++chipRuns;
-        chipRun = 0;
-      }
-      chipRun += (chipRun > 0 ? 5 : 0) + w;
+  Piece *chips = nullptr;
+  for (const AgentAction &a : m.actions) {
+    if (a.isWriting()) {
+      if (chips) chips->extra = 5;
+      chips = nullptr;
+      int entries = 1;
+      if (a.params && a.params->is_object())
+        for (const auto &value : *a.params)
+          if (value.is_array()) entries = std::max(entries, int(value.size()));
+      s.actions.push_back(wrap(body, a.label, 20, 0,
+                               16 + 4 + entries * small.lineSpacing() * 2 +
+                                   (a.state == AgentActionState::proposed ? 4 + small.lineSpacing() : 0) + 4 + 30 + 5));
+      continue;
     }
-    if (chipRuns > 0) h += chipRuns * 29 + 4;
+    if (!chips) {
+      Piece p;
+      p.kind = Piece::Kind::chips;
+      p.extra = 4;
+      s.actions.push_back(std::move(p));
+      chips = &s.actions.back();
+    }
+    chips->widths.push_back(small.horizontalAdvance(a.label) + 44);
   }
-  h += std::max(24, tiny.height());  // the metadata row with the copy button
+  s.fixed += std::max(24, tiny.height());  // the metadata row with the copy button
+  return s;
+}
+
+int AgentConversationView::Shape::heightAt(int width, int windowWidth) const {
+  const int limit = windowWidth > 0 ? std::max(1, int(windowWidth * 0.82)) : width;
+  const int textWidth = std::min(limit, width - 40) - (user ? 24 : 26);
+  const auto height = [textWidth](const Piece &p) {
+    switch (p.kind) {
+      case Piece::Kind::wrap:
+        return std::max(p.minimum, p.lineSpacing * linesOf(p.advance, textWidth - p.inset)) + p.extra;
+      case Piece::Kind::cells: {
+        const int runs = runsOf(p.widths, textWidth - 12, 8, textWidth - 12);
+        return runs * p.lineSpacing + (runs - 1) * 4 + p.extra;
+      }
+      case Piece::Kind::chips:
+        return runsOf(p.widths, textWidth, 5, textWidth) * 29 + p.extra;
+    }
+    return 0;
+  };
+  int text = textFixed;
+  for (const Piece &p : this->text) text += height(p);
+  int h = fixed;
+  if (user) return h + text;
+  h += std::max(text, bodyLineSpacing) + 4;  // the text takes at least a line
+  for (const Piece &p : actions) h += height(p);
   return h;
+}
+
+int AgentConversationView::estimateHeight(const AgentMessage &m, int width, int windowWidth) {
+  return Shape::of(m).heightAt(width, windowWidth);
 }
 
 int AgentConversationView::heightForWidth(int) const { return reportedHeight_; }
@@ -256,6 +324,7 @@ void AgentConversationView::onScrolled() {
 
 void AgentConversationView::make(std::size_t i) {
   Item &item = items_[i];
+  if (const QString sheet = AgentMessageBubble::styleSheet(); styleSheet() != sheet) setStyleSheet(sheet);
   auto *bubble = new AgentMessageBubble(item.message, callbacks_, this);
   bubble->setGeometry(0, tops_[i], width(), std::max(1, item.height));
   bubble->show();
@@ -285,20 +354,31 @@ void AgentConversationView::pass() {
     windowWidth_ = host;
   }
   const auto settle = [&] {
-    tops_.resize(items_.size());
-    int y = 0;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-      Item &item = items_[i];
+    // Heights of the messages whose shape is not read yet: the mean of the
+    // others of their side.
+    qint64 sum[2] = {0, 0};
+    int count[2] = {0, 0};
+    for (Item &item : items_) {
       if (item.bubble) {
         const int h = item.bubble->heightForWidth(w);
         item.height = h > 0 ? h : item.bubble->sizeHint().height();
         item.measured = true;
-      } else if (!item.measured) {
-        if (item.estimatedWidth != w) {
-          item.height = estimateHeight(item.message, w, host);
-          item.estimatedWidth = w;
-        }
+      } else if (!item.measured && item.shape && item.estimatedWidth != w) {
+        item.height = item.shape->heightAt(w, host);
+        item.estimatedWidth = w;
       }
+      if (item.measured || item.shape) {
+        const int side = item.message.role == AgentMessageRole::user ? 0 : 1;
+        sum[side] += item.height;
+        ++count[side];
+      }
+    }
+    const int mean[2] = {count[0] > 0 ? int(sum[0] / count[0]) : 48, count[1] > 0 ? int(sum[1] / count[1]) : 160};
+    tops_.resize(items_.size());
+    int y = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      Item &item = items_[i];
+      if (!item.measured && !item.shape) item.height = mean[item.message.role == AgentMessageRole::user ? 0 : 1];
       tops_[i] = y;
       y += item.height + kSpacing;
     }
@@ -314,6 +394,9 @@ void AgentConversationView::pass() {
     }
     restore(at);
   };
+  // The shapes nearest the message in view are read first.
+  const bool shapesLeft =
+      !items_.empty() && readShapes(stickToEnd_ ? items_.size() - 1 : std::min(at.first, items_.size() - 1), clock, kShapeBudgetNs);
   settle();
   // Bubbles in view first, then those a screen above and below. A further
   // bubble is begun only when what it usually costs still fits the budget;
@@ -356,7 +439,25 @@ void AgentConversationView::pass() {
     if (items_[i].bubble->geometry() != place) items_[i].bubble->setGeometry(place);
   }
   inPass_ = false;
-  if (more) schedule();
+  if (more || shapesLeft) schedule();
+}
+
+bool AgentConversationView::readShapes(std::size_t from, const QElapsedTimer &clock, qint64 budgetNs) {
+  const std::size_t n = items_.size();
+  bool left = false;
+  for (std::size_t k = 0; k < n; ++k) {
+    for (const std::size_t i : {from + k, from - k}) {
+      if (i >= n || (k == 0 && i != from) || items_[i].shape) continue;
+      if (clock.nsecsElapsed() > budgetNs) {
+        left = true;
+        continue;
+      }
+      items_[i].shape = std::make_shared<const Shape>(Shape::of(items_[i].message));
+      items_[i].estimatedWidth = -1;
+    }
+    if (left) return true;
+  }
+  return false;
 }
 
 }  // namespace sarvel

@@ -9,11 +9,13 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "features/agent/domain/agent_models.h"
 #include "features/agent/presentation/agent_message_bubble.h"
 
+class QElapsedTimer;
 class QScrollArea;
 class QTimer;
 
@@ -51,11 +53,15 @@ class AgentConversationView : public QWidget {
   void resizeEvent(QResizeEvent *event) override;
 
  private:
+  struct Shape;
   struct Item {
     AgentMessage message;
     int height = 0;
     bool measured = false;
     int estimatedWidth = -1;
+    // What the estimate needs from the fonts; until it is read, the height
+    // is the mean of those known.
+    std::shared_ptr<const Shape> shape;
     QPointer<AgentMessageBubble> bubble;
   };
   // Measures the bubbles that exist, places them, makes the missing ones in
@@ -66,6 +72,9 @@ class AgentConversationView : public QWidget {
   int contentWidth() const;
   int windowWidth() const;
   QRect viewportRect() const;
+  // Reads the shapes still missing, the nearest to `from` first, while the
+  // pass's clock stays within `budgetNs`; whether any is left.
+  bool readShapes(std::size_t from, const QElapsedTimer &clock, qint64 budgetNs);
   void make(std::size_t index);
   void drop(std::size_t index);
   // The first message whose bubble reaches below the viewport's top, and how

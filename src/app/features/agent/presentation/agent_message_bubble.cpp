@@ -114,6 +114,35 @@ QString moneyText(double v) { return QString::number(v, 'f', 2).replace(QLatin1C
 
 }  // namespace
 
+QString AgentMessageBubble::styleSheet() {
+  // One sheet for every part of a bubble, parsed once where the bubbles'
+  // parent carries it: a sheet of their own for each part was parsed and
+  // polished again for every bubble made.
+  const AppTheme &t = currentTheme();
+  return QStringLiteral(
+             "#agentUserBubble { background: qlineargradient(x1:0,y1:0,x2:1,y2:1, stop:0 %1, stop:1 #1E3A6E); "
+             "border-radius: 14px; border-bottom-right-radius: 3px; }"
+             "#agentUserBubble QLabel#agentBubbleText { color: white; }"
+             "#agentUserBubble QLabel#agentMessageTime { color: rgba(255,255,255,0.7); font-size: 9pt; }"
+             "QLabel#agentUserAvatar { background: %2; color: white; border-radius: 12px; }"
+             "#agentAssistantBubble { background: %3; border: 1px solid %4; border-radius: 14px; border-top-left-radius: 3px; }"
+             "#agentAssistantBubble QLabel#agentMessageTime, QLabel#agentMetadata { color: gray; font-size: 8pt; }"
+             "QLabel[markup=\"quote\"] { border-left: 3px solid %2; padding-left: 6px; }"
+             "QFrame#agentTableRow[markup=\"tableHeader\"] { background: rgba(197,160,89,0.18); "
+             "border: 1px solid rgba(197,160,89,0.7); border-radius: 6px; }"
+             "QFrame#agentTableRow[markup=\"tableRow\"] { border: 1px solid rgba(120,120,120,0.35); border-radius: 6px; }"
+             "QLabel#agentNumberBadge { background: %2; color: white; border-radius: 9px; font-weight: bold; font-size: 8pt; }"
+             "QFrame[proposalState=\"proposed\"], QFrame[proposalState=\"executed\"], QFrame[proposalState=\"rejected\"] "
+             "{ border: 1px solid %2; border-radius: 10px; background: rgba(197,160,89,0.08); }"
+             "QLabel#agentProposalNote { color: %2; font-size: 9pt; }"
+             "QPushButton#agentProposalSave { background: %1; color: white; border-radius: 6px; padding: 4px 14px; }"
+             "QPushButton#agentProposalSave:disabled { background: #9AA3B2; }"
+             "QToolButton[agentChip=\"true\"] { border: 1px solid rgba(197,160,89,0.7); border-radius: 11px; padding: 3px 9px; "
+             "font-weight: bold; font-size: 9pt; }")
+      .arg(QLatin1String(kBubbleNavy), QLatin1String(kBubbleGold), t.scheme.surface.name(),
+           withOpacity(t.scheme.outline, 0.4).name(QColor::HexArgb));
+}
+
 QString AgentMessageBubble::metadataText(const AgentMessage &m) {
   const int in = m.inputTokens.value_or(0), out = m.outputTokens.value_or(0), ms = m.latencyMs.value_or(0);
   if (in <= 0 && out <= 0 && ms < 1) return {};
@@ -132,6 +161,8 @@ AgentMessageBubble::AgentMessageBubble(const AgentMessage &message, AgentBubbleC
     : QFrame(parent), callbacks_(std::move(callbacks)) {
   setObjectName(QStringLiteral("agentMessage_") + message.id);
   setProperty("role", roleName(message.role));
+  const QString sheet = styleSheet();
+  if (!parent || parent->styleSheet() != sheet) setStyleSheet(sheet);
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(4, 3, 4, 3);
   row->setSpacing(8);
@@ -144,20 +175,16 @@ void AgentMessageBubble::buildUser(const AgentMessage &m) {
   row->addStretch(1);
   auto *bubble = new QFrame(this);
   bubble->setObjectName(QStringLiteral("agentUserBubble"));
-  bubble->setStyleSheet(QStringLiteral("#agentUserBubble { background: qlineargradient(x1:0,y1:0,x2:1,y2:1, stop:0 %1, "
-                                       "stop:1 #1E3A6E); border-radius: 14px; border-bottom-right-radius: 3px; }")
-                            .arg(QLatin1String(kBubbleNavy)));
   auto *col = new QVBoxLayout(bubble);
   col->setContentsMargins(12, 8, 12, 6);
   auto *text = new QLabel(m.content, bubble);  // the user's own words take no mark-up
   text->setObjectName(QStringLiteral("agentBubbleText"));
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
-  text->setStyleSheet(QStringLiteral("color: white;"));
   text->setProperty(kSelectable, true);
   col->addWidget(text);
   auto *time = new QLabel(timeText(m), bubble);
-  time->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7); font-size: 9pt;"));
+  time->setObjectName(QStringLiteral("agentMessageTime"));
   time->setAlignment(Qt::AlignRight);
   col->addWidget(time);
   bubble_ = bubble;
@@ -166,7 +193,7 @@ void AgentMessageBubble::buildUser(const AgentMessage &m) {
   avatar->setPixmap(glyphPixmap(QStringLiteral("👤"), 13, devicePixelRatioF()));
   avatar->setFixedSize(24, 24);
   avatar->setAlignment(Qt::AlignCenter);
-  avatar->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 12px;").arg(QLatin1String(kBubbleGold)));
+  avatar->setObjectName(QStringLiteral("agentUserAvatar"));
   row->addWidget(avatar, 0, Qt::AlignTop);
 }
 
@@ -193,7 +220,6 @@ QWidget *AgentMessageBubble::formattedText(const QString &content) {
       case MarkupBlock::Kind::quote: {
         auto *l = markupLabel({{b.text, false, true}}, box);
         l->setProperty("markup", QStringLiteral("quote"));
-        l->setStyleSheet(QStringLiteral("border-left: 3px solid %1; padding-left: 6px;").arg(QLatin1String(kBubbleGold)));
         col->addWidget(l);
         break;
       }
@@ -204,10 +230,6 @@ QWidget *AgentMessageBubble::formattedText(const QString &content) {
         auto *rowBox = new QFrame(box);
         rowBox->setProperty("markup", b.headerRow ? QStringLiteral("tableHeader") : QStringLiteral("tableRow"));
         rowBox->setObjectName(QStringLiteral("agentTableRow"));
-        rowBox->setStyleSheet(b.headerRow ? QStringLiteral("#agentTableRow { background: rgba(197,160,89,0.18); border: 1px "
-                                                           "solid rgba(197,160,89,0.7); border-radius: 6px; }")
-                                          : QStringLiteral("#agentTableRow { border: 1px solid rgba(120,120,120,0.35); "
-                                                           "border-radius: 6px; }"));
         // Cells run side by side and wrap onto further runs when the row is narrow.
         auto *cells = new FlowLayout(rowBox, 8, 4, Qt::AlignLeft);
         cells->setContentsMargins(6, 3, 6, 3);
@@ -229,8 +251,6 @@ QWidget *AgentMessageBubble::formattedText(const QString &content) {
         badge->setObjectName(QStringLiteral("agentNumberBadge"));
         badge->setAlignment(Qt::AlignCenter);
         badge->setMinimumSize(18, 18);
-        badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 9px; font-weight: bold; font-size: 8pt;")
-                                 .arg(QLatin1String(kBubbleGold)));
         h->addWidget(badge, 0, Qt::AlignTop);
         h->addWidget(markupLabel(parseSpans(b.text), line), 1);
         col->addWidget(line);
@@ -265,8 +285,6 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
   card->setProperty("proposalState", a.state == AgentActionState::executed   ? QStringLiteral("executed")
                                      : a.state == AgentActionState::rejected ? QStringLiteral("rejected")
                                                                              : QStringLiteral("proposed"));
-  card->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 10px; background: rgba(197,160,89,0.08); }")
-                          .arg(card->objectName(), QLatin1String(kBubbleGold)));
   auto *col = new QVBoxLayout(card);
   col->setContentsMargins(10, 8, 10, 8);
   col->setSpacing(4);
@@ -313,15 +331,11 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
     auto *note = new QLabel(tr4("Przygotowano do zapisu", "Ready to save", "Prêt à enregistrer", "Pronto per il salvataggio"), card);
     note->setObjectName(QStringLiteral("agentProposalNote"));
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(QLatin1String(kBubbleGold)));
     col->addWidget(note);
     auto *reject = new QPushButton(tr4("Odrzuć", "Reject", "Rejeter", "Scarta"), card);
     reject->setObjectName(QStringLiteral("agentProposalReject"));
     auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), card);
     save->setObjectName(QStringLiteral("agentProposalSave"));
-    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; padding: 4px 14px; }"
-                                       "QPushButton:disabled { background: #9AA3B2; }")
-                            .arg(QLatin1String(kBubbleNavy)));
     const bool busy = callbacks_.isRunning && callbacks_.isRunning(m.id, a.id);
     save->setEnabled(problem.isEmpty() && !busy);
     reject->setEnabled(!busy);
@@ -391,11 +405,10 @@ QWidget *AgentMessageBubble::actionChips(const AgentMessage &m) {
     auto *chip = new ElidedToolButton(box);
     chip->setObjectName(QStringLiteral("agentAction_") + a.id);
     chip->setProperty("actionType", a.type);
+    chip->setProperty("agentChip", true);
     chip->setText(iconGlyph(a) + QLatin1Char(' ') + a.label);
     chip->setToolButtonStyle(Qt::ToolButtonTextOnly);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid rgba(197,160,89,0.7); border-radius: 11px; padding: 3px "
-                                       "9px; font-weight: bold; font-size: 9pt; }"));
     const AgentMessage message = m;
     connect(chip, &QToolButton::clicked, this, [this, message, a] { tapAction(message, a); });
     chip->setToolTip(a.label);
@@ -410,10 +423,6 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   auto *bubble = new QFrame(this);
   bubble_ = bubble;
   bubble->setObjectName(QStringLiteral("agentAssistantBubble"));
-  const AppTheme &t = currentTheme();
-  bubble->setStyleSheet(QStringLiteral("#agentAssistantBubble { background: %1; border: 1px solid %2; border-radius: 14px; "
-                                       "border-top-left-radius: 3px; }")
-                            .arg(t.scheme.surface.name(), withOpacity(t.scheme.outline, 0.4).name(QColor::HexArgb)));
   auto *col = new QVBoxLayout(bubble);
   col->setContentsMargins(12, 8, 12, 6);
   col->setSpacing(4);
@@ -456,7 +465,6 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
     meta->addWidget(clock);
     auto *figures = new QLabel(measured, bubble);
     figures->setObjectName(QStringLiteral("agentMetadata"));
-    figures->setStyleSheet(QStringLiteral("color: gray; font-size: 8pt;"));
     figures->setWordWrap(true);
     meta->addWidget(figures, 1);
   } else {
@@ -476,7 +484,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   });
   meta->addWidget(copy);
   auto *time = new QLabel(timeText(m), bubble);
-  time->setStyleSheet(QStringLiteral("color: gray; font-size: 8pt;"));
+  time->setObjectName(QStringLiteral("agentMessageTime"));
   meta->addWidget(time);
   col->addLayout(meta);
   row->addWidget(bubble, 1);

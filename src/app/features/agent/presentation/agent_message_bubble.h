@@ -29,6 +29,9 @@ class AgentMessageBubble : public QFrame {
   // The metadata text: "1.2s · 350 tok", empty when nothing was measured.
   static QString metadataText(const AgentMessage &message);
   static QString humanizeToolName(const QString &name);
+  // The look of every part of a bubble; a parent that carries it spares
+  // each bubble its own.
+  static QString styleSheet();
   static QString timeText(const AgentMessage &message) { return message.createdAt.toString(QStringLiteral("HH:mm")); }
 
  protected:
