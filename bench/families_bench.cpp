@@ -11,8 +11,16 @@
 // Typed into the page, worst keystroke, two quiet cores, a loaded machine:
 // before the list kept its keys between answers, ui_busy_ms 79.5 ("Łukaszewicz")
 // and 147.6 ("Rodzina 12"); after, 21.8-40.3 and 43.6-80.4 (about 2-3.5 times
-// less). What is left is the answer's copies of up to 5,000 records on the
+// less). What was left was the answer's copies of up to 5,000 records on the
 // interface thread (the search cache's and the list state's) and the repaint.
+//
+// Whole keystroke on the interface thread (ui_cpu_ms, median and worst of
+// the ten), two quiet cores, a loaded machine: with each read of the list
+// state a copy of its households and every search asked of the database,
+// "Łukaszewicz" 19.0 and 49.9, "Rodzina 12" 35.9 and 42.9; with one list
+// shared by the cache, the state and the page, and a search that adds to a
+// cached one narrowed in memory, 10.3-11.4 and 25.6-29.6, 18.2-26.1 and
+// 43.9-45.2.
 
 #include <QKeyEvent>
 #include <QLineEdit>

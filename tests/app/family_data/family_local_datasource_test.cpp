@@ -200,8 +200,8 @@ TEST_F(FamilyDatasourceTest, AnAnswerCutByTheLimitIsNotNarrowed) {
   EXPECT_EQ(await(source->searchFamilies("p1", "Rodzina"))->size(), std::size_t(FamilyLocalDatasourceImpl::kFamiliesLimit));
   // "Rodzina 999" comes last by name, past the limit.
   const auto last = await(source->searchFamilies("p1", "Rodzina 999"));
-  ASSERT_EQ(last->size(), 1u);
-  EXPECT_EQ(last->front().familyName, "Rodzina 999");
+  ASSERT_EQ(last->size(), 5u) << "999, 1999, 2999, 3999 and 4999";
+  EXPECT_EQ(last->back().familyName, "Rodzina 999");
   EXPECT_EQ(source->narrowedSearches(), 0);
   // A whole answer narrows.
   EXPECT_EQ(await(source->searchFamilies("p1", "Rodzina 9999"))->size(), 0u);

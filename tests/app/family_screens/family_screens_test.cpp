@@ -567,6 +567,9 @@ TEST_F(FamilyScreens, TheDataMenusExportAndTemplateWriteTheirFilesThroughTheSave
   FileDialogs::setInstance(&dialogs);
 }
 
+// A spreadsheet's file of one stored household and one new one: the summary
+// offers to overwrite, and the answer writes the file's values over the
+// stored household under its own id, with its revision raised.
 TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnsweredSo) {
   // The summary dialog is what a user answers; the test environment shows a toast instead.
   const ScopedTestEnvironmentOverride realPage(false);
