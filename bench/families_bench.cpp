@@ -11,12 +11,21 @@
 // Typed into the page, worst keystroke, two quiet cores, a loaded machine:
 // before the list kept its keys between answers, ui_busy_ms 79.5 ("Łukaszewicz")
 // and 147.6 ("Rodzina 12"); after, 21.8-40.3 and 43.6-80.4 (about 2-3.5 times
-// less). What is left is the answer's copies of up to 5,000 records on the
+// less). What was left was the answer's copies of up to 5,000 records on the
 // interface thread (the search cache's and the list state's) and the repaint.
+//
+// Whole keystroke on the interface thread (ui_cpu_ms, median and worst of
+// the ten), two quiet cores, a loaded machine: with each read of the list
+// state a copy of its households and every search asked of the database,
+// "Łukaszewicz" 19.0 and 49.9, "Rodzina 12" 35.9 and 42.9; with one list
+// shared by the cache, the state and the page, and a search that adds to a
+// cached one narrowed in memory, 10.3-11.4 and 25.6-29.6, 18.2-26.1 and
+// 43.9-45.2.
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "bench_loop.h"
 #include "data/local/app_database_provider.h"
@@ -120,7 +129,7 @@ void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
   // The whole parish, as the page opens.
   bench::runLoopUntil([&] { return loads > 0 && !page->shownFamilies().empty(); });
   auto *search = page->findChild<QLineEdit *>(QStringLiteral("familiesSearch"));
-  double worstCpu = 0, worstStall = 0, worstBusy = 0;
+  std::vector<double> cpus, stalls, busys;
   std::size_t shown = 0;
   for (auto _ : state) {
     // One round of the text, so that no letter is answered from the search cache.
@@ -135,16 +144,24 @@ void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
                                            });
     // What the answer's redraw asks of the loop.
     const auto redraw = bench::runLoopUntil([] { return false; }, 30);
-    worstCpu = std::max(worstCpu, bench::threadCpuMs() - cpu);
-    worstStall = std::max({worstStall, pause.stallMs, redraw.stallMs});
-    worstBusy = std::max({worstBusy, pause.busyMs, redraw.busyMs});
+    cpus.push_back(bench::threadCpuMs() - cpu);
+    stalls.push_back(std::max(pause.stallMs, redraw.stallMs));
+    busys.push_back(std::max(pause.busyMs, redraw.busyMs));
     if (pause.timedOut) state.SkipWithError("no answer");
     shown = page->shownFamilies().size();
   }
+  const auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  const auto worst = [](const std::vector<double> &v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
   state.counters["shown_last"] = double(shown);
-  state.counters["ui_cpu_ms"] = worstCpu;
-  state.counters["ui_busy_ms"] = worstBusy;
-  state.counters["ui_stall_ms"] = worstStall;
+  state.counters["ui_cpu_ms"] = worst(cpus);
+  state.counters["ui_cpu_median_ms"] = median(cpus);
+  state.counters["ui_busy_ms"] = worst(busys);
+  state.counters["ui_busy_median_ms"] = median(busys);
+  state.counters["ui_stall_ms"] = worst(stalls);
+  state.counters["ui_stall_median_ms"] = median(stalls);
 }
 BENCHMARK(BM_SearchTypedIntoTheListPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -23,6 +23,8 @@ struct AnsweredFileDialog {
   QString suggestedName;
   QStringList nameFilters;
   QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+  // The folder it opened in.
+  QString directory;
   // The dialog was gone once the answer was given.
   bool closed = false;
 };
@@ -43,6 +45,7 @@ inline AnsweredFileDialog answerFileDialog(const QString &path, int timeoutMs = 
   out.shown = true;
   out.nameFilters = dialog->nameFilters();
   out.mode = dialog->acceptMode();
+  out.directory = dialog->directory().absolutePath();
   auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
   if (!name) return out;
   out.suggestedName = name->text();

@@ -8,6 +8,7 @@
 #include "features/families/data/datasources/family_local_datasource.h"
 #include "features/families/data/datasources/family_register.h"
 #include "platform/json/json.h"
+#include "platform/state/tasks.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -22,7 +23,7 @@ class FamilyDatasourceTest : public ::testing::Test {
 
   QStringList namesFound(const QString &query, const QString &parish = QStringLiteral("p1")) {
     QStringList out;
-    for (const auto &f : await(source->searchFamilies(parish, query))) out << f.familyName.value_or(QString());
+    for (const auto &f : *await(source->searchFamilies(parish, query))) out << f.familyName.value_or(QString());
     return out;
   }
 };
@@ -117,8 +118,107 @@ TEST_F(FamilyDatasourceTest, SearchLooksThroughHouseholdsAndTheirLiveMembers) {
       {"   ", {"Nowak", "Rizar"}},           // only spaces: every household
       {"'; DROP TABLE families; --", {}},    // the text is a bound value
   };
-  for (const auto &c : cases) EXPECT_EQ(namesFound(QString::fromUtf8(c.query)), c.found) << c.query;
+  for (const auto &c : cases) {
+    // Each case asks the database: no earlier answer to narrow.
+    source = std::make_shared<FamilyLocalDatasourceImpl>(local.db);
+    EXPECT_EQ(namesFound(QString::fromUtf8(c.query)), c.found) << c.query;
+  }
   EXPECT_EQ(local.count("families"), 3);
+}
+
+// A search that adds to an earlier one is answered from that one's folded
+// texts: the same households, in the same order, as the database's answer.
+TEST_F(FamilyDatasourceTest, ASearchNarrowedInMemoryFindsWhatTheDatabaseFinds) {
+  Family wojcik = household("Wójcik", "p1", "Łąkowa", "7");
+  wojcik.addressCity = QStringLiteral("Gdańsk");
+  Family wojciechowski = household("Wojciechowski", "p1", "Polna");
+  Family zurek = household("Żurek", "p1", "Łąkowa", "7");
+  zurek.notes = QStringLiteral("kolęda 2026\nchory ojciec");
+  Family twin = household("Żurek", "p1", "Łąkowa", "7");
+  twin.id = familyUuid("twin");
+  const Family elsewhere = household("Rizar", "p2");
+  for (const auto &f : {wojcik, wojciechowski, zurek, twin, elsewhere}) await(source->addFamily(f));
+  await(source->addMember(person(wojcik.id, "Natalia", "Żurek")));
+  await(source->addMember(person(wojcik.id, "Jan", "Wójcik")));
+  await(source->addMember(person(wojciechowski.id, "Łucja", "Wojciechowska")));
+  await(source->addMember(person(elsewhere.id, "Natalia", "Żurek")));
+  FamilyMember gone = person(wojciechowski.id, "Zenon", "Żurawski");
+  await(source->addMember(gone));
+  await(source->deleteMember(gone.id));
+
+  const auto ids = [](const FamilyList &list) {
+    QStringList out;
+    for (const auto &f : *list) out << f.id;
+    return out;
+  };
+  struct Case {
+    const char *before;
+    const char *query;
+  };
+  const std::vector<Case> cases = {
+      {"w", "wó"},                      // a letter typed, accents folded
+      {"Wo", "WOJCIK"},                 // any case
+      {"ż", "Żurek"},                   // a household's name and a member's surname
+      {"żurek", "Natalia Żurek"},       // a word more, each in another field
+      {"natalia", "żurek natalia"},     // in any order
+      {"Łąk", "łąkowa gdańsk"},         // street and city of one household only
+      {"łąkowa", "łąkowa natalia"},     // a member's name beside the household's street
+      {"   ", "zura"},                  // every household narrowed; a deleted member finds nothing
+      {"kol", "kolęda 2026"},           // the notes, their first line
+      {"chory", "chory 2026"},          // and across their lines
+      {"łąkowa", "łąkowagdańsk"},       // a word never spans two fields
+      {"wojc", "wojciechowska łucja"},  // the member whose surname differs from the household's
+      {"ż", "żurek wójcik"},            // the household's name and its member's surname
+      {"łąkowa", "łąkowa łucja"},       // the words of two households find neither
+  };
+  for (const auto &c : cases) {
+    auto asked = std::make_shared<FamilyLocalDatasourceImpl>(local.db);
+    const QStringList expected = ids(await(asked->searchFamilies("p1", QString::fromUtf8(c.query))));
+    await(source->searchFamilies("p1", QString::fromUtf8(c.before)));
+    const int narrowed = source->narrowedSearches();
+    EXPECT_EQ(ids(await(source->searchFamilies("p1", QString::fromUtf8(c.query)))), expected) << c.query;
+    EXPECT_EQ(source->narrowedSearches(), narrowed + 1) << c.query << " answered in memory";
+  }
+  QStringList tied{zurek.id, twin.id};
+  std::sort(tied.begin(), tied.end());
+  EXPECT_EQ(ids(await(source->searchFamilies("p1", "Żurek"))), QStringList{wojcik.id} + tied)
+      << "one name and address ordered by id";
+
+  // Another parish's search asks the database.
+  const int narrowed = source->narrowedSearches();
+  EXPECT_EQ(ids(await(source->searchFamilies("p2", "natalia żurek"))), QStringList{elsewhere.id});
+  EXPECT_EQ(source->narrowedSearches(), narrowed);
+}
+
+// An answer cut by the limit does not hold every household of a narrower
+// search, so that one asks the database.
+TEST_F(FamilyDatasourceTest, AnAnswerCutByTheLimitIsNotNarrowed) {
+  local.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "INSERT INTO families (id, parish_id, family_name, created_at, updated_at) "
+                            "SELECT 'f' || i, 'p1', 'Rodzina ' || i, 0, 0 FROM n")
+                 .arg(FamilyLocalDatasourceImpl::kFamiliesLimit));
+  EXPECT_EQ(await(source->searchFamilies("p1", "Rodzina"))->size(), std::size_t(FamilyLocalDatasourceImpl::kFamiliesLimit));
+  // "Rodzina 999" comes last by name, past the limit.
+  const auto last = await(source->searchFamilies("p1", "Rodzina 999"));
+  ASSERT_EQ(last->size(), 5u) << "999, 1999, 2999, 3999 and 4999";
+  EXPECT_EQ(last->back().familyName, "Rodzina 999");
+  EXPECT_EQ(source->narrowedSearches(), 0);
+  // A whole answer narrows.
+  EXPECT_EQ(await(source->searchFamilies("p1", "Rodzina 9999"))->size(), 0u);
+  EXPECT_EQ(source->narrowedSearches(), 1);
+}
+
+// A search read before a write is not kept for the searches after it.
+TEST_F(FamilyDatasourceTest, ASearchReadBeforeAWriteIsNotCached) {
+  await(source->addFamily(household("Rizar")));
+  platform::state::detach([](std::shared_ptr<FamilyLocalDatasourceImpl> s) -> QCoro::Task<> {
+    auto searching = s->searchFamilies("p1", "Riz");
+    co_await searching;
+  }(source));
+  await(source->addFamily(household("Rizarowie")));
+  EXPECT_FALSE(source->isCached("p1", "Riz"));
+  EXPECT_EQ(namesFound("Riz"), (QStringList{"Rizar", "Rizarowie"}));
+  EXPECT_EQ(namesFound("Riza"), (QStringList{"Rizar", "Rizarowie"}));
 }
 
 TEST_F(FamilyDatasourceTest, TheSearchCacheKeepsFiftyQueriesAndEveryWriteEmptiesIt) {

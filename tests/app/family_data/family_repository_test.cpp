@@ -96,7 +96,7 @@ struct FamilyStateFixture : ::testing::Test {
   QStringList shownNames() {
     QStringList out;
     const FamilyState state = current();
-    for (const auto &f : state.families) out << f.familyName.value_or(QString());
+    for (const auto &f : state.rows()) out << f.familyName.value_or(QString());
     return out;
   }
 };
@@ -105,7 +105,7 @@ TEST_F(FamilyStateFixture, TheListFollowsTheStoreAndSearchesAfterTheDebounce) {
   auto repo = container->read(familyRepositoryProvider);
   for (const char *name : {"Rizar", "Nowak", "Ridiz"}) await(repo->addFamily(household(name)));
   container->read(familyNotifierProvider);
-  ASSERT_TRUE(processEventsUntil([&] { return current().status == FamilyStatus::loaded && current().families.size() == 3; }));
+  ASSERT_TRUE(processEventsUntil([&] { return current().status == FamilyStatus::loaded && current().rows().size() == 3; }));
   EXPECT_FALSE(current().hasMore);
 
   ScopedTestEnvironmentOverride outsideTests(false);
@@ -130,16 +130,16 @@ TEST_F(FamilyStateFixture, BulkDeleteIsUndoneAsOneCommandOverTheHouseholdsFound)
   await(repo->addFamily(a));
   await(repo->addFamily(b));
   container->read(familyNotifierProvider);
-  ASSERT_TRUE(processEventsUntil([&] { return current().families.size() == 2; }));
+  ASSERT_TRUE(processEventsUntil([&] { return current().rows().size() == 2; }));
   await(notifier().undoableBulkDeleteFamily({a.id, b.id, familyUuid("no row")}));
-  EXPECT_TRUE(current().families.empty()) << "removed at once";
+  EXPECT_TRUE(current().rows().empty()) << "removed at once";
   auto &history = container->notifier(commandHistoryProvider);
   ASSERT_EQ(container->read(commandHistoryProvider).undoStack.size(), 1u);
   EXPECT_EQ(container->read(commandHistoryProvider).undoStack.back()->label(), "Usunięto 2 rekordów");
   EXPECT_EQ(local.count("families", "is_deleted = 1"), 2);
   await(history.undo());
   EXPECT_EQ(local.count("families", "is_deleted = 0"), 2);
-  ASSERT_TRUE(processEventsUntil([&] { return current().families.size() == 2; }));
+  ASSERT_TRUE(processEventsUntil([&] { return current().rows().size() == 2; }));
 }
 
 TEST_F(FamilyStateFixture, AnImportIsUndoneAndRedoneAsOneCommand) {

@@ -15,11 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "app/family_data/family_fixture.h"
 #include "core/commands/command_history.h"
 #include "core/scan/record_scan_service.h"
+#include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/test_environment.h"
 #include "core/presentation/widgets/app_dialog.h"
@@ -107,6 +110,8 @@ class FamilyScreens : public ::testing::Test {
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         appDatabaseProvider.overrideWithValue(local.db),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish"))),
+        currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(
+            CurrentParishInfo{"test_parish", "Parafia św. Anny", std::nullopt, std::nullopt})),
         recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
         improvedSyncServiceProvider.overrideWithValue(std::static_pointer_cast<ImprovedSyncService>(sync))});
     ProviderContainer::setGlobal(container.get());
@@ -509,13 +514,22 @@ TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOn
   familyScreenShot(&window, "registered_parishioners");
 }
 
-// A spreadsheet's file of one stored household and one new one: the summary
-// offers to overwrite, and the answer writes the file's values over the
-// stored household under its own id, with its revision raised.
-// The data menu's export and template go through the real save dialog and
+// The data menu's export and template go through the real save dialog,
+// which opens in the user's documents with the register lists' names, and
 // land on disk, the export with the stored household.
 TEST_F(FamilyScreens, TheDataMenusExportAndTemplateWriteTheirFilesThroughTheSaveDialog) {
   FileDialogs::setInstance(nullptr);
+  // The user's documents folder, as the desktop names it.
+  const QString documents = files.file(QStringLiteral("Dokumenty"));
+  ASSERT_TRUE(QDir().mkpath(documents));
+  const QString userDirs = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs"));
+  {
+    QFile f(userDirs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+  }
+  const auto forget = qScopeGuard([&] { QFile::remove(userDirs); });
+  ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
   auto repo = container->read(familyRepositoryProvider);
   await(repo->addFamily(household("Wójcik", "test_parish", "Łąkowa", "7")));
   auto *page = new FamiliesListPage(*container, &window);
@@ -532,6 +546,9 @@ TEST_F(FamilyScreens, TheDataMenusExportAndTemplateWriteTheirFilesThroughTheSave
   AnsweredFileDialog answered = answerFileDialog(exported);
   ASSERT_TRUE(answered.shown);
   EXPECT_EQ(answered.mode, QFileDialog::AcceptSave);
+  EXPECT_EQ(answered.directory, documents) << "not the folder the program runs in";
+  EXPECT_TRUE(answered.suggestedName.startsWith("rodziny_parafia_sw_anny_") && answered.suggestedName.endsWith(".csv"))
+      << answered.suggestedName.toStdString();
   ASSERT_TRUE(processEventsUntil([&] { return QFileInfo::exists(exported) && QFileInfo(exported).size() > 0; }, 3000))
       << "no export written";
   const QByteArray bytes = read(exported);
@@ -542,12 +559,17 @@ TEST_F(FamilyScreens, TheDataMenusExportAndTemplateWriteTheirFilesThroughTheSave
   page->findChild<QAction *>(QStringLiteral("downloadTemplate"))->trigger();
   answered = answerFileDialog(templ);
   ASSERT_TRUE(answered.shown);
+  EXPECT_EQ(answered.directory, documents);
+  EXPECT_EQ(answered.suggestedName, QStringLiteral("szablon_importu_rodziny"));
   ASSERT_TRUE(processEventsUntil([&] { return QFileInfo::exists(templ) && QFileInfo(templ).size() > 0; }, 3000))
       << "no template written";
   EXPECT_TRUE(read(templ).contains(QStringLiteral("Nazwa Rodziny").toUtf8())) << read(templ).left(300).toStdString();
   FileDialogs::setInstance(&dialogs);
 }
 
+// A spreadsheet's file of one stored household and one new one: the summary
+// offers to overwrite, and the answer writes the file's values over the
+// stored household under its own id, with its revision raised.
 TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnsweredSo) {
   // The summary dialog is what a user answers; the test environment shows a toast instead.
   const ScopedTestEnvironmentOverride realPage(false);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_search.h"
 #include "core/registers/register_store.h"
 #include "core/sync/act_number_clash.h"
 #include "data/local/app_database.h"
@@ -199,16 +200,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     co_await writing;
   }
 
-  // What a search looks through: this kind's text columns and those of its
-  // live children that point at it by `parentColumn`.
-  struct SearchOver {
-    QStringList columns;
-    QString childTable;
-    QString parentColumn;
-    QStringList childColumns;
-    QString orderBy;
-    int limit = 5000;
-  };
+  using SearchOver = RegisterSearchOver;
   // The parish's live records in whose texts, their own columns or a live
   // child's, every word of the search occurs, case and accents aside
   // ("wojcik" finds "Wójcik"; "Natalia Żurek" the family of that member).
@@ -217,34 +209,8 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     auto self = this->shared_from_this();
     auto store = store_;
     const Table &table = Traits::table(*store->database());
-    const QString own = store->description().table;
-    std::vector<platform::sql::SqlValue> args{parishId};
-    const QString fold = QString::fromLatin1(platform::sql::kSearchFoldFunction);
-    QStringList everyWord;
-    for (const QString &word : platform::sql::searchWords(text)) {
-      QStringList alternatives;
-      for (const auto &column : over.columns) {
-        alternatives << QStringLiteral("instr(%1(%2.%3), ?) > 0").arg(fold, own, column);
-        args.emplace_back(word);
-      }
-      if (!over.childTable.isEmpty() && !over.childColumns.isEmpty()) {
-        QStringList childAlternatives;
-        for (const auto &column : over.childColumns) {
-          childAlternatives << QStringLiteral("instr(%1(child.%2), ?) > 0").arg(fold, column);
-          args.emplace_back(word);
-        }
-        // One pass over the children rather than a look-up of each record's
-        // children: a few times faster over a parish of thousands.
-        alternatives << QStringLiteral("%1.id IN (SELECT child.%2 FROM %3 child WHERE child.is_deleted = 0 AND (%4))")
-                            .arg(own, over.parentColumn, over.childTable, childAlternatives.join(QStringLiteral(" OR ")));
-      }
-      everyWord << QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    }
-    if (everyWord.isEmpty()) everyWord << QStringLiteral("1");
     platform::sql::SelectQuery query;
-    query.where = platform::sql::Where::raw(
-        QStringLiteral("%1.parish_id = ? AND %1.is_deleted = 0 AND %2").arg(own, everyWord.join(QStringLiteral(" AND "))),
-        std::move(args));
+    query.where = registerSearchWhere(store->description().table, parishId, platform::sql::searchWords(text), over);
     query.orderBy = over.orderBy;
     query.limit = over.limit;
     // The rows become records on the worker: a search per keystroke hands
@@ -252,6 +218,34 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     auto reading = store->database()->template run<std::vector<Entity>>(
         [sql = table.selectSql(query), args = query.where.args, info = &table.info()](platform::sql::Connection &c) {
           return entitiesOf(Table::mapAll(c.select(sql, args), *info));
+        });
+    co_return co_await reading;
+  }
+  // The same with the folded text each record was found by, for a later
+  // search that narrows this one to be answered in memory.
+  QCoro::Task<RegisterSearchAnswer<Entity>> searchAnswer(QString parishId, QString text, SearchOver over) const {
+    auto self = this->shared_from_this();
+    auto store = store_;
+    const Table &table = Traits::table(*store->database());
+    const QStringList words = platform::sql::searchWords(text);
+    platform::sql::SelectQuery query;
+    query.where = registerSearchWhere(store->description().table, parishId, words, over);
+    query.orderBy = over.orderBy;
+    // One row over the limit tells whether the limit cut the answer.
+    query.limit = over.limit + 1;
+    auto reading = store->database()->template run<RegisterSearchAnswer<Entity>>(
+        [sql = table.selectSql(query), args = query.where.args, info = &table.info(), over,
+         words](platform::sql::Connection &c) {
+          const auto result = c.select(sql, args);
+          const int count = std::min(result.rowCount(), over.limit);
+          RegisterSearchAnswer<Entity> answer;
+          answer.words = words;
+          answer.whole = result.rowCount() <= over.limit;
+          answer.texts = std::make_shared<const std::vector<QString>>(registerSearchTexts(c, result, count, over));
+          auto records = entitiesOf(Table::mapAll(result, *info));
+          if (int(records.size()) > count) records.erase(records.begin() + count, records.end());
+          answer.records = std::make_shared<const std::vector<Entity>>(std::move(records));
+          return answer;
         });
     co_return co_await reading;
   }

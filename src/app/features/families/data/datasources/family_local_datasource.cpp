@@ -11,6 +11,7 @@
 #include "features/families/data/datasources/family_register.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
+#include "platform/sql/search_fold.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
@@ -51,28 +52,45 @@ platform::state::Stream<std::vector<Family>> FamilyLocalDatasourceImpl::watchFam
   return families_->watchQuery(std::move(query));
 }
 
-QCoro::Task<std::vector<Family>> FamilyLocalDatasourceImpl::searchFamilies(QString parishId, QString query) {
+QCoro::Task<FamilyList> FamilyLocalDatasourceImpl::searchFamilies(QString parishId, QString query) {
   auto self = shared_from_this();
   const QString trimmed = query.trimmed();
   const QString key = cacheKey(parishId, trimmed);
   for (const auto &c : cache_)
-    if (c.key == key) co_return std::vector<Family>(c.families);
-  FamilyLocalStore::SearchOver over;
-  over.columns = {QStringLiteral("family_name"), QStringLiteral("address_street"), QStringLiteral("address_city"),
-                  QStringLiteral("notes")};
-  over.childTable = QStringLiteral("family_members");
-  over.parentColumn = QStringLiteral("family_id");
-  over.childColumns = {QStringLiteral("first_name"), QStringLiteral("last_name"), QStringLiteral("confirmation_name"),
-                       QStringLiteral("contact_info")};
-  over.orderBy = QStringLiteral("family_name ASC, address_street ASC, address_house_number ASC");
-  over.limit = kFamiliesLimit;
-  auto searching = families_->searchWith(parishId, trimmed, over);
-  std::vector<Family> found = co_await searching;
+    if (c.key == key) co_return c.answer.records;
+  const QStringList words = sql::searchWords(trimmed);
+  // The smallest whole answer of the parish that holds every household the new words find.
+  const CachedSearch *base = nullptr;
+  for (const auto &c : cache_)
+    if (c.parishId == parishId && c.answer.whole && registers::registerSearchNarrows(c.answer.words, words) &&
+        (!base || c.answer.records->size() < base->answer.records->size()))
+      base = &c;
+  registers::RegisterSearchAnswer<Family> answer;
+  if (base) {
+    answer = base->answer.narrowed(words);
+    ++narrowed_;
+  } else {
+    FamilyLocalStore::SearchOver over;
+    over.columns = {QStringLiteral("family_name"), QStringLiteral("address_street"), QStringLiteral("address_city"),
+                    QStringLiteral("notes")};
+    over.childTable = QStringLiteral("family_members");
+    over.parentColumn = QStringLiteral("family_id");
+    over.childColumns = {QStringLiteral("first_name"), QStringLiteral("last_name"),
+                         QStringLiteral("confirmation_name"), QStringLiteral("contact_info")};
+    // The id last: households of one name and address keep one order in the
+    // database's answer and in one narrowed from it.
+    over.orderBy = QStringLiteral("family_name ASC, address_street ASC, address_house_number ASC, id ASC");
+    over.limit = kFamiliesLimit;
+    const quint64 writesBefore = writes_;
+    auto searching = families_->searchAnswer(parishId, trimmed, over);
+    answer = co_await searching;
+    if (writes_ != writesBefore) co_return answer.records;
+  }
   if (cache_.size() >= kSearchCacheSize) cache_.removeFirst();
   // A later completion of the same key replaces the earlier one.
   cache_.removeIf([&key](const CachedSearch &c) { return c.key == key; });
-  cache_.append(CachedSearch{key, found});
-  co_return found;
+  cache_.append(CachedSearch{key, parishId, answer});
+  co_return answer.records;
 }
 
 QCoro::Task<std::optional<Family>> FamilyLocalDatasourceImpl::getFamilyById(QString id) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/domain/import_record.h"
+#include "core/registers/register_search.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/entities/family_member.h"
 #include "platform/state/stream.h"
@@ -32,11 +33,14 @@ template <typename Traits>
 class RegisterLocalStore;
 }  // namespace registers
 
+// A list of households shared read-only by the search cache and the screens.
+using FamilyList = std::shared_ptr<const std::vector<Family>>;
+
 class FamilyLocalDatasource {
  public:
   virtual ~FamilyLocalDatasource() = default;
   virtual platform::state::Stream<std::vector<Family>> watchFamilies(QString parishId) = 0;
-  virtual QCoro::Task<std::vector<Family>> searchFamilies(QString parishId, QString query) = 0;
+  virtual QCoro::Task<FamilyList> searchFamilies(QString parishId, QString query) = 0;
   virtual QCoro::Task<std::optional<Family>> getFamilyById(QString id) = 0;
   virtual platform::state::Stream<std::optional<Family>> watchFamilyById(QString id) = 0;
   virtual QCoro::Task<> addFamily(Family family) = 0;
@@ -65,7 +69,9 @@ class FamilyLocalDatasourceImpl : public FamilyLocalDatasource,
                                      std::shared_ptr<data::local::DatabaseRequestQueue> queue = {});
 
   platform::state::Stream<std::vector<Family>> watchFamilies(QString parishId) override;
-  QCoro::Task<std::vector<Family>> searchFamilies(QString parishId, QString query) override;
+  // A search that only adds to a cached one of the parish (a letter typed,
+  // a word more) is answered from that one's folded texts, not the database.
+  QCoro::Task<FamilyList> searchFamilies(QString parishId, QString query) override;
   QCoro::Task<std::optional<Family>> getFamilyById(QString id) override;
   platform::state::Stream<std::optional<Family>> watchFamilyById(QString id) override;
   QCoro::Task<> addFamily(Family family) override;
@@ -83,13 +89,20 @@ class FamilyLocalDatasourceImpl : public FamilyLocalDatasource,
   // The number of cached searches (for the tests of the cache's bound).
   int cachedSearches() const { return int(cache_.size()); }
   bool isCached(const QString &parishId, const QString &query) const;
+  // The searches answered from a cached one (for the tests of that path).
+  int narrowedSearches() const { return narrowed_; }
 
  private:
   struct CachedSearch {
     QString key;
-    std::vector<Family> families;
+    QString parishId;
+    registers::RegisterSearchAnswer<Family> answer;
   };
-  void invalidateSearchCache() { cache_.clear(); }
+  // An answer read before a write is not cached after it.
+  void invalidateSearchCache() {
+    cache_.clear();
+    ++writes_;
+  }
   static QString cacheKey(const QString &parishId, const QString &query) {
     return parishId + QLatin1Char(':') + query.trimmed();
   }
@@ -98,6 +111,8 @@ class FamilyLocalDatasourceImpl : public FamilyLocalDatasource,
   std::shared_ptr<registers::RegisterLocalStore<FamilyRegister>> families_;
   std::shared_ptr<registers::RegisterLocalStore<FamilyMemberRegister>> members_;
   QList<CachedSearch> cache_;
+  quint64 writes_ = 0;
+  int narrowed_ = 0;
 };
 
 }  // namespace sarvel

@@ -54,7 +54,7 @@ platform::state::Stream<Result<std::vector<Family>>> FamilyRepositoryImpl::watch
                                                   "Błąd pobierania rodzin: ");
 }
 
-QCoro::Task<Result<std::vector<Family>>> FamilyRepositoryImpl::searchFamilies(QString parishId, QString query) {
+QCoro::Task<Result<FamilyList>> FamilyRepositoryImpl::searchFamilies(QString parishId, QString query) {
   return familyGuarded(local_->searchFamilies(std::move(parishId), std::move(query)), "Błąd wyszukiwania rodzin: ");
 }
 

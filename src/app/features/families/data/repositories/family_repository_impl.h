@@ -13,19 +13,19 @@
 
 #include "core/domain/import_record.h"
 #include "core/error/result.h"
+#include "features/families/data/datasources/family_local_datasource.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/entities/family_member.h"
 #include "platform/state/stream.h"
 
 namespace sarvel {
 
-class FamilyLocalDatasource;
 
 class FamilyRepository {
  public:
   virtual ~FamilyRepository() = default;
   virtual platform::state::Stream<Result<std::vector<Family>>> watchFamilies(QString parishId) = 0;
-  virtual QCoro::Task<Result<std::vector<Family>>> searchFamilies(QString parishId, QString query) = 0;
+  virtual QCoro::Task<Result<FamilyList>> searchFamilies(QString parishId, QString query) = 0;
   virtual QCoro::Task<Result<Family>> getFamily(QString id) = 0;
   virtual platform::state::Stream<Result<std::optional<Family>>> watchFamily(QString id) = 0;
   virtual QCoro::Task<Result<Unit>> addFamily(Family family) = 0;
@@ -46,7 +46,7 @@ class FamilyRepositoryImpl : public FamilyRepository {
   explicit FamilyRepositoryImpl(std::shared_ptr<FamilyLocalDatasource> local) : local_(std::move(local)) {}
 
   platform::state::Stream<Result<std::vector<Family>>> watchFamilies(QString parishId) override;
-  QCoro::Task<Result<std::vector<Family>>> searchFamilies(QString parishId, QString query) override;
+  QCoro::Task<Result<FamilyList>> searchFamilies(QString parishId, QString query) override;
   QCoro::Task<Result<Family>> getFamily(QString id) override;
   platform::state::Stream<Result<std::optional<Family>>> watchFamily(QString id) override;
   QCoro::Task<Result<Unit>> addFamily(Family family) override;

@@ -159,6 +159,11 @@ QString FamiliesListPage::parishId() const {
   return container_.read(activeParishIdProvider).value_or(QString());
 }
 
+std::optional<QString> FamiliesListPage::parishName() const {
+  const auto parish = container_.read(currentParishProvider);
+  return parish ? std::optional<QString>(parish->name) : std::nullopt;
+}
+
 void FamiliesListPage::refresh() {
   if (!frame_) return;
   const FamilyState &s = container_.read(familyNotifierProvider);
@@ -166,7 +171,11 @@ void FamiliesListPage::refresh() {
   // Every keystroke of a search brings an answer of up to the whole parish:
   // households met before keep their keys and cells, and the table repaints
   // only rows whose cells changed.
-  index_.take(s.families);
+  // The loading state and a repeated read hand over the same shared list.
+  if (s.families != taken_) {
+    index_.take(s.rows());
+    taken_ = s.families;
+  }
   const std::vector<int> order = index_.shown(presetId_, sort_);
   // Assigned in place: a list of thousands made anew at every answer costs
   // more in fresh memory than in copying.
@@ -175,8 +184,10 @@ void FamiliesListPage::refresh() {
   shownKeys_.resize(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     const auto &key = index_.rows()[std::size_t(order[i])];
-    sameRows = sameRows && key == shownKeys_[i];
-    shown_[i] = s.families[std::size_t(order[i])];
+    // The same keys were made from the same stored version of the household.
+    if (key == shownKeys_[i]) continue;
+    sameRows = false;
+    shown_[i] = s.rows()[std::size_t(order[i])];
     shownKeys_[i] = key;
   }
   presets_->setPresets(presetId_, index_.presets(loaded));
@@ -216,9 +227,9 @@ void FamiliesListPage::refresh() {
 void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
   const QString search = container_.read(familySearchQueryProvider);
   QString kind;
-  if ((s.status == FamilyStatus::initial || s.status == FamilyStatus::loading) && s.families.empty())
+  if ((s.status == FamilyStatus::initial || s.status == FamilyStatus::loading) && s.rows().empty())
     kind = QStringLiteral("loading");
-  else if (s.status == FamilyStatus::error && s.families.empty())
+  else if (s.status == FamilyStatus::error && s.rows().empty())
     kind = QStringLiteral("error:") + s.errorMessage.value_or(tr4("Wystąpił nieznany błąd", "An unknown error occurred", "Une erreur inconnue s'est produite", "Si è verificato un errore sconosciuto"));
   else if (!shown_.empty())
     kind = QStringLiteral("table");
@@ -295,11 +306,11 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
         platform::state::detach(self->printOne(f));
         break;
       case RegisterRowAction::exportRecord:
-        platform::state::detach([](QPointer<FamiliesListPage> page, Family one) -> QCoro::Task<> {
-          auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({one});
+        platform::state::detach([](QPointer<FamiliesListPage> page, Family one, std::optional<QString> parish) -> QCoro::Task<> {
+          auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({one}, parish);
           const QString path = co_await exporting;
           if (page && !path.isEmpty()) showExportSuccess(page, kFamiliesExported, path, 1);
-        }(self, f));
+        }(self, f, self->parishName()));
         break;
       case RegisterRowAction::deleteRecord:
         platform::state::detach(self->deleteOne(f));
@@ -434,13 +445,13 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
 
 QCoro::Task<> FamiliesListPage::exportFamiliesToCsv() {
   QPointer<FamiliesListPage> self(this);
-  const std::vector<Family> families = container_.read(familyNotifierProvider).families;
+  const std::vector<Family> families = container_.read(familyNotifierProvider).rows();
   if (families.empty()) {
     showWarning(this, tr4("Brak rodzin do wyeksportowania.", "No families to export.", "Aucune famille à exporter.", "Nessuna famiglia da esportare."));
     co_return;
   }
   try {
-    auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(families);
+    auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(families, parishName());
     const QString path = co_await exporting;
     if (self && !path.isEmpty()) showExportSuccess(self, kFamiliesExported, path, int(families.size()));
   } catch (...) {
@@ -453,11 +464,11 @@ QCoro::Task<> FamiliesListPage::bulkExportSelected() {
   const FamilyState &s = container_.read(familyNotifierProvider);
   if (selected_.isEmpty() || s.status != FamilyStatus::loaded) co_return;
   std::vector<Family> chosen;
-  for (const auto &f : s.families)
+  for (const auto &f : s.rows())
     if (selected_.contains(f.id)) chosen.push_back(f);
   if (chosen.empty()) co_return;
   try {
-    auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(chosen);
+    auto exporting = FamilyCsvDataSource::exportFamiliesToCsv(chosen, parishName());
     const QString path = co_await exporting;
     if (self && !path.isEmpty()) showExportSuccess(self, kFamiliesExported, path, int(chosen.size()));
   } catch (...) {
@@ -537,7 +548,7 @@ QCoro::Task<> FamiliesListPage::printList() {
   const FamilyState &s = container_.read(familyNotifierProvider);
   std::vector<QStringList> rows;
   if (s.status == FamilyStatus::loaded)
-    for (const auto &f : s.families) rows.push_back(printedRow(f));
+    for (const auto &f : s.rows()) rows.push_back(printedRow(f));
   auto printing = printSacramentListRows(this, &container_, std::move(rows), printHeaders(),
                                          QStringLiteral("Kartoteka rodzin"), std::nullopt);
   co_await printing;
@@ -554,7 +565,7 @@ QCoro::Task<> FamiliesListPage::bulkPrintSelected() {
   const FamilyState &s = container_.read(familyNotifierProvider);
   if (selected_.isEmpty() || s.status != FamilyStatus::loaded) co_return;
   std::vector<QStringList> rows;
-  for (const auto &f : s.families)
+  for (const auto &f : s.rows())
     if (selected_.contains(f.id)) rows.push_back(printedRow(f));
   if (rows.empty()) co_return;
   const QString count = QString::number(rows.size());

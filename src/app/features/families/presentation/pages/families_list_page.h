@@ -40,6 +40,8 @@ class FamiliesListPage : public QWidget {
 
   // The page's parish: the active one, "test_parish" under the test runner.
   QString parishId() const;
+  // The name the exported files are named after, as the registers' are.
+  std::optional<QString> parishName() const;
   const std::vector<Family> &shownFamilies() const { return shown_; }
   const QSet<QString> &selectedIds() const { return selected_; }
   QString presetId() const { return presetId_; }
@@ -90,6 +92,8 @@ class FamiliesListPage : public QWidget {
   // Each shown household's keys and cells, in the shown order.
   std::vector<FamiliesListIndex::RowRef> shownKeys_;
   FamiliesListIndex index_;
+  // The answer the index last took.
+  std::shared_ptr<const std::vector<Family>> taken_;
   QString bodyKind_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

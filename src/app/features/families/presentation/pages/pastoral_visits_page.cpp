@@ -307,16 +307,16 @@ std::optional<QString> PastoralVisitsPage::parishId() const {
 }
 
 QString PastoralVisitsPage::chosenStreet() const {
-  const QStringList streets = streetsOf(container_.read(familyNotifierProvider).families);
+  const QStringList streets = streetsOf(container_.read(familyNotifierProvider).rows());
   if (street_) return *street_;
   return streets.isEmpty() ? QString() : streets.first();
 }
 
 KoledaDayPlan PastoralVisitsPage::plan() const {
-  const auto &families = container_.read(familyNotifierProvider).families;
+  const auto families = container_.read(familyNotifierProvider).families;
   const QString street = chosenStreet();
   std::vector<KoledaStop> stops;
-  for (const auto &f : families) {
+  for (const auto &f : *families) {
     if (!street.isEmpty() && f.addressStreet.value_or(QString()).trimmed().toLower() != street.toLower()) continue;
     stops.push_back(stopOf(f, street, statuses_, notes_));
   }
@@ -372,8 +372,8 @@ void PastoralVisitsPage::setStatusFilter(std::optional<KoledaVisitStatus> status
 }
 
 void PastoralVisitsPage::redraw() {
-  const auto &families = ref_ ? ref_->watch(familyNotifierProvider).families : container_.read(familyNotifierProvider).families;
-  const QStringList streets = streetsOf(families);
+  const auto families = ref_ ? ref_->watch(familyNotifierProvider).families : container_.read(familyNotifierProvider).families;
+  const QStringList streets = streetsOf(*families);
   streetBox_->clear();
   if (streets.isEmpty()) {
     streetBox_->addItem(tr4("Brak zdefiniowanych ulic", "No streets defined", "Aucune rue définie", "Nessuna via definita"), QString());

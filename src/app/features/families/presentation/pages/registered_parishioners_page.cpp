@@ -208,7 +208,7 @@ void RegisteredParishionersPage::refresh() {
   const std::vector<FamilyMember> &live = members.isData() && members.valueOrNull() ? *members.valueOrNull() : none;
   std::vector<RegisteredParishionerModel> models;
   int verified = 0;
-  for (const auto &f : state.families) {
+  for (const auto &f : state.rows()) {
     models.push_back(RegisteredParishionerModel::of(f, live));
     if (f.isSynced) ++verified;
   }

@@ -187,12 +187,11 @@ QCoro::Task<bool> FamilyNotifier::reloadAfter(Result<Unit> result) {
   co_return true;
 }
 
-void FamilyNotifier::apply(std::vector<Family> families) {
-  // Made anew rather than copied: the list it replaces may hold thousands.
+void FamilyNotifier::apply(std::shared_ptr<const std::vector<Family>> families) {
   FamilyState s;
   s.status = FamilyStatus::loaded;
   s.errorMessage = state().errorMessage;
-  s.hasMore = int(families.size()) >= kMoreAt;
+  s.hasMore = int(families->size()) >= kMoreAt;
   s.families = std::move(families);
   setState(std::move(s));
 }
@@ -202,6 +201,7 @@ QCoro::Task<> FamilyNotifier::getFamilies(std::optional<QString> parishId) {
   auto self = shared_from_this();
   auto shared = shared_;
   {
+    // The shown households stay while the answer is read: the list is shared, not copied.
     FamilyState s = state();
     s.status = FamilyStatus::loading;
     setState(std::move(s));
@@ -212,7 +212,7 @@ QCoro::Task<> FamilyNotifier::getFamilies(std::optional<QString> parishId) {
     shared->watching.cancel();
     FamilyState s = state();
     s.status = FamilyStatus::loaded;
-    s.families.clear();
+    s.families = std::make_shared<const std::vector<Family>>();
     s.hasMore = false;
     setState(std::move(s));
     co_return;
@@ -238,7 +238,7 @@ QCoro::Task<> FamilyNotifier::getFamilies(std::optional<QString> parishId) {
     if (result.isFailure()) {
       me->setError(result.failure().message());
     } else {
-      me->apply(result.value());
+      me->apply(std::make_shared<const std::vector<Family>>(result.value()));
     }
   });
 }
@@ -247,7 +247,11 @@ void FamilyNotifier::optimisticallyRemove(const QStringList &ids) {
   if (ids.isEmpty() || !mounted()) return;
   const QSet<QString> gone(ids.begin(), ids.end());
   FamilyState s = state();
-  std::erase_if(s.families, [&gone](const Family &f) { return gone.contains(f.id); });
+  auto kept = std::make_shared<std::vector<Family>>();
+  kept->reserve(s.families->size());
+  for (const auto &f : *s.families)
+    if (!gone.contains(f.id)) kept->push_back(f);
+  s.families = std::move(kept);
   setState(std::move(s));
 }
 
@@ -299,9 +303,9 @@ QCoro::Task<> FamilyNotifier::undoableBulkDeleteFamily(QStringList ids) {
   auto repository = repo();
   std::vector<Family> restore;
   for (const auto &id : ids) {
-    const auto it = std::find_if(state().families.begin(), state().families.end(),
-                                 [&id](const Family &f) { return f.id == id; });
-    if (it != state().families.end()) {
+    const auto shown = state().families;
+    const auto it = std::find_if(shown->begin(), shown->end(), [&id](const Family &f) { return f.id == id; });
+    if (it != shown->end()) {
       restore.push_back(*it);
       continue;
     }

@@ -33,9 +33,12 @@ enum class FamilyStatus { initial, loading, loaded, error };
 // No value equality: every new state redraws its readers.
 struct FamilyState {
   FamilyStatus status = FamilyStatus::initial;
-  std::vector<Family> families;
+  // Shared with the search cache and every copy of the state, never changed.
+  std::shared_ptr<const std::vector<Family>> families = std::make_shared<const std::vector<Family>>();
   std::optional<QString> errorMessage;
   bool hasMore = false;
+
+  const std::vector<Family> &rows() const { return *families; }
 };
 
 class FamilyNotifier : public platform::state::Notifier<FamilyState>,
@@ -66,7 +69,7 @@ class FamilyNotifier : public platform::state::Notifier<FamilyState>,
 
  private:
   void scheduleFetch(const QString &parishId);
-  void apply(std::vector<Family> families);
+  void apply(std::shared_ptr<const std::vector<Family>> families);
   void setError(const QString &message);
   // The failure as the error state, else a reload; whether it succeeded.
   QCoro::Task<bool> reloadAfter(Result<Unit> result);

@@ -716,13 +716,13 @@ void MarketingSubscribersTab::handleSendTest(const QString &email) {
 
 void MarketingSubscribersTab::handleImportFromParishioners() {
   const FamilyState families = ref_.read(familyNotifierProvider);
-  if (families.families.empty()) {
+  if (families.rows().empty()) {
     mu::notice(this, mu::pick("Brak rodzin w kartotece parafialnej do zaimportowania.", "No families found in parish registry to import.",
                               "Nessuna famiglia trovata nell'anagrafica parrocchiale da importare.",
                               "Aucune famille trouvée dans le registre paroissial à importer."));
     return;
   }
-  const int added = ref_.notifier(marketingHubProvider).importFromParishioners(families.families);
+  const int added = ref_.notifier(marketingHubProvider).importFromParishioners(families.rows());
   if (added == 0) {
     mu::notice(this, mu::pick("Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.",
                               "All parishioners with email addresses are already in the newsletter list.",
