@@ -131,7 +131,8 @@ TEST_F(AuthNotifierTest, SignOutLeadsToTheSignInPage) {
   auto *password = app->findChild<QLineEdit *>(QStringLiteral("signInPassword"));
   ASSERT_NE(password, nullptr);
   EXPECT_TRUE(password->text().isEmpty());
-  EXPECT_EQ(password->window()->focusWidget(), password);
+  // The focus moves once the page's children are shown, a turn of the loop later.
+  EXPECT_TRUE(settleUntil([&] { return password->window()->focusWidget() == password; }));
 }
 
 // A phone sign-in comes back as the phone number that was typed.

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QPointer>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -773,12 +775,24 @@ TEST_F(BaptismsPageTest, AnImportSummaryAnsweredAfterThePageAndContainerAreGoneE
 // typing a path and pressing Return: the files are written and read on disk.
 TEST_F(BaptismsPageTest, ExportTemplateAndImportGoThroughTheRealFileDialogs) {
   FileDialogs::setInstance(nullptr);
+  // A desktop whose documents folder is missing: the dialogs open in the
+  // home folder, not in the folder the program was started in.
+  const QString userDirs = QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("user-dirs.dirs"));
+  {
+    QFile f(userDirs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(dir.path() + "/Dokumenty") + "\"\n");
+  }
+  const auto forget = qScopeGuard([&] { QFile::remove(userDirs); });
+  ASSERT_FALSE(QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).exists());
+  ASSERT_NE(QDir::homePath(), QDir::currentPath());
   const QString exported = dir.path() + "/eksport chrztów.csv";
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::exportCsv));
   st::AnsweredFileDialog answered = st::answerFileDialog(exported);
   ASSERT_TRUE(answered.shown);
   EXPECT_EQ(answered.mode, QFileDialog::AcceptSave);
   EXPECT_EQ(answered.nameFilters, QStringList{QStringLiteral("CSV (*.csv)")});
+  EXPECT_EQ(answered.directory, QDir::homePath());
   EXPECT_TRUE(answered.suggestedName.startsWith("chrzty_parafia_sw_anny_")) << answered.suggestedName.toStdString();
   ASSERT_TRUE(st::processEventsUntil([&] { return QFileInfo::exists(exported); }, 3000)) << "no export written";
   QFile out(exported);
@@ -832,6 +846,7 @@ TEST_F(BaptismsPageTest, ExportTemplateAndImportGoThroughTheRealFileDialogs) {
     answered = st::answerFileDialog(file);
     ASSERT_TRUE(answered.shown);
     EXPECT_EQ(answered.mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(answered.directory, QDir::homePath());
     ++expected;
     ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == expected; }))
         << "nothing imported; " << page->feedbackLine().toStdString();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QApplication>
 #include <QPushButton>
 
 #include "core/presentation/widgets/modal_route.h"
@@ -13,6 +14,7 @@
 #include "core/presentation/widgets/ui_icon.h"
 #include "core/widgets/unified_import_dialog.h"
 #include "toolkit_ui_util.h"
+#include "support/applied_theme.h"
 
 using namespace sarvel;
 
@@ -231,4 +233,32 @@ TEST_F(ImportDialogTest, AnUntranslatedErrorIsTranslatedAndNoSuggestionsShowNoHe
   test::settle();
   EXPECT_FALSE(find("importSuggestionsHeading"));
   EXPECT_FALSE(find("importDownloadTemplate")) << "no template callback, no button";
+}
+
+// Under the application's look the English and French answers to duplicates
+// are longer than half the card: each button still shows its whole text.
+TEST_F(ImportDialogTest, TheDuplicateAnswersShowTheirWholeTextInEveryLanguage) {
+  const test::ScopedAppTheme look(lightTheme());
+  const QFont plainFont = QApplication::font();
+  QApplication::setFont(appFont(lightTheme().bodyMedium));
+  for (const char *lang : {"pl", "en", "fr", "it"}) {
+    SCOPED_TRACE(lang);
+    QLocale::setDefault(QLocale(QString::fromLatin1(lang)));
+    std::optional<ImportSummaryAction> answer;
+    auto run = [&]() -> QCoro::Task<> { answer = co_await ImportSummaryDialog::show(&window, "chrztów", {0, 0, 0, 2}); };
+    auto running = run();
+    test::settle();
+    for (const char *name : {"importKeepExisting", "importOverwrite"}) {
+      auto *button = find<QPushButton>(name);
+      ASSERT_TRUE(button) << name;
+      EXPECT_GE(button->width(), button->sizeHint().width()) << name << " cut: " << button->text().toStdString();
+    }
+    find<QPushButton>("importKeepExisting")->click();
+    ASSERT_TRUE(test::processEventsUntil([&] { return answer.has_value(); }));
+    time.advance(300);
+    test::settle();
+    ASSERT_FALSE(route()) << "the next language's dialog would be found behind this one";
+  }
+  QApplication::setFont(plainFont);
+  QLocale::setDefault(QLocale(QStringLiteral("pl")));
 }

@@ -70,6 +70,14 @@ QCoro::Task<std::optional<QString>> runDialog(QPointer<QFileDialog> dialog) {
   co_return co_await DialogAnswer(dialog.data());
 }
 
+// Where an office keeps its files, not the folder the program was started
+// in: the documents folder, or the home folder where the desktop has none.
+QString officeFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+  return QDir::homePath();
+}
+
 class NativeFileDialogs : public FileDialogs {
  public:
   QCoro::Task<std::optional<QString>> pickOpenFile(QStringList extensions) override {
@@ -77,6 +85,7 @@ class NativeFileDialogs : public FileDialogs {
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setNameFilter(filterOf(extensions.join(QStringLiteral(", ")).toUpper(), extensions));
+    dialog->setDirectory(officeFolder());
     co_return co_await runDialog(dialog);
   }
   QCoro::Task<std::optional<QString>> pickSavePath(QString suggestedName, QString filterLabel,
@@ -88,9 +97,7 @@ class NativeFileDialogs : public FileDialogs {
                                      extensions));
       dialog->setDefaultSuffix(extensions.first());
     }
-    // Where an office keeps its files, not the folder the program was started in.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QDir(documents).exists()) dialog->setDirectory(documents);
+    dialog->setDirectory(officeFolder());
     dialog->selectFile(suggestedName);
     co_return co_await runDialog(dialog);
   }

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/presentation/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
@@ -155,6 +156,12 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
     connect(overwrite, &QPushButton::clicked, card, [answer] { answer(ImportSummaryAction::overwriteDuplicates); });
     buttons->addWidget(keep, 1);
     buttons->addWidget(overwrite, 1);
+    // Two long answers (English, French) stand one above the other rather than cut.
+    keep->ensurePolished();
+    overwrite->ensurePolished();
+    const int half = (m::kSummaryMaxWidth - 2 * int(k.space24) - int(k.space12)) / 2;
+    if (std::max(keep->sizeHint().width(), overwrite->sizeHint().width()) > half)
+      buttons->setDirection(QBoxLayout::TopToBottom);
     col->addLayout(buttons);
   } else {
     QFrame *notice = tintedBox(QStringLiteral("importSuccessNotice"), m::kImportGreen, card);
