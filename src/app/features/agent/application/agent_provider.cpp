@@ -94,8 +94,10 @@ QString failureText(std::exception_ptr error, const char *logPrefix, const QStri
   return fallback;
 }
 
-AgentAction agentNav(const char *id, const char *label, const char *target, const char *icon) {
-  return AgentAction::navigation(id, label, target, icon);
+AgentAction agentNav(const char *id, const QString &label, const char *target, const char *icon) {
+  AgentAction a = AgentAction::navigation(id, "", target, icon);
+  a.label = label;
+  return a;
 }
 
 AgentAction taskDialogAction(const QString &label) {
@@ -440,34 +442,43 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
     if (action.type == QLatin1String("create_intentions")) {
       const Proposal<ProposedIntention> p = readIntentionProposal(params, platform::system::nowUtc().toLocalTime());
       if (!p.ok()) outcome.message = p.error;
-      else if (!hooks.writeIntentions) outcome.message = QStringLiteral("zapis intencji jest niedostępny.");
+      else if (!hooks.writeIntentions) outcome.message = tr4("zapis intencji jest niedostępny.", "saving intentions is unavailable.", "l'enregistrement des intentions est indisponible.", "il salvataggio delle intenzioni non è disponibile.");
       else {
         auto writing = hooks.writeIntentions(container, parishId, p.entries);
         outcome = co_await writing;
       }
-      success = QStringLiteral("✅ Zapisano pomyślnie %1 intencji mszalnych w bazie danych systemu Sarvel.");
-      next = {agentNav("nav_intentions", "Otwórz Księgę Intencji", "/intentions", "calendar"),
-              agentNav("nav_printouts", "Drukuj Potwierdzenie A4", "/printouts", "print")};
+      success = tr4("✅ Zapisano pomyślnie %1 intencji mszalnych w bazie danych systemu Sarvel.",
+                    "✅ Saved %1 Mass intentions in the Sarvel database.",
+                    "✅ %1 intentions de messe enregistrées dans la base de données Sarvel.",
+                    "✅ Salvate %1 intenzioni di Messa nel database di Sarvel.");
+      next = {agentNav("nav_intentions", tr4("Otwórz Księgę Intencji", "Open the Book of Intentions", "Ouvrir le registre des intentions", "Apri il registro delle intenzioni"), "/intentions", "calendar"),
+              agentNav("nav_printouts", tr4("Drukuj Potwierdzenie A4", "Print A4 confirmation", "Imprimer la confirmation A4", "Stampa la conferma A4"), "/printouts", "print")};
     } else if (action.type == QLatin1String("create_offering")) {
       const Proposal<ProposedOffering> p = readOfferingProposal(params);
       if (!p.ok()) outcome.message = p.error;
-      else if (!hooks.writeOfferings) outcome.message = QStringLiteral("zapis ofiar jest niedostępny.");
+      else if (!hooks.writeOfferings) outcome.message = tr4("zapis ofiar jest niedostępny.", "saving offerings is unavailable.", "l'enregistrement des offrandes est indisponible.", "il salvataggio delle offerte non è disponibile.");
       else {
         auto writing = hooks.writeOfferings(container, parishId, p.entries);
         outcome = co_await writing;
       }
-      success = QStringLiteral("✅ Zapisano pomyślnie %1 ofiar / darowizn w systemie Sarvel.");
-      next = {agentNav("nav_offerings", "Otwórz Księgę Ofiar", "/offerings", "attach_money")};
+      success = tr4("✅ Zapisano pomyślnie %1 ofiar / darowizn w systemie Sarvel.",
+                    "✅ Saved %1 offerings / donations in Sarvel.",
+                    "✅ %1 offrandes / dons enregistrés dans Sarvel.",
+                    "✅ Salvate %1 offerte / donazioni in Sarvel.");
+      next = {agentNav("nav_offerings", tr4("Otwórz Księgę Ofiar", "Open the Book of Offerings", "Ouvrir le registre des offrandes", "Apri il registro delle offerte"), "/offerings", "attach_money")};
     } else {
       const Proposal<ProposedNewsletter> p = readNewsletterProposal(params);
       if (!p.ok()) outcome.message = p.error;
-      else if (!hooks.createNewsletterDraft) outcome.message = QStringLiteral("centrum komunikacji jest niedostępne.");
+      else if (!hooks.createNewsletterDraft) outcome.message = tr4("centrum komunikacji jest niedostępne.", "the communication centre is unavailable.", "le centre de communication est indisponible.", "il centro di comunicazione non è disponibile.");
       else {
         auto writing = hooks.createNewsletterDraft(container, parishId, p.entries.front());
         outcome = co_await writing;
       }
-      success = QStringLiteral("✅ Utworzono wersję roboczą biuletynu w Centrum Komunikacji Sarvel.");
-      next = {agentNav("nav_marketing", "Otwórz Centrum Komunikacji", "/marketing", "campaign")};
+      success = tr4("✅ Utworzono wersję roboczą biuletynu w Centrum Komunikacji Sarvel.",
+                    "✅ Created a newsletter draft in the Sarvel Communication Centre.",
+                    "✅ Brouillon de bulletin créé dans le centre de communication Sarvel.",
+                    "✅ Creata una bozza di notiziario nel Centro di comunicazione Sarvel.");
+      next = {agentNav("nav_marketing", tr4("Otwórz Centrum Komunikacji", "Open the Communication Centre", "Ouvrir le centre de communication", "Apri il centro di comunicazione"), "/marketing", "campaign")};
     }
   } catch (const std::exception &e) {
     outcome = {};
