@@ -135,7 +135,13 @@ void whenSessionUnlocked(ProviderContainer &c, const QString &userId, std::funct
 }
 
 void closeDatabaseOf(ProviderContainer &c, const QString &scope) {
-  c.invalidate(appDatabaseProvider);
+  // The change of scope has usually replaced (and closed) that database
+  // already: closing again would open the new scope's file a second time
+  // while the first connection still holds it.
+  if (c.exists(appDatabaseProvider)) {
+    const auto database = c.read(appDatabaseProvider);
+    if (!database || database->scope() == scope) c.invalidate(appDatabaseProvider);
+  }
   printLine(QStringLiteral("[Auth] Database closed for scope: ") + scope + QStringLiteral(" (data preserved)"));
 }
 
