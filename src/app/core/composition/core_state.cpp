@@ -5,6 +5,7 @@
 #include "core/composition/feature_registry.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/security/user_scope_controller.h"
+#include "data/local/app_database_provider.h"
 
 namespace sarvel {
 
@@ -15,10 +16,8 @@ void registerCoreState(FeatureRegistry &registry) {
   core.userStateResets.emplace_back(QStringLiteral("command history"), [](platform::state::ProviderContainer &c) {
     if (c.exists(commandHistoryProvider)) c.notifier(commandHistoryProvider).clear();
   });
-  // The database follows the scope by itself: resetting it too would close
-  // the new session's database and open its file once more.
-  core.userBoundProviders = {&currentParishProvider, &currentDatabaseScopeProvider, &commandHistoryProvider,
-                             &undoRedoServiceProvider};
+  core.userBoundProviders = {&currentParishProvider, &appDatabaseProvider, &currentDatabaseScopeProvider,
+                             &commandHistoryProvider, &undoRedoServiceProvider};
   registry.add(std::move(core));
 }
 
