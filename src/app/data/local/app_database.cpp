@@ -45,8 +45,10 @@ void AppDatabase::setUpgradeStep(UpgradeStep step) {
 }
 
 void AppDatabase::setupConnection(sql::Connection &c) {
-  c.execute(QStringLiteral("PRAGMA journal_mode = WAL;"));
+  // The wait first: the last session's connection to the file may still be
+  // finishing, and switching to WAL needs its lock.
   c.execute(QStringLiteral("PRAGMA busy_timeout = 15000;"));
+  c.execute(QStringLiteral("PRAGMA journal_mode = WAL;"));
   c.execute(QStringLiteral("PRAGMA synchronous = NORMAL;"));
   c.execute(QStringLiteral("PRAGMA foreign_keys = ON;"));
 }

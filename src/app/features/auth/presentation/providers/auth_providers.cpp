@@ -135,7 +135,10 @@ void whenSessionUnlocked(ProviderContainer &c, const QString &userId, std::funct
 }
 
 void closeDatabaseOf(ProviderContainer &c, const QString &scope) {
-  c.invalidate(appDatabaseProvider);
+  // A change of scope has replaced (and closed) that database already:
+  // closing again would open the new scope's file a second time while the
+  // first connection may still hold it.
+  if (UserScopeController::instance().databaseScope() == scope) c.invalidate(appDatabaseProvider);
   printLine(QStringLiteral("[Auth] Database closed for scope: ") + scope + QStringLiteral(" (data preserved)"));
 }
 

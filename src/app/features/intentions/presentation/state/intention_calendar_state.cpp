@@ -167,9 +167,15 @@ QCoro::Task<std::vector<Mass>> calendarMassesOf(std::shared_ptr<data::local::App
 IntentionCalendarStateNotifier::~IntentionCalendarStateNotifier() = default;
 
 IntentionCalendarState IntentionCalendarStateNotifier::build() {
-  if (!shared_) shared_ = std::make_shared<Shared>();
+  // Every build starts afresh and loads again: the notifier outlives a
+  // rebuild (a new session, another database), its last month and watches
+  // must not.
+  shared_ = std::make_shared<Shared>();
   auto shared = shared_;
   ref().onDispose([shared] { shared->stopWatching(); });
+  // Another database (another scope, the session's own reopened) builds the
+  // calendar again over it; the old one's reads and watches end with it.
+  ref().watch(appDatabaseProvider);
   std::weak_ptr<IntentionCalendarStateNotifier> me = weak_from_this();
   // Another parish chosen: its month is watched instead.
   ref().listen(currentParishProvider, [me, shared](const auto &previous, const auto &next) {
@@ -180,13 +186,11 @@ IntentionCalendarState IntentionCalendarStateNotifier::build() {
     shared->stopWatching();
     platform::state::detach(self->refreshData());
   });
-  if (!initialLoadScheduled_) {
-    initialLoadScheduled_ = true;
-    std::weak_ptr<IntentionCalendarStateNotifier> weak = weak_from_this();
-    ref().defer([weak] {
-      if (auto self = weak.lock()) platform::state::detach(self->loadInitialData());
-    });
-  }
+  std::weak_ptr<IntentionCalendarStateNotifier> weak = weak_from_this();
+  ref().defer([weak, shared] {
+    auto self = weak.lock();
+    if (self && self->shared_ == shared) platform::state::detach(self->loadInitialData());
+  });
   return IntentionCalendarState{};
 }
 
@@ -239,7 +243,8 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
     failure = std::current_exception();
   }
   auto self = weak.lock();
-  if (!self || !self->mounted()) co_return;
+  // A fetch of an earlier build read the database of that build.
+  if (!self || !self->mounted() || self->shared_ != shared) co_return;
   // A later fetch decides what is shown.
   if (shared->fetches != fetch) co_return;
   if (failure) {
@@ -274,18 +279,28 @@ QCoro::Task<> IntentionCalendarStateNotifier::fetchMassesAndIntentions(QDateTime
           if (std::exchange(*first, false)) return;
           if (auto me = weak.lock(); me && me->mounted()) platform::state::detach(me->reloadMasses(d));
         });
-    const auto deliver = [weak, shared, make, fetch](std::vector<Intention> intentions) {
+    const auto deliver = [weak, shared, make](std::vector<Intention> intentions) {
       auto me = weak.lock();
-      if (!me || !me->mounted()) return;
+      if (!me || !me->mounted() || me->shared_ != shared) return;
       shared->lastIntentions = intentions;
       me->setState(make(std::move(intentions)));
     };
+    // A month that cannot be read is an error, never an empty month.
+    const auto fail = [weak, shared](const QString &why) {
+      auto me = weak.lock();
+      if (!me || !me->mounted() || me->shared_ != shared) return;
+      IntentionCalendarState error;
+      error.kind = Kind::error;
+      error.message = QStringLiteral("Błąd ładowania danych: ") + why;
+      me->setState(error);
+    };
     shared->month = watchMonth->call(d.year(), d.month())
                         .listen(
-                            [deliver](const Result<IntentionRepository::IntentionList> &event) {
-                              deliver(event.isSuccess() ? event.value() : std::vector<Intention>{});
+                            [deliver, fail](const Result<IntentionRepository::IntentionList> &event) {
+                              if (event.isSuccess()) deliver(event.value());
+                              else fail(event.failure().message());
                             },
-                            [deliver](std::exception_ptr) { deliver({}); });
+                            [fail](std::exception_ptr e) { fail(describeError(e)); });
   } else {
     setState(make(remembered));
   }
@@ -306,7 +321,7 @@ QCoro::Task<> IntentionCalendarStateNotifier::reloadMasses(QDate month) {
     co_return;  // The masses shown stay; the next change or refresh reads again.
   }
   auto self = weak.lock();
-  if (!self || !self->mounted() || shared->massReads != massRead) co_return;
+  if (!self || !self->mounted() || self->shared_ != shared || shared->massReads != massRead) co_return;
   if (shared->watchedYear != month.year() || shared->watchedMonth != month.month()) co_return;
   shared->masses = std::move(masses);
   if (const auto &s = state(); s.isLoaded()) {

@@ -62,7 +62,6 @@ class IntentionCalendarStateNotifier : public platform::state::Notifier<Intentio
 
   struct Shared;
   std::shared_ptr<Shared> shared_;
-  bool initialLoadScheduled_ = false;
 };
 
 extern const platform::state::NotifierProvider<IntentionCalendarStateNotifier> intentionCalendarStateProvider;
