@@ -124,12 +124,16 @@ TEST_F(AuthNotifierTest, SignOutLeadsToTheSignInPage) {
   EXPECT_EQ(container->read(is2FAVerifiedInSessionProvider), false);
 
   // The sign-in page opens with the account that just left, ready for its password.
-  auto *identifier = app->findChild<QLineEdit *>(QStringLiteral("signInIdentifier"));
-  ASSERT_NE(identifier, nullptr);
-  ASSERT_TRUE(identifier->isVisible());
+  // An earlier sign-in page may still be on its way out: the router's page counts.
+  const auto shown = [&](const char *name) -> QLineEdit * {
+    QWidget *page = app->router().currentPage();
+    return page ? page->findChild<QLineEdit *>(QString::fromLatin1(name)) : nullptr;
+  };
+  ASSERT_TRUE(settleUntil([&] { return shown("signInIdentifier") && shown("signInPassword"); }));
+  QLineEdit *identifier = shown("signInIdentifier");
+  EXPECT_TRUE(identifier->isVisible());
   EXPECT_EQ(identifier->text(), email.toLower());
-  auto *password = app->findChild<QLineEdit *>(QStringLiteral("signInPassword"));
-  ASSERT_NE(password, nullptr);
+  QLineEdit *password = shown("signInPassword");
   EXPECT_TRUE(password->text().isEmpty());
   // The focus moves once the page's children are shown, a turn of the loop later.
   EXPECT_TRUE(settleUntil([&] { return password->window()->focusWidget() == password; }));

@@ -245,7 +245,8 @@ TEST_F(ImportDialogTest, TheDuplicateAnswersShowTheirWholeTextInEveryLanguage) {
     SCOPED_TRACE(lang);
     QLocale::setDefault(QLocale(QString::fromLatin1(lang)));
     std::optional<ImportSummaryAction> answer;
-    auto run = [&]() -> QCoro::Task<> { answer = co_await ImportSummaryDialog::show(&window, "chrztów", {0, 0, 0, 2}); };
+    const ImportStats twoDuplicates{0, 0, 0, 2};
+    auto run = [&]() -> QCoro::Task<> { answer = co_await ImportSummaryDialog::show(&window, "chrztów", twoDuplicates); };
     auto running = run();
     test::settle();
     for (const char *name : {"importKeepExisting", "importOverwrite"}) {
