@@ -2,29 +2,29 @@
 
 // The calls a register's facades name after its record (One, "Funeral") and
 // its list (Many, "Funerals"), written once: each register declares them with
-// one line in its interface (SPEC "= 0") and its implementation ("override")
+// one line in its interface (TAIL "= 0") and its implementation ("override")
 // and defines them by forwarding to the kit. A call that is the register's
 // own is declared and written by hand beside them.
 
 // The calls every register's local data source names after its record (One)
-// and its list (Many): declared with SPEC "= 0" in the interface and
+// and its list (Many): declared with TAIL "= 0" in the interface and
 // "override" in the implementation.
-#define SARVEL_LOCAL_SOURCE_CALLS(E, One, Many, SPEC)                                                              \
-  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) SPEC;                    \
-  virtual QCoro::Task<std::optional<E>> get##One##ById(QString id) SPEC;                                          \
-  virtual QCoro::Task<QStringList> getAllActNumbers(QString parishId) SPEC;                                        \
-  virtual QCoro::Task<> add##One(E record) SPEC;                                                                   \
-  virtual QCoro::Task<> update##One(E record) SPEC;                                                                \
-  virtual QCoro::Task<> delete##One(QString id) SPEC;                                                              \
-  virtual QCoro::Task<> addMultiple##Many(std::vector<E> records) SPEC;                                            \
+#define SARVEL_LOCAL_SOURCE_CALLS(E, One, Many, TAIL)                                                              \
+  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) TAIL;                    \
+  virtual QCoro::Task<std::optional<E>> get##One##ById(QString id) TAIL;                                          \
+  virtual QCoro::Task<QStringList> getAllActNumbers(QString parishId) TAIL;                                        \
+  virtual QCoro::Task<> add##One(E record) TAIL;                                                                   \
+  virtual QCoro::Task<> update##One(E record) TAIL;                                                                \
+  virtual QCoro::Task<> delete##One(QString id) TAIL;                                                              \
+  virtual QCoro::Task<> addMultiple##Many(std::vector<E> records) TAIL;                                            \
   virtual QCoro::Task<::sarvel::ImportStats> addMultiple##Many##WithStats(std::vector<E> records,                 \
-                                                                          bool overwriteDuplicates) SPEC;          \
-  virtual QCoro::Task<QStringList> deleteMultiple##Many(QString parishId, QStringList ids) SPEC;                   \
+                                                                          bool overwriteDuplicates) TAIL;          \
+  virtual QCoro::Task<QStringList> deleteMultiple##Many(QString parishId, QStringList ids) TAIL;                   \
   /* The back end's copies: matched as an import, neither audited nor queued, never over an unsent change. */     \
-  virtual QCoro::Task<> storeRemote##Many(std::vector<E> records) SPEC;                                            \
+  virtual QCoro::Task<> storeRemote##Many(std::vector<E> records) TAIL;                                            \
   /* The revisions read before a send; the mark flips only the rows still at theirs. */                           \
-  virtual QCoro::Task<std::vector<::sarvel::registers::SyncedMark>> syncMarks(QStringList ids) SPEC;               \
-  virtual QCoro::Task<int> markSynced(std::vector<::sarvel::registers::SyncedMark> marks) SPEC;
+  virtual QCoro::Task<std::vector<::sarvel::registers::SyncedMark>> syncMarks(QStringList ids) TAIL;               \
+  virtual QCoro::Task<int> markSynced(std::vector<::sarvel::registers::SyncedMark> marks) TAIL;
 
 // The definitions of those calls in a class that holds a LocalSource<Traits> `source`.
 #define SARVEL_LOCAL_SOURCE_FORWARDS(Class, E, One, Many, source)                                                  \
@@ -54,16 +54,16 @@
 
 // The calls every register's repository names after its record and list
 // (the reads of one record differ and stay the register's own).
-#define SARVEL_REPOSITORY_CALLS(E, One, Many, SPEC)                                                                \
-  virtual ::sarvel::platform::state::Stream<::sarvel::Result<std::vector<E>>> watch##Many(QString parishId) SPEC;  \
-  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> add##One(E record) SPEC;                                  \
-  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> update##One(E record) SPEC;                               \
-  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> delete##One(QString id) SPEC;                             \
-  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> addMultiple##Many(std::vector<E> records) SPEC;           \
+#define SARVEL_REPOSITORY_CALLS(E, One, Many, TAIL)                                                                \
+  virtual ::sarvel::platform::state::Stream<::sarvel::Result<std::vector<E>>> watch##Many(QString parishId) TAIL;  \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> add##One(E record) TAIL;                                  \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> update##One(E record) TAIL;                               \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> delete##One(QString id) TAIL;                             \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> addMultiple##Many(std::vector<E> records) TAIL;           \
   virtual QCoro::Task<::sarvel::Result<::sarvel::ImportStats>> addMultiple##Many##WithStats(                      \
-      std::vector<E> records, bool overwriteDuplicates) SPEC;                                                      \
-  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> deleteMultiple##Many(QString parishId, QStringList ids) SPEC; \
-  virtual QCoro::Task<::sarvel::Result<QStringList>> getAllActNumbers(QString parishId) SPEC;
+      std::vector<E> records, bool overwriteDuplicates) TAIL;                                                      \
+  virtual QCoro::Task<::sarvel::Result<::sarvel::Unit>> deleteMultiple##Many(QString parishId, QStringList ids) TAIL; \
+  virtual QCoro::Task<::sarvel::Result<QStringList>> getAllActNumbers(QString parishId) TAIL;
 
 // The definitions of the writes and the act numbers over the repository kit
 // `kit` (an expression that makes it).
@@ -115,15 +115,15 @@
 // The back-end calls of a register whose every step fails as a
 // ServerException of its own text (registers::RegisterRemoteCalls): the
 // batch upsert gives the ids that did not reach the back end whole.
-#define SARVEL_REMOTE_SOURCE_CALLS(E, One, Many, SPEC)                                                             \
-  virtual QCoro::Task<std::vector<E>> fetch##Many(QString parishId) SPEC;                                          \
+#define SARVEL_REMOTE_SOURCE_CALLS(E, One, Many, TAIL)                                                             \
+  virtual QCoro::Task<std::vector<E>> fetch##Many(QString parishId) TAIL;                                          \
   /* The parish's live records, whole, at once and after every change on the back end. */                         \
-  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) SPEC;                    \
-  virtual QCoro::Task<> add##One(E record) SPEC;                                                                   \
-  virtual QCoro::Task<> upsert##One(E record) SPEC;                                                                \
-  virtual QCoro::Task<> delete##One(QString id) SPEC;                                                              \
-  virtual QCoro::Task<QStringList> addMultiple##Many(std::vector<E> records) SPEC;                                 \
-  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) SPEC;
+  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) TAIL;                    \
+  virtual QCoro::Task<> add##One(E record) TAIL;                                                                   \
+  virtual QCoro::Task<> upsert##One(E record) TAIL;                                                                \
+  virtual QCoro::Task<> delete##One(QString id) TAIL;                                                              \
+  virtual QCoro::Task<QStringList> addMultiple##Many(std::vector<E> records) TAIL;                                 \
+  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) TAIL;
 
 // Their definitions over a RegisterRemoteCalls `remote`, but for the watch.
 #define SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote)                                                 \
