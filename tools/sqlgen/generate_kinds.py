@@ -16,6 +16,8 @@ The kind line:
        [after_read=<function>] [extra=<header>] [tail=<columns>]
        [plain] [payload_text]
        [entity=<Class> entity_header=<path> flatten=<fn> unflatten=<fn>]
+       [entity=<Class> entity_path=<path> members=... (kind_classes.py: the
+       entity class, its value classes, enums and models generated too)]
   plain: the struct holds its fields and JSON forms only (no Changes,
     copyWith, == or hash): the flat record of a kind whose entity is a class
     of its own.
@@ -62,6 +64,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate_tables as gt  # noqa: E402
+import kind_classes  # noqa: E402
 
 HEAD = ["id", "parish_id"]
 TAIL = ["created_at", "updated_at", "is_synced", "is_deleted"]
@@ -341,13 +344,20 @@ def gen_entity_traits_header(k):
     out = []
     w = out.append
     w("")
-    w(f'#include "{k.o["entity_header"]}"')
+    generated = "entity_path" in k.o
+    w(f'#include "{k.o["entity_path"] + ".h" if generated else k.o["entity_header"]}"')
     w("")
     w("namespace sarvel {")
     w("")
-    w(f"// The entity's flat record and back (hand-written: the kind's own rules).")
+    if generated:
+        w("// The entity's flat record and back (generated with the entity class).")
+    else:
+        w("// The entity's flat record and back (hand-written: the kind's own rules).")
     w(f"{n} {k.o['flatten']}(const {e} &entity);")
     w(f"{e} {k.o['unflatten']}({n} record);")
+    if generated:
+        w("// The fields of a flat record, its texts moved out; no rule of the stored row applied.")
+        w(f"{e}Fields {kind_classes.lower_first(e)}FieldsFromColumns({n} &record);")
     w("")
     w(f"// {e} as the register kit sees it, through its flat record.")
     w(f"struct {e}Kind : {n}Kind {{")
@@ -702,6 +712,7 @@ def main():
         gt.write(base + ".h", gen_entity(k))
         gt.write(base + "_kind.h", gen_traits_header(k))
         gt.write(base + "_kind.cpp", gen_source(k))
+        kind_classes.generate(k, gt.write, outdir)
 
 
 if __name__ == "__main__":

@@ -78,6 +78,8 @@ class Table:
         # The record kind described over this table (generate_kinds.py).
         self.kind = None
         self.annotations = {}
+        # The kind's value classes and enums ("value" and "enum" lines, kind_classes.py).
+        self.parts = []
 
 
 def syncable(form):
@@ -136,6 +138,9 @@ def parse(path):
                 raise SystemExit(f"{path}:{lineno}: column outside a table")
             if tokens[0] == "kind":
                 current.kind = (tokens[1], options(tokens[2:]), lineno)
+                continue
+            if tokens[0] in ("value", "enum"):
+                current.parts.append((tokens[0], tokens[1], options(tokens[2:]), lineno))
                 continue
             if tokens[0].startswith(":"):
                 current.annotations[tokens[0][1:]] = kind_opts

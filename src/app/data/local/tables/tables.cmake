@@ -39,10 +39,27 @@ foreach(line IN LISTS sarvel_kind_lines)
   list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${path}.h ${sarvel_tables_out}/${path}_kind.h
        ${sarvel_tables_out}/${path}_kind.cpp)
   list(APPEND sarvel_kinds_sources ${sarvel_tables_out}/${path}_kind.cpp)
+  # An entity class over the flat record, and its model (kind_classes.py).
+  if(line MATCHES " entity_path=([^ ]+)")
+    list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${CMAKE_MATCH_1}.h ${sarvel_tables_out}/${CMAKE_MATCH_1}.cpp)
+    if(line MATCHES " model_header=([^ ]+)")
+      list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${CMAKE_MATCH_1}.h)
+    endif()
+  endif()
+endforeach()
+# The kinds' value classes and enums, a header each (and the value's model).
+file(STRINGS ${sarvel_tables_schema} sarvel_kind_part_lines REGEX "^  (value|enum) ")
+foreach(line IN LISTS sarvel_kind_part_lines)
+  string(REGEX REPLACE ".* path=([^ ]+).*" "\\1" path "${line}")
+  list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${path}.h)
+  if(line MATCHES " model_header=([^ ]+)")
+    list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${CMAKE_MATCH_1}.h)
+  endif()
 endforeach()
 add_custom_command(
   OUTPUT ${sarvel_kinds_outputs}
   COMMAND Python3::Interpreter ${sarvel_kinds_generator} ${sarvel_tables_schema} ${sarvel_tables_out}
   DEPENDS ${sarvel_tables_schema} ${sarvel_kinds_generator} ${sarvel_tables_generator}
+          ${PROJECT_SOURCE_DIR}/tools/sqlgen/kind_classes.py
   COMMENT "Generating the record kinds"
   VERBATIM)

@@ -4,7 +4,7 @@
 #include "core/registers/register_remote_calls.h"
 #include "core/utils/iso8601_text.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
-#include "features/sacraments/baptisms/domain/entities/baptism_rules.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
