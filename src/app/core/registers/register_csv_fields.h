@@ -93,6 +93,40 @@ void readCsvFields(const FieldTable<E> &table, const char *members, const CsvRow
 // The headers of a file that are not required.
 QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &required);
 
+// The file of a register whose entity maps through a flat record: its
+// columns are the flat record's fields named (see csvColumnsOf); every
+// record is flattened once for the export; an import maps another header
+// row onto the file's first and reads its rows one at a time, no row kept
+// once its record is made.
+template <typename Flat>
+struct FlatCsvFile {
+  FlatCsvFile(const FieldTable<Flat> &table, const char *members, QStringList required, RegisterCsvCodec::Texts texts)
+      : columns(csvColumnsOf(table, members)),
+        headers(RegisterCsvCodec::headers(columns)),
+        required(std::move(required)),
+        texts(std::move(texts)) {}
+
+  template <typename E>
+  QString build(const std::vector<E> &records, Flat (*flatten)(const E &)) const {
+    std::vector<Flat> flat;
+    flat.reserve(records.size());
+    for (const auto &r : records) flat.push_back(flatten(r));
+    return RegisterCsvCodec::buildCsvString(columns, flat);
+  }
+
+  template <typename E>
+  std::vector<E> importMapped(QString text, const std::function<E(const CsvRow &)> &read) const {
+    text.remove(QChar(0xFEFF));
+    CsvDynamicMapper::RowReader rows(text, headers, optionalHeadersOf(headers, required));
+    return RegisterCsvCodec::parseRows<E>(rows, required, texts, read);
+  }
+
+  std::vector<RegisterCsvColumn<Flat>> columns;
+  QStringList headers;
+  QStringList required;
+  RegisterCsvCodec::Texts texts;
+};
+
 // The file's text saved where the user chooses, under "<stem>" and the label
 // (the parish) as the suggested name; the written path, or "" when the save
 // dialog was cancelled.

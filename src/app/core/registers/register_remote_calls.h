@@ -177,6 +177,22 @@ struct RemoteCalls {
     co_await marking;
   }
 
+  // Many records marked deleted by this device; nothing for no ids.
+  static QCoro::Task<> markDeletedMany(Remote remote, QStringList ids, QString prefix) {
+    if (ids.isEmpty()) co_return;
+    auto marking = serverErrorAs(remote.markDeleted(ids), std::move(prefix));
+    co_await marking;
+  }
+
+  // Many records, each of which must reach the back end whole: a failure is a
+  // ServerException of prefix and its text, rows not taken whole one of
+  // prefix, notTaken and their ids.
+  static QCoro::Task<> upsertAllOrThrow(Remote remote, Entities records, QString prefix, QString notTakenText) {
+    auto sending = serverErrorAs(remote.upsert(std::move(records)), prefix);
+    const QStringList notTaken = co_await sending;
+    if (!notTaken.isEmpty()) throw ServerException(prefix + notTakenText + notTaken.join(QStringLiteral(", ")));
+  }
+
   // Many records; the ids not taken whole. line (when given) is logged per record.
   static QCoro::Task<QStringList> upsertMany(Remote remote, Entities records, QString prefix,
                                              std::function<Json(const Entity &)> line = {}) {

@@ -27,6 +27,7 @@
 #include "core/error/failure_of.h"
 #include "core/registers/register_facades.h"
 #include "core/registers/register_repository.h"
+#include "core/registers/register_store.h"
 
 namespace sarvel::registers {
 
@@ -85,6 +86,26 @@ ErrorLine savedLocally(QString tag, QString what);
 template <typename FailureType>
 FailureOf failingWith(QString prefix) {
   return [prefix](const std::exception_ptr &error) -> Failure { return FailureType(prefix + describeError(error)); };
+}
+
+// The same with the register's text of the error (a CacheException's or a
+// ServerException's message as it stands).
+template <typename FailureType>
+FailureOf failingAs(QString prefix = {}) {
+  return [prefix](const std::exception_ptr &error) -> Failure { return FailureType(prefix + registerErrorText(error)); };
+}
+
+// A ServerException's message as a ServerFailure, anything else as other.
+inline FailureOf serverFailureOr(FailureOf other) {
+  return [other](const std::exception_ptr &error) -> Failure {
+    try {
+      std::rethrow_exception(error);
+    } catch (const ServerException &e) {
+      return ServerFailure(e.message());
+    } catch (...) {
+      return other(error);
+    }
+  };
 }
 
 // A log line of prefix and the error's text.

@@ -3,8 +3,6 @@
 #include <QUuid>
 
 #include "core/registers/register_csv_fields.h"
-#include "core/registers/ui/register_csv_codec.h"
-#include "core/utils/csv_dynamic_mapper.h"
 #include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
 #include "platform/system/time_source.h"
 
@@ -13,56 +11,51 @@ namespace sarvel {
 namespace {
 
 using registers::RegisterCsvCodec;
-using registers::RegisterCsvColumn;
 
 // The file's columns in order, by the flat record's fields.
-const std::vector<RegisterCsvColumn<BaptismColumns>> &baptismCsvColumns() {
-  static const auto columns = registers::csvColumnsOf(
-      BaptismColumnsKind::fields(),
-      "id parishId baptismNumber baptizedFirstName baptizedLastName baptismDate birthPlace birthCertificateNumber "
-      "priestFirstName priestLastName priestTitle fatherFirstName fatherLastName motherFirstName motherLastName "
-      "motherMaidenName parentsConnectionType godfatherFirstName godfatherLastName godmotherFirstName "
-      "godmotherLastName priestEntries notes isSynced");
-  return columns;
+constexpr const char *baptismCsvMembers =
+    "id parishId baptismNumber baptizedFirstName baptizedLastName baptismDate birthPlace birthCertificateNumber "
+    "priestFirstName priestLastName priestTitle fatherFirstName fatherLastName motherFirstName motherLastName "
+    "motherMaidenName parentsConnectionType godfatherFirstName godfatherLastName godmotherFirstName godmotherLastName "
+    "priestEntries notes isSynced";
+
+const registers::FlatCsvFile<BaptismColumns> &baptismCsvFile() {
+  static const registers::FlatCsvFile<BaptismColumns> file(
+      BaptismColumnsKind::fields(), baptismCsvMembers,
+      {QStringLiteral("Numer Chrztu"), QStringLiteral("Imię Ochrzczonego"), QStringLiteral("Nazwisko Ochrzczonego"),
+       QStringLiteral("Data Chrztu")},
+      {QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"), QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: "),
+       QStringLiteral("Błąd parsowania wiersza chrztu ")});
+  return file;
 }
 
 // The file names the people but not their ages, religions or addresses: the
 // religion is the default one. The file's "synchronised" column is not
-// trusted: every imported record is a local change.
-Baptism baptismCsvFromRow(const CsvRow &row, const QString &parishId, const QDateTime &now) {
-  BaptismColumns c;
-  registers::readCsvFields(BaptismColumnsKind::fields(),
-                           "id parishId baptismNumber baptizedFirstName baptizedLastName baptismDate birthPlace "
-                           "birthCertificateNumber priestFirstName priestLastName priestTitle fatherFirstName "
-                           "fatherLastName motherFirstName motherLastName motherMaidenName parentsConnectionType "
-                           "godfatherFirstName godfatherLastName godmotherFirstName godmotherLastName priestEntries notes",
-                           row, c);
-  if (c.id.isEmpty()) c.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  if (c.parishId.isEmpty()) c.parishId = parishId;
-  c.parentsConnectionType = c.parentsConnectionType.trimmed();
-  c.fatherReligion = c.motherReligion = c.godfatherReligion = c.godmotherReligion = QStringLiteral("Rzymskokatolicka");
-  c.createdAt = c.updatedAt = now;
-  return Baptism(baptismFieldsFromColumns(c));
+// trusted: every imported record is a local change. One time for the whole
+// file, kept in UTC: a local time asks the time-zone database at every use.
+std::function<Baptism(const CsvRow &)> baptismCsvReader(const QString &parishId) {
+  const QDateTime now = platform::system::nowUtc().toUTC();
+  return [parishId, now](const CsvRow &row) {
+    BaptismColumns c;
+    registers::readCsvFields(BaptismColumnsKind::fields(), baptismCsvMembers, row, c);
+    c.isSynced = false;
+    if (c.id.isEmpty()) c.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (c.parishId.isEmpty()) c.parishId = parishId;
+    c.parentsConnectionType = c.parentsConnectionType.trimmed();
+    c.fatherReligion = c.motherReligion = c.godfatherReligion = c.godmotherReligion = QStringLiteral("Rzymskokatolicka");
+    c.createdAt = c.updatedAt = now;
+    return Baptism(baptismFieldsFromColumns(c));
+  };
 }
 
 }  // namespace
 
-const QStringList &BaptismCsvDataSource::headers() {
-  static const QStringList h = RegisterCsvCodec::headers(baptismCsvColumns());
-  return h;
-}
+const QStringList &BaptismCsvDataSource::headers() { return baptismCsvFile().headers; }
 
-const QStringList &BaptismCsvDataSource::requiredHeaders() {
-  static const QStringList h = {QStringLiteral("Numer Chrztu"), QStringLiteral("Imię Ochrzczonego"),
-                                QStringLiteral("Nazwisko Ochrzczonego"), QStringLiteral("Data Chrztu")};
-  return h;
-}
+const QStringList &BaptismCsvDataSource::requiredHeaders() { return baptismCsvFile().required; }
 
 QString BaptismCsvDataSource::buildCsvString(const std::vector<Baptism> &records) {
-  std::vector<BaptismColumns> flat;
-  flat.reserve(records.size());
-  for (const auto &b : records) flat.push_back(baptismColumns(b));
-  return RegisterCsvCodec::buildCsvString(baptismCsvColumns(), flat);
+  return baptismCsvFile().build(records, &baptismColumns);
 }
 
 QString BaptismCsvDataSource::generateEmptyTemplate() {
@@ -90,40 +83,17 @@ QCoro::Task<QString> BaptismCsvDataSource::exportBaptismsToCsv(std::vector<Bapti
   return registers::saveCsvFile(buildCsvString(records), QStringLiteral("chrzty"), std::move(parishName));
 }
 
-namespace {
-
-const RegisterCsvCodec::Texts &baptismCsvTexts() {
-  static const RegisterCsvCodec::Texts texts{QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"),
-                                             QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: "),
-                                             QStringLiteral("Błąd parsowania wiersza chrztu ")};
-  return texts;
-}
-
-// One time for the whole file: every record read from it is created at once.
-// Kept in UTC: a local time asks the time-zone database at every use.
-std::function<Baptism(const CsvRow &)> baptismCsvReader(const QString &parishId) {
-  const QDateTime now = platform::system::nowUtc().toUTC();
-  return [parishId, now](const CsvRow &row) { return baptismCsvFromRow(row, parishId, now); };
-}
-
-}  // namespace
-
 QCoro::Task<std::vector<Baptism>> BaptismCsvDataSource::importBaptismsFromCsv(QString parishId, QString text) {
-  const QSet<QString> optional = registers::optionalHeadersOf(headers(), requiredHeaders());
-  // The mapped rows go to the reader as they are, not through a second CSV
-  // text, one at a time: no row is kept once its record is made.
-  text.remove(QChar(0xFEFF));
-  CsvDynamicMapper::RowReader rows(text, headers(), optional);
-  co_return RegisterCsvCodec::parseRows<Baptism>(rows, requiredHeaders(), baptismCsvTexts(),
-                                                 baptismCsvReader(parishId));
+  co_return baptismCsvFile().importMapped(std::move(text), baptismCsvReader(parishId));
 }
 
 std::vector<Baptism> BaptismCsvDataSource::parseCsvString(const QString &text, const QString &parishId) {
-  return RegisterCsvCodec::parse<Baptism>(text, requiredHeaders(), baptismCsvTexts(), baptismCsvReader(parishId));
+  return RegisterCsvCodec::parse<Baptism>(text, requiredHeaders(), baptismCsvFile().texts, baptismCsvReader(parishId));
 }
 
 std::vector<Baptism> BaptismCsvDataSource::parseRows(const CsvRows &rows, const QString &parishId) {
-  return RegisterCsvCodec::parseRows<Baptism>(rows, requiredHeaders(), baptismCsvTexts(), baptismCsvReader(parishId));
+  return RegisterCsvCodec::parseRows<Baptism>(rows, requiredHeaders(), baptismCsvFile().texts,
+                                              baptismCsvReader(parishId));
 }
 
 }  // namespace sarvel

@@ -18,10 +18,6 @@ namespace {
 using Baptisms = std::vector<Baptism>;
 using BaptismKit = registers::RegisterRepositoryKit<BaptismLocalDatasource, BaptismRemoteDatasource, Baptism>;
 
-Failure baptismUnknownFailure(const std::exception_ptr &error) { return UnknownFailure(registerErrorText(error)); }
-
-Failure baptismServerFailure(const std::exception_ptr &error) { return ServerFailure(registerErrorText(error)); }
-
 // What is stored goes up as one batch, whatever the step.
 QCoro::Task<QStringList> baptismSend(std::shared_ptr<BaptismRemoteDatasource> remote, Baptisms stored,
                                      registers::SendKind) {
@@ -41,35 +37,20 @@ const BaptismKit::Calls &baptismCalls() {
     c.send = &baptismSend;
     c.removeRemote = &BaptismRemoteDatasource::deleteBaptism;
     c.removeManyRemote = &BaptismRemoteDatasource::deleteMultipleBaptisms;
-    c.failures = {.get = baptismServerFailure,
-                  .add = baptismUnknownFailure,
-                  .update = baptismUnknownFailure,
-                  .remove = baptismUnknownFailure,
-                  .removeMany = baptismUnknownFailure,
-                  .addMany = baptismUnknownFailure,
-                  .import = [](const std::exception_ptr &error) -> Failure {
-                    try {
-                      std::rethrow_exception(error);
-                    } catch (const ServerException &e) {
-                      return ServerFailure(e.message());
-                    } catch (...) {
-                      return UnknownFailure(registerErrorText(error));
-                    }
-                  },
-                  .actNumbers = [](const std::exception_ptr &error) -> Failure {
-                    return LocalFailure(QStringLiteral("Failed to get baptism act numbers: ") + registerErrorText(error));
-                  },
-                  .watchPrefix = {},
-                  .notFound = [] { return Failure(ServerFailure(QStringLiteral("Baptism not found"))); }};
+    // Local writes keep the error's own message (a refused act number's).
+    c.failWith(registers::failingAs<UnknownFailure>(),
+               [] { return Failure(ServerFailure(QStringLiteral("Baptism not found"))); });
+    c.failures.get = registers::failingAs<ServerFailure>();
+    c.failures.import = registers::serverFailureOr(registers::failingAs<UnknownFailure>());
+    c.failures.actNumbers = registers::failingAs<LocalFailure>(QStringLiteral("Failed to get baptism act numbers: "));
+    const auto logged = [](const char *what) {
+      return registers::loggedAs(QStringLiteral("[BaptismRepository] ") + QLatin1String(what), registerErrorText);
+    };
     c.sendFailed = {.add = {},
                     .update = {},
-                    .remove = registers::loggedAs(
-                        QStringLiteral("[BaptismRepository] Remote delete failed (non-blocking): "), registerErrorText),
-                    .removeMany = registers::loggedAs(
-                        QStringLiteral("[BaptismRepository] Remote bulk delete failed (non-blocking): "),
-                        registerErrorText),
-                    .addMany = registers::loggedAs(
-                        QStringLiteral("[BaptismRepository] Remote sync failed during bulk add: "), registerErrorText)};
+                    .remove = logged("Remote delete failed (non-blocking): "),
+                    .removeMany = logged("Remote bulk delete failed (non-blocking): "),
+                    .addMany = logged("Remote sync failed during bulk add: ")};
     return c;
   }();
   return calls;
@@ -102,7 +83,7 @@ QCoro::Task<Result<Baptisms>> BaptismRepositoryImpl::getBaptisms(QString parishI
   printLine(QStringLiteral("DEBUG: BaptismRepositoryImpl.getBaptisms called for parishId: ") + parishId);
   refreshFromRemote(parishId);
   auto reading = registers::resultOrFailure(platform::state::firstValue(local->watchBaptisms(parishId)),
-                                            baptismServerFailure);
+                                            baptismCalls().failures.get);
   auto records = co_await reading;
   if (records.isSuccess())
     printLine(QStringLiteral("DEBUG: Fetched %1 baptisms from local for parishId: ").arg(records.value().size()) +
