@@ -9,7 +9,6 @@
 
 namespace sarvel {
 
-using platform::state::Stream;
 using platform::system::printLine;
 using registers::registerErrorText;
 
@@ -29,9 +28,8 @@ const BaptismKit::Calls &baptismCalls() {
     BaptismKit::Calls c;
     c.description = &BaptismRegister::description;
     c.keys = &BaptismRegister::keys;
-    c.feed = BaptismKit::feedHooks(QStringLiteral("[Baptisms]"), QStringLiteral("baptisms"),
-                                   &BaptismRemoteDatasource::fetchBaptisms, &BaptismRemoteDatasource::watchBaptisms,
-                                   &BaptismLocalDatasource::storeRemoteBaptisms);
+    c.feed = SARVEL_REPOSITORY_FEED(BaptismKit, BaptismLocalDatasource, BaptismRemoteDatasource, Baptisms,
+                                    QStringLiteral("[Baptisms]"), QStringLiteral("baptisms"));
     SARVEL_REPOSITORY_LOCAL_CALLS(c, BaptismLocalDatasource, Baptism, Baptisms)
     c.importsUnsynced = false;
     c.send = &baptismSend;
@@ -66,13 +64,9 @@ QString BaptismRepositoryImpl::liveParishId() { return BaptismKit::Feed::followe
 
 void BaptismRepositoryImpl::closeLiveSubscription() { BaptismKit::Feed::close(); }
 
-void BaptismRepositoryImpl::refreshFromRemote(const QString &parishId) {
-  BaptismKit(baptismCalls(), local_, remote_).refresh(parishId);
-}
-
 SARVEL_REPOSITORY_WRITES(BaptismRepositoryImpl, Baptism, Baptism, Baptisms, BaptismKit(baptismCalls(), local_, remote_))
 
-Stream<Result<Baptisms>> BaptismRepositoryImpl::watchBaptisms(QString parishId) {
+platform::state::Stream<Result<Baptisms>> BaptismRepositoryImpl::watchBaptisms(QString parishId) {
   return BaptismKit(baptismCalls(), local_, remote_)
       .watchLogged(std::move(parishId), {QStringLiteral("DEBUG: "), QStringLiteral("BaptismRepositoryImpl.watchBaptisms"),
                                          QStringLiteral("baptisms"), registerErrorText, true});
@@ -81,7 +75,8 @@ Stream<Result<Baptisms>> BaptismRepositoryImpl::watchBaptisms(QString parishId) 
 QCoro::Task<Result<Baptisms>> BaptismRepositoryImpl::getBaptisms(QString parishId) {
   auto local = local_;
   printLine(QStringLiteral("DEBUG: BaptismRepositoryImpl.getBaptisms called for parishId: ") + parishId);
-  refreshFromRemote(parishId);
+  // The local table is refreshed from the back end without waiting.
+  BaptismKit(baptismCalls(), local_, remote_).refresh(parishId);
   auto reading = registers::resultOrFailure(platform::state::firstValue(local->watchBaptisms(parishId)),
                                             baptismCalls().failures.get);
   auto records = co_await reading;

@@ -27,10 +27,6 @@ class BaptismRepositoryImpl : public BaptismRepository {
   static void closeLiveSubscription();
 
  private:
-  // Refreshes the local table from the back end without waiting: the
-  // parish's rows once, and the live stream when not yet open for it.
-  void refreshFromRemote(const QString &parishId);
-
   std::shared_ptr<BaptismLocalDatasource> local_;
   std::shared_ptr<BaptismRemoteDatasource> remote_;
 };
