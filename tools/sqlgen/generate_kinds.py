@@ -46,7 +46,8 @@ Per column, after ";":
   outbox carries the value as stored) import=<n> (its place in the kind's own
   import payload; a kind whose columns name none queues the outbox payload)
 Converted columns: conv=datelist (a list of date-times).
-  label= csv= csv_aliases=<a|b> section= validator= dictation= list=<header>
+  label= csv= csv_aliases=<a|b> csv_examples=<row 1|row 2> (its cells in
+  the CSV template's example rows) section= validator= dictation= list=<header>
   preview; the form: form=<place> form_label= hint= widget= lines= row=
   dictated=<keys of a dictated or scanned map, first found wins; the first is
   the key a dictation binder binds, the others its alternatives>
@@ -525,6 +526,13 @@ def gen_outbox(k, w):
     w("")
 
 
+def csv_examples(o):
+    """The field's cells of the CSV template's example rows, where it names any."""
+    if "csv_examples" not in o:
+        return ""
+    return ", {" + ", ".join(qlit(x) for x in str(o["csv_examples"]).split("|")) + "}"
+
+
 def gen_source(k):
     t = k.table
     n = k.name
@@ -687,7 +695,7 @@ def gen_source(k):
                 f"{qlit(str(o.get('form_label', '')))}, {qlit(str(o.get('hint', '')))}, "
                 f"{qlit(str(o.get('widget', '')))}, {int(o.get('lines', 1))}, {qlit(str(o.get('row', '')))}, "
                 f"{{{dictated}}}, {qlit(str(o.get('form_key', '')))}, {qlit(str(o.get('highlight', '')))}, "
-                f"{qlit(str(o.get('snapshot', '')))}, {int(o.get('stretch', 1))}}}")
+                f"{qlit(str(o.get('snapshot', '')))}, {int(o.get('stretch', 1))}{csv_examples(o)}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")

@@ -56,6 +56,8 @@ struct FieldPresentation {
   QString highlightKey;
   QString snapshotKey;
   int stretch = 1;
+  // Its cells in the example rows of the register's CSV template.
+  QStringList csvExamples;
 };
 
 template <typename E>

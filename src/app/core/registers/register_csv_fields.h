@@ -8,6 +8,7 @@
 // out of the names it reads and sets itself.
 
 #include <QSet>
+#include <algorithm>
 #include <QStringList>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -101,7 +102,8 @@ QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &r
 template <typename Flat>
 struct FlatCsvFile {
   FlatCsvFile(const FieldTable<Flat> &table, const char *members, QStringList required, RegisterCsvCodec::Texts texts)
-      : columns(csvColumnsOf(table, members)),
+      : fields(fieldsNamed(table, members)),
+        columns(csvColumnsOf(table, members)),
         headers(RegisterCsvCodec::headers(columns)),
         required(std::move(required)),
         texts(std::move(texts)) {}
@@ -121,6 +123,17 @@ struct FlatCsvFile {
     return RegisterCsvCodec::parseRows<E>(rows, required, texts, read);
   }
 
+  // The headers and the example rows of the fields' descriptions.
+  QString templateText() const {
+    qsizetype count = 0;
+    for (const auto *f : fields) count = std::max(count, f->presentation.csvExamples.size());
+    QList<QStringList> rows(count);
+    for (const auto *f : fields)
+      for (qsizetype i = 0; i < count; ++i) rows[i] << f->presentation.csvExamples.value(i);
+    return RegisterCsvCodec::templateText(headers, rows);
+  }
+
+  std::vector<const FieldInfo<Flat> *> fields;
   std::vector<RegisterCsvColumn<Flat>> columns;
   QStringList headers;
   QStringList required;

@@ -58,25 +58,8 @@ QString BaptismCsvDataSource::buildCsvString(const std::vector<Baptism> &records
   return baptismCsvFile().build(records, &baptismColumns);
 }
 
-QString BaptismCsvDataSource::generateEmptyTemplate() {
-  const QList<QStringList> rows = {
-      {QString(), QString(), QStringLiteral("2024/001"), QStringLiteral("Jan"), QStringLiteral("Kowalski"),
-       QStringLiteral("2024-01-15T10:00:00.000Z"), QStringLiteral("Warszawa"), QStringLiteral("ABC-123/2024"),
-       QStringLiteral("Adam"), QStringLiteral("Nowak"), QStringLiteral("ks."), QStringLiteral("Piotr"),
-       QStringLiteral("Kowalski"), QStringLiteral("Maria"), QStringLiteral("Kowalska"), QStringLiteral("Nowak"),
-       QStringLiteral("catholicMarriage"), QStringLiteral("Marek"), QStringLiteral("Zieliński"), QStringLiteral("Ewa"),
-       QStringLiteral("Szymańska"), QStringLiteral("Wpisano do księgi chrztów"),
-       QStringLiteral("Dziecko ochrzczone zgodnie z obrządkiem rzymskokatolickim"), QStringLiteral("1")},
-      {QString(), QString(), QStringLiteral("2024/002"), QStringLiteral("Zuzanna"), QStringLiteral("Wiśniewska"),
-       QStringLiteral("2024-02-10T12:00:00.000Z"), QStringLiteral("Kraków"), QStringLiteral("KR-456/2024"),
-       QStringLiteral("Paweł"), QStringLiteral("Krawczyk"), QStringLiteral("ks."), QStringLiteral("Tomasz"),
-       QStringLiteral("Wiśniewski"), QStringLiteral("Katarzyna"), QStringLiteral("Wiśniewska"), QStringLiteral("Zielińska"),
-       QStringLiteral("catholicMarriage"), QStringLiteral("Michał"), QStringLiteral("Lewandowski"),
-       QStringLiteral("Agnieszka"), QStringLiteral("Wójcik"), QStringLiteral("Wpisano do księgi chrztów"),
-       QStringLiteral("Chrzest w obecności rodziców i chrzestnych"), QStringLiteral("1")},
-  };
-  return RegisterCsvCodec::templateText(headers(), rows);
-}
+// Two example rows, from the description.
+QString BaptismCsvDataSource::generateEmptyTemplate() { return baptismCsvFile().templateText(); }
 
 QCoro::Task<QString> BaptismCsvDataSource::exportBaptismsToCsv(std::vector<Baptism> records,
                                                                std::optional<QString> parishName) {

@@ -11,12 +11,7 @@
 
 namespace sarvel {
 
-class OutboxWriter;
 struct BaptismRegister;
-namespace registers {
-template <typename Traits>
-class LocalSource;
-}
 
 class BaptismLocalDatasourceImpl : public BaptismLocalDatasource {
  public:
