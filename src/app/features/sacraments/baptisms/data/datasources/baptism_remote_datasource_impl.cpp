@@ -24,26 +24,18 @@ BaptismRemoteDatasourceImpl::BaptismRemoteDatasourceImpl(std::shared_ptr<Postgre
     : remote_(std::move(api), client, std::move(deviceId)) {}
 
 // Not synchronised, not deleted, the mother's address flag false.
-std::optional<Baptism> BaptismRemoteDatasourceImpl::readRow(const Json &row) {
+std::optional<Baptism> BaptismRemoteRegister::readRemote(const Json &row, const QString &) {
   auto columns = baptismBackendRows().read(row);
   if (!columns) return std::nullopt;
   return Baptism(baptismFieldsFromColumns(*columns));
 }
 
 // The identity and both times first, the minister's title after the names.
-Json BaptismRemoteDatasourceImpl::bulkRow(const Baptism &b) {
+Json BaptismRemoteRegister::remoteRow(const Baptism &b, const QString &) {
   return baptismBackendRows().bulkRow(
       baptismColumns(b), {"id", "parish_id", "baptism_number", "baptized_first_name", "baptized_last_name", "is_deleted",
                           "created_at", "updated_at", "baptism_date", "birth_date", "birth_place",
                           "birth_certificate_number", "priest_first_name", "priest_last_name", "priest_title"});
-}
-
-std::optional<Baptism> BaptismRemoteRegister::readRemote(const Json &row, const QString &) {
-  return BaptismRemoteDatasourceImpl::readRow(row);
-}
-
-Json BaptismRemoteRegister::remoteRow(const Baptism &baptism, const QString &) {
-  return BaptismRemoteDatasourceImpl::bulkRow(baptism);
 }
 
 QCoro::Task<std::vector<Baptism>> BaptismRemoteDatasourceImpl::fetchBaptisms(QString parishId) {

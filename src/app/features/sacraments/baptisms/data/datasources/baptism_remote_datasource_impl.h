@@ -36,9 +36,9 @@ class BaptismRemoteDatasourceImpl : public BaptismRemoteDatasource {
   // A back-end row as a record; none for a row marked deleted. Throws
   // FormatException for a row without id or parish, with a baptism date
   // that does not read or an age that is not a whole number.
-  static std::optional<Baptism> readRow(const Json &row);
+  static std::optional<Baptism> readRow(const Json &row) { return BaptismRemoteRegister::readRemote(row, {}); }
   // The row of the bulk upsert.
-  static Json bulkRow(const Baptism &baptism);
+  static Json bulkRow(const Baptism &baptism) { return BaptismRemoteRegister::remoteRow(baptism, {}); }
 
  private:
   registers::RegisterRemote<BaptismRemoteRegister> remote_;
