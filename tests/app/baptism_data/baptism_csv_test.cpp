@@ -62,3 +62,22 @@ TEST(BaptismCsv, AnExportedRecordReadsBackWithItsColumnsAndItsIdentity) {
   EXPECT_FALSE(b.father().age());
   EXPECT_TRUE(b.godfather().address().isEmpty());
 }
+
+TEST(BaptismCsv, TheUnionIsReadByItsExactTrimmedNameElseMarried) {
+  const struct {
+    const char *cell;
+    ParentsConnectionType expected;
+  } cases[] = {{" noMarriage ", ParentsConnectionType::noMarriage},
+               {"other", ParentsConnectionType::other},
+               {"ParentsConnectionType.other", ParentsConnectionType::married},
+               {"NoMarriage", ParentsConnectionType::married},
+               {"", ParentsConnectionType::married}};
+  for (const auto &c : cases) {
+    const QString text = QStringLiteral("Numer Chrztu,Imię Ochrzczonego,Nazwisko Ochrzczonego,Data Chrztu,Typ Związku Rodziców\n"
+                                        "1/2024,Jan,Kowalski,2024-01-15T10:00:00.000,\"") +
+                         QString::fromUtf8(c.cell) + QStringLiteral("\"\n");
+    const auto records = BaptismCsvDataSource::parseCsvString(text, "p1");
+    ASSERT_EQ(records.size(), 1u) << c.cell;
+    EXPECT_EQ(records[0].parentsConnection(), c.expected) << c.cell;
+  }
+}

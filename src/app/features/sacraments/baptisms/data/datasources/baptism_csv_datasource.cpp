@@ -41,10 +41,15 @@ std::function<Baptism(const CsvRow &)> baptismCsvReader(const QString &parishId)
     c.isSynced = false;
     if (c.id.isEmpty()) c.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (c.parishId.isEmpty()) c.parishId = parishId;
-    c.parentsConnectionType = c.parentsConnectionType.trimmed();
+    const QString union_ = c.parentsConnectionType.trimmed();
     c.fatherReligion = c.motherReligion = c.godfatherReligion = c.godmotherReligion = QStringLiteral("Rzymskokatolicka");
     c.createdAt = c.updatedAt = now;
-    return Baptism(baptismFieldsFromColumns(c));
+    BaptismFields f = baptismFieldsFromColumns(c);
+    // The file names the union exactly (no prefix, letter case included), else married.
+    f.parentsConnection = ParentsConnectionType::married;
+    for (const auto v : parentsConnectionTypeValues)
+      if (parentsConnectionTypeName(v) == union_) f.parentsConnection = v;
+    return Baptism(std::move(f));
   };
 }
 
