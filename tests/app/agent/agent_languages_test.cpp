@@ -104,11 +104,13 @@ const char *const kPolishQuestions[] = {
     "co słychać",
 };
 
-TEST_F(InterfaceLanguage, EveryOfflineAnswerIsInEnglishAndOneCaseInItalian) {
-  use("en");
-  for (const char *q : kPolishQuestions) {
-    const AgentResponse r = answerTo(QString::fromUtf8(q));
-    EXPECT_EQ(polishIn(r, {QStringLiteral("Anna Nowak")}), QStringList{}) << q;
+TEST_F(InterfaceLanguage, EveryOfflineAnswerIsInTheInterfaceLanguage) {
+  for (const char *code : {"fr", "it", "en"}) {
+    use(code);
+    for (const char *q : kPolishQuestions) {
+      const AgentResponse r = answerTo(QString::fromUtf8(q));
+      EXPECT_EQ(polishIn(r, {QStringLiteral("Anna Nowak")}), QStringList{}) << code << ": " << q;
+    }
   }
   // The intentions of a Polish command take the office's own words; the
   // generated ones follow the interface.
