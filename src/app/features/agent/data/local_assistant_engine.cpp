@@ -1149,7 +1149,7 @@ QString latinEntry(const char *term, const QString &meaning, const char *book, c
                  L("Znaczenie", "Meaning", "Signification", "Significato") + QStringLiteral(":** ") + meaning +
                  QStringLiteral(".\n\n**") + L("Księga", "Register", "Registre", "Registro") + QStringLiteral(":** ") +
                  u8(book) + QStringLiteral(".\n\n*") + L("Przykład", "Example", "Exemple", "Esempio") +
-                 QStringLiteral(":* ") + u8(example) + QStringLiteral(".");
+                 QStringLiteral(":* ") + L("„%1”", "“%1”", "« %1 »", "«%1»").arg(u8(example)) + QStringLiteral(".");
   if (*related)
     text += QStringLiteral("\n\n") + L("Związane", "Related", "Voir aussi", "Correlati") + QStringLiteral(": ") +
             u8(related) + QStringLiteral(".");
@@ -1166,26 +1166,26 @@ std::optional<AgentResponse> LocalAssistantEngine::matchLatinGlossary(const QStr
     return answer(latinEntry("Copulati sunt",
                              L("„Zostali złączeni / połączeni węzłem małżeńskim”", "“They were joined in marriage”",
                                "« Ils ont été unis par le lien du mariage »", "«Furono uniti in matrimonio»"),
-                             "Liber Matrimoniorum", "„Copulati sunt Joannes et Maria, tribus denuntiationibus praemissis”",
+                             "Liber Matrimoniorum", "Copulati sunt Joannes et Maria, tribus denuntiationibus praemissis",
                              "Testes praesentes erant, Sine impedimento"),
                   {copyAction("copy_latin_1", copyExplanation()), marriages}, 25, 140, 45);
   if (hasAny(t, {"baptisatus", "baptizatus"}))
     return answer(latinEntry("Baptisatus / Baptizatus est",
                              L("„Ochrzczony / Został ochrzczony”", "“Baptised / He was baptised”",
                                "« Baptisé / Il a été baptisé »", "«Battezzato / Fu battezzato»"),
-                             "Liber Baptisatorum", "„Baptizatus est infans Joannes”", "Natus, Patrini"),
+                             "Liber Baptisatorum", "Baptizatus est infans Joannes", "Natus, Patrini"),
                   {copyAction("copy_latin_bap", copyExplanation()), baptisms}, 20, 110, 35);
   if (hasAny(t, {"defunctus", "defuncta", "mortuus"}))
     return answer(latinEntry("Defunctus / Defuncta",
                              L("„Zmarły / Zmarła”", "“The deceased (man / woman)”", "« Le défunt / La défunte »",
                                "«Il defunto / La defunta»"),
-                             "Liber Defunctorum (Mortuorum)", "„Defunctus est Joannes, annorum 70”", "Obiit, Sepultus est"),
+                             "Liber Defunctorum (Mortuorum)", "Defunctus est Joannes, annorum 70", "Obiit, Sepultus est"),
                   {copyAction("copy_latin_def", copyExplanation()), funerals}, 20, 110, 35);
   if (hasAny(t, {"filius legitimus", "filia legitima", "legitim"}))
     return answer(latinEntry("Filius legitimus / Filia legitima",
                              L("„Syn prawowity / Córka prawowita”", "“Legitimate son / Legitimate daughter”",
                                "« Fils légitime / Fille légitime »", "«Figlio legittimo / Figlia legittima»"),
-                             "Liber Baptisatorum", "„Joannes, filius legitimus Petri et Annae”", "Patrini, Natus"),
+                             "Liber Baptisatorum", "Joannes, filius legitimus Petri et Annae", "Patrini, Natus"),
                   {copyAction("copy_latin_2", copyExplanation()), baptisms}, 25, 130, 40);
   if (hasAny(t, {"patrini", "susceptores"}) || (t.contains(u8("chrzestn")) && t.contains(u8("łacin"))))
     return answer(latinEntry("Patrini / Susceptores",
@@ -1193,7 +1193,7 @@ std::optional<AgentResponse> LocalAssistantEngine::matchLatinGlossary(const QStr
                                "at baptism”",
                                "« Parrain et marraine / Ceux qui ont tenu l'enfant au baptême »",
                                "«Padrini / Coloro che tennero il bambino al battesimo»"),
-                             "Liber Baptisatorum", "„Patrini fuerunt Paulus et Maria”", ""),
+                             "Liber Baptisatorum", "Patrini fuerunt Paulus et Maria", ""),
                   {baptisms}, 20, 110, 35);
   if (t.contains(u8("sacramentis munitus")) || (t.contains(u8("zgon")) && t.contains(u8("łacin"))) ||
       t.contains(u8("obiit")))
@@ -1201,7 +1201,7 @@ std::optional<AgentResponse> LocalAssistantEngine::matchLatinGlossary(const QStr
                              L("„Zaopatrzony / zaopatrzona świętymi sakramentami”",
                                "“Fortified with the holy sacraments”", "« Muni / munie des saints sacrements »",
                                "«Munito / munita dei santi sacramenti»"),
-                             "Liber Defunctorum", "„Obiit sacramentis munitus”", ""),
+                             "Liber Defunctorum", "Obiit sacramentis munitus", ""),
                   {funerals}, 20, 120, 35);
   if (hasAny(t, {"łaciń", "łacina", "słownik łacin", "metrykaln", "latin"}))
     return answer(L("### 📜 Przewodnik po łacinie w księgach metrykalnych\n\n", "### 📜 A guide to the Latin of parish registers\n\n",
