@@ -56,6 +56,13 @@ struct FieldPresentation {
   QString highlightKey;
   QString snapshotKey;
   int stretch = 1;
+  // Its place in the kind's CSV file (0: none), its audit-log label with the
+  // other keys logged for it, and the recognised act's text it takes from a
+  // scan (a member of ParishRecordDto; empty: none).
+  int csvPlace = 0;
+  QString auditLabel;
+  QStringList auditKeys;
+  QString scanKey;
 };
 
 template <typename E>
