@@ -63,6 +63,13 @@ struct FieldPresentation {
   QString auditLabel;
   QStringList auditKeys;
   QString scanKey;
+  // The printed record's row (its label and place; 0: none) and the
+  // preview's (its label, its place as section * 100 + row, a copy button).
+  QString printLabel;
+  int printPlace = 0;
+  QString previewLabel;
+  int previewPlace = 0;
+  bool previewCopy = false;
 };
 
 template <typename E>
