@@ -7,8 +7,10 @@
 // register reads by a rule of its own (fallback dates, fresh ids) it leaves
 // out of the names it reads and sets itself.
 
+#include <QByteArray>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <stdexcept>
@@ -33,6 +35,35 @@ std::vector<const FieldInfo<E> *> fieldsNamed(const FieldTable<E> &table, const 
   return out;
 }
 
+// The fields with a place in the kind's CSV file (csv_at=), in that order.
+template <typename E>
+std::vector<const FieldInfo<E> *> csvFieldsOf(const FieldTable<E> &table) {
+  std::vector<const FieldInfo<E> *> out;
+  for (const auto &f : table.fields)
+    if (f.presentation.csvPlace > 0) {
+      if (f.presentation.csvHeader.isEmpty())
+        throw std::logic_error("no CSV header for the member " + std::string(f.name));
+      out.push_back(&f);
+    }
+  std::stable_sort(out.begin(), out.end(), [](const FieldInfo<E> *a, const FieldInfo<E> *b) {
+    return a->presentation.csvPlace < b->presentation.csvPlace;
+  });
+  return out;
+}
+
+// The members of the kind's CSV file but those named in `except` (separated by spaces), as fieldsNamed takes them.
+template <typename E>
+QByteArray csvMembersBut(const FieldTable<E> &table, const char *except) {
+  const QStringList skipped = QString::fromLatin1(except).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QByteArray out;
+  for (const FieldInfo<E> *f : csvFieldsOf(table)) {
+    if (skipped.contains(QLatin1String(f->name))) continue;
+    if (!out.isEmpty()) out += ' ';
+    out += f->name;
+  }
+  return out;
+}
+
 inline QString csvCellOf(const FieldValue &value) {
   if (const auto *text = std::get_if<QString>(&value)) return *text;
   if (const auto *time = std::get_if<QDateTime>(&value)) return toIso8601Text(*time);
@@ -46,6 +77,15 @@ template <typename E>
 std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table, const char *members) {
   std::vector<RegisterCsvColumn<E>> out;
   for (const FieldInfo<E> *field : fieldsNamed(table, members))
+    out.push_back({field->presentation.csvHeader, [field](const E &e) { return csvCellOf(field->get(e)); }});
+  return out;
+}
+
+// The kind's CSV file: its fields in their places.
+template <typename E>
+std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table) {
+  std::vector<RegisterCsvColumn<E>> out;
+  for (const FieldInfo<E> *field : csvFieldsOf(table))
     out.push_back({field->presentation.csvHeader, [field](const E &e) { return csvCellOf(field->get(e)); }});
   return out;
 }
