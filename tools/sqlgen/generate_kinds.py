@@ -54,6 +54,12 @@ Converted columns: conv=datelist (a list of date-times).
   form_key= (the form's key where it is not the member) highlight= (the key
   that lights the field after a dictation) snapshot= (its key in the
   dictation snapshot) stretch=<n> (its share of the row)
+  csv_at=<n> (its place in the kind's CSV file, from 1) audit= (its label in
+  the audit log, "pl|en|fr|it") audit_keys=<a,b> (other keys the audit log
+  labels so) scan=<member of ParishRecordDto> (the recognised act's text
+  the field takes from a scan) print=<label> print_at=<n> (its row of the
+  printed record) preview_label= preview_at=<section * 100 + row>
+  preview_copy (its row of the preview, with a copy button)
   The form's texts (form_label, hint, section) may give the four interface
   languages as "pl|en|fr|it".
 ":<column> ; options" adds options to a column: to one of the eight common
@@ -688,6 +694,7 @@ def gen_source(k):
         o = f.o
         aliases = ", ".join(qlit(x) for x in filter(None, str(o.get("csv_aliases", "")).split("|")))
         dictated = ", ".join(qlit(x) for x in filter(None, str(o.get("dictated", "")).split(",")))
+        audit_keys = ", ".join(qlit(x) for x in filter(None, str(o.get("audit_keys", "")).split(",")))
         pres = (f"{{{qlit(str(o.get('label', '')))}, {qlit(str(o.get('csv', '')))}, {{{aliases}}}, "
                 f"{qlit(str(o.get('section', '')))}, {qlit(str(o.get('validator', '')))}, "
                 f"{qlit(str(o.get('dictation', '')))}, {qlit(str(o.get('list', '')))}, "
@@ -695,7 +702,11 @@ def gen_source(k):
                 f"{qlit(str(o.get('form_label', '')))}, {qlit(str(o.get('hint', '')))}, "
                 f"{qlit(str(o.get('widget', '')))}, {int(o.get('lines', 1))}, {qlit(str(o.get('row', '')))}, "
                 f"{{{dictated}}}, {qlit(str(o.get('form_key', '')))}, {qlit(str(o.get('highlight', '')))}, "
-                f"{qlit(str(o.get('snapshot', '')))}, {int(o.get('stretch', 1))}{csv_examples(o)}}}")
+                f"{qlit(str(o.get('snapshot', '')))}, {int(o.get('stretch', 1))}, {int(o.get('csv_at', 0))}, "
+                f"{qlit(str(o.get('audit', '')))}, {{{audit_keys}}}, {qlit(str(o.get('scan', '')))}, "
+                f"{qlit(str(o.get('print', '')))}, {int(o.get('print_at', 0))}, "
+                f"{qlit(str(o.get('preview_label', '')))}, {int(o.get('preview_at', 0))}, "
+                f"{'true' if o.get('preview_copy') else 'false'}{csv_examples(o)}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")

@@ -35,6 +35,8 @@
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "platform/json/json.h"
 #include "platform/storage/preferences.h"
+#include "l10n/generated/app_localizations.h"
+#include "support/polish_texts.h"
 
 namespace sarvel {
 namespace {
@@ -458,6 +460,50 @@ TEST(AgentPanelGeometryTest, WidthFollowsTheWindow) {
   EXPECT_DOUBLE_EQ(AgentPanelGeometry::doubleTapTarget(1280, 440), AgentPanelWidthNotifier::kMin);
   EXPECT_DOUBLE_EQ(AgentPanelGeometry::doubleTapTarget(1280, 300), 640);
   EXPECT_DOUBLE_EQ(AgentPanelGeometry::doubleTapTarget(1280, 700), AgentPanelWidthNotifier::kInitial);
+}
+
+
+// In English the offline answers and their chips are English, and a chip
+// that sends its sample back leads to the proposal card and the saved entries.
+struct AgentPanelEnglishTest : AgentPanelTest {
+  void SetUp() override {
+    AppLocalizations::install(lookupAppLocalizations(QStringLiteral("en")));
+    AgentPanelTest::SetUp();
+  }
+  void TearDown() override {
+    AgentPanelTest::TearDown();
+    AppLocalizations::install(nullptr);
+  }
+  QStringList polishInAnswers() {
+    QStringList found;
+    for (QWidget *b : sheet->findChildren<QWidget *>(QStringLiteral("agentAssistantBubble")))
+      found << test::polishTextsIn(b, {QStringLiteral("Kowalski")}, {QStringLiteral("Zamawia"), QStringLiteral("intencja")});
+    return found;
+  }
+};
+
+TEST_F(AgentPanelEnglishTest, AChipOfAnEnglishAnswerSavesTheIntentions) {
+  sheet->sendText(QStringLiteral("Add 3 mass intentions at 100 PLN each at the nearest dates."));
+  waitIdle(2);
+  test::processEventsUntil([&] { return find<QAbstractButton>(QStringLiteral("agentAction_prompt_intentions_sample_1")); }, 2000);
+  auto *sample = find<QAbstractButton>(QStringLiteral("agentAction_prompt_intentions_sample_1"));
+  ASSERT_NE(sample, nullptr);
+  EXPECT_EQ(polishInAnswers(), QStringList{});
+  sample->click();
+  waitIdle(4);
+  test::processEventsUntil([&] { return find<QPushButton>(QStringLiteral("agentProposalSave")) != nullptr; }, 2000);
+  auto *save = find<QPushButton>(QStringLiteral("agentProposalSave"));
+  ASSERT_NE(save, nullptr);
+  EXPECT_EQ(save->text(), QStringLiteral("Save"));
+  EXPECT_EQ(polishInAnswers(), QStringList{});
+  shot(window.get(), QStringLiteral("english_proposal"));
+  save->click();
+  test::processEventsUntil([&] { return find<QWidget>(QStringLiteral("agentProposalDone")) != nullptr; }, 5000);
+  EXPECT_EQ(written(), 3);
+  EXPECT_EQ(column(QStringLiteral("SELECT description FROM intentions WHERE is_deleted = 0 ORDER BY intention_date")).at(0),
+            QStringLiteral("For the late Jan Kowalski"));
+  EXPECT_EQ(polishInAnswers(), QStringList{});
+  shot(window.get(), QStringLiteral("english_saved"));
 }
 
 }  // namespace

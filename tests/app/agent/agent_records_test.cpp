@@ -86,8 +86,10 @@ TEST(AgentTemplates, CategoriesAndLocalisationRules) {
   EXPECT_EQ(registry[0].title, agentPromptTemplates()[10].title);
   EXPECT_EQ(promptTemplatesOf(AgentCategory::latinGlossary).size(), 4u);
   const auto &all = agentPromptTemplates();
-  // Rule T11 wants the lower-case "rodzin": template 9 stays Polish.
-  EXPECT_EQ(all[8].localizedTitle(QStringLiteral("en")), QStringLiteral("Przejdź do Rodzin"));
+  // Rule T11 wants the lower-case "rodzin": no rule reaches template 9, so
+  // it takes its own English title, and stays Polish in German.
+  EXPECT_EQ(all[8].localizedTitle(QStringLiteral("en")), QStringLiteral("Go to Families"));
+  EXPECT_EQ(all[8].localizedTitle(QStringLiteral("de")), all[8].title);
   EXPECT_EQ(all[12].localizedTitle(QStringLiteral("en")), QStringLiteral("A4 printouts & certificates"));
   EXPECT_EQ(all[12].localizedPrompt(QStringLiteral("en")),
             QStringLiteral("How to generate and print an official baptism or wedding certificate?"));

@@ -56,6 +56,20 @@ struct FieldPresentation {
   QString highlightKey;
   QString snapshotKey;
   int stretch = 1;
+  // Its place in the kind's CSV file (0: none), its audit-log label with the
+  // other keys logged for it, and the recognised act's text it takes from a
+  // scan (a member of ParishRecordDto; empty: none).
+  int csvPlace = 0;
+  QString auditLabel;
+  QStringList auditKeys;
+  QString scanKey;
+  // The printed record's row (its label and place; 0: none) and the
+  // preview's (its label, its place as section * 100 + row, a copy button).
+  QString printLabel;
+  int printPlace = 0;
+  QString previewLabel;
+  int previewPlace = 0;
+  bool previewCopy = false;
   // Its cells in the example rows of the register's CSV template.
   QStringList csvExamples;
 };

@@ -7,9 +7,10 @@
 // register reads by a rule of its own (fallback dates, fresh ids) it leaves
 // out of the names it reads and sets itself.
 
+#include <QByteArray>
 #include <QSet>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <stdexcept>
@@ -34,6 +35,35 @@ std::vector<const FieldInfo<E> *> fieldsNamed(const FieldTable<E> &table, const 
   return out;
 }
 
+// The fields with a place in the kind's CSV file (csv_at=), in that order.
+template <typename E>
+std::vector<const FieldInfo<E> *> csvFieldsOf(const FieldTable<E> &table) {
+  std::vector<const FieldInfo<E> *> out;
+  for (const auto &f : table.fields)
+    if (f.presentation.csvPlace > 0) {
+      if (f.presentation.csvHeader.isEmpty())
+        throw std::logic_error("no CSV header for the member " + std::string(f.name));
+      out.push_back(&f);
+    }
+  std::stable_sort(out.begin(), out.end(), [](const FieldInfo<E> *a, const FieldInfo<E> *b) {
+    return a->presentation.csvPlace < b->presentation.csvPlace;
+  });
+  return out;
+}
+
+// The members of the kind's CSV file but those named in `except` (separated by spaces), as fieldsNamed takes them.
+template <typename E>
+QByteArray csvMembersBut(const FieldTable<E> &table, const char *except) {
+  const QStringList skipped = QString::fromLatin1(except).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QByteArray out;
+  for (const FieldInfo<E> *f : csvFieldsOf(table)) {
+    if (skipped.contains(QLatin1String(f->name))) continue;
+    if (!out.isEmpty()) out += ' ';
+    out += f->name;
+  }
+  return out;
+}
+
 inline QString csvCellOf(const FieldValue &value) {
   if (const auto *text = std::get_if<QString>(&value)) return *text;
   if (const auto *time = std::get_if<QDateTime>(&value)) return toIso8601Text(*time);
@@ -47,6 +77,15 @@ template <typename E>
 std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table, const char *members) {
   std::vector<RegisterCsvColumn<E>> out;
   for (const FieldInfo<E> *field : fieldsNamed(table, members))
+    out.push_back({field->presentation.csvHeader, [field](const E &e) { return csvCellOf(field->get(e)); }});
+  return out;
+}
+
+// The kind's CSV file: its fields in their places.
+template <typename E>
+std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table) {
+  std::vector<RegisterCsvColumn<E>> out;
+  for (const FieldInfo<E> *field : csvFieldsOf(table))
     out.push_back({field->presentation.csvHeader, [field](const E &e) { return csvCellOf(field->get(e)); }});
   return out;
 }
@@ -95,18 +134,24 @@ void readCsvFields(const FieldTable<E> &table, const char *members, const CsvRow
 QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &required);
 
 // The file of a register whose entity maps through a flat record: its
-// columns are the flat record's fields named (see csvColumnsOf); every
+// columns are the flat record's fields in their places; every
 // record is flattened once for the export; an import maps another header
 // row onto the file's first and reads its rows one at a time, no row kept
 // once its record is made.
 template <typename Flat>
 struct FlatCsvFile {
-  FlatCsvFile(const FieldTable<Flat> &table, const char *members, QStringList required, RegisterCsvCodec::Texts texts)
-      : fields(fieldsNamed(table, members)),
-        columns(csvColumnsOf(table, members)),
+  // The fields with a place in the file (csv_at=), in that order.
+  FlatCsvFile(const FieldTable<Flat> &table, QStringList required, RegisterCsvCodec::Texts texts)
+      : table(&table),
+        fields(csvFieldsOf(table)),
+        members(csvMembersBut(table, "")),
+        columns(csvColumnsOf(table)),
         headers(RegisterCsvCodec::headers(columns)),
         required(std::move(required)),
         texts(std::move(texts)) {}
+
+  // Sets every field of the file from the row (readCsvFields).
+  void read(const CsvRow &row, Flat &record) const { readCsvFields(*table, members.constData(), row, record); }
 
   template <typename E>
   QString build(const std::vector<E> &records, Flat (*flatten)(const E &)) const {
@@ -133,7 +178,9 @@ struct FlatCsvFile {
     return RegisterCsvCodec::templateText(headers, rows);
   }
 
+  const FieldTable<Flat> *table;
   std::vector<const FieldInfo<Flat> *> fields;
+  QByteArray members;
   std::vector<RegisterCsvColumn<Flat>> columns;
   QStringList headers;
   QStringList required;

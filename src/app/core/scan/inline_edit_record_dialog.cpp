@@ -92,31 +92,6 @@ std::vector<EditorSection> editorSections(const QString &layout) {
             {{"Świadkowie / Osoby towarzyszące|Witnesses / Accompanying people|Témoins / Accompagnants|Testimoni / Accompagnatori", "godparentsOrWitnesses"}}}}};
 }
 
-// Every text field of the record, in the editor's order.
-std::vector<std::pair<const char *, std::optional<QString> ParishRecordDto::*>> editorTextFields() {
-  return {{"actNumber", &ParishRecordDto::actNumber},
-          {"dateOfSacrament", &ParishRecordDto::dateOfSacrament},
-          {"firstName", &ParishRecordDto::firstName},
-          {"lastName", &ParishRecordDto::lastName},
-          {"dateOfBirth", &ParishRecordDto::dateOfBirth},
-          {"dateOfDeath", &ParishRecordDto::dateOfDeath},
-          {"causeOfDeath", &ParishRecordDto::causeOfDeath},
-          {"fatherName", &ParishRecordDto::fatherName},
-          {"motherName", &ParishRecordDto::motherName},
-          {"motherMaidenName", &ParishRecordDto::motherMaidenName},
-          {"husbandBirthDate", &ParishRecordDto::husbandBirthDate},
-          {"wifeBirthDate", &ParishRecordDto::wifeBirthDate},
-          {"confirmationName", &ParishRecordDto::confirmationName},
-          {"witnessOriginParish", &ParishRecordDto::witnessOriginParish},
-          {"priestOrBishop", &ParishRecordDto::priestOrBishop},
-          {"placeOrParish", &ParishRecordDto::placeOrParish},
-          {"schoolName", &ParishRecordDto::schoolName},
-          {"className", &ParishRecordDto::className},
-          {"bookNumber", &ParishRecordDto::bookNumber},
-          {"pageNumber", &ParishRecordDto::pageNumber},
-          {"entryNumberInBook", &ParishRecordDto::entryNumberInBook}};
-}
-
 QLabel *editorSectionHeader(const QString &title, QWidget *parent) {
   auto *label = new QLabel(title, parent);
   label->setStyleSheet(QStringLiteral("font-weight: 700; color: palette(highlight); border-bottom: 1px solid "
@@ -148,7 +123,7 @@ InlineEditRecordDialog::InlineEditRecordDialog(ParishRecordDto record, QString r
     : QWidget(parent), record_(std::move(record)) {
   setObjectName(QStringLiteral("inlineEditRecord"));
   // Every field exists whatever the register; the layout shows its own.
-  for (const auto &[name, member] : editorTextFields()) addField(QLatin1String(name), (record_.*member).value_or(QString()));
+  for (const auto &[name, member] : ParishRecordDto::textFields()) addField(QLatin1String(name), (record_.*member).value_or(QString()));
   addField(QStringLiteral("godparentsOrWitnesses"), record_.godparentsOrWitnesses.join(QStringLiteral(", ")));
   notes_ = new QPlainTextEdit(record_.notes.value_or(QString()), this);
   notes_->setObjectName(QStringLiteral("edit_notes"));
@@ -196,7 +171,7 @@ InlineEditRecordDialog::InlineEditRecordDialog(ParishRecordDto record, QString r
 ParishRecordDto InlineEditRecordDialog::result() const {
   ParishRecordDto r = record_;
   // An emptied field keeps what was read: a copy never clears a value.
-  for (const auto &[name, member] : editorTextFields()) {
+  for (const auto &[name, member] : ParishRecordDto::textFields()) {
     const QString t = fields_.value(QLatin1String(name))->text().trimmed();
     if (!t.isEmpty()) r.*member = t;
   }

@@ -28,6 +28,39 @@ std::pair<QString, std::optional<QString>> recordDtoSplit(const QString &text) {
 
 }  // namespace
 
+const std::vector<std::pair<const char *, ParishRecordDto::TextMember>> &ParishRecordDto::textFields() {
+  static const std::vector<std::pair<const char *, TextMember>> fields = {
+      {"actNumber", &ParishRecordDto::actNumber},
+      {"dateOfSacrament", &ParishRecordDto::dateOfSacrament},
+      {"firstName", &ParishRecordDto::firstName},
+      {"lastName", &ParishRecordDto::lastName},
+      {"dateOfBirth", &ParishRecordDto::dateOfBirth},
+      {"dateOfDeath", &ParishRecordDto::dateOfDeath},
+      {"causeOfDeath", &ParishRecordDto::causeOfDeath},
+      {"fatherName", &ParishRecordDto::fatherName},
+      {"motherName", &ParishRecordDto::motherName},
+      {"motherMaidenName", &ParishRecordDto::motherMaidenName},
+      {"husbandBirthDate", &ParishRecordDto::husbandBirthDate},
+      {"wifeBirthDate", &ParishRecordDto::wifeBirthDate},
+      {"confirmationName", &ParishRecordDto::confirmationName},
+      {"witnessOriginParish", &ParishRecordDto::witnessOriginParish},
+      {"priestOrBishop", &ParishRecordDto::priestOrBishop},
+      {"placeOrParish", &ParishRecordDto::placeOrParish},
+      {"schoolName", &ParishRecordDto::schoolName},
+      {"className", &ParishRecordDto::className},
+      {"bookNumber", &ParishRecordDto::bookNumber},
+      {"pageNumber", &ParishRecordDto::pageNumber},
+      {"entryNumberInBook", &ParishRecordDto::entryNumberInBook}};
+  return fields;
+}
+
+std::optional<ParishRecordDto::TextMember> ParishRecordDto::textField(QStringView name) {
+  if (name == QLatin1String("notes")) return &ParishRecordDto::notes;
+  for (const auto &[n, member] : textFields())
+    if (name == QLatin1String(n)) return member;
+  return std::nullopt;
+}
+
 QVariantMap ParishRecordDto::toDictationFields() const {
   QVariantMap out;
   if (auto v = recordDtoUsed(actNumber))

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace sarvel {
 
@@ -46,6 +48,14 @@ struct ParishRecordDto {
   // The record as a dictation field map: every value under every key a
   // register form may read for it.
   QVariantMap toDictationFields() const;
+
+  // The record's one-line texts by their member names, in the review
+  // editor's order.
+  using TextMember = std::optional<QString> ParishRecordDto::*;
+  static const std::vector<std::pair<const char *, TextMember>> &textFields();
+  // The text of that name, or the notes, as a record kind's field names the
+  // one it takes (scan=); none for a name the record does not have.
+  static std::optional<TextMember> textField(QStringView name);
 };
 
 }  // namespace sarvel

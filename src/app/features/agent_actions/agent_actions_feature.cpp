@@ -12,6 +12,7 @@
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 #include "features/offerings/data/repositories/offering_repository_impl.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -77,12 +78,12 @@ QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container
                                                     std::vector<ProposedIntention> entries) {
   std::shared_ptr<IntentionRepository> repository = container.read(intentionRepositoryProvider);
   auto detector = container.read(intentionCollisionDetectorProvider);
-  if (!repository || !detector) co_return refusedWrite(QStringLiteral("księga intencji jest niedostępna."));
+  if (!repository || !detector) co_return refusedWrite(tr4("księga intencji jest niedostępna.", "the book of intentions is unavailable.", "le registre des intentions est indisponible.", "il registro delle intenzioni non è disponibile."));
   for (const auto &e : entries) {
     auto checking = detector->checkCollision(e.date, parishId, QStringList{}, e.time);
     const IntentionCollisionResult collision = co_await checking;
     if (collision.hasCollision)
-      co_return refusedWrite(QStringLiteral("na %1, godz. %2 jest już intencja (%3).")
+      co_return refusedWrite(tr4("na %1, godz. %2 jest już intencja (%3).", "there is already an intention on %1 at %2 (%3).", "il y a déjà une intention le %1 à %2 (%3).", "c'è già un'intenzione il %1 alle %2 (%3).")
                                  .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time,
                                       collision.conflictingDescriptions.join(QStringLiteral("; "))));
   }
@@ -116,7 +117,7 @@ QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container
       if (result.isFailure()) throw AppError(result.failure().message());
     }
   };
-  const QString label = QStringLiteral("Asystent: dodano %1 intencji").arg(records.size());
+  const QString label = tr4("Asystent: dodano %1 intencji", "Assistant: %1 intentions added", "Assistant : %1 intentions ajoutées", "Assistente: %1 intenzioni aggiunte").arg(records.size());
   auto history = container.notifier(commandHistoryProvider).shared_from_this();
   auto executing = history->execute(std::make_shared<AddCommand<Intention>>(label, act, undo));
   co_await executing;
@@ -132,7 +133,7 @@ QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container
 QCoro::Task<AgentWriteOutcome> writeAgentOfferings(ProviderContainer &container, QString parishId,
                                                    std::vector<ProposedOffering> entries) {
   std::shared_ptr<OfferingRepository> repository = container.read(offeringRepositoryProvider);
-  if (!repository) co_return refusedWrite(QStringLiteral("księga ofiar jest niedostępna."));
+  if (!repository) co_return refusedWrite(tr4("księga ofiar jest niedostępna.", "the book of offerings is unavailable.", "le registre des offrandes est indisponible.", "il registro delle offerte non è disponibile."));
   const QDateTime now = platform::system::nowUtc().toUTC();
   std::vector<OfferingEntity> records;
   for (const auto &e : entries) {
@@ -162,7 +163,7 @@ QCoro::Task<AgentWriteOutcome> writeAgentOfferings(ProviderContainer &container,
       co_await removing;
     }
   };
-  const QString label = QStringLiteral("Asystent: dodano %1 ofiar").arg(records.size());
+  const QString label = tr4("Asystent: dodano %1 ofiar", "Assistant: %1 offerings added", "Assistant : %1 offrandes ajoutées", "Assistente: %1 offerte aggiunte").arg(records.size());
   auto history = container.notifier(commandHistoryProvider).shared_from_this();
   auto executing = history->execute(std::make_shared<AddCommand<OfferingEntity>>(label, act, undo));
   co_await executing;

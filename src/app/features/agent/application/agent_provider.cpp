@@ -419,8 +419,10 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
     }
     ref().container().notifier(agentTaskProvider).addTasks(tasks.entries);
     markAction(messageId, actionId, AgentActionState::executed);
-    appendAssistant(QStringLiteral("✅ Zapisano i skategoryzowano pomyślnie ") + countText(int(tasks.entries.size())) +
-                        QStringLiteral(" zadań duszpasterskich."),
+    appendAssistant(tr4("✅ Zapisano i skategoryzowano pomyślnie %1 zadań duszpasterskich.",
+                        "✅ %1 pastoral tasks saved and categorised.", "✅ %1 tâches pastorales enregistrées et classées.",
+                        "✅ %1 attività pastorali salvate e classificate.")
+                        .arg(countText(int(tasks.entries.size()))),
                     {taskDialogAction(tr4("Otwórz Zadania", "Open Tasks", "Ouvrir les tâches", "Apri le attività"))});
     co_return;
   }

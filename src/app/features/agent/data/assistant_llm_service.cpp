@@ -6,6 +6,7 @@
 
 #include "core/config/environment.h"
 #include "core/services/language_model_client.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/time_source.h"
 
@@ -197,17 +198,29 @@ std::vector<AgentAction> AssistantLlmService::extractContextualActions(const QSt
   const QString t = userMessage.toLower() + QLatin1Char(' ') + answer.toLower();
   struct Row {
     std::initializer_list<const char *> keys;
-    const char *id, *label, *target, *icon;
+    const char *id, *pl, *en, *fr, *it, *target, *icon;
   };
+  // The model answers in the interface language, so each register is also
+  // recognised by its English, French and Italian words.
   static const Row rows[] = {
-      {{"chrzest", "chrzestn", "chrzt"}, "action_nav_baptisms", "Księga Chrztów", "/baptisms", "water_drop"},
-      {{"ślub", "małżeństw", "zapowiedzi"}, "action_nav_marriages", "Księga Ślubów", "/marriages", "favorite"},
-      {{"intencj", "msz"}, "action_nav_intentions", "Księga Intencji", "/intentions", "edit_calendar"},
-      {{"bierzmowan"}, "action_nav_confirmations", "Księga Bierzmowania", "/confirmations", "church"},
-      {{"pogrzeb", "zmarł", "cmentarz"}, "action_nav_funerals", "Księga Zmarłych", "/funerals", "brightness_3"},
-      {{"rodzin", "kartotek"}, "action_nav_families", "Kartoteka Rodzin", "/families", "people"},
-      {{"zaświadczen", "świadectw", "odpis", "druk"}, "action_nav_printouts", "Drukuj Formularze A4", "/printouts",
-       "print"},
+      {{"chrzest", "chrzestn", "chrzt", "baptism", "baptême", "battesim"}, "action_nav_baptisms", "Księga Chrztów",
+       "Baptism Register", "Registre des baptêmes", "Registro dei battesimi", "/baptisms", "water_drop"},
+      {{"ślub", "małżeństw", "zapowiedzi", "marriage", "wedding", "banns", "mariage", "matrimon"}, "action_nav_marriages",
+       "Księga Ślubów", "Marriage Register", "Registre des mariages", "Registro dei matrimoni", "/marriages", "favorite"},
+      {{"intencj", "msz", "mass intention", "intentions de messe", "intention de messe", "intenzion"},
+       "action_nav_intentions", "Księga Intencji", "Book of Intentions", "Registre des intentions",
+       "Registro delle intenzioni", "/intentions", "edit_calendar"},
+      {{"bierzmowan", "cresim"}, "action_nav_confirmations", "Księga Bierzmowania", "Confirmation Register",
+       "Registre des confirmations", "Registro delle cresime", "/confirmations", "church"},
+      {{"pogrzeb", "zmarł", "cmentarz", "funeral", "burial", "cemetery", "funérailles", "obsèques", "cimetière",
+        "sepoltur", "cimitero"},
+       "action_nav_funerals", "Księga Zmarłych", "Register of the Deceased", "Registre des défunts",
+       "Registro dei defunti", "/funerals", "brightness_3"},
+      {{"rodzin", "kartotek", "family file", "fichier des familles", "schedario"}, "action_nav_families",
+       "Kartoteka Rodzin", "Family Files", "Fichier des familles", "Schedario delle famiglie", "/families", "people"},
+      {{"zaświadczen", "świadectw", "odpis", "druk", "certificat", "printout", "imprim", "stampa"},
+       "action_nav_printouts", "Drukuj Formularze A4", "Print A4 Forms", "Imprimer les formulaires A4",
+       "Stampa i moduli A4", "/printouts", "print"},
   };
   std::vector<AgentAction> out;
   for (const Row &r : rows) {
@@ -216,7 +229,7 @@ std::vector<AgentAction> AssistantLlmService::extractContextualActions(const QSt
     if (!hit) continue;
     AgentAction a;
     a.id = QString::fromLatin1(r.id);
-    a.label = QString::fromUtf8(r.label);
+    a.label = tr4(r.pl, r.en, r.fr, r.it);
     a.type = QStringLiteral("navigate");
     a.target = QString::fromLatin1(r.target);
     a.icon = QString::fromLatin1(r.icon);
@@ -224,7 +237,7 @@ std::vector<AgentAction> AssistantLlmService::extractContextualActions(const QSt
   }
   AgentAction copy;
   copy.id = QStringLiteral("action_copy_content");
-  copy.label = llmText("Kopiuj odpowiedź");
+  copy.label = tr4("Kopiuj odpowiedź", "Copy the answer", "Copier la réponse", "Copia la risposta");
   copy.type = QStringLiteral("copy");
   copy.icon = QStringLiteral("content_copy");
   out.push_back(copy);
@@ -250,7 +263,9 @@ AssistantLlmService::Parsed AssistantLlmService::parseStructuredActions(const QS
       if (!list.empty()) {
         AgentAction a;
         a.id = QStringLiteral("execute_create_intentions_%1").arg(platform::system::nowUtc().toMSecsSinceEpoch());
-        a.label = QStringLiteral("Zapisz %1 intencji w księdze").arg(list.size());
+        a.label = tr4("Zapisz %1 intencji w księdze", "Save %1 intentions to the book", "Enregistrer %1 intentions dans le registre",
+                      "Salva %1 intenzioni nel registro")
+                      .arg(list.size());
         a.type = action;
         Json params = Json::object();
         params["intentions"] = list;

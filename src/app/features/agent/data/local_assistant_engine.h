@@ -1,6 +1,6 @@
 #pragma once
 
-// The assistant's last answerer: prepared Polish answers chosen by keywords,
+// The assistant's last answerer: prepared answers, in the interface language, chosen by keywords,
 // and the offline reader of a command to register mass intentions. It needs
 // no network and always answers.
 

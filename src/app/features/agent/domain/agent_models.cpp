@@ -3,6 +3,7 @@
 #include <QUuid>
 #include <cmath>
 
+#include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -185,7 +186,7 @@ AgentAction AgentAction::navigation(const char *id, const char *label, const cha
 AgentAction AgentAction::fromJson(const Json &j) {
   AgentAction a;
   a.id = optionalText(j, "id").value_or(freshAgentKey());
-  a.label = optionalText(j, "label").value_or(QStringLiteral("Akcja"));
+  a.label = optionalText(j, "label").value_or(tr4("Akcja", "Action", "Action", "Azione"));
   a.type = optionalText(j, "type").value_or(QStringLiteral("navigate"));
   a.target = optionalText(j, "target");
   if (const auto it = j.find("params"); it != j.end() && !it->is_null()) {
@@ -397,6 +398,88 @@ const std::vector<LocalisationRule> &promptRules() {
   return rules;
 }
 
+// The texts of the fixed template list that no rule reaches, in the three
+// other languages of the interface, so that no card stays Polish there.
+struct OwnText {
+  const char *pl, *en, *it, *fr;
+};
+
+const std::vector<OwnText> &ownTexts() {
+  static const std::vector<OwnText> texts = {
+      {"Przejdź do Rodzin", "Go to Families", "Vai alle famiglie", "Aller aux familles"},
+      {"Drukuj oficjalne formularze", "Print official forms", "Stampa i moduli ufficiali",
+       "Imprimer les formulaires officiels"},
+      {"Jak poprawnie sporządzić akt chrztu?", "How to draw up a baptism record correctly?",
+       "Come redigere correttamente un atto di battesimo?", "Comment rédiger correctement un acte de baptême ?"},
+      {"Protokół przedślubny - dokumenty", "Pre-marriage protocol - documents", "Processetto matrimoniale - documenti",
+       "Dossier de mariage - documents"},
+      {"Apel o ogrzewanie kościoła", "Appeal for heating the church", "Appello per il riscaldamento della chiesa",
+       "Appel pour le chauffage de l'église"},
+      {"Wizyta duszpasterska (Kolęda)", "Pastoral visit", "Visita pastorale", "Visite pastorale"},
+      {"Paczka świąteczna Caritas", "Caritas Christmas parcel", "Pacco natalizio Caritas", "Colis de Noël Caritas"},
+      {"Przeszkody małżeńskie", "Marriage impediments", "Impedimenti matrimoniali", "Empêchements au mariage"},
+      {"Zapowiedzi przedślubne", "Marriage banns", "Pubblicazioni matrimoniali", "Bans de mariage"},
+      {"Pogrzeb kościelny a kremacja", "Church funeral and cremation", "Esequie ecclesiastiche e cremazione",
+       "Funérailles chrétiennes et crémation"},
+      {"Główne łacińskie terminy metrykalne", "Main Latin register terms", "Principali termini latini dei registri",
+       "Principaux termes latins des registres"},
+      {"Pokaż kartotekę rodzin", "Show the family files", "Mostra lo schedario delle famiglie",
+       "Afficher le fichier des familles"},
+      {"Otwórz moduł wydruków A4", "Open the A4 printouts", "Apri le stampe A4", "Ouvrir les impressions A4"},
+      {"Jakie dane są wymagane do sporządzenia aktu chrztu w księdze metrykalnej?",
+       "What data is needed to draw up a baptism record in the register?",
+       "Quali dati servono per redigere un atto di battesimo nel registro?",
+       "Quelles données faut-il pour rédiger un acte de baptême dans le registre ?"},
+      {"Jakie dokumenty narzeczeni muszą dostarczyć do spisania protokołu przedślubnego?",
+       "Which documents must the engaged couple bring for the pre-marriage protocol?",
+       "Quali documenti devono portare i fidanzati per il processetto matrimoniale?",
+       "Quels documents les fiancés doivent-ils apporter pour le dossier de mariage ?"},
+      {"Przygotuj wzór ogłoszeń duszpasterskich na najbliższą niedzielę z podziękowaniami.",
+       "Prepare model pastoral announcements for next Sunday, with thanks.",
+       "Prepara un modello di avvisi pastorali per la prossima domenica, con i ringraziamenti.",
+       "Prépare un modèle d'annonces pastorales pour dimanche prochain, avec des remerciements."},
+      {"Napisz serdeczny apel duszpasterski o ofiary na ogrzewanie kościoła na zimę.",
+       "Write a warm pastoral appeal for offerings to heat the church in winter.",
+       "Scrivi un caloroso appello pastorale per le offerte per riscaldare la chiesa d'inverno.",
+       "Écris un appel pastoral chaleureux aux dons pour chauffer l'église en hiver."},
+      {"Przygotuj zapowiedź i harmonogram wizyty duszpasterskiej (kolędy).",
+       "Prepare the announcement and the schedule of the pastoral visit.",
+       "Prepara l'avviso e il calendario della visita pastorale.",
+       "Prépare l'annonce et le calendrier de la visite pastorale."},
+      {"Napisz zaproszenie do włączenia się w zbiórkę darów i paczek dla ubogich rodzin.",
+       "Write an invitation to join the collection of gifts and parcels for poor families.",
+       "Scrivi un invito a partecipare alla raccolta di doni e pacchi per le famiglie povere.",
+       "Écris une invitation à participer à la collecte de dons et de colis pour les familles pauvres."},
+      {"Jakie są główne przeszkody zrywające małżeństwo według KPK?",
+       "What are the main diriment impediments to marriage in canon law?",
+       "Quali sono i principali impedimenti dirimenti del matrimonio nel diritto canonico?",
+       "Quels sont les principaux empêchements dirimants au mariage en droit canonique ?"},
+      {"Jakie są zasady głoszenia zapowiedzi przedślubnych i dyspensy?",
+       "What are the rules for marriage banns and their dispensation?",
+       "Quali sono le regole delle pubblicazioni matrimoniali e della dispensa?",
+       "Quelles sont les règles des bans de mariage et de leur dispense ?"},
+      {"Co oznacza w łacinie metrykalnej \"Filius legitimus\" i \"Patrini\"?",
+       "What do \"Filius legitimus\" and \"Patrini\" mean in register Latin?",
+       "Che cosa significano \"Filius legitimus\" e \"Patrini\" nel latino dei registri?",
+       "Que signifient \"Filius legitimus\" et \"Patrini\" dans le latin des registres ?"},
+      {"Co oznacza \"Sacramentis munitus obiit\" w księdze zmarłych?",
+       "What does \"Sacramentis munitus obiit\" mean in the register of the deceased?",
+       "Che cosa significa \"Sacramentis munitus obiit\" nel registro dei defunti?",
+       "Que signifie \"Sacramentis munitus obiit\" dans le registre des défunts ?"},
+  };
+  return texts;
+}
+
+QString ownText(const QString &polish, const QString &code) {
+  for (const OwnText &t : ownTexts()) {
+    if (polish != QString::fromUtf8(t.pl)) continue;
+    if (code == QLatin1String("en")) return QString::fromUtf8(t.en);
+    if (code == QLatin1String("it")) return QString::fromUtf8(t.it);
+    if (code == QLatin1String("fr")) return QString::fromUtf8(t.fr);
+  }
+  return polish;
+}
+
 QString localise(const QString &polish, const QString &languageCode, const std::vector<LocalisationRule> &rules) {
   const QString code = languageCode.toLower();
   if (code == QLatin1String("pl")) return polish;
@@ -410,7 +493,7 @@ QString localise(const QString &polish, const QString &languageCode, const std::
     if (code == QLatin1String("de")) return QString::fromUtf8(rule.de);
     return polish;
   }
-  return polish;
+  return ownText(polish, code);
 }
 
 AgentPromptTemplate promptTemplate(AgentCategory c, const char *icon, const char *title, const char *prompt) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Cuts a typed or dictated text into tasks with a category, a priority, a
-// due date and a page to open, by Polish keyword rules.
+// due date and a page to open, by Polish keyword rules; the label of the
+// page button is written in the interface language.
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,9 @@
 #include <QUuid>
 
+#include "core/registers/register_scan_fields.h"
 #include "core/registers/ui/register_form_support.h"
 #include "features/sacraments/data/parish_record_mapper.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -9,11 +11,6 @@ namespace sarvel {
 namespace {
 
 QString funeralRecordText(const std::optional<QString> &v) { return v ? v->trimmed() : QString(); }
-
-std::optional<QString> funeralRecordOptional(const std::optional<QString> &v) {
-  const QString t = funeralRecordText(v);
-  return t.isEmpty() ? std::nullopt : std::optional<QString>(t);
-}
 
 std::optional<QDateTime> funeralRecordDate(const std::optional<QString> &v) {
   if (!v || v->trimmed().isEmpty()) return std::nullopt;
@@ -24,27 +21,23 @@ std::optional<QDateTime> funeralRecordDate(const std::optional<QString> &v) {
 
 }  // namespace
 
-// The recognised act's date is the funeral's; a record without a death date
-// takes it for both, one without either takes today, as a typed form would.
+// The texts come by the description (scan=). The recognised act's date is the
+// funeral's; a record without a death date takes it for both, one without
+// either takes today, as a typed form would.
 Funeral ParishRecordMapper::toFuneral(const ParishRecordDto &record, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc();
   const QDateTime today(now.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
   Funeral f;
+  registers::readScannedFields(FuneralKind::fields(), record, f);
   f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   f.parishId = parishId;
   const QString act = funeralRecordText(record.actNumber);
   f.funeralActNumber = act.isEmpty() ? scannedActNumber(now) : act;
-  f.deceasedFirstName = funeralRecordText(record.firstName);
-  f.deceasedLastName = funeralRecordText(record.lastName);
   const auto death = funeralRecordDate(record.dateOfDeath);
   const auto funeral = funeralRecordDate(record.dateOfSacrament);
   f.deathDate = death ? *death : funeral ? *funeral : today;
   f.funeralDate = funeral ? *funeral : f.deathDate;
   f.birthDate = funeralRecordDate(record.dateOfBirth).value_or(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime));
-  f.causeOfDeath = funeralRecordText(record.causeOfDeath);
-  f.burialPlace = funeralRecordOptional(record.placeOrParish);
-  f.priestPerforming = funeralRecordOptional(record.priestOrBishop);
-  f.notes = funeralRecordOptional(record.notes);
   // Nothing on the scan says the family agreed: a reviewer opens these by hand.
   f.isPublishedOnWeb = false;
   f.allowOnlineIntentions = false;

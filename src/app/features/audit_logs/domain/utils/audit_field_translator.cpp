@@ -2,15 +2,56 @@
 
 #include <QHash>
 
+#include "core/registers/described_fields.h"
+#include "features/families/domain/entities/family_kind.h"
+#include "features/families/domain/entities/family_member_kind.h"
+#include "features/intentions/domain/entities/intention_kind.h"
+#include "features/offerings/domain/entities/offering_category_kind.h"
+#include "features/offerings/domain/entities/offering_kind.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
 namespace {
 
+// The labels the record kinds' descriptions give (audit=), under the member,
+// the column and the other keys named (audit_keys=); the first kind to label
+// a key keeps it.
+QHash<QString, QString> describedLabels() {
+  std::vector<registers::DescribedField> fields;
+  registers::appendDescribedFields(fields, BaptismColumnsKind::fields());
+  registers::appendDescribedFields(fields, ConfirmationKind::fields());
+  registers::appendDescribedFields(fields, FirstCommunionKind::fields());
+  registers::appendDescribedFields(fields, MarriageKind::fields());
+  registers::appendDescribedFields(fields, FuneralKind::fields());
+  registers::appendDescribedFields(fields, IntentionKind::fields());
+  registers::appendDescribedFields(fields, FamilyKind::fields());
+  registers::appendDescribedFields(fields, FamilyMemberKind::fields());
+  registers::appendDescribedFields(fields, OfferingEntityKind::fields());
+  registers::appendDescribedFields(fields, OfferingCategoryEntityKind::fields());
+  QHash<QString, QString> out;
+  for (const auto &f : fields) {
+    const QString &label = f.presentation->auditLabel;
+    if (label.isEmpty()) continue;
+    QStringList keys = {QLatin1String(f.name), QLatin1String(f.column)};
+    keys += f.presentation->auditKeys;
+    for (const QString &k : keys)
+      if (!k.isEmpty() && !out.contains(k)) out.insert(k, label);
+  }
+  return out;
+}
+
 const QHash<QString, QString> &fieldLabels() {
-  // Each label in the four interface languages, "pl|en|fr|it".
-  static const QHash<QString, QString> labels = {
+  // Each label in the four interface languages, "pl|en|fr|it"; the keys no
+  // kind's description labels.
+  static const QHash<QString, QString> labels = [] {
+    QHash<QString, QString> out = describedLabels();
+    const QHash<QString, QString> others = {
       {QStringLiteral("baptismNumber"), QStringLiteral("Nr aktu chrztu|Baptism act no.|N° d'acte de baptême|N. atto di battesimo")},
       {QStringLiteral("baptism_number"), QStringLiteral("Nr aktu chrztu|Baptism act no.|N° d'acte de baptême|N. atto di battesimo")},
       {QStringLiteral("baptizedFirstName"), QStringLiteral("Imię ochrzczonego|First name of the baptised|Prénom du baptisé|Nome del battezzato")},
@@ -138,45 +179,6 @@ const QHash<QString, QString> &fieldLabels() {
       {QStringLiteral("husband_witness_name"), QStringLiteral("Świadek męża|Husband's witness|Témoin de l'époux|Testimone dello sposo")},
       {QStringLiteral("wifeWitnessName"), QStringLiteral("Świadek żony|Wife's witness|Témoin de l'épouse|Testimone della sposa")},
       {QStringLiteral("wife_witness_name"), QStringLiteral("Świadek żony|Wife's witness|Témoin de l'épouse|Testimone della sposa")},
-      {QStringLiteral("funeralActNumber"), QStringLiteral("Nr aktu zgonu|Death act no.|N° d'acte de décès|N. atto di morte")},
-      {QStringLiteral("funeral_act_number"), QStringLiteral("Nr aktu zgonu|Death act no.|N° d'acte de décès|N. atto di morte")},
-      {QStringLiteral("actNumber"), QStringLiteral("Nr aktu zgonu|Death act no.|N° d'acte de décès|N. atto di morte")},
-      {QStringLiteral("act_number"), QStringLiteral("Nr aktu zgonu|Death act no.|N° d'acte de décès|N. atto di morte")},
-      {QStringLiteral("deceasedFirstName"), QStringLiteral("Imię zmarłego|First name of the deceased|Prénom du défunt|Nome del defunto")},
-      {QStringLiteral("deceased_first_name"), QStringLiteral("Imię zmarłego|First name of the deceased|Prénom du défunt|Nome del defunto")},
-      {QStringLiteral("deceasedLastName"), QStringLiteral("Nazwisko zmarłego|Surname of the deceased|Nom du défunt|Cognome del defunto")},
-      {QStringLiteral("deceased_last_name"), QStringLiteral("Nazwisko zmarłego|Surname of the deceased|Nom du défunt|Cognome del defunto")},
-      {QStringLiteral("funeralDate"), QStringLiteral("Data pogrzebu|Funeral date|Date des obsèques|Data del funerale")},
-      {QStringLiteral("funeral_date"), QStringLiteral("Data pogrzebu|Funeral date|Date des obsèques|Data del funerale")},
-      {QStringLiteral("deathDate"), QStringLiteral("Data zgonu|Date of death|Date du décès|Data della morte")},
-      {QStringLiteral("death_date"), QStringLiteral("Data zgonu|Date of death|Date du décès|Data della morte")},
-      {QStringLiteral("deathPlace"), QStringLiteral("Miejsce zgonu|Place of death|Lieu du décès|Luogo della morte")},
-      {QStringLiteral("death_place"), QStringLiteral("Miejsce zgonu|Place of death|Lieu du décès|Luogo della morte")},
-      {QStringLiteral("burialPlace"), QStringLiteral("Miejsce pochówku (Cmentarz)|Place of burial (cemetery)|Lieu d'inhumation (cimetière)|Luogo di sepoltura (cimitero)")},
-      {QStringLiteral("burial_place"), QStringLiteral("Miejsce pochówku (Cmentarz)|Place of burial (cemetery)|Lieu d'inhumation (cimetière)|Luogo di sepoltura (cimitero)")},
-      {QStringLiteral("cemeteryName"), QStringLiteral("Nazwa cmentarza|Cemetery name|Nom du cimetière|Nome del cimitero")},
-      {QStringLiteral("cemetery_name"), QStringLiteral("Nazwa cmentarza|Cemetery name|Nom du cimetière|Nome del cimitero")},
-      {QStringLiteral("cemetery"), QStringLiteral("Nazwa cmentarza|Cemetery name|Nom du cimetière|Nome del cimitero")},
-      {QStringLiteral("cemeteryPlot"), QStringLiteral("Kwatera / Rząd / Grób|Section / row / grave|Carré / rang / tombe|Settore / fila / tomba")},
-      {QStringLiteral("cemetery_plot"), QStringLiteral("Kwatera / Rząd / Grób|Section / row / grave|Carré / rang / tombe|Settore / fila / tomba")},
-      {QStringLiteral("plot"), QStringLiteral("Kwatera / Rząd / Grób|Section / row / grave|Carré / rang / tombe|Settore / fila / tomba")},
-      {QStringLiteral("rosaryDateTime"), QStringLiteral("Modlitwa różańcowa|Rosary prayer|Prière du chapelet|Preghiera del rosario")},
-      {QStringLiteral("rosary_date_time"), QStringLiteral("Modlitwa różańcowa|Rosary prayer|Prière du chapelet|Preghiera del rosario")},
-      {QStringLiteral("rosary"), QStringLiteral("Modlitwa różańcowa|Rosary prayer|Prière du chapelet|Preghiera del rosario")},
-      {QStringLiteral("churchCeremonyDateTime"), QStringLiteral("Msza św. w kościele|Holy Mass in church|Messe à l'église|Santa Messa in chiesa")},
-      {QStringLiteral("church_ceremony_date_time"), QStringLiteral("Msza św. w kościele|Holy Mass in church|Messe à l'église|Santa Messa in chiesa")},
-      {QStringLiteral("church_ceremony"), QStringLiteral("Msza św. w kościele|Holy Mass in church|Messe à l'église|Santa Messa in chiesa")},
-      {QStringLiteral("allowOnlineIntentions"), QStringLiteral("Kondolencje i intencje online|Condolences and intentions online|Condoléances et intentions en ligne|Condoglianze e intenzioni online")},
-      {QStringLiteral("allow_online_intentions"), QStringLiteral("Kondolencje i intencje online|Condolences and intentions online|Condoléances et intentions en ligne|Condoglianze e intenzioni online")},
-      {QStringLiteral("isPublishedOnWeb"), QStringLiteral("Publikacja na stronie WWW|Published on the website|Publication sur le site web|Pubblicazione sul sito web")},
-      {QStringLiteral("is_published_on_web"), QStringLiteral("Publikacja na stronie WWW|Published on the website|Publication sur le site web|Pubblicazione sul sito web")},
-      {QStringLiteral("causeOfDeath"), QStringLiteral("Przyczyna zgonu|Cause of death|Cause du décès|Causa della morte")},
-      {QStringLiteral("cause_of_death"), QStringLiteral("Przyczyna zgonu|Cause of death|Cause du décès|Causa della morte")},
-      {QStringLiteral("priestPerforming"), QStringLiteral("Kapłan odprawiający|Officiating priest|Prêtre célébrant|Sacerdote celebrante")},
-      {QStringLiteral("priest_performing"), QStringLiteral("Kapłan odprawiający|Officiating priest|Prêtre célébrant|Sacerdote celebrante")},
-      {QStringLiteral("priestTitle"), QStringLiteral("Tytuł kapłana|Priest's title|Titre du prêtre|Titolo del sacerdote")},
-      {QStringLiteral("priest_title"), QStringLiteral("Tytuł kapłana|Priest's title|Titre du prêtre|Titolo del sacerdote")},
-      {QStringLiteral("diocese"), QStringLiteral("Diecezja / Parafia|Diocese / parish|Diocèse / paroisse|Diocesi / parrocchia")},
       {QStringLiteral("sacramentsReceived"), QStringLiteral("Zaopatrzenie sakramentami|Last sacraments received|Derniers sacrements reçus|Ultimi sacramenti ricevuti")},
       {QStringLiteral("sacraments_received"), QStringLiteral("Zaopatrzenie sakramentami|Last sacraments received|Derniers sacrements reçus|Ultimi sacramenti ricevuti")},
       {QStringLiteral("description"), QStringLiteral("Treść intencji|Intention text|Texte de l'intention|Testo dell'intenzione")},
@@ -217,7 +219,11 @@ const QHash<QString, QString> &fieldLabels() {
       {QStringLiteral("created_at"), QStringLiteral("Data utworzenia|Created on|Date de création|Data di creazione")},
       {QStringLiteral("updatedAt"), QStringLiteral("Data modyfikacji|Modified on|Date de modification|Data di modifica")},
       {QStringLiteral("updated_at"), QStringLiteral("Data modyfikacji|Modified on|Date de modification|Data di modifica")},
-  };
+    };
+    for (auto it = others.cbegin(); it != others.cend(); ++it)
+      if (!out.contains(it.key())) out.insert(it.key(), it.value());
+    return out;
+  }();
   return labels;
 }
 

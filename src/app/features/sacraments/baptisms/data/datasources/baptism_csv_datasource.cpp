@@ -12,16 +12,10 @@ namespace {
 
 using registers::RegisterCsvCodec;
 
-// The file's columns in order, by the flat record's fields.
-constexpr const char *baptismCsvMembers =
-    "id parishId baptismNumber baptizedFirstName baptizedLastName baptismDate birthPlace birthCertificateNumber "
-    "priestFirstName priestLastName priestTitle fatherFirstName fatherLastName motherFirstName motherLastName "
-    "motherMaidenName parentsConnectionType godfatherFirstName godfatherLastName godmotherFirstName godmotherLastName "
-    "priestEntries notes isSynced";
-
+// The file's columns in their places of the description.
 const registers::FlatCsvFile<BaptismColumns> &baptismCsvFile() {
   static const registers::FlatCsvFile<BaptismColumns> file(
-      BaptismColumnsKind::fields(), baptismCsvMembers,
+      BaptismColumnsKind::fields(),
       {QStringLiteral("Numer Chrztu"), QStringLiteral("Imię Ochrzczonego"), QStringLiteral("Nazwisko Ochrzczonego"),
        QStringLiteral("Data Chrztu")},
       {QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"), QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: "),
@@ -37,7 +31,7 @@ std::function<Baptism(const CsvRow &)> baptismCsvReader(const QString &parishId)
   const QDateTime now = platform::system::nowUtc().toUTC();
   return [parishId, now](const CsvRow &row) {
     BaptismColumns c;
-    registers::readCsvFields(BaptismColumnsKind::fields(), baptismCsvMembers, row, c);
+    baptismCsvFile().read(row, c);
     c.isSynced = false;
     if (c.id.isEmpty()) c.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (c.parishId.isEmpty()) c.parishId = parishId;

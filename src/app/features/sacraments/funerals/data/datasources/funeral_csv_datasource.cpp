@@ -18,15 +18,15 @@ namespace {
 using registers::RegisterCsvCodec;
 using registers::RegisterCsvColumn;
 
-// The file's columns in order.
+// The file's columns in their places (the description's csv_at=).
 const std::vector<RegisterCsvColumn<Funeral>> &funeralCsvColumns() {
-  static const auto columns = registers::csvColumnsOf(
-      FuneralKind::fields(),
-      "id parishId funeralActNumber deceasedFirstName deceasedLastName birthDate birthPlace deathPlace causeOfDeath "
-      "priestTitle diocese deathDate funeralDate burialPlace cemeteryName cemeteryPlot rosaryDateTime "
-      "churchCeremonyDateTime priestPerforming notes isSynced");
+  static const auto columns = registers::csvColumnsOf(FuneralKind::fields());
   return columns;
 }
+
+// What the rule below reads itself: the fresh id, the parish and the dates.
+const char *const kFuneralCsvOwnRule =
+    "id parishId birthDate deathDate funeralDate rosaryDateTime churchCeremonyDateTime";
 
 QString funeralCsvCell(const CsvRow &row, const QString &header) {
   return CsvParserUtils::extractString(row, header).value_or(QString());
@@ -135,10 +135,8 @@ std::optional<QDateTime> FuneralCsvDataSource::parseDateTimeOrTime(const CsvRow 
 Funeral FuneralCsvDataSource::entryOf(const CsvRow &row, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc().toLocalTime();
   Funeral f;
-  registers::readCsvFields(FuneralKind::fields(),
-                           "funeralActNumber deceasedFirstName deceasedLastName birthPlace deathPlace causeOfDeath "
-                           "priestTitle diocese burialPlace cemeteryName cemeteryPlot priestPerforming notes isSynced",
-                           row, f);
+  static const QByteArray read = registers::csvMembersBut(FuneralKind::fields(), kFuneralCsvOwnRule);
+  registers::readCsvFields(FuneralKind::fields(), read.constData(), row, f);
   const QString parish = funeralCsvCell(row, QStringLiteral("ID Parafii"));
   f.parishId = parish.isEmpty() ? parishId : parish;
   f.id = funeralCsvCell(row, QStringLiteral("ID"));

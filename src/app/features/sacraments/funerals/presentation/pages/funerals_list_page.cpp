@@ -1,4 +1,6 @@
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
+#include "core/registers/ui/register_field_rows.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
@@ -76,10 +78,8 @@ QStringList FuneralPageTraits::printHeaders() {
           QStringLiteral("Miejsce pogrzebu"), QStringLiteral("Kapłan")};
 }
 
+// The rows by the description (print=); the name and the cemetery with its plot are the funeral's own.
 PrintableRecord FuneralPageTraits::printable(const Funeral &f) {
-  const auto dayTime = [](const std::optional<QDateTime> &d) {
-    return d ? d->toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
-  };
   const QString act = f.funeralActNumber.trimmed();
   PrintableRecord r;
   r.id = f.id;
@@ -88,21 +88,9 @@ PrintableRecord FuneralPageTraits::printable(const Funeral &f) {
   QString cemetery = f.cemeteryName.value_or(QString()).trimmed();
   const QString plot = f.cemeteryPlot.value_or(QString()).trimmed();
   if (!plot.isEmpty()) cemetery += (cemetery.isEmpty() ? QString() : QStringLiteral(", ")) + plot;
-  r.fields = {
-      {QStringLiteral("Numer aktu"), f.funeralActNumber},
-      {QStringLiteral("Imię i nazwisko zmarłego"), funeralPageName(f)},
-      {QStringLiteral("Data urodzenia"), funeralPageDate(f.birthDate)},
-      {QStringLiteral("Miejsce urodzenia"), f.birthPlace},
-      {QStringLiteral("Data zgonu"), funeralPageDate(f.deathDate)},
-      {QStringLiteral("Miejsce zgonu"), f.deathPlace},
-      {QStringLiteral("Przyczyna zgonu"), f.causeOfDeath},
-      {QStringLiteral("Data i godzina pogrzebu"), f.funeralDate.toString(QStringLiteral("dd.MM.yyyy HH:mm"))},
-      {QStringLiteral("Msza św. w kościele"), dayTime(f.churchCeremonyDateTime)},
-      {QStringLiteral("Modlitwa różańcowa"), dayTime(f.rosaryDateTime)},
-      {QStringLiteral("Miejsce pochówku"), f.burialPlace.value_or(QString()).trimmed()},
-      {QStringLiteral("Cmentarz"), cemetery},
-      {QStringLiteral("Kapłan"), f.priestPerforming.value_or(QString()).trimmed()},
-  };
+  r.fields = registers::printedRows(FuneralKind::fields(), f,
+                                    {{2, QStringLiteral("Imię i nazwisko zmarłego"), funeralPageName(f)},
+                                     {12, QStringLiteral("Cmentarz"), cemetery}});
   r.notes = f.notes.value_or(QString());
   return r;
 }

@@ -4,12 +4,14 @@
 #include <QPointer>
 
 #include "core/presentation/widgets/modal_route.h"
+#include "core/registers/ui/register_field_rows.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/toolkit_dialog_kit.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
@@ -20,9 +22,6 @@ namespace sarvel {
 namespace {
 
 QString funeralPreviewDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
-QString funeralPreviewDateTime(const std::optional<QDateTime> &d) {
-  return d ? d->toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QStringLiteral("—");
-}
 QString funeralPreviewName(const Funeral &f) { return (f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName).trimmed(); }
 
 // The synchronisation badge: follows the list state while the preview is open.
@@ -153,31 +152,26 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
     p.badges.push_back(new RecordBadgePill(web));
   }
   p.badges.push_back(new FuneralPreviewSyncBadge(container, f));
-  const auto field = [](const QString &label, const std::optional<QString> &value, bool copy = false,
-                        bool bold = false) -> QWidget * {
-    return new RecordPreviewField(label, value, WidgetIcon::label, copy, bold);
+  // The fields' rows come by the description (preview_label=, preview_at=); the name and the age are the funeral's own.
+  const auto rows = [&f](int section, std::vector<registers::FieldRow> own = {}) {
+    std::vector<QWidget *> out;
+    for (const auto &row : registers::previewRows(FuneralKind::fields(), f, section, std::move(own)))
+      out.push_back(new RecordPreviewField(row.label, row.value, WidgetIcon::label, row.copy, row.bold));
+    return out;
   };
   const QString age = formatAge(f.birthDate, f.deathDate);
   p.sections.push_back(new RecordPreviewSection(
       tr4("Dane osoby zmarłej", "The deceased", "La personne décédée", "La persona defunta"), AppIcon::people, accent,
-      {field(tr4("Imię i nazwisko", "Full name", "Nom complet", "Nome e cognome"), funeralPreviewName(f), true, true),
-       field(tr4("Numer aktu zgonu", "Death record number", "Numéro de l'acte de décès", "Numero dell'atto di morte"), f.funeralActNumber, true),
-       field(tr4("Data zgonu", "Date of death", "Date du décès", "Data del decesso"), funeralPreviewDate(f.deathDate)),
-       field(tr4("Miejsce zgonu", "Place of death", "Lieu du décès", "Luogo del decesso"), f.deathPlace),
-       field(tr4("Data urodzenia (Wiek)", "Date of birth (age)", "Date de naissance (âge)", "Data di nascita (età)"),
-             funeralPreviewDate(f.birthDate) + QStringLiteral(" (") + age + QLatin1Char(')')),
-       field(tr4("Miejsce urodzenia", "Place of birth", "Lieu de naissance", "Luogo di nascita"), f.birthPlace),
-       field(tr4("Przyczyna zgonu", "Cause of death", "Cause du décès", "Causa del decesso"), f.causeOfDeath)}));
+      rows(1, {{101, tr4("Imię i nazwisko", "Full name", "Nom complet", "Nome e cognome"), funeralPreviewName(f), true, true},
+               {105, tr4("Data urodzenia (Wiek)", "Date of birth (age)", "Date de naissance (âge)", "Data di nascita (età)"),
+                funeralPreviewDate(f.birthDate) + QStringLiteral(" (") + age + QLatin1Char(')')}})));
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Liturgia pogrzebowa", "Funeral liturgy", "Liturgie des funérailles", "Liturgia funebre"), AppIcon::church, accent,
-      {field(tr4("Data i godzina pogrzebu", "Funeral date and time", "Date et heure des funérailles", "Data e ora del funerale"), funeralPreviewDateTime(f.funeralDate)),
-       field(tr4("Celebrans (Kapłan)", "Celebrant (priest)", "Célébrant (prêtre)", "Celebrante (sacerdote)"), f.priestPerforming, true),
-       field(tr4("Msza św. w kościele", "Holy Mass in the church", "Messe à l'église", "Santa Messa in chiesa"), funeralPreviewDateTime(f.churchCeremonyDateTime)),
-       field(tr4("Modlitwa różańcowa", "Rosary prayer", "Prière du chapelet", "Preghiera del rosario"), funeralPreviewDateTime(f.rosaryDateTime))}));
+      tr4("Liturgia pogrzebowa", "Funeral liturgy", "Liturgie des funérailles", "Liturgia funebre"), AppIcon::church, accent, rows(2)));
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Cmentarz i miejsce pochówku", "Cemetery and place of burial", "Cimetière et lieu d'inhumation", "Cimitero e luogo di sepoltura"), AppIcon::menuBook, accent,
-      {field(tr4("Miejsce pochówku", "Place of burial", "Lieu d'inhumation", "Luogo di sepoltura"), f.burialPlace), field(tr4("Nazwa cmentarza", "Cemetery", "Cimetière", "Cimitero"), f.cemeteryName),
-       field(tr4("Kwatera / Rząd / Grób", "Section / row / grave", "Carré / rang / tombe", "Settore / fila / tomba"), f.cemeteryPlot, true)}));
+      tr4("Cmentarz i miejsce pochówku", "Cemetery and place of burial", "Cimetière et lieu d'inhumation", "Cimitero e luogo di sepoltura"), AppIcon::menuBook, accent, rows(3)));
+  const auto field = [](const QString &label, const std::optional<QString> &value) -> QWidget * {
+    return new RecordPreviewField(label, value, WidgetIcon::label, false, false);
+  };
   p.sections.push_back(new RecordPreviewSection(
       tr4("Publikacja internetowa i uwagi duszpasterskie", "Web publication and pastoral notes", "Publication en ligne et notes pastorales", "Pubblicazione online e note pastorali"), WidgetIcon::document, accent,
       {field(tr4("Strona WWW parafii", "Parish web site", "Site de la paroisse", "Sito della parrocchia"),

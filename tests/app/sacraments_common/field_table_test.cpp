@@ -1,0 +1,174 @@
+// What the screens and files read from the kinds' field tables: a kind's CSV
+// file in the places its description gives, a recognised act's texts taken
+// by the fields that name them, and the audit log's labels; and that every
+// kind's description names only places and texts that exist.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "core/registers/described_fields.h"
+#include "core/registers/register_csv_fields.h"
+#include "core/registers/register_scan_fields.h"
+#include "features/audit_logs/domain/utils/audit_field_translator.h"
+#include "features/families/domain/entities/family_kind.h"
+#include "features/families/domain/entities/family_member_kind.h"
+#include "features/intentions/domain/entities/intention_kind.h"
+#include "features/offerings/domain/entities/offering_category_kind.h"
+#include "features/offerings/domain/entities/offering_kind.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
+#include "features/sacraments/funerals/data/datasources/funeral_csv_datasource.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
+#include "l10n/generated/app_localizations.h"
+#include "support/interface_language.h"
+
+using namespace sarvel;
+using namespace sarvel::registers;
+
+namespace {
+
+struct Sample {
+  QString name;
+  std::optional<QString> place;
+  QDateTime day;
+};
+
+FieldPresentation samplePresentation(const char *csv, int csvPlace, const char *scan = "") {
+  FieldPresentation p;
+  p.csvHeader = QString::fromUtf8(csv);
+  p.csvPlace = csvPlace;
+  p.scanKey = QString::fromLatin1(scan);
+  return p;
+}
+
+FieldTable<Sample> sampleTable(const char *daysScan = "") {
+  return {{
+      {"name", "name", "name", FieldType::Text, false, 0, &Sample::name, samplePresentation("Imię", 2, "firstName")},
+      {"place", "place", "place", FieldType::Text, true, 0, &Sample::place,
+       samplePresentation("Miejsce", 0, "placeOrParish")},
+      {"day", "day", "day", FieldType::DateTime, false, 0, &Sample::day, samplePresentation("Dzień", 1, daysScan)},
+  }};
+}
+
+std::vector<DescribedField> everyKindsFields() {
+  std::vector<DescribedField> out;
+  appendDescribedFields(out, BaptismColumnsKind::fields());
+  appendDescribedFields(out, ConfirmationKind::fields());
+  appendDescribedFields(out, FirstCommunionKind::fields());
+  appendDescribedFields(out, MarriageKind::fields());
+  appendDescribedFields(out, FuneralKind::fields());
+  appendDescribedFields(out, IntentionKind::fields());
+  appendDescribedFields(out, FamilyKind::fields());
+  appendDescribedFields(out, FamilyMemberKind::fields());
+  appendDescribedFields(out, OfferingEntityKind::fields());
+  appendDescribedFields(out, OfferingCategoryEntityKind::fields());
+  return out;
+}
+
+template <typename E>
+void expectDistinctCsvPlaces(const FieldTable<E> &table) {
+  std::set<int> places;
+  for (const auto &f : table.fields)
+    if (f.presentation.csvPlace > 0) {
+      EXPECT_TRUE(places.insert(f.presentation.csvPlace).second) << f.name;
+    }
+  EXPECT_NO_THROW(csvFieldsOf(table));
+}
+
+}  // namespace
+
+TEST(FieldTableCsv, TheFileHoldsThePlacedFieldsInTheirPlacesAndReadsTheRestButTheKindsOwn) {
+  const auto table = sampleTable();
+  const auto columns = csvColumnsOf(table);
+  ASSERT_EQ(columns.size(), 2u) << "a field without a place is no column";
+  EXPECT_EQ(columns[0].header, QStringLiteral("Dzień"));
+  EXPECT_EQ(columns[1].header, QStringLiteral("Imię"));
+  EXPECT_EQ(csvMembersBut(table, "day"), QByteArray("name"));
+  EXPECT_EQ(csvMembersBut(table, ""), QByteArray("day name"));
+
+  auto headerless = sampleTable();
+  headerless.fields[0].presentation.csvHeader.clear();
+  EXPECT_THROW(csvColumnsOf(headerless), std::logic_error) << "a placed field needs its header";
+}
+
+TEST(FieldTableCsv, TheFuneralFileKeepsItsTwentyOneColumnsInOrder) {
+  const QStringList expected = {
+      "ID", "ID Parafii", "Numer Aktu", "Imię Zmarłego", "Nazwisko Zmarłego", "Data Urodzenia", "Miejsce Urodzenia",
+      "Miejsce Śmierci", "Przyczyna Śmierci", "Tytuł Kapłana", "Diecezja", "Data Śmierci", "Data Pogrzebu",
+      "Miejsce Pochówku", "Cmentarz", "Kwatera", "Różaniec", "Msza w Kościele", "Kapłan Odprawiający", "Notatki",
+      "Zesynchronizowane"};
+  EXPECT_EQ(FuneralCsvDataSource::headers(), expected);
+}
+
+TEST(FieldTableScan, FieldsTakeTheRecognisedTextsTheyNameTrimmedAndEmptyAsNone) {
+  ParishRecordDto record;
+  record.firstName = QStringLiteral("  Vod ");
+  record.placeOrParish = QStringLiteral("   ");
+  Sample s;
+  s.place = QStringLiteral("stare");
+  readScannedFields(sampleTable(), record, s);
+  EXPECT_EQ(s.name, QStringLiteral("Vod"));
+  EXPECT_EQ(s.place, std::nullopt) << "a blank text leaves an optional field empty";
+
+  record.firstName.reset();
+  readScannedFields(sampleTable(), record, s);
+  EXPECT_EQ(s.name, QString()) << "a missing text leaves a required one blank";
+
+  EXPECT_THROW(readScannedFields(sampleTable("dateOfDeath"), record, s), std::logic_error) << "texts only";
+  EXPECT_THROW(readScannedFields(sampleTable("noSuchText"), record, s), std::logic_error);
+}
+
+// A slip in a description (a scan= naming no text, two fields in one CSV
+// place, an audit key labelled twice over) shows here for every kind.
+TEST(FieldTableDescriptions, EveryKindNamesExistingTextsDistinctPlacesAndOneLabelPerKey) {
+  std::map<QString, QString> labelOf;
+  for (const DescribedField &f : everyKindsFields()) {
+    const FieldPresentation &p = *f.presentation;
+    if (!p.scanKey.isEmpty()) {
+      EXPECT_TRUE(ParishRecordDto::textField(p.scanKey).has_value()) << f.name << " scan=" << p.scanKey.toStdString();
+    }
+    if (p.auditLabel.isEmpty()) continue;
+    EXPECT_EQ(p.auditLabel.count(QLatin1Char('|')), 3) << f.name << ": four languages";
+    QStringList keys = p.auditKeys;
+    keys << QLatin1String(f.name) << QLatin1String(f.column);
+    for (const QString &k : keys) {
+      const auto [it, fresh] = labelOf.emplace(k, p.auditLabel);
+      EXPECT_TRUE(fresh || it->second == p.auditLabel) << k.toStdString() << " labelled twice, differently";
+    }
+  }
+  expectDistinctCsvPlaces(BaptismColumnsKind::fields());
+  expectDistinctCsvPlaces(ConfirmationKind::fields());
+  expectDistinctCsvPlaces(FirstCommunionKind::fields());
+  expectDistinctCsvPlaces(MarriageKind::fields());
+  expectDistinctCsvPlaces(FuneralKind::fields());
+  expectDistinctCsvPlaces(IntentionKind::fields());
+  expectDistinctCsvPlaces(FamilyKind::fields());
+  expectDistinctCsvPlaces(FamilyMemberKind::fields());
+  expectDistinctCsvPlaces(OfferingEntityKind::fields());
+  expectDistinctCsvPlaces(OfferingCategoryEntityKind::fields());
+}
+
+TEST(FieldTableAudit, TheLogNamesADescribedFieldByItsLabelUnderEveryKeyInEveryLanguage) {
+  struct Case {
+    const char *locale;
+    std::vector<std::pair<const char *, const char *>> keys;
+  };
+  const Case cases[] = {
+      {"pl",
+       {{"causeOfDeath", "Przyczyna zgonu"}, {"cause_of_death", "Przyczyna zgonu"}, {"act_number", "Nr aktu zgonu"},
+        {"church_ceremony", "Msza św. w kościele"}, {"diocese", "Diecezja / Parafia"},
+        {"birthDate", "Data urodzenia"}}},
+      {"en", {{"priest_title", "Priest's title"}, {"plot", "Section / row / grave"}}},
+      {"it", {{"isPublishedOnWeb", "Pubblicazione sul sito web"}}},
+  };
+  for (const Case &c : cases) {
+    const test::InterfaceLanguage language(QString::fromLatin1(c.locale));
+    for (const auto &[key, label] : c.keys)
+      EXPECT_EQ(AuditFieldTranslator::translate(QString::fromLatin1(key)), QString::fromUtf8(label))
+          << c.locale << " " << key;
+  }
+}
