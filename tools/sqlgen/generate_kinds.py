@@ -44,8 +44,8 @@ Per column, after ";":
   outbox carries the value as stored) import=<n> (its place in the kind's own
   import payload; a kind whose columns name none queues the outbox payload)
 Converted columns: conv=datelist (a list of date-times).
-  label= csv= csv_aliases=<a|b> section= validator= dictation= list=<header>
-  preview; the form: form=<place> form_label= hint= widget= lines= row=
+  label= csv= csv_aliases=<a|b> samples=<a|b> (its cells in the rows of the CSV
+  import template) section= validator= dictation= list=<header> preview; the form: form=<place> form_label= hint= widget= lines= row=
   dictated=<keys of a dictated or scanned map, first found wins; the first is
   the key a dictation binder binds, the others its alternatives>
   form_key= (the form's key where it is not the member) highlight= (the key
@@ -435,6 +435,9 @@ def gen_traits_header(k):
     w(f"  using Table = data::local::{t.cls};")
     w("")
     w(f"  static const Table &table(const data::local::AppDatabase &db) {{ return db.{t.accessor}(); }}")
+    w("  // The back-end table of the same name and a record's id, for back-end traits made from the kind.")
+    w(f"  static QString table() {{ return QStringLiteral(\"{t.sql}\"); }}")
+    w(f"  static QString id(const {k.name} &entity) {{ return entity.id; }}")
     w("  // Every local column of the entity but its revision.")
     w(f"  static platform::sql::ColumnMap columns(const {k.name} &entity);")
     w(f"  static data::local::{t.companion} companion(const {k.name} &entity);")
@@ -670,6 +673,7 @@ def gen_source(k):
         o = f.o
         aliases = ", ".join(qlit(x) for x in filter(None, str(o.get("csv_aliases", "")).split("|")))
         dictated = ", ".join(qlit(x) for x in filter(None, str(o.get("dictated", "")).split(",")))
+        samples = ", ".join(qlit(x) for x in str(o["samples"]).split("|")) if "samples" in o else ""
         pres = (f"{{{qlit(str(o.get('label', '')))}, {qlit(str(o.get('csv', '')))}, {{{aliases}}}, "
                 f"{qlit(str(o.get('section', '')))}, {qlit(str(o.get('validator', '')))}, "
                 f"{qlit(str(o.get('dictation', '')))}, {qlit(str(o.get('list', '')))}, "
@@ -677,7 +681,7 @@ def gen_source(k):
                 f"{qlit(str(o.get('form_label', '')))}, {qlit(str(o.get('hint', '')))}, "
                 f"{qlit(str(o.get('widget', '')))}, {int(o.get('lines', 1))}, {qlit(str(o.get('row', '')))}, "
                 f"{{{dictated}}}, {qlit(str(o.get('form_key', '')))}, {qlit(str(o.get('highlight', '')))}, "
-                f"{qlit(str(o.get('snapshot', '')))}, {int(o.get('stretch', 1))}}}")
+                f"{qlit(str(o.get('snapshot', '')))}, {int(o.get('stretch', 1))}, {{{samples}}}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")

@@ -56,6 +56,8 @@ struct FieldPresentation {
   QString highlightKey;
   QString snapshotKey;
   int stretch = 1;
+  // The field's cells in the rows of the CSV import template, one per row.
+  QStringList csvSamples;
 };
 
 template <typename E>

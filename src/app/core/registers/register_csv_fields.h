@@ -8,6 +8,7 @@
 // out of the names it reads and sets itself.
 
 #include <QSet>
+#include <algorithm>
 #include <QStringList>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -16,7 +17,9 @@
 
 #include "core/registers/record_kind.h"
 #include "core/registers/ui/register_csv_codec.h"
+#include "core/utils/csv_dynamic_mapper.h"
 #include "core/utils/iso8601_text.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel::registers {
 
@@ -97,5 +100,93 @@ QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &r
 // (the parish) as the suggested name; the written path, or "" when the save
 // dialog was cancelled.
 QCoro::Task<QString> saveCsvFile(QString text, QString stem, std::optional<QString> label);
+
+// A register's CSV file written once from its description: the columns are
+// the members named in file order; a row sets the members `read` names by
+// the field table, then the register's own rule (`own`: the identity, a
+// fallback), then the record is new (created and changed now, local time,
+// not deleted). The template is the header row and the rows of the fields'
+// samples. Made once, as a function's static.
+template <typename E>
+class RegisterCsvFile {
+ public:
+  struct Description {
+    const FieldTable<E> *fields;
+    const char *columns;
+    const char *read;
+    // The headers a file must have; empty: every header not in `optional`.
+    QStringList required;
+    // The headers the header mapper lets a file lack, aliases too; empty:
+    // every header not required.
+    QSet<QString> optional;
+    // The saved file's suggested name, before the parish.
+    QString stem;
+    RegisterCsvCodec::Texts texts;
+    void (*own)(E &record, const CsvRow &row, const QString &parishId) = nullptr;
+  };
+
+  explicit RegisterCsvFile(Description d)
+      : d_(std::move(d)), columns_(csvColumnsOf(*d_.fields, d_.columns)), headers_(RegisterCsvCodec::headers(columns_)) {
+    if (d_.required.isEmpty())
+      for (const auto &h : headers_)
+        if (!d_.optional.contains(h)) d_.required << h;
+    if (d_.optional.isEmpty()) d_.optional = optionalHeadersOf(headers_, d_.required);
+  }
+
+  const QStringList &headers() const { return headers_; }
+  const QStringList &required() const { return d_.required; }
+  const QSet<QString> &optional() const { return d_.optional; }
+
+  QString text(const std::vector<E> &records) const { return RegisterCsvCodec::buildCsvString(columns_, records); }
+
+  QString emptyTemplate() const {
+    const auto fields = fieldsNamed(*d_.fields, d_.columns);
+    qsizetype count = 0;
+    for (const auto *f : fields) count = std::max(count, f->presentation.csvSamples.size());
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < count; ++i) {
+      QStringList cells;
+      for (const auto *f : fields) cells << f->presentation.csvSamples.value(i);
+      rows << cells;
+    }
+    return RegisterCsvCodec::templateText(headers_, rows);
+  }
+
+  QCoro::Task<QString> save(const std::vector<E> &records, std::optional<QString> label) const {
+    return saveCsvFile(text(records), d_.stem, std::move(label));
+  }
+
+  E record(const CsvRow &row, const QString &parishId) const {
+    const QDateTime now = platform::system::nowUtc().toLocalTime();
+    E e;
+    readCsvFields(*d_.fields, d_.read, row, e);
+    if (d_.own) d_.own(e, row, parishId);
+    if constexpr (requires { e.createdAt = now; }) e.createdAt = now;
+    if constexpr (requires { e.updatedAt = now; }) e.updatedAt = now;
+    if constexpr (requires { e.isDeleted = false; }) e.isDeleted = false;
+    return e;
+  }
+
+  // A row that does not read is skipped and logged.
+  std::vector<E> parse(const QString &text, const QString &parishId) const {
+    const std::function<E(const CsvRow &)> convert = [this, parishId](const CsvRow &row) {
+      return record(row, parishId);
+    };
+    return RegisterCsvCodec::parse<E>(text, d_.required, d_.texts, convert);
+  }
+
+  // The file brought to the columns by the header mapper first; nothing
+  // when the mapper gives nothing.
+  std::vector<E> import(const QString &text, const QString &parishId) const {
+    const QString mapped = CsvDynamicMapper::mapIfNeeded(text, headers_, d_.optional);
+    if (mapped.isEmpty()) return {};
+    return parse(mapped, parishId);
+  }
+
+ private:
+  Description d_;
+  std::vector<RegisterCsvColumn<E>> columns_;
+  QStringList headers_;
+};
 
 }  // namespace sarvel::registers

@@ -83,8 +83,16 @@ ErrorLine savedLocally(QString tag, QString what);
 
 // A failure of one kind: prefix and the error's text.
 template <typename FailureType>
-FailureOf failingWith(QString prefix) {
-  return [prefix](const std::exception_ptr &error) -> Failure { return FailureType(prefix + describeError(error)); };
+FailureOf failingWith(QString prefix, ErrorTextFn textOf = describeError) {
+  return [prefix, textOf](const std::exception_ptr &error) -> Failure { return FailureType(prefix + textOf(error)); };
+}
+
+// A failed local write (localWriteFailure) and a failed import (importFailure) of prefix.
+inline FailureOf localWriteFailing(QString prefix, ErrorTextFn textOf = describeError) {
+  return [prefix, textOf](const std::exception_ptr &error) { return localWriteFailure(error, prefix, textOf); };
+}
+inline FailureOf importFailing(QString prefix, ErrorTextFn textOf = describeError) {
+  return [prefix, textOf](const std::exception_ptr &error) { return importFailure(error, prefix, textOf); };
 }
 
 // A log line of prefix and the error's text.
@@ -193,12 +201,8 @@ struct RepositoryCalls {
 
   // The failures and send lines of the texts.
   void describe(const RepositoryTexts &t) {
-    const auto local = [](QString prefix) -> FailureOf {
-      return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix); };
-    };
-    const auto imported = [](QString prefix) -> FailureOf {
-      return [prefix](const std::exception_ptr &error) { return importFailure(error, prefix); };
-    };
+    const auto local = [](QString prefix) { return localWriteFailing(std::move(prefix)); };
+    const auto imported = [](QString prefix) { return importFailing(std::move(prefix)); };
     const auto logged = [](const QString &prefix) { return prefix.isEmpty() ? ErrorLine() : loggedAs(prefix); };
     failures.get = local(t.get);
     failures.add = local(t.add);
@@ -556,3 +560,16 @@ class RegisterRepositoryKit {
   c.feed = SARVEL_REPOSITORY_FEED(Kit, Local, Remote, Many, tag, noun);                                            \
   SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)                                                               \
   SARVEL_REPOSITORY_REMOTE_CALLS(c, Remote, E, One, Many)
+
+// The function `name` giving that table, made once, with the failures and
+// send lines of `texts` (an expression giving RepositoryTexts).
+#define SARVEL_REPOSITORY_CALLS_TABLE(name, Kit, Register, Local, Remote, E, One, Many, tag, noun, texts)          \
+  const Kit::Calls &name() {                                                                                       \
+    static const Kit::Calls calls = [] {                                                                           \
+      Kit::Calls c;                                                                                                \
+      SARVEL_REPOSITORY_NAMED_CALLS(c, Kit, Register, Local, Remote, E, One, Many, tag, noun)                      \
+      c.describe(texts);                                                                                           \
+      return c;                                                                                                    \
+    }();                                                                                                           \
+    return calls;                                                                                                  \
+  }
