@@ -6,13 +6,7 @@
 namespace sarvel {
 
 // A copy of the back end keeps the local book places.
-FirstCommunionLocalDatasourceImpl::FirstCommunionLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                                                                 std::shared_ptr<data::local::DatabaseRequestQueue> queue)
-    : source_(std::make_unique<registers::LocalSource<FirstCommunionRegister>>(std::move(database), std::move(queue))) {}
-
-FirstCommunionLocalDatasourceImpl::~FirstCommunionLocalDatasourceImpl() = default;
-
-SARVEL_LOCAL_SOURCE_FORWARDS(FirstCommunionLocalDatasourceImpl, FirstCommunion, FirstCommunion, FirstCommunions, (*source_))
+SARVEL_LOCAL_SOURCE_DEFINITIONS(FirstCommunionLocalDatasourceImpl, FirstCommunionRegister, FirstCommunion, FirstCommunion, FirstCommunions)
 
 QCoro::Task<std::vector<FirstCommunion>> FirstCommunionLocalDatasourceImpl::fetchFirstCommunionsBefore(QString parishId,
                                                                                                        QDateTime before, int limit) {

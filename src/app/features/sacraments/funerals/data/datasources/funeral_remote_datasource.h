@@ -12,24 +12,22 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/registers/register_facades.h"
 #include "core/registers/register_remote.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "platform/state/stream.h"
 
 namespace sarvel {
 
-class FuneralRemoteDatasource {
- public:
-  virtual ~FuneralRemoteDatasource() = default;
-  // Throws ServerException; unreadable rows are skipped, not thrown.
-  virtual QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) = 0;
-  virtual platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) = 0;
-  // The writes pass the REST layer's errors on unchanged.
-  virtual QCoro::Task<> upsertFuneral(Funeral funeral) = 0;
-  virtual QCoro::Task<> deleteFuneral(QString id, QString parishId) = 0;
-  virtual QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
-  virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;
-};
+// The fetch throws ServerException (unreadable rows are skipped, not
+// thrown); the writes pass the REST layer's errors on unchanged.
+SARVEL_INTERFACE(FuneralRemoteDatasource,
+                 virtual QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) = 0;
+                 virtual platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) = 0;
+                 virtual QCoro::Task<> upsertFuneral(Funeral funeral) = 0;
+                 virtual QCoro::Task<> deleteFuneral(QString id, QString parishId) = 0;
+                 virtual QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
+                 virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;)
 
 // The funeral register's back-end mapping for the register kit.
 struct FuneralRemoteRegister {

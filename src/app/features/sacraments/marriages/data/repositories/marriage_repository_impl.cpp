@@ -12,6 +12,7 @@ namespace sarvel {
 
 using platform::state::attempt;
 using platform::state::Stream;
+using registers::FailureOf;
 using registers::remoteErrorText;
 
 namespace {
@@ -19,18 +20,8 @@ namespace {
 using Marriages = std::vector<Marriage>;
 using MarriageKit = registers::RegisterRepositoryKit<MarriageLocalDatasource, MarriageRemoteDatasource, Marriage>;
 
-std::function<Failure(const std::exception_ptr &)> marriageLocalFailure(QString prefix) {
-  return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix, remoteErrorText); };
-}
-
-std::function<Failure(const std::exception_ptr &)> marriageDatabaseFailure(QString prefix) {
-  return [prefix](const std::exception_ptr &error) -> Failure {
-    return DatabaseFailure(prefix + remoteErrorText(error));
-  };
-}
-
-Failure marriageImportFailure(const std::exception_ptr &error) {
-  return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), remoteErrorText);
+FailureOf marriageDatabaseFailure(QString prefix) {
+  return registers::failingWith<DatabaseFailure>(std::move(prefix), remoteErrorText);
 }
 
 // One stored marriage goes up as its add or its update; more as one batch.
@@ -55,13 +46,14 @@ const MarriageKit::Calls &marriageCalls() {
     c.send = &marriageSend;
     c.removeManyRemote = &MarriageRemoteDatasource::deleteMultipleMarriages;
     // A failed send leaves the outbox entry of the local write, which sends it later.
+    const FailureOf imported = registers::importFailing(QStringLiteral("Błąd podczas importu małżeństw: "), remoteErrorText);
     c.failures = {.get = marriageDatabaseFailure(QStringLiteral("Failed to get marriage: ")),
-                  .add = marriageLocalFailure(QStringLiteral("Failed to add marriage: ")),
-                  .update = marriageLocalFailure(QStringLiteral("Failed to update marriage: ")),
+                  .add = registers::localWriteFailing(QStringLiteral("Failed to add marriage: "), remoteErrorText),
+                  .update = registers::localWriteFailing(QStringLiteral("Failed to update marriage: "), remoteErrorText),
                   .remove = marriageDatabaseFailure(QStringLiteral("Failed to delete marriage: ")),
                   .removeMany = marriageDatabaseFailure(QStringLiteral("Failed to bulk delete marriages: ")),
-                  .addMany = marriageImportFailure,
-                  .import = marriageImportFailure,
+                  .addMany = imported,
+                  .import = imported,
                   .actNumbers = marriageDatabaseFailure(QStringLiteral("Failed to get act numbers: ")),
                   .watchPrefix = {},
                   .notFound = [] { return Failure(DatabaseFailure(QStringLiteral("Marriage not found"))); }};
