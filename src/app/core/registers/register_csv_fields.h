@@ -60,37 +60,41 @@ inline bool csvFlag(const CsvRow &row, const QString &header) {
          cell == QLatin1String("tak");
 }
 
-// Sets the named fields from the row: a text from its cell (an
-// optional one none when empty), an optional date none when missing or
-// unreadable, a required date an error of the row then, a flag as csvFlag.
+// Sets the field from the row: a text from its cell (an optional one none
+// when empty), an optional date none when missing or unreadable, a required
+// date an error of the row then, a flag as csvFlag.
+template <typename E>
+void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
+  const QString &header = field.presentation.csvHeader;
+  FieldValue value;
+  switch (field.type) {
+    case FieldType::Text:
+      if (const auto cell = CsvParserUtils::extractString(row, header))
+        value = *cell;
+      else if (!field.optional)
+        value = QString();
+      break;
+    case FieldType::DateTime:
+      if (field.optional) {
+        if (const auto date = CsvParserUtils::optionalDate(row, header)) value = *date;
+      } else {
+        value = CsvParserUtils::requireDate(row, header);
+      }
+      break;
+    case FieldType::Boolean:
+      value = csvFlag(row, header);
+      break;
+    case FieldType::Integer:
+    case FieldType::Real:
+      throw std::logic_error("no CSV reading for the number " + std::string(field.name));
+  }
+  field.set(record, value);
+}
+
+// The same for every field named in `members`.
 template <typename E>
 void readCsvFields(const FieldTable<E> &table, const char *members, const CsvRow &row, E &record) {
-  for (const FieldInfo<E> *field : fieldsNamed(table, members)) {
-    const QString &header = field->presentation.csvHeader;
-    FieldValue value;
-    switch (field->type) {
-      case FieldType::Text:
-        if (const auto cell = CsvParserUtils::extractString(row, header))
-          value = *cell;
-        else if (!field->optional)
-          value = QString();
-        break;
-      case FieldType::DateTime:
-        if (field->optional) {
-          if (const auto date = CsvParserUtils::optionalDate(row, header)) value = *date;
-        } else {
-          value = CsvParserUtils::requireDate(row, header);
-        }
-        break;
-      case FieldType::Boolean:
-        value = csvFlag(row, header);
-        break;
-      case FieldType::Integer:
-      case FieldType::Real:
-        throw std::logic_error("no CSV reading for the number " + std::string(field->name));
-    }
-    field->set(record, value);
-  }
+  for (const FieldInfo<E> *field : fieldsNamed(table, members)) readCsvField(*field, row, record);
 }
 
 // The headers of a file that are not required.
@@ -101,19 +105,26 @@ QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &r
 // dialog was cancelled.
 QCoro::Task<QString> saveCsvFile(QString text, QString stem, std::optional<QString> label);
 
+// The parse texts most registers use: an empty file, the missing required
+// headers, and the lead of a skipped row's line.
+inline RegisterCsvCodec::Texts csvTexts(QString rowErrorPrefix,
+                                        QString missingPrefix = QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: ")) {
+  return {QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"), std::move(missingPrefix), std::move(rowErrorPrefix)};
+}
+
 // A register's CSV file written once from its description: the columns are
-// the members named in file order; a row sets the members `read` names by
-// the field table, then the register's own rule (`own`: the identity, a
-// fallback), then the record is new (created and changed now, local time,
-// not deleted). The template is the header row and the rows of the fields'
-// samples. Made once, as a function's static.
+// the members named in file order; a row sets every column's member by the
+// field table but those `own` names, which the register's rule sets (the
+// identity, a fallback), then the record is new (created and changed now,
+// local time, not deleted). The template is the header row and the rows of
+// the fields' samples. Made once, as a function's static.
 template <typename E>
 class RegisterCsvFile {
  public:
   struct Description {
     const FieldTable<E> *fields;
     const char *columns;
-    const char *read;
+    const char *own;
     // The headers a file must have; empty: every header not in `optional`.
     QStringList required;
     // The headers the header mapper lets a file lack, aliases too; empty:
@@ -122,11 +133,14 @@ class RegisterCsvFile {
     // The saved file's suggested name, before the parish.
     QString stem;
     RegisterCsvCodec::Texts texts;
-    void (*own)(E &record, const CsvRow &row, const QString &parishId) = nullptr;
+    void (*rule)(E &record, const CsvRow &row, const QString &parishId) = nullptr;
   };
 
   explicit RegisterCsvFile(Description d)
       : d_(std::move(d)), columns_(csvColumnsOf(*d_.fields, d_.columns)), headers_(RegisterCsvCodec::headers(columns_)) {
+    const QStringList own = QString::fromLatin1(d_.own).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const FieldInfo<E> *field : fieldsNamed(*d_.fields, d_.columns))
+      if (!own.contains(QLatin1String(field->name))) read_.push_back(field);
     if (d_.required.isEmpty())
       for (const auto &h : headers_)
         if (!d_.optional.contains(h)) d_.required << h;
@@ -159,8 +173,8 @@ class RegisterCsvFile {
   E record(const CsvRow &row, const QString &parishId) const {
     const QDateTime now = platform::system::nowUtc().toLocalTime();
     E e;
-    readCsvFields(*d_.fields, d_.read, row, e);
-    if (d_.own) d_.own(e, row, parishId);
+    for (const FieldInfo<E> *field : read_) readCsvField(*field, row, e);
+    if (d_.rule) d_.rule(e, row, parishId);
     if constexpr (requires { e.createdAt = now; }) e.createdAt = now;
     if constexpr (requires { e.updatedAt = now; }) e.updatedAt = now;
     if constexpr (requires { e.isDeleted = false; }) e.isDeleted = false;
@@ -187,6 +201,7 @@ class RegisterCsvFile {
   Description d_;
   std::vector<RegisterCsvColumn<E>> columns_;
   QStringList headers_;
+  std::vector<const FieldInfo<E> *> read_;
 };
 
 }  // namespace sarvel::registers

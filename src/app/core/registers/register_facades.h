@@ -95,13 +95,17 @@
   }                                                                                                                \
   QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::delete##One(QString id) { return kit.remove(std::move(id)); }
 
+// The constructor of a repository declared with SARVEL_REPOSITORY_CLASS.
+#define SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                        \
+  Class::Class(std::shared_ptr<Local> local, std::shared_ptr<Remote> remote)                                       \
+      : local_(std::move(local)), remote_(std::move(remote)) {}
+
 // A repository facade over the kit Kit whose table of calls the function
 // `calls` gives: its constructor from the data sources (members local_ and
 // remote_), its named calls and the read of one record (a failure when there
 // is none).
 #define SARVEL_REPOSITORY_OVER_KIT(Class, Kit, calls, Local, Remote, E, One, Many)                                 \
-  Class::Class(std::shared_ptr<Local> local, std::shared_ptr<Remote> remote)                                       \
-      : local_(std::move(local)), remote_(std::move(remote)) {}                                                    \
+  SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                              \
   SARVEL_REPOSITORY_WATCH_AND_DELETE(Class, E, One, Many, Kit(calls(), local_, remote_))                            \
   SARVEL_REPOSITORY_WRITES(Class, E, One, Many, Kit(calls(), local_, remote_))                                      \
   QCoro::Task<::sarvel::Result<E>> Class::get##One(QString id) { return Kit(calls(), local_, remote_).get(std::move(id)); }

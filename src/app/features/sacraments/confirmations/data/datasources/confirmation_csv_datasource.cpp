@@ -26,13 +26,11 @@ const registers::RegisterCsvFile<Confirmation> &confirmationCsv() {
       &ConfirmationKind::fields(),
       "id parishId firstName lastName confirmationName birthDate birthPlace dateOfConfirmation placeOfConfirmation "
       "certificateNumber bookNumber pageNumber entryNumberInBook givenBy witness witnessOriginParish notes isSynced",
-      "firstName lastName confirmationName birthDate birthPlace dateOfConfirmation placeOfConfirmation bookNumber "
-      "pageNumber entryNumberInBook givenBy witness witnessOriginParish notes isSynced",
+      "id parishId certificateNumber",
       {QStringLiteral("Imię"), QStringLiteral("Nazwisko"), QStringLiteral("Data Bierzmowania")},
       {},
       QStringLiteral("bierzmowania"),
-      {QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"), QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: "),
-       QStringLiteral("Błąd parsowania wiersza bierzmowania ")},
+      registers::csvTexts(QStringLiteral("Błąd parsowania wiersza bierzmowania ")),
       confirmationCsvRule,
   });
   return file;

@@ -19,17 +19,13 @@ void firstCommunionCsvRule(FirstCommunion &e, const CsvRow &row, const QString &
   e.isSynced = false;
 }
 
-// The file's columns: the identity, the members read by the description, the synchronised flag.
-#define SARVEL_FIRST_COMMUNION_CSV_READ                                                                            \
-  "firstName lastName birthDate birthPlace communionDate placeOfCommunion celebrantName certificateNumber "        \
-  "bookNumber pageNumber entryNumberInBook fatherName motherName motherMaidenName baptismDate baptismParish "      \
-  "baptismActNumber schoolName className notes"
-
 const registers::RegisterCsvFile<FirstCommunion> &firstCommunionCsv() {
   static const registers::RegisterCsvFile<FirstCommunion> file({
       &FirstCommunionKind::fields(),
-      "id parishId " SARVEL_FIRST_COMMUNION_CSV_READ " isSynced",
-      SARVEL_FIRST_COMMUNION_CSV_READ,
+      "id parishId firstName lastName birthDate birthPlace communionDate placeOfCommunion celebrantName "
+      "certificateNumber bookNumber pageNumber entryNumberInBook fatherName motherName motherMaidenName baptismDate "
+      "baptismParish baptismActNumber schoolName className notes isSynced",
+      "id parishId isSynced",
       {},
       [] {
         // Aliases of the columns too.
@@ -44,8 +40,7 @@ const registers::RegisterCsvFile<FirstCommunion> &firstCommunionCsv() {
         return s;
       }(),
       QStringLiteral("pierwsze_komunie"),
-      {QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"), QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: "),
-       QStringLiteral("Błąd parsowania wiersza I Komunii ")},
+      registers::csvTexts(QStringLiteral("Błąd parsowania wiersza I Komunii ")),
       firstCommunionCsvRule,
   });
   return file;

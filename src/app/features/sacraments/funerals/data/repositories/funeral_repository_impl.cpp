@@ -45,9 +45,7 @@ const FuneralKit::Calls &funeralCalls() {
 
 }  // namespace
 
-FuneralRepositoryImpl::FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasource> local,
-                                             std::shared_ptr<FuneralRemoteDatasource> remote)
-    : local_(std::move(local)), remote_(std::move(remote)) {}
+SARVEL_REPOSITORY_CONSTRUCTOR(FuneralRepositoryImpl, FuneralLocalDatasource, FuneralRemoteDatasource)
 
 void FuneralRepositoryImpl::closeRealtimeSubscription() { FuneralKit::Feed::close(); }
 

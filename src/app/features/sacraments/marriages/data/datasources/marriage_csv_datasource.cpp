@@ -21,23 +21,19 @@ void marriageCsvRule(Marriage &m, const CsvRow &row, const QString &parishId) {
   m.parishId = parish.isEmpty() ? parishId : parish;
 }
 
-#define SARVEL_MARRIAGE_CSV_READ                                                                                   \
-  "husbandFirstName husbandLastName husbandReligion husbandBirthDate husbandBirthPlace wifeFirstName wifeLastName " \
-  "wifeReligion wifeBirthDate wifeBirthPlace marriageDate marriagePlace certificateNumber priestPerforming "       \
-  "husbandWitnessName wifeWitnessName notes isSynced"
-
 const registers::RegisterCsvFile<Marriage> &marriageCsv() {
   static const registers::RegisterCsvFile<Marriage> file({
       &MarriageKind::fields(),
-      "id parishId " SARVEL_MARRIAGE_CSV_READ,
-      SARVEL_MARRIAGE_CSV_READ,
+      "id parishId husbandFirstName husbandLastName husbandReligion husbandBirthDate husbandBirthPlace wifeFirstName "
+      "wifeLastName wifeReligion wifeBirthDate wifeBirthPlace marriageDate marriagePlace certificateNumber "
+      "priestPerforming husbandWitnessName wifeWitnessName notes isSynced",
+      "id parishId",
       {QStringLiteral("Imię Męża"), QStringLiteral("Nazwisko Męża"), QStringLiteral("Imię Żony"),
        QStringLiteral("Nazwisko Żony"), QStringLiteral("Data Ślubu"), QStringLiteral("Numer Aktu")},
       {},
       QStringLiteral("malzenstwa"),
-      {QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"),
-       QStringLiteral("Nieprawidłowe nagłówki w pliku CSV. Brakujące kolumny: "),
-       QStringLiteral("Error parsing CSV row for Marriage: ")},
+      registers::csvTexts(QStringLiteral("Error parsing CSV row for Marriage: "),
+                          QStringLiteral("Nieprawidłowe nagłówki w pliku CSV. Brakujące kolumny: ")),
       marriageCsvRule,
   });
   return file;

@@ -64,9 +64,7 @@ const MarriageKit::Calls &marriageCalls() {
 
 }  // namespace
 
-MarriageRepositoryImpl::MarriageRepositoryImpl(std::shared_ptr<MarriageLocalDatasource> local,
-                                               std::shared_ptr<MarriageRemoteDatasource> remote)
-    : local_(std::move(local)), remote_(std::move(remote)) {}
+SARVEL_REPOSITORY_CONSTRUCTOR(MarriageRepositoryImpl, MarriageLocalDatasource, MarriageRemoteDatasource)
 
 // The road of one marriage: the local write (not synchronised), then the
 // back end, then the synchronised flag of what it took.
