@@ -53,6 +53,11 @@ std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table, const
   return out;
 }
 
+// The row's trimmed cell under the header; "" when it has none.
+inline QString csvCell(const CsvRow &row, const char *header) {
+  return CsvParserUtils::extractString(row, QString::fromUtf8(header)).value_or(QString());
+}
+
 // "true", "1", "yes" and "tak", in any case.
 inline bool csvFlag(const CsvRow &row, const QString &header) {
   const QString cell = CsvParserUtils::extractString(row, header).value_or(QString()).toLower();

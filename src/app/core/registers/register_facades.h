@@ -26,6 +26,15 @@
   virtual QCoro::Task<std::vector<::sarvel::registers::SyncedMark>> syncMarks(QStringList ids) TAIL;               \
   virtual QCoro::Task<int> markSynced(std::vector<::sarvel::registers::SyncedMark> marks) TAIL;
 
+// The page of live records dated strictly before the cursor, newest first,
+// of a register that pages its list; and its definition over `source`.
+#define SARVEL_LOCAL_SOURCE_PAGE_CALL(E, Many, TAIL)                                                               \
+  virtual QCoro::Task<std::vector<E>> fetch##Many##Before(QString parishId, QDateTime before, int limit) TAIL;
+#define SARVEL_LOCAL_SOURCE_PAGE_FORWARD(Class, E, Many, source)                                                   \
+  QCoro::Task<std::vector<E>> Class::fetch##Many##Before(QString parishId, QDateTime before, int limit) {         \
+    return source.before(std::move(parishId), std::move(before), limit);                                          \
+  }
+
 // The definitions of those calls in a class that holds a LocalSource<Traits> `source`.
 #define SARVEL_LOCAL_SOURCE_FORWARDS(Class, E, One, Many, source)                                                  \
   ::sarvel::platform::state::Stream<std::vector<E>> Class::watch##Many(QString parishId) {                         \

@@ -11,10 +11,8 @@ namespace {
 // A missing or unreadable date of the sacrament is an error of the row, never
 // today; a missing certificate number is the entry number in the book.
 void confirmationCsvRule(Confirmation &e, const CsvRow &row, const QString &parishId) {
-  const auto cell = [&row](const char *header) {
-    return CsvParserUtils::extractString(row, QString::fromUtf8(header)).value_or(QString());
-  };
-  const auto identity = registerCsvIdentity(cell("ID"), cell("ID Parafii"), parishId);
+  using registers::csvCell;
+  const auto identity = registerCsvIdentity(csvCell(row, "ID"), csvCell(row, "ID Parafii"), parishId);
   e.id = identity.id;
   e.parishId = identity.parishId;
   const auto number = CsvParserUtils::extractString(row, QStringLiteral("Numer Świadectwa"));

@@ -23,7 +23,6 @@ namespace sarvel {
 // before the cursor, newest first.
 SARVEL_INTERFACE(ConfirmationLocalDatasource,
                  SARVEL_LOCAL_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, = 0)
-                 virtual QCoro::Task<std::vector<Confirmation>> fetchConfirmationsBefore(QString parishId, QDateTime before,
-                                                                       int limit) = 0;)
+                 SARVEL_LOCAL_SOURCE_PAGE_CALL(Confirmation, Confirmations, = 0))
 
 }  // namespace sarvel

@@ -8,9 +8,6 @@ namespace sarvel {
 // A copy of the back end keeps the local book places.
 SARVEL_LOCAL_SOURCE_DEFINITIONS(ConfirmationLocalDatasourceImpl, ConfirmationRegister, Confirmation, Confirmation, Confirmations)
 
-QCoro::Task<std::vector<Confirmation>> ConfirmationLocalDatasourceImpl::fetchConfirmationsBefore(QString parishId,
-                                                                                                 QDateTime before, int limit) {
-  return source_->before(std::move(parishId), std::move(before), limit);
-}
+SARVEL_LOCAL_SOURCE_PAGE_FORWARD(ConfirmationLocalDatasourceImpl, Confirmation, Confirmations, (*source_))
 
 }  // namespace sarvel

@@ -16,7 +16,6 @@ struct ConfirmationRegister;
 SARVEL_LOCAL_SOURCE_CLASS(ConfirmationLocalDatasourceImpl, ConfirmationLocalDatasource, ConfirmationRegister,
                           Confirmation, Confirmation, Confirmations,
                           static constexpr const char *auditTableName = "confirmations";
-                          QCoro::Task<std::vector<Confirmation>> fetchConfirmationsBefore(QString parishId, QDateTime before,
-                                                                       int limit) override;)
+                          SARVEL_LOCAL_SOURCE_PAGE_CALL(Confirmation, Confirmations, override))
 
 }  // namespace sarvel

@@ -10,10 +10,8 @@ namespace {
 
 // A missing or unreadable communion date is an error of the row, never today.
 void firstCommunionCsvRule(FirstCommunion &e, const CsvRow &row, const QString &parishId) {
-  const auto cell = [&row](const char *header) {
-    return CsvParserUtils::extractString(row, QString::fromUtf8(header)).value_or(QString());
-  };
-  const auto identity = registerCsvIdentity(cell("ID"), cell("ID Parafii"), parishId);
+  using registers::csvCell;
+  const auto identity = registerCsvIdentity(csvCell(row, "ID"), csvCell(row, "ID Parafii"), parishId);
   e.id = identity.id;
   e.parishId = identity.parishId;
   e.isSynced = false;

@@ -23,7 +23,6 @@ namespace sarvel {
 // before the cursor, newest first.
 SARVEL_INTERFACE(FirstCommunionLocalDatasource,
                  SARVEL_LOCAL_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
-                 virtual QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunionsBefore(QString parishId, QDateTime before,
-                                                                       int limit) = 0;)
+                 SARVEL_LOCAL_SOURCE_PAGE_CALL(FirstCommunion, FirstCommunions, = 0))
 
 }  // namespace sarvel

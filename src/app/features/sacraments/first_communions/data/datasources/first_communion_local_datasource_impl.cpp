@@ -8,9 +8,6 @@ namespace sarvel {
 // A copy of the back end keeps the local book places.
 SARVEL_LOCAL_SOURCE_DEFINITIONS(FirstCommunionLocalDatasourceImpl, FirstCommunionRegister, FirstCommunion, FirstCommunion, FirstCommunions)
 
-QCoro::Task<std::vector<FirstCommunion>> FirstCommunionLocalDatasourceImpl::fetchFirstCommunionsBefore(QString parishId,
-                                                                                                       QDateTime before, int limit) {
-  return source_->before(std::move(parishId), std::move(before), limit);
-}
+SARVEL_LOCAL_SOURCE_PAGE_FORWARD(FirstCommunionLocalDatasourceImpl, FirstCommunion, FirstCommunions, (*source_))
 
 }  // namespace sarvel

@@ -16,7 +16,6 @@ struct FirstCommunionRegister;
 SARVEL_LOCAL_SOURCE_CLASS(FirstCommunionLocalDatasourceImpl, FirstCommunionLocalDatasource, FirstCommunionRegister,
                           FirstCommunion, FirstCommunion, FirstCommunions,
                           static constexpr const char *auditTableName = "first_communions";
-                          QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunionsBefore(QString parishId, QDateTime before,
-                                                                       int limit) override;)
+                          SARVEL_LOCAL_SOURCE_PAGE_CALL(FirstCommunion, FirstCommunions, override))
 
 }  // namespace sarvel

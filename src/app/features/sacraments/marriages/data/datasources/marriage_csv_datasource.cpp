@@ -12,12 +12,9 @@ namespace {
 // The file's id and parish where it gives them. The synchronised flag is read
 // as written; the store marks every imported record as a local change all the same.
 void marriageCsvRule(Marriage &m, const CsvRow &row, const QString &parishId) {
-  const auto cell = [&row](const char *header) {
-    return CsvParserUtils::extractString(row, QString::fromUtf8(header)).value_or(QString());
-  };
-  m.id = cell("ID");
+  m.id = registers::csvCell(row, "ID");
   if (m.id.isEmpty()) m.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const QString parish = cell("ID Parafii");
+  const QString parish = registers::csvCell(row, "ID Parafii");
   m.parishId = parish.isEmpty() ? parishId : parish;
 }
 

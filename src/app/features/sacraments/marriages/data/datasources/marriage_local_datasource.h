@@ -25,8 +25,7 @@ namespace sarvel {
 SARVEL_INTERFACE(MarriageLocalDatasource,
                  SARVEL_LOCAL_SOURCE_CALLS(Marriage, Marriage, Marriages, = 0)
                  virtual QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) = 0;
-                 virtual QCoro::Task<std::vector<Marriage>> fetchMarriagesBefore(QString parishId, QDateTime before,
-                                                                                 int limit) = 0;
+                 SARVEL_LOCAL_SOURCE_PAGE_CALL(Marriage, Marriages, = 0)
                  virtual QString auditTableName() const = 0;)
 
 }  // namespace sarvel

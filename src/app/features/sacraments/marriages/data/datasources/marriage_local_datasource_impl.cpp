@@ -32,9 +32,6 @@ QCoro::Task<std::vector<Marriage>> MarriageLocalDatasourceImpl::getMarriages(QSt
   co_return std::move(rows).value();
 }
 
-QCoro::Task<std::vector<Marriage>> MarriageLocalDatasourceImpl::fetchMarriagesBefore(QString parishId, QDateTime before,
-                                                                                   int limit) {
-  return source_->before(std::move(parishId), std::move(before), limit);
-}
+SARVEL_LOCAL_SOURCE_PAGE_FORWARD(MarriageLocalDatasourceImpl, Marriage, Marriages, (*source_))
 
 }  // namespace sarvel

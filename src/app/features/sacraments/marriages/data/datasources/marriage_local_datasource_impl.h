@@ -30,7 +30,7 @@ class MarriageLocalDatasourceImpl : public MarriageLocalDatasource {
 
   SARVEL_LOCAL_SOURCE_CALLS(Marriage, Marriage, Marriages, override)
   QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) override;
-  QCoro::Task<std::vector<Marriage>> fetchMarriagesBefore(QString parishId, QDateTime before, int limit) override;
+  SARVEL_LOCAL_SOURCE_PAGE_CALL(Marriage, Marriages, override)
   QString auditTableName() const override { return QString::fromLatin1(kTable); }
 
   // The outbox payload of an added or updated marriage (local column names).
