@@ -14,7 +14,7 @@
 
 #include "core/registers/register_facades.h"
 #include "core/registers/register_remote.h"
-#include "features/sacraments/funerals/domain/entities/funeral.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "platform/state/stream.h"
 
 namespace sarvel {
@@ -30,14 +30,11 @@ SARVEL_INTERFACE(FuneralRemoteDatasource,
                  virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;)
 
 // The funeral register's back-end mapping for the register kit.
-struct FuneralRemoteRegister {
-  using Entity = Funeral;
-  static QString table() { return QStringLiteral("funerals"); }
+struct FuneralRemoteRegister : FuneralKind {
   // None for a row marked deleted; throws on a row that does not read.
   static std::optional<Funeral> readRemote(const Json &row, const QString &parishId);
   // The REST layer stamps the device itself.
   static Json remoteRow(const Funeral &funeral, const QString &deviceId);
-  static QString id(const Funeral &funeral) { return funeral.id; }
 };
 
 class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {

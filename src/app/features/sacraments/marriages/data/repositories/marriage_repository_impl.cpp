@@ -36,13 +36,9 @@ QCoro::Task<QStringList> marriageSend(std::shared_ptr<MarriageRemoteDatasource> 
 const MarriageKit::Calls &marriageCalls() {
   static const MarriageKit::Calls calls = [] {
     MarriageKit::Calls c;
-    c.description = &MarriageRegister::description;
-    c.keys = &MarriageRegister::keys;
-    // No diagnostic lines of its own.
-    c.feed = MarriageKit::feedHooks({}, {}, &MarriageRemoteDatasource::fetchMarriages,
-                                    &MarriageRemoteDatasource::watchMarriages,
-                                    &MarriageLocalDatasource::storeRemoteMarriages);
-    SARVEL_REPOSITORY_LOCAL_CALLS(c, MarriageLocalDatasource, Marriage, Marriages)
+    // The live feed has no diagnostic lines of its own.
+    SARVEL_REPOSITORY_KIND_CALLS(c, MarriageKit, MarriageRegister, MarriageLocalDatasource, MarriageRemoteDatasource,
+                                 Marriage, Marriages, QString(), QString())
     c.send = &marriageSend;
     c.removeManyRemote = &MarriageRemoteDatasource::deleteMultipleMarriages;
     // A failed send leaves the outbox entry of the local write, which sends it later.
