@@ -176,7 +176,7 @@
   static QString build(const std::vector<E> &records);                                                             \
   /* The written path, or "" when the save dialog was cancelled. */                                               \
   static QCoro::Task<QString> exporting(std::vector<E> records, std::optional<QString> label);                     \
-  /* The header row and two sample rows. */                                                                        \
+  /* The header row and the rows of the fields' samples. */                                                      \
   static QString generateEmptyTemplate();                                                                          \
   /* Maps another header row onto the template first; a required column that cannot be found is an error. */     \
   static QCoro::Task<std::vector<E>> importing(QString parishId, QString text);                                    \
