@@ -26,19 +26,19 @@ namespace sarvel {
 
 struct FuneralRegister;
 
-// fetchFuneralsBefore: at most 500 live entries with a funeral strictly before the time, latest first.
 SARVEL_INTERFACE(FuneralLocalDatasource,
                  SARVEL_LOCAL_SOURCE_CALLS(Funeral, Funeral, Funerals, = 0)
+                 // At most 500 live entries with a funeral strictly before the time, latest first.
                  virtual QCoro::Task<std::vector<Funeral>> fetchFuneralsBefore(QString parishId, QDateTime before) = 0;)
 
-// outboxPayload: the payload of a single write, 24 keys, "updated_at" the
-// time of building; auditValues: {"funeralDate": ..., "deceased": first and last name}.
 SARVEL_LOCAL_SOURCE_CLASS(FuneralLocalDatasourceImpl, FuneralLocalDatasource, FuneralRegister, Funeral, Funeral, Funerals,
                           static inline const QString kTable = QStringLiteral("funerals");
                           const QString &auditTableName() const { return kTable; }
                           QCoro::Task<std::vector<Funeral>> fetchFuneralsBefore(QString parishId,
                                                                                 QDateTime before) override;
+                          // The payload of a single write: 24 keys, "updated_at" the time of building.
                           static Json outboxPayload(const Funeral &funeral);
+                          // {"funeralDate": ..., "deceased": first and last name}.
                           static QString auditValues(const Funeral &funeral);)
 
 }  // namespace sarvel

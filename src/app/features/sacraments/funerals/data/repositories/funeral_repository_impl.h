@@ -12,10 +12,10 @@
 
 namespace sarvel {
 
-// closeRealtimeSubscription ends the process-wide realtime subscription (sign-out, tests).
 SARVEL_REPOSITORY_CLASS(FuneralRepositoryImpl, FuneralRepository, FuneralLocalDatasource, FuneralRemoteDatasource,
                         Funeral, Funeral, Funerals,
                         QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) override;
+                        // Ends the process-wide realtime subscription (sign-out, tests).
                         static void closeRealtimeSubscription();)
 
 }  // namespace sarvel

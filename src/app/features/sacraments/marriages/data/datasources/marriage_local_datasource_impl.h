@@ -14,7 +14,6 @@ namespace sarvel {
 
 struct MarriageRegister;
 
-// outboxPayload: that of an added or updated marriage (local column names).
 SARVEL_LOCAL_SOURCE_CLASS(
     MarriageLocalDatasourceImpl, MarriageLocalDatasource, MarriageRegister, Marriage, Marriage, Marriages,
     static constexpr const char *kTable = "marriages";
@@ -25,6 +24,7 @@ SARVEL_LOCAL_SOURCE_CLASS(
     QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) override;
     SARVEL_LOCAL_SOURCE_PAGE_CALL(Marriage, Marriages, override)
     QString auditTableName() const override { return QString::fromLatin1(kTable); }
+    // The outbox payload of an added or updated marriage (local column names).
     static Json outboxPayload(const Marriage &marriage);)
 
 }  // namespace sarvel

@@ -10,14 +10,13 @@
 
 namespace sarvel {
 
-// followedParishId: the parish the process-wide live subscription follows,
-// empty when none is held; cancelLiveSubscription drops it, so that tests
-// start from none.
 SARVEL_REPOSITORY_CLASS(MarriageRepositoryImpl, MarriageRepository, MarriageLocalDatasource, MarriageRemoteDatasource,
                         Marriage, Marriage, Marriages,
                         QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) override;
                         QCoro::Task<Result<Marriage>> getMarriage(QString id) override;
+                        // The parish the process-wide live subscription follows; empty when none is held.
                         static QString followedParishId();
+                        // Drops the process-wide live subscription, so that tests start from none.
                         static void cancelLiveSubscription();)
 
 }  // namespace sarvel
