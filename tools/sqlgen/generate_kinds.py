@@ -46,8 +46,8 @@ Per column, after ";":
   outbox carries the value as stored) import=<n> (its place in the kind's own
   import payload; a kind whose columns name none queues the outbox payload)
 Converted columns: conv=datelist (a list of date-times).
-  label= csv= csv_aliases=<a|b> csv_examples=<row 1|row 2> (its cells in
-  the CSV template's example rows) section= validator= dictation= list=<header>
+  label= csv= csv_aliases=<a|b> samples=<a|b> (its cells in the rows of the CSV
+  import template) section= validator= dictation= list=<header>
   preview; the form: form=<place> form_label= hint= widget= lines= row=
   dictated=<keys of a dictated or scanned map, first found wins; the first is
   the key a dictation binder binds, the others its alternatives>
@@ -452,6 +452,9 @@ def gen_traits_header(k):
     w(f"  using Table = data::local::{t.cls};")
     w("")
     w(f"  static const Table &table(const data::local::AppDatabase &db) {{ return db.{t.accessor}(); }}")
+    w("  // The back-end table of the same name and a record's id, for back-end traits made from the kind.")
+    w(f"  static QString table() {{ return QStringLiteral(\"{t.sql}\"); }}")
+    w(f"  static QString id(const {k.name} &entity) {{ return entity.id; }}")
     w("  // Every local column of the entity but its revision.")
     w(f"  static platform::sql::ColumnMap columns(const {k.name} &entity);")
     w(f"  static data::local::{t.companion} companion(const {k.name} &entity);")
@@ -530,13 +533,6 @@ def gen_outbox(k, w):
     w("  return j;")
     w("}")
     w("")
-
-
-def csv_examples(o):
-    """The field's cells of the CSV template's example rows, where it names any."""
-    if "csv_examples" not in o:
-        return ""
-    return ", {" + ", ".join(qlit(x) for x in str(o["csv_examples"]).split("|")) + "}"
 
 
 def gen_source(k):
@@ -695,6 +691,7 @@ def gen_source(k):
         aliases = ", ".join(qlit(x) for x in filter(None, str(o.get("csv_aliases", "")).split("|")))
         dictated = ", ".join(qlit(x) for x in filter(None, str(o.get("dictated", "")).split(",")))
         audit_keys = ", ".join(qlit(x) for x in filter(None, str(o.get("audit_keys", "")).split(",")))
+        samples = ", ".join(qlit(x) for x in str(o["samples"]).split("|")) if "samples" in o else ""
         pres = (f"{{{qlit(str(o.get('label', '')))}, {qlit(str(o.get('csv', '')))}, {{{aliases}}}, "
                 f"{qlit(str(o.get('section', '')))}, {qlit(str(o.get('validator', '')))}, "
                 f"{qlit(str(o.get('dictation', '')))}, {qlit(str(o.get('list', '')))}, "
@@ -706,7 +703,7 @@ def gen_source(k):
                 f"{qlit(str(o.get('audit', '')))}, {{{audit_keys}}}, {qlit(str(o.get('scan', '')))}, "
                 f"{qlit(str(o.get('print', '')))}, {int(o.get('print_at', 0))}, "
                 f"{qlit(str(o.get('preview_label', '')))}, {int(o.get('preview_at', 0))}, "
-                f"{'true' if o.get('preview_copy') else 'false'}{csv_examples(o)}}}")
+                f"{'true' if o.get('preview_copy') else 'false'}, {{{samples}}}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")

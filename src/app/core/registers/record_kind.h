@@ -70,8 +70,8 @@ struct FieldPresentation {
   QString previewLabel;
   int previewPlace = 0;
   bool previewCopy = false;
-  // Its cells in the example rows of the register's CSV template.
-  QStringList csvExamples;
+  // The field's cells in the rows of the CSV import template, one per row.
+  QStringList csvSamples;
 };
 
 template <typename E>

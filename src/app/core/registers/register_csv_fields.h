@@ -18,7 +18,9 @@
 
 #include "core/registers/record_kind.h"
 #include "core/registers/ui/register_csv_codec.h"
+#include "core/utils/csv_dynamic_mapper.h"
 #include "core/utils/iso8601_text.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel::registers {
 
@@ -90,6 +92,11 @@ std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table) {
   return out;
 }
 
+// The row's trimmed cell under the header; "" when it has none.
+inline QString csvCell(const CsvRow &row, const char *header) {
+  return CsvParserUtils::extractString(row, QString::fromUtf8(header)).value_or(QString());
+}
+
 // "true", "1", "yes" and "tak", in any case.
 inline bool csvFlag(const CsvRow &row, const QString &header) {
   const QString cell = CsvParserUtils::extractString(row, header).value_or(QString()).toLower();
@@ -97,41 +104,57 @@ inline bool csvFlag(const CsvRow &row, const QString &header) {
          cell == QLatin1String("tak");
 }
 
-// Sets the named fields from the row: a text from its cell (an
-// optional one none when empty), an optional date none when missing or
-// unreadable, a required date an error of the row then, a flag as csvFlag.
+// Sets the field from the row: a text from its cell (an optional one none
+// when empty), an optional date none when missing or unreadable, a required
+// date an error of the row then, a flag as csvFlag.
+template <typename E>
+void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
+  const QString &header = field.presentation.csvHeader;
+  FieldValue value;
+  switch (field.type) {
+    case FieldType::Text:
+      if (const auto cell = CsvParserUtils::extractString(row, header))
+        value = *cell;
+      else if (!field.optional)
+        value = QString();
+      break;
+    case FieldType::DateTime:
+      if (field.optional) {
+        if (const auto date = CsvParserUtils::optionalDate(row, header)) value = *date;
+      } else {
+        value = CsvParserUtils::requireDate(row, header);
+      }
+      break;
+    case FieldType::Boolean:
+      value = csvFlag(row, header);
+      break;
+    case FieldType::Integer:
+    case FieldType::Real:
+      throw std::logic_error("no CSV reading for the number " + std::string(field.name));
+  }
+  field.set(record, value);
+}
+
+// The same for every field named in `members`.
 template <typename E>
 void readCsvFields(const FieldTable<E> &table, const char *members, const CsvRow &row, E &record) {
-  for (const FieldInfo<E> *field : fieldsNamed(table, members)) {
-    const QString &header = field->presentation.csvHeader;
-    FieldValue value;
-    switch (field->type) {
-      case FieldType::Text:
-        if (const auto cell = CsvParserUtils::extractString(row, header))
-          value = *cell;
-        else if (!field->optional)
-          value = QString();
-        break;
-      case FieldType::DateTime:
-        if (field->optional) {
-          if (const auto date = CsvParserUtils::optionalDate(row, header)) value = *date;
-        } else {
-          value = CsvParserUtils::requireDate(row, header);
-        }
-        break;
-      case FieldType::Boolean:
-        value = csvFlag(row, header);
-        break;
-      case FieldType::Integer:
-      case FieldType::Real:
-        throw std::logic_error("no CSV reading for the number " + std::string(field->name));
-    }
-    field->set(record, value);
-  }
+  for (const FieldInfo<E> *field : fieldsNamed(table, members)) readCsvField(*field, row, record);
 }
 
 // The headers of a file that are not required.
 QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &required);
+
+// The CSV template: the headers, then one row per sample the fields'
+// descriptions give (samples=), a field without one leaving its cell empty.
+template <typename E>
+QString csvSamplesTemplate(const std::vector<const FieldInfo<E> *> &fields, const QStringList &headers) {
+  qsizetype count = 0;
+  for (const auto *f : fields) count = std::max(count, f->presentation.csvSamples.size());
+  QList<QStringList> rows(count);
+  for (const auto *f : fields)
+    for (qsizetype i = 0; i < count; ++i) rows[i] << f->presentation.csvSamples.value(i);
+  return RegisterCsvCodec::templateText(headers, rows);
+}
 
 // The file of a register whose entity maps through a flat record: its
 // columns are the flat record's fields in their places; every
@@ -169,14 +192,7 @@ struct FlatCsvFile {
   }
 
   // The headers and the example rows of the fields' descriptions.
-  QString templateText() const {
-    qsizetype count = 0;
-    for (const auto *f : fields) count = std::max(count, f->presentation.csvExamples.size());
-    QList<QStringList> rows(count);
-    for (const auto *f : fields)
-      for (qsizetype i = 0; i < count; ++i) rows[i] << f->presentation.csvExamples.value(i);
-    return RegisterCsvCodec::templateText(headers, rows);
-  }
+  QString templateText() const { return csvSamplesTemplate(fields, headers); }
 
   const FieldTable<Flat> *table;
   std::vector<const FieldInfo<Flat> *> fields;
@@ -191,5 +207,93 @@ struct FlatCsvFile {
 // (the parish) as the suggested name; the written path, or "" when the save
 // dialog was cancelled.
 QCoro::Task<QString> saveCsvFile(QString text, QString stem, std::optional<QString> label);
+
+// The parse texts most registers use: an empty file, the missing required
+// headers, and the lead of a skipped row's line.
+inline RegisterCsvCodec::Texts csvTexts(QString rowErrorPrefix,
+                                        QString missingPrefix = QStringLiteral("Brakujące wymagane nagłówki w pliku CSV: ")) {
+  return {QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"), std::move(missingPrefix), std::move(rowErrorPrefix)};
+}
+
+// A register's CSV file written once from its description: the columns are
+// the members named in file order; a row sets every column's member by the
+// field table but those `own` names, which the register's rule sets (the
+// identity, a fallback), then the record is new (created and changed now,
+// local time, not deleted). The template is the header row and the rows of
+// the fields' samples. Made once, as a function's static.
+template <typename E>
+class RegisterCsvFile {
+ public:
+  struct Description {
+    const FieldTable<E> *fields;
+    const char *columns;
+    const char *own;
+    // The headers a file must have; empty: every header not in `optional`.
+    QStringList required;
+    // The headers the header mapper lets a file lack, aliases too; empty:
+    // every header not required.
+    QSet<QString> optional;
+    // The saved file's suggested name, before the parish.
+    QString stem;
+    RegisterCsvCodec::Texts texts;
+    void (*rule)(E &record, const CsvRow &row, const QString &parishId) = nullptr;
+  };
+
+  explicit RegisterCsvFile(Description d)
+      : d_(std::move(d)), columns_(csvColumnsOf(*d_.fields, d_.columns)), headers_(RegisterCsvCodec::headers(columns_)) {
+    const QStringList own = QString::fromLatin1(d_.own).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const FieldInfo<E> *field : fieldsNamed(*d_.fields, d_.columns))
+      if (!own.contains(QLatin1String(field->name))) read_.push_back(field);
+    if (d_.required.isEmpty())
+      for (const auto &h : headers_)
+        if (!d_.optional.contains(h)) d_.required << h;
+    if (d_.optional.isEmpty()) d_.optional = optionalHeadersOf(headers_, d_.required);
+  }
+
+  const QStringList &headers() const { return headers_; }
+  const QStringList &required() const { return d_.required; }
+  const QSet<QString> &optional() const { return d_.optional; }
+
+  QString text(const std::vector<E> &records) const { return RegisterCsvCodec::buildCsvString(columns_, records); }
+
+  QString emptyTemplate() const { return csvSamplesTemplate(fieldsNamed(*d_.fields, d_.columns), headers_); }
+
+  QCoro::Task<QString> save(const std::vector<E> &records, std::optional<QString> label) const {
+    return saveCsvFile(text(records), d_.stem, std::move(label));
+  }
+
+  E record(const CsvRow &row, const QString &parishId) const {
+    const QDateTime now = platform::system::nowUtc().toLocalTime();
+    E e;
+    for (const FieldInfo<E> *field : read_) readCsvField(*field, row, e);
+    if (d_.rule) d_.rule(e, row, parishId);
+    if constexpr (requires { e.createdAt = now; }) e.createdAt = now;
+    if constexpr (requires { e.updatedAt = now; }) e.updatedAt = now;
+    if constexpr (requires { e.isDeleted = false; }) e.isDeleted = false;
+    return e;
+  }
+
+  // A row that does not read is skipped and logged.
+  std::vector<E> parse(const QString &text, const QString &parishId) const {
+    const std::function<E(const CsvRow &)> convert = [this, parishId](const CsvRow &row) {
+      return record(row, parishId);
+    };
+    return RegisterCsvCodec::parse<E>(text, d_.required, d_.texts, convert);
+  }
+
+  // The file brought to the columns by the header mapper first; nothing
+  // when the mapper gives nothing.
+  std::vector<E> import(const QString &text, const QString &parishId) const {
+    const QString mapped = CsvDynamicMapper::mapIfNeeded(text, headers_, d_.optional);
+    if (mapped.isEmpty()) return {};
+    return parse(mapped, parishId);
+  }
+
+ private:
+  Description d_;
+  std::vector<RegisterCsvColumn<E>> columns_;
+  QStringList headers_;
+  std::vector<const FieldInfo<E> *> read_;
+};
 
 }  // namespace sarvel::registers

@@ -26,6 +26,15 @@
   virtual QCoro::Task<std::vector<::sarvel::registers::SyncedMark>> syncMarks(QStringList ids) TAIL;               \
   virtual QCoro::Task<int> markSynced(std::vector<::sarvel::registers::SyncedMark> marks) TAIL;
 
+// The page of live records dated strictly before the cursor, newest first,
+// of a register that pages its list; and its definition over `source`.
+#define SARVEL_LOCAL_SOURCE_PAGE_CALL(E, Many, TAIL)                                                               \
+  virtual QCoro::Task<std::vector<E>> fetch##Many##Before(QString parishId, QDateTime before, int limit) TAIL;
+#define SARVEL_LOCAL_SOURCE_PAGE_FORWARD(Class, E, Many, source)                                                   \
+  QCoro::Task<std::vector<E>> Class::fetch##Many##Before(QString parishId, QDateTime before, int limit) {         \
+    return source.before(std::move(parishId), std::move(before), limit);                                          \
+  }
+
 // The definitions of those calls in a class that holds a LocalSource<Traits> `source`.
 #define SARVEL_LOCAL_SOURCE_FORWARDS(Class, E, One, Many, source)                                                  \
   ::sarvel::platform::state::Stream<std::vector<E>> Class::watch##Many(QString parishId) {                         \
@@ -95,6 +104,21 @@
   }                                                                                                                \
   QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::delete##One(QString id) { return kit.remove(std::move(id)); }
 
+// The constructor of a repository declared with SARVEL_REPOSITORY_CLASS.
+#define SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                        \
+  Class::Class(std::shared_ptr<Local> local, std::shared_ptr<Remote> remote)                                       \
+      : local_(std::move(local)), remote_(std::move(remote)) {}
+
+// A repository facade over the kit Kit whose table of calls the function
+// `calls` gives: its constructor from the data sources (members local_ and
+// remote_), its named calls and the read of one record (a failure when there
+// is none).
+#define SARVEL_REPOSITORY_OVER_KIT(Class, Kit, calls, Local, Remote, E, One, Many)                                 \
+  SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                              \
+  SARVEL_REPOSITORY_WATCH_AND_DELETE(Class, E, One, Many, Kit(calls(), local_, remote_))                            \
+  SARVEL_REPOSITORY_WRITES(Class, E, One, Many, Kit(calls(), local_, remote_))                                      \
+  QCoro::Task<::sarvel::Result<E>> Class::get##One(QString id) { return Kit(calls(), local_, remote_).get(std::move(id)); }
+
 // The repository kit's calls of a local data source declared with SARVEL_LOCAL_SOURCE_CALLS.
 #define SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)                                                         \
   c.find = &Local::get##One##ById;                                                                                 \
@@ -143,3 +167,101 @@
   c.send = &::sarvel::registers::sendAloneOrBatched<Remote, E, &Remote::add##One, &Remote::addMultiple##Many>;     \
   c.removeRemote = &Remote::delete##One;                                                                           \
   c.removeManyRemote = &Remote::deleteMultiple##Many;
+
+// The calls of a register's CSV file (static, in its CSV data source), named
+// after its record E: the export text `build`, the save `exporting`, the
+// import `importing`.
+#define SARVEL_CSV_FILE_CALLS(E, build, exporting, importing)                                                      \
+  static const QStringList &headers();                                                                             \
+  static QString build(const std::vector<E> &records);                                                             \
+  /* The written path, or "" when the save dialog was cancelled. */                                               \
+  static QCoro::Task<QString> exporting(std::vector<E> records, std::optional<QString> label);                     \
+  /* The header row and the rows of the fields' samples. */                                                      \
+  static QString generateEmptyTemplate();                                                                          \
+  /* Maps another header row onto the template first; a required column that cannot be found is an error. */     \
+  static QCoro::Task<std::vector<E>> importing(QString parishId, QString text);                                    \
+  /* A row that does not read (a required date missing or unreadable) is skipped and logged. */                    \
+  static std::vector<E> parseCsvString(const QString &text, const QString &parishId);
+
+// Their definitions over a registers::RegisterCsvFile<E> `file` (an expression that gives it).
+#define SARVEL_CSV_FILE_FORWARDS(Class, E, build, exporting, importing, file)                                      \
+  const QStringList &Class::headers() { return file.headers(); }                                                   \
+  QString Class::build(const std::vector<E> &records) { return file.text(records); }                              \
+  QCoro::Task<QString> Class::exporting(std::vector<E> records, std::optional<QString> label) {                    \
+    return file.save(records, std::move(label));                                                                   \
+  }                                                                                                                \
+  QString Class::generateEmptyTemplate() { return file.emptyTemplate(); }                                          \
+  QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text) { co_return file.import(text, parishId); } \
+  std::vector<E> Class::parseCsvString(const QString &text, const QString &parishId) { return file.parse(text, parishId); }
+
+// The facade classes themselves, where a register's facade has nothing but
+// the kit's named calls and its own declarations (the variadic tail, which
+// may be empty). An interface: the declarations with a virtual destructor.
+#define SARVEL_INTERFACE(Class, ...)                                                                               \
+  class Class {                                                                                                    \
+   public:                                                                                                         \
+    virtual ~Class() = default;                                                                                    \
+    __VA_ARGS__                                                                                                    \
+  };
+
+// A local data source over a registers::LocalSource<Register> (register_fwd.h
+// names it); without a queue the bulk imports run directly on the database.
+#define SARVEL_LOCAL_SOURCE_CLASS(Class, Base, Register, E, One, Many, ...)                                       \
+  class Class : public Base {                                                                                      \
+   public:                                                                                                         \
+    explicit Class(std::shared_ptr<::sarvel::data::local::AppDatabase> database,                                  \
+                   std::shared_ptr<::sarvel::data::local::DatabaseRequestQueue> queue = {});                      \
+    ~Class() override;                                                                                             \
+    SARVEL_LOCAL_SOURCE_CALLS(E, One, Many, override)                                                              \
+    __VA_ARGS__                                                                                                    \
+                                                                                                                   \
+   private:                                                                                                        \
+    std::unique_ptr<::sarvel::registers::LocalSource<Register>> source_;                                          \
+  };
+
+// Its constructor (the tail: the LocalSourceRules, when the register has
+// rules of its own), destructor and named calls; core/registers/register_local_source.h.
+#define SARVEL_LOCAL_SOURCE_DEFINITIONS(Class, Register, E, One, Many, ...)                                        \
+  Class::Class(std::shared_ptr<::sarvel::data::local::AppDatabase> database,                                      \
+               std::shared_ptr<::sarvel::data::local::DatabaseRequestQueue> queue)                                \
+      : source_(std::make_unique<::sarvel::registers::LocalSource<Register>>(                                     \
+            std::move(database), std::move(queue) __VA_OPT__(, ) __VA_ARGS__)) {}                                  \
+  Class::~Class() = default;                                                                                       \
+  SARVEL_LOCAL_SOURCE_FORWARDS(Class, E, One, Many, (*source_))
+
+// A back-end data source over registers::RegisterRemoteCalls<Traits>
+// (core/registers/register_remote_calls.h); the watch is the register's own.
+#define SARVEL_REMOTE_SOURCE_CLASS(Class, Base, Traits, E, One, Many, ...)                                        \
+  class Class : public Base {                                                                                      \
+   public:                                                                                                         \
+    Class(std::shared_ptr<::sarvel::PostgrestApi> api, ::sarvel::platform::backend::SupabaseClient *client,       \
+          std::shared_ptr<::sarvel::DeviceIdService> deviceIds);                                                   \
+    SARVEL_REMOTE_SOURCE_CALLS(E, One, Many, override)                                                             \
+    __VA_ARGS__                                                                                                    \
+                                                                                                                   \
+   private:                                                                                                        \
+    /* Coroutines hold a copy, never the data source itself. */                                                  \
+    ::sarvel::registers::RegisterRemoteCalls<Traits> remote_;                                                      \
+  };
+
+#define SARVEL_REMOTE_SOURCE_DEFINITIONS(Class, E, One, Many)                                                      \
+  Class::Class(std::shared_ptr<::sarvel::PostgrestApi> api, ::sarvel::platform::backend::SupabaseClient *client,  \
+               std::shared_ptr<::sarvel::DeviceIdService> deviceIds)                                               \
+      : remote_(std::move(api), client, std::move(deviceIds)) {}                                                   \
+  SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote_)
+
+// A repository over its two data sources, held as local_ and remote_
+// (SARVEL_REPOSITORY_OVER_KIT defines the constructor and the named calls).
+#define SARVEL_REPOSITORY_CLASS(Class, Base, Local, Remote, E, One, Many, ...)                                    \
+  class Local;                                                                                                     \
+  class Remote;                                                                                                    \
+  class Class : public Base {                                                                                      \
+   public:                                                                                                         \
+    Class(std::shared_ptr<Local> local, std::shared_ptr<Remote> remote);                                           \
+    SARVEL_REPOSITORY_CALLS(E, One, Many, override)                                                                \
+    __VA_ARGS__                                                                                                    \
+                                                                                                                   \
+   private:                                                                                                        \
+    std::shared_ptr<Local> local_;                                                                                 \
+    std::shared_ptr<Remote> remote_;                                                                               \
+  };

@@ -84,8 +84,16 @@ ErrorLine savedLocally(QString tag, QString what);
 
 // A failure of one kind: prefix and the error's text.
 template <typename FailureType>
-FailureOf failingWith(QString prefix) {
-  return [prefix](const std::exception_ptr &error) -> Failure { return FailureType(prefix + describeError(error)); };
+FailureOf failingWith(QString prefix, ErrorTextFn textOf = describeError) {
+  return [prefix, textOf](const std::exception_ptr &error) -> Failure { return FailureType(prefix + textOf(error)); };
+}
+
+// A failed local write (localWriteFailure) and a failed import (importFailure) of prefix.
+inline FailureOf localWriteFailing(QString prefix, ErrorTextFn textOf = describeError) {
+  return [prefix, textOf](const std::exception_ptr &error) { return localWriteFailure(error, prefix, textOf); };
+}
+inline FailureOf importFailing(QString prefix, ErrorTextFn textOf = describeError) {
+  return [prefix, textOf](const std::exception_ptr &error) { return importFailure(error, prefix, textOf); };
 }
 
 // The same with the register's text of the error (a CacheException's or a
@@ -214,12 +222,8 @@ struct RepositoryCalls {
 
   // The failures and send lines of the texts.
   void describe(const RepositoryTexts &t) {
-    const auto local = [](QString prefix) -> FailureOf {
-      return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix); };
-    };
-    const auto imported = [](QString prefix) -> FailureOf {
-      return [prefix](const std::exception_ptr &error) { return importFailure(error, prefix); };
-    };
+    const auto local = [](QString prefix) { return localWriteFailing(std::move(prefix)); };
+    const auto imported = [](QString prefix) { return importFailing(std::move(prefix)); };
     const auto logged = [](const QString &prefix) { return prefix.isEmpty() ? ErrorLine() : loggedAs(prefix); };
     failures.get = local(t.get);
     failures.add = local(t.add);
@@ -572,8 +576,25 @@ class RegisterRepositoryKit {
 // the description and keys of Register, the local calls, the live feed
 // (tag and noun name its lines) and the back end's calls.
 #define SARVEL_REPOSITORY_NAMED_CALLS(c, Kit, Register, Local, Remote, E, One, Many, tag, noun)                    \
+  SARVEL_REPOSITORY_KIND_CALLS(c, Kit, Register, Local, Remote, One, Many, tag, noun)                              \
+  SARVEL_REPOSITORY_REMOTE_CALLS(c, Remote, E, One, Many)
+
+// The same but for the back end's calls, where the register's back-end source has calls of its own.
+#define SARVEL_REPOSITORY_KIND_CALLS(c, Kit, Register, Local, Remote, One, Many, tag, noun)                         \
   c.description = &Register::description;                                                                          \
   c.keys = &Register::keys;                                                                                        \
   c.feed = SARVEL_REPOSITORY_FEED(Kit, Local, Remote, Many, tag, noun);                                            \
-  SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)                                                               \
-  SARVEL_REPOSITORY_REMOTE_CALLS(c, Remote, E, One, Many)
+  SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)
+
+// The function `name` giving that table, made once, with the failures and
+// send lines of `texts` (an expression giving RepositoryTexts).
+#define SARVEL_REPOSITORY_CALLS_TABLE(name, Kit, Register, Local, Remote, E, One, Many, tag, noun, texts)          \
+  const Kit::Calls &name() {                                                                                       \
+    static const Kit::Calls calls = [] {                                                                           \
+      Kit::Calls c;                                                                                                \
+      SARVEL_REPOSITORY_NAMED_CALLS(c, Kit, Register, Local, Remote, E, One, Many, tag, noun)                      \
+      c.describe(texts);                                                                                           \
+      return c;                                                                                                    \
+    }();                                                                                                           \
+    return calls;                                                                                                  \
+  }

@@ -18,14 +18,11 @@
 
 namespace sarvel {
 
-class ConfirmationLocalDatasource {
- public:
-  virtual ~ConfirmationLocalDatasource() = default;
-  // The parish's live entries, newest first, again after every change of the
-  // table; one entry, deleted ones too.
-  SARVEL_LOCAL_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, = 0)
-  // The page of live entries dated strictly before the cursor, newest first.
-  virtual QCoro::Task<std::vector<Confirmation>> fetchConfirmationsBefore(QString parishId, QDateTime before, int limit) = 0;
-};
+// The parish's live entries, newest first, again after every change of the
+// table; one entry, deleted ones too; the page of live entries dated strictly
+// before the cursor, newest first.
+SARVEL_INTERFACE(ConfirmationLocalDatasource,
+                 SARVEL_LOCAL_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, = 0)
+                 SARVEL_LOCAL_SOURCE_PAGE_CALL(Confirmation, Confirmations, = 0))
 
 }  // namespace sarvel

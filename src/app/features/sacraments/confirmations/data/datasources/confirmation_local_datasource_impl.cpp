@@ -6,17 +6,8 @@
 namespace sarvel {
 
 // A copy of the back end keeps the local book places.
-ConfirmationLocalDatasourceImpl::ConfirmationLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                                                                 std::shared_ptr<data::local::DatabaseRequestQueue> queue)
-    : source_(std::make_unique<registers::LocalSource<ConfirmationRegister>>(std::move(database), std::move(queue))) {}
+SARVEL_LOCAL_SOURCE_DEFINITIONS(ConfirmationLocalDatasourceImpl, ConfirmationRegister, Confirmation, Confirmation, Confirmations)
 
-ConfirmationLocalDatasourceImpl::~ConfirmationLocalDatasourceImpl() = default;
-
-SARVEL_LOCAL_SOURCE_FORWARDS(ConfirmationLocalDatasourceImpl, Confirmation, Confirmation, Confirmations, (*source_))
-
-QCoro::Task<std::vector<Confirmation>> ConfirmationLocalDatasourceImpl::fetchConfirmationsBefore(QString parishId,
-                                                                                                 QDateTime before, int limit) {
-  return source_->before(std::move(parishId), std::move(before), limit);
-}
+SARVEL_LOCAL_SOURCE_PAGE_FORWARD(ConfirmationLocalDatasourceImpl, Confirmation, Confirmations, (*source_))
 
 }  // namespace sarvel

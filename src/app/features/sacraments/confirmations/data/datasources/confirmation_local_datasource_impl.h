@@ -12,25 +12,10 @@
 namespace sarvel {
 
 struct ConfirmationRegister;
-namespace registers {
-template <typename Traits>
-class LocalSource;
-}
 
-class ConfirmationLocalDatasourceImpl : public ConfirmationLocalDatasource {
- public:
-  static constexpr const char *auditTableName = "confirmations";
-
-  // Without a queue the bulk imports run directly on the database.
-  explicit ConfirmationLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                                           std::shared_ptr<data::local::DatabaseRequestQueue> queue = {});
-  ~ConfirmationLocalDatasourceImpl() override;
-
-  SARVEL_LOCAL_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, override)
-  QCoro::Task<std::vector<Confirmation>> fetchConfirmationsBefore(QString parishId, QDateTime before, int limit) override;
-
- private:
-  std::unique_ptr<registers::LocalSource<ConfirmationRegister>> source_;
-};
+SARVEL_LOCAL_SOURCE_CLASS(ConfirmationLocalDatasourceImpl, ConfirmationLocalDatasource, ConfirmationRegister,
+                          Confirmation, Confirmation, Confirmations,
+                          static constexpr const char *auditTableName = "confirmations";
+                          SARVEL_LOCAL_SOURCE_PAGE_CALL(Confirmation, Confirmations, override))
 
 }  // namespace sarvel

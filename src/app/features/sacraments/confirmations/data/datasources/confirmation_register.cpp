@@ -1,6 +1,5 @@
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 
-#include "core/registers/register_audit.h"
 #include "core/registers/register_description_kit.h"
 
 namespace sarvel {
@@ -12,9 +11,5 @@ const registers::RegisterDescription &ConfirmationRegister::description() {
       registers::sentAfterWritePolicy());
   return d;
 }
-
-QString ConfirmationRegister::auditValues(const Confirmation &e) { return registers::bookPlaceAuditValuesOf(e); }
-
-QString ConfirmationRegister::auditValues(const Table::Row &row) { return registers::bookPlaceAuditValuesOf(row); }
 
 }  // namespace sarvel

@@ -14,10 +14,6 @@
 
 namespace sarvel {
 
-class ConfirmationRemoteDatasource {
- public:
-  virtual ~ConfirmationRemoteDatasource() = default;
-  SARVEL_REMOTE_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, = 0)
-};
+SARVEL_INTERFACE(ConfirmationRemoteDatasource, SARVEL_REMOTE_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, = 0))
 
 }  // namespace sarvel

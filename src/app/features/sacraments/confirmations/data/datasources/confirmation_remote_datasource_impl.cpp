@@ -1,8 +1,8 @@
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
 
 #include "core/registers/kind_json.h"
-#include "core/sync/sync_schema_mapper.h"
-#include "core/utils/iso8601_text.h"
+#include "core/registers/lenient_row.h"
+#include "core/registers/register_remote_lines.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
 #include "platform/system/time_source.h"
 
@@ -21,43 +21,35 @@ const registers::RemoteTexts &ConfirmationRemoteRegister::remoteTexts() {
 // where the one before it is null, so an empty text is a value. Every value
 // but a flag is read in its text form.
 std::optional<Confirmation> ConfirmationRemoteRegister::readRemote(const Json &row, const QString &parishId) {
+  using registers::lenient::date;
+  using registers::lenient::text;
   if (!row.is_object()) return std::nullopt;
-  const auto present = [&row](const char *key) { return row.contains(key) && !row[key].is_null(); };
-  const auto first = [&](std::initializer_list<const char *> keys) -> std::optional<QString> {
-    for (const char *k : keys)
-      if (present(k)) return SyncSchemaMapper::textForm(row[k]);
-    return std::nullopt;
-  };
-  const auto text = [&](const char *key, const QString &fallback = {}) { return first({key}).value_or(fallback); };
-  const auto date = [&](const char *key) -> std::optional<QDateTime> {
-    const auto t = first({key});
-    return t ? parseIso8601Text(*t) : std::nullopt;
-  };
   const auto flag = [&row](const char *key, bool fallback) {
     return row.contains(key) && row[key].is_boolean() ? row[key].get<bool>() : fallback;
   };
   if (flag("is_deleted", false)) return std::nullopt;
   const QDateTime now = platform::system::nowUtc();
+  const bool newName = registers::lenient::present(row, "confirmation_date");
   Confirmation e;
-  e.id = text("id");
-  e.parishId = text("parish_id", parishId);
-  e.firstName = text("first_name");
-  e.lastName = text("last_name");
-  e.confirmationName = text("confirmation_name");
-  e.dateOfConfirmation = date(present("confirmation_date") ? "confirmation_date" : "date_of_confirmation").value_or(now);
-  e.birthDate = date("birth_date");
-  e.birthPlace = text("birth_place");
-  e.placeOfConfirmation = text("place_of_confirmation");
-  e.certificateNumber = text("certificate_number");
-  e.bookNumber = first({"book_number"});
-  e.pageNumber = first({"page_number"});
-  e.entryNumberInBook = first({"entry_number_in_book"});
-  e.givenBy = first({"bishop_performing", "given_by", "minister"});
-  e.witness = first({"witness_name", "witness"}).value_or(QString());
-  e.witnessOriginParish = first({"witness_origin_parish"});
-  e.notes = first({"notes"});
-  e.createdAt = date("created_at").value_or(now);
-  e.updatedAt = date("updated_at").value_or(now);
+  e.id = text(row, {"id"}).value_or(QString());
+  e.parishId = text(row, {"parish_id"}).value_or(parishId);
+  e.firstName = text(row, {"first_name"}).value_or(QString());
+  e.lastName = text(row, {"last_name"}).value_or(QString());
+  e.confirmationName = text(row, {"confirmation_name"}).value_or(QString());
+  e.dateOfConfirmation = date(row, {newName ? "confirmation_date" : "date_of_confirmation"}).value_or(now);
+  e.birthDate = date(row, {"birth_date"});
+  e.birthPlace = text(row, {"birth_place"}).value_or(QString());
+  e.placeOfConfirmation = text(row, {"place_of_confirmation"}).value_or(QString());
+  e.certificateNumber = text(row, {"certificate_number"}).value_or(QString());
+  e.bookNumber = text(row, {"book_number"});
+  e.pageNumber = text(row, {"page_number"});
+  e.entryNumberInBook = text(row, {"entry_number_in_book"});
+  e.givenBy = text(row, {"bishop_performing", "given_by", "minister"});
+  e.witness = text(row, {"witness_name", "witness"}).value_or(QString());
+  e.witnessOriginParish = text(row, {"witness_origin_parish"});
+  e.notes = text(row, {"notes"});
+  e.createdAt = date(row, {"created_at"}).value_or(now);
+  e.updatedAt = date(row, {"updated_at"}).value_or(now);
   e.isSynced = flag("is_synced", true);
   return e;
 }
@@ -82,23 +74,14 @@ Json ConfirmationRemoteRegister::remoteRow(const Confirmation &e, const QString 
   return r;
 }
 
-ConfirmationRemoteDatasourceImpl::ConfirmationRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
-                                                                   platform::backend::SupabaseClient *client,
-                                                                   std::shared_ptr<DeviceIdService> deviceIds)
-    : remote_(std::move(api), client, std::move(deviceIds)) {}
-
-SARVEL_REMOTE_SOURCE_FORWARDS(ConfirmationRemoteDatasourceImpl, Confirmation, Confirmation, Confirmations, remote_)
+SARVEL_REMOTE_SOURCE_DEFINITIONS(ConfirmationRemoteDatasourceImpl, Confirmation, Confirmation, Confirmations)
 
 platform::state::Stream<std::vector<Confirmation>> ConfirmationRemoteDatasourceImpl::watchConfirmations(
     QString parishId) {
-  const QString tag = QStringLiteral("[ConfirmationRemoteDebug] watchConfirmations: ");
-  const auto listening = [tag, parishId] {
-    platform::system::printLine(tag + QStringLiteral("Streaming confirmations for parish ID: ") + parishId);
-  };
-  const auto errorLine = [tag](const QString &text) {
-    platform::system::printLine(tag + QStringLiteral("Error in stream: ") + text);
-  };
-  return remote_.watch(parishId, listening, errorLine);
+  const registers::RemoteStepLines lines{QStringLiteral("[ConfirmationRemoteDebug] "), QStringLiteral("confirmation"),
+                                         QStringLiteral("Confirmation"), QStringLiteral("confirmations"),
+                                         QStringLiteral("Confirmations")};
+  return lines.watched(remote_.remote().watch(parishId), parishId);
 }
 
 }  // namespace sarvel

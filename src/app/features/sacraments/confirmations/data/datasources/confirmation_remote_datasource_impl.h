@@ -11,28 +11,16 @@ namespace sarvel {
 
 // The confirmation register's back-end mapping for the register kit.
 struct ConfirmationRemoteRegister : ConfirmationKind {
-  static QString table() { return QStringLiteral("confirmations"); }
   static const registers::RemoteTexts &remoteTexts();
   static std::optional<Confirmation> readRemote(const Json &row, const QString &parishId);
   static Json remoteRow(const Confirmation &entry, const QString &deviceId);
-  static QString id(const Confirmation &entry) { return entry.id; }
 };
 
-class ConfirmationRemoteDatasourceImpl : public ConfirmationRemoteDatasource {
- public:
-  // The direct upserts meet stored rows on their id: an entry without an act
-  // number, a number added later and an entry revived after a deletion on
-  // the back end all update their own row.
-  static constexpr const char *kConflictTarget = "id";
-
-  ConfirmationRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
-                                   std::shared_ptr<DeviceIdService> deviceIds);
-
-  SARVEL_REMOTE_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, override)
-
- private:
-  // Coroutines hold a copy, never the data source itself.
-  registers::RegisterRemoteCalls<ConfirmationRemoteRegister> remote_;
-};
+// The direct upserts meet stored rows on their id: an entry without an act
+// number, a number added later and an entry revived after a deletion on the
+// back end all update their own row.
+SARVEL_REMOTE_SOURCE_CLASS(ConfirmationRemoteDatasourceImpl, ConfirmationRemoteDatasource, ConfirmationRemoteRegister,
+                           Confirmation, Confirmation, Confirmations,
+                           static constexpr const char *kConflictTarget = "id";)
 
 }  // namespace sarvel

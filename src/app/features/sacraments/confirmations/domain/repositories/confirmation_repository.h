@@ -16,11 +16,7 @@
 
 namespace sarvel {
 
-class ConfirmationRepository {
- public:
-  virtual ~ConfirmationRepository() = default;
-  SARVEL_REPOSITORY_CALLS(Confirmation, Confirmation, Confirmations, = 0)
-  virtual QCoro::Task<Result<Confirmation>> getConfirmation(QString id) = 0;
-};
+SARVEL_INTERFACE(ConfirmationRepository, SARVEL_REPOSITORY_CALLS(Confirmation, Confirmation, Confirmations, = 0)
+                 virtual QCoro::Task<Result<Confirmation>> getConfirmation(QString id) = 0;)
 
 }  // namespace sarvel

@@ -18,14 +18,11 @@
 
 namespace sarvel {
 
-class FirstCommunionLocalDatasource {
- public:
-  virtual ~FirstCommunionLocalDatasource() = default;
-  // The parish's live entries, newest first, again after every change of the
-  // table; one entry, deleted ones too.
-  SARVEL_LOCAL_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
-  // The page of live entries dated strictly before the cursor, newest first.
-  virtual QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunionsBefore(QString parishId, QDateTime before, int limit) = 0;
-};
+// The parish's live entries, newest first, again after every change of the
+// table; one entry, deleted ones too; the page of live entries dated strictly
+// before the cursor, newest first.
+SARVEL_INTERFACE(FirstCommunionLocalDatasource,
+                 SARVEL_LOCAL_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
+                 SARVEL_LOCAL_SOURCE_PAGE_CALL(FirstCommunion, FirstCommunions, = 0))
 
 }  // namespace sarvel

@@ -6,17 +6,8 @@
 namespace sarvel {
 
 // A copy of the back end keeps the local book places.
-FirstCommunionLocalDatasourceImpl::FirstCommunionLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                                                                 std::shared_ptr<data::local::DatabaseRequestQueue> queue)
-    : source_(std::make_unique<registers::LocalSource<FirstCommunionRegister>>(std::move(database), std::move(queue))) {}
+SARVEL_LOCAL_SOURCE_DEFINITIONS(FirstCommunionLocalDatasourceImpl, FirstCommunionRegister, FirstCommunion, FirstCommunion, FirstCommunions)
 
-FirstCommunionLocalDatasourceImpl::~FirstCommunionLocalDatasourceImpl() = default;
-
-SARVEL_LOCAL_SOURCE_FORWARDS(FirstCommunionLocalDatasourceImpl, FirstCommunion, FirstCommunion, FirstCommunions, (*source_))
-
-QCoro::Task<std::vector<FirstCommunion>> FirstCommunionLocalDatasourceImpl::fetchFirstCommunionsBefore(QString parishId,
-                                                                                                       QDateTime before, int limit) {
-  return source_->before(std::move(parishId), std::move(before), limit);
-}
+SARVEL_LOCAL_SOURCE_PAGE_FORWARD(FirstCommunionLocalDatasourceImpl, FirstCommunion, FirstCommunions, (*source_))
 
 }  // namespace sarvel

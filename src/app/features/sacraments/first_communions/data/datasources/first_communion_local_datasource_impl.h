@@ -12,25 +12,10 @@
 namespace sarvel {
 
 struct FirstCommunionRegister;
-namespace registers {
-template <typename Traits>
-class LocalSource;
-}
 
-class FirstCommunionLocalDatasourceImpl : public FirstCommunionLocalDatasource {
- public:
-  static constexpr const char *auditTableName = "first_communions";
-
-  // Without a queue the bulk imports run directly on the database.
-  explicit FirstCommunionLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                                           std::shared_ptr<data::local::DatabaseRequestQueue> queue = {});
-  ~FirstCommunionLocalDatasourceImpl() override;
-
-  SARVEL_LOCAL_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, override)
-  QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunionsBefore(QString parishId, QDateTime before, int limit) override;
-
- private:
-  std::unique_ptr<registers::LocalSource<FirstCommunionRegister>> source_;
-};
+SARVEL_LOCAL_SOURCE_CLASS(FirstCommunionLocalDatasourceImpl, FirstCommunionLocalDatasource, FirstCommunionRegister,
+                          FirstCommunion, FirstCommunion, FirstCommunions,
+                          static constexpr const char *auditTableName = "first_communions";
+                          SARVEL_LOCAL_SOURCE_PAGE_CALL(FirstCommunion, FirstCommunions, override))
 
 }  // namespace sarvel

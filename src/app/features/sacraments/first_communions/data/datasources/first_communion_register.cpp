@@ -1,6 +1,5 @@
 #include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
 
-#include "core/registers/register_audit.h"
 #include "core/registers/register_description_kit.h"
 
 namespace sarvel {
@@ -19,9 +18,5 @@ Json FirstCommunionRegister::importPayload(const FirstCommunion &e) {
   p["is_synced"] = false;
   return p;
 }
-
-QString FirstCommunionRegister::auditValues(const FirstCommunion &e) { return registers::bookPlaceAuditValuesOf(e); }
-
-QString FirstCommunionRegister::auditValues(const Table::Row &row) { return registers::bookPlaceAuditValuesOf(row); }
 
 }  // namespace sarvel

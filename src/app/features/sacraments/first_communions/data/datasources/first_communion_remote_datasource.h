@@ -14,10 +14,6 @@
 
 namespace sarvel {
 
-class FirstCommunionRemoteDatasource {
- public:
-  virtual ~FirstCommunionRemoteDatasource() = default;
-  SARVEL_REMOTE_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
-};
+SARVEL_INTERFACE(FirstCommunionRemoteDatasource, SARVEL_REMOTE_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0))
 
 }  // namespace sarvel

@@ -97,12 +97,7 @@ Json FirstCommunionRemoteRegister::remoteRow(const FirstCommunion &entry, const 
                                          "communion_date"});
 }
 
-FirstCommunionRemoteDatasourceImpl::FirstCommunionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
-                                                                       platform::backend::SupabaseClient *client,
-                                                                       std::shared_ptr<DeviceIdService> deviceIds)
-    : remote_(std::move(api), client, std::move(deviceIds)) {}
-
-SARVEL_REMOTE_SOURCE_FORWARDS(FirstCommunionRemoteDatasourceImpl, FirstCommunion, FirstCommunion, FirstCommunions, remote_)
+SARVEL_REMOTE_SOURCE_DEFINITIONS(FirstCommunionRemoteDatasourceImpl, FirstCommunion, FirstCommunion, FirstCommunions)
 
 platform::state::Stream<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::watchFirstCommunions(
     QString parishId) {

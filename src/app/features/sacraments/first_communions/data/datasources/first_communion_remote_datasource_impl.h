@@ -11,7 +11,6 @@ namespace sarvel {
 
 // The first communion register's back-end mapping for the register kit.
 struct FirstCommunionRemoteRegister : FirstCommunionKind {
-  static QString table() { return QStringLiteral("first_communions"); }
   static const registers::RemoteTexts &remoteTexts();
   // A row that does not read is skipped with a log line: one bad row of the
   // back end must not keep the parish's other rows from the device.
@@ -20,19 +19,9 @@ struct FirstCommunionRemoteRegister : FirstCommunionKind {
   // does not read (a missing id, parish or required date, a wrong type).
   static std::optional<FirstCommunion> readStrict(const Json &row);
   static Json remoteRow(const FirstCommunion &entry, const QString &deviceId);
-  static QString id(const FirstCommunion &entry) { return entry.id; }
 };
 
-class FirstCommunionRemoteDatasourceImpl : public FirstCommunionRemoteDatasource {
- public:
-  FirstCommunionRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
-                                     std::shared_ptr<DeviceIdService> deviceIds);
-
-  SARVEL_REMOTE_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, override)
-
- private:
-  // Coroutines hold a copy, never the data source itself.
-  registers::RegisterRemoteCalls<FirstCommunionRemoteRegister> remote_;
-};
+SARVEL_REMOTE_SOURCE_CLASS(FirstCommunionRemoteDatasourceImpl, FirstCommunionRemoteDatasource,
+                           FirstCommunionRemoteRegister, FirstCommunion, FirstCommunion, FirstCommunions)
 
 }  // namespace sarvel

@@ -16,11 +16,7 @@
 
 namespace sarvel {
 
-class FirstCommunionRepository {
- public:
-  virtual ~FirstCommunionRepository() = default;
-  SARVEL_REPOSITORY_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
-  virtual QCoro::Task<Result<FirstCommunion>> getFirstCommunion(QString id) = 0;
-};
+SARVEL_INTERFACE(FirstCommunionRepository, SARVEL_REPOSITORY_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
+                 virtual QCoro::Task<Result<FirstCommunion>> getFirstCommunion(QString id) = 0;)
 
 }  // namespace sarvel

@@ -7,22 +7,15 @@ namespace sarvel {
 
 // A read or an import fails as it is, a bulk deletion with the friendly
 // message; a deletion writes the entry once more as deleted.
-FuneralLocalDatasourceImpl::FuneralLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                                                       std::shared_ptr<data::local::DatabaseRequestQueue> requestQueue)
-    : source_(std::make_unique<registers::LocalSource<FuneralRegister>>(
-          std::move(database), std::move(requestQueue),
-          registers::LocalSourceRules{.findPrefixed = false,
-                                      .bulkDelete = registers::LocalErrors::Friendly,
-                                      .imports = std::nullopt,
-                                      .deletionRewritesRecord = true})) {}
-
-FuneralLocalDatasourceImpl::~FuneralLocalDatasourceImpl() = default;
+SARVEL_LOCAL_SOURCE_DEFINITIONS(FuneralLocalDatasourceImpl, FuneralRegister, Funeral, Funeral, Funerals,
+                                registers::LocalSourceRules{.findPrefixed = false,
+                                                            .bulkDelete = registers::LocalErrors::Friendly,
+                                                            .imports = std::nullopt,
+                                                            .deletionRewritesRecord = true})
 
 Json FuneralLocalDatasourceImpl::outboxPayload(const Funeral &f) { return FuneralRegister::outboxPayload(f); }
 
 QString FuneralLocalDatasourceImpl::auditValues(const Funeral &f) { return FuneralRegister::auditValues(f); }
-
-SARVEL_LOCAL_SOURCE_FORWARDS(FuneralLocalDatasourceImpl, Funeral, Funeral, Funerals, (*source_))
 
 QCoro::Task<std::vector<Funeral>> FuneralLocalDatasourceImpl::fetchFuneralsBefore(QString parishId, QDateTime before) {
   return source_->before(std::move(parishId), std::move(before), 500);

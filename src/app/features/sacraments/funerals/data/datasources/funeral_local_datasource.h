@@ -25,40 +25,20 @@
 namespace sarvel {
 
 struct FuneralRegister;
-namespace registers {
-template <typename Traits>
-class LocalSource;
-}
 
-class FuneralLocalDatasource {
- public:
-  virtual ~FuneralLocalDatasource() = default;
-  SARVEL_LOCAL_SOURCE_CALLS(Funeral, Funeral, Funerals, = 0)
-  // At most 500 live entries with a funeral strictly before the time, latest first.
-  virtual QCoro::Task<std::vector<Funeral>> fetchFuneralsBefore(QString parishId, QDateTime before) = 0;
-};
+SARVEL_INTERFACE(FuneralLocalDatasource,
+                 SARVEL_LOCAL_SOURCE_CALLS(Funeral, Funeral, Funerals, = 0)
+                 // At most 500 live entries with a funeral strictly before the time, latest first.
+                 virtual QCoro::Task<std::vector<Funeral>> fetchFuneralsBefore(QString parishId, QDateTime before) = 0;)
 
-class FuneralLocalDatasourceImpl : public FuneralLocalDatasource {
- public:
-  static inline const QString kTable = QStringLiteral("funerals");
-
-  // Without a request queue the bulk storing runs directly.
-  explicit FuneralLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                                      std::shared_ptr<data::local::DatabaseRequestQueue> requestQueue = {});
-  ~FuneralLocalDatasourceImpl() override;
-
-  const QString &auditTableName() const { return kTable; }
-
-  SARVEL_LOCAL_SOURCE_CALLS(Funeral, Funeral, Funerals, override)
-  QCoro::Task<std::vector<Funeral>> fetchFuneralsBefore(QString parishId, QDateTime before) override;
-
-  // The payload of a single write: 24 keys, "updated_at" the time of building.
-  static Json outboxPayload(const Funeral &funeral);
-  // {"funeralDate": ..., "deceased": first and last name}.
-  static QString auditValues(const Funeral &funeral);
-
- private:
-  std::unique_ptr<registers::LocalSource<FuneralRegister>> source_;
-};
+SARVEL_LOCAL_SOURCE_CLASS(FuneralLocalDatasourceImpl, FuneralLocalDatasource, FuneralRegister, Funeral, Funeral, Funerals,
+                          static inline const QString kTable = QStringLiteral("funerals");
+                          const QString &auditTableName() const { return kTable; }
+                          QCoro::Task<std::vector<Funeral>> fetchFuneralsBefore(QString parishId,
+                                                                                QDateTime before) override;
+                          // The payload of a single write: 24 keys, "updated_at" the time of building.
+                          static Json outboxPayload(const Funeral &funeral);
+                          // {"funeralDate": ..., "deceased": first and last name}.
+                          static QString auditValues(const Funeral &funeral);)
 
 }  // namespace sarvel

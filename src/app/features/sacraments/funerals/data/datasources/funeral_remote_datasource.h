@@ -12,34 +12,29 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/registers/register_facades.h"
 #include "core/registers/register_remote.h"
-#include "features/sacraments/funerals/domain/entities/funeral.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "platform/state/stream.h"
 
 namespace sarvel {
 
-class FuneralRemoteDatasource {
- public:
-  virtual ~FuneralRemoteDatasource() = default;
-  // Throws ServerException; unreadable rows are skipped, not thrown.
-  virtual QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) = 0;
-  virtual platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) = 0;
-  // The writes pass the REST layer's errors on unchanged.
-  virtual QCoro::Task<> upsertFuneral(Funeral funeral) = 0;
-  virtual QCoro::Task<> deleteFuneral(QString id, QString parishId) = 0;
-  virtual QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
-  virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;
-};
+// The fetch throws ServerException (unreadable rows are skipped, not
+// thrown); the writes pass the REST layer's errors on unchanged.
+SARVEL_INTERFACE(FuneralRemoteDatasource,
+                 virtual QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) = 0;
+                 virtual platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) = 0;
+                 virtual QCoro::Task<> upsertFuneral(Funeral funeral) = 0;
+                 virtual QCoro::Task<> deleteFuneral(QString id, QString parishId) = 0;
+                 virtual QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
+                 virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;)
 
 // The funeral register's back-end mapping for the register kit.
-struct FuneralRemoteRegister {
-  using Entity = Funeral;
-  static QString table() { return QStringLiteral("funerals"); }
+struct FuneralRemoteRegister : FuneralKind {
   // None for a row marked deleted; throws on a row that does not read.
   static std::optional<Funeral> readRemote(const Json &row, const QString &parishId);
   // The REST layer stamps the device itself.
   static Json remoteRow(const Funeral &funeral, const QString &deviceId);
-  static QString id(const Funeral &funeral) { return funeral.id; }
 };
 
 class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {

@@ -20,11 +20,8 @@ using FuneralKit = registers::RegisterRepositoryKit<FuneralLocal, FuneralRemote,
 const FuneralKit::Calls &funeralCalls() {
   static const FuneralKit::Calls calls = [] {
     FuneralKit::Calls c;
-    c.description = &FuneralRegister::description;
-    c.keys = &FuneralRegister::keys;
-    c.feed = SARVEL_REPOSITORY_FEED(FuneralKit, FuneralLocal, FuneralRemote, Funerals, QStringLiteral("[Funerals]"),
-                                    QStringLiteral("funerals"));
-    SARVEL_REPOSITORY_LOCAL_CALLS(c, FuneralLocal, Funeral, Funerals)
+    SARVEL_REPOSITORY_KIND_CALLS(c, FuneralKit, FuneralRegister, FuneralLocal, FuneralRemote, Funeral, Funerals,
+                                 QStringLiteral("[Funerals]"), QStringLiteral("funerals"))
     c.send = &registers::sendAloneOrBatched<FuneralRemote, Funeral, &FuneralRemote::upsertFuneral,
                                            &FuneralRemote::addMultipleFunerals>;
     c.removeManyRemote = &FuneralRemote::deleteMultipleFunerals;
@@ -45,9 +42,7 @@ const FuneralKit::Calls &funeralCalls() {
 
 }  // namespace
 
-FuneralRepositoryImpl::FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasource> local,
-                                             std::shared_ptr<FuneralRemoteDatasource> remote)
-    : local_(std::move(local)), remote_(std::move(remote)) {}
+SARVEL_REPOSITORY_CONSTRUCTOR(FuneralRepositoryImpl, FuneralLocalDatasource, FuneralRemoteDatasource)
 
 void FuneralRepositoryImpl::closeRealtimeSubscription() { FuneralKit::Feed::close(); }
 

@@ -12,22 +12,10 @@
 
 namespace sarvel {
 
-class FuneralLocalDatasource;
-class FuneralRemoteDatasource;
-
-class FuneralRepositoryImpl : public FuneralRepository {
- public:
-  FuneralRepositoryImpl(std::shared_ptr<FuneralLocalDatasource> local, std::shared_ptr<FuneralRemoteDatasource> remote);
-
-  SARVEL_REPOSITORY_CALLS(Funeral, Funeral, Funerals, override)
-  QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) override;
-
-  // Ends the process-wide realtime subscription (sign-out, tests).
-  static void closeRealtimeSubscription();
-
- private:
-  std::shared_ptr<FuneralLocalDatasource> local_;
-  std::shared_ptr<FuneralRemoteDatasource> remote_;
-};
+SARVEL_REPOSITORY_CLASS(FuneralRepositoryImpl, FuneralRepository, FuneralLocalDatasource, FuneralRemoteDatasource,
+                        Funeral, Funeral, Funerals,
+                        QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) override;
+                        // Ends the process-wide realtime subscription (sign-out, tests).
+                        static void closeRealtimeSubscription();)
 
 }  // namespace sarvel

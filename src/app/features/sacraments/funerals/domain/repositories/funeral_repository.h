@@ -17,11 +17,8 @@
 
 namespace sarvel {
 
-class FuneralRepository {
- public:
-  virtual ~FuneralRepository() = default;
-  SARVEL_REPOSITORY_CALLS(Funeral, Funeral, Funerals, = 0)
-  virtual QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) = 0;
-};
+SARVEL_INTERFACE(FuneralRepository,
+                 SARVEL_REPOSITORY_CALLS(Funeral, Funeral, Funerals, = 0)
+                 virtual QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) = 0;)
 
 }  // namespace sarvel

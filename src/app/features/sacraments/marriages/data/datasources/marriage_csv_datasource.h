@@ -10,23 +10,15 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/registers/register_facades.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 
 namespace sarvel {
 
 class MarriageCsvDataSource {
  public:
-  static const QStringList &headers();
+  SARVEL_CSV_FILE_CALLS(Marriage, buildCsvString, exportMarriagesToCsv, importMarriagesFromCsv)
   static const QStringList &requiredHeaders();
-
-  // The written path, or "" when the save dialog was cancelled.
-  static QCoro::Task<QString> exportMarriagesToCsv(std::vector<Marriage> marriages, std::optional<QString> parishName);
-  static QString buildCsvString(const std::vector<Marriage> &marriages);
-  static QString generateEmptyTemplate();
-  // Maps another header row onto the template first; a required column that
-  // cannot be found is an error, a row without a readable marriage date is left out.
-  static QCoro::Task<std::vector<Marriage>> importMarriagesFromCsv(QString parishId, QString csv);
-  static std::vector<Marriage> parseCsvString(const QString &text, const QString &parishId);
 };
 
 }  // namespace sarvel

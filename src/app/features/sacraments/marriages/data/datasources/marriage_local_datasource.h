@@ -18,17 +18,14 @@
 
 namespace sarvel {
 
-class MarriageLocalDatasource {
- public:
-  virtual ~MarriageLocalDatasource() = default;
-  // One marriage, deleted or not (none when there is no row); the parish's
-  // live marriages, newest marriage date first, now and after every change;
-  // act numbers and the counting import pass their errors unchanged.
-  SARVEL_LOCAL_SOURCE_CALLS(Marriage, Marriage, Marriages, = 0)
-  virtual QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) = 0;
-  // Live marriages dated strictly before `before`, newest first; errors pass unchanged.
-  virtual QCoro::Task<std::vector<Marriage>> fetchMarriagesBefore(QString parishId, QDateTime before, int limit) = 0;
-  virtual QString auditTableName() const = 0;
-};
+// One marriage, deleted or not (none when there is no row); the parish's live
+// marriages, newest marriage date first, now and after every change; act
+// numbers and the counting import pass their errors unchanged; the live
+// marriages dated strictly before `before`, newest first (errors unchanged).
+SARVEL_INTERFACE(MarriageLocalDatasource,
+                 SARVEL_LOCAL_SOURCE_CALLS(Marriage, Marriage, Marriages, = 0)
+                 virtual QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) = 0;
+                 SARVEL_LOCAL_SOURCE_PAGE_CALL(Marriage, Marriages, = 0)
+                 virtual QString auditTableName() const = 0;)
 
 }  // namespace sarvel

@@ -8,21 +8,14 @@ namespace sarvel {
 // Every write between its diagnostic lines; a copy of the back end is no
 // local change (no audit, no outbox, never over an unsent change, the local
 // banns kept).
-MarriageLocalDatasourceImpl::MarriageLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                                                         std::shared_ptr<data::local::DatabaseRequestQueue> queue,
-                                                         UuidGenerator)
-    : source_(std::make_unique<registers::LocalSource<MarriageRegister>>(
-          std::move(database), std::move(queue),
-          registers::LocalSourceRules{.lines = registers::LocalStepLines{
-                                          QStringLiteral("[MarriageLocalDebug] "), QStringLiteral("marriage"),
-                                          QStringLiteral("Marriage"), QStringLiteral("marriages"),
-                                          QStringLiteral("Marriages")}})) {}
-
-MarriageLocalDatasourceImpl::~MarriageLocalDatasourceImpl() = default;
+SARVEL_LOCAL_SOURCE_DEFINITIONS(MarriageLocalDatasourceImpl, MarriageRegister, Marriage, Marriage, Marriages,
+                                registers::LocalSourceRules{
+                                    .lines = registers::LocalStepLines{
+                                        QStringLiteral("[MarriageLocalDebug] "), QStringLiteral("marriage"),
+                                        QStringLiteral("Marriage"), QStringLiteral("marriages"),
+                                        QStringLiteral("Marriages")}})
 
 Json MarriageLocalDatasourceImpl::outboxPayload(const Marriage &m) { return MarriageRegister::outboxPayload(m); }
-
-SARVEL_LOCAL_SOURCE_FORWARDS(MarriageLocalDatasourceImpl, Marriage, Marriage, Marriages, (*source_))
 
 QCoro::Task<std::vector<Marriage>> MarriageLocalDatasourceImpl::getMarriages(QString parishId) {
   auto reading = platform::state::attempt(platform::state::firstValue(source_->watch(std::move(parishId))));
@@ -32,9 +25,6 @@ QCoro::Task<std::vector<Marriage>> MarriageLocalDatasourceImpl::getMarriages(QSt
   co_return std::move(rows).value();
 }
 
-QCoro::Task<std::vector<Marriage>> MarriageLocalDatasourceImpl::fetchMarriagesBefore(QString parishId, QDateTime before,
-                                                                                   int limit) {
-  return source_->before(std::move(parishId), std::move(before), limit);
-}
+SARVEL_LOCAL_SOURCE_PAGE_FORWARD(MarriageLocalDatasourceImpl, Marriage, Marriages, (*source_))
 
 }  // namespace sarvel

@@ -13,31 +13,18 @@
 namespace sarvel {
 
 struct MarriageRegister;
-namespace registers {
-template <typename Traits>
-class LocalSource;
-}
 
-class MarriageLocalDatasourceImpl : public MarriageLocalDatasource {
- public:
-  static constexpr const char *kTable = "marriages";
-
-  // Without a queue the bulk imports run directly.
-  MarriageLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
-                              std::shared_ptr<data::local::DatabaseRequestQueue> queue = {},
-                              UuidGenerator uuid = randomUuidGenerator());
-  ~MarriageLocalDatasourceImpl() override;
-
-  SARVEL_LOCAL_SOURCE_CALLS(Marriage, Marriage, Marriages, override)
-  QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) override;
-  QCoro::Task<std::vector<Marriage>> fetchMarriagesBefore(QString parishId, QDateTime before, int limit) override;
-  QString auditTableName() const override { return QString::fromLatin1(kTable); }
-
-  // The outbox payload of an added or updated marriage (local column names).
-  static Json outboxPayload(const Marriage &marriage);
-
- private:
-  std::unique_ptr<registers::LocalSource<MarriageRegister>> source_;
-};
+SARVEL_LOCAL_SOURCE_CLASS(
+    MarriageLocalDatasourceImpl, MarriageLocalDatasource, MarriageRegister, Marriage, Marriage, Marriages,
+    static constexpr const char *kTable = "marriages";
+    // Records get their ids from the caller: the generator is not used.
+    MarriageLocalDatasourceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                std::shared_ptr<data::local::DatabaseRequestQueue> queue, UuidGenerator)
+    : MarriageLocalDatasourceImpl(std::move(database), std::move(queue)) {}
+    QCoro::Task<std::vector<Marriage>> getMarriages(QString parishId) override;
+    SARVEL_LOCAL_SOURCE_PAGE_CALL(Marriage, Marriages, override)
+    QString auditTableName() const override { return QString::fromLatin1(kTable); }
+    // The outbox payload of an added or updated marriage (local column names).
+    static Json outboxPayload(const Marriage &marriage);)
 
 }  // namespace sarvel

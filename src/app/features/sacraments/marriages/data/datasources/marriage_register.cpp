@@ -26,9 +26,6 @@ platform::sql::ColumnMap MarriageRegister::importColumns(const Marriage &m) {
   return cols;
 }
 
-// No line per mapped row: a list of the parish's marriages maps thousands at once.
-Marriage MarriageRegister::fromRow(const Table::Row &row) { return MarriageKind::fromRow(row); }
-
 namespace {
 QString marriageAuditJson(const QString &certificateNumber) {
   Json j = Json::object();

@@ -13,8 +13,6 @@ struct MarriageRegister : MarriageKind {
   static const registers::RegisterDescription &description();
   // What an import or a received copy writes: without the banns when it carries none.
   static platform::sql::ColumnMap importColumns(const Marriage &marriage);
-  // Logs one line per row read.
-  static Marriage fromRow(const Table::Row &row);
   // {"certificateNumber": the act number}.
   static QString auditValues(const Marriage &marriage);
   static QString auditValues(const Table::Row &row);

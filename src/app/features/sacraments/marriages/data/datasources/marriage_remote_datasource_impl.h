@@ -3,21 +3,19 @@
 #include <memory>
 #include <optional>
 
-#include "core/registers/register_remote.h"
+#include "core/registers/register_remote_lines.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
-#include "platform/json/json.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 
 namespace sarvel {
 
 // The marriage register's back-end mapping for the register kit.
-struct MarriageRemoteRegister {
-  using Entity = Marriage;
-  static QString table() { return QStringLiteral("marriages"); }
+struct MarriageRemoteRegister : MarriageKind {
   static std::optional<Marriage> readRemote(const Json &row, const QString &parishId);
   static Json remoteRow(const Marriage &marriage, const QString &deviceId);
-  static QString id(const Marriage &marriage) { return marriage.id; }
 };
 
+// Every step between its lines under "[MarriageRemoteDebug] " (register_remote_lines.h).
 class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
  public:
   // The client opens the live row streams; the REST layer does everything else.
@@ -35,12 +33,10 @@ class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
   // The direct back-end row: the model's row with the author, the minister
   // and without the banns dates.
   static Json directRow(const Marriage &marriage, const QString &deviceId);
-  // The live marriages of a list of back-end rows; throws on a row that does not read.
-  static std::vector<Marriage> liveMarriages(const std::vector<Json> &rows);
 
  private:
   // Coroutines hold a copy, never the data source itself.
-  registers::RegisterRemote<MarriageRemoteRegister> remote_;
+  registers::LoggedRemoteCalls<MarriageRemoteRegister> remote_;
 };
 
 }  // namespace sarvel

@@ -1,60 +1,16 @@
 #include "features/sacraments/marriages/data/models/marriage_model.h"
 
 #include "core/error/exceptions.h"
-#include "core/sync/sync_schema_mapper.h"
-#include "core/utils/iso8601_text.h"
+#include "core/registers/lenient_row.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
 
 namespace {
 
-const Json &valueOf(const Json &row, const char *key) {
-  static const Json null;
-  if (!row.is_object()) return null;
-  const auto it = row.find(key);
-  return it == row.end() ? null : *it;
-}
-
-// The first key's value unless it is null or absent, then the second's.
-const Json &valueOr(const Json &row, const char *key, const char *alias) {
-  const Json &v = valueOf(row, key);
-  return v.is_null() ? valueOf(row, alias) : v;
-}
-
-std::optional<QString> stringOrNull(const Json &value) {
-  if (value.is_null()) return std::nullopt;
-  const QString text = SyncSchemaMapper::textForm(value);
-  if (text.isEmpty()) return std::nullopt;
-  return text;
-}
-
-QString stringOrEmpty(const Json &value) {
-  if (value.is_null()) return {};
-  return SyncSchemaMapper::textForm(value);
-}
-
-std::optional<QDateTime> dateTimeOrNull(const Json &value) {
-  if (value.is_null()) return std::nullopt;
-  return parseIso8601Text(SyncSchemaMapper::textForm(value));
-}
-
-QDateTime requiredDateTime(const Json &row, const char *key, const char *alias,
-                           const std::optional<QDateTime> &fallback = std::nullopt) {
-  if (auto d = dateTimeOrNull(valueOf(row, key))) return *d;
-  if (auto d = dateTimeOrNull(valueOf(row, alias))) return *d;
-  if (fallback) return *fallback;
-  return platform::system::nowUtc().toUTC();
-}
-
-// A text-or-null that falls back to a second key when it gives null.
-std::optional<QString> stringOrNull(const Json &row, const char *key, const char *alias) {
-  if (auto text = stringOrNull(valueOf(row, key))) return text;
-  return stringOrNull(valueOf(row, alias));
-}
-
+// A flag that is not a boolean fails the row; none is false.
 bool flag(const Json &row, const char *key) {
-  const Json &v = valueOf(row, key);
+  const Json &v = registers::lenient::value(row, {key});
   if (v.is_null()) return false;
   if (!v.is_boolean())
     throw FormatException(QStringLiteral("\"%1\" is not a boolean: %2")
@@ -63,7 +19,7 @@ bool flag(const Json &row, const char *key) {
 }
 
 std::optional<QList<QDateTime>> bannsDates(const Json &row) {
-  const Json &v = valueOf(row, "banns_published_dates");
+  const Json &v = registers::lenient::value(row, {"banns_published_dates"});
   if (v.is_null()) return std::nullopt;
   if (!v.is_array())
     throw FormatException(QStringLiteral("\"banns_published_dates\" is not a list: ") + SyncSchemaMapper::textForm(v));
@@ -88,31 +44,34 @@ MarriageModel MarriageModel::fromEntity(const Marriage &marriage) {
   return model;
 }
 
+// A missing time is the creation time, else now; a missing text is none
+// where the marriage may lack it, else the empty text.
 MarriageModel MarriageModel::fromJson(const Json &row) {
+  using namespace registers::lenient;
   MarriageModel m;
-  m.createdAt = requiredDateTime(row, "created_at", "createdAt");
-  m.updatedAt = requiredDateTime(row, "updated_at", "updatedAt", m.createdAt);
-  m.marriageDate = requiredDateTime(row, "marriage_date", "date_of_marriage", m.createdAt);
-  m.marriagePlace = stringOrNull(row, "marriage_place", "place_of_marriage");
-  m.certificateNumber = stringOrNull(row, "certificate_number", "document_number")
-                            .value_or(stringOrEmpty(valueOf(row, "series_number")));
-  m.priestPerforming = stringOrNull(row, "priest_performing", "given_by");
-  m.id = stringOrEmpty(valueOf(row, "id"));
-  m.parishId = stringOrEmpty(valueOr(row, "parish_id", "parishId"));
-  m.husbandFirstName = stringOrEmpty(valueOr(row, "husband_first_name", "groom_first_name"));
-  m.husbandLastName = stringOrEmpty(valueOr(row, "husband_last_name", "groom_last_name"));
-  m.husbandReligion = stringOrNull(valueOf(row, "husband_religion"));
-  m.husbandBirthDate = dateTimeOrNull(valueOf(row, "husband_birth_date"));
-  m.husbandBirthPlace = stringOrNull(valueOf(row, "husband_birth_place"));
-  m.wifeFirstName = stringOrEmpty(valueOr(row, "wife_first_name", "bride_first_name"));
-  m.wifeLastName = stringOrEmpty(valueOr(row, "wife_last_name", "bride_last_name"));
-  m.wifeReligion = stringOrNull(valueOf(row, "wife_religion"));
-  m.wifeBirthDate = dateTimeOrNull(valueOf(row, "wife_birth_date"));
-  m.wifeBirthPlace = stringOrNull(valueOf(row, "wife_birth_place"));
-  m.husbandWitnessName = stringOrNull(row, "husband_witness_name", "groom_witness");
-  m.wifeWitnessName = stringOrNull(row, "wife_witness_name", "bride_witness");
+  m.createdAt = date(row, {"created_at", "createdAt"}).value_or(platform::system::nowUtc().toUTC());
+  m.updatedAt = date(row, {"updated_at", "updatedAt"}).value_or(m.createdAt);
+  m.marriageDate = date(row, {"marriage_date", "date_of_marriage"}).value_or(m.createdAt);
+  m.marriagePlace = filled(row, {"marriage_place", "place_of_marriage"});
+  m.certificateNumber =
+      filled(row, {"certificate_number", "document_number"}).value_or(text(row, {"series_number"}).value_or(QString()));
+  m.priestPerforming = filled(row, {"priest_performing", "given_by"});
+  m.id = text(row, {"id"}).value_or(QString());
+  m.parishId = text(row, {"parish_id", "parishId"}).value_or(QString());
+  m.husbandFirstName = text(row, {"husband_first_name", "groom_first_name"}).value_or(QString());
+  m.husbandLastName = text(row, {"husband_last_name", "groom_last_name"}).value_or(QString());
+  m.husbandReligion = filled(row, {"husband_religion"});
+  m.husbandBirthDate = date(row, {"husband_birth_date"});
+  m.husbandBirthPlace = filled(row, {"husband_birth_place"});
+  m.wifeFirstName = text(row, {"wife_first_name", "bride_first_name"}).value_or(QString());
+  m.wifeLastName = text(row, {"wife_last_name", "bride_last_name"}).value_or(QString());
+  m.wifeReligion = filled(row, {"wife_religion"});
+  m.wifeBirthDate = date(row, {"wife_birth_date"});
+  m.wifeBirthPlace = filled(row, {"wife_birth_place"});
+  m.husbandWitnessName = filled(row, {"husband_witness_name", "groom_witness"});
+  m.wifeWitnessName = filled(row, {"wife_witness_name", "bride_witness"});
   m.bannsPublishedDates = bannsDates(row);
-  m.notes = stringOrNull(valueOf(row, "notes"));
+  m.notes = filled(row, {"notes"});
   m.isSynced = flag(row, "is_synced");
   m.isDeleted = flag(row, "is_deleted");
   return m;

@@ -12,6 +12,7 @@ namespace sarvel {
 
 using platform::state::attempt;
 using platform::state::Stream;
+using registers::FailureOf;
 using registers::remoteErrorText;
 
 namespace {
@@ -19,18 +20,8 @@ namespace {
 using Marriages = std::vector<Marriage>;
 using MarriageKit = registers::RegisterRepositoryKit<MarriageLocalDatasource, MarriageRemoteDatasource, Marriage>;
 
-std::function<Failure(const std::exception_ptr &)> marriageLocalFailure(QString prefix) {
-  return [prefix](const std::exception_ptr &error) { return localWriteFailure(error, prefix, remoteErrorText); };
-}
-
-std::function<Failure(const std::exception_ptr &)> marriageDatabaseFailure(QString prefix) {
-  return [prefix](const std::exception_ptr &error) -> Failure {
-    return DatabaseFailure(prefix + remoteErrorText(error));
-  };
-}
-
-Failure marriageImportFailure(const std::exception_ptr &error) {
-  return importFailure(error, QStringLiteral("Błąd podczas importu małżeństw: "), remoteErrorText);
+FailureOf marriageDatabaseFailure(QString prefix) {
+  return registers::failingWith<DatabaseFailure>(std::move(prefix), remoteErrorText);
 }
 
 // One stored marriage goes up as its add or its update; more as one batch.
@@ -45,23 +36,20 @@ QCoro::Task<QStringList> marriageSend(std::shared_ptr<MarriageRemoteDatasource> 
 const MarriageKit::Calls &marriageCalls() {
   static const MarriageKit::Calls calls = [] {
     MarriageKit::Calls c;
-    c.description = &MarriageRegister::description;
-    c.keys = &MarriageRegister::keys;
-    // No diagnostic lines of its own.
-    c.feed = MarriageKit::feedHooks({}, {}, &MarriageRemoteDatasource::fetchMarriages,
-                                    &MarriageRemoteDatasource::watchMarriages,
-                                    &MarriageLocalDatasource::storeRemoteMarriages);
-    SARVEL_REPOSITORY_LOCAL_CALLS(c, MarriageLocalDatasource, Marriage, Marriages)
+    // The live feed has no diagnostic lines of its own.
+    SARVEL_REPOSITORY_KIND_CALLS(c, MarriageKit, MarriageRegister, MarriageLocalDatasource, MarriageRemoteDatasource,
+                                 Marriage, Marriages, QString(), QString())
     c.send = &marriageSend;
     c.removeManyRemote = &MarriageRemoteDatasource::deleteMultipleMarriages;
     // A failed send leaves the outbox entry of the local write, which sends it later.
+    const FailureOf imported = registers::importFailing(QStringLiteral("Błąd podczas importu małżeństw: "), remoteErrorText);
     c.failures = {.get = marriageDatabaseFailure(QStringLiteral("Failed to get marriage: ")),
-                  .add = marriageLocalFailure(QStringLiteral("Failed to add marriage: ")),
-                  .update = marriageLocalFailure(QStringLiteral("Failed to update marriage: ")),
+                  .add = registers::localWriteFailing(QStringLiteral("Failed to add marriage: "), remoteErrorText),
+                  .update = registers::localWriteFailing(QStringLiteral("Failed to update marriage: "), remoteErrorText),
                   .remove = marriageDatabaseFailure(QStringLiteral("Failed to delete marriage: ")),
                   .removeMany = marriageDatabaseFailure(QStringLiteral("Failed to bulk delete marriages: ")),
-                  .addMany = marriageImportFailure,
-                  .import = marriageImportFailure,
+                  .addMany = imported,
+                  .import = imported,
                   .actNumbers = marriageDatabaseFailure(QStringLiteral("Failed to get act numbers: ")),
                   .watchPrefix = {},
                   .notFound = [] { return Failure(DatabaseFailure(QStringLiteral("Marriage not found"))); }};
@@ -72,9 +60,7 @@ const MarriageKit::Calls &marriageCalls() {
 
 }  // namespace
 
-MarriageRepositoryImpl::MarriageRepositoryImpl(std::shared_ptr<MarriageLocalDatasource> local,
-                                               std::shared_ptr<MarriageRemoteDatasource> remote)
-    : local_(std::move(local)), remote_(std::move(remote)) {}
+SARVEL_REPOSITORY_CONSTRUCTOR(MarriageRepositoryImpl, MarriageLocalDatasource, MarriageRemoteDatasource)
 
 // The road of one marriage: the local write (not synchronised), then the
 // back end, then the synchronised flag of what it took.

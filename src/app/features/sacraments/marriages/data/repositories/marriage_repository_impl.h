@@ -10,26 +10,13 @@
 
 namespace sarvel {
 
-class MarriageLocalDatasource;
-class MarriageRemoteDatasource;
-
-class MarriageRepositoryImpl : public MarriageRepository {
- public:
-  MarriageRepositoryImpl(std::shared_ptr<MarriageLocalDatasource> local,
-                         std::shared_ptr<MarriageRemoteDatasource> remote);
-
-  SARVEL_REPOSITORY_CALLS(Marriage, Marriage, Marriages, override)
-  QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) override;
-  QCoro::Task<Result<Marriage>> getMarriage(QString id) override;
-
-  // The parish the process-wide live subscription follows; empty when none is held.
-  static QString followedParishId();
-  // Drops the process-wide live subscription, so that tests start from none.
-  static void cancelLiveSubscription();
-
- private:
-  std::shared_ptr<MarriageLocalDatasource> local_;
-  std::shared_ptr<MarriageRemoteDatasource> remote_;
-};
+SARVEL_REPOSITORY_CLASS(MarriageRepositoryImpl, MarriageRepository, MarriageLocalDatasource, MarriageRemoteDatasource,
+                        Marriage, Marriage, Marriages,
+                        QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) override;
+                        QCoro::Task<Result<Marriage>> getMarriage(QString id) override;
+                        // The parish the process-wide live subscription follows; empty when none is held.
+                        static QString followedParishId();
+                        // Drops the process-wide live subscription, so that tests start from none.
+                        static void cancelLiveSubscription();)
 
 }  // namespace sarvel

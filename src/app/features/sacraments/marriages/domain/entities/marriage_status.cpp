@@ -3,17 +3,8 @@
 namespace sarvel {
 
 QString toString(MarriageStatus status) {
-  switch (status) {
-    case MarriageStatus::initial:
-      return QStringLiteral("MarriageStatus.initial");
-    case MarriageStatus::loading:
-      return QStringLiteral("MarriageStatus.loading");
-    case MarriageStatus::loaded:
-      return QStringLiteral("MarriageStatus.loaded");
-    case MarriageStatus::error:
-      return QStringLiteral("MarriageStatus.error");
-  }
-  return {};
+  static const char *const names[] = {"initial", "loading", "loaded", "error"};
+  return QStringLiteral("MarriageStatus.") + QLatin1String(names[static_cast<int>(status)]);
 }
 
 }  // namespace sarvel

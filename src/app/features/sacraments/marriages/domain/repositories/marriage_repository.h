@@ -16,14 +16,10 @@
 
 namespace sarvel {
 
-class MarriageRepository {
- public:
-  virtual ~MarriageRepository() = default;
-
-  // The act numbers are the parish's live local ones, for the next-number proposal.
-  SARVEL_REPOSITORY_CALLS(Marriage, Marriage, Marriages, = 0)
-  virtual QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) = 0;
-  virtual QCoro::Task<Result<Marriage>> getMarriage(QString id) = 0;
-};
+// The act numbers are the parish's live local ones, for the next-number proposal.
+SARVEL_INTERFACE(MarriageRepository,
+                 SARVEL_REPOSITORY_CALLS(Marriage, Marriage, Marriages, = 0)
+                 virtual QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) = 0;
+                 virtual QCoro::Task<Result<Marriage>> getMarriage(QString id) = 0;)
 
 }  // namespace sarvel
