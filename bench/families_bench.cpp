@@ -32,8 +32,9 @@
 // the row height is set only when it changes (setting it walks every row):
 // medians 1.7-2.5 ("Łukaszewicz") and 2.4-3.3 ("Rodzina 12"), a fifth of
 // before; the worst keystroke is the first, which the database answers after
-// the whole parish was shown: 22.7-48.8, spread over turns of the loop whose
-// longest CPU stretch (ui_busy_ms) is 12.5-13.0 ms, within a frame. What is
+// the whole parish was shown: 23.5-48.8 and 22.7-38.9, spread over turns of
+// the loop whose longest CPU stretch (ui_busy_ms) is 9.8-14.1 ms, within a
+// frame (the longest pause, ui_stall_ms, 9.5-14.0). What is
 // left there: letting go of the whole parish's watch and its mapped rows,
 // the index comparing 5,000 fresh records with the ones it holds, the search
 // field's clear-button animation and the presets bar made again for the
