@@ -20,12 +20,32 @@
 // "Łukaszewicz" 19.0 and 49.9, "Rodzina 12" 35.9 and 42.9; with one list
 // shared by the cache, the state and the page, and a search that adds to a
 // cached one narrowed in memory, 10.3-11.4 and 25.6-29.6, 18.2-26.1 and
-// 43.9-45.2.
+// 43.9-45.2. Those figures held the measuring tick's own cost, 6 to 17 ms
+// over a keystroke's 230 ms on this machine; without the tick the same code
+// gave 7.7-12.1 and 31.6-37.5, 11.6-19.2 and 38.0-48.8.
+//
+// Then the table reads its rows only when the page says they changed (not
+// twice per answer and again for the loading state and the keystroke), the
+// presets' counts are made once per answer, the bar is brought up to date
+// once per turn of the loop (not emptied and made again when an answer comes
+// at once), the rows' rule is a filled strip rather than a stroked line, and
+// the row height is set only when it changes (setting it walks every row):
+// medians 1.7-2.5 ("Łukaszewicz") and 2.4-3.3 ("Rodzina 12"), a fifth of
+// before; the worst keystroke is the first, which the database answers after
+// the whole parish was shown: 23.5-48.8 and 22.7-38.9, spread over turns of
+// the loop whose longest CPU stretch (ui_busy_ms) is 9.8-14.1 ms, within a
+// frame (the longest pause, ui_stall_ms, 9.5-14.0). What is
+// left there: letting go of the whole parish's watch and its mapped rows,
+// the index comparing 5,000 fresh records with the ones it holds, the search
+// field's clear-button animation and the presets bar made again for the
+// loading state, each a few milliseconds.
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 
 #include "bench_loop.h"
 #include "data/local/app_database_provider.h"
@@ -105,15 +125,35 @@ void BM_SearchPerKeystroke5000Families20000Members(benchmark::State &state) {
 }
 BENCHMARK(BM_SearchPerKeystroke5000Families20000Members)->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// The event loop run until done() holds (or timeoutMs passes) with nothing
+// of the benchmark's own on it: the thread's CPU time meanwhile is the
+// page's work and the loop's wake-ups for it. The 1 ms tick that measures
+// the pauses costs a few milliseconds of CPU over a keystroke's 230 ms on
+// its own, more on a loaded machine, so it is left out here.
+bool familiesBenchRunQuiet(const std::function<bool()> &done, int timeoutMs, const std::function<void()> &begin = {}) {
+  bool over = false;
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&over] { over = true; });
+  guard.start(timeoutMs);
+  if (begin) begin();
+  while (!done() && !over) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return !done();
+}
+
 // The same typed into the open list page, as a user types: each letter after
 // the debounce of the one before, so each one is a search of its own. From the
-// keystroke until the page shows its answer: the interface thread's CPU time
-// and the longest pause of its loop (the debounce itself is idle). The first
+// keystroke until the page shows its answer and has redrawn it. The first
 // letters of a household's name ("Rodzina 12") select the whole parish.
+// Two runs of each text: one with the loop measured by a 1 ms tick (the
+// longest pause, "ui_stall", and the longest CPU stretch between two ticks,
+// "ui_busy"), one without it, whose thread CPU time per keystroke ("ui_cpu")
+// is the interface's work alone.
 void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
   FamiliesBenchDb bench;
   familiesBenchSeed(bench);
   const QString typed = state.range(0) == 0 ? QStringLiteral("Łukaszewicz") : QStringLiteral("Rodzina 12");
+  const bool ticked = state.range(1) == 1;
   platform::state::ProviderContainer container(std::vector<platform::state::Override>{
       appDatabaseProvider.overrideWithValue(bench.db),
       activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1")))});
@@ -128,6 +168,7 @@ void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
   window.show();
   // The whole parish, as the page opens.
   bench::runLoopUntil([&] { return loads > 0 && !page->shownFamilies().empty(); });
+  bench::runLoopUntil([] { return false; }, 100);
   auto *search = page->findChild<QLineEdit *>(QStringLiteral("familiesSearch"));
   std::vector<double> cpus, stalls, busys;
   std::size_t shown = 0;
@@ -135,19 +176,27 @@ void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
     // One round of the text, so that no letter is answered from the search cache.
     const QChar next = typed.at(search->text().size());
     const int before = loads;
+    const auto type = [&] {
+      // A letter typed, as the keyboard delivers it.
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(next));
+      QApplication::sendEvent(search, &press);
+    };
+    const auto answered = [&] { return loads > before; };
     const double cpu = bench::threadCpuMs();
-    const auto pause = bench::runLoopUntil([&] { return loads > before; }, 10000,
-                                           [&] {
-                                             // A letter typed, as the keyboard delivers it.
-                                             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(next));
-                                             QApplication::sendEvent(search, &press);
-                                           });
-    // What the answer's redraw asks of the loop.
-    const auto redraw = bench::runLoopUntil([] { return false; }, 30);
+    bool timedOut = false;
+    if (ticked) {
+      const auto pause = bench::runLoopUntil(answered, 10000, type);
+      // What the answer's redraw asks of the loop.
+      const auto redraw = bench::runLoopUntil([] { return false; }, 30);
+      stalls.push_back(std::max(pause.stallMs, redraw.stallMs));
+      busys.push_back(std::max(pause.busyMs, redraw.busyMs));
+      timedOut = pause.timedOut;
+    } else {
+      timedOut = familiesBenchRunQuiet(answered, 10000, type);
+      familiesBenchRunQuiet([] { return false; }, 30);
+    }
     cpus.push_back(bench::threadCpuMs() - cpu);
-    stalls.push_back(std::max(pause.stallMs, redraw.stallMs));
-    busys.push_back(std::max(pause.busyMs, redraw.busyMs));
-    if (pause.timedOut) state.SkipWithError("no answer");
+    if (timedOut) state.SkipWithError("no answer");
     shown = page->shownFamilies().size();
   }
   const auto median = [](std::vector<double> v) {
@@ -156,14 +205,24 @@ void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
   };
   const auto worst = [](const std::vector<double> &v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
   state.counters["shown_last"] = double(shown);
-  state.counters["ui_cpu_ms"] = worst(cpus);
-  state.counters["ui_cpu_median_ms"] = median(cpus);
-  state.counters["ui_busy_ms"] = worst(busys);
-  state.counters["ui_busy_median_ms"] = median(busys);
-  state.counters["ui_stall_ms"] = worst(stalls);
-  state.counters["ui_stall_median_ms"] = median(stalls);
+  if (ticked) {
+    state.counters["ui_busy_ms"] = worst(busys);
+    state.counters["ui_busy_median_ms"] = median(busys);
+    state.counters["ui_stall_ms"] = worst(stalls);
+    state.counters["ui_stall_median_ms"] = median(stalls);
+    // With the tick's own cost, as measured before.
+    state.counters["ui_cpu_ticked_ms"] = worst(cpus);
+    state.counters["ui_cpu_ticked_median_ms"] = median(cpus);
+  } else {
+    state.counters["ui_cpu_ms"] = worst(cpus);
+    state.counters["ui_cpu_median_ms"] = median(cpus);
+  }
 }
-BENCHMARK(BM_SearchTypedIntoTheListPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SearchTypedIntoTheListPage)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"text", "ticked"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_CardCopyWith50Persons(benchmark::State &state) {
   FamiliesBenchDb bench;

@@ -27,6 +27,7 @@
 #include "core/utils/test_environment.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
@@ -260,6 +261,10 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   page->onSearchChanged(search->text());
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
   EXPECT_EQ(page->shownFamilies()[0].id, b.id);
+  // The presets bar counts the answer once the loop has run.
+  auto *bar = page->findChild<SavedViewsFilterBar *>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(processEventsUntil([&] { return bar->presets().size() == 5 && bar->presets()[0].count == 1; }));
   // Ctrl+F puts the keyboard into the search; every word, case and accents aside,
   // in any field of the household or its members.
   QApplication::setActiveWindow(&window);

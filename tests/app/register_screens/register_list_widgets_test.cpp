@@ -154,6 +154,48 @@ TEST(RegisterTable, AChangeOfOneRowRepaintsThatRowAndASelectionOnlyItsRows) {
   EXPECT_EQ(model.rowCount(), 2);
 }
 
+// A page that counts its changes is read only when the count moved: a
+// refresh for a change elsewhere (a keystroke, a loading state) reads no row.
+TEST(RegisterTable, ASourceWithAGenerationIsReadOnlyWhenItMoved) {
+  std::vector<QString> ids = {"a", "b", "c"};
+  std::vector<QString> stamps = {"1", "1", "1"};
+  quint64 generation = 1;
+  int reads = 0;
+  RegisterTableModel model;
+  model.setHeaders({"A", "Akcje"});
+  RegisterTableSource source;
+  source.count = [&] { return int(ids.size()); };
+  source.id = [&](int r) {
+    ++reads;
+    return ids[std::size_t(r)];
+  };
+  source.fingerprint = [&](int r) { return stamps[std::size_t(r)]; };
+  source.text = [&](int r, int) { return ids[std::size_t(r)]; };
+  source.generation = [&] { return generation; };
+  model.setSource(source);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+  reads = 0;
+  stamps[1] = "2";
+  model.refresh();
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(changed.count(), 0) << "the page said nothing changed";
+  ++generation;
+  model.refresh();
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+
+  ids = {"c", "a"};
+  ++generation;
+  model.refresh();
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(model.rowOf("a"), 1) << "the rows by id follow a reset";
+  EXPECT_EQ(model.rowOf("b"), -1);
+  model.setSelectedIds({"a"});
+  EXPECT_TRUE(model.data(model.index(1, 0), RegisterTableModel::kSelectedRole).toBool());
+}
+
 TEST(RegisterTable, MeasuresFollowTheWindowClass) {
   EXPECT_EQ(SacramentDataTable::minimumTableWidth(7, true), 664);
   EXPECT_EQ(SacramentDataTable::minimumTableWidth(6, false), 7 * 80 + 32);

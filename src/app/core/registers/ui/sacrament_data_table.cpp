@@ -54,8 +54,11 @@ class DataTableDelegate : public QStyledItemDelegate {
     }
     QColor rule = s.outline;
     rule.setAlphaF(0.25);
-    p->setPen(rule);
-    p->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    // The rule is the one-pixel line along the cell's bottom drawn as a filled
+    // strip: a stroked line cost over ten times as much for pixels that differ
+    // from these by a shade at most.
+    const QRect &cell = option.rect;
+    p->fillRect(QRectF(cell.left() - 0.5, cell.bottom() - 0.5, cell.width(), 1.0), rule);
     const auto *model = static_cast<const RegisterTableModel *>(index.model());
     if (index.column() == 0) {
       if (index.row() != liveRow) {
@@ -121,26 +124,48 @@ void RegisterTableModel::setHeaders(const QStringList &headers) {
 
 void RegisterTableModel::setSource(RegisterTableSource source) {
   source_ = std::move(source);
+  readGeneration_.reset();
+  sourceMoved();
   beginResetModel();
   rebuildIndex();
   endResetModel();
   lastChanged_ = -1;
 }
 
+bool RegisterTableModel::sourceMoved() {
+  if (!source_.generation) return true;
+  const quint64 now = source_.generation();
+  if (readGeneration_ == now) return false;
+  readGeneration_ = now;
+  return true;
+}
+
 void RegisterTableModel::rebuildIndex() {
   const int n = source_.count ? source_.count() : 0;
   ids_.assign(std::size_t(n), QString());
   fingerprints_.assign(std::size_t(n), QString());
-  rowById_.clear();
-  rowById_.reserve(n);
+  rowByIdStale_ = true;
   for (int i = 0; i < n; ++i) {
     ids_[std::size_t(i)] = source_.id(i);
     fingerprints_[std::size_t(i)] = source_.fingerprint ? source_.fingerprint(i) : QString();
-    rowById_.insert(ids_[std::size_t(i)], i);
   }
 }
 
+int RegisterTableModel::rowOf(const QString &id) const {
+  if (rowByIdStale_) {
+    rowById_.clear();
+    rowById_.reserve(qsizetype(ids_.size()));
+    for (std::size_t i = 0; i < ids_.size(); ++i) rowById_.insert(ids_[i], int(i));
+    rowByIdStale_ = false;
+  }
+  return rowById_.value(id, -1);
+}
+
 void RegisterTableModel::refresh() {
+  if (!sourceMoved()) {
+    lastChanged_ = 0;
+    return;
+  }
   const int n = source_.count ? source_.count() : 0;
   // Texts shared with the held ones are equal without reading their characters.
   const auto same = [](const QString &a, const QString &b) { return a.constData() == b.constData() || a == b; };
@@ -303,7 +328,9 @@ void SacramentDataTable::layoutColumns() {
   const int each = std::max(40, (width - 2 * pad - sel) / headers);
   view_->setColumnWidth(0, sel + pad);
   for (int c = 1; c < model_->columnCount(); ++c) view_->setColumnWidth(c, each);
-  view_->verticalHeader()->setDefaultSectionSize(rowHeight(n));
+  // Setting it walks every row's section, even to the size it has.
+  if (view_->verticalHeader()->defaultSectionSize() != rowHeight(n))
+    view_->verticalHeader()->setDefaultSectionSize(rowHeight(n));
   const int h = window() ? window()->height() : 800;
   const int vpad = n ? 6 : h < 600 ? 10 : h < 800 ? 8 : h < 1000 ? 7 : 6;
   QFont hf = appFont(n ? 11 : 13, 600);

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QTableView;
@@ -41,6 +42,10 @@ struct RegisterTableSource {
   std::function<QString(int row, int column)> accessibleText;
   // The cell is drawn as a neutral badge rather than plain text.
   std::function<bool(int row, int column)> isBadge;
+  // Optional: a number the page raises whenever its rows or their cells
+  // change. While it stays the same a refresh reads nothing, so a page of
+  // thousands of rows costs nothing to refresh for a change elsewhere.
+  std::function<quint64()> generation;
 };
 
 class RegisterTableModel : public QAbstractTableModel {
@@ -60,7 +65,7 @@ class RegisterTableModel : public QAbstractTableModel {
   void refresh();
   void setSelectedIds(const QSet<QString> &ids);
   const QSet<QString> &selectedIds() const { return selected_; }
-  int rowOf(const QString &id) const { return rowById_.value(id, -1); }
+  int rowOf(const QString &id) const;
   QString idAt(int row) const { return row >= 0 && row < int(ids_.size()) ? ids_[std::size_t(row)] : QString(); }
   int dataColumnCount() const { return int(headers_.size()) - 1; }
   int actionsColumn() const { return columnCount({}) - 1; }
@@ -74,11 +79,16 @@ class RegisterTableModel : public QAbstractTableModel {
 
  private:
   void rebuildIndex();
+  // Whether the source may have changed since it was last read.
+  bool sourceMoved();
   QStringList headers_;
   RegisterTableSource source_;
+  std::optional<quint64> readGeneration_;
   std::vector<QString> ids_;
   std::vector<QString> fingerprints_;
-  QHash<QString, int> rowById_;
+  // Made when first asked for after the rows changed.
+  mutable QHash<QString, int> rowById_;
+  mutable bool rowByIdStale_ = true;
   QSet<QString> selected_;
   int lastChanged_ = 0;
 };

@@ -149,6 +149,7 @@ bool FamiliesListIndex::take(const std::vector<Family> &families) {
   bool changed = families.size() != rows_.size();
   std::vector<RowRef> rows;
   rows.reserve(families.size());
+  std::vector<int> counts(std::size(kFamilyPresets), 0);
   for (std::size_t i = 0; i < families.size(); ++i) {
     const Family &f = families[i];
     RowRef row = known_.value(f.id);
@@ -166,9 +167,11 @@ bool FamiliesListIndex::take(const std::vector<Family> &families) {
       ranked_ = false;
     }
     changed = changed || rows_[i] != row;
+    for (std::size_t p = 0; p < counts.size(); ++p) counts[p] += row->admitted[p] ? 1 : 0;
     rows.push_back(std::move(row));
   }
   rows_ = std::move(rows);
+  admittedCounts_ = std::move(counts);
   if (changed) orderFor_.reset();
   // Households gone from every answer are let go once they far outnumber the shown ones.
   if (known_.size() > 4 * qsizetype(rows_.size()) + 20000) {
@@ -238,11 +241,9 @@ std::vector<int> FamiliesListIndex::shown(const QString &presetId, FamiliesSort 
 std::vector<SavedViewPreset> FamiliesListIndex::presets(bool loaded) const {
   if (!loaded) return {SavedViewPreset{QStringLiteral("all"), presetLabel(0), QString(), 0}};
   std::vector<SavedViewPreset> out;
-  for (std::size_t i = 0; i < std::size(kFamilyPresets); ++i) {
-    const int count = int(std::count_if(rows_.begin(), rows_.end(), [i](const RowRef &r) { return r->admitted[i]; }));
-    out.push_back(SavedViewPreset{QString::fromLatin1(kFamilyPresets[i].id),
-                                  presetLabel(i), QString(), count});
-  }
+  for (std::size_t i = 0; i < std::size(kFamilyPresets); ++i)
+    out.push_back(SavedViewPreset{QString::fromLatin1(kFamilyPresets[i].id), presetLabel(i), QString(),
+                                  i < admittedCounts_.size() ? admittedCounts_[i] : 0});
   return out;
 }
 

@@ -67,6 +67,8 @@ class FamiliesListIndex {
  private:
   void rank() const;
   std::vector<RowRef> rows_;
+  // How many of the last answer's households each preset admits, in the bar's order.
+  std::vector<int> admittedCounts_;
   QHash<QString, RowRef> known_;
   // The ranks are made again only after a household was added or changed.
   mutable bool ranked_ = false;

@@ -169,29 +169,31 @@ void FamiliesListPage::refresh() {
   const FamilyState &s = container_.read(familyNotifierProvider);
   const bool loaded = s.status == FamilyStatus::loaded;
   // Every keystroke of a search brings an answer of up to the whole parish:
-  // households met before keep their keys and cells, and the table repaints
-  // only rows whose cells changed.
+  // households met before keep their keys and cells, and the table reads
+  // and repaints only rows whose cells changed.
   // The loading state and a repeated read hand over the same shared list.
-  if (s.families != taken_) {
+  if (s.families != list_) {
     index_.take(s.rows());
-    taken_ = s.families;
+    list_ = s.families;
+    shownCopy_.reset();
   }
-  const std::vector<int> order = index_.shown(presetId_, sort_);
-  // Assigned in place: a list of thousands made anew at every answer costs
-  // more in fresh memory than in copying.
-  bool sameRows = order.size() == shownKeys_.size();
-  shown_.resize(order.size());
-  shownKeys_.resize(order.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const auto &key = index_.rows()[std::size_t(order[i])];
+  std::vector<int> order = index_.shown(presetId_, sort_);
+  if (order != shownAt_) {
+    shownAt_ = std::move(order);
+    shownCopy_.reset();
+  }
+  bool sameRows = shownAt_.size() == shownKeys_.size();
+  shownKeys_.resize(shownAt_.size());
+  for (std::size_t i = 0; i < shownAt_.size(); ++i) {
+    const auto &key = index_.rows()[std::size_t(shownAt_[i])];
     // The same keys were made from the same stored version of the household.
     if (key == shownKeys_[i]) continue;
     sameRows = false;
-    shown_[i] = s.rows()[std::size_t(order[i])];
     shownKeys_[i] = key;
   }
-  presets_->setPresets(presetId_, index_.presets(loaded));
-  rebuildBody(s, !sameRows);
+  if (!sameRows) ++shownGeneration_;
+  showPresets(index_.presets(loaded));
+  rebuildBody(s);
   if (selected_.isEmpty()) {
     frame_->setBulkActionsBar(nullptr);
     bulk_ = nullptr;
@@ -224,21 +226,44 @@ void FamiliesListPage::refresh() {
   }
 }
 
-void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
+const std::vector<Family> &FamiliesListPage::shownFamilies() const {
+  if (!shownCopy_) {
+    shownCopy_.emplace();
+    shownCopy_->reserve(shownAt_.size());
+    for (std::size_t i = 0; i < shownAt_.size(); ++i) shownCopy_->push_back(shownAt(int(i)));
+  }
+  return *shownCopy_;
+}
+
+void FamiliesListPage::showPresets(std::vector<SavedViewPreset> presets) {
+  const bool queued = pendingPresets_.has_value();
+  pendingPresets_ = std::move(presets);
+  if (queued) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!pendingPresets_) return;
+        auto presets = std::move(*pendingPresets_);
+        pendingPresets_.reset();
+        presets_->setPresets(presetId_, std::move(presets));
+      },
+      Qt::QueuedConnection);
+}
+
+void FamiliesListPage::rebuildBody(const FamilyState &s) {
   const QString search = container_.read(familySearchQueryProvider);
   QString kind;
   if ((s.status == FamilyStatus::initial || s.status == FamilyStatus::loading) && s.rows().empty())
     kind = QStringLiteral("loading");
   else if (s.status == FamilyStatus::error && s.rows().empty())
     kind = QStringLiteral("error:") + s.errorMessage.value_or(tr4("Wystąpił nieznany błąd", "An unknown error occurred", "Une erreur inconnue s'est produite", "Si è verificato un errore sconosciuto"));
-  else if (!shown_.empty())
+  else if (shownCount() > 0)
     kind = QStringLiteral("table");
   else
     kind = QStringLiteral("empty:") + (search.isEmpty() ? QStringLiteral("0") : QStringLiteral("1")) + presetId_;
 
   if (kind == QLatin1String("table") && table_ && bodyKind_ == kind) {
-    if (rowsChanged) table_->model()->refresh();
-    table_->setState(false, selected_, !shown_.empty() && int(selected_.size()) == int(shown_.size()));
+    table_->setState(false, selected_, shownCount() > 0 && int(selected_.size()) == shownCount());
     return;
   }
   bodyKind_ = kind;
@@ -275,8 +300,9 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
   params.headers = {tr4("Nazwisko", "Surname", "Nom", "Cognome"), tr4("Adres", "Address", "Adresse", "Indirizzo"),
                     tr4("Uwagi", "Notes", "Remarques", "Note"), tr4("Akcje", "Actions", "Actions", "Azioni")};
   QPointer<FamiliesListPage> self(this);
-  params.source.count = [self] { return self ? int(self->shown_.size()) : 0; };
-  params.source.id = [self](int row) { return self ? self->shown_[std::size_t(row)].id : QString(); };
+  params.source.count = [self] { return self ? self->shownCount() : 0; };
+  params.source.generation = [self] { return self ? self->shownGeneration_ : 0; };
+  params.source.id = [self](int row) { return self ? self->shownKeys_[std::size_t(row)]->family.id : QString(); };
   params.source.fingerprint = [self](int row) {
     return self ? self->shownKeys_[std::size_t(row)]->fingerprint : QString();
   };
@@ -284,17 +310,17 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
     return self ? self->shownKeys_[std::size_t(row)]->cells[column] : QString();
   };
   params.onRowTap = [self](int row) {
-    if (self) platform::state::detach(self->openPreview(self->shown_[std::size_t(row)]));
+    if (self) platform::state::detach(self->openPreview(self->shownAt(row)));
   };
   params.onToggleSelect = [self](int row) {
-    if (self) self->toggleSelected(self->shown_[std::size_t(row)].id);
+    if (self) self->toggleSelected(self->shownAt(row).id);
   };
   params.onToggleAll = [self] {
     if (self) self->toggleAll();
   };
   params.onRowAction = [self](int row, RegisterRowAction action) {
     if (!self) return;
-    const Family f = self->shown_[std::size_t(row)];
+    const Family f = self->shownAt(row);
     switch (action) {
       case RegisterRowAction::preview:
         platform::state::detach(self->openPreview(f));
@@ -320,8 +346,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s, bool rowsChanged) {
   table_ = new SacramentDataTable(params);
   table_->setObjectName(QStringLiteral("familiesTable"));
   frame_->setBody(table_);
-  table_->model()->refresh();
-  table_->setState(false, selected_, !shown_.empty() && int(selected_.size()) == int(shown_.size()));
+  table_->setState(false, selected_, shownCount() > 0 && int(selected_.size()) == shownCount());
 }
 
 void FamiliesListPage::onSearchChanged(const QString &text) {
@@ -347,11 +372,11 @@ void FamiliesListPage::toggleSelected(const QString &id) {
 }
 
 void FamiliesListPage::toggleAll() {
-  if (int(selected_.size()) == int(shown_.size())) {
+  if (int(selected_.size()) == shownCount()) {
     selected_.clear();
   } else {
     selected_.clear();
-    for (const auto &f : shown_) selected_.insert(f.id);
+    for (int row = 0; row < shownCount(); ++row) selected_.insert(shownAt(row).id);
   }
   refresh();
 }

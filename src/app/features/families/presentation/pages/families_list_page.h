@@ -13,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "core/presentation/widgets/saved_view_preset.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/presentation/pages/families_list_body.h"
 
@@ -42,7 +43,8 @@ class FamiliesListPage : public QWidget {
   QString parishId() const;
   // The name the exported files are named after, as the registers' are.
   std::optional<QString> parishName() const;
-  const std::vector<Family> &shownFamilies() const { return shown_; }
+  // The shown households in their order, copied from the list state when first asked for.
+  const std::vector<Family> &shownFamilies() const;
   const QSet<QString> &selectedIds() const { return selected_; }
   QString presetId() const { return presetId_; }
   FamiliesSort sort() const { return sort_; }
@@ -75,7 +77,14 @@ class FamiliesListPage : public QWidget {
  private:
   void refresh();
   // The body for the shown list; the table's rows are read again only when they changed.
-  void rebuildBody(const FamilyState &state, bool rowsChanged);
+  void rebuildBody(const FamilyState &state);
+  // The bar is brought up to date once the event loop has run what it was
+  // doing: a load answered at once (a narrowed search) goes from loading to
+  // loaded in one turn, and the bar would be made twice for nothing.
+  void showPresets(std::vector<SavedViewPreset> presets);
+  int shownCount() const { return int(shownAt_.size()); }
+  // The household of a shown row, as the list state holds it now.
+  const Family &shownAt(int row) const { return (*list_)[std::size_t(shownAt_[std::size_t(row)])]; }
 
   platform::state::ProviderContainer &container_;
   std::unique_ptr<platform::state::WidgetRef> ref_;
@@ -88,12 +97,16 @@ class FamiliesListPage : public QWidget {
   QSet<QString> selected_;
   QString presetId_ = QStringLiteral("all");
   FamiliesSort sort_ = FamiliesSort::surnameAsc;
-  std::vector<Family> shown_;
+  // The answer the index last took, and the shown households' places in it.
+  std::shared_ptr<const std::vector<Family>> list_;
+  std::vector<int> shownAt_;
+  mutable std::optional<std::vector<Family>> shownCopy_;
   // Each shown household's keys and cells, in the shown order.
   std::vector<FamiliesListIndex::RowRef> shownKeys_;
+  // Raised whenever a shown row or its cells change; the table reads its rows again only then.
+  quint64 shownGeneration_ = 0;
   FamiliesListIndex index_;
-  // The answer the index last took.
-  std::shared_ptr<const std::vector<Family>> taken_;
+  std::optional<std::vector<SavedViewPreset>> pendingPresets_;
   QString bodyKind_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
