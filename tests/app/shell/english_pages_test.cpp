@@ -299,7 +299,7 @@ void expectOpenDialogsReadable(const char *language, const QString &render, cons
 
 }  // namespace
 
-// Pages of the office beyond the registers, and the dialogs their buttons open.
+// Pages of the office beyond the registers, the registers' forms, and the dialogs their buttons open.
 TEST(EnglishPages, CommunicationAndSettingsDialogsReadInEachLanguage) {
   struct Opening {
     const char *route;
@@ -331,6 +331,12 @@ TEST(EnglishPages, CommunicationAndSettingsDialogsReadInEachLanguage) {
       {"/settings", "settingsEntry_accountSettings", "settings_account"},
       {"/settings", "settingsEntry_notifications", "settings_notifications"},
       {"/settings", "settingsEntry_shortcutList", "settings_shortcuts"},
+      // The registers' forms for a new entry (the baptism form has its own look at office sizes); their examples
+      // name Polish towns.
+      {"/confirmations", "confirmationAddButton", "form_confirmation"},
+      {"/first-communions", "firstCommunionAddButton", "form_first_communion", {QStringLiteral("Kraków")}},
+      {"/marriages", "marriageAddButton", "form_marriage"},
+      {"/funerals", "funeralAddButton", "form_funeral", {QStringLiteral("Gdańsk")}},
   };
   for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
@@ -353,6 +359,9 @@ TEST(EnglishPages, CommunicationAndSettingsDialogsReadInEachLanguage) {
       auto *button = shown->findChild<QAbstractButton *>(QString::fromLatin1(opening.button));
       ASSERT_NE(button, nullptr);
       button->click();
+      h.settle();
+      // Some forms read their choices (the priests) before they open.
+      (void)QTest::qWaitFor([] { return !openRoutes().empty(); }, 3000);
       h.settle();
       expectOpenDialogsReadable(language, render, kOfficeRecords + opening.records);
       closeRoutes(h);

@@ -301,8 +301,8 @@ QWidget *DashboardHomePage::loadingView() {
                          12.5, 500, currentTheme().scheme.onSurfaceVariant);
   sub->setAlignment(Qt::AlignCenter);
   sub->setWordWrap(true);
-  // The card around it does not pass on the height a width needs: two lines, as at its widest.
-  sub->setMinimumHeight(sub->heightForWidth(380 - 48));
+  // The card around it does not pass on the height a width needs: room for the lines of its narrowest width.
+  sub->setMinimumHeight(sub->heightForWidth(240));
   column->addWidget(sub);
   auto *glass = new GlassContainer(content, 20, 0, 0.9, QMargins(24, 24, 24, 24), QMargins());
   glass->setMaximumWidth(380);
@@ -415,6 +415,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     searchText->setFont(appFont(12.5, 500));
     searchText->setTextColour(s.onSurfaceVariant);
     searchText->setMinimumWidth(10);
+    searchText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // one line, centred in the bar
     searchRow->setSpacing(6);
     searchRow->addWidget(searchText, 1);
     QLabel *hint = pageText(QStringLiteral("⌘K"), 10.5, 700, s.onSurfaceVariant);
