@@ -48,6 +48,13 @@ class ScheduleScreensTest : public sarvel::test::ScheduleScreens {
                {"name", name.isEmpty() ? platform::sql::SqlValue() : platform::sql::SqlValue(name)}});
   }
   QStringList stored(const QString &sqlText) { return column(sqlText); }
+  MassesManagementDialog *openManagement() {
+    platform::state::detach([](ScheduleScreensTest *self) -> QCoro::Task<> {
+      auto showing = showMassesManagementDialog(&self->window, *self->container);
+      co_await showing;
+    }(this));
+    return waitFor<MassesManagementDialog>("massesManagementDialog");
+  }
 };
 
 TEST_F(ScheduleScreensTest, AddingChecksTimeThenWeekdaysAndStoresTheSortedList) {
@@ -193,11 +200,7 @@ TEST_F(ScheduleScreensTest, ManagementFiltersSuspendsReactivatesAndDeletesAfterA
   schedule("b", "07:00", "[6]");
   schedule("c", "09:30", "[0,1,2,3,4,5]", false);
   schedule("d", "12:00", "[7]");
-  platform::state::detach([](ScheduleScreensTest *self) -> QCoro::Task<> {
-    auto showing = showMassesManagementDialog(&self->window, *self->container);
-    co_await showing;
-  }(this));
-  auto *dialog = waitFor<MassesManagementDialog>("massesManagementDialog");
+  auto *dialog = openManagement();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownRows().size() == 4; }));
   auto ids = [&] {
@@ -239,11 +242,7 @@ TEST_F(ScheduleScreensTest, ManagementFiltersSuspendsReactivatesAndDeletesAfterA
 TEST_F(ScheduleScreensTest, TheFilterChipsAreReadableChosenOrNot) {
   const sarvel::test::ScopedAppTheme theme(lightTheme());
   schedule("a", "18:00", "[0,1,2,3,4,5,6]");
-  platform::state::detach([](ScheduleScreensTest *self) -> QCoro::Task<> {
-    auto showing = showMassesManagementDialog(&self->window, *self->container);
-    co_await showing;
-  }(this));
-  auto *dialog = waitFor<MassesManagementDialog>("massesManagementDialog");
+  auto *dialog = openManagement();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownRows().size() == 1; }));
   settle();
