@@ -90,7 +90,7 @@ TEST(EnglishPages, MainPagesReadInEachLanguage) {
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
     ShellHarness h(o);
-    h.start(QSize(1440, 900));
+    SarvelApp &app = h.start(QSize(1440, 900));
     for (const Page &page : pages) {
       SCOPED_TRACE(page.route);
       h.router().go(QString::fromLatin1(page.route));
@@ -101,6 +101,13 @@ TEST(EnglishPages, MainPagesReadInEachLanguage) {
       h.render(QStringLiteral("pages_%1_%2").arg(QLatin1String(language), QLatin1String(page.render)));
     }
     expectReadable(h.find<QWidget>(QStringLiteral("sideMenu")), language, records);
+    // The smaller office screen: the menu and the dashboard once more.
+    app.resize(1366, 768);
+    h.router().go(QStringLiteral("/"));
+    h.settle();
+    expectReadable(h.find<QWidget>(QStringLiteral("sideMenu")), language, records);
+    expectReadable(h.router().currentPage(), language, records);
+    h.render(QStringLiteral("pages_%1_dashboard_1366x768").arg(QLatin1String(language)));
   }
 }
 

@@ -384,7 +384,10 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     heroRow->setSpacing(14);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    QLabel *greet = pageText(greeting(name), 24, 800, brandInk());
+    // Two lines on a narrower screen: the Italian greeting is longer than the room the search and the button leave.
+    auto *greet = new ElidedLabel(greeting(name), 2);
+    greet->setFont(appFont(24, 800));
+    greet->setTextColour(brandInk());
     greet->setObjectName(QStringLiteral("dashboardGreeting"));
     greet->setMinimumWidth(20);
     texts->addWidget(greet);
