@@ -1,42 +1,43 @@
 #include "support/polish_texts.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTabWidget>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QWidget>
+
+#include "support/shown_texts.h"
 
 namespace sarvel::test {
 
-bool looksPolish(const QString &text, const QStringList &extraWords) {
-  static const QRegularExpression polish(QStringLiteral(
-      "[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(Dodaj|Cofnij|Anuluj|Zapisz|Wybierz|Zamknij|Usuń|Szukaj|Brak|Wpisz|Edytuj|Drukuj|"
-      "Imię|Nazwisko|Miejsce|Godzina|Ksiądz|Kapłan|Dalej|Wstecz|Krok|lub|oraz|jest|wymagane|Tak|Nie|np|Msza|Mszy|"
-      "Intencj\\w*|Rodzaj|Inne|Inny|Wiek|Adres|Uwagi|UWAGI|Parafia|Dane|Kontakt|Konto|Podpis|Witaj|Zapisano|Wczytaj)\\b"));
-  if (polish.match(text).hasMatch()) return true;
-  for (const QString &word : extraWords)
-    if (QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"))
-            .match(text)
-            .hasMatch())
-      return true;
-  return false;
-}
-
 namespace {
 
-QString plainOf(const QString &text) {
-  if (!Qt::mightBeRichText(text)) return text;
-  QTextDocument doc;
-  doc.setHtml(text);
-  return doc.toPlainText();
+// Common words of the Polish interface, matched as whole words in any case;
+// a word an interface language also writes ("Lista", "Data", "Pole") is not
+// among them.
+const char *const kPolishWords[] = {
+    // Actions.
+    "Dodaj", "Dodano", "Cofnij", "Anuluj", "Zapisz", "Zapisano", "Zapisywanie", "Wybierz", "Wybrano", "Zamknij",
+    "Usuń", "Usunięto", "Szukaj", "Wyszukaj", "Wpisz", "Edytuj", "Drukuj", "Wczytaj", "Wczytywanie", "Ładowanie",
+    "Pobierz", "Pobieranie", "Zobacz", "Pokaż", "Ukryj", "Otwórz", "Wróć", "Dalej", "Wstecz", "Filtruj", "Sortuj",
+    "Eksportuj", "Importuj", "Przywróć", "Potwierdź", "Wyślij", "Wyczyść", "Zmień", "Ustaw", "Zaznacz", "Odznacz",
+    "Ponów", "Spróbuj", "Utwórz", "Wygeneruj", "Skopiuj", "Przeglądaj", "Odśwież",
+    // States and nouns of the office.
+    "Brak", "Nowa", "Nowy", "Nowe", "Krok", "Trwa", "Tak", "Nie", "Wszystkie", "Wszystko", "Dzisiaj", "Jutro",
+    "Wczoraj", "Imię", "Nazwisko", "Miejsce", "Godzina", "Ksiądz", "Kapłan", "Msza", "Mszy", "Msze", "Intencj\\w*",
+    "Rodzaj", "Inne", "Inny", "Wiek", "Adres", "Uwagi", "Parafia", "Parafii", "Dane", "Kontakt", "Konto", "Podpis",
+    "Witaj", "Ojciec", "Ojca", "Matka", "Matki", "Chrzest", "Chrztu", "Chrzty", "Pogrzeb", "Pogrzeby", "Ślub",
+    "Bierzmowanie", "Komunia", "Rodzina", "Rodziny", "Ofiary", "Wydruk", "Wydruki", "Opis", "Kwota", "Notatki",
+    "Wpis", "Wpisy", "Księga", "Numer", "Ustawienia", "Szczegóły", "Błąd", "Kalendarz", "Strona", "Wymagane",
+    "wymagane", "Twoja", "Twoje", "Twój",
+    // Small words of a Polish sentence.
+    "lub", "oraz", "jest", "dla", "przez", "się", "np"};
+
+const QRegularExpression &polishPattern() {
+  static const QRegularExpression pattern = [] {
+    QStringList words;
+    for (const char *w : kPolishWords) words << QString::fromUtf8(w);
+    return QRegularExpression(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]|\\b(%1)\\b").arg(words.join(QLatin1Char('|'))),
+                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  }();
+  return pattern;
 }
 
 bool insideUndoPair(const QWidget *w) {
@@ -47,38 +48,29 @@ bool insideUndoPair(const QWidget *w) {
 
 }  // namespace
 
+bool looksPolish(const QString &given, const QStringList &extraWords) {
+  // Addresses are the parish's own ("kancelaria@parafia.pl"), not words of the interface.
+  static const QRegularExpression address(QStringLiteral("\\S+@\\S+|\\S*(://|www\\.)\\S*"));
+  const QString text = QString(given).remove(address);
+  if (polishPattern().match(text).hasMatch()) return true;
+  for (const QString &word : extraWords)
+    if (QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"),
+                           QRegularExpression::UseUnicodePropertiesOption)
+            .match(text)
+            .hasMatch())
+      return true;
+  return false;
+}
+
 QStringList polishTextsIn(const QWidget *root, const QStringList &recordWords, const QStringList &extraWords) {
   QStringList found;
-  if (!root) return found;
-  const auto check = [&](const QString &where, const QString &raw) {
-    const QString text = plainOf(raw).trimmed();
-    if (text.isEmpty()) return;
+  for (const ShownText &t : shownTextsIn(root)) {
+    if (t.where.endsWith(QLatin1String(" tooltip")) && insideUndoPair(t.widget)) continue;
+    bool record = false;
     for (const QString &word : recordWords)
-      if (text.contains(word)) return;
-    if (looksPolish(text, extraWords)) found << where + QStringLiteral(": ") + text;
-  };
-  QList<const QWidget *> widgets{root};
-  for (const QWidget *w : root->findChildren<QWidget *>()) widgets << w;
-  for (const QWidget *w : widgets) {
-    if (w != root && !w->isVisibleTo(root)) continue;
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    if (!insideUndoPair(w)) check(name + QStringLiteral(" tooltip"), w->toolTip());
-    if (w->isWindow()) check(name + QStringLiteral(" title"), w->windowTitle());
-    if (auto *label = qobject_cast<const QLabel *>(w)) check(name, label->text());
-    if (auto *button = qobject_cast<const QAbstractButton *>(w)) check(name, button->text());
-    if (auto *line = qobject_cast<const QLineEdit *>(w)) check(name, line->placeholderText());
-    if (auto *plain = qobject_cast<const QPlainTextEdit *>(w)) check(name, plain->placeholderText());
-    if (auto *rich = qobject_cast<const QTextEdit *>(w)) check(name, rich->placeholderText());
-    if (auto *group = qobject_cast<const QGroupBox *>(w)) check(name, group->title());
-    if (auto *tabs = qobject_cast<const QTabWidget *>(w))
-      for (int i = 0; i < tabs->count(); ++i) check(name, tabs->tabText(i));
-    if (auto *combo = qobject_cast<const QComboBox *>(w)) {
-      check(name, combo->placeholderText());
-      for (int i = 0; i < combo->count(); ++i) check(name, combo->itemText(i));
-    }
+      if ((record = t.text.contains(word))) break;
+    if (!record && looksPolish(t.text, extraWords)) found << t.where + QStringLiteral(": ") + t.text;
   }
-  for (const QMenu *menu : root->findChildren<QMenu *>())
-    for (const QAction *a : menu->actions()) check(menu->objectName(), a->text());
   found.removeDuplicates();
   return found;
 }

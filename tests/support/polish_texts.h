@@ -2,8 +2,8 @@
 
 // Finds Polish left in a screen shown in another language: the fixed texts a
 // user reads (labels, buttons, placeholders, tooltips, titles, combo items,
-// tabs and menu entries) of the widgets shown under a root that hold a
-// Polish letter or a common Polish word.
+// tabs, list headers and menu entries) of the widgets shown under a root that
+// hold a Polish letter or a common Polish word.
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +13,8 @@ class QWidget;
 namespace sarvel::test {
 
 // Whether a text reads as Polish: a letter with a Polish diacritic, a common
-// Polish word ("Dodaj", "Cofnij", "Anuluj", "Zapisz", "Wybierz"...) or one
-// of the extra words.
+// Polish word of the interface ("Dodaj", "Cofnij", "Nowa", "Brak"...), whole
+// and in any case, or one of the extra words.
 bool looksPolish(const QString &text, const QStringList &extraWords = {});
 
 // The texts under root that look Polish, each prefixed with the object name

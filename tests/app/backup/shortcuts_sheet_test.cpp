@@ -69,3 +69,27 @@ TEST(ShortcutsDialog, FrenchTitleHasNoProductWord) {
   }
   QLocale::setDefault(before);
 }
+
+// The dialog names the keys of the platform it runs on: the command key and
+// "macOS / iPadOS" only on macOS, Ctrl and the platform's name elsewhere.
+TEST(ShortcutsDialog, NamesThisPlatformsKeys) {
+  const QLocale before;
+  QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+  platform::state::ProviderContainer container;
+  ShortcutsInfoDialog dialog(container, nullptr);
+  QStringList caps;
+  for (const QLabel *label : dialog.findChildren<QLabel *>()) caps << label->text();
+  const QString subtitle = dialog.findChild<QLabel *>("shortcutsSubtitle")->text();
+#ifdef Q_OS_MACOS
+  EXPECT_EQ(subtitle, "Tailored for macOS / iPadOS");
+  EXPECT_TRUE(caps.contains("⌘"));
+#else
+  EXPECT_FALSE(subtitle.contains("macOS")) << subtitle.toStdString();
+  EXPECT_FALSE(caps.contains("⌘"));
+  EXPECT_GE(caps.count("Ctrl"), 8) << caps.join(" | ").toStdString();
+#endif
+#ifdef Q_OS_LINUX
+  EXPECT_EQ(subtitle, "Tailored for Linux");
+#endif
+  QLocale::setDefault(before);
+}

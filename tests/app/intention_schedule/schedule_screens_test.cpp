@@ -15,6 +15,8 @@
 #include "features/masses/presentation/pages/masses_list_page.h"
 #include "platform/state/tasks.h"
 #include "schedule_screens_fixture.h"
+#include "support/applied_theme.h"
+#include "support/contrast.h"
 
 using namespace sarvel;
 using sarvel::test::await;
@@ -46,6 +48,13 @@ class ScheduleScreensTest : public sarvel::test::ScheduleScreens {
                {"name", name.isEmpty() ? platform::sql::SqlValue() : platform::sql::SqlValue(name)}});
   }
   QStringList stored(const QString &sqlText) { return column(sqlText); }
+  MassesManagementDialog *openManagement() {
+    platform::state::detach([](ScheduleScreensTest *self) -> QCoro::Task<> {
+      auto showing = showMassesManagementDialog(&self->window, *self->container);
+      co_await showing;
+    }(this));
+    return waitFor<MassesManagementDialog>("massesManagementDialog");
+  }
 };
 
 TEST_F(ScheduleScreensTest, AddingChecksTimeThenWeekdaysAndStoresTheSortedList) {
@@ -191,11 +200,7 @@ TEST_F(ScheduleScreensTest, ManagementFiltersSuspendsReactivatesAndDeletesAfterA
   schedule("b", "07:00", "[6]");
   schedule("c", "09:30", "[0,1,2,3,4,5]", false);
   schedule("d", "12:00", "[7]");
-  platform::state::detach([](ScheduleScreensTest *self) -> QCoro::Task<> {
-    auto showing = showMassesManagementDialog(&self->window, *self->container);
-    co_await showing;
-  }(this));
-  auto *dialog = waitFor<MassesManagementDialog>("massesManagementDialog");
+  auto *dialog = openManagement();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownRows().size() == 4; }));
   auto ids = [&] {
@@ -229,6 +234,25 @@ TEST_F(ScheduleScreensTest, ManagementFiltersSuspendsReactivatesAndDeletesAfterA
   ASSERT_TRUE(processEventsUntil([&] { return column("SELECT is_deleted FROM mass_schedules WHERE id = 'a'") == QStringList{"1"}; }));
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownRows().size() == 1; }));
   EXPECT_EQ(ids(), QStringList{"c"});
+  click("massesManagementClose");
+}
+
+// Under the application's style sheet, whose buttons are white on blue, each
+// filter chip stays readable, chosen or not.
+TEST_F(ScheduleScreensTest, TheFilterChipsAreReadableChosenOrNot) {
+  const sarvel::test::ScopedAppTheme theme(lightTheme());
+  schedule("a", "18:00", "[0,1,2,3,4,5,6]");
+  auto *dialog = openManagement();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(processEventsUntil([&] { return dialog->shownRows().size() == 1; }));
+  settle();
+  const QImage shot = dialog->grab().toImage();
+  for (const char *name : {"massFilterAll", "massFilterSundays", "massFilterWeekdays"}) {
+    auto *chip = dialog->findChild<QPushButton *>(QString::fromLatin1(name));
+    ASSERT_NE(chip, nullptr) << name;
+    EXPECT_GT(sarvel::test::contrastInside(shot, QRect(chip->mapTo(dialog, QPoint(0, 0)), chip->size())), 3.0) << name;
+  }
+  look("masses_management_chips.png");
   click("massesManagementClose");
 }
 

@@ -486,7 +486,8 @@ TEST_F(IntentionsPageLayout, ThePageAndTheFormDrawEveryCharacterTheyShow) {
 // header, calendar, day view or cards is left in Polish (the records' own
 // words aside), wide and narrow.
 TEST_F(IntentionsPageLayout, ThePageSpeaksTheInterfaceLanguage) {
-  const QStringList recordWords{QStringLiteral("Kowalski"), QStringLiteral("Marii"), QStringLiteral("Parafia św. Anny")};
+  const QStringList recordWords{QStringLiteral("Kowalski"), QStringLiteral("Marii"), QStringLiteral("Parafia św. Anny"),
+                                QStringLiteral("Ordered by: Rodzina")};  // who ordered it, as stored
   for (const char *lang : {"en", "pl"}) {
     AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(lang)));
     QLocale::setDefault(QLocale(QString::fromLatin1(lang) == "en" ? QLocale::English : QLocale::Polish));

@@ -48,6 +48,7 @@
 #include "core/scan/record_scan_service.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "features/ocr/data/ocr_recognition_service.h"
+#include "support/shown_texts.h"
 #include "support/ocr_page_fixture.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/form_status_widgets.h"
@@ -958,6 +959,11 @@ TEST_F(BaptismsPageTest, AtOfficeScreenSizesTheFormMarksItsRequiredFieldsAndShow
       EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     }
     render(window.findChild<QWidget *>("baptismFormFrame"), "baptisms/form_add_" + look + ".png");
+    // Nothing cut by its widget, no character drawn as a box.
+    const QStringList cut = st::cutTextsIn(window.findChild<QWidget *>("baptismFormFrame"));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    const QStringList boxes = st::undrawableTextsIn(window.findChild<QWidget *>("baptismFormFrame"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     // The wheel over a choice scrolls the form and leaves the choice as it was.
     auto *minister = form->ministerList();
     form->scrollArea()->ensureWidgetVisible(minister, 0, 200);

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/shown_texts.h"
 #include "support/polish_texts.h"
 #include "core/commands/command_history.h"
 #include "core/dictation/ai_field_highlight.h"
@@ -451,6 +452,11 @@ TEST_F(FuneralsPageTest, AtOfficeScreenSizesTheFormShowsItsFieldsAndScrollsToThe
       EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     }
     render(window.findChild<QWidget *>("funeralFormFrame"), "funerals/form_add_" + look + ".png");
+    // Nothing cut by its widget, no character drawn as a box.
+    const QStringList cut = st::cutTextsIn(window.findChild<QWidget *>("funeralFormFrame"));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    const QStringList boxes = st::undrawableTextsIn(window.findChild<QWidget *>("funeralFormFrame"));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     // From the foot of the form, "Dodaj" brings the empty name into view with the cursor in it.
     form->scrollArea()->verticalScrollBar()->setValue(form->scrollArea()->verticalScrollBar()->maximum());
     form->saveButton()->click();

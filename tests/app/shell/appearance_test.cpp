@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <cmath>
 
 #include "core/services/platform/platform_providers.h"
@@ -12,6 +14,8 @@
 #include "core/ui/sacrament_visuals.h"
 #include "l10n/generated/app_localizations.h"
 #include "shell_fixture.h"
+#include "support/applied_theme.h"
+#include "support/contrast.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -54,6 +58,25 @@ TEST(Themes, PaletteAndStyleSheet) {
   EXPECT_EQ(paletteFor(dark).color(QPalette::Window).rgba(), 0xFF0A1A33u);
   EXPECT_TRUE(styleSheetFor(light).contains("rgba(16,44,87,255)"));
   EXPECT_FALSE(appFontFamily().isEmpty());
+}
+
+// Under the application's style sheet every tab reads, chosen or not, in both themes (the palette's button
+// colour alone drew them black on navy).
+TEST(Themes, TabsAreReadableChosenOrNot) {
+  for (const AppTheme &theme : {lightTheme(), darkTheme()}) {
+    const ScopedAppTheme look(theme);
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Requested intentions"));
+    tabs.addTab(new QWidget, QStringLiteral("Office certificates"));
+    tabs.resize(600, 200);
+    tabs.show();
+    QCoreApplication::processEvents();
+    const QImage shot = tabs.grab().toImage();
+    QTabBar *bar = tabs.tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+      EXPECT_GT(contrastInside(shot, QRect(bar->mapTo(&tabs, bar->tabRect(i).topLeft()), bar->tabRect(i).size())), 3.0)
+          << theme.scheme.primary.name().toStdString() << " tab " << i;
+  }
 }
 
 TEST(Themes, GlassContainerBlurThreshold) {

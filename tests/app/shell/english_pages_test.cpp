@@ -1,33 +1,77 @@
+// The office's pages and dialogs in each language of the interface: no fixed
+// Polish left in the others, no text cut by its widget, no character drawn as
+// a box; every screen is drawn to a PNG to be looked at.
+
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
-#include <QRegularExpression>
+#include <QTest>
 
+#include "core/presentation/widgets/modal_route.h"
+#include "core/scan/batch_ocr_review_dialog.h"
+#include "core/scan/bulk_formula_dialog.h"
+#include "core/scan/inline_edit_record_dialog.h"
+#include "features/agent/presentation/widgets/agent_task_dialog.h"
+#include "features/analytics/presentation/widgets/analytics_export_dialog.h"
+#include "features/audit_logs/presentation/pages/audit_logs_page.h"
+#include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
+#include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
+#include "features/help/presentation/widgets/support_contact_dialog.h"
+#include "features/marketing/data/curated_marketing_templates.h"
+#include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
+#include "features/masses/presentation/dialogs/mass_form_dialog.h"
+#include "features/masses/presentation/dialogs/masses_management_dialog.h"
+#include "features/ocr/presentation/dialogs/uploaded_scans_archive_dialog.h"
+#include "features/ocr/presentation/widgets/ocr_upload_sheet.h"
+#include "features/settings/presentation/dialogs/priests_management_dialog.h"
+#include "features/superadmin/presentation/dialogs/manual_account_creation_dialog.h"
+#include "platform/state/tasks.h"
+#include "platform/storage/preferences.h"
 #include "shell_fixture.h"
+#include "support/interface_language.h"
 #include "support/polish_texts.h"
+#include "support/shown_texts.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
 
 namespace {
 
-// Letters that only Polish writes: in the English interface they can come
-// only from a record (the parish's name, a surname), never from a fixed text.
-const QRegularExpression kPolishLetters(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+bool isPolish(const char *language) { return QLatin1String(language) == QLatin1String("pl"); }
 
-QStringList polishLettersIn(const QWidget *root, const QStringList &recordWords) {
-  QStringList found;
-  for (const QString &hit : polishTextsIn(root, recordWords))
-    if (kPolishLetters.match(hit.section(QStringLiteral(": "), 1)).hasMatch()) found << hit;
-  return found;
+// What a shown screen must not have in its language: a fixed Polish text
+// outside the records (in any language but Polish), a text cut by its
+// widget, a character no installed font draws.
+void expectReadable(const QWidget *root, const char *language, const QStringList &records) {
+  if (!isPolish(language)) {
+    const QStringList polish = polishTextsIn(root, records);
+    EXPECT_TRUE(polish.isEmpty()) << "Polish:\n" << polish.join(QLatin1Char('\n')).toStdString();
+  }
+  const QStringList cut = cutTextsIn(root);
+  EXPECT_TRUE(cut.isEmpty()) << "cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+  const QStringList boxes = undrawableTextsIn(root);
+  EXPECT_TRUE(boxes.isEmpty()) << "boxes:\n" << boxes.join(QLatin1Char('\n')).toStdString();
 }
+
+QString renderWidget(QWidget *w, const QString &name) {
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
+  QDir().mkpath(dir);
+  const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+  w->grab().save(file);
+  return file;
+}
+
+// The parish's names, the account's address and the parish's currency.
+const QStringList kOfficeRecords{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
+                                 QStringLiteral("biuro@parafia.pl"), QStringLiteral("zł")};
 
 }  // namespace
 
-// The main pages of the office in English hold no Polish letter outside the
-// parish's own name and the account's address; each page is drawn in English
-// and in Polish to be looked at.
-TEST(EnglishPages, MainPagesHoldNoPolishLettersOutsideRecords) {
+// The main pages of the office and the menu beside them.
+TEST(EnglishPages, MainPagesReadInEachLanguage) {
   struct Page {
     const char *route;
     const char *render;
@@ -38,46 +82,71 @@ TEST(EnglishPages, MainPagesHoldNoPolishLettersOutsideRecords) {
       {"/funerals", "funerals"},    {"/intentions", "intentions"},     {"/offerings", "offerings"},
       {"/printouts", "printouts"},  {"/settings", "settings"},         {"/parish-setup", "parish_setup"},
   };
-  for (const char *language : {"en", "pl"}) {
+  // The parish's names as stored, in the menu's tile and the page headers.
+  const QStringList records{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
+                            QStringLiteral("biuro@parafia.pl")};
+  for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
-    const bool english = QLatin1String(language) == QLatin1String("en");
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
     ShellHarness h(o);
-    h.start(QSize(1440, 900));
-    // The parish's names as stored, in the menu's tile and the page headers.
-    const QStringList records{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
-                              QStringLiteral("biuro@parafia.pl")};
+    SarvelApp &app = h.start(QSize(1440, 900));
     for (const Page &page : pages) {
       SCOPED_TRACE(page.route);
       h.router().go(QString::fromLatin1(page.route));
       h.settle();
       QWidget *shown = h.router().currentPage();
       ASSERT_NE(shown, nullptr);
-      if (english) {
-        const QStringList polish = polishLettersIn(shown, records);
-        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-      }
+      expectReadable(shown, language, records);
       h.render(QStringLiteral("pages_%1_%2").arg(QLatin1String(language), QLatin1String(page.render)));
     }
-    if (english) {
-      const QStringList menu = polishLettersIn(h.find<QWidget>(QStringLiteral("sideMenu")), records);
-      EXPECT_TRUE(menu.isEmpty()) << menu.join(QLatin1Char('\n')).toStdString();
-    }
+    expectReadable(h.find<QWidget>(QStringLiteral("sideMenu")), language, records);
+    // The smaller office screen: the menu and the dashboard once more.
+    app.resize(1366, 768);
+    h.router().go(QStringLiteral("/"));
+    h.settle();
+    expectReadable(h.find<QWidget>(QStringLiteral("sideMenu")), language, records);
+    expectReadable(h.router().currentPage(), language, records);
+    h.render(QStringLiteral("pages_%1_dashboard_1366x768").arg(QLatin1String(language)));
   }
 }
 
-// The check itself: a fixed Polish text is caught, a record's word is not.
-TEST(EnglishPages, TheCheckTellsFixedTextsFromRecords) {
+// The checks themselves: a fixed Polish text is caught by its letters or by a
+// plain-ASCII word of the interface, whole and in any case, a record's word is
+// not; a text wider than its label and a character no font has are caught.
+TEST(EnglishPages, TheChecksTellFixedTextsFromRecordsAndFindCutTextsAndBoxes) {
   QWidget root;
-  auto *fixed = new QLabel(QStringLiteral("Wgrane skany ksiąg"), &root);
-  auto *record = new QLabel(QStringLiteral("Parafia św. Jakuba"), &root);
-  auto *english = new QLabel(QStringLiteral("Uploaded register scans"), &root);
-  fixed->setObjectName(QStringLiteral("fixed"));
-  record->setObjectName(QStringLiteral("record"));
-  english->setObjectName(QStringLiteral("english"));
-  EXPECT_EQ(polishLettersIn(&root, {QStringLiteral("Parafia św. Jakuba")}),
-            QStringList{QStringLiteral("fixed: Wgrane skany ksiąg")});
+  const std::pair<const char *, const char *> labels[] = {
+      {"fixed", "Wgrane skany ksiąg"},        {"ascii", "Dodaj"},              {"loading", "Wczytywanie..."},
+      {"sentence", "Brak danych"},            {"upper", "ZAPISZ"},             {"record", "Parafia św. Jakuba"},
+      {"address", "e.g. kancelaria@parafia.pl"},
+      {"english", "Uploaded register scans"}, {"surname", "Anna Nowak"},       {"within", "Cofnijowski Street"},
+  };
+  for (const auto &[name, text] : labels) {
+    auto *label = new QLabel(QString::fromUtf8(text), &root);
+    label->setObjectName(QString::fromLatin1(name));
+  }
+  EXPECT_EQ(polishTextsIn(&root, {QStringLiteral("Parafia św. Jakuba")}),
+            (QStringList{QStringLiteral("fixed: Wgrane skany ksiąg"), QStringLiteral("ascii: Dodaj"),
+                         QStringLiteral("loading: Wczytywanie..."), QStringLiteral("sentence: Brak danych"),
+                         QStringLiteral("upper: ZAPISZ")}));
+
+  QWidget frame;
+  frame.resize(400, 200);
+  auto *narrow = new QLabel(QStringLiteral("Chancellerie paroissiale"), &frame);
+  narrow->setObjectName(QStringLiteral("narrow"));
+  narrow->setGeometry(0, 0, narrow->sizeHint().width() / 2, narrow->sizeHint().height());
+  auto *whole = new QLabel(QStringLiteral("Chancery"), &frame);
+  whole->setObjectName(QStringLiteral("whole"));
+  whole->setGeometry(0, 40, whole->sizeHint().width(), whole->sizeHint().height());
+  const char32_t privateUse = 0x10FFFD;
+  auto *box = new QLabel(QStringLiteral("12/1950 ") + QString::fromUcs4(&privateUse, 1), &frame);
+  box->setObjectName(QStringLiteral("box"));
+  box->setGeometry(0, 80, 200, 30);
+  frame.show();
+  EXPECT_EQ(cutTextsIn(&frame), QStringList{QStringLiteral("narrow: \"Chancellerie paroissiale\" is wider than its label")});
+  EXPECT_EQ(undrawableTextsIn(&frame).size(), 1);
+  EXPECT_TRUE(undrawableTextsIn(&frame).value(0).startsWith(QStringLiteral("box: 12/1950")));
 }
 
 // The assistant's greeting above its button is written again when the
@@ -103,48 +172,20 @@ TEST(EnglishPages, TheAssistantGreetingFollowsTheLanguage) {
   EXPECT_TRUE(shownLine().startsWith(QStringLiteral("Dzień dobry!"))) << shownLine().toStdString();
 }
 
-// ---- The office's tools, the operator console and the sign-in pages in English ----
-
-#include <QDir>
-
-#include "features/analytics/presentation/widgets/analytics_export_dialog.h"
-#include "features/audit_logs/presentation/pages/audit_logs_page.h"
-#include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
-#include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
-#include "features/help/presentation/widgets/support_contact_dialog.h"
-#include "features/masses/presentation/dialogs/mass_form_dialog.h"
-#include "features/masses/presentation/dialogs/masses_management_dialog.h"
-#include "features/superadmin/presentation/dialogs/manual_account_creation_dialog.h"
+// ---- The office's tools, the operator console and the sign-in pages ----
 
 namespace {
 
-// The parish's names, the account's address and the parish's currency.
-const QStringList kOfficeRecords{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
-                                 QStringLiteral("biuro@parafia.pl"), QStringLiteral("zł")};
-
-QString renderWidget(QWidget *w, const QString &name) {
-  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
-  QDir().mkpath(dir);
-  const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-  w->grab().save(file);
-  return file;
-}
-
-// Each route shown in the language, checked for Polish letters in English and
-// drawn in English and French to be looked at.
+// Each route shown in the language, checked and drawn.
 void walkRoutes(ShellHarness &h, const char *language, const std::vector<std::pair<const char *, const char *>> &routes,
                 const QStringList &records) {
-  const bool english = QLatin1String(language) == QLatin1String("en");
   for (const auto &[route, render] : routes) {
     SCOPED_TRACE(route);
     h.router().go(QString::fromLatin1(route));
     h.settle();
     QWidget *shown = h.router().currentPage();
     ASSERT_NE(shown, nullptr);
-    if (english) {
-      const QStringList polish = polishLettersIn(shown, records);
-      EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-    }
+    expectReadable(shown, language, records);
     h.render(QStringLiteral("tools_%1_%2").arg(QLatin1String(language), QLatin1String(render)));
   }
 }
@@ -156,18 +197,15 @@ void checkAlone(ShellHarness &h, QWidget *w, const char *language, const char *n
   if (size.isValid()) w->resize(size);
   w->show();
   h.settle();
-  if (QLatin1String(language) == QLatin1String("en")) {
-    const QStringList polish = polishLettersIn(w, records);
-    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-  }
+  expectReadable(w, language, records);
   renderWidget(w, QStringLiteral("tools_%1_%2").arg(QLatin1String(language), QLatin1String(name)));
   delete w;
 }
 
 }  // namespace
 
-TEST(EnglishPages, OfficeToolsAndTheirDialogsHoldNoPolishLetters) {
-  for (const char *language : {"en", "fr"}) {
+TEST(EnglishPages, OfficeToolsAndTheirDialogsReadInEachLanguage) {
+  for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
@@ -198,8 +236,8 @@ TEST(EnglishPages, OfficeToolsAndTheirDialogsHoldNoPolishLetters) {
   }
 }
 
-TEST(EnglishPages, OperatorConsoleHoldsNoPolishLetters) {
-  for (const char *language : {"en", "fr"}) {
+TEST(EnglishPages, OperatorConsoleReadsInEachLanguage) {
+  for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
@@ -222,8 +260,8 @@ TEST(EnglishPages, OperatorConsoleHoldsNoPolishLetters) {
   }
 }
 
-TEST(EnglishPages, SignInPagesHoldNoPolishLetters) {
-  for (const char *language : {"en", "fr"}) {
+TEST(EnglishPages, SignInPagesReadInEachLanguage) {
+  for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
@@ -236,25 +274,7 @@ TEST(EnglishPages, SignInPagesHoldNoPolishLetters) {
   }
 }
 
-
-// ---- The office's further screens and their dialogs in English ----
-
-#include <QApplication>
-#include <QAbstractButton>
-#include <QTest>
-
-#include "core/presentation/widgets/modal_route.h"
-#include "core/scan/batch_ocr_review_dialog.h"
-#include "core/scan/bulk_formula_dialog.h"
-#include "core/scan/inline_edit_record_dialog.h"
-#include "features/marketing/data/curated_marketing_templates.h"
-#include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
-#include "features/settings/presentation/dialogs/priests_management_dialog.h"
-#include "features/agent/presentation/widgets/agent_task_dialog.h"
-#include "features/ocr/presentation/dialogs/uploaded_scans_archive_dialog.h"
-#include "features/ocr/presentation/widgets/ocr_upload_sheet.h"
-#include "platform/state/tasks.h"
-#include "platform/storage/preferences.h"
+// ---- The office's further screens and their dialogs ----
 
 namespace {
 
@@ -273,19 +293,21 @@ void closeRoutes(ShellHarness &h) {
   EXPECT_TRUE(QTest::qWaitFor([] { return openRoutes().empty(); }, 3000)) << "a dialog stayed open";
 }
 
-// What a widget shows that reads as Polish, drawn to a file to be looked at.
-QStringList polishInRendered(QWidget *w, const QString &render, const QStringList &records = kOfficeRecords) {
-  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
-  QDir().mkpath(dir);
-  w->grab().save(dir + QLatin1Char('/') + render + QStringLiteral(".png"));
-  return polishLettersIn(w, records);
+// The dialogs the routes show, each checked and drawn.
+void expectOpenDialogsReadable(const char *language, const QString &render, const QStringList &records) {
+  const std::vector<ModalRoute *> routes = openRoutes();
+  ASSERT_FALSE(routes.empty()) << "no dialog opened";
+  for (ModalRoute *route : routes) {
+    QWidget *dialog = route->dialog() ? route->dialog() : route;
+    expectReadable(dialog, language, records);
+    renderWidget(dialog, render);
+  }
 }
 
 }  // namespace
 
-// Pages of the office beyond the registers, and the dialogs their buttons
-// open, carry no fixed Polish text in English (French is drawn beside it).
-TEST(EnglishPages, CommunicationAndSettingsDialogsHoldNoPolishLetters) {
+// Pages of the office beyond the registers, the registers' forms, and the dialogs their buttons open.
+TEST(EnglishPages, CommunicationAndSettingsDialogsReadInEachLanguage) {
   struct Opening {
     const char *route;
     const char *button;  // empty: the page alone
@@ -316,10 +338,15 @@ TEST(EnglishPages, CommunicationAndSettingsDialogsHoldNoPolishLetters) {
       {"/settings", "settingsEntry_accountSettings", "settings_account"},
       {"/settings", "settingsEntry_notifications", "settings_notifications"},
       {"/settings", "settingsEntry_shortcutList", "settings_shortcuts"},
+      // The registers' forms for a new entry (the baptism form has its own look at office sizes); their examples
+      // name Polish towns.
+      {"/confirmations", "confirmationAddButton", "form_confirmation"},
+      {"/first-communions", "firstCommunionAddButton", "form_first_communion", {QStringLiteral("Kraków")}},
+      {"/marriages", "marriageAddButton", "form_marriage"},
+      {"/funerals", "funeralAddButton", "form_funeral", {QStringLiteral("Gdańsk")}},
   };
-  for (const char *language : {"en", "fr"}) {
+  for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
-    const bool english = QLatin1String(language) == QLatin1String("en");
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
     ShellHarness h(o);
@@ -332,10 +359,7 @@ TEST(EnglishPages, CommunicationAndSettingsDialogsHoldNoPolishLetters) {
       ASSERT_NE(shown, nullptr);
       const QString render = QStringLiteral("office_%1_%2").arg(QLatin1String(language), QLatin1String(opening.render));
       if (!*opening.button) {
-        if (english) {
-          const QStringList polish = polishLettersIn(shown, kOfficeRecords);
-          EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-        }
+        expectReadable(shown, language, kOfficeRecords);
         h.render(render);
         continue;
       }
@@ -343,116 +367,121 @@ TEST(EnglishPages, CommunicationAndSettingsDialogsHoldNoPolishLetters) {
       ASSERT_NE(button, nullptr);
       button->click();
       h.settle();
-      const std::vector<ModalRoute *> routes = openRoutes();
-      ASSERT_FALSE(routes.empty()) << "no dialog opened";
-      for (ModalRoute *route : routes) {
-        QWidget *dialog = route->dialog() ? route->dialog() : route;
-        const QStringList polish = polishInRendered(dialog, render, kOfficeRecords + opening.records);
-        if (english) {
-          EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-        }
-      }
+      // Some forms read their choices (the priests) before they open.
+      (void)QTest::qWaitFor([] { return !openRoutes().empty(); }, 3000);
+      h.settle();
+      expectOpenDialogsReadable(language, render, kOfficeRecords + opening.records);
       closeRoutes(h);
     }
   }
 }
 
-// The scan review, its editors and the task list, built as the office opens
-// them, in English.
-TEST(EnglishPages, ScanReviewEditorsAndTasksHoldNoPolishLetters) {
-  ShellOptions o;
-  o.storedLanguage = QStringLiteral("en");
-  ShellHarness h(o);
-  SarvelApp &app = h.start(QSize(1440, 900));
-  // The scan archive and the single-scan sheet, as the settings and the forms open them.
-  const std::pair<std::function<QCoro::Task<>()>, const char *> sheets[] = {
-      {[&] { return UploadedScansArchiveDialog::show(&app, h.container()); }, "office_en_scan_archive"},
-      {[&] { return OcrUploadSheet::show(&app, h.container()); }, "office_en_upload_sheet"},
-  };
-  for (const auto &[open, render] : sheets) {
-    SCOPED_TRACE(render);
-    platform::state::detach(open());
-    h.settle();
-    const std::vector<ModalRoute *> routes = openRoutes();
-    ASSERT_FALSE(routes.empty()) << "no dialog opened";
-    for (ModalRoute *route : routes) {
-      const QStringList polish = polishInRendered(route->dialog() ? route->dialog() : route, QString::fromLatin1(render));
-      EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-    }
-    closeRoutes(h);
-  }
+// The scan review, its editors and the task list, built as the office opens them.
+TEST(EnglishPages, ScanReviewEditorsAndTasksReadInEachLanguage) {
   // The records' own words stand as they were read.
-  const QStringList read{QStringLiteral("Nowak"), QStringLiteral("Łucja"), QStringLiteral("Kraków")};
+  const QStringList read{QStringLiteral("Nowak"), QStringLiteral("Łucja"), QStringLiteral("Kraków"), QStringLiteral("Parafia św. Anny")};
   ParishRecordDto unsure;
   unsure.actNumber = QStringLiteral("12/1950");
   unsure.firstName = QStringLiteral("Łucja");
   unsure.lastName = QStringLiteral("Nowak");
   unsure.placeOrParish = QStringLiteral("Kraków");
   unsure.confidence = 0.6;
+  unsure.validationWarnings = {QStringLiteral("1950 > 1949")};
   ParishRecordDto sure = unsure;
   sure.actNumber = QStringLiteral("13/1950");
   sure.dateOfSacrament = QStringLiteral("12.03.1950");
   sure.confidence = 0.97;
+  sure.validationWarnings.clear();
 
-  BatchReviewInputs in;
-  in.registerCode = QStringLiteral("chrzest");
-  in.parishId = QStringLiteral("p1");
-  in.parishName = QStringLiteral("Parafia");
-  in.records = {unsure, sure};
-  in.preferences = std::make_shared<platform::storage::InMemoryPreferences>();
-  in.onSave = [](std::vector<ParishRecordDto>) -> QCoro::Task<> { co_return; };
-  BatchOcrReviewDialog review(in, [](bool) {});
-  review.resize(1080, 640);
-  review.show();
-  h.settle();
-  EXPECT_TRUE(polishInRendered(&review, QStringLiteral("office_en_scan_review"), read).isEmpty())
-      << polishLettersIn(&review, read).join(QLatin1Char('\n')).toStdString();
+  for (const char *language : kInterfaceLanguages) {
+    SCOPED_TRACE(language);
+    const QString lang = QLatin1String(language);
+    ShellOptions o;
+    o.storedLanguage = lang;
+    ShellHarness h(o);
+    SarvelApp &app = h.start(QSize(1440, 900));
+    // The scan archive and the single-scan sheet, as the settings and the forms open them.
+    const std::pair<std::function<QCoro::Task<>()>, const char *> sheets[] = {
+        {[&] { return UploadedScansArchiveDialog::show(&app, h.container()); }, "scan_archive"},
+        {[&] { return OcrUploadSheet::show(&app, h.container()); }, "upload_sheet"},
+    };
+    for (const auto &[open, render] : sheets) {
+      SCOPED_TRACE(render);
+      platform::state::detach(open());
+      h.settle();
+      expectOpenDialogsReadable(language, QStringLiteral("office_%1_%2").arg(lang, QLatin1String(render)), kOfficeRecords);
+      closeRoutes(h);
+    }
 
-  for (const char *layout : {"chrzest", "slub", "zgon", "rodzina", "inne"}) {
-    SCOPED_TRACE(layout);
-    InlineEditRecordDialog editor(unsure, QString::fromLatin1(layout));
-    editor.resize(620, 900);
-    editor.show();
-    const QStringList polish = polishInRendered(&editor, QStringLiteral("office_en_inline_edit_%1").arg(QLatin1String(layout)), read);
-    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+    BatchReviewInputs in;
+    in.registerCode = QStringLiteral("chrzest");
+    in.parishId = QStringLiteral("p1");
+    in.parishName = QStringLiteral("Parafia św. Anny");
+    in.records = {unsure, sure};
+    in.preferences = std::make_shared<platform::storage::InMemoryPreferences>();
+    in.onSave = [](std::vector<ParishRecordDto>) -> QCoro::Task<> { co_return; };
+    BatchOcrReviewDialog review(in, [](bool) {});
+    review.resize(1080, 640);
+    review.show();
+    h.settle();
+    expectReadable(&review, language, read);
+    renderWidget(&review, QStringLiteral("office_%1_scan_review").arg(lang));
+
+    for (const char *layout : {"chrzest", "slub", "zgon", "rodzina", "inne"}) {
+      SCOPED_TRACE(layout);
+      InlineEditRecordDialog editor(unsure, QString::fromLatin1(layout));
+      editor.resize(620, 900);
+      editor.show();
+      h.settle();
+      expectReadable(&editor, language, read);
+      renderWidget(&editor, QStringLiteral("office_%1_inline_edit_%2").arg(lang, QLatin1String(layout)));
+    }
+
+    // The formulas are the register's own Polish words; the frame around them is not.
+    BulkFormulaDialog bulk(2, QStringLiteral("chrzest"), {});
+    bulk.resize(620, 520);
+    bulk.show();
+    h.settle();
+    expectReadable(&bulk, language, BulkFormulaDialog::presetFormulas(QStringLiteral("chrzest")));
+    renderWidget(&bulk, QStringLiteral("office_%1_bulk_formula").arg(lang));
+
+    AgentTaskDialog tasks(h.container());
+    tasks.resize(760, 640);
+    tasks.setVisible(true);
+    h.settle();
+    expectReadable(&tasks, language, kOfficeRecords);
+    renderWidget(&tasks, QStringLiteral("office_%1_agent_tasks").arg(lang));
   }
-
-  // The formulas are the register's own Polish words; the frame around them is not.
-  BulkFormulaDialog bulk(2, QStringLiteral("chrzest"), {});
-  bulk.resize(620, 520);
-  bulk.show();
-  QStringList formulas = BulkFormulaDialog::presetFormulas(QStringLiteral("chrzest"));
-  EXPECT_TRUE(polishInRendered(&bulk, QStringLiteral("office_en_bulk_formula"), formulas).isEmpty())
-      << polishLettersIn(&bulk, formulas).join(QLatin1Char('\n')).toStdString();
-
-  AgentTaskDialog tasks(h.container());
-  tasks.resize(760, 640);
-  tasks.setVisible(true);
-  h.settle();
-  EXPECT_TRUE(polishInRendered(&tasks, QStringLiteral("office_en_agent_tasks")).isEmpty())
-      << polishLettersIn(&tasks, kOfficeRecords).join(QLatin1Char('\n')).toStdString();
 }
 
-// The parishioner's portal reads in English as well.
-TEST(EnglishPages, ParishionerPortalHoldsNoPolishLetters) {
-  ShellOptions o;
-  o.storedLanguage = QStringLiteral("en");
-  o.metadata = {{"role", "parishioner"}};
-  ShellHarness h(o);
+// The parishioner's portal, each page drawn whole with no trace of the one before.
+TEST(EnglishPages, ParishionerPortalReadsInEachLanguage) {
   // The visited parish and the intentions parishioners wrote are theirs.
-  const QStringList records = kOfficeRecords + QStringList{QStringLiteral("Parafia Narodzenia Najświętszej Maryi"),
+  const QStringList records = kOfficeRecords + QStringList{QStringLiteral("Parafia Narodzenia"),
                                                            QStringLiteral("modlitwę o zdrowie"), QStringLiteral("nawrócenia"),
                                                            QStringLiteral("małżeństwa"), QStringLiteral("Józefa")};
-  h.start(QSize(1440, 900));
-  for (const char *route : {"/parishioner/prayer-wall", "/parishioner/sacraments"}) {
-    SCOPED_TRACE(route);
-    h.router().go(QString::fromLatin1(route));
-    h.settle();
-    QWidget *shown = h.router().currentPage();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(h.router().location(), QString::fromLatin1(route));
-    const QStringList polish = polishLettersIn(shown, records);
-    EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
-    h.render(QStringLiteral("portal_en_%1").arg(QString::fromLatin1(route).section(QLatin1Char('/'), -1)));
+  for (const char *language : kInterfaceLanguages) {
+    SCOPED_TRACE(language);
+    ShellOptions o;
+    o.storedLanguage = QString::fromLatin1(language);
+    o.metadata = {{"role", "parishioner"}};
+    ShellHarness h(o);
+    h.start(QSize(1440, 900));
+    for (const char *route : {"/parishioner/prayer-wall", "/parishioner/sacraments"}) {
+      SCOPED_TRACE(route);
+      h.router().go(QString::fromLatin1(route));
+      h.settle();
+      QWidget *shown = h.router().currentPage();
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(h.router().location(), QString::fromLatin1(route));
+      // Nothing of the pages shown before shows through its header: the window draws there what the page draws alone.
+      QWidget *window = shown->window();
+      const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+      const QImage alone = shown->grab(QRect(0, 0, shown->width(), 90)).toImage().convertToFormat(QImage::Format_ARGB32);
+      EXPECT_TRUE(whole.copy(QRect(shown->mapTo(window, QPoint(0, 0)), alone.size())) == alone)
+          << "an earlier page shows through the header";
+      expectReadable(shown, language, records);
+      h.render(QStringLiteral("portal_%1_%2").arg(QLatin1String(language), QString::fromLatin1(route).section(QLatin1Char('/'), -1)));
+    }
   }
 }

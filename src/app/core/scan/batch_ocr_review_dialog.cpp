@@ -684,7 +684,7 @@ void BatchOcrReviewDialog::buildTable(const std::vector<int> &visible) {
     QTableWidgetItem *actItem = cell(1, act.isEmpty() ? tr4("Brak nr", "No number", "Sans numéro", "Senza numero") : act);
     if (act.isEmpty()) actItem->setForeground(QColor(0xE6, 0x7E, 0x00));
     if (!r.validationWarnings.isEmpty()) {
-      actItem->setText(actItem->text() + QStringLiteral("  ⓘ"));
+      actItem->setText(actItem->text() + QStringLiteral("  ⚠"));
       actItem->setToolTip(r.validationWarnings.join(QLatin1Char('\n')));
     }
     QString first = reviewName(r);

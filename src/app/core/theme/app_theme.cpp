@@ -218,6 +218,12 @@ QString styleSheetFor(const AppTheme &t) {
   css += QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3;"
                         " padding: 14px 26px; font-size: 18px; font-weight: 700; }\n")
              .arg(c(t.filledButtonBackground), c(t.filledButtonForeground), px(8));
+  // The palette's button colour is the filled buttons' navy: tabs draw their own plain look, or their text
+  // is black on navy.
+  css += QStringLiteral("QTabBar::tab { background: transparent; color: %1; border: none;"
+                        " border-bottom: 2px solid transparent; padding: 8px 14px; }\n"
+                        "QTabBar::tab:selected { color: %2; border-bottom: 2px solid %2; font-weight: 600; }\n")
+             .arg(c(s.onSurfaceVariant), c(s.primary));
   css += QStringLiteral("QPushButton[variant=\"text\"] { background: transparent; color: %1; padding: 12px 16px;"
                         " font-size: 16px; font-weight: 600; }\n")
              .arg(c(t.textButtonForeground));

@@ -9,6 +9,7 @@
 namespace sarvel {
 
 class ElidedLabel : public QLabel {
+  Q_OBJECT
  public:
   ElidedLabel(const QString &text, int maxLines, QWidget *parent = nullptr);
 

@@ -15,6 +15,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/ui/glass_container.h"
+#include "core/widgets/elided_label.h"
 #include "core/ui/placeholder_page.h"
 #include "core/ui/responsive.h"
 #include "core/ui/shell_hooks.h"
@@ -95,31 +96,31 @@ QWidget *actionCard(const UiIcon &icon, const QString &title, const QString &sub
                            .arg(cssColor(withOpacity(s.primary, 0.10)), cssColor(withOpacity(dashboard::gold(), 0.55))));
   row->addWidget(badge);
   auto *texts = new QVBoxLayout;
-  texts->setSpacing(0);
-  QLabel *t = pageText(title, 13, 700, brandInk());
+  texts->setSpacing(2);
+  // Two lines each: the longer French and Italian titles wrap before they are cut with an ellipsis.
+  auto *t = new ElidedLabel(title, 2);
   t->setObjectName(QStringLiteral("actionTitle"));
+  t->setFont(appFont(13, 700));
+  t->setTextColour(brandInk());
   t->setMinimumWidth(10);
-  QLabel *sub = pageText(subtitle, 11, 500, s.onSurfaceVariant);
+  auto *sub = new ElidedLabel(subtitle, 2);
+  sub->setObjectName(QStringLiteral("actionSubtitle"));
+  sub->setFont(appFont(11, 500));
+  sub->setTextColour(s.onSurfaceVariant);
   sub->setMinimumWidth(10);
+  texts->addStretch(1);
   texts->addWidget(t);
   texts->addWidget(sub);
+  texts->addStretch(1);
   row->addLayout(texts, 1);
   auto *arrow = new QLabel;
   arrow->setPixmap(UiIcon(WidgetIcon::chevronRight).pixmap(16, s.onSurfaceVariant, 2.0));
   row->addWidget(arrow);
-  // One line each, cut with an ellipsis when the card is narrow.
-  auto elide = [t, sub, title, subtitle] {
-    t->setText(t->fontMetrics().elidedText(title, Qt::ElideRight, std::max(10, t->width())));
-    sub->setText(sub->fontMetrics().elidedText(subtitle, Qt::ElideRight, std::max(10, sub->width())));
-  };
   card->onHoverChanged([t, arrow](bool hovered) {
-    const QColor c = hovered ? dashboard::gold() : brandInk();
-    t->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(c)));
+    t->setTextColour(hovered ? dashboard::gold() : brandInk());
     arrow->setPixmap(UiIcon(WidgetIcon::chevronRight)
                          .pixmap(16, hovered ? dashboard::gold() : currentTheme().scheme.onSurfaceVariant, 2.0));
   });
-  t->installEventFilter(card);
-  QObject::connect(card, &QObject::objectNameChanged, card, elide);
   t->setToolTip(title);
   sub->setToolTip(subtitle);
   return card;
@@ -287,7 +288,8 @@ QWidget *DashboardHomePage::loadingView() {
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
   column->setSpacing(12);
-  column->setAlignment(Qt::AlignCenter);
+  // Centred upright only: the wrapped line below takes the card's width and the height that width needs.
+  column->setAlignment(Qt::AlignVCenter);
   column->addWidget(new DashboardLoadingSpinner, 0, Qt::AlignHCenter);
   column->addWidget(pageText(tr4("Wczytywanie pulpitu...", "Loading dashboard...", "Chargement du tableau de bord...",
                                  "Caricamento cruscotto..."),
@@ -299,6 +301,8 @@ QWidget *DashboardHomePage::loadingView() {
                          12.5, 500, currentTheme().scheme.onSurfaceVariant);
   sub->setAlignment(Qt::AlignCenter);
   sub->setWordWrap(true);
+  // The card around it does not pass on the height a width needs: room for the lines of its narrowest width.
+  sub->setMinimumHeight(sub->heightForWidth(240));
   column->addWidget(sub);
   auto *glass = new GlassContainer(content, 20, 0, 0.9, QMargins(24, 24, 24, 24), QMargins());
   glass->setMaximumWidth(380);
@@ -380,7 +384,10 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     heroRow->setSpacing(14);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    QLabel *greet = pageText(greeting(name), 24, 800, brandInk());
+    // Two lines on a narrower screen: the Italian greeting is longer than the room the search and the button leave.
+    auto *greet = new ElidedLabel(greeting(name), 2);
+    greet->setFont(appFont(24, 800));
+    greet->setTextColour(brandInk());
     greet->setObjectName(QStringLiteral("dashboardGreeting"));
     greet->setMinimumWidth(20);
     texts->addWidget(greet);
@@ -405,10 +412,15 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     auto *searchIcon = new QLabel;
     searchIcon->setPixmap(UiIcon(WidgetIcon::search).pixmap(16, s.onSurfaceVariant, 2.0));
     searchRow->addWidget(searchIcon);
-    searchRow->addWidget(pageText(tr4("Szukaj w parafii...", "Search in parish...", "Rechercher dans la paroisse...",
-                                      "Cerca nella parrocchia..."),
-                                  12.5, 500, s.onSurfaceVariant),
-                         1);
+    auto *searchText = new ElidedLabel(tr4("Szukaj w parafii...", "Search in parish...", "Rechercher dans la paroisse...",
+                                           "Cerca nella parrocchia..."),
+                                       1);
+    searchText->setFont(appFont(12.5, 500));
+    searchText->setTextColour(s.onSurfaceVariant);
+    searchText->setMinimumWidth(10);
+    searchText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // one line, centred in the bar
+    searchRow->setSpacing(6);
+    searchRow->addWidget(searchText, 1);
     QLabel *hint = pageText(QStringLiteral("⌘K"), 10.5, 700, s.onSurfaceVariant);
     hint->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 5px; padding: 1px 5px;")
                             .arg(cssColor(s.onSurfaceVariant), cssColor(withOpacity(s.outline, 0.15))));

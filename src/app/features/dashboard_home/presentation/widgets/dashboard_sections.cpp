@@ -696,7 +696,8 @@ void DatabaseHealthCard::rebuild() {
     line = tr4("Przeanalizowano ", "Analyzed ", "Vérification terminée : ", "Analizzati ") + records +
            tr4(" wpisów • ", " records • ", " actes analysés, ", " record • ") + count +
            tr4(" do optymalizacji", " to optimize", " anomalie(s)", " da ottimizzare");
-  QLabel *summary = dashText(line, 11.5, 500, mutedText());
+  // Two lines beside the score badge, whose French text is long.
+  QLabel *summary = new TwoLineText(line, 11.5, 500, mutedText());
   summary->setObjectName(QStringLiteral("healthSummary"));
   summary->setMinimumWidth(20);
   titles->addWidget(summary);

@@ -361,10 +361,12 @@ void DataQualityRepairDialog::rebuild() {
     if (report_->issues.isEmpty() && visible.isEmpty() && repairedShown_.isEmpty()) {
       view->setObjectName(QStringLiteral("cleanView"));
       column->addWidget(iconLabel(WidgetIcon::checkCircle, QColor(0x16A34A), 72), 0, Qt::AlignHCenter);
-      column->addWidget(label(tr4("Baza danych w 100% uporządkowana!", "Database 100% organized!",
-                                  "Base de données 100% ordonnée !", "Database al 100% organizzato!"),
-                              {}, QStringLiteral("font-size: 18px; font-weight: 800; color: #15803D;")),
-                        0, Qt::AlignHCenter);
+      // Centred as text in the column's width: a wrapped label centred as a widget gets too little height.
+      QLabel *clean = label(tr4("Baza danych w 100% uporządkowana!", "Database 100% organized!",
+                                "Base de données 100% ordonnée !", "Database al 100% organizzato!"),
+                            {}, QStringLiteral("font-size: 18px; font-weight: 800; color: #15803D;"));
+      clean->setAlignment(Qt::AlignCenter);
+      column->addWidget(clean);
       column->addWidget(label(tr4("Przeanalizowano %1 wpisów w kartotekach, księgach metrykalnych, intencjach i ofiarach. "
                                   "Wszystkie dane są w pełni ustandaryzowane i spójne.",
                                   "%1 entries in the records, registers, intentions and offerings were checked. All data "

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/wrap_layout.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/modal_route.h"
@@ -510,14 +511,13 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
                          10);
   intro->setWordWrap(true);
   l->addWidget(intro);
-  auto *chips = new QHBoxLayout;
+  auto *chips = new WrapLayout(6, 6);
   for (const QString &c : {tr4("1. Liturgia", "1. Liturgy", "1. Liturgie", "1. Liturgia"), tr4("2. Duszpasterstwo", "2. Pastoral care", "2. Pastorale", "2. Pastorale"), tr4("3. Kancelaria & Inwestycje", "3. Office & Investments", "3. Secrétariat & travaux", "3. Segreteria & investimenti"),
                            tr4("4. Podziękowania", "4. Thanks", "4. Remerciements", "4. Ringraziamenti")}) {
     auto *chip = mu::text(c, 8.5, 700, mu::primary());
     chip->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:9px;padding:2px 8px;").arg(mu::primary().name()));
     chips->addWidget(chip);
   }
-  chips->addStretch();
   l->addLayout(chips);
   auto *notes = new QPlainTextEdit;
   notes->setObjectName(QStringLiteral("announcementNotes"));

@@ -16,12 +16,13 @@ AnimatedPromptPlaceholder::AnimatedPromptPlaceholder(QStringList examples, int i
   setCursor(Qt::IBeamCursor);
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  label_ = new QLabel(current(), this);
+  // Cut to the field's width with an ellipsis from the first example on.
+  label_ = new ElidedLabel(current(), 1, this);
   label_->setObjectName(QStringLiteral("placeholderText"));
   QFont f = label_->font();
   f.setItalic(true);
   label_->setFont(f);
-  label_->setStyleSheet(QStringLiteral("color:#8A96A8;background:transparent;"));
+  label_->setTextColour(QColor(0x8A, 0x96, 0xA8));
   label_->setTextFormat(Qt::PlainText);
   label_->setMinimumWidth(10);
   label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -36,7 +37,7 @@ void AnimatedPromptPlaceholder::advance() {
   if (examples_.isEmpty()) return;
   index_ = (index_ + 1) % examples_.size();
   const QString full = current();
-  label_->setText(label_->fontMetrics().elidedText(full, Qt::ElideRight, std::max(20, label_->width())));
+  label_->setFullText(full);
   label_->setToolTip(full);
   auto *effect = new QGraphicsOpacityEffect(label_);
   label_->setGraphicsEffect(effect);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/widgets/elided_label.h"
 #include "platform/system/time_source.h"
 
 class QLabel;
@@ -32,7 +33,7 @@ class AnimatedPromptPlaceholder : public QWidget {
   QStringList examples_;
   std::function<void(const QString &)> onTap_;
   int index_ = 0;
-  QLabel *label_;
+  ElidedLabel *label_;
   platform::system::Timer timer_;
 };
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/widgets/elided_label.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/sarvel_circle_logo.h"
@@ -253,9 +254,13 @@ void NewsletterTemplatesDialog::rebuildList() {
     auto *subject = mu::text(t.subject, 9.5, 600, QColor(0x2D, 0x37, 0x48));
     subject->setMinimumWidth(60);
     col->addWidget(subject);
-    auto *content = mu::text(contentPreview(t.content), 9, 400, mu::muted());
-    content->setWordWrap(true);
-    content->setMaximumHeight(content->fontMetrics().lineSpacing() * 2 + 2);
+    // Two lines, the second ending in an ellipsis, instead of a third line cut across.
+    auto *content = new ElidedLabel(contentPreview(t.content), 2);
+    QFont previewFont = content->font();
+    previewFont.setPointSizeF(9);
+    content->setFont(previewFont);
+    content->setTextColour(mu::muted());
+    content->setMinimumWidth(60);
     col->addWidget(content);
     row->addLayout(col, 1);
     auto *choose = new LiquidHoverExpandButton(

@@ -90,7 +90,8 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
   chips->addStretch();
   column->addLayout(chips);
 
-  auto *dates = new QHBoxLayout;
+  // One above the other: side by side the French and Italian labels are cut.
+  auto *dates = new QVBoxLayout;
   fromButton_ = new QPushButton;
   fromButton_->setObjectName(QStringLiteral("massFormValidFrom"));
   toButton_ = new QPushButton;

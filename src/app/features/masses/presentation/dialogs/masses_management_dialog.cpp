@@ -68,9 +68,10 @@ MassesManagementDialog::MassesManagementDialog(platform::state::ProviderContaine
       segment->setCheckable(true);
       segment->setChecked(i == 0);
       segment->setStyleSheet(
-          QStringLiteral("QPushButton{border:1px solid %1;padding:6px 14px;background:transparent;}"
+          // The unselected chip names its text colour: the application's buttons draw theirs white.
+          QStringLiteral("QPushButton{border:1px solid %1;padding:6px 14px;background:transparent;color:%4;}"
                          "QPushButton:checked{background:%2;color:%3;}")
-              .arg(scheme.outline.name(), scheme.primary.name(), scheme.onPrimary.name()));
+              .arg(scheme.outline.name(), scheme.primary.name(), scheme.onPrimary.name(), scheme.onSurface.name()));
       segments_->addButton(segment, i);
       header->addWidget(segment);
     }

@@ -76,10 +76,9 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
   auto *head = new QHBoxLayout;
-  auto *intro = new QVBoxLayout;
   auto *text = new QLabel(tr4("Cyfrowe archiwum skanów i zdjęć przetworzonych w kartotekach kancelaryjnych parafii.", "A digital archive of the scans and photos processed in the parish office's registers.", "Archive numérique des scans et photos traités dans les registres du secrétariat paroissial.", "Archivio digitale delle scansioni e delle foto elaborate nei registri della segreteria parrocchiale."), this);
   text->setWordWrap(true);
-  intro->addWidget(text);
+  head->addWidget(text, 1);
   auto *badges = new QHBoxLayout;
   auto *parishBadge = new QLabel(QStringLiteral("⛪ ") + (parish && !parish->name.isEmpty() ? parish->name : tr4("Parafia", "Parish", "Paroisse", "Parrocchia")), this);
   parishBadge->setObjectName(QStringLiteral("scanArchiveParish"));
@@ -89,8 +88,6 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   lock->setStyleSheet(QStringLiteral("QLabel { color: #047857; border: 1px solid #10b981; border-radius: 10px; padding: 2px 8px; }"));
   badges->addWidget(lock);
   badges->addStretch(1);
-  intro->addLayout(badges);
-  head->addLayout(intro, 1);
   auto *upload = new LiquidHoverExpandButton(WidgetIcon::upload, tr4("Wgraj skany", "Upload scans", "Importer des scans", "Carica scansioni"),
                                              [self] { if (self) platform::state::detach(self->pickAndUploadScans()); },
                                              LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true}, this);
@@ -105,6 +102,8 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   total_->setStyleSheet(QStringLiteral("font-weight: 700;"));
   head->addWidget(total_);
   column->addLayout(head);
+  // The badges on a line of their own: beside the buttons the parish's name and the key were cut.
+  column->addLayout(badges);
 
   auto *modeBar = new QHBoxLayout;
   modeBar->addWidget(new QLabel(tr4("Tryb wgrania:", "Upload mode:", "Mode d'import :", "Modalità di caricamento:"), this));

@@ -301,7 +301,7 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
                        : record_.summary;
   if (record_.storagePath)
     footer += tr4("   Bezpieczny kontener: ", "   Secure container: ", "   Conteneur sécurisé : ", "   Contenitore sicuro: ") + *record_.storagePath + QStringLiteral(" (AES-256)");
-  footer_->setText(QStringLiteral("ⓘ ") + footer);
+  footer_->setText(QStringLiteral("ℹ ") + footer);
   column->addWidget(footer_);
 }
 

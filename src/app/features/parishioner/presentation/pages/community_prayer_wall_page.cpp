@@ -43,6 +43,8 @@ QLabel *bold(const QString &text, QWidget *parent) {
 CommunityPrayerWallPage::CommunityPrayerWallPage(ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
   setObjectName(QStringLiteral("CommunityPrayerWallPage"));
+  // Opened over the portal's home, which stays in the page stack: the page paints its whole area.
+  setAutoFillBackground(true);
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   auto *bar = new QHBoxLayout;
@@ -117,7 +119,7 @@ void CommunityPrayerWallPage::rebuild() {
   clearLayoutNow(list_);
   QWidget *host = list_->parentWidget();
   const QColor primary = currentTheme().scheme.primary;
-  const QLocale polish(QLocale::Polish);
+  const QLocale shownIn;  // the interface's language: its month names
   for (const CommunityPrayerRequest &r : wall) {
     auto *c = wallCard(host, QStringLiteral("prayerRequestCard"));
     c->setProperty("requestId", r.id);
@@ -126,7 +128,7 @@ void CommunityPrayerWallPage::rebuild() {
     auto *who = new QLabel(r.isAnonymous ? QStringLiteral("○") : QStringLiteral("●"), c);
     top->addWidget(who);
     top->addWidget(bold(r.authorName, c));
-    top->addWidget(new QLabel(QStringLiteral("• ") + polish.toString(r.createdAt, QStringLiteral("d MMMM, HH:mm")), c), 1);
+    top->addWidget(new QLabel(QStringLiteral("• ") + shownIn.toString(r.createdAt, QStringLiteral("d MMMM, HH:mm")), c), 1);
     auto *chip = new QToolButton(c);
     chip->setObjectName(QStringLiteral("prayChip"));
     chip->setText((r.hasPrayed ? tr4("♥ Modlę się  ", "♥ I am praying  ", "♥ Je prie  ", "♥ Prego  ") : tr4("♡ Pomódl się  ", "♡ Pray  ", "♡ Prier  ", "♡ Prega  ")) + QString::number(r.prayerCount));

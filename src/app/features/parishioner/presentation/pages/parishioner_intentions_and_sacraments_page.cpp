@@ -102,6 +102,8 @@ std::vector<std::pair<QString, QString>> ParishionerIntentionsAndSacramentsPage:
 ParishionerIntentionsAndSacramentsPage::ParishionerIntentionsAndSacramentsPage(ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
   setObjectName(QStringLiteral("ParishionerIntentionsAndSacramentsPage"));
+  // Opened over the portal's home, which stays in the page stack: the page paints its whole area.
+  setAutoFillBackground(true);
   openIntentionForm_ = [this](QWidget *context) { return showIntentionRequestDialog(context, container_); };
   const QString parishName = container_.read(activeVisitedParishProvider).name;
 

@@ -38,6 +38,8 @@ QLabel *wrapped(const QString &text, QWidget *parent, const QString &style = QSt
 ParishionerRequestsOfficePage::ParishionerRequestsOfficePage(ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
   setObjectName(QStringLiteral("ParishionerRequestsOfficePage"));
+  // Opened over the portal's home, which stays in the page stack: the page paints its whole area.
+  setAutoFillBackground(true);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto *scroll = new QScrollArea(this);

@@ -34,6 +34,14 @@ inline QString noParishConfiguration(UiLang l) {
              "Nessuna configurazione della parrocchia. Completa i dati nelle impostazioni.",
              "Aucune configuration de la paroisse. Complétez les données dans les paramètres.");
 }
+// Before the act number in a narrow list's second line.
+inline QString actPrefix() {
+  return tr4(byLocalizationClass(languageCodeOf(QLocale())), "Akt: ", "Act: ", "Atto: ", "Acte : ");
+}
+// Between two names of one entry (spouses, parents).
+inline QString andWord() {
+  return tr4(byLocalizationClass(languageCodeOf(QLocale())), " i ", " and ", " e ", " et ");
+}
 inline QString noResultsForPreset(UiLang l) {
   return tr4(l, "Brak wyników dla wybranego filtra", "No results for the selected filter",
              "Nessun risultato per il filtro selezionato", "Aucun résultat pour le filtre sélectionné");

@@ -1,5 +1,6 @@
 #include "features/settings/presentation/dialogs/account_settings_content.h"
 
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,7 +224,9 @@ void AccountSettingsContent::rebuild() {
     for (QLabel *lbl : {glyph, title, sub}) lbl->setAttribute(Qt::WA_TransparentForMouseEvents);
     h->addWidget(glyph);
     h->addLayout(texts, 1);
-    row->setMinimumHeight(56);
+    // A button does not size itself to its layout: the two lines get their own height.
+    texts->setSpacing(2);
+    row->setMinimumHeight(std::max(56, h->sizeHint().height()));
     if (r.tap) connect(row, &QPushButton::clicked, row, r.tap);
     v->addWidget(row);
   }

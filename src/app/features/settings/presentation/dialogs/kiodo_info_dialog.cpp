@@ -98,7 +98,9 @@ QString kiodoText(UiLang lang, const char *key) {
 const char *const kPurposes[] = {"p1", "p2", "p3"};
 const char *const kSafeguards[] = {"s1", "s2", "s3", "s4", "s5", "s6"};
 
-QString contactLine() { return QStringLiteral("Kontakt: ") + QLatin1String(kSarvelSupportEmail); }
+QString contactLine(UiLang l) {
+  return tr4(l, "Kontakt: ", "Contact: ", "Contatto: ", "Contact : ") + QLatin1String(kSarvelSupportEmail);
+}
 
 const QColor kClauseNavy(0x10, 0x2C, 0x57);
 const QColor kClauseGreen(0x10, 0xB9, 0x81);
@@ -150,7 +152,7 @@ QString kiodoPlainText(UiLang l, const KiodoTexts &t) {
   out += (t.name.isEmpty() ? kiodoText(l, "noName") : t.name) + u'\n';
   out += t.address + u'\n';
   out += t.contacts + QStringLiteral("\n\n");
-  out += kiodoText(l, "h2") + QStringLiteral(":\n") + kiodoText(l, "provider") + u'\n' + contactLine() +
+  out += kiodoText(l, "h2") + QStringLiteral(":\n") + kiodoText(l, "provider") + u'\n' + contactLine(l) +
          QStringLiteral("\n\n");
   out += kiodoText(l, "h3") + QStringLiteral(":\n");
   for (const char *k : kPurposes) out += QStringLiteral("• ") + kiodoText(l, k) + u'\n';
@@ -197,7 +199,7 @@ QCoro::Task<> showKiodoInfoDialog(QWidget *context, std::optional<ParishConfigur
     if (!texts.address.isEmpty()) controller << texts.address;
     if (!texts.contacts.isEmpty()) controller << texts.contacts;
     section("h1", controller, 2);
-    section("h2", {kiodoText(l, "provider"), contactLine()}, 2);
+    section("h2", {kiodoText(l, "provider"), contactLine(l)}, 2);
     QStringList purposes, safeguards;
     for (const char *k : kPurposes) purposes << QStringLiteral("• ") + kiodoText(l, k);
     for (const char *k : kSafeguards) safeguards << QStringLiteral("• ") + kiodoText(l, k);

@@ -161,6 +161,26 @@ const QColor kTextGrey(0x33, 0x33, 0x33);
 
 UiLang shortcutsLang() { return byLanguageCode(languageCodeOf(QLocale())); }
 
+// The keys as this platform names them: the command key is macOS's; elsewhere Control does its work.
+QString platformKey(const QString &key) {
+#ifdef Q_OS_MACOS
+  return key;
+#else
+  return key == QStringLiteral("⌘") ? QStringLiteral("Ctrl") : key;
+#endif
+}
+
+QString shortcutsPlatformLine(UiLang l) {
+#if defined(Q_OS_MACOS)
+  return tr4(l, "Dostosowane do systemu macOS / iPadOS", "Tailored for macOS / iPadOS", "Ottimizzato per macOS / iPadOS",
+             "Adapté pour macOS / iPadOS");
+#elif defined(Q_OS_WIN)
+  return tr4(l, "Dostosowane do systemu Windows", "Tailored for Windows", "Ottimizzato per Windows", "Adapté pour Windows");
+#else
+  return tr4(l, "Dostosowane do systemu Linux", "Tailored for Linux", "Ottimizzato per Linux", "Adapté pour Linux");
+#endif
+}
+
 QWidget *keyCap(const QString &text, QWidget *parent) {
   auto *cap = new QLabel(text, parent);
   cap->setStyleSheet(QStringLiteral("QLabel{font-family:monospace;font-weight:700;border:1px solid #cbd5e1;"
@@ -304,9 +324,8 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
                            this);
   title->setObjectName(QStringLiteral("shortcutsTitle"));
   title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:800;color:#0f172a;"));
-  auto *subtitle = new QLabel(tr4(l, "Dostosowane do systemu macOS / iPadOS", "Tailored for macOS / iPadOS",
-                                  "Ottimizzato per macOS / iPadOS", "Adapté pour macOS / iPadOS"),
-                              this);
+  auto *subtitle = new QLabel(shortcutsPlatformLine(l), this);
+  subtitle->setObjectName(QStringLiteral("shortcutsSubtitle"));
   subtitle->setStyleSheet(QStringLiteral("color:#64748b;"));
   titles->addWidget(title);
   titles->addWidget(subtitle);
@@ -330,7 +349,7 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
     for (const auto &item : section.items) {
       auto *row = new QHBoxLayout();
       row->setSpacing(4);
-      for (const auto &k : item.keys) row->addWidget(keyCap(k == QLatin1String("share") ? share : k, card));
+      for (const auto &k : item.keys) row->addWidget(keyCap(k == QLatin1String("share") ? share : platformKey(k), card));
       row->addSpacing(12);
       auto *description = new QLabel(item.description.in(l), card);
       description->setWordWrap(true);

@@ -403,6 +403,7 @@ ParishImageDialog::ParishImageDialog(platform::state::ProviderContainer &contain
                                    : tr4("Wyświetlany na dole generowanych zaświadczeń i dokumentów", "Shown at the bottom of generated certificates and documents", "Affichée au bas des certificats et documents générés", "Mostrata in fondo ai certificati e documenti generati"),
                               this);
   subtitle->setStyleSheet(QStringLiteral("color:#64748b;font-size:12px;"));
+  subtitle->setWordWrap(true);
   titles->addWidget(title);
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);

@@ -32,7 +32,7 @@ const CustomPresets<Baptism> &BaptismPageTraits::presets() {
 
 QString BaptismPageTraits::cellText(const Baptism &b, int column, bool compact) {
   if (compact) {
-    if (column == 0) return baptismPageName(b) + QStringLiteral("\nAkt: ") + b.baptismNumber();
+    if (column == 0) return baptismPageName(b) + (QLatin1Char('\n') + register_page_texts::actPrefix()) + b.baptismNumber();
     return baptismPageDate(b.baptismDate());
   }
   switch (column) {

@@ -20,21 +20,23 @@ QString confirmationPageMinister(const Confirmation &e) { return e.givenBy.value
 }  // namespace
 
 const CustomPresets<Confirmation> &ConfirmationPageTraits::presets() {
-  static const CustomPresets<Confirmation> p = {
-      {QStringLiteral("hasName"),
-       {ZizovoruzI18n::presetHasPatronName(QLocale()), QString(),
-        [](const Confirmation &e) { return !e.confirmationName.value_or(QString()).trimmed().isEmpty(); }}},
-      {QStringLiteral("hasWitness"),
-       {ZizovoruzI18n::presetHasWitness(QLocale()), QString(),
-        [](const Confirmation &e) { return !e.witness.value_or(QString()).trimmed().isEmpty(); }}},
-  };
-  return p;
+  // Named in the interface language in force, not the first one shown.
+  return customPresetsFor<Confirmation>(QLocale(), [](const QLocale &locale) {
+    return CustomPresets<Confirmation>{
+        {QStringLiteral("hasName"),
+         {ZizovoruzI18n::presetHasPatronName(locale), QString(),
+          [](const Confirmation &e) { return !e.confirmationName.value_or(QString()).trimmed().isEmpty(); }}},
+        {QStringLiteral("hasWitness"),
+         {ZizovoruzI18n::presetHasWitness(locale), QString(),
+          [](const Confirmation &e) { return !e.witness.value_or(QString()).trimmed().isEmpty(); }}},
+    };
+  });
 }
 
 QString ConfirmationPageTraits::cellText(const Confirmation &e, int column, bool compact) {
   if (compact) {
     if (column == 0) {
-      QString act = QStringLiteral("Akt: ") + e.certificateNumber;
+      QString act = register_page_texts::actPrefix() + e.certificateNumber;
       if (e.confirmationName) act += QStringLiteral(" (") + *e.confirmationName + QLatin1Char(')');
       return confirmationPageName(e) + QLatin1Char('\n') + act;
     }

@@ -39,7 +39,7 @@ const CustomPresets<FirstCommunion> &FirstCommunionPageTraits::presets() {
 
 QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, bool compact) {
   if (compact) {
-    if (column == 0) return e.fullName() + QStringLiteral("\nAkt: ") + e.certificateNumber;
+    if (column == 0) return e.fullName() + (QLatin1Char('\n') + register_page_texts::actPrefix()) + e.certificateNumber;
     return firstCommunionPageDate(e.communionDate);
   }
   switch (column) {
@@ -54,7 +54,7 @@ QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, 
     }
     case 2: return firstCommunionPageDate(e.communionDate);
     case 3: return firstCommunionPageDash(firstCommunionPagePresent({&e.schoolName, &e.className}).join(QStringLiteral(" • ")));
-    case 4: return firstCommunionPageDash(firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(" i ")));
+    case 4: return firstCommunionPageDash(firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(register_page_texts::andWord()));
     case 5: return firstCommunionPageDash(e.placeOfCommunion.value_or(QString()));
     default: return {};
   }

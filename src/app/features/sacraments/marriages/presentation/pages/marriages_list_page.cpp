@@ -1,4 +1,5 @@
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/presentation/register_list/register_page_texts.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ QString MarriagePageTraits::cellText(const MarriageWithSpouses &e, int column, b
   const QString husband = marriagesPageName(m.husbandFirstName, m.husbandLastName);
   const QString wife = marriagesPageName(m.wifeFirstName, m.wifeLastName);
   if (compact) {
-    if (column == 0) return husband + QStringLiteral(" i ") + wife + QStringLiteral("\nAkt: ") + m.certificateNumber;
+    if (column == 0) return husband + register_page_texts::andWord() + wife + (QLatin1Char('\n') + register_page_texts::actPrefix()) + m.certificateNumber;
     return marriagesPageDate(m.marriageDate);
   }
   switch (column) {

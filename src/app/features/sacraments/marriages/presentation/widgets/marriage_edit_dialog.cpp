@@ -146,7 +146,10 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
   auto *placeBox = new QWidget(this);
   auto *placeColumn = new QVBoxLayout(placeBox);
   placeColumn->setContentsMargins(0, 0, 0, 0);
-  placeColumn->addWidget(new QLabel(placeLabel, placeBox));
+  // The choice's own label, shown and hidden with it: alone it stood twice above the text field.
+  auto *modeLabel = new QLabel(placeLabel, placeBox);
+  modeLabel->setObjectName(QStringLiteral("placeModeLabel"));
+  placeColumn->addWidget(modeLabel);
   placeMode_ = new QComboBox(placeBox);
   placeMode_->setObjectName(QStringLiteral("placeMode"));
   placeMode_->addItem(tr4("Bieżąca parafia", "Current parish", "Paroisse actuelle", "Parrocchia attuale"), kParishPlace);
@@ -345,6 +348,7 @@ void MarriageEditDialog::refreshVisibility() {
   placeField_->setVisible(testSwitch_ || isOtherPlace_);
   placeMode_->setCurrentIndex(placeMode_->findData(selectedPlaceOption_));
   placeMode_->setVisible(!testSwitch_);
+  if (auto *modeLabel = findChild<QLabel *>(QStringLiteral("placeModeLabel"))) modeLabel->setVisible(!testSwitch_);
 }
 
 QVariantMap MarriageEditDialog::formSnapshot() const {
