@@ -18,6 +18,8 @@
 #include "features/analytics/presentation/widgets/analytics_export_dialog.h"
 #include "features/audit_logs/presentation/pages/audit_logs_page.h"
 #include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
+#include "features/families/presentation/widgets/family_edit_dialog.h"
+#include "features/families/presentation/widgets/family_member_edit_dialog.h"
 #include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
 #include "features/help/presentation/widgets/support_contact_dialog.h"
 #include "features/marketing/data/curated_marketing_templates.h"
@@ -231,6 +233,8 @@ TEST(EnglishPages, OfficeToolsAndTheirDialogsReadInEachLanguage) {
         {new SupportContactDialog(c, nullptr), "support_contact"},
         {new DataQualityRepairDialog(c), "data_quality"},
         {new AuditLogsPage(c), "audit_logs"},
+        {new FamilyEditDialog(c, Family{}, true), "family_edit"},
+        {new FamilyMemberEditDialog(QStringLiteral("f1"), FamilyMember{}, nullptr), "family_member_edit"},
     };
     for (const auto &[dialog, name] : dialogs) checkAlone(h, dialog, language, name, kOfficeRecords, QSize(1100, 800));
   }

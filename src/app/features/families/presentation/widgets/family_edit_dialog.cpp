@@ -69,7 +69,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   card->setObjectName(QStringLiteral("familyHeaderCard"));
   card->setFrameShape(QFrame::StyledPanel);
   auto *grid = new QGridLayout(card);
-  grid->addWidget(familySectionTitle(QStringLiteral("DANE KARTOTEKI I ADRES ZAMIESZKANIA"), card), 0, 0, 1, 4);
+  grid->addWidget(familySectionTitle(tr4("DANE KARTOTEKI I ADRES ZAMIESZKANIA", "FAMILY CARD AND HOME ADDRESS", "FICHE DE LA FAMILLE ET ADRESSE", "SCHEDA DELLA FAMIGLIA E INDIRIZZO"), card), 0, 0, 1, 4);
   const auto field = [card](const char *name, const std::optional<QString> &value, const QString &hint) {
     auto *e = new QLineEdit(value.value_or(QString()), card);
     e->setObjectName(QString::fromLatin1(name));
@@ -84,7 +84,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     l->addWidget(w);
     return box;
   };
-  name_ = field("familyName", family_.familyName, QStringLiteral("np. KOWALSCY / RIZAR"));
+  name_ = field("familyName", family_.familyName, tr4("np. KOWALSCY / NOWAKOWIE", "e.g. KOWALSKI / NOWAK", "p. ex. KOWALSKI / NOWAK", "es. KOWALSKI / NOWAK"));
   weddingField_ = field("familyWeddingDate", std::nullopt, QStringLiteral("—"));
   street_ = field("familyStreet", family_.addressStreet, QString());
   house_ = field("familyHouse", family_.addressHouseNumber, QString());
