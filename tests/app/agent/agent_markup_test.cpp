@@ -177,6 +177,19 @@ TEST(AgentMarkupViewTest, SelectsAcrossBlocksAndCopies) {
   EXPECT_TRUE(view.selectedText().isEmpty());
 }
 
+// Only separators and gaps: nothing to draw or select, and a click or a
+// double click on it is harmless.
+TEST(AgentMarkupViewTest, AnAnswerWithoutTextSelectsNothing) {
+  AgentMarkupView view(QStringLiteral("|---|\n\n|:-:|"));
+  view.setSelectable(true);
+  view.resize(200, view.heightForWidth(200));
+  EXPECT_EQ(view.height(), 2 + 4 + 2);
+  QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(5, 2));
+  QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_TRUE(view.selectedText().isEmpty());
+  EXPECT_TRUE(view.plainText().isEmpty());
+}
+
 TEST(AgentMarkupViewTest, ReadsOutAsOneStaticText) {
   AgentMarkupView view(QStringLiteral("**Odpowiedź**\n1. *Za śp. Jana*"));
   QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&view);

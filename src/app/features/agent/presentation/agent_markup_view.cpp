@@ -452,7 +452,7 @@ void AgentMarkupView::copySelection(bool toPrimary) const {
 }
 
 void AgentMarkupView::mousePressEvent(QMouseEvent *event) {
-  if (!selectable_ || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  if (!selectable_ || runs_.empty() || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   const Spot at = spotAt(event->position());
   if (!(event->modifiers() & Qt::ShiftModifier)) anchor_ = at;
   cursor_ = at;
@@ -473,7 +473,7 @@ void AgentMarkupView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void AgentMarkupView::mouseDoubleClickEvent(QMouseEvent *event) {
-  if (!selectable_ || event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+  if (!selectable_ || runs_.empty() || event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
   // The word under the pointer.
   const Spot at = spotAt(event->position());
   const QString text = runs_[at.run]->layout.text();

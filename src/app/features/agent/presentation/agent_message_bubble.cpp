@@ -32,9 +32,9 @@ namespace {
 const char *const kBubbleGold = "#C5A059";
 const char *const kBubbleNavy = "#102C57";
 
-// Selectable text takes a text document per label, most of what a bubble
-// costs to build; labels marked so become selectable once the pointer reaches
-// their bubble, which is before anyone can select.
+// A selectable label takes a text document of its own; the user's text
+// becomes selectable once the pointer reaches its bubble, which is before
+// anyone can select. An answer's text selects in its own widget at no cost.
 const char *const kSelectable = "agentSelectable";
 
 QString iconGlyph(const AgentAction &a) {
