@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -314,11 +315,14 @@ bool AgentMarkupView::event(QEvent *event) {
   return QWidget::event(event);
 }
 
-void AgentMarkupView::paintEvent(QPaintEvent *) {
+void AgentMarkupView::paintEvent(QPaintEvent *event) {
   arrange(width());
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
+  // A scroll exposes a strip: only what lies in it is drawn.
+  const QRect exposed = event->rect();
   for (const Block &b : blocks_) {
+    if (!b.box.intersects(exposed)) continue;
     switch (b.kind) {
       case MarkupBlock::Kind::tableRow:
         if (b.header) {
@@ -350,6 +354,7 @@ void AgentMarkupView::paintEvent(QPaintEvent *) {
   const Spot from = std::min(anchor_, cursor_), to = std::max(anchor_, cursor_);
   for (int i = 0; i < int(runs_.size()); ++i) {
     Run &run = *runs_[i];
+    if (!run.box.toAlignedRect().intersects(exposed)) continue;
     QList<QTextLayout::FormatRange> selection;
     if (from != to && i >= from.run && i <= to.run) {
       const int start = i == from.run ? from.pos : 0;
