@@ -21,8 +21,9 @@ namespace {
 
 constexpr int kSpacing = 4;
 // What one pass may spend making bubbles before it yields to the next frame;
-// the rest of the frame goes to their first paint.
-constexpr qint64 kBudgetNs = 6'000'000;
+// the rest of the frame goes to their first paint (a bubble costs about as
+// much to paint the first time as to make).
+constexpr qint64 kBudgetNs = 4'000'000;
 // What a pass may spend reading the shapes of messages for their estimates.
 constexpr qint64 kShapeBudgetNs = 3'000'000;
 // What a fresh process pays once before its first bubble, each in a pass of
