@@ -313,7 +313,14 @@ struct AgentLongConversationTest : AgentPanelTest {
     const int top = w->mapTo(conversation()->viewport(), QPoint(0, 0)).y();
     return {top, top + w->height()};
   }
-  void settle() { test::processEventsUntil([] { return false; }, 150); }
+  // Until every bubble near the viewport is made and measured (a loaded
+  // machine takes more frames for it), and a little longer.
+  void settle() {
+    auto *view = sheet->findChild<AgentConversationView *>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(test::processEventsUntil([&] { return view->settled(); }, 10000));
+    test::processEventsUntil([] { return false; }, 50);
+  }
 };
 
 TEST_F(AgentLongConversationTest, OnlyTheBubblesNearTheViewportAreMade) {

@@ -424,7 +424,7 @@ void AgentConversationView::pass() {
   settle();
   // Bubbles in view first, then those a screen above and below. A further
   // bubble is begun only when what it usually costs still fits the budget.
-  bool more = false, madeOne = false;
+  bool more = false, madeOne = false, markThisPass = false;
   for (int round = 0; round < 2 && !more; ++round) {
     for (;;) {
       const QRect view = viewportRect();
@@ -437,14 +437,16 @@ void AgentConversationView::pass() {
         }
       if (next == items_.size()) break;
       // A fresh process draws the marks every bubble shows (colour emoji,
-      // slow to load) once, each within a pass's budget.
+      // slow to load) once, one a pass after the pass's shapes, unless
+      // those overran (the first fonts are read with the first shapes).
       if (!marksDrawn) {
-        if (clock.nsecsElapsed() + kMarkCostNs > kBudgetNs) {
+        if (!markThisPass && clock.nsecsElapsed() < kShapeBudgetNs + kMarkCostNs / 2)
+          marksDrawn = AgentMessageBubble::prepareMark(devicePixelRatioF());
+        markThisPass = true;
+        if (!marksDrawn) {
           more = true;
           break;
         }
-        marksDrawn = AgentMessageBubble::prepareMark(devicePixelRatioF());
-        continue;
       }
       qint64 &cost = makeCostNs_[items_[next].message.role == AgentMessageRole::user ? 0 : 1];
       // Every pass makes one bubble, so that the view fills even on a slow
