@@ -153,10 +153,12 @@ TEST_F(AgentPanelTest, ARejectedProposalWritesNothingAndStaysClosed) {
   auto *reject = find<QPushButton>(QStringLiteral("agentProposalReject"));
   ASSERT_NE(reject, nullptr);
   reject->click();
-  // The decided card replaces the old one, which goes by deleteLater.
+  // The decided card replaces the old one, which goes by deleteLater; the
+  // new bubble may come a frame after the old one went.
   test::processEventsUntil([&] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return find<QPushButton>(QStringLiteral("agentProposalReject")) == nullptr;
+    return find<QPushButton>(QStringLiteral("agentProposalReject")) == nullptr &&
+           find<QWidget>(QStringLiteral("agentProposalDone")) != nullptr;
   }, 3000);
   ASSERT_NE(find<QWidget>(QStringLiteral("agentProposalDone")), nullptr);
   EXPECT_EQ(find<QWidget>(QStringLiteral("agentProposalDone"))->property("text").toString(), QStringLiteral("Odrzucono"));

@@ -28,8 +28,8 @@ constexpr qint64 kBudgetNs = 4'000'000;
 constexpr qint64 kShapeBudgetNs = 3'000'000;
 // What a fresh process pays once before its first bubble, each in a pass of
 // its own rather than all in one frame: its font database, then the fonts
-// the estimates read (with the first shapes), then the marks every bubble
-// shows.
+// the estimates read (with the first shapes), then the marks and the emblem
+// every bubble shows.
 bool fontDatabaseLoaded = false;
 bool marksDrawn = false;
 constexpr qint64 kMarkCostNs = 2'000'000;
@@ -437,8 +437,9 @@ void AgentConversationView::pass() {
         }
       if (next == items_.size()) break;
       // A fresh process draws the marks every bubble shows (colour emoji,
-      // slow to load) once, one a pass after the pass's shapes, unless
-      // those overran (the first fonts are read with the first shapes).
+      // slow to load, and the emblem) once, one a pass after the pass's
+      // shapes, unless those overran (the first fonts come with the first
+      // shapes).
       if (!marksDrawn) {
         if (!markThisPass && clock.nsecsElapsed() < kShapeBudgetNs + kMarkCostNs / 2)
           marksDrawn = AgentMessageBubble::prepareMark(devicePixelRatioF());

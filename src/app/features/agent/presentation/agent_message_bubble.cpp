@@ -91,6 +91,9 @@ QPixmap glyphPixmap(const QString &glyph, int pixelSize, qreal dpr) {
 // and the copy button's.
 const std::pair<QString, int> kMarks[] = {{QStringLiteral("👤"), 13}, {QStringLiteral("⏱"), 10}, {QStringLiteral("📋"), 12}};
 
+constexpr int kEmblemSize = 24;
+constexpr double kEmblemBorder = 0.9;
+
 QString moneyText(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł"); }
 
 }  // namespace
@@ -123,9 +126,19 @@ bool AgentMessageBubble::prepareMark(qreal dpr) {
   for (const auto &[glyph, size] : kMarks) {
     if (glyphDrawn(glyph, size, dpr)) continue;
     glyphPixmap(glyph, size, dpr);
-    break;
+    return false;
   }
-  return std::all_of(std::begin(kMarks), std::end(kMarks), [dpr](const auto &m) { return glyphDrawn(m.first, m.second, dpr); });
+  // Last the assistant's emblem, which keeps its picture once drawn.
+  static bool emblemDrawn = false;
+  if (!emblemDrawn) {
+    SarvelCircleLogo logo(kEmblemSize, std::nullopt, kEmblemBorder);
+    QPixmap picture(logo.size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    logo.render(&picture);
+    emblemDrawn = true;
+    return false;
+  }
+  return true;
 }
 
 QString AgentMessageBubble::metadataText(const AgentMessage &m) {
@@ -329,7 +342,7 @@ QWidget *AgentMessageBubble::actionChips(const AgentMessage &m) {
 
 void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   auto *row = static_cast<QHBoxLayout *>(layout());
-  row->addWidget(new SarvelCircleLogo(24, std::nullopt, 0.9, this), 0, Qt::AlignTop);
+  row->addWidget(new SarvelCircleLogo(kEmblemSize, std::nullopt, kEmblemBorder, this), 0, Qt::AlignTop);
   auto *bubble = new QFrame(this);
   bubble_ = bubble;
   bubble->setObjectName(QStringLiteral("agentAssistantBubble"));
