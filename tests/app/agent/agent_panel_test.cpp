@@ -29,6 +29,7 @@
 #include "features/agent/application/agent_write_hooks.h"
 #include "features/agent/data/agent_service.h"
 #include "features/agent/presentation/agent_conversation_view.h"
+#include "features/agent/presentation/agent_markup_view.h"
 #include "features/agent/presentation/agent_message_bubble.h"
 #include "features/agent/presentation/agent_sheet.h"
 #include "features/agent_actions/agent_actions_feature.h"
@@ -154,10 +155,12 @@ TEST_F(AgentPanelTest, ARejectedProposalWritesNothingAndStaysClosed) {
   auto *reject = find<QPushButton>(QStringLiteral("agentProposalReject"));
   ASSERT_NE(reject, nullptr);
   reject->click();
-  // The decided card replaces the old one, which goes by deleteLater.
+  // The decided card replaces the old one, which goes by deleteLater; the
+  // new bubble may come a frame after the old one went.
   test::processEventsUntil([&] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return find<QPushButton>(QStringLiteral("agentProposalReject")) == nullptr;
+    return find<QPushButton>(QStringLiteral("agentProposalReject")) == nullptr &&
+           find<QWidget>(QStringLiteral("agentProposalDone")) != nullptr;
   }, 3000);
   ASSERT_NE(find<QWidget>(QStringLiteral("agentProposalDone")), nullptr);
   EXPECT_EQ(find<QWidget>(QStringLiteral("agentProposalDone"))->property("text").toString(), QStringLiteral("Odrzucono"));
@@ -217,6 +220,20 @@ struct AgentPanelFitTest : AgentPanelTest {
       EXPECT_LE(r.right(), viewport->width() - 1) << name.toStdString() << " " << when.toStdString();
       if (bubbleLimit && (name == QLatin1String("agentUserBubble") || name == QLatin1String("agentAssistantBubble"))) {
         EXPECT_LE(w->width(), *bubbleLimit) << name.toStdString() << " " << when.toStdString();
+      }
+    }
+    // The drawn parts of the answers' text: rows, cells and badges.
+    for (AgentMarkupView *text : scroll->widget()->findChildren<AgentMarkupView *>()) {
+      if (!text->isVisibleTo(scroll->widget())) continue;
+      EXPECT_GE(text->height(), text->heightForWidth(text->width())) << when.toStdString();
+      for (const char *part : {"agentTableRow", "agentTableCell", "agentNumberBadge"}) {
+        for (const QRect &p : text->parts(QString::fromLatin1(part))) {
+          ++checked;
+          const QRect r(text->mapTo(viewport, p.topLeft()), p.size());
+          EXPECT_GE(r.left(), 0) << part << " " << when.toStdString();
+          EXPECT_LE(r.right(), viewport->width() - 1) << part << " " << when.toStdString();
+          EXPECT_LE(p.bottom(), text->height() - 1) << part << " " << when.toStdString();
+        }
       }
     }
     EXPECT_GE(checked, 12) << when.toStdString();
@@ -300,7 +317,14 @@ struct AgentLongConversationTest : AgentPanelTest {
     const int top = w->mapTo(conversation()->viewport(), QPoint(0, 0)).y();
     return {top, top + w->height()};
   }
-  void settle() { test::processEventsUntil([] { return false; }, 150); }
+  // Until every bubble near the viewport is made and measured (a loaded
+  // machine takes more frames for it), and a little longer.
+  void settle() {
+    auto *view = sheet->findChild<AgentConversationView *>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(test::processEventsUntil([&] { return view->settled(); }, 10000));
+    test::processEventsUntil([] { return false; }, 50);
+  }
 };
 
 TEST_F(AgentLongConversationTest, OnlyTheBubblesNearTheViewportAreMade) {
@@ -417,9 +441,22 @@ TEST(AgentBubbleTest, TablesAndNumberedListsGetTheirOwnRows) {
   const AgentMessage m = assistantMessage(QStringLiteral(
       "**Terminy:**\n| Dzień | Godzina |\n|---|---|\n| Pon | 7:00 |\n| Wt | 18:00 |\n\n1. Pierwsza\n2. Druga\n- punkt"));
   AgentMessageBubble bubble(m, {});
-  bubble.resize(420, bubble.sizeHint().height());
-  EXPECT_EQ(bubble.findChildren<QWidget *>(QStringLiteral("agentTableRow")).size(), 3);
-  EXPECT_EQ(bubble.findChildren<QWidget *>(QStringLiteral("agentNumberBadge")).size(), 2);
+  bubble.resize(420, bubble.heightForWidth(420));
+  bubble.show();
+  QApplication::processEvents();
+  auto *text = bubble.findChild<AgentMarkupView *>(QStringLiteral("agentBubbleText"));
+  ASSERT_NE(text, nullptr);
+  const QList<QRect> rows = text->parts(QStringLiteral("agentTableRow"));
+  ASSERT_EQ(rows.size(), 3);
+  for (int i = 1; i < rows.size(); ++i) EXPECT_GT(rows[i].top(), rows[i - 1].bottom());
+  const QList<QRect> badges = text->parts(QStringLiteral("agentNumberBadge"));
+  ASSERT_EQ(badges.size(), 2);
+  EXPECT_GT(badges[0].top(), rows.back().bottom());
+  EXPECT_GT(badges[1].top(), badges[0].bottom());
+  // The whole text within the bubble's frame.
+  auto *frame = bubble.findChild<QWidget *>(QStringLiteral("agentAssistantBubble"));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->rect().contains(QRect(text->mapTo(frame, QPoint(0, 0)), text->size())));
   shot(&bubble, QStringLiteral("bubble_markup"));
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QScrollArea>
@@ -20,10 +21,18 @@ namespace {
 
 constexpr int kSpacing = 4;
 // What one pass may spend making bubbles before it yields to the next frame;
-// the rest of the frame goes to their first paint.
-constexpr qint64 kBudgetNs = 6'000'000;
+// the rest of the frame goes to their first paint (a bubble costs about as
+// much to paint the first time as to make).
+constexpr qint64 kBudgetNs = 4'000'000;
 // What a pass may spend reading the shapes of messages for their estimates.
 constexpr qint64 kShapeBudgetNs = 3'000'000;
+// What a fresh process pays once before its first bubble, each in a pass of
+// its own rather than all in one frame: its font database, then the fonts
+// the estimates read (with the first shapes), then the marks and the emblem
+// every bubble shows.
+bool fontDatabaseLoaded = false;
+bool marksDrawn = false;
+constexpr qint64 kMarkCostNs = 2'000'000;
 
 // What wrapping takes: a text's advance over the width, in lines. Wrapping
 // breaks at words, so a line holds a little less than its width.
@@ -63,7 +72,17 @@ AgentConversationView::AgentConversationView(QScrollArea *scroll, QWidget *paren
   setSizePolicy(policy);
   slice_->setSingleShot(true);
   slice_->setInterval(0);
-  connect(slice_, &QTimer::timeout, this, &AgentConversationView::pass);
+  connect(slice_, &QTimer::timeout, this, [this] {
+    if (!fontDatabaseLoaded) {
+      QFontDatabase::families();
+      fontDatabaseLoaded = true;
+      schedule();
+      return;
+    }
+    sliced_ = true;
+    pass();
+    sliced_ = false;
+  });
   QScrollBar *bar = scroll_->verticalScrollBar();
   connect(bar, &QScrollBar::valueChanged, this, &AgentConversationView::onScrolled);
   connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
@@ -343,6 +362,11 @@ void AgentConversationView::pass() {
   if (inPass_) return;
   const int w = contentWidth();
   if (w <= 0 || !isVisible()) return;
+  if (!fontDatabaseLoaded || (!marksDrawn && !sliced_)) {
+    // A fresh process's first load goes in slices, not in the caller's frame.
+    schedule();
+    return;
+  }
   inPass_ = true;
   QElapsedTimer clock;
   clock.start();
@@ -399,9 +423,8 @@ void AgentConversationView::pass() {
       !items_.empty() && readShapes(stickToEnd_ ? items_.size() - 1 : std::min(at.first, items_.size() - 1), clock, kShapeBudgetNs);
   settle();
   // Bubbles in view first, then those a screen above and below. A further
-  // bubble is begun only when what it usually costs still fits the budget;
-  // every pass makes one, so that the view fills even on a slow machine.
-  bool more = false, madeOne = false;
+  // bubble is begun only when what it usually costs still fits the budget.
+  bool more = false, madeOne = false, markThisPass = false;
   for (int round = 0; round < 2 && !more; ++round) {
     for (;;) {
       const QRect view = viewportRect();
@@ -413,8 +436,24 @@ void AgentConversationView::pass() {
           break;
         }
       if (next == items_.size()) break;
+      // A fresh process draws the marks every bubble shows (colour emoji,
+      // slow to load, and the emblem) once, one a pass after the pass's
+      // shapes, unless those overran (the first fonts come with the first
+      // shapes).
+      if (!marksDrawn) {
+        if (!markThisPass && clock.nsecsElapsed() < kShapeBudgetNs + kMarkCostNs / 2)
+          marksDrawn = AgentMessageBubble::prepareMark(devicePixelRatioF());
+        markThisPass = true;
+        if (!marksDrawn) {
+          more = true;
+          break;
+        }
+      }
       qint64 &cost = makeCostNs_[items_[next].message.role == AgentMessageRole::user ? 0 : 1];
-      if (madeOne && clock.nsecsElapsed() + cost > kBudgetNs) {
+      // Every pass makes one bubble, so that the view fills even on a slow
+      // machine, unless the pass already took its budget (the first fonts
+      // of a process are read with the first shapes).
+      if ((madeOne || clock.nsecsElapsed() > kBudgetNs) && clock.nsecsElapsed() + cost > kBudgetNs) {
         more = true;
         break;
       }

@@ -95,6 +95,7 @@ class AgentConversationView : public QWidget {
   int reportedHeight_ = 0;
   bool stickToEnd_ = false;
   bool inPass_ = false;
+  bool sliced_ = false;
   bool adjusting_ = false;
 };
 

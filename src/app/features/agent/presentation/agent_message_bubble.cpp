@@ -21,7 +21,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "features/agent/domain/agent_proposals.h"
 #include "features/agent/domain/agent_task_model.h"
-#include "features/agent/presentation/agent_markup.h"
+#include "features/agent/presentation/agent_markup_view.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
 
@@ -32,44 +32,10 @@ namespace {
 const char *const kBubbleGold = "#C5A059";
 const char *const kBubbleNavy = "#102C57";
 
-// Selectable text takes a text document per label, most of what a bubble
-// costs to build; labels marked so become selectable once the pointer reaches
-// their bubble, which is before anyone can select.
+// A selectable label takes a text document of its own; the user's text
+// becomes selectable once the pointer reaches its bubble, which is before
+// anyone can select. An answer's text selects in its own widget at no cost.
 const char *const kSelectable = "agentSelectable";
-
-QLabel *richLabel(const QString &html, QWidget *parent, int pointSize = 10) {
-  auto *l = new QLabel(parent);
-  l->setTextFormat(Qt::RichText);
-  l->setText(html);
-  l->setWordWrap(true);
-  l->setProperty(kSelectable, true);
-  QFont f = l->font();
-  f.setPointSizeF(pointSize);
-  l->setFont(f);
-  return l;
-}
-
-// Runs of one style are plain text in a bold or italic font, which lays out
-// far faster than rich text; mixed runs stay rich.
-QLabel *markupLabel(const std::vector<MarkupSpan> &spans, QWidget *parent, int pointSize = 10) {
-  const bool uniform = !spans.empty() && std::all_of(spans.begin(), spans.end(), [&](const MarkupSpan &s) {
-    return s.bold == spans.front().bold && s.italic == spans.front().italic;
-  });
-  if (!uniform) return richLabel(spansToHtml(spans), parent, pointSize);
-  QString text;
-  for (const MarkupSpan &s : spans) text += s.text;
-  auto *l = new QLabel(parent);
-  l->setTextFormat(Qt::PlainText);
-  l->setText(text);
-  l->setWordWrap(true);
-  l->setProperty(kSelectable, true);
-  QFont f = l->font();
-  f.setPointSizeF(pointSize);
-  f.setBold(spans.front().bold);
-  f.setItalic(spans.front().italic);
-  l->setFont(f);
-  return l;
-}
 
 QString iconGlyph(const AgentAction &a) {
   const QString icon = a.icon.value_or(QString());
@@ -91,9 +57,20 @@ QString iconGlyph(const AgentAction &a) {
 // A colour emoji is slow to lay out (its picture is decoded whenever its
 // metrics are read), so the marks every bubble shows are drawn once into
 // pictures and reused.
-QPixmap glyphPixmap(const QString &glyph, int pixelSize, qreal dpr) {
+QHash<QString, QPixmap> &glyphsMade() {
   static QHash<QString, QPixmap> made;
-  const QString key = glyph + QLatin1Char(':') + QString::number(pixelSize) + QLatin1Char(':') + QString::number(dpr);
+  return made;
+}
+
+QString glyphKey(const QString &glyph, int pixelSize, qreal dpr) {
+  return glyph + QLatin1Char(':') + QString::number(pixelSize) + QLatin1Char(':') + QString::number(dpr);
+}
+
+bool glyphDrawn(const QString &glyph, int pixelSize, qreal dpr) { return glyphsMade().contains(glyphKey(glyph, pixelSize, dpr)); }
+
+QPixmap glyphPixmap(const QString &glyph, int pixelSize, qreal dpr) {
+  QHash<QString, QPixmap> &made = glyphsMade();
+  const QString key = glyphKey(glyph, pixelSize, dpr);
   if (const auto it = made.constFind(key); it != made.constEnd()) return *it;
   QFont f = QApplication::font();
   f.setPixelSize(pixelSize);
@@ -109,6 +86,13 @@ QPixmap glyphPixmap(const QString &glyph, int pixelSize, qreal dpr) {
   made.insert(key, pm);
   return pm;
 }
+
+// The marks every bubble shows: the user's avatar, the measured time's clock
+// and the copy button's.
+const std::pair<QString, int> kMarks[] = {{QStringLiteral("👤"), 13}, {QStringLiteral("⏱"), 10}, {QStringLiteral("📋"), 12}};
+
+constexpr int kEmblemSize = 24;
+constexpr double kEmblemBorder = 0.9;
 
 QString moneyText(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł"); }
 
@@ -127,11 +111,6 @@ QString AgentMessageBubble::styleSheet() {
              "QLabel#agentUserAvatar { background: %2; color: white; border-radius: 12px; }"
              "#agentAssistantBubble { background: %3; border: 1px solid %4; border-radius: 14px; border-top-left-radius: 3px; }"
              "#agentAssistantBubble QLabel#agentMessageTime, QLabel#agentMetadata { color: gray; font-size: 8pt; }"
-             "QLabel[markup=\"quote\"] { border-left: 3px solid %2; padding-left: 6px; }"
-             "QFrame#agentTableRow[markup=\"tableHeader\"] { background: rgba(197,160,89,0.18); "
-             "border: 1px solid rgba(197,160,89,0.7); border-radius: 6px; }"
-             "QFrame#agentTableRow[markup=\"tableRow\"] { border: 1px solid rgba(120,120,120,0.35); border-radius: 6px; }"
-             "QLabel#agentNumberBadge { background: %2; color: white; border-radius: 9px; font-weight: bold; font-size: 8pt; }"
              "QFrame[proposalState=\"proposed\"], QFrame[proposalState=\"executed\"], QFrame[proposalState=\"rejected\"] "
              "{ border: 1px solid %2; border-radius: 10px; background: rgba(197,160,89,0.08); }"
              "QLabel#agentProposalNote { color: %2; font-size: 9pt; }"
@@ -141,6 +120,25 @@ QString AgentMessageBubble::styleSheet() {
              "font-weight: bold; font-size: 9pt; }")
       .arg(QLatin1String(kBubbleNavy), QLatin1String(kBubbleGold), t.scheme.surface.name(),
            withOpacity(t.scheme.outline, 0.4).name(QColor::HexArgb));
+}
+
+bool AgentMessageBubble::prepareMark(qreal dpr) {
+  for (const auto &[glyph, size] : kMarks) {
+    if (glyphDrawn(glyph, size, dpr)) continue;
+    glyphPixmap(glyph, size, dpr);
+    return false;
+  }
+  // Last the assistant's emblem, which keeps its picture once drawn.
+  static bool emblemDrawn = false;
+  if (!emblemDrawn) {
+    SarvelCircleLogo logo(kEmblemSize, std::nullopt, kEmblemBorder);
+    QPixmap picture(logo.size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    logo.render(&picture);
+    emblemDrawn = true;
+    return false;
+  }
+  return true;
 }
 
 QString AgentMessageBubble::metadataText(const AgentMessage &m) {
@@ -190,7 +188,7 @@ void AgentMessageBubble::buildUser(const AgentMessage &m) {
   bubble_ = bubble;
   row->addWidget(bubble, 0, Qt::AlignTop);
   auto *avatar = new QLabel(this);
-  avatar->setPixmap(glyphPixmap(QStringLiteral("👤"), 13, devicePixelRatioF()));
+  avatar->setPixmap(glyphPixmap(kMarks[0].first, kMarks[0].second, devicePixelRatioF()));
   avatar->setFixedSize(24, 24);
   avatar->setAlignment(Qt::AlignCenter);
   avatar->setObjectName(QStringLiteral("agentUserAvatar"));
@@ -198,85 +196,10 @@ void AgentMessageBubble::buildUser(const AgentMessage &m) {
 }
 
 QWidget *AgentMessageBubble::formattedText(const QString &content) {
-  auto *box = new QWidget(this);
-  box->setObjectName(QStringLiteral("agentBubbleText"));
-  auto *col = new QVBoxLayout(box);
-  col->setContentsMargins(0, 0, 0, 0);
-  col->setSpacing(2);
-  if (content.isEmpty()) {
-    col->addWidget(new QLabel(QStringLiteral("..."), box));
-    return box;
-  }
-  const QColor ink = currentTheme().scheme.onSurface;
-  for (const MarkupBlock &b : parseMarkupBlocks(content)) {
-    switch (b.kind) {
-      case MarkupBlock::Kind::smallHeading:
-      case MarkupBlock::Kind::heading: {
-        auto *l = markupLabel({{b.text, true, false}}, box, b.kind == MarkupBlock::Kind::heading ? 13 : 11.5);
-        l->setProperty("markup", QStringLiteral("heading"));
-        col->addWidget(l);
-        break;
-      }
-      case MarkupBlock::Kind::quote: {
-        auto *l = markupLabel({{b.text, false, true}}, box);
-        l->setProperty("markup", QStringLiteral("quote"));
-        col->addWidget(l);
-        break;
-      }
-      case MarkupBlock::Kind::tableSeparator:
-        col->addSpacing(2);
-        break;
-      case MarkupBlock::Kind::tableRow: {
-        auto *rowBox = new QFrame(box);
-        rowBox->setProperty("markup", b.headerRow ? QStringLiteral("tableHeader") : QStringLiteral("tableRow"));
-        rowBox->setObjectName(QStringLiteral("agentTableRow"));
-        // Cells run side by side and wrap onto further runs when the row is narrow.
-        auto *cells = new FlowLayout(rowBox, 8, 4, Qt::AlignLeft);
-        cells->setContentsMargins(6, 3, 6, 3);
-        for (const QString &cell : b.cells) {
-          auto *l = markupLabel(parseSpans(cell, b.headerRow), rowBox, 9);
-          l->setObjectName(QStringLiteral("agentTableCell"));
-          l->setProperty("markup", QStringLiteral("cell"));
-          cells->addWidget(l);
-        }
-        col->addWidget(rowBox);
-        break;
-      }
-      case MarkupBlock::Kind::numbered: {
-        auto *line = new QWidget(box);
-        line->setProperty("markup", QStringLiteral("numbered"));
-        auto *h = new QHBoxLayout(line);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto *badge = new QLabel(b.number, line);
-        badge->setObjectName(QStringLiteral("agentNumberBadge"));
-        badge->setAlignment(Qt::AlignCenter);
-        badge->setMinimumSize(18, 18);
-        h->addWidget(badge, 0, Qt::AlignTop);
-        h->addWidget(markupLabel(parseSpans(b.text), line), 1);
-        col->addWidget(line);
-        break;
-      }
-      case MarkupBlock::Kind::bullet: {
-        auto *l = richLabel(QStringLiteral("<span style=\"color:%1\">• </span>").arg(QLatin1String(kBubbleGold)) +
-                                spansToHtml(parseSpans(b.text)),
-                            box);
-        l->setProperty("markup", QStringLiteral("bullet"));
-        col->addWidget(l);
-        break;
-      }
-      case MarkupBlock::Kind::gap:
-        col->addSpacing(4);
-        break;
-      case MarkupBlock::Kind::paragraph: {
-        auto *l = markupLabel(parseSpans(b.text), box);
-        l->setProperty("markup", QStringLiteral("paragraph"));
-        col->addWidget(l);
-        break;
-      }
-    }
-  }
-  Q_UNUSED(ink);
-  return box;
+  auto *text = new AgentMarkupView(content, this);
+  text->setObjectName(QStringLiteral("agentBubbleText"));
+  text->setSelectable(true);
+  return text;
 }
 
 QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentAction &a) {
@@ -419,7 +342,7 @@ QWidget *AgentMessageBubble::actionChips(const AgentMessage &m) {
 
 void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   auto *row = static_cast<QHBoxLayout *>(layout());
-  row->addWidget(new SarvelCircleLogo(24, std::nullopt, 0.9, this), 0, Qt::AlignTop);
+  row->addWidget(new SarvelCircleLogo(kEmblemSize, std::nullopt, kEmblemBorder, this), 0, Qt::AlignTop);
   auto *bubble = new QFrame(this);
   bubble_ = bubble;
   bubble->setObjectName(QStringLiteral("agentAssistantBubble"));
@@ -461,7 +384,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   const QString measured = metadataText(m);
   if (!measured.isEmpty()) {
     auto *clock = new QLabel(bubble);
-    clock->setPixmap(glyphPixmap(QStringLiteral("⏱"), 10, devicePixelRatioF()));
+    clock->setPixmap(glyphPixmap(kMarks[1].first, kMarks[1].second, devicePixelRatioF()));
     meta->addWidget(clock);
     auto *figures = new QLabel(measured, bubble);
     figures->setObjectName(QStringLiteral("agentMetadata"));
@@ -472,7 +395,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   }
   auto *copy = new QToolButton(bubble);
   copy->setObjectName(QStringLiteral("agentCopyMessage"));
-  copy->setIcon(QIcon(glyphPixmap(QStringLiteral("📋"), 12, devicePixelRatioF())));
+  copy->setIcon(QIcon(glyphPixmap(kMarks[2].first, kMarks[2].second, devicePixelRatioF())));
   copy->setIconSize(QSize(12, 12));
   copy->setText(tr4("Kopiuj", "Copy", "Copier", "Copia"));
   copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

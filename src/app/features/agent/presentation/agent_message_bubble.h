@@ -32,6 +32,10 @@ class AgentMessageBubble : public QFrame {
   // The look of every part of a bubble; a parent that carries it spares
   // each bubble its own.
   static QString styleSheet();
+  // Draws one more of the marks every bubble shows (colour emoji and the
+  // emblem, slow the first time) ahead of the first bubble; whether all
+  // are drawn.
+  static bool prepareMark(qreal dpr);
   static QString timeText(const AgentMessage &message) { return message.createdAt.toString(QStringLiteral("HH:mm")); }
 
  protected:
