@@ -94,7 +94,12 @@ const std::pair<QString, int> kMarks[] = {{QStringLiteral("👤"), 13}, {QString
 constexpr int kEmblemSize = 24;
 constexpr double kEmblemBorder = 0.9;
 
-QString moneyText(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł"); }
+// As the assistant's answers write amounts: "100,00 zł" in Polish, "100.00 PLN" elsewhere.
+QString moneyText(double v) {
+  const QString polish = QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł");
+  const QString other = QString::number(v, 'f', 2) + QStringLiteral(" PLN");
+  return pickText(polish, other, other, other);
+}
 
 }  // namespace
 

@@ -385,7 +385,8 @@ void AgentSheet::build() {
   for (AgentCategory c : kAgentCategories) {
     auto *chip = new QToolButton(categoryBar_);
     chip->setObjectName(QStringLiteral("agentCategory_%1").arg(int(c)));
-    chip->setText(localizedLabel(c, lang()));
+    // A button reads "&" as its shortcut mark ("Registers & Books").
+    chip->setText(localizedLabel(c, lang()).replace(QLatin1Char('&'), QStringLiteral("&&")));
     chip->setCheckable(true);
     connect(chip, &QToolButton::clicked, this, [this, c] { container_.notifier(agentProvider).setSelectedCategory(c); });
     cats->addWidget(chip);
@@ -593,7 +594,7 @@ void AgentSheet::refresh() {
   typing_->setVisible(thinking);
   suggestions_->setVisible(!s.messages.empty());
   errorBanner_->setVisible(s.errorMessage.has_value());
-  if (s.errorMessage) errorBanner_->setText(QStringLiteral("ⓘ ") + *s.errorMessage);
+  if (s.errorMessage) errorBanner_->setText(QStringLiteral("⚠ ") + *s.errorMessage);
   input_->setEnabled(!thinking);
   mic_->setEnabled(!thinking);
   const bool canSend = !thinking && (!input_->toPlainText().trimmed().isEmpty() || dictating_);

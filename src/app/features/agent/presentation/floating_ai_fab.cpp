@@ -58,6 +58,8 @@ class GreetingBubble : public QFrame {
     top->addWidget(new SarvelCircleLogo(24, std::nullopt, 1.2, this));
     auto *title = new QLabel(QStringLiteral("<b>") + greetingTitle().toHtmlEscaped() + QStringLiteral("</b> <span style=\"color:#22C55E\">●</span>"), this);
     title->setObjectName(QStringLiteral("agentGreetingTitle"));
+    // The longer titles ("Secrétaire de Chancellerie") take a second line in the narrow card.
+    title->setWordWrap(true);
     top->addWidget(title, 1);
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("agentGreetingClose"));

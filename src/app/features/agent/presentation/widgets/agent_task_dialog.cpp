@@ -67,7 +67,7 @@ AgentTaskDialog::AgentTaskDialog(ProviderContainer &container, QWidget *parent)
   auto addChip = [this, cats](std::optional<AgentTaskCategory> c, const QString &label, const QString &name) {
     auto *chip = new QToolButton(categories_);
     chip->setObjectName(name);
-    chip->setText(label);
+    chip->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
     chip->setCheckable(true);
     connect(chip, &QToolButton::clicked, this, [this, c] { container_.notifier(agentTaskProvider).setCategoryFilter(c); });
     cats->addWidget(chip);
