@@ -16,6 +16,10 @@ namespace sarvel::registers {
 
 enum class FieldType { Text, DateTime, Boolean, Integer, Real };
 
+// What a field stands for in every kind, for the screens that show any kind's
+// record by its act number, its person's name and its main date.
+enum class FieldRole { None, ActNumber, FirstName, LastName, MainDate };
+
 // A field's value, whatever its type; monostate for an empty optional.
 using FieldValue = std::variant<std::monostate, QString, QDateTime, bool, qint64, double>;
 
@@ -70,6 +74,7 @@ struct FieldPresentation {
   QString previewLabel;
   int previewPlace = 0;
   bool previewCopy = false;
+  FieldRole role = FieldRole::None;
 };
 
 template <typename E>

@@ -1,0 +1,55 @@
+#pragma once
+
+// A record of any kind by what its fields stand for (act number, person's
+// name, main date; the kind line's act=, person= and main_date=): for the
+// screens that show or find records of every kind alike.
+
+#include <QDateTime>
+#include <QString>
+
+#include "core/registers/record_kind.h"
+
+namespace sarvel::registers {
+
+template <typename E>
+const FieldInfo<E> *fieldWithRole(const FieldTable<E> &table, FieldRole role) {
+  for (const auto &f : table.fields)
+    if (f.presentation.role == role) return &f;
+  return nullptr;
+}
+
+// The local column of the field with that role ("" when the kind has none).
+template <typename E>
+QString roleColumn(const FieldTable<E> &table, FieldRole role) {
+  const FieldInfo<E> *f = fieldWithRole(table, role);
+  return f ? QString::fromLatin1(f->column) : QString();
+}
+
+// The text of the field with that role (empty when the kind has none or it is unset).
+template <typename E>
+QString roleText(const FieldTable<E> &table, const E &record, FieldRole role) {
+  const FieldInfo<E> *f = fieldWithRole(table, role);
+  if (!f) return {};
+  const FieldValue v = f->get(record);
+  const QString *text = std::get_if<QString>(&v);
+  return text ? *text : QString();
+}
+
+// The date-time of the field with that role (invalid when the kind has none or it is unset).
+template <typename E>
+QDateTime roleDate(const FieldTable<E> &table, const E &record, FieldRole role = FieldRole::MainDate) {
+  const FieldInfo<E> *f = fieldWithRole(table, role);
+  if (!f) return {};
+  const FieldValue v = f->get(record);
+  const QDateTime *at = std::get_if<QDateTime>(&v);
+  return at ? *at : QDateTime();
+}
+
+// The person's first and last name as they stand, joined by one space.
+template <typename E>
+QString personName(const FieldTable<E> &table, const E &record) {
+  return roleText(table, record, FieldRole::FirstName) + QLatin1Char(' ') +
+         roleText(table, record, FieldRole::LastName);
+}
+
+}  // namespace sarvel::registers
