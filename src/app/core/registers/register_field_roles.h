@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/registers/record_kind.h"
+#include "platform/sql/table.h"
 
 namespace sarvel::registers {
 
@@ -50,6 +51,22 @@ template <typename E>
 QString personName(const FieldTable<E> &table, const E &record) {
   return roleText(table, record, FieldRole::FirstName) + QLatin1Char(' ') +
          roleText(table, record, FieldRole::LastName);
+}
+
+// The rows of a kind's table whose person has these names; none when the kind names no person.
+template <typename E>
+platform::sql::Where personNamed(const platform::sql::Table &table, const FieldTable<E> &fields, const QString &first,
+                                 const QString &last) {
+  const auto firstColumn = table.columnNamed(roleColumn(fields, FieldRole::FirstName));
+  const auto lastColumn = table.columnNamed(roleColumn(fields, FieldRole::LastName));
+  if (!firstColumn || !lastColumn) return platform::sql::Where::raw(QStringLiteral("0"));
+  return firstColumn->eq(first) && lastColumn->eq(last);
+}
+
+// A record's act number, as a function of the record (a book's sort key).
+template <typename E>
+auto actNumberOf(const FieldTable<E> &table) {
+  return [&table](const E &record) { return roleText(table, record, FieldRole::ActNumber); };
 }
 
 }  // namespace sarvel::registers
