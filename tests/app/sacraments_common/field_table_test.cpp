@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "core/composition/feature_registry.h"
 #include "core/registers/described_fields.h"
 #include "core/registers/register_csv_fields.h"
 #include "core/registers/register_field_roles.h"
@@ -223,4 +224,17 @@ TEST(FieldTableRoles, ARecordGivesItsRolesValuesAndEmptyWhereItHasNone) {
   EXPECT_EQ(fieldWithRole(plain, FieldRole::ActNumber), nullptr);
   EXPECT_EQ(roleText(plain, s, FieldRole::ActNumber), QString());
   EXPECT_FALSE(roleDate(plain, s).isValid());
+}
+
+// The core's dictation reaches every register's role columns through the hook
+// the registers fill, in their registration order.
+TEST(FieldTableRoles, TheRegistersHandTheDictationTheirRoleColumns) {
+  QStringList acts, firsts;
+  for (const RoleColumns &k : appFeatures().hooks().dictatedKinds) {
+    acts << k.actNumber;
+    firsts << k.firstName;
+  }
+  EXPECT_EQ(acts, QStringList({"baptism_number", "certificate_number", "certificate_number", "certificate_number",
+                               "funeral_act_number"}));
+  EXPECT_EQ(firsts, QStringList({"baptized_first_name", "first_name", "first_name", "", "deceased_first_name"}));
 }

@@ -20,6 +20,14 @@ enum class FieldType { Text, DateTime, Boolean, Integer, Real };
 // record by its act number, its person's name and its main date.
 enum class FieldRole { None, ActNumber, FirstName, LastName, MainDate };
 
+// A kind's columns of those roles (empty where it has none).
+struct RoleColumns {
+  QString actNumber;
+  QString firstName;
+  QString lastName;
+  QString mainDate;
+};
+
 // A field's value, whatever its type; monostate for an empty optional.
 using FieldValue = std::variant<std::monostate, QString, QDateTime, bool, qint64, double>;
 

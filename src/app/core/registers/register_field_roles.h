@@ -26,6 +26,12 @@ QString roleColumn(const FieldTable<E> &table, FieldRole role) {
   return f ? QString::fromLatin1(f->column) : QString();
 }
 
+template <typename E>
+RoleColumns roleColumnsOf(const FieldTable<E> &table) {
+  return {roleColumn(table, FieldRole::ActNumber), roleColumn(table, FieldRole::FirstName),
+          roleColumn(table, FieldRole::LastName), roleColumn(table, FieldRole::MainDate)};
+}
+
 // The text of the field with that role (empty when the kind has none or it is unset).
 template <typename E>
 QString roleText(const FieldTable<E> &table, const E &record, FieldRole role) {
