@@ -32,24 +32,25 @@ RoleColumns roleColumnsOf(const FieldTable<E> &table) {
           roleColumn(table, FieldRole::LastName), roleColumn(table, FieldRole::MainDate)};
 }
 
-// The text of the field with that role (empty when the kind has none or it is unset).
-template <typename E>
-QString roleText(const FieldTable<E> &table, const E &record, FieldRole role) {
+// The value of the field with that role, if it is a T (else, or when the kind
+// has none or it is unset, T's empty value).
+template <typename T, typename E>
+T roleValue(const FieldTable<E> &table, const E &record, FieldRole role) {
   const FieldInfo<E> *f = fieldWithRole(table, role);
-  if (!f) return {};
+  if (!f) return T();
   const FieldValue v = f->get(record);
-  const QString *text = std::get_if<QString>(&v);
-  return text ? *text : QString();
+  const T *value = std::get_if<T>(&v);
+  return value ? *value : T();
 }
 
-// The date-time of the field with that role (invalid when the kind has none or it is unset).
+template <typename E>
+QString roleText(const FieldTable<E> &table, const E &record, FieldRole role) {
+  return roleValue<QString>(table, record, role);
+}
+
 template <typename E>
 QDateTime roleDate(const FieldTable<E> &table, const E &record, FieldRole role = FieldRole::MainDate) {
-  const FieldInfo<E> *f = fieldWithRole(table, role);
-  if (!f) return {};
-  const FieldValue v = f->get(record);
-  const QDateTime *at = std::get_if<QDateTime>(&v);
-  return at ? *at : QDateTime();
+  return roleValue<QDateTime>(table, record, role);
 }
 
 // The person's first and last name as they stand, joined by one space.
