@@ -14,6 +14,9 @@ The kind line:
        [changes=keep|clearable] [equality=instant|all] [json=no] [revision=no]
        [outbox=no] (the register writes its own outbox payload)
        [after_read=<function>] [extra=<header>] [tail=<columns>]
+       [person=<first name column>,<last name column>] [main_date=<column>]
+  act=, person= and main_date= give those fields their roles in the field
+  table (the act number, the person's names, the main date).
        [plain] [payload_text]
        [entity=<Class> entity_header=<path> flatten=<fn> unflatten=<fn>]
        [entity=<Class> entity_path=<path> members=... (kind_classes.py: the
@@ -194,6 +197,17 @@ class Kind:
         for sql in tail:
             self.fields.append(Field(by_sql[sql], table.annotations.get(sql, {}), False))
         self.act = self.o.get("act")
+        person = [c for c in str(self.o.get("person", "")).split(",") if c]
+        if person and len(person) != 2:
+            raise SystemExit(f"kind {self.name}: person= names the first and the last name's columns")
+        self.roles = {}
+        for column, role in ((self.act, "ActNumber"), (person[0] if person else None, "FirstName"),
+                             (person[1] if person else None, "LastName"), (self.o.get("main_date"), "MainDate")):
+            if not column:
+                continue
+            if not any(f.col.sql == column for f in self.fields):
+                raise SystemExit(f"kind {self.name}: no column {column} for its {role} role")
+            self.roles[column] = role
         self.clearable = self.o.get("changes", "keep") == "clearable"
         self.instant = self.o.get("equality", "instant") == "instant"
         self.json = self.o.get("json", "yes") != "no"
@@ -703,7 +717,8 @@ def gen_source(k):
                 f"{qlit(str(o.get('audit', '')))}, {{{audit_keys}}}, {qlit(str(o.get('scan', '')))}, "
                 f"{qlit(str(o.get('print', '')))}, {int(o.get('print_at', 0))}, "
                 f"{qlit(str(o.get('preview_label', '')))}, {int(o.get('preview_at', 0))}, "
-                f"{'true' if o.get('preview_copy') else 'false'}, {{{samples}}}}}")
+                f"{'true' if o.get('preview_copy') else 'false'}, {{{samples}}}, "
+                f"registers::FieldRole::{k.roles.get(f.col.sql, 'None')}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")

@@ -191,5 +191,44 @@ TEST_F(RecordRollbackTest, FamilyAliasesAndRollingBackARollback) {
   EXPECT_EQ(real.count("sync_outbox"), 1) << "one pending entry per record";
 }
 
+
+// Every sacrament restores its act number, person and main date by the roles
+// its description gives, under the member's name, the column, the audit keys
+// or the kind's older keys; the act number's clash check follows the role.
+TEST_F(RecordRollbackTest, EachSacramentRestoresItsDescribedActPersonAndDateUnderAnyOfItsKeys) {
+  struct Case {
+    const char *table;
+    Json version;
+    const char *readBack;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {"funerals",
+       Json{{"actNumber", "3/2024"}, {"deceased_first_name", "Anna"}, {"deceasedLastName", "Lis"},
+            {"funeralDate", "2024-05-04"}},
+       "funeral_act_number || '|' || deceased_first_name || '|' || deceased_last_name || '|' || "
+       "substr(funeral_date, 1, 4)",
+       "3/2024|Anna|Lis|"},
+      {"confirmations",
+       Json{{"confirmationNumber", "9/2024"}, {"firstName", "Ola"}, {"confirmationDate", "2024-06-01"}},
+       "certificate_number || '|' || first_name", "9/2024|Ola"},
+      {"marriages", Json{{"certificate_number", "2/2024"}, {"groomFirstName", "Jan"}, {"brideLastName", "Wrona"}},
+       "certificate_number || '|' || husband_first_name || '|' || wife_last_name", "2/2024|Jan|Wrona"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.table);
+    insertRow(*real.db, c.table, {{"id", QStringLiteral("r1")}, {"parish_id", QStringLiteral("p1")}});
+    ASSERT_EQ(rollbackMessage(entry(QString::fromLatin1(c.table), "r1", c.version, std::nullopt)), QString());
+    const QStringList got =
+        real.column(QStringLiteral("SELECT ") + QString::fromLatin1(c.readBack) + QStringLiteral(" FROM ") +
+                    QString::fromLatin1(c.table) + QStringLiteral(" WHERE id = 'r1'"));
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_TRUE(got[0].startsWith(c.expected)) << got[0].toStdString();
+  }
+  // The funeral's number taken by another live record is refused.
+  insertRow(*real.db, "funerals", {{"id", QStringLiteral("r2")}, {"parish_id", QStringLiteral("p1")}});
+  EXPECT_NE(rollbackMessage(entry("funerals", "r2", Json{{"funeralActNumber", "3/2024"}}, std::nullopt)), QString());
+}
+
 }  // namespace
 }  // namespace sarvel

@@ -98,6 +98,31 @@ TEST_F(SpotlightSearchTest, SubtitlesOfFoundRecords) {
   EXPECT_FALSE(mass[0].color == std::nullopt);
 }
 
+// The funeral and first communion are found by their person's names and act
+// number and show them with their dates, whatever the columns are called.
+TEST_F(SpotlightSearchTest, FuneralsAndFirstCommunionsByNameAndActNumber) {
+  const QDateTime day(QDate(2024, 5, 12), QTime(12, 0), Qt::LocalTime);
+  insertRow(*real.db, "funerals",
+            {{"id", QStringLiteral("d1")}, {"parish_id", QStringLiteral("p1")},
+             {"deceased_first_name", QStringLiteral("Anna")}, {"deceased_last_name", QStringLiteral("Wrona")},
+             {"funeral_act_number", QStringLiteral("31/2024")}, {"death_date", day},
+             {"cemetery_name", QStringLiteral("Komunalny")}});
+  insertRow(*real.db, "first_communions",
+            {{"id", QStringLiteral("c1")}, {"parish_id", QStringLiteral("p1")}, {"first_name", QStringLiteral("Ola")},
+             {"last_name", QStringLiteral("Wronka")}, {"certificate_number", QStringLiteral("7/2024")},
+             {"communion_date", day}, {"school_name", QStringLiteral("SP 3")}});
+  const auto byName = find("wron");
+  QHash<QString, const SpotlightItem *> found;
+  for (const auto &i : byName) found[i.id] = &i;
+  ASSERT_TRUE(found.contains("funeral_d1") && found.contains("communion_c1")) << ids(byName).join(',').toStdString();
+  EXPECT_EQ(found["funeral_d1"]->title, QStringLiteral("Anna Wrona"));
+  EXPECT_EQ(found["funeral_d1"]->subtitle, QStringLiteral("Akt: 31/2024 • Data zgonu: 12.05.2024 • Cmentarz: Komunalny"));
+  EXPECT_EQ(found["communion_c1"]->title, QStringLiteral("Ola Wronka"));
+  EXPECT_EQ(found["communion_c1"]->subtitle, QStringLiteral("Akt: 7/2024 • Data I Komunii: 12.05.2024 • Szkoła: SP 3"));
+  EXPECT_EQ(ids(find("31/2024", SpotlightCategory::funerals)), QStringList{"funeral_d1"});
+  EXPECT_EQ(ids(find("7/2024", SpotlightCategory::firstCommunions)), QStringList{"communion_c1"});
+}
+
 TEST_F(SpotlightSearchTest, AFailingTableFailsTheWholeSearch) {
   await(real.db->close());
   EXPECT_EQ(find("").size(), 19u) << "no table is read for an empty query";

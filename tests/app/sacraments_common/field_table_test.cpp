@@ -8,8 +8,10 @@
 #include <map>
 #include <set>
 
+#include "core/composition/feature_registry.h"
 #include "core/registers/described_fields.h"
 #include "core/registers/register_csv_fields.h"
+#include "core/registers/register_field_roles.h"
 #include "core/registers/register_scan_fields.h"
 #include "features/audit_logs/domain/utils/audit_field_translator.h"
 #include "features/families/domain/entities/family_kind.h"
@@ -171,4 +173,68 @@ TEST(FieldTableAudit, TheLogNamesADescribedFieldByItsLabelUnderEveryKeyInEveryLa
       EXPECT_EQ(AuditFieldTranslator::translate(QString::fromLatin1(key)), QString::fromUtf8(label))
           << c.locale << " " << key;
   }
+}
+
+// Each role names one field of its type; a kind without one, or a record
+// without the value, gives the empty value rather than another field's.
+template <typename E>
+void expectRolesOfTheirType(const FieldTable<E> &table, bool person) {
+  std::map<FieldRole, int> seen;
+  for (const auto &f : table.fields) {
+    const FieldRole role = f.presentation.role;
+    if (role == FieldRole::None) continue;
+    ++seen[role];
+    EXPECT_EQ(f.type, role == FieldRole::MainDate ? FieldType::DateTime : FieldType::Text) << f.name;
+  }
+  EXPECT_EQ(seen[FieldRole::ActNumber], 1);
+  EXPECT_EQ(seen[FieldRole::MainDate], 1);
+  EXPECT_EQ(seen[FieldRole::FirstName], person ? 1 : 0);
+  EXPECT_EQ(seen[FieldRole::LastName], person ? 1 : 0);
+}
+
+TEST(FieldTableRoles, EverySacramentNamesItsActNumberMainDateAndPersonOnce) {
+  expectRolesOfTheirType(BaptismColumnsKind::fields(), true);
+  expectRolesOfTheirType(ConfirmationKind::fields(), true);
+  expectRolesOfTheirType(FirstCommunionKind::fields(), true);
+  expectRolesOfTheirType(FuneralKind::fields(), true);
+  // Two people: the marriage shows its spouses by its own rule.
+  expectRolesOfTheirType(MarriageKind::fields(), false);
+  EXPECT_EQ(roleColumn(FuneralKind::fields(), FieldRole::ActNumber), QStringLiteral("funeral_act_number"));
+  EXPECT_EQ(roleColumn(ConfirmationKind::fields(), FieldRole::MainDate), QStringLiteral("date_of_confirmation"));
+  EXPECT_EQ(roleColumn(IntentionKind::fields(), FieldRole::ActNumber), QString());
+}
+
+TEST(FieldTableRoles, ARecordGivesItsRolesValuesAndEmptyWhereItHasNone) {
+  Funeral f;
+  f.funeralActNumber = QStringLiteral("12/2024");
+  f.deceasedFirstName = QStringLiteral("Anna");
+  f.deceasedLastName = QStringLiteral("Nowak");
+  f.deathDate = QDateTime(QDate(2024, 5, 1), QTime(8, 0));
+  f.funeralDate = QDateTime(QDate(2024, 5, 4), QTime(11, 0));
+  const auto &table = FuneralKind::fields();
+  EXPECT_EQ(roleText(table, f, FieldRole::ActNumber), QStringLiteral("12/2024"));
+  EXPECT_EQ(personName(table, f), QStringLiteral("Anna Nowak"));
+  EXPECT_EQ(roleDate(table, f), f.funeralDate);
+  // A date asked as text, or a text as a date, is no value.
+  EXPECT_EQ(roleText(table, f, FieldRole::MainDate), QString());
+  EXPECT_FALSE(roleDate(table, f, FieldRole::ActNumber).isValid());
+
+  Sample s{QStringLiteral("x"), std::nullopt, QDateTime(QDate(2024, 1, 1), QTime(0, 0))};
+  const FieldTable<Sample> plain = sampleTable();
+  EXPECT_EQ(fieldWithRole(plain, FieldRole::ActNumber), nullptr);
+  EXPECT_EQ(roleText(plain, s, FieldRole::ActNumber), QString());
+  EXPECT_FALSE(roleDate(plain, s).isValid());
+}
+
+// The core's dictation reaches every register's role columns through the hook
+// the registers fill, in their registration order.
+TEST(FieldTableRoles, TheRegistersHandTheDictationTheirRoleColumns) {
+  QStringList acts, firsts;
+  for (const RoleColumns &k : appFeatures().hooks().dictatedKinds) {
+    acts << k.actNumber;
+    firsts << k.firstName;
+  }
+  EXPECT_EQ(acts, QStringList({"baptism_number", "certificate_number", "certificate_number", "certificate_number",
+                               "funeral_act_number"}));
+  EXPECT_EQ(firsts, QStringList({"baptized_first_name", "first_name", "first_name", "", "deceased_first_name"}));
 }

@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <qcoro/qcorotask.h>
 
 #include "core/printouts/print_parish.h"
+#include "core/registers/record_kind.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "platform/state/provider_container.h"
 
@@ -58,6 +60,10 @@ struct LayerHooks {
 
   // The scan recognition's: the recogniser behind the forms' and lists' scans.
   std::function<std::shared_ptr<RecordRecognitionService>(const Ref &)> recordRecognition;
+
+  // The registers': each kind's columns of its act number, person and main
+  // date, in registration order, as a dictated map names them.
+  std::vector<registers::RoleColumns> dictatedKinds;
 };
 
 }  // namespace sarvel

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "core/composition/feature_registry.h"
 #include "core/dictation/dictation_parser_service.h"
 #include "core/dictation/dictation_regex.h"
 
@@ -13,6 +14,7 @@ struct AliasMap {
   DictationFields &f;
 
   bool has(const char *k) const { return present(f, QString::fromLatin1(k)); }
+  bool has(const QString &k) const { return present(f, k); }
   QVariant get(const char *k) const { return f.value(QString::fromLatin1(k)); }
   QString str(const char *k) const { return dictation::text(f, QString::fromLatin1(k)); }
   void set(const char *k, const QVariant &v) { f.insert(QString::fromLatin1(k), v); }
@@ -20,6 +22,9 @@ struct AliasMap {
   // A gets B's value when A is absent and B present.
   void fill(const char *a, const char *b) {
     if (!has(a) && has(b)) set(a, get(b));
+  }
+  void fill(const QString &a, const QString &b) {
+    if (!has(a) && has(b)) f.insert(a, f.value(b));
   }
   void fillEach(std::initializer_list<const char *> targets, const char *from) {
     for (const char *t : targets) fill(t, from);
@@ -56,15 +61,17 @@ void DictationParserService::_normalizeParsedAliases(DictationFields &fields) {
   AliasMap a{fields};
   static const QRegularExpression ws(QStringLiteral("\\s+"));
 
-  // Subject of the record.
-  a.fill("baptized_first_name", "first_name");
-  a.fill("deceased_first_name", "first_name");
-  a.fill("baptized_last_name", "last_name");
-  a.fill("deceased_last_name", "last_name");
-  a.fill("first_name", "baptized_first_name");
-  a.fill("last_name", "baptized_last_name");
-  a.fill("first_name", "deceased_first_name");
-  a.fill("last_name", "deceased_last_name");
+  // Subject of the record: each kind's own name fields and the plain ones.
+  const auto &kinds = appFeatures().hooks().dictatedKinds;
+  const QString firstName = QStringLiteral("first_name"), lastName = QStringLiteral("last_name");
+  for (const auto &k : kinds) {
+    if (!k.firstName.isEmpty()) a.fill(k.firstName, firstName);
+    if (!k.lastName.isEmpty()) a.fill(k.lastName, lastName);
+  }
+  for (const auto &k : kinds) {
+    if (!k.firstName.isEmpty()) a.fill(firstName, k.firstName);
+    if (!k.lastName.isEmpty()) a.fill(lastName, k.lastName);
+  }
   if (!a.has("first_name") && a.has("candidate_name")) {
     const QStringList words = a.str("candidate_name").trimmed().split(ws, Qt::SkipEmptyParts);
     a.set("first_name", words.value(0));
@@ -89,8 +96,11 @@ void DictationParserService::_normalizeParsedAliases(DictationFields &fields) {
   // Book and act numbers.
   a.fill("entry_number_in_book", "entry_number");
   a.fill("entry_number", "entry_number_in_book");
-  a.writeFirst({"baptism_number", "act_number", "number", "akt_nr", "entry_number"},
-               {"baptism_number", "act_number", "certificate_number", "funeral_act_number"});
+  if (const auto number = a.firstPresent({"baptism_number", "act_number", "number", "akt_nr", "entry_number"})) {
+    a.set("act_number", *number);
+    for (const auto &k : kinds)
+      if (!k.actNumber.isEmpty()) fields.insert(k.actNumber, *number);
+  }
   a.writeFirst({"birth_certificate_number", "usc_act_number", "usc_number", "usc", "act_usc"},
                {"birth_certificate_number", "usc_act_number", "usc_number"});
 

@@ -16,6 +16,18 @@ namespace sarvel::registers {
 
 enum class FieldType { Text, DateTime, Boolean, Integer, Real };
 
+// What a field stands for in every kind, for the screens that show any kind's
+// record by its act number, its person's name and its main date.
+enum class FieldRole { None, ActNumber, FirstName, LastName, MainDate };
+
+// A kind's columns of those roles (empty where it has none).
+struct RoleColumns {
+  QString actNumber;
+  QString firstName;
+  QString lastName;
+  QString mainDate;
+};
+
 // A field's value, whatever its type; monostate for an empty optional.
 using FieldValue = std::variant<std::monostate, QString, QDateTime, bool, qint64, double>;
 
@@ -72,6 +84,7 @@ struct FieldPresentation {
   bool previewCopy = false;
   // The field's cells in the rows of the CSV import template, one per row.
   QStringList csvSamples;
+  FieldRole role = FieldRole::None;
 };
 
 template <typename E>

@@ -1,6 +1,8 @@
 #include "features/sacraments/baptisms/baptisms_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
 
 namespace sarvel {
@@ -17,6 +19,7 @@ void registerBaptismsFeature(FeatureRegistry &registry) {
   };
   baptisms.synchronisedTables = {QStringLiteral("baptisms")};
   registry.add(std::move(baptisms));
+  registry.hooks().dictatedKinds.push_back(registers::roleColumnsOf(BaptismColumnsKind::fields()));
 }
 
 }  // namespace sarvel

@@ -1,6 +1,8 @@
 #include "features/sacraments/confirmations/confirmations_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 
 namespace sarvel {
@@ -17,6 +19,7 @@ void registerConfirmationsFeature(FeatureRegistry &registry) {
   };
   confirmations.synchronisedTables = {QStringLiteral("confirmations")};
   registry.add(std::move(confirmations));
+  registry.hooks().dictatedKinds.push_back(registers::roleColumnsOf(ConfirmationKind::fields()));
 }
 
 }  // namespace sarvel

@@ -1,6 +1,8 @@
 #include "features/sacraments/funerals/funerals_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 
@@ -20,6 +22,7 @@ void registerFuneralsFeature(FeatureRegistry &registry) {
   funerals.userBoundProviders = {&funeralNotifierProvider, &funeralFilterProvider, &funeralSearchQueryProvider};
   funerals.synchronisedTables = {QStringLiteral("funerals")};
   registry.add(std::move(funerals));
+  registry.hooks().dictatedKinds.push_back(registers::roleColumnsOf(FuneralKind::fields()));
 }
 
 }  // namespace sarvel

@@ -1,6 +1,8 @@
 #include "features/sacraments/marriages/marriages_feature.h"
 
 #include "core/composition/feature_registry.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
 
 namespace sarvel {
@@ -17,6 +19,7 @@ void registerMarriagesFeature(FeatureRegistry &registry) {
   };
   marriages.synchronisedTables = {QStringLiteral("marriages")};
   registry.add(std::move(marriages));
+  registry.hooks().dictatedKinds.push_back(registers::roleColumnsOf(MarriageKind::fields()));
 }
 
 }  // namespace sarvel

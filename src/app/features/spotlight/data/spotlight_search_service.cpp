@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "core/registers/register_field_roles.h"
 #include "core/ui/router/app_router.h"
 #include "data/local/app_database.h"
 #include "features/families/presentation/widgets/family_edit_dialog.h"
@@ -12,6 +13,8 @@
 #include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
 #include "platform/router/router.h"
@@ -73,6 +76,16 @@ QString actPrefix(const sql::ResultRow &row, int i) {
 
 QString person(const QString &first, const QString &last) { return (first + QLatin1Char(' ') + last).trimmed(); }
 
+using registers::FieldRole;
+
+// The columns of a kind's fields with these roles, in their order.
+template <typename E>
+QStringList rolesOf(const registers::FieldTable<E> &fields, std::initializer_list<FieldRole> roles) {
+  QStringList out;
+  for (FieldRole role : roles) out << registers::roleColumn(fields, role);
+  return out;
+}
+
 struct SearchedTable {
   SpotlightCategory category;
   QString table;
@@ -103,8 +116,11 @@ const std::vector<SearchedTable> &searchedTables() {
          item.color = kBlue;
        }},
       {SpotlightCategory::firstCommunions, QStringLiteral("first_communions"),
-       {"first_name", "last_name", "school_name", "certificate_number"},
-       {"id", "first_name", "last_name", "certificate_number", "communion_date", "school_name"},
+       rolesOf(FirstCommunionKind::fields(), {FieldRole::FirstName, FieldRole::LastName}) << "school_name"
+           << rolesOf(FirstCommunionKind::fields(), {FieldRole::ActNumber}),
+       QStringList{"id"} << rolesOf(FirstCommunionKind::fields(), {FieldRole::FirstName, FieldRole::LastName,
+                                                                    FieldRole::ActNumber, FieldRole::MainDate})
+                         << "school_name",
        QStringLiteral("communion_"), QStringLiteral("firstCommunions"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
@@ -142,8 +158,9 @@ const std::vector<SearchedTable> &searchedTables() {
          item.color = kPink;
        }},
       {SpotlightCategory::funerals, QStringLiteral("funerals"),
-       {"deceased_first_name", "deceased_last_name", "funeral_act_number", "cemetery_name"},
-       {"id", "deceased_first_name", "deceased_last_name", "funeral_act_number", "death_date", "cemetery_name"},
+       rolesOf(FuneralKind::fields(), {FieldRole::FirstName, FieldRole::LastName, FieldRole::ActNumber}) << "cemetery_name",
+       QStringList{"id"} << rolesOf(FuneralKind::fields(), {FieldRole::FirstName, FieldRole::LastName, FieldRole::ActNumber})
+                         << "death_date" << "cemetery_name",
        QStringLiteral("funeral_"), QStringLiteral("funerals"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);

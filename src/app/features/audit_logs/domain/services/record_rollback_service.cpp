@@ -3,10 +3,15 @@
 #include <QUuid>
 #include <stdexcept>
 
+#include "core/registers/register_field_roles.h"
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
 #include "features/audit_logs/data/repositories/audit_log_repository_impl.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
+#include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
@@ -57,8 +62,7 @@ void text(RollbackPlan &plan, const Json &version, const char *column, std::init
 }
 
 // The first present key decides; a value that does not parse leaves the column as it is.
-void date(RollbackPlan &plan, const Json &version, const char *column, std::initializer_list<const char *> keys) {
-  const Json *v = firstPresent(version, keys);
+void dateOf(RollbackPlan &plan, const Json *v, const char *column) {
   if (!v || !v->is_string()) return;
   const QString raw = QString::fromStdString(v->get<std::string>()).trimmed();
   QDateTime parsed = QDateTime::fromString(raw, Qt::ISODateWithMs);
@@ -69,34 +73,48 @@ void date(RollbackPlan &plan, const Json &version, const char *column, std::init
   if (parsed.isValid()) plan.columns.push_back({QString::fromLatin1(column), sql::SqlValue(parsed)});
 }
 
+// A kind's act number, person's names and main date, by the roles of its
+// described fields: a text under its member's name, its column or its audit
+// keys, a date (as before) under its member's name or its audit keys, then
+// under the kind's older keys.
+template <typename E>
+void describedPlan(RollbackPlan &plan, const Json &version, const registers::FieldTable<E> &table,
+                   std::vector<const char *> olderActKeys = {}, std::vector<const char *> olderDateKeys = {}) {
+  using registers::FieldRole;
+  for (FieldRole role : {FieldRole::ActNumber, FieldRole::FirstName, FieldRole::LastName, FieldRole::MainDate}) {
+    const registers::FieldInfo<E> *f = registers::fieldWithRole(table, role);
+    if (!f) continue;
+    std::vector<std::string> keys{f->name};
+    if (role != FieldRole::MainDate) keys.emplace_back(f->column);
+    for (const QString &k : f->presentation.auditKeys) keys.push_back(k.toStdString());
+    for (const char *k : role == FieldRole::MainDate ? olderDateKeys : role == FieldRole::ActNumber ? olderActKeys
+                                                                                                   : std::vector<const char *>{})
+      keys.emplace_back(k);
+    const Json *v = nullptr;
+    for (const std::string &k : keys)
+      if ((v = present(version, k.c_str()))) break;
+    if (role == FieldRole::ActNumber) plan.actNumberColumn = QString::fromLatin1(f->column);
+    if (role == FieldRole::MainDate)
+      dateOf(plan, v, f->column);
+    else if (v)
+      plan.columns.push_back({QString::fromLatin1(f->column), plainText(*v)});
+  }
+}
+
 RollbackPlan planFor(const QString &table, const Json &v) {
   RollbackPlan plan;
   if (table == QLatin1String("baptisms")) {
-    plan.actNumberColumn = QStringLiteral("baptism_number");
-    text(plan, v, "baptism_number", {"baptismNumber", "baptism_number"});
-    text(plan, v, "baptized_first_name", {"baptizedFirstName", "baptized_first_name"});
-    text(plan, v, "baptized_last_name", {"baptizedLastName", "baptized_last_name"});
-    date(plan, v, "baptism_date", {"baptismDate"});
+    describedPlan(plan, v, BaptismColumnsKind::fields());
   } else if (table == QLatin1String("confirmations")) {
-    plan.actNumberColumn = QStringLiteral("certificate_number");
-    text(plan, v, "certificate_number", {"certificateNumber", "certificate_number", "confirmationNumber"});
-    text(plan, v, "first_name", {"firstName", "first_name"});
-    text(plan, v, "last_name", {"lastName", "last_name"});
-    date(plan, v, "date_of_confirmation", {"dateOfConfirmation", "confirmationDate"});
+    describedPlan(plan, v, ConfirmationKind::fields(), {"confirmationNumber"}, {"confirmationDate"});
   } else if (table == QLatin1String("marriages")) {
-    plan.actNumberColumn = QStringLiteral("certificate_number");
-    text(plan, v, "certificate_number", {"certificateNumber", "certificate_number"});
+    describedPlan(plan, v, MarriageKind::fields(), {}, {"dateOfMarriage"});
     text(plan, v, "husband_first_name", {"husbandFirstName", "groomFirstName", "husband_first_name"});
     text(plan, v, "husband_last_name", {"husbandLastName", "groomLastName", "husband_last_name"});
     text(plan, v, "wife_first_name", {"wifeFirstName", "brideFirstName", "wife_first_name"});
     text(plan, v, "wife_last_name", {"wifeLastName", "brideLastName", "wife_last_name"});
-    date(plan, v, "date_of_marriage", {"dateOfMarriage", "marriageDate"});
   } else if (table == QLatin1String("funerals")) {
-    plan.actNumberColumn = QStringLiteral("funeral_act_number");
-    text(plan, v, "funeral_act_number", {"funeralActNumber", "actNumber", "funeral_act_number", "act_number"});
-    text(plan, v, "deceased_first_name", {"deceasedFirstName", "deceased_first_name"});
-    text(plan, v, "deceased_last_name", {"deceasedLastName", "deceased_last_name"});
-    date(plan, v, "funeral_date", {"funeralDate"});
+    describedPlan(plan, v, FuneralKind::fields());
   } else if (table == QLatin1String("intentions")) {
     text(plan, v, "description", {"description"});
     text(plan, v, "ordered_by", {"orderedBy", "ordered_by"});

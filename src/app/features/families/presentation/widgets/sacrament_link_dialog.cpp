@@ -11,6 +11,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/validated_date_field.h"
+#include "core/registers/register_field_roles.h"
 #include "core/ui/sacrament_visuals.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
@@ -262,7 +263,7 @@ QCoro::Task<> SacramentLinkDialog::reload() {
   try {
     const auto &t = database->baptisms();
     sql::SelectQuery q;
-    q.where = t.baptizedFirstName().eq(f) && t.baptizedLastName().eq(l);
+    q.where = registers::personNamed(t, BaptismColumnsKind::fields(), f, l);
     auto reading = database->select(t, q);
     for (const auto &row : co_await reading) {
       const Baptism b = BaptismKind::fromRow(row);
@@ -291,7 +292,7 @@ QCoro::Task<> SacramentLinkDialog::reload() {
   try {
     const auto &t = database->firstCommunions();
     sql::SelectQuery q;
-    q.where = t.firstName().eq(f) && t.lastName().eq(l) && t.isDeleted().eq(false);
+    q.where = registers::personNamed(t, FirstCommunionKind::fields(), f, l) && t.isDeleted().eq(false);
     auto reading = database->select(t, q);
     for (const auto &row : co_await reading) {
       const FirstCommunion e = FirstCommunionKind::fromRow(row);
@@ -321,7 +322,7 @@ QCoro::Task<> SacramentLinkDialog::reload() {
   try {
     const auto &t = database->confirmations();
     sql::SelectQuery q;
-    q.where = t.firstName().eq(f) && t.lastName().eq(l);
+    q.where = registers::personNamed(t, ConfirmationKind::fields(), f, l);
     auto reading = database->select(t, q);
     for (const auto &row : co_await reading) {
       const Confirmation e = ConfirmationKind::fromRow(row);
@@ -369,16 +370,17 @@ QCoro::Task<> SacramentLinkDialog::reload() {
   try {
     const auto &t = database->funerals();
     sql::SelectQuery q;
-    q.where = t.deceasedFirstName().eq(f) && t.deceasedLastName().eq(l);
+    q.where = registers::personNamed(t, FuneralKind::fields(), f, l);
     auto reading = database->select(t, q);
     for (const auto &row : co_await reading) {
       const Funeral e = FuneralKind::fromRow(row);
+      const auto &fields = FuneralKind::fields();
       auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
         return FuneralFormDialog::show(ctx, c, FuneralFormDialog::Input{e, e.parishId, false});
       };
       auto onEdit = editThen(edit);
-      found[4].push_back({e.id, tr4("Akt zgonu / pogrzebu nr: ", "Death / funeral record no.: ", "Acte de décès / d'obsèques n° : ", "Atto di morte / funerale n.: ") + linkOr(e.funeralActNumber, QStringLiteral("—")),
-                          tr4("Data pogrzebu: ", "Funeral date: ", "Date des obsèques : ", "Data del funerale: ") + fmtDate(e.funeralDate),
+      found[4].push_back({e.id, tr4("Akt zgonu / pogrzebu nr: ", "Death / funeral record no.: ", "Acte de décès / d'obsèques n° : ", "Atto di morte / funerale n.: ") + linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—")),
+                          tr4("Data pogrzebu: ", "Funeral date: ", "Date des obsèques : ", "Data del funerale: ") + fmtDate(registers::roleDate(fields, e)),
                           {tr4("• Data zgonu: ", "• Date of death: ", "• Date du décès : ", "• Data del decesso: ") + fmtDate(e.deathDate),
                            linkLine(tr4("Miejsce zgonu: ", "Place of death: ", "Lieu du décès : ", "Luogo del decesso: "), e.deathPlace),
                            linkLine(tr4("Cmentarz / Miejsce spoczynku: ", "Cemetery / resting place: ", "Cimetière / lieu de sépulture : ", "Cimitero / luogo di sepoltura: "), e.burialPlace),

@@ -10,6 +10,8 @@
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
 
@@ -238,17 +240,19 @@ RecordPickerTexts SelectFuneralDialog::texts(const QString &language) {
 RecordPickerRow SelectFuneralDialog::row(const Funeral &f, const QString &language) {
   const UiLang l = pickerLang(language);
   RecordPickerRow r;
-  const QString name = f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName;
+  const auto &fields = FuneralKind::fields();
+  const QString name = registers::personName(fields, f);
+  const QString number = registers::roleText(fields, f, registers::FieldRole::ActNumber);
   r.key = f.id;
   r.firstLine = name;
-  if (!f.funeralActNumber.isEmpty()) r.badge = tr4(l, "Akt nr ", "Act no. ", "Atto n. ", "Acte n° ") + f.funeralActNumber;
+  if (!number.isEmpty()) r.badge = tr4(l, "Akt nr ", "Act no. ", "Atto n. ", "Acte n° ") + number;
   r.secondLine = tr4(l, "Zgon: ", "Death: ", "Decesso: ", "Décès : ") + pickerDate(f.deathDate) + QStringLiteral(" • ") +
-                 tr4(l, "Pogrzeb: ", "Funeral: ", "Funerale: ", "Obsèques : ") + pickerDate(f.funeralDate);
+                 tr4(l, "Pogrzeb: ", "Funeral: ", "Funerale: ", "Obsèques : ") + pickerDate(registers::roleDate(fields, f));
   // The burial place stands in only for a cemetery name the record does not have at all.
   const QString cemetery = f.cemeteryName ? *f.cemeteryName : f.burialPlace.value_or(QString());
   if (!cemetery.isEmpty())
     r.secondLine += tr4(l, " • Cmentarz: ", " • Cemetery: ", " • Cimitero: ", " • Cimetière : ") + cemetery;
-  r.searchKeys = {name, f.funeralActNumber};
+  r.searchKeys = {name, number};
   return r;
 }
 

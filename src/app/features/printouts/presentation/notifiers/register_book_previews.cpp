@@ -16,6 +16,8 @@
 #include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
 
@@ -282,8 +284,9 @@ QString RegisterBookPreviews::shortNotes(const std::optional<QString> &notes) {
 }
 
 QStringList RegisterBookPreviews::funeralRow(const Funeral &f, int position) {
-  return {QString::number(position), f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName,
-          printout::formatDate(f.deathDate), previewDash(f.deathPlace), printout::formatDate(f.funeralDate),
+  const auto &fields = FuneralKind::fields();
+  return {QString::number(position), registers::personName(fields, f),
+          printout::formatDate(f.deathDate), previewDash(f.deathPlace), printout::formatDate(registers::roleDate(fields, f)),
           previewDash(f.notes)};
 }
 

@@ -32,6 +32,9 @@
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "platform/state/provider_future.h"
 #include "platform/system/time_source.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 
 namespace sarvel {
 
@@ -171,7 +174,7 @@ QCoro::Task<> PrintoutsHandlers::baptismBook(QWidget *page, Container *container
 
 QCoro::Task<> PrintoutsHandlers::marriageBook(QWidget *page, Container *container) {
   return bookHandler<Marriage, MarriagesListData>(
-      page, container, &allMarriagesProvider, [](const Marriage &m) { return m.certificateNumber; },
+      page, container, &allMarriagesProvider, registers::actNumberOf(MarriageKind::fields()),
       [](const Marriage &m) { return bookYear(m.marriageDate); },
       [](Container *c, MarriagesListData data) {
         return c->read(generateMarriagesBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
@@ -181,7 +184,7 @@ QCoro::Task<> PrintoutsHandlers::marriageBook(QWidget *page, Container *containe
 
 QCoro::Task<> PrintoutsHandlers::funeralBook(QWidget *page, Container *container) {
   return bookHandler<Funeral, FuneralsListData>(
-      page, container, &allFuneralsProvider, [](const Funeral &f) { return f.funeralActNumber; },
+      page, container, &allFuneralsProvider, registers::actNumberOf(FuneralKind::fields()),
       [](const Funeral &f) { return bookYear(f.deathDate); },
       [](Container *c, FuneralsListData data) {
         return c->read(generateFuneralsBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());

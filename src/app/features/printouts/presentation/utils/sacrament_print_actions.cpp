@@ -28,6 +28,8 @@
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 #include "l10n/generated/app_localizations.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
 
@@ -308,7 +310,11 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::marriagesFor(Naming
 
 std::vector<SacramentPrintDefinition> SacramentPrintActions::funeralsFor(Naming naming) {
   const RecordDocumentAsk choose = printPicker<Funeral>(&SelectFuneralDialog::show);
-  const auto deceased = [](const Funeral &f) { return printName(f.deceasedFirstName, f.deceasedLastName); };
+  const auto deceased = [](const Funeral &f) {
+    const auto &fields = FuneralKind::fields();
+    return printName(registers::roleText(fields, f, registers::FieldRole::FirstName),
+                     registers::roleText(fields, f, registers::FieldRole::LastName));
+  };
   PrintDocumentRecipe<Funeral> certificate{previewTitle(naming, "Świadectwo Pogrzebu", "Świadectwo pogrzebu"),
                                          printSource<Funeral>, deceased,
                                          printWithoutNotes<Funeral, FuneralCertificateGenerator>()};

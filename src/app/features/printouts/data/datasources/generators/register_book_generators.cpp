@@ -8,6 +8,8 @@
 #include "features/printouts/presentation/utils/printout_i18n.h"
 #include "features/printouts/presentation/utils/printout_standards.h"
 #include "platform/pdf/pdf_layout.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
 
@@ -257,10 +259,12 @@ QStringList FuneralsBookGenerator::headers() {
 }
 
 QStringList FuneralsBookGenerator::row(const Funeral &f) {
-  return {f.funeralActNumber,
+  using registers::FieldRole;
+  const auto &fields = FuneralKind::fields();
+  return {registers::roleText(fields, f, FieldRole::ActNumber),
           f.deathPlace + QLatin1Char('\n') + bookDate(f.deathDate),
-          bookDate(f.funeralDate),
-          bookName(f.deceasedFirstName, f.deceasedLastName),
+          bookDate(registers::roleDate(fields, f)),
+          registers::personName(fields, f),
           QStringLiteral("Ur: ") + bookDate(f.birthDate) + QLatin1Char('\n') + QStringLiteral("w: ") + f.birthPlace,
           f.causeOfDeath,
           QStringLiteral("Cmentarz: ") + bookText(f.burialPlace) + QLatin1Char('\n') + QStringLiteral("Szafarz: ") +
