@@ -17,9 +17,10 @@ set(SARVEL_APP_UNITY_GROUP_FILES 64 CACHE STRING "Most source files in one unity
 # Each register's screens and data layer (features/sacraments/<name>) are
 # what a developer edits most: groups of about this many files there (1: each
 # file on its own), so that a one-line edit of a form or a list page recompiles
-# one to four files, not the register's nine (measured against 1, 8 and one
-# group per area in docs/BUILD.md). Named anew whenever its default changes.
-set(SARVEL_APP_REGISTER_GROUP_FILES 4 CACHE STRING "Most source files in one unity group of a register's screens or data layer")
+# that file, not the register's nine. Split by hash, groups of 4 put a list page
+# or a form beside its register's heavy providers file in three registers of
+# five (docs/BUILD.md). Named anew whenever its default changes.
+set(SARVEL_APP_REGISTER_GROUP_FILES 1 CACHE STRING "Most source files in one unity group of a register's screens or data layer")
 # Test folders change less often than application code and an edit there
 # rebuilds one executable only: fewer, larger groups.
 set(SARVEL_TEST_UNITY_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a test executable")

@@ -6,22 +6,25 @@
 #     (Sarvel) and, after another edit, through the test executable of the register screens.
 # Wall and CPU (user + system) of each step; the load average is sampled every 30 s into
 # OUT/load.log. SRC is edited and restored: give it a copy of the tree (git archive) with
-# tests/conformance/node_modules. See docs/BUILD.md.
+# tests/conformance/node_modules. With MEASURE_BUILD=<dir>, only the edits, in that
+# existing build of SRC (built before, with or without the compiler cache). See docs/BUILD.md.
 set -euo pipefail
 src=$(cd "$1" && pwd); out=$(mkdir -p "$2" && cd "$2" && pwd)
-build="$out/build"
+build="${MEASURE_BUILD:-$out/build}"
 cores=${MEASURE_CORES:-0,1}
-rm -rf "$build"
 export CCACHE_DISABLE=1
 (while :; do echo "$(date -u +%T) $(cut -d' ' -f1-3 /proc/loadavg)"; sleep 30; done) > "$out/load.log" &
 sampler=$!
 trap 'kill $sampler' EXIT
 TIMEFORMAT="%R s wall, %U s user, %S s system"
 echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg)"
-# scripts/test prints the build's and the tests' times apart; this one adds the configure.
-{ time (cd "$src" && SARVEL_BUILD_DIR="$build" taskset -c "$cores" scripts/test > "$out/test.log" 2>&1) ; } 2> "$out/total.time" || true
-grep -E '^(build|tests):|tests passed|tests failed' "$out/test.log" || true
-echo "clean build + tests, configure included: $(cat "$out/total.time")"
+if [ -z "${MEASURE_BUILD:-}" ]; then
+  rm -rf "$build"
+  # scripts/test prints the build's and the tests' times apart; this one adds the configure.
+  { time (cd "$src" && SARVEL_BUILD_DIR="$build" taskset -c "$cores" scripts/test > "$out/test.log" 2>&1) ; } 2> "$out/total.time" || true
+  grep -E '^(build|tests):|tests passed|tests failed' "$out/test.log" || true
+  echo "clean build + tests, configure included: $(cat "$out/total.time")"
+fi
 edit() {  # edit FILE TARGET
   local file=$1 target=$2
   cp -p "$src/$file" "$out/original"
