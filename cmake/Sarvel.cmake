@@ -14,6 +14,13 @@ set(SARVEL_UNITY_GROUP_LIMIT 64 CACHE STRING "Most source files in one unity gro
 # one-line edit recompiles a few files, not a whole feature (see docs/BUILD.md
 # for the measured sizes). Named anew whenever its default changes.
 set(SARVEL_APP_UNITY_GROUP_FILES 64 CACHE STRING "Most source files in one unity group of the application's libraries")
+# Each register's screens and data layer (features/sacraments/<name>) are
+# what a developer edits most: groups of about this many files there (1: each
+# file on its own), so that a one-line edit of a form or a list page recompiles
+# that file, not the register's nine. Split by hash, groups of 4 put a list page
+# or a form beside its register's heavy providers file in three registers of
+# five (docs/BUILD.md). Named anew whenever its default changes.
+set(SARVEL_APP_REGISTER_GROUP_FILES 1 CACHE STRING "Most source files in one unity group of a register's screens or data layer")
 # Test folders change less often than application code and an edit there
 # rebuilds one executable only: fewer, larger groups.
 set(SARVEL_TEST_UNITY_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a test executable")
@@ -66,7 +73,8 @@ function(sarvel_use_pch target)
   endif()
 endfunction()
 
-# sarvel_unity(<target> BASE <dir> [LEAF_DIRS <regex>] [GROUP_FILES <n>] [SKIP <files...>])
+# sarvel_unity(<target> BASE <dir> [LEAF_DIRS <regex>] [GROUP_FILES <n>]
+#              [SMALL_DIRS <regex> SMALL_GROUP_FILES <n>] [SKIP <files...>])
 # Puts the target's .cpp files under <dir> into unity groups: the files of one
 # area (first folder under <dir>; core/<name>, data/<name>, features/<name> and
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
@@ -80,14 +88,16 @@ endfunction()
 # LEAF_DIRS areas are pooled into one area of the target (split by hash like
 # any other). The target's AUTOMOC file (mocs_compilation.cpp) is compiled as
 # the first file of its smallest group rather than as a translation unit of
-# its own. GROUP_FILES overrides SARVEL_UNITY_GROUP_LIMIT.
+# its own. GROUP_FILES overrides SARVEL_UNITY_GROUP_LIMIT. Files whose folder
+# matches SMALL_DIRS form areas as LEAF_DIRS do, split at SMALL_GROUP_FILES:
+# the code edited most, where a one-line edit must recompile little.
 # The group files are written here rather than by CMake's UNITY_BUILD, whose
 # files include each source by its absolute path: that path is part of every
 # group's preprocessed text, so a clone in another folder never hit the
 # compiler cache. These include each source by its path relative to the group
 # file, which is the same in every clone.
 function(sarvel_unity target)
-  cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS;GROUP_FILES" "SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS;GROUP_FILES;SMALL_DIRS;SMALL_GROUP_FILES" "SKIP" ${ARGN})
   if(NOT SARVEL_UNITY_BUILD)
     return()
   endif()
@@ -104,6 +114,7 @@ function(sarvel_unity target)
   set(unity_dir "${binary_dir}/${target}_unity")
   set(keys "")
   set(leaf_keys "")
+  set(small_keys "")
   set(leaf_groups "")
   foreach(src IN LISTS sources)
     if(NOT src MATCHES "\\.cpp$")
@@ -116,7 +127,16 @@ function(sarvel_unity target)
     endif()
     get_filename_component(dir "${rel}" DIRECTORY)
     set(leaf OFF)
-    if(ARG_LEAF_DIRS AND dir MATCHES "${ARG_LEAF_DIRS}")
+    set(small_area OFF)
+    if(ARG_SMALL_DIRS AND dir MATCHES "${ARG_SMALL_DIRS}")
+      set(leaf ON)
+      set(small_area ON)
+      if(CMAKE_MATCH_1)
+        set(key "${CMAKE_MATCH_1}")
+      else()
+        set(key "${dir}")
+      endif()
+    elseif(ARG_LEAF_DIRS AND dir MATCHES "${ARG_LEAF_DIRS}")
       set(leaf ON)
       if(CMAKE_MATCH_1)
         set(key "${CMAKE_MATCH_1}")
@@ -141,6 +161,9 @@ function(sarvel_unity target)
     if(leaf)
       list(APPEND leaf_keys ${id})
     endif()
+    if(small_area)
+      list(APPEND small_keys ${id})
+    endif()
   endforeach()
   # Small areas share the pool, when there are at least two of them.
   set(small "")
@@ -162,9 +185,13 @@ function(sarvel_unity target)
   set(groups "")
   foreach(id IN LISTS keys)
     list(LENGTH files_${id} count)
+    set(group_files ${ARG_GROUP_FILES})
+    if(id IN_LIST small_keys)
+      set(group_files ${ARG_SMALL_GROUP_FILES})
+    endif()
     set(buckets 1)
     while(buckets LESS 64)
-      math(EXPR capacity "${buckets} * ${ARG_GROUP_FILES}")
+      math(EXPR capacity "${buckets} * ${group_files}")
       if(NOT count GREATER capacity)
         break()
       endif()
@@ -173,8 +200,13 @@ function(sarvel_unity target)
     foreach(file IN LISTS files_${id})
       file(RELATIVE_PATH rel "${ARG_BASE}" "${file}")
       string(MD5 digest "${rel}")
-      string(SUBSTRING "${digest}" 0 6 digest)
-      math(EXPR bucket "0x${digest} % ${buckets}")
+      if(group_files EQUAL 1)
+        # Each file on its own: named by its digest, never sharing a bucket.
+        string(SUBSTRING "${digest}" 0 8 bucket)
+      else()
+        string(SUBSTRING "${digest}" 0 6 digest)
+        math(EXPR bucket "0x${digest} % ${buckets}")
+      endif()
       set(group "${id}_${bucket}_${base_digest}")
       if(NOT group IN_LIST groups)
         list(APPEND groups ${group})
