@@ -5,6 +5,9 @@
 
 namespace sarvel {
 
+// Made in its own file (the _description.cpp beside this one).
+extern template RegisterListDescription describeRegisterList<BaptismPageTraits>();
+
 namespace {
 
 QString baptismPageDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
@@ -121,7 +124,5 @@ PrintableRecord BaptismPageTraits::printable(const Baptism &b) {
   r.notes = b.notes().value_or(QString());
   return r;
 }
-
-template RegisterListDescription describeRegisterList<BaptismPageTraits>();
 
 }  // namespace sarvel

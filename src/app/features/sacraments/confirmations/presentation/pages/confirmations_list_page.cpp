@@ -11,6 +11,9 @@
 
 namespace sarvel {
 
+// Made in its own file (the _description.cpp beside this one).
+extern template RegisterListDescription describeRegisterList<ConfirmationPageTraits>();
+
 namespace {
 
 QString confirmationPageDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
@@ -169,7 +172,5 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
       .setPdfBytes(result.value(), subtitle, QStringLiteral("Lista bierzmowań"));
   if (guard && guard->isVisible()) openPdfPreview(guard, *container);
 }
-
-template RegisterListDescription describeRegisterList<ConfirmationPageTraits>();
 
 }  // namespace sarvel

@@ -7,6 +7,9 @@
 
 namespace sarvel {
 
+// Made in its own file (the _description.cpp beside this one).
+extern template RegisterListDescription describeRegisterList<FirstCommunionPageTraits>();
+
 namespace {
 
 QString firstCommunionPageDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
@@ -170,7 +173,5 @@ QCoro::Task<std::optional<int>> FirstCommunionPageTraits::storeScanned(platform:
   co_await reloading;
   co_return count;
 }
-
-template RegisterListDescription describeRegisterList<FirstCommunionPageTraits>();
 
 }  // namespace sarvel

@@ -6,6 +6,9 @@
 
 namespace sarvel {
 
+// Made in its own file (the _description.cpp beside this one).
+extern template RegisterListDescription describeRegisterList<FuneralPageTraits>();
+
 namespace {
 
 QString funeralPageDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
@@ -120,7 +123,5 @@ QCoro::Task<> FuneralsListPage::printList(bool selectionOnly) {
   auto printing = Base::printList();
   co_await printing;
 }
-
-template RegisterListDescription describeRegisterList<FuneralPageTraits>();
 
 }  // namespace sarvel

@@ -17,6 +17,9 @@
 
 namespace sarvel {
 
+// Made in its own file (the _description.cpp beside this one).
+extern template RegisterListDescription describeRegisterList<MarriagePageTraits>();
+
 namespace {
 
 QString marriagesPageDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
@@ -317,7 +320,5 @@ QCoro::Task<std::vector<MarriageWithSpouses>> MarriagePageTraits::importCsv(QStr
   const std::vector<Marriage> read = co_await parsing;
   co_return MarriageListTraits::withSpouses(read);
 }
-
-template RegisterListDescription describeRegisterList<MarriagePageTraits>();
 
 }  // namespace sarvel

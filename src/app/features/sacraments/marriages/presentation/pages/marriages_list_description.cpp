@@ -1,0 +1,12 @@
+// The page's run-time description, made from its traits in a file of its own:
+// it is the costliest part of the page to compile, and an edit of the page
+// does not change it.
+
+#include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
+
+namespace sarvel {
+
+template RegisterListDescription describeRegisterList<MarriagePageTraits>();
+
+}  // namespace sarvel
