@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -141,6 +142,9 @@ QStringList undrawableTextsIn(const QWidget *root) {
 QStringList cutTextsIn(const QWidget *root) {
   QStringList found;
   if (!root) return found;
+  // A text changed by a late delivery has its layout pass still posted: sizes
+  // are read once the layouts have taken it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QList<const QWidget *> widgets{root};
   for (const QWidget *w : root->findChildren<QWidget *>()) widgets << w;
   for (const QWidget *w : widgets) {
