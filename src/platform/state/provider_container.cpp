@@ -51,6 +51,11 @@ void Ref::defer(std::function<void()> call) const { checked()->container().defer
 ElementBase &Ref::watchElement(const ProviderBase &provider) const {
   ElementBase *self = checked();
   ElementBase &target = self->container().elementFor(provider);
+  // Brought up to date before this build depends on it: a change it makes
+  // in rebuilding would otherwise mark this build dirty and rebuild it
+  // while it runs.
+  target.ensureBuilt();
+  if (!mounted()) throw std::logic_error("provider reference used after its build ended");
   self->addDependency(&target);
   return target;
 }

@@ -76,6 +76,25 @@ TEST(ProviderContainer, LazyRebuildWhenNobodyListens) {
   EXPECT_EQ(labelBuilds, 2);
 }
 
+namespace {
+StateProvider<bool> wantsDoubled("wantsDoubled", false);
+Provider<int> maybeDoubled("maybeDoubled", [](const Ref &ref) { return ref.watch(wantsDoubled) ? ref.watch(doubled) : 0; });
+}  // namespace
+
+// A listened build that starts watching a stale provider: the provider's
+// rebuild changes its value, which must not rebuild the build that is
+// running (that was reported as a circular dependency).
+TEST(ProviderContainer, WatchingAStaleProviderInsideAListenedBuild) {
+  ProviderContainer c;
+  std::vector<int> heard;
+  auto sub = c.listen(maybeDoubled, [&](const auto &, int next) { heard.push_back(next); });
+  EXPECT_EQ(c.read(doubled), 2);
+  c.notifier(counter).set(4);  // nobody watches doubled: it is left stale
+  c.notifier(wantsDoubled).set(true);
+  EXPECT_EQ(c.read(maybeDoubled), 8);
+  EXPECT_EQ(heard, std::vector<int>{8});
+}
+
 TEST(ProviderContainer, ReadDoesNotSubscribe) {
   resetCounts();
   ProviderContainer c;
