@@ -34,7 +34,7 @@ const CustomPresets<Funeral> &FuneralPageTraits::presets() {
 
 QString FuneralPageTraits::cellText(const Funeral &f, int column, bool compact) {
   if (compact) {
-    if (column == 0) return funeralPageName(f) + QStringLiteral("\nAkt: ") + f.funeralActNumber;
+    if (column == 0) return funeralPageName(f) + (QLatin1Char('\n') + register_page_texts::actPrefix()) + f.funeralActNumber;
     return funeralPageDate(f.funeralDate);
   }
   switch (column) {
