@@ -469,11 +469,11 @@ QCoro::Task<> RegisterListPage::downloadTemplate() {
     co_return;
   }
   if (!error.isEmpty()) {
-    showFeedback(QStringLiteral("Błąd eksportu szablonu ") + d_.pluralWord + QStringLiteral(": ") + error, red());
+    showFeedback(tr4("Błąd eksportu szablonu ", "Could not export the template of ", "Impossible d'exporter le modèle des ", "Impossibile esportare il modello dei ") + pickDescribed(d_.pluralWord) + QStringLiteral(": ") + error, red());
     co_return;
   }
   if (path && !path->isEmpty())
-    showFeedback(QStringLiteral("Wyeksportowano szablon ") + d_.pluralWord + QStringLiteral(" do: ") + *path,
+    showFeedback(tr4("Wyeksportowano szablon ", "Exported the template of ", "Modèle exporté : ", "Modello esportato: ") + pickDescribed(d_.pluralWord) + tr4(" do: ", " to: ", " vers : ", " in: ") + *path,
                  green());
 }
 
@@ -489,7 +489,7 @@ QCoro::Task<> RegisterListPage::importCsv() {
   const auto d = std::make_shared<const RegisterListDescription>(d_);
   ImportHandlerEnv env;
   env.mounted = [alive] { return *alive; };
-  const QString label = d->importWord.value_or(d->pluralWord);
+  const QString label = pickDescribed(d->importWord.value_or(d->pluralWord));
   if (d->importData) env = d->importData(env, *container);
   env = withImportHandlerUi(env, this, *container, label, [self]() -> QCoro::Task<> {
     if (!self) co_return;

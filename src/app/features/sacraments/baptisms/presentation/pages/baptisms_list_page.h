@@ -73,8 +73,8 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   // The error view's retry: the current parish, or the test parish in the test mode.
   static std::optional<QString> retryParish(platform::state::ProviderContainer &c);
-  static QString pluralWord() { return QStringLiteral("chrztów"); }
-  static QString singularWord() { return QStringLiteral("chrztu"); }
+  static QString pluralWord() { return QStringLiteral("chrztów|baptisms|baptêmes|battesimi"); }
+  static QString singularWord() { return QStringLiteral("chrztu|baptism|baptême|battesimo"); }
 
   static QString printSheetTitle() { return QStringLiteral("Wydruki chrztów"); }
   static QString printSheetSubtitle() {

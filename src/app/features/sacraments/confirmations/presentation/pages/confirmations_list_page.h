@@ -59,8 +59,8 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak bierzmowań do wyeksportowania."); }
-  static QString pluralWord() { return QStringLiteral("bierzmowań"); }
-  static QString singularWord() { return QStringLiteral("bierzmowania"); }
+  static QString pluralWord() { return QStringLiteral("bierzmowań|confirmations|confirmations|cresime"); }
+  static QString singularWord() { return QStringLiteral("bierzmowania|confirmation|confirmation|cresima"); }
   static QString printSheetTitle() { return tr4("Wydruki bierzmowań", "Confirmation printouts", "Impressions de confirmation", "Stampe delle cresime"); }
   static QString printSheetSubtitle() {
     return tr4("Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.", "Choose the document to generate for the chosen confirmation record.",

@@ -56,8 +56,8 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static UiIcon emptyIcon() { return AppIcon::ihs; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak wpisów I Komunii do wyeksportowania."); }
-  static QString pluralWord() { return QStringLiteral("I Komunii"); }
-  static QString singularWord() { return QStringLiteral("wpisu I Komunii"); }
+  static QString pluralWord() { return QStringLiteral("I Komunii|First Communions|premières communions|Prime Comunioni"); }
+  static QString singularWord() { return QStringLiteral("wpisu I Komunii|First Communion entry|inscription de première communion|atto di Prima Comunione"); }
   static QString printSheetTitle() { return tr4("Wydruki I Komunii Świętej", "First Communion printouts", "Impressions de première communion", "Stampe della Prima Comunione"); }
   static QString printSheetSubtitle() {
     return tr4("Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.", "Choose the document to generate for the chosen First Communion record.",

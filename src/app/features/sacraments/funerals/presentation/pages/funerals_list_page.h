@@ -79,9 +79,9 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   // A reload keeps the list loaded, so only a list not yet read or failed refuses, with the empty list's words.
   static QString noRecordsText() { return QStringLiteral("Brak pogrzebów do wyeksportowania."); }
   static QString notLoadedText() { return noRecordsText(); }
-  static QString pluralWord() { return QStringLiteral("pogrzebów"); }
-  static QString singularWord() { return QStringLiteral("pogrzebu"); }
-  static QString templateWord() { return QStringLiteral("szablonu pogrzebów"); }
+  static QString pluralWord() { return QStringLiteral("pogrzebów|funerals|funérailles|funerali"); }
+  static QString singularWord() { return QStringLiteral("pogrzebu|funeral|funérailles|funerale"); }
+  static QString templateWord() { return QStringLiteral("szablonu pogrzebów|funeral template|modèle des funérailles|modello dei funerali"); }
   static QString importWord() { return QStringLiteral("wpisów pogrzebów"); }
 
   static QString printSheetTitle() { return QStringLiteral("Wydruki pogrzebów"); }

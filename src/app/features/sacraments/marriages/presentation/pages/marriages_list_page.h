@@ -83,8 +83,8 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString notLoadedText() { return QStringLiteral("Dane małżeństw nie są jeszcze załadowane."); }
   static QString noRecordsText() { return QStringLiteral("Brak małżeństw do wyeksportowania."); }
-  static QString pluralWord() { return QStringLiteral("małżeństw"); }
-  static QString singularWord() { return QStringLiteral("małżeństwa"); }
+  static QString pluralWord() { return QStringLiteral("małżeństw|marriages|mariages|matrimoni"); }
+  static QString singularWord() { return QStringLiteral("małżeństwa|marriage|mariage|matrimonio"); }
 
   static QString printSheetTitle() { return tr4("Wydruki małżeństw", "Marriage printouts", "Impressions de mariage", "Stampe dei matrimoni"); }
   static QString printSheetSubtitle() {
