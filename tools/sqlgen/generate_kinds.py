@@ -15,8 +15,12 @@ The kind line:
        [outbox=no] (the register writes its own outbox payload)
        [after_read=<function>] [extra=<header>] [tail=<columns>]
        [person=<first name column>,<last name column>] [main_date=<column>]
-  act=, person= and main_date= give those fields their roles in the field
-  table (the act number, the person's names, the main date).
+       [minister=<column>] [place=<column>] [cemetery=<column>]
+       [death_place=<column>] [death_cause=<column>]
+  act=, person=, main_date= and the others give those fields their roles in
+  the field table (the act number, the person's names, the main date, who
+  gave the sacrament or led the rite, where it took place or the deceased
+  rests, the cemetery, where and of what the person died).
        [plain] [payload_text]
        [entity=<Class> entity_header=<path> flatten=<fn> unflatten=<fn>]
        [entity=<Class> entity_path=<path> members=... (kind_classes.py: the
@@ -202,7 +206,10 @@ class Kind:
             raise SystemExit(f"kind {self.name}: person= names the first and the last name's columns")
         self.roles = {}
         for column, role in ((self.act, "ActNumber"), (person[0] if person else None, "FirstName"),
-                             (person[1] if person else None, "LastName"), (self.o.get("main_date"), "MainDate")):
+                             (person[1] if person else None, "LastName"), (self.o.get("main_date"), "MainDate"),
+                             (self.o.get("minister"), "Minister"), (self.o.get("place"), "Place"),
+                             (self.o.get("cemetery"), "Cemetery"), (self.o.get("death_place"), "DeathPlace"),
+                             (self.o.get("death_cause"), "DeathCause")):
             if not column:
                 continue
             if not any(f.col.sql == column for f in self.fields):

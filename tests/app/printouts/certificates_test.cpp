@@ -286,6 +286,42 @@ TEST(Certificates, TheConsentNamesTheParentsOwnAddress) {
   }
 }
 
+// The certificate's death, burial and priest fields, and the consent's residence, each take their own value.
+TEST(Certificates, TheFuneralDocumentsPrintEachFieldOfTheDeathInItsPlace) {
+  Funeral f = certificateFuneral();
+  const auto certificate = [&f] {
+    return certificateSqueezed(
+        CertificateReader(FuneralCertificateGenerator::generate(f, certificateParish(), certificateContext("pl")).bytes)
+            .text());
+  };
+  // What follows a label, up to its value.
+  const auto after = [](const QString &text, const char *label) {
+    return text.mid(text.indexOf(certificateSqueezed(QString::fromUtf8(label))), 100);
+  };
+  EXPECT_FALSE(certificate().contains(certificateSqueezed(QStringLiteral("Przyczyna śmierci")))) << "no cause, no row";
+  f.causeOfDeath = QStringLiteral("Niewydolność serca");
+  QString text = certificate();
+  EXPECT_TRUE(after(text, "Przyczyna śmierci").contains(certificateSqueezed(QStringLiteral("Niewydolność serca"))));
+  EXPECT_TRUE(after(text, "Miejsce śmierci").contains(QStringLiteral("Kraków")));
+  EXPECT_TRUE(after(text, "Miejsce pochówku").contains(QStringLiteral("CmentarzRakowicki")));
+  EXPECT_TRUE(after(text, "Kapłan odprawiający").contains(QStringLiteral("ks.PawełNowicki")));
+  // An unset burial place and priest print the dash.
+  f.burialPlace.reset();
+  f.priestPerforming.reset();
+  text = certificate();
+  EXPECT_FALSE(text.contains(QStringLiteral("Rakowicki")));
+  EXPECT_FALSE(text.contains(QStringLiteral("Nowicki")));
+
+  const auto residence = [&f] {
+    const QString consent =
+        CertificateReader(FuneralConsentGenerator::generate(f, certificateParish(), certificateContext("pl")).bytes).text();
+    return certificateSqueezed(consent.mid(consent.indexOf(QStringLiteral("Ostatnie miejsce zamieszkania"))).left(80));
+  };
+  EXPECT_TRUE(residence().contains(QStringLiteral("Kraków")));
+  f.deathPlace = QStringLiteral("Wieliczka");
+  EXPECT_TRUE(residence().contains(QStringLiteral("Wieliczka")));
+}
+
 TEST(Certificates, ProducesThePagesToLookAt) {
   const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath("png/certificates");
   QDir().mkpath(dir);

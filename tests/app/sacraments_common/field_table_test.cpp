@@ -204,6 +204,46 @@ TEST(FieldTableRoles, EverySacramentNamesItsActNumberMainDateAndPersonOnce) {
   EXPECT_EQ(roleColumn(IntentionKind::fields(), FieldRole::ActNumber), QString());
 }
 
+// The screens read a kind's minister, place, cemetery and the death by these roles.
+TEST(FieldTableRoles, TheKindsNameTheFieldsTheScreensReadByMeaning) {
+  struct Case {
+    QString column;
+    QString expected;
+  };
+  const Case cases[] = {
+      {roleColumn(FuneralKind::fields(), FieldRole::Minister), QStringLiteral("priest_performing")},
+      {roleColumn(FuneralKind::fields(), FieldRole::Place), QStringLiteral("burial_place")},
+      {roleColumn(FuneralKind::fields(), FieldRole::Cemetery), QStringLiteral("cemetery_name")},
+      {roleColumn(FuneralKind::fields(), FieldRole::DeathPlace), QStringLiteral("death_place")},
+      {roleColumn(FuneralKind::fields(), FieldRole::DeathCause), QStringLiteral("cause_of_death")},
+      {roleColumn(MarriageKind::fields(), FieldRole::Minister), QStringLiteral("given_by")},
+      {roleColumn(MarriageKind::fields(), FieldRole::Place), QStringLiteral("place_of_marriage")},
+      {roleColumn(ConfirmationKind::fields(), FieldRole::Minister), QStringLiteral("bishop_performing")},
+      {roleColumn(ConfirmationKind::fields(), FieldRole::Place), QStringLiteral("place_of_confirmation")},
+      {roleColumn(FirstCommunionKind::fields(), FieldRole::Place), QStringLiteral("place_of_communion")},
+      {roleColumn(FirstCommunionKind::fields(), FieldRole::Minister), QString()},
+      {roleColumn(BaptismColumnsKind::fields(), FieldRole::DeathPlace), QString()},
+  };
+  for (const auto &c : cases) EXPECT_EQ(c.column, c.expected);
+  // The form's key where it differs from the member, else the member.
+  EXPECT_EQ(roleFormKey(ConfirmationKind::fields(), FieldRole::Place), QStringLiteral("confirmationPlace"));
+  EXPECT_EQ(roleFormKey(FuneralKind::fields(), FieldRole::Minister), QStringLiteral("priestPerforming"));
+  EXPECT_EQ(roleFormKey(BaptismColumnsKind::fields(), FieldRole::Place), QString());
+}
+
+TEST(FieldTableRoles, AnOptionalRoleTellsUnsetFromEmpty) {
+  const auto &table = FuneralKind::fields();
+  Funeral f;
+  f.burialPlace.reset();
+  f.priestPerforming = QString();
+  EXPECT_EQ(roleOptional(table, f, FieldRole::Place), std::nullopt);
+  EXPECT_EQ(roleOptional(table, f, FieldRole::Minister), std::optional<QString>(QString()));
+  f.deathPlace = QStringLiteral("Gdańsk");
+  EXPECT_EQ(roleOptional(table, f, FieldRole::DeathPlace), std::optional<QString>(QStringLiteral("Gdańsk")));
+  // A date is no text.
+  EXPECT_EQ(roleOptional(table, f, FieldRole::MainDate), std::nullopt);
+}
+
 TEST(FieldTableRoles, ARecordGivesItsRolesValuesAndEmptyWhereItHasNone) {
   Funeral f;
   f.funeralActNumber = QStringLiteral("12/2024");

@@ -1,60 +1,13 @@
 #include <QRegularExpression>
 
 #include "core/composition/feature_registry.h"
+#include "core/dictation/dictation_alias_map.h"
 #include "core/dictation/dictation_parser_service.h"
 #include "core/dictation/dictation_regex.h"
 
 namespace sarvel {
 
-using dictation::present;
-
-namespace {
-
-struct AliasMap {
-  DictationFields &f;
-
-  bool has(const char *k) const { return present(f, QString::fromLatin1(k)); }
-  bool has(const QString &k) const { return present(f, k); }
-  QVariant get(const char *k) const { return f.value(QString::fromLatin1(k)); }
-  QString str(const char *k) const { return dictation::text(f, QString::fromLatin1(k)); }
-  void set(const char *k, const QVariant &v) { f.insert(QString::fromLatin1(k), v); }
-
-  // A gets B's value when A is absent and B present.
-  void fill(const char *a, const char *b) {
-    if (!has(a) && has(b)) set(a, get(b));
-  }
-  void fill(const QString &a, const QString &b) {
-    if (!has(a) && has(b)) f.insert(a, f.value(b));
-  }
-  void fillEach(std::initializer_list<const char *> targets, const char *from) {
-    for (const char *t : targets) fill(t, from);
-  }
-  void mutual(const char *a, const char *b) {
-    if (has(a) && !has(b)) set(b, get(a));
-    else if (has(b) && !has(a)) set(a, get(b));
-  }
-  std::optional<QVariant> firstPresent(std::initializer_list<const char *> keys) const {
-    for (const char *k : keys)
-      if (has(k)) return get(k);
-    return std::nullopt;
-  }
-  void writeFirst(std::initializer_list<const char *> from, std::initializer_list<const char *> into) {
-    if (const auto v = firstPresent(from))
-      for (const char *k : into) set(k, *v);
-  }
-  void splitPerson(const char *full, const char *first, const char *last) {
-    static const QRegularExpression ws(QStringLiteral("\\s+"));
-    if (has(full) && !has(first)) {
-      const QStringList words = str(full).trimmed().split(ws, Qt::SkipEmptyParts);
-      set(first, words.value(0));
-      if (words.size() >= 2 && !has(last)) set(last, words.mid(1).join(QLatin1Char(' ')));
-    } else if (has(first) && !has(full)) {
-      set(full, has(last) ? str(first) + QLatin1Char(' ') + str(last) : str(first));
-    }
-  }
-};
-
-}  // namespace
+using dictation::AliasMap;
 
 void DictationParserService::_normalizeParsedAliases(DictationFields &fields) {
   if (fields.isEmpty()) return;
@@ -211,26 +164,7 @@ void DictationParserService::_normalizeParsedAliases(DictationFields &fields) {
   }
   a.fill("priest_entries", "annotations");
 
-  // Funeral.
-  a.fill("cemetery_name", "cemetery");
-  a.fill("cemetery", "cemetery_name");
-  if (!a.has("cemetery_name") && a.has("burial_place")) {
-    a.set("cemetery_name", a.get("burial_place"));
-    a.fill("cemetery", "cemetery_name");
-  } else if (!a.has("burial_place") && a.has("cemetery_name")) {
-    a.set("burial_place", a.get("cemetery_name"));
-  }
-  a.fill("cemetery_plot", "plot");
-  a.fill("plot", "cemetery_plot");
-  a.mutual("rosary", "rosary_date_time");
-  a.mutual("church_ceremony", "church_ceremony_date_time");
-  a.mutual("funeral_date", "event_date");
-  if (!a.has("priest") && a.has("priest_performing")) {
-    a.set("priest", a.get("priest_performing"));
-    a.fill("priest_full_name", "priest");
-  } else if (!a.has("priest_performing") && a.has("priest")) {
-    a.set("priest_performing", a.get("priest"));
-  }
+  _normalizeFuneralAliases(fields);
 
   // Mass intention.
   a.fillEach({"intention_desc", "intention_text"}, "description");

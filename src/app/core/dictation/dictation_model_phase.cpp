@@ -121,6 +121,7 @@ QString DictationParserService::_buildSystemPrompt(const QString &language, cons
                   "---\n");
   }
 
+  const FuneralKeys &funeral = _funeralKeys();
   const QString main =
       QStringLiteral("\nJesteś zaawansowanym i wysoce precyzyjnym asystentem kancelaryjnym parafii w systemie Sarvel (") +
       Environment::appUrl() +
@@ -137,9 +138,11 @@ QString DictationParserService::_buildSystemPrompt(const QString &language, cons
           "3. BEZWZGLĘDNA ZASADA GŁÓWNEGO PODMIOTU DLA KAŻDEJ Z KARTOTEK: nigdy nie wpisuj świadka, szafarza ani "
           "rodzica w pola głównego podmiotu aktu. Główny podmiot: chrzest - first_name, last_name, "
           "baptized_first_name, baptized_last_name; bierzmowanie i I Komunia - first_name, last_name, candidate_name; "
-          "małżeństwo - groom_first_name, groom_last_name, bride_first_name, bride_last_name; pogrzeb - first_name, "
-          "last_name, deceased_first_name, deceased_last_name; rodzina - family_name, husband_name; osoba - "
-          "first_name, last_name; intencja - description, ordered_by; ofiara - donor_name, donor.\n"
+          "małżeństwo - groom_first_name, groom_last_name, bride_first_name, bride_last_name; ") +
+      funeral.subject +
+      QStringLiteral(
+          "; rodzina - family_name, husband_name; osoba - first_name, last_name; intencja - description, ordered_by; "
+          "ofiara - donor_name, donor.\n"
           "4. ZASADA PIERWSZEŃSTWA POCZĄTKU DYKTOWANIA: jeśli dyktowanie zaczyna się od imienia i nazwiska, to jest "
           "to główny podmiot aktu (w małżeństwie pierwsza osoba to pan młody, a osoba po \"i\", \"oraz\" lub \"z\" to "
           "panna młoda; w rodzinie początkowe nazwisko to nazwisko rodziny; w intencji początkowe imię trafia do "
@@ -164,12 +167,9 @@ QString DictationParserService::_buildSystemPrompt(const QString &language, cons
           "priest, groom_first_name, groom_last_name, groom_name, groom_religion, groom_birth_date (DD.MM.RRRR), "
           "groom_birth_place, groom_father, groom_mother, bride_first_name, bride_last_name, bride_name, "
           "bride_religion, bride_birth_date (DD.MM.RRRR), bride_birth_place, bride_father, bride_mother, "
-          "husband_witness/witness_1, wife_witness/witness_2, witnesses, notes.\n"
-          "4. Pogrzeb: funeral_act_number/act_number, deceased_first_name/first_name, deceased_last_name/last_name, "
-          "birth_date (DD.MM.RRRR), birth_place, death_date (DD.MM.RRRR), death_place, cause_of_death, funeral_date/"
-          "event_date (DD.MM.RRRR), church_ceremony_date_time, rosary_date_time, burial_place, cemetery_name/"
-          "cemetery, cemetery_plot/plot, priest_title, priest/priest_performing, diocese/parish, "
-          "sacraments_received, notes.\n"
+          "husband_witness/witness_1, wife_witness/witness_2, witnesses, notes.\n") +
+      funeral.prompt +
+      QStringLiteral(
           "5. Rodzina: family_name, street, house_number, apartment_number, postal_code, city, phone, email, notes.\n"
           "6. Osoba (członek rodziny): first_name, last_name, birth_place, contact_info/phone, function (np. Ojciec, "
           "Matka, Syn, Córka), birth_date (DD.MM.RRRR), wedding_date (DD.MM.RRRR), death_date (DD.MM.RRRR), role "

@@ -68,6 +68,8 @@ class DictationParserService {
   static QString _formatDateStr(const QString &text);
   static QString _cleanPriestName(const QString &name, const QString &language);
   static void _normalizeParsedAliases(DictationFields &fields);
+  // The funeral's own aliases (its burial place and cemetery, ceremonies and priest), within the above.
+  static void _normalizeFuneralAliases(DictationFields &fields);
 
   // ---- names -------------------------------------------------------------
   static QString _toNominative(const QString &word, const QString &language = QStringLiteral("pl"));
@@ -92,6 +94,18 @@ class DictationParserService {
                                  const Place &place, const QString &language);
   static void _parseFuneral(const QString &text, DictationFields &f, const QStringList &dates, const Place &place,
                             const QString &language);
+  // The funeral's keys the general rules name: those a correction of the
+  // funeral or of its cemetery asks for, its date's and its death place's;
+  // and the model's prompt on the funeral (its main subject, its keys).
+  struct FuneralKeys {
+    QStringList corrected;
+    QStringList cemetery;
+    QString dateKey;
+    QString deathPlaceKey;
+    QString subject;
+    QString prompt;
+  };
+  static const FuneralKeys &_funeralKeys();
   static void _parseMassIntention(const QString &text, DictationFields &f, const QStringList &dates,
                                   const QString &language);
   static void _parseOffering(const QString &text, DictationFields &f, const QStringList &dates,

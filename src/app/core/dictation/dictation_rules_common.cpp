@@ -2,6 +2,7 @@
 #include <QJsonValue>
 #include <vector>
 
+#include "core/composition/feature_registry.h"
 #include "core/dictation/dictation_parser_service.h"
 #include "core/dictation/dictation_regex.h"
 
@@ -44,21 +45,46 @@ const QHash<QString, QString> &monthWords() {
 
 QString pad2(const QString &s) { return s.size() < 2 ? QString(2 - s.size(), QLatin1Char('0')) + s : s; }
 
+// The registers' person keys (their first and last names' columns), in
+// registration order; with its full name (the first name's key without
+// "first_") when asked.
+QStringList kindPersonKeys(bool first, bool last, bool full) {
+  QStringList out;
+  for (const auto &k : appFeatures().hooks().dictatedKinds) {
+    if (first && !k.firstName.isEmpty()) out << k.firstName;
+    if (last && !k.lastName.isEmpty()) out << k.lastName;
+    if (full && k.firstName.endsWith(QLatin1String("_first_name")))
+      out << k.firstName.chopped(int(sizeof("first_name") - 1)) + QStringLiteral("name");
+  }
+  return out;
+}
+
+QStringList kindActKeys() {
+  QStringList out;
+  for (const auto &k : appFeatures().hooks().dictatedKinds)
+    if (!k.actNumber.isEmpty()) out << k.actNumber;
+  return out;
+}
+
 void addCorrectionKeys(const QString &phrase, QStringList &keys) {
   const QString p = phrase.toLower();
   const auto has = [&](std::initializer_list<const char *> words) { return dictation::containsAny(p, words); };
-  const auto add = [&](std::initializer_list<const char *> ks) {
-    for (const char *k : ks) {
-      const QString key = QString::fromLatin1(k);
+  const auto addAll = [&](const QStringList &ks) {
+    for (const QString &key : ks)
       if (!keys.contains(key)) keys << key;
-    }
   };
-  if (has({"imię i nazwisko", "pełne imię", "full name", "nome e cognome", "nom complet"}))
-    return add({"first_name", "last_name", "name", "baptized_first_name", "baptized_last_name", "baptized_name",
-                "deceased_first_name", "deceased_last_name", "deceased_name", "groom_first_name", "groom_last_name",
-                "groom_name", "husband_name", "wife_first_name", "wife_last_name", "wife_name", "bride_first_name",
-                "bride_last_name", "bride_name", "candidate_first_name", "candidate_last_name", "candidate_name",
-                "family_name", "donor_name", "subscriber_name"});
+  const auto add = [&](std::initializer_list<const char *> ks) {
+    for (const char *k : ks) addAll({QString::fromLatin1(k)});
+  };
+  const auto &funeral = DictationParserService::_funeralKeys();
+  if (has({"imię i nazwisko", "pełne imię", "full name", "nome e cognome", "nom complet"})) {
+    add({"first_name", "last_name", "name"});
+    addAll(kindPersonKeys(true, true, true));
+    return add({"groom_first_name", "groom_last_name", "groom_name", "husband_name", "wife_first_name",
+                "wife_last_name", "wife_name", "bride_first_name", "bride_last_name", "bride_name",
+                "candidate_first_name", "candidate_last_name", "candidate_name", "family_name", "donor_name",
+                "subscriber_name"});
+  }
   if (has({"rodow", "maiden", "nubile", "jeune fille"}))
     return add({"mother_maiden_name", "maiden_name", "deceased_maiden_name", "wife_maiden_name"});
   if (has({"pan młod", "pana młod", "mąż", "męża", "groom", "husband", "sposo", "marito", "époux", "epoux", "marié"}) ||
@@ -93,33 +119,41 @@ void addCorrectionKeys(const QString &phrase, QStringList &keys) {
   if (has({"ślub", "małżeństw", "marriage", "wedding", "matrimonio", "mariage"}))
     return add({"marriage_date", "date_of_marriage", "event_date", "place_of_marriage"});
   if (has({"zgon", "śmierć", "death", "morte", "décès"})) return add({"death_date", "date_of_death", "place_of_death"});
-  if (has({"pogrzeb", "funeral", "funerale", "obsèques"}))
-    return add({"funeral_date", "date_of_funeral", "event_date", "funeral_act_number"});
+  if (has({"pogrzeb", "funeral", "funerale", "obsèques"})) return addAll(funeral.corrected);
   if (has({"bierzmow", "patron", "confirmation"}))
     return add({"confirmation_date", "date_of_confirmation", "event_date", "patron_name", "confirmation_name"});
   if (has({"komuni", "communion"})) return add({"communion_date", "date_of_communion", "event_date"});
-  if (has({"data", "date"}))
-    return add({"event_date", "date", "baptism_date", "marriage_date", "funeral_date", "confirmation_date",
-                "communion_date", "mass_date", "offering_date"});
+  if (has({"data", "date"})) {
+    add({"event_date", "date", "baptism_date", "marriage_date"});
+    addAll({funeral.dateKey});
+    return add({"confirmation_date", "communion_date", "mass_date", "offering_date"});
+  }
   if (has({"godzin", "czas", "time", "hour", "ora", "heure"})) return add({"mass_time", "time"});
   if (has({"ofiar", "kwot", "pieni", "offering", "amount", "importo", "montant"}))
     return add({"offering_amount", "amount"});
   if (has({"intencj", "treść", "intention", "content"})) return add({"intention_content", "content"});
-  if (has({"akt", "numer", "nr", "number", "numero", "numéro"}))
-    return add({"act_number", "number", "baptism_number", "funeral_act_number", "certificate_number",
-                "birth_certificate_number", "usc_act_number"});
-  if (has({"cmentarz", "grób", "cemetery", "grave", "cimitero", "cimetière"}))
-    return add({"cemetery_name", "grave_location"});
+  if (has({"akt", "numer", "nr", "number", "numero", "numéro"})) {
+    add({"act_number", "number"});
+    addAll(kindActKeys());
+    return add({"birth_certificate_number", "usc_act_number"});
+  }
+  if (has({"cmentarz", "grób", "cemetery", "grave", "cimitero", "cimetière"})) return addAll(funeral.cemetery);
   if (has({"szkoł", "klas", "school", "class", "scuola", "classe"})) return add({"school_name", "class_name"});
   if (has({"ulic", "adres", "dom", "lokal", "mieszkan", "miasto", "kod", "street", "address", "via", "rue"}))
     return add({"street", "house_number", "apartment_number", "postal_code", "city", "address"});
   if (has({"uwag", "notatk", "adnotacj", "notes", "comments", "remarques"})) return add({"notes", "comments"});
-  if (has({"imię", "first name", "nome", "prénom"}))
-    return add({"first_name", "baptized_first_name", "deceased_first_name", "groom_first_name", "wife_first_name",
-                "candidate_first_name", "father_first_name", "mother_first_name"});
-  if (has({"nazwisk", "last name", "cognome", "nom"}))
-    return add({"last_name", "baptized_last_name", "deceased_last_name", "groom_last_name", "wife_last_name",
-                "candidate_last_name", "family_name", "father_last_name", "mother_last_name"});
+  if (has({"imię", "first name", "nome", "prénom"})) {
+    add({"first_name"});
+    addAll(kindPersonKeys(true, false, false));
+    return add({"groom_first_name", "wife_first_name", "candidate_first_name", "father_first_name",
+                "mother_first_name"});
+  }
+  if (has({"nazwisk", "last name", "cognome", "nom"})) {
+    add({"last_name"});
+    addAll(kindPersonKeys(false, true, false));
+    return add({"groom_last_name", "wife_last_name", "candidate_last_name", "family_name", "father_last_name",
+                "mother_last_name"});
+  }
 }
 
 }  // namespace
@@ -197,12 +231,17 @@ DictationFields DictationParserService::_clientSideParse(const QString &text, co
           R"RX(\b(?:w|we|miejscowości|miejscowość|mieście|miasto|in|at|city\s+of|a|città\s+di|à|ville\s+de)\b\s+([A-ZÀ-ÿĄĆĘŁŃÓŚŹŻ][a-zà-ÿąćęłńóśźż]+))RX",
           text, Case::sensitive)) {
     place = _toNominative(m->captured(1), lang);
-    put(f, {"city", "birth_place", "death_place", "place"}, *place);
+    put(f, {"city", "birth_place"}, *place);
+    f.insert(_funeralKeys().deathPlaceKey, *place);
+    put(f, {"place"}, *place);
   }
   if (const auto m = firstMatch(
           R"RX((?:akt[u]?\s+(?:chrztu|zgonu|małżeństwa|ślubu|bierzmowania)?\s*(?:nr|numer)?|numer\s+(?:aktu|chrztu|zgonu|ślubu)|chrzest\s+(?:nr|numer)|świadectwo\s+nr|świadectwa\s+nr|act\s*(?:no|number)?|atto\s*(?:n\.|numero)?|acte\s*(?:n°|numero|numéro)?|certificat(?:e)?\s*(?:no|nr)?|entry\s*no)[:\s]*([0-9]+(?:[\/\-][0-9]+)?))RX",
-          text))
-    put(f, {"act_number", "baptism_number", "certificate_number", "funeral_act_number"}, m->captured(1).trimmed());
+          text)) {
+    const QString number = m->captured(1).trimmed();
+    put(f, {"act_number"}, number);
+    for (const QString &key : kindActKeys()) f.insert(key, number);
+  }
   if (const auto m = firstMatch(
           R"RX((?:akt\s+urodzenia\s+(?:z\s+)?usc(?:\s+nr|\s+numer)?|zaświadczenie\s+(?:z\s+)?usc(?:\s+nr|\s+numer)?|akt\s+usc(?:\s+nr|\s+numer)?|usc\s*(?:nr|numer)?|akt\s+urodzenia(?:\s+nr|\s+numer)?|civil\s+registry(?:\s+(?:no|number))?|birth\s+certificate(?:\s+(?:no|number))?|stato\s+civile(?:\s+(?:n\.|numero))?|certificato\s+di\s+nascita(?:\s+(?:n\.|numero))?|état\s+civil(?:\s+(?:n°|numero))?|acte\s+de\s+naissance(?:\s+(?:n°|numero))?)\s*[:\s]*([0-9]+(?:[\/\-][0-9]+)?))RX",
           text))

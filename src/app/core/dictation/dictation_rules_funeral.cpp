@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dictation/dictation_alias_map.h"
 #include "core/dictation/dictation_parser_service.h"
 #include "core/dictation/dictation_regex.h"
 
@@ -311,6 +312,46 @@ void DictationParserService::_parseConfirmation(const QString &text, DictationFi
     return;
   put(f, {"event_date", "confirmation_date", "date_of_confirmation"}, dates.last());
   if (dates.size() >= 2 && !present(f, QStringLiteral("birth_date"))) put(f, {"birth_date"}, dates.first());
+}
+
+const DictationParserService::FuneralKeys &DictationParserService::_funeralKeys() {
+  static const FuneralKeys keys{
+      {QStringLiteral("funeral_date"), QStringLiteral("date_of_funeral"), QStringLiteral("event_date"),
+       QStringLiteral("funeral_act_number")},
+      {QStringLiteral("cemetery_name"), QStringLiteral("grave_location")},
+      QStringLiteral("funeral_date"),
+      QStringLiteral("death_place"),
+      QStringLiteral("pogrzeb - first_name, last_name, deceased_first_name, deceased_last_name"),
+      QStringLiteral(
+          "4. Pogrzeb: funeral_act_number/act_number, deceased_first_name/first_name, deceased_last_name/last_name, "
+          "birth_date (DD.MM.RRRR), birth_place, death_date (DD.MM.RRRR), death_place, cause_of_death, funeral_date/"
+          "event_date (DD.MM.RRRR), church_ceremony_date_time, rosary_date_time, burial_place, cemetery_name/"
+          "cemetery, cemetery_plot/plot, priest_title, priest/priest_performing, diocese/parish, "
+          "sacraments_received, notes.\n")};
+  return keys;
+}
+
+void DictationParserService::_normalizeFuneralAliases(DictationFields &fields) {
+  dictation::AliasMap a{fields};
+  a.fill("cemetery_name", "cemetery");
+  a.fill("cemetery", "cemetery_name");
+  if (!a.has("cemetery_name") && a.has("burial_place")) {
+    a.set("cemetery_name", a.get("burial_place"));
+    a.fill("cemetery", "cemetery_name");
+  } else if (!a.has("burial_place") && a.has("cemetery_name")) {
+    a.set("burial_place", a.get("cemetery_name"));
+  }
+  a.fill("cemetery_plot", "plot");
+  a.fill("plot", "cemetery_plot");
+  a.mutual("rosary", "rosary_date_time");
+  a.mutual("church_ceremony", "church_ceremony_date_time");
+  a.mutual("funeral_date", "event_date");
+  if (!a.has("priest") && a.has("priest_performing")) {
+    a.set("priest", a.get("priest_performing"));
+    a.fill("priest_full_name", "priest");
+  } else if (!a.has("priest_performing") && a.has("priest")) {
+    a.set("priest_performing", a.get("priest"));
+  }
 }
 
 }  // namespace sarvel

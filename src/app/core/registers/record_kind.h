@@ -17,8 +17,9 @@ namespace sarvel::registers {
 enum class FieldType { Text, DateTime, Boolean, Integer, Real };
 
 // What a field stands for in every kind, for the screens that show any kind's
-// record by its act number, its person's name and its main date.
-enum class FieldRole { None, ActNumber, FirstName, LastName, MainDate };
+// record by its act number, its person's name and its main date, and read its
+// minister, its place, the cemetery and the person's death by what they mean.
+enum class FieldRole { None, ActNumber, FirstName, LastName, MainDate, Minister, Place, Cemetery, DeathPlace, DeathCause };
 
 // A kind's columns of those roles (empty where it has none).
 struct RoleColumns {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "core/registers/record_kind.h"
 #include "platform/sql/table.h"
@@ -46,6 +47,31 @@ T roleValue(const FieldTable<E> &table, const E &record, FieldRole role) {
 template <typename E>
 QString roleText(const FieldTable<E> &table, const E &record, FieldRole role) {
   return roleValue<QString>(table, record, role);
+}
+
+// The text of the field with that role as the record holds it: none for an
+// unset optional (or when the kind has no such text field).
+template <typename E>
+std::optional<QString> roleOptional(const FieldTable<E> &table, const E &record, FieldRole role) {
+  const FieldInfo<E> *f = fieldWithRole(table, role);
+  if (!f) return std::nullopt;
+  const FieldValue v = f->get(record);
+  const QString *value = std::get_if<QString>(&v);
+  return value ? std::optional<QString>(*value) : std::nullopt;
+}
+
+// The entity member and the form's key of the field with that role ("" when
+// the kind has none).
+template <typename E>
+QString roleMember(const FieldTable<E> &table, FieldRole role) {
+  const FieldInfo<E> *f = fieldWithRole(table, role);
+  return f ? QString::fromLatin1(f->name) : QString();
+}
+template <typename E>
+QString roleFormKey(const FieldTable<E> &table, FieldRole role) {
+  const FieldInfo<E> *f = fieldWithRole(table, role);
+  if (!f) return QString();
+  return f->presentation.formKey.isEmpty() ? QString::fromLatin1(f->name) : f->presentation.formKey;
 }
 
 template <typename E>

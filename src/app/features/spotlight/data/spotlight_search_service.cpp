@@ -158,9 +158,10 @@ const std::vector<SearchedTable> &searchedTables() {
          item.color = kPink;
        }},
       {SpotlightCategory::funerals, QStringLiteral("funerals"),
-       rolesOf(FuneralKind::fields(), {FieldRole::FirstName, FieldRole::LastName, FieldRole::ActNumber}) << "cemetery_name",
+       rolesOf(FuneralKind::fields(),
+               {FieldRole::FirstName, FieldRole::LastName, FieldRole::ActNumber, FieldRole::Cemetery}),
        QStringList{"id"} << rolesOf(FuneralKind::fields(), {FieldRole::FirstName, FieldRole::LastName, FieldRole::ActNumber})
-                         << "death_date" << "cemetery_name",
+                         << "death_date" << rolesOf(FuneralKind::fields(), {FieldRole::Cemetery}),
        QStringLiteral("funeral_"), QStringLiteral("funerals"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/registers/register_field_roles.h"
 #include "core/ui/app_icons.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
@@ -88,6 +90,8 @@ QColor targetTypeColor(DataQualityTargetType type) {
 }
 
 ManualEntryHelp manualEntryHelp(const QString &key) {
+  // The funeral's columns by their roles in its description.
+  const auto funeralColumn = [](registers::FieldRole role) { return registers::roleColumn(FuneralKind::fields(), role); };
   auto list = [](std::initializer_list<const char *> items) {
     QStringList out;
     for (const char *i : items) out << QString::fromUtf8(i);
@@ -112,13 +116,13 @@ ManualEntryHelp manualEntryHelp(const QString &key) {
                   "Nie zaopatrzony z przyczyn niezależnych"})};
   if (key == QLatin1String("birth_certificate_number"))
     return {tr4("np. 142/2024 lub USC/WAR/01/2024", "e.g. 142/2024 or USC/WAR/01/2024", "p. ex. 142/2024 ou USC/WAR/01/2024", "ad es. 142/2024 o USC/WAR/01/2024"), list({"Brak adnotacji USC", "W toku uzupełniania", "USC/"})};
-  if (key == QLatin1String("certificate_number") || key == QLatin1String("funeral_act_number"))
+  if (key == QLatin1String("certificate_number") || key == funeralColumn(registers::FieldRole::ActNumber))
     return {tr4("np. 15/2024", "e.g. 15/2024", "p. ex. 15/2024", "ad es. 15/2024"), {}};
-  if (key == QLatin1String("burial_place"))
+  if (key == funeralColumn(registers::FieldRole::Place))
     return {tr4("np. Cmentarz Parafialny, sektor B, grób 12", "e.g. parish cemetery, section B, grave 12", "p. ex. cimetière paroissial, secteur B, tombe 12", "ad es. cimitero parrocchiale, settore B, tomba 12"),
             list({"Cmentarz Parafialny", "Cmentarz Komunalny", "Grobowiec Rodzinny", "Kolumbarium"})};
   if (key == QLatin1String("priest_last_name") || key == QLatin1String("priest_first_name") ||
-      key == QLatin1String("priest_performing"))
+      key == funeralColumn(registers::FieldRole::Minister))
     return {tr4("Wpisz nazwisko lub godność szafarza", "Enter the minister's name or title", "Saisissez le nom ou le titre du ministre", "Inserisci il nome o il titolo del ministro"), list({"ks. Proboszcz", "ks. Wikariusz", "ks. Dziekan"})};
   if (key == QLatin1String("godfather_first_name") || key == QLatin1String("godmother_first_name"))
     return {tr4("Wpisz dane chrzestnego / chrzestnej", "Enter the godparent's details", "Saisissez les données du parrain / de la marraine", "Inserisci i dati del padrino / della madrina"), list({"Brak (dyspensa biskupa)", "Zastępca chrzestnego"})};
@@ -130,7 +134,7 @@ ManualEntryHelp manualEntryHelp(const QString &key) {
             list({"Usunięcie zduplikowanego aktu"})};
   // Date findings take a date; the service refuses anything else.
   if (key == QLatin1String("baptism_date") || key == QLatin1String("date_of_marriage") ||
-      key == QLatin1String("funeral_date") || key == QLatin1String("communion_date"))
+      key == funeralColumn(registers::FieldRole::MainDate) || key == QLatin1String("communion_date"))
     return {tr4("np. 24.12.2024", "e.g. 24.12.2024", "p. ex. 24.12.2024", "ad es. 24.12.2024"), {}};
   return {tr4("Wprowadź poprawną wartość", "Enter a valid value", "Saisissez une valeur valide", "Inserisci un valore valido"), {}};
 }

@@ -382,9 +382,9 @@ QCoro::Task<> SacramentLinkDialog::reload() {
       found[4].push_back({e.id, tr4("Akt zgonu / pogrzebu nr: ", "Death / funeral record no.: ", "Acte de décès / d'obsèques n° : ", "Atto di morte / funerale n.: ") + linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—")),
                           tr4("Data pogrzebu: ", "Funeral date: ", "Date des obsèques : ", "Data del funerale: ") + fmtDate(registers::roleDate(fields, e)),
                           {tr4("• Data zgonu: ", "• Date of death: ", "• Date du décès : ", "• Data del decesso: ") + fmtDate(e.deathDate),
-                           linkLine(tr4("Miejsce zgonu: ", "Place of death: ", "Lieu du décès : ", "Luogo del decesso: "), e.deathPlace),
-                           linkLine(tr4("Cmentarz / Miejsce spoczynku: ", "Cemetery / resting place: ", "Cimetière / lieu de sépulture : ", "Cimitero / luogo di sepoltura: "), e.burialPlace),
-                           linkLine(tr4("Przyczyna zgonu: ", "Cause of death: ", "Cause du décès : ", "Causa del decesso: "), e.causeOfDeath)},
+                           linkLine(tr4("Miejsce zgonu: ", "Place of death: ", "Lieu du décès : ", "Luogo del decesso: "), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
+                           linkLine(tr4("Cmentarz / Miejsce spoczynku: ", "Cemetery / resting place: ", "Cimetière / lieu de sépulture : ", "Cimitero / luogo di sepoltura: "), registers::roleOptional(fields, e, registers::FieldRole::Place)),
+                           linkLine(tr4("Przyczyna zgonu: ", "Cause of death: ", "Cause du décès : ", "Causa del decesso: "), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
                           [self, container, e, onEdit] {
                             if (self) platform::state::detach(FuneralPreviewDialog::show(self, *container, e, onEdit));
                           }});

@@ -249,7 +249,8 @@ RecordPickerRow SelectFuneralDialog::row(const Funeral &f, const QString &langua
   r.secondLine = tr4(l, "Zgon: ", "Death: ", "Decesso: ", "Décès : ") + pickerDate(f.deathDate) + QStringLiteral(" • ") +
                  tr4(l, "Pogrzeb: ", "Funeral: ", "Funerale: ", "Obsèques : ") + pickerDate(registers::roleDate(fields, f));
   // The burial place stands in only for a cemetery name the record does not have at all.
-  const QString cemetery = f.cemeteryName ? *f.cemeteryName : f.burialPlace.value_or(QString());
+  const QString cemetery = registers::roleOptional(fields, f, registers::FieldRole::Cemetery)
+                               .value_or(registers::roleText(fields, f, registers::FieldRole::Place));
   if (!cemetery.isEmpty())
     r.secondLine += tr4(l, " • Cmentarz: ", " • Cemetery: ", " • Cimitero: ", " • Cimetière : ") + cemetery;
   r.searchKeys = {name, number};

@@ -285,8 +285,11 @@ QString RegisterBookPreviews::shortNotes(const std::optional<QString> &notes) {
 
 QStringList RegisterBookPreviews::funeralRow(const Funeral &f, int position) {
   const auto &fields = FuneralKind::fields();
-  return {QString::number(position), registers::personName(fields, f),
-          printout::formatDate(f.deathDate), previewDash(f.deathPlace), printout::formatDate(registers::roleDate(fields, f)),
+  return {QString::number(position),
+          registers::personName(fields, f),
+          printout::formatDate(f.deathDate),
+          previewDash(registers::roleText(fields, f, registers::FieldRole::DeathPlace)),
+          printout::formatDate(registers::roleDate(fields, f)),
           previewDash(f.notes)};
 }
 

@@ -2,7 +2,8 @@
 
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
-#include "features/sacraments/funerals/domain/entities/funeral.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
 
@@ -18,25 +19,30 @@ GeneratedDocument FuneralCertificateGenerator::generate(const Funeral &f, const 
   };
   const auto pair = [](pdf::BoxPtr a, pdf::BoxPtr b) { return pdf::row({std::move(a), std::move(b)}, {2, 3}, 14); };
   const auto emptyDash = [&dash](const QString &v) { return v.isEmpty() ? dash : v; };
+  // The deceased, the death, the burial and the priest by their roles in the description.
+  const auto &fields = FuneralKind::fields();
+  const auto text = [&fields, &f](registers::FieldRole role) { return registers::roleText(fields, f, role); };
+  const auto optional = [&fields, &f](registers::FieldRole role) { return registers::roleOptional(fields, f, role); };
+  const QString cause = text(registers::FieldRole::DeathCause);
   std::vector<pdf::BoxPtr> column{
       PrintoutHeaderStyles::buildDocumentHeader(configuration, context, QStringLiteral("Testimonium Mortis"),
                                                 QStringLiteral("ŚWIADECTWO POGRZEBU")),
       pdf::spacer(20),
-      field("Imię (imiona) i nazwisko zmarłego", f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName),
+      field("Imię (imiona) i nazwisko zmarłego", registers::personName(fields, f)),
       pdf::spacer(14),
       pair(field("Data urodzenia", formatDate(f.birthDate)), field("Miejsce urodzenia", emptyDash(f.birthPlace))),
       pdf::spacer(14),
-      pair(field("Data śmierci", formatDate(f.deathDate)), field("Miejsce śmierci", emptyDash(f.deathPlace))),
+      pair(field("Data śmierci", formatDate(f.deathDate)), field("Miejsce śmierci", emptyDash(text(registers::FieldRole::DeathPlace)))),
       pdf::spacer(14),
   };
-  if (!f.causeOfDeath.isEmpty()) {
-    column.push_back(field("Przyczyna śmierci", f.causeOfDeath));
+  if (!cause.isEmpty()) {
+    column.push_back(field("Przyczyna śmierci", cause));
     column.push_back(pdf::spacer(14));
   }
-  column.push_back(
-      pair(field("Data pogrzebu", formatDate(f.funeralDate)), field("Miejsce pochówku", f.burialPlace.value_or(dash))));
+  column.push_back(pair(field("Data pogrzebu", formatDate(registers::roleDate(fields, f))),
+                        field("Miejsce pochówku", optional(registers::FieldRole::Place).value_or(dash))));
   column.push_back(pdf::spacer(14));
-  column.push_back(field("Kapłan odprawiający", f.priestPerforming.value_or(dash)));
+  column.push_back(field("Kapłan odprawiający", optional(registers::FieldRole::Minister).value_or(dash)));
   column.push_back(pdf::spacer(14));
   column.push_back(field("Uwagi z księgi parafialnej", printout::valueOr(f.notes, PrintoutI18n::getEmptyNotesText(lang)),
                          4));

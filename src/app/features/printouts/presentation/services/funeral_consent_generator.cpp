@@ -2,7 +2,8 @@
 
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
-#include "features/sacraments/funerals/domain/entities/funeral.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
 
@@ -29,8 +30,11 @@ GeneratedDocument FuneralConsentGenerator::generate(const Funeral &f, const Pari
   const QString lang = context.language;
   const bool latin = lang == QLatin1String("la");
   const QString dash = DocumentDefaults::noName();
-  const QString name = printout::joinName(f.deceasedFirstName, f.deceasedLastName);
-  const QString residence = !f.deathPlace.isEmpty() ? f.deathPlace : configuration.addressCity().value_or(QString());
+  const auto &fields = FuneralKind::fields();
+  const QString name = printout::joinName(registers::roleText(fields, f, registers::FieldRole::FirstName),
+                                          registers::roleText(fields, f, registers::FieldRole::LastName));
+  const QString placeOfDeath = registers::roleText(fields, f, registers::FieldRole::DeathPlace);
+  const QString residence = !placeOfDeath.isEmpty() ? placeOfDeath : configuration.addressCity().value_or(QString());
   const QString notes = printout::valueOr(f.notes, QString());
   const QString shownName = name.isEmpty() ? dash : name;
   const QString paragraph =

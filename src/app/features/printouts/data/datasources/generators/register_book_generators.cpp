@@ -262,13 +262,13 @@ QStringList FuneralsBookGenerator::row(const Funeral &f) {
   using registers::FieldRole;
   const auto &fields = FuneralKind::fields();
   return {registers::roleText(fields, f, FieldRole::ActNumber),
-          f.deathPlace + QLatin1Char('\n') + bookDate(f.deathDate),
+          registers::roleText(fields, f, FieldRole::DeathPlace) + QLatin1Char('\n') + bookDate(f.deathDate),
           bookDate(registers::roleDate(fields, f)),
           registers::personName(fields, f),
           QStringLiteral("Ur: ") + bookDate(f.birthDate) + QLatin1Char('\n') + QStringLiteral("w: ") + f.birthPlace,
-          f.causeOfDeath,
-          QStringLiteral("Cmentarz: ") + bookText(f.burialPlace) + QLatin1Char('\n') + QStringLiteral("Szafarz: ") +
-              bookText(f.priestPerforming),
+          registers::roleText(fields, f, FieldRole::DeathCause),
+          QStringLiteral("Cmentarz: ") + registers::roleText(fields, f, FieldRole::Place) + QLatin1Char('\n') +
+              QStringLiteral("Szafarz: ") + registers::roleText(fields, f, FieldRole::Minister),
           bookText(f.notes)};
 }
 

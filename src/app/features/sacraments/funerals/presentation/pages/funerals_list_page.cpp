@@ -1,4 +1,5 @@
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
+#include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
@@ -11,18 +12,28 @@ extern template RegisterListDescription describeRegisterList<FuneralPageTraits>(
 
 namespace {
 
-QString funeralPageDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+using registers::FieldRole;
 
-QString funeralPageName(const Funeral &f) { return (f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName).trimmed(); }
+QString funeralPageText(const Funeral &f, FieldRole role) { return registers::roleText(FuneralKind::fields(), f, role); }
+
+QString funeralPageDate(const Funeral &f) {
+  return registers::roleDate(FuneralKind::fields(), f).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString funeralPageName(const Funeral &f) { return registers::personName(FuneralKind::fields(), f).trimmed(); }
 
 QString funeralPagePriest(const Funeral &f) {
-  const QString p = f.priestPerforming.value_or(QString()).trimmed();
+  const QString p = funeralPageText(f, FieldRole::Minister).trimmed();
   return p.isEmpty() ? QStringLiteral("—") : p;
 }
 
-bool funeralPageNoPlace(const Funeral &f) { return f.burialPlace.value_or(QString()).trimmed().isEmpty(); }
+QString funeralPagePlace(const Funeral &f) { return funeralPageText(f, FieldRole::Place); }
+
+bool funeralPageNoPlace(const Funeral &f) { return funeralPagePlace(f).trimmed().isEmpty(); }
 
 }  // namespace
+
+std::optional<QString> FuneralPageTraits::actOf(const Funeral &f) { return funeralPageText(f, FieldRole::ActNumber); }
 
 const CustomPresets<Funeral> &FuneralPageTraits::presets() {
   return customPresetsFor<Funeral>(QLocale(), [](const QLocale &locale) {
@@ -34,16 +45,16 @@ const CustomPresets<Funeral> &FuneralPageTraits::presets() {
 
 QString FuneralPageTraits::cellText(const Funeral &f, int column, bool compact) {
   if (compact) {
-    if (column == 0) return funeralPageName(f) + (QLatin1Char('\n') + register_page_texts::actPrefix()) + f.funeralActNumber;
-    return funeralPageDate(f.funeralDate);
+    if (column == 0) return funeralPageName(f) + (QLatin1Char('\n') + register_page_texts::actPrefix()) + funeralPageText(f, FieldRole::ActNumber);
+    return funeralPageDate(f);
   }
   switch (column) {
-    case 0: return f.funeralActNumber;
+    case 0: return funeralPageText(f, FieldRole::ActNumber);
     case 1: return funeralPageName(f);
-    case 2: return funeralPageDate(f.funeralDate);
+    case 2: return funeralPageDate(f);
     case 3:
       return funeralPageNoPlace(f) ? register_page_texts::noPlace(byLocalizationClass(languageCodeOf(QLocale())))
-                                   : *f.burialPlace;
+                                   : funeralPagePlace(f);
     case 4: return funeralPagePriest(f);
     default: return {};
   }
@@ -56,10 +67,10 @@ bool FuneralPageTraits::cellIsBadge(const Funeral &f, int column, bool compact) 
 QString FuneralPageTraits::cellAccessibleText(const Funeral &f, int column, bool compact) {
   if (compact) return {};
   switch (column) {
-    case 0: return QStringLiteral("Numer Aktu: ") + f.funeralActNumber;
+    case 0: return QStringLiteral("Numer Aktu: ") + funeralPageText(f, FieldRole::ActNumber);
     case 1: return QStringLiteral("Zmarły: ") + funeralPageName(f);
-    case 2: return QStringLiteral("Data pogrzebu: ") + funeralPageDate(f.funeralDate);
-    case 3: return QStringLiteral("Miejsce pogrzebu: ") + (funeralPageNoPlace(f) ? QStringLiteral("-") : *f.burialPlace);
+    case 2: return QStringLiteral("Data pogrzebu: ") + funeralPageDate(f);
+    case 3: return QStringLiteral("Miejsce pogrzebu: ") + (funeralPageNoPlace(f) ? QStringLiteral("-") : funeralPagePlace(f));
     case 4: return QStringLiteral("Kapłan: ") + funeralPagePriest(f);
     default: return {};
   }
@@ -83,12 +94,12 @@ QStringList FuneralPageTraits::printHeaders() {
 
 // The rows by the description (print=); the name and the cemetery with its plot are the funeral's own.
 PrintableRecord FuneralPageTraits::printable(const Funeral &f) {
-  const QString act = f.funeralActNumber.trimmed();
+  const QString act = funeralPageText(f, FieldRole::ActNumber).trimmed();
   PrintableRecord r;
   r.id = f.id;
   r.source = f;
   r.label = (act.isEmpty() ? QString() : act + QStringLiteral(" · ")) + funeralPageName(f);
-  QString cemetery = f.cemeteryName.value_or(QString()).trimmed();
+  QString cemetery = funeralPageText(f, FieldRole::Cemetery).trimmed();
   const QString plot = f.cemeteryPlot.value_or(QString()).trimmed();
   if (!plot.isEmpty()) cemetery += (cemetery.isEmpty() ? QString() : QStringLiteral(", ")) + plot;
   r.fields = registers::printedRows(FuneralKind::fields(), f,
@@ -99,8 +110,8 @@ PrintableRecord FuneralPageTraits::printable(const Funeral &f) {
 }
 
 QStringList FuneralPageTraits::printedRow(const Funeral &f) {
-  return {f.funeralActNumber, funeralPageName(f), funeralPageDate(f.funeralDate), f.burialPlace.value_or(QString()),
-          f.priestPerforming.value_or(QString())};
+  return {funeralPageText(f, FieldRole::ActNumber), funeralPageName(f), funeralPageDate(f), funeralPagePlace(f),
+          funeralPageText(f, FieldRole::Minister)};
 }
 
 std::optional<QString> FuneralPageTraits::printRefusal(const FuneralNotifier::State &s) {

@@ -61,7 +61,7 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static bool syncedOf(const Funeral &f) { return f.isSynced; }
   static qint64 revisionOf(const Funeral &f) { return f.revision; }
   static std::optional<QString> notesOf(const Funeral &f) { return f.notes; }
-  static std::optional<QString> actOf(const Funeral &f) { return f.funeralActNumber; }
+  static std::optional<QString> actOf(const Funeral &f);
   static Funeral withParish(const Funeral &f, const QString &parish) { return f.copyWith({.parishId = parish}); }
   static const CustomPresets<Funeral> &presets();
 

@@ -2,9 +2,9 @@
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier_impl.h"
 
-
 #include "core/providers/repository_providers.h"
 #include "core/providers/test_mode_provider.h"
+#include "core/registers/register_field_roles.h"
 #include "core/registers/register_local_store.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/sacrament_number_utils.h"
@@ -71,20 +71,26 @@ bool funeralBefore(const QDateTime &a, const QDateTime &b) {
   return a < b;
 }
 
+using registers::FieldRole;
+
+QString funeralText(const Funeral &f, FieldRole role) { return registers::roleText(FuneralKind::fields(), f, role); }
+QDateTime funeralDateOf(const Funeral &f) { return registers::roleDate(FuneralKind::fields(), f); }
+
 }  // namespace
 
 const registers::RegisterListDescription<Funeral> &FuneralListTraits::description() {
   static const registers::RegisterListDescription<Funeral> d{
       [](const Funeral &f) { return f.id; },
-      [](const Funeral &f) { return f.funeralActNumber; },
-      [](const Funeral &f) { return f.funeralDate; },
+      [](const Funeral &f) { return funeralText(f, FieldRole::ActNumber); },
+      [](const Funeral &f) { return funeralDateOf(f); },
       [](const Funeral &f) { return f.isSynced; },
       [](const Funeral &f) { return f.updatedAt; },
       [](const Funeral &f) {
-        QStringList texts{f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName, f.deceasedFirstName,
-                          f.deceasedLastName, f.funeralActNumber};
-        if (f.burialPlace) texts << *f.burialPlace;
-        if (f.priestPerforming) texts << *f.priestPerforming;
+        const auto &fields = FuneralKind::fields();
+        QStringList texts{registers::personName(fields, f), funeralText(f, FieldRole::FirstName),
+                          funeralText(f, FieldRole::LastName), funeralText(f, FieldRole::ActNumber)};
+        for (const FieldRole role : {FieldRole::Place, FieldRole::Minister})
+          if (const auto text = registers::roleOptional(fields, f, role)) texts << *text;
         return texts;
       },
       {},
@@ -96,10 +102,11 @@ const registers::RegisterListDescription<Funeral> &FuneralListTraits::descriptio
 }
 
 bool FuneralNotifier::matchesFilter(const Funeral &f, const FuneralFilterParams &filter) {
-  if (filter.dateFrom && funeralBefore(f.funeralDate, *filter.dateFrom)) return false;
-  if (filter.dateTo && funeralBefore(*filter.dateTo, f.funeralDate)) return false;
+  const QDateTime date = funeralDateOf(f);
+  if (filter.dateFrom && funeralBefore(date, *filter.dateFrom)) return false;
+  if (filter.dateTo && funeralBefore(*filter.dateTo, date)) return false;
   if (filter.priest && !filter.priest->isEmpty() &&
-      !f.priestPerforming.value_or(QString()).toLower().contains(filter.priest->toLower()))
+      !funeralText(f, FieldRole::Minister).toLower().contains(filter.priest->toLower()))
     return false;
   return true;
 }

@@ -13,6 +13,7 @@
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
+#include "core/registers/register_field_roles.h"
 #include "core/registers/ui/record_collaboration.h"
 #include "core/scan/record_scan_service.h"
 #include "core/sync/sync_schema_mapper.h"
@@ -31,6 +32,13 @@
 #include "platform/system/time_source.h"
 
 namespace sarvel {
+
+namespace {
+
+// The form's key of the funeral's field with that role.
+QString funeralFormKey(registers::FieldRole role) { return registers::roleFormKey(FuneralKind::fields(), role); }
+
+}  // namespace
 
 const platform::state::Provider<std::function<QString()>> uuidProvider(
     "uuidProvider", [](const platform::state::Ref &) -> std::function<QString()> {
@@ -82,8 +90,8 @@ FuneralFormDialog::FuneralFormDialog(platform::state::ProviderContainer &contain
   } else {
     const QDate today = platform::system::nowUtc().toLocalTime().date();
     controller(QStringLiteral("deathDate"))->setText(today.toString(QStringLiteral("dd.MM.yyyy")));
-    controller(QStringLiteral("funeralDate"))->setText(today.toString(QStringLiteral("dd.MM.yyyy")) +
-                                                       QStringLiteral(" 12:00"));
+    controller(funeralFormKey(registers::FieldRole::MainDate))
+        ->setText(today.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 12:00"));
   }
   container.defer([self] {
     if (self) platform::state::detach(self->complete());
@@ -96,8 +104,9 @@ FuneralFormDialog::~FuneralFormDialog() {
 
 void FuneralFormDialog::fillFrom(const Funeral &f) {
   registers::fillForm(fields_, FuneralKind::fields(), f);
-  controller(QStringLiteral("priestPerforming"))
-      ->setText(FuneralFormInput::storedPriestText(f.priestTitle, f.priestPerforming));
+  controller(funeralFormKey(registers::FieldRole::Minister))
+      ->setText(FuneralFormInput::storedPriestText(
+          f.priestTitle, registers::roleOptional(FuneralKind::fields(), f, registers::FieldRole::Minister)));
   allowOnline_ = f.allowOnlineIntentions;
   published_ = f.isPublishedOnWeb;
 }
@@ -113,17 +122,18 @@ QCoro::Task<> FuneralFormDialog::complete() {
   priests_ = context.priests;
   if (controller(QStringLiteral("diocese"))->text().trimmed().isEmpty() && !context.diocese.trimmed().isEmpty())
     controller(QStringLiteral("diocese"))->setText(context.diocese);
-  if (controller(QStringLiteral("burialPlace"))->text().trimmed().isEmpty() && !context.parishName.trimmed().isEmpty())
-    controller(QStringLiteral("burialPlace"))->setText(context.parishName);
+  auto *place = controller(funeralFormKey(registers::FieldRole::Place));
+  if (place->text().trimmed().isEmpty() && !context.parishName.trimmed().isEmpty()) place->setText(context.parishName);
   if (!isEdit_) {
-    if (controller(QStringLiteral("priestPerforming"))->text().trimmed().isEmpty())
+    auto *priest = controller(funeralFormKey(registers::FieldRole::Minister));
+    if (priest->text().trimmed().isEmpty())
       if (const auto main = registers::MinisterChoice::defaultPriest(priests_))
-        controller(QStringLiteral("priestPerforming"))->setText(FuneralFormInput::priestText(*main));
+        priest->setText(FuneralFormInput::priestText(*main));
     auto suggesting = suggestNextFuneralNumber(*container);
     const QString suggestion = co_await suggesting;
     if (!self || !*alive) co_return;
-    if (controller(QStringLiteral("funeralActNumber"))->text().isEmpty())
-      controller(QStringLiteral("funeralActNumber"))->setText(suggestion);
+    auto *act = controller(funeralFormKey(registers::FieldRole::ActNumber));
+    if (act->text().isEmpty()) act->setText(suggestion);
   }
   completed_ = true;
   markPristine();

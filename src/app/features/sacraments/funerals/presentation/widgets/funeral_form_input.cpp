@@ -2,26 +2,28 @@
 
 #include <QRegularExpression>
 
+#include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_form_fields.h"
 #include "core/registers/ui/register_form_support.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
 
-
 const QStringList &FuneralFormInput::snapshotKeys() {
-  // Every field of the form; the dictation knows the priest as "priest".
+  // Every field of the form, by its key in the dictation snapshot (snapshot=).
   static const QStringList keys = [] {
     QStringList out;
-    for (const auto &field : registers::formFields(FuneralKind::fields()))
-      out << (field.key == QLatin1String("priestPerforming") ? QStringLiteral("priest") : field.key);
+    for (const auto &field : registers::formFields(FuneralKind::fields())) out << field.snapKey();
     return out;
   }();
   return keys;
 }
 
 QString FuneralFormInput::fieldKeyOf(const QString &snapshotKey) {
-  return snapshotKey == QLatin1String("priest") ? QStringLiteral("priestPerforming") : snapshotKey;
+  static const std::vector<registers::FormField> fields = registers::formFields(FuneralKind::fields());
+  for (const auto &field : fields)
+    if (field.snapKey() == snapshotKey) return field.key;
+  return snapshotKey;
 }
 
 std::optional<QDateTime> FuneralFormInput::readDateTime(const QString &text) {
@@ -94,9 +96,9 @@ FuneralFormInput::Merge FuneralFormInput::merge(const QVariantMap &fields, const
   Merge out;
   if (fields.isEmpty()) return out;
   // The value of the first key whose value is not null.
-  const auto first = [&fields](std::initializer_list<const char *> keys) -> std::optional<QVariant> {
-    for (const char *k : keys) {
-      const auto it = fields.constFind(QString::fromLatin1(k));
+  const auto first = [&fields](const QStringList &keys) -> std::optional<QVariant> {
+    for (const QString &k : keys) {
+      const auto it = fields.constFind(k);
       if (it != fields.constEnd() && it->isValid() && !it->isNull()) return *it;
     }
     return std::nullopt;
@@ -109,29 +111,38 @@ FuneralFormInput::Merge FuneralFormInput::merge(const QVariantMap &fields, const
     out.texts.insert(key, value);
     if (highlight) out.highlights.insert(key);
   };
-  // What the description gives each field; then the funeral's own rules.
+  // What the description gives each field; then the funeral's own rules, over
+  // its fields by their roles: a map names one by its column or its member.
+  const auto &table = FuneralKind::fields();
   const registers::DictationMerge described =
-      registers::RegisterFormFields::merge(registers::formFields(FuneralKind::fields()), fields, current);
+      registers::RegisterFormFields::merge(registers::formFields(table), fields, current);
   out.texts = described.texts;
   out.highlights = described.highlights;
-  const Names names = splitNames(textOf(first({"deceased_first_name", "first_name", "deceasedFirstName"})),
-                                 textOf(first({"deceased_last_name", "last_name", "deceasedLastName"})),
-                                 textOf(first({"deceased_name", "name", "deceased"})));
-  if (names.first && !names.first->isEmpty()) put(QStringLiteral("deceasedFirstName"), *names.first);
-  if (names.last && !names.last->isEmpty()) put(QStringLiteral("deceasedLastName"), *names.last);
+  using registers::FieldRole;
+  const auto column = [&table](FieldRole role) { return registers::roleColumn(table, role); };
+  const auto member = [&table](FieldRole role) { return registers::roleMember(table, role); };
+  const auto key = [&table](FieldRole role) { return registers::roleFormKey(table, role); };
+  const Names names = splitNames(
+      textOf(first({column(FieldRole::FirstName), QStringLiteral("first_name"), member(FieldRole::FirstName)})),
+      textOf(first({column(FieldRole::LastName), QStringLiteral("last_name"), member(FieldRole::LastName)})),
+      textOf(first({QStringLiteral("deceased_name"), QStringLiteral("name"), QStringLiteral("deceased")})));
+  if (names.first && !names.first->isEmpty()) put(key(FieldRole::FirstName), *names.first);
+  if (names.last && !names.last->isEmpty()) put(key(FieldRole::LastName), *names.last);
   // A burial place stands for the cemetery and the cemetery for the place.
-  std::optional<QString> burial = textOf(first({"burial_place", "burialPlace"}));
-  std::optional<QString> cemetery = textOf(first({"cemetery_name", "cemeteryName", "cemetery"}));
+  std::optional<QString> burial = textOf(first({column(FieldRole::Place), member(FieldRole::Place)}));
+  std::optional<QString> cemetery =
+      textOf(first({column(FieldRole::Cemetery), member(FieldRole::Cemetery), QStringLiteral("cemetery")}));
   const std::optional<QString> givenBurial = burial;
   if (!burial || burial->isEmpty()) burial = cemetery;
   if (!cemetery || cemetery->isEmpty()) cemetery = givenBurial;
-  if (burial && !burial->isEmpty()) put(QStringLiteral("burialPlace"), *burial);
-  if (cemetery && !cemetery->isEmpty()) put(QStringLiteral("cemeteryName"), *cemetery);
-  if (const auto v = textOf(first({"priest_title", "priestTitle"})); v && !v->isEmpty())
+  if (burial && !burial->isEmpty()) put(key(FieldRole::Place), *burial);
+  if (cemetery && !cemetery->isEmpty()) put(key(FieldRole::Cemetery), *cemetery);
+  if (const auto v = textOf(first({QStringLiteral("priest_title"), QStringLiteral("priestTitle")})); v && !v->isEmpty())
     put(QStringLiteral("priestTitle"), *v, false);
-  if (const auto v = textOf(first({"priest", "celebrant", "priest_performing", "priestPerforming", "szafarz"}));
+  if (const auto v = textOf(first({QStringLiteral("priest"), QStringLiteral("celebrant"), column(FieldRole::Minister),
+                                   member(FieldRole::Minister), QStringLiteral("szafarz")}));
       v && !v->isEmpty())
-    put(QStringLiteral("priestPerforming"), formatPriestWithTitle(*v, priests));
+    put(key(FieldRole::Minister), formatPriestWithTitle(*v, priests));
   const auto flag = [&](const char *key) -> std::optional<bool> {
     const auto it = fields.constFind(QString::fromLatin1(key));
     if (it == fields.constEnd() || it->isNull()) return std::nullopt;

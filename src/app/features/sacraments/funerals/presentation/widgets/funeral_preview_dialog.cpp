@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "core/presentation/widgets/modal_route.h"
+#include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
@@ -22,7 +23,10 @@ namespace sarvel {
 namespace {
 
 QString funeralPreviewDate(const QDateTime &d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
-QString funeralPreviewName(const Funeral &f) { return (f.deceasedFirstName + QLatin1Char(' ') + f.deceasedLastName).trimmed(); }
+QString funeralPreviewName(const Funeral &f) { return registers::personName(FuneralKind::fields(), f).trimmed(); }
+QString funeralPreviewAct(const Funeral &f) {
+  return registers::roleText(FuneralKind::fields(), f, registers::FieldRole::ActNumber);
+}
 
 // The synchronisation badge: follows the list state while the preview is open.
 class FuneralPreviewSyncBadge : public QWidget {
@@ -128,7 +132,7 @@ QString FuneralPreviewDialog::title(const Funeral &f) {
 }
 
 QString FuneralPreviewDialog::subtitle(const Funeral &f) {
-  return tr4("Akt zgonu nr ", "Death record no. ", "Acte de décès n° ", "Atto di morte n. ") + f.funeralActNumber + tr4(" • Zmarł(a): ", " • Died: ", " • Décédé(e) : ", " • Deceduto/a: ") +
+  return tr4("Akt zgonu nr ", "Death record no. ", "Acte de décès n° ", "Atto di morte n. ") + funeralPreviewAct(f) + tr4(" • Zmarł(a): ", " • Died: ", " • Décédé(e) : ", " • Deceduto/a: ") +
          funeralPreviewDate(f.deathDate) + tr4(" (wiek: ", " (age: ", " (âge : ", " (età: ") + formatAge(f.birthDate, f.deathDate) +
          QLatin1Char(')');
 }
@@ -141,11 +145,11 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
   p.subtitle = subtitle(f);
   p.icon = AppIcon::church;
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({tr4("Akt nr: ", "Record no.: ", "Acte n° : ", "Atto n.: ") + f.funeralActNumber, WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({tr4("Akt nr: ", "Record no.: ", "Acte n° : ", "Atto n.: ") + funeralPreviewAct(f), WidgetIcon::label, accent}));
   p.badges.push_back(
       new RecordBadgePill({tr4("Zgon: ", "Death: ", "Décès : ", "Decesso: ") + funeralPreviewDate(f.deathDate), WidgetIcon::calendar, accent}));
   p.badges.push_back(
-      new RecordBadgePill({tr4("Pogrzeb: ", "Funeral: ", "Funérailles : ", "Funerale: ") + funeralPreviewDate(f.funeralDate), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({tr4("Pogrzeb: ", "Funeral: ", "Funérailles : ", "Funerale: ") + funeralPreviewDate(registers::roleDate(FuneralKind::fields(), f)), WidgetIcon::calendar, accent}));
   if (f.isPublishedOnWeb) {
     RecordBadgePill::Params web{tr4("Opublikowano na WWW", "Published on the web site", "Publié sur le site", "Pubblicato sul sito"), WidgetIcon::eye, accent};
     web.tooltip = tr4("Akt zgonu jest widoczny na stronie parafii w nekrologach", "The death record is shown among the obituaries on the parish web site", "L'acte de décès figure dans les avis de décès du site de la paroisse", "L'atto di morte è visibile tra i necrologi del sito della parrocchia");
