@@ -17,6 +17,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "core/registers/register_field_roles.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
@@ -294,7 +295,8 @@ QStringList RegisterBookPreviews::funeralRow(const Funeral &f, int position) {
 }
 
 QStringList RegisterBookPreviews::marriageRow(const Marriage &m, int position) {
-  const QString priest = m.priestPerforming ? *m.priestPerforming : QStringLiteral("Ks. Proboszcz");
+  const QString priest = registers::roleOptional(MarriageKind::fields(), m, registers::FieldRole::Minister)
+                             .value_or(QStringLiteral("Ks. Proboszcz"));
   return {QString::number(position),
           m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName + QStringLiteral(" i ") + m.wifeFirstName +
               QLatin1Char(' ') + m.wifeLastName,

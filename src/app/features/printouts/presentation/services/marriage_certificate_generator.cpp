@@ -2,7 +2,8 @@
 
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/utils/printout_i18n.h"
-#include "features/sacraments/marriages/domain/entities/marriage.h"
+#include "core/registers/register_field_roles.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 
 namespace sarvel {
 
@@ -16,6 +17,8 @@ GeneratedDocument MarriageCertificateGenerator::generate(const Marriage &m, cons
   const auto field = [&lang](const char *label, const QString &value) {
     return PrintoutFieldStyles::buildField(QString::fromUtf8(label), {}, value, lang);
   };
+  // The place and the priest by their roles in the description.
+  const auto role = [&m](registers::FieldRole r) { return registers::roleOptional(MarriageKind::fields(), m, r); };
   // Absent or empty: the default religion; blanks only stay an empty box.
   const auto religion = [&lang](const std::optional<QString> &r) {
     return r && !r->isEmpty() ? *r : DocumentDefaults::religion(lang);
@@ -37,9 +40,9 @@ GeneratedDocument MarriageCertificateGenerator::generate(const Marriage &m, cons
            field("Miejsce urodzenia żony", m.wifeBirthPlace.value_or(dash)), 2, 3),
       pdf::spacer(14),
       field("Data i miejsce ślubu",
-            formatDate(m.marriageDate) + QStringLiteral(", ") + m.marriagePlace.value_or(configuration.name())),
+            formatDate(m.marriageDate) + QStringLiteral(", ") + role(registers::FieldRole::Place).value_or(configuration.name())),
       pdf::spacer(10),
-      field("Kapłan asystujący", m.priestPerforming.value_or(dash)),
+      field("Kapłan asystujący", role(registers::FieldRole::Minister).value_or(dash)),
       pdf::spacer(10),
       // The register stores a missing witness as an empty text.
       pair(field("Świadek męża", printout::valueOr(m.husbandWitnessName, dash)),

@@ -9,6 +9,7 @@
 #include "features/printouts/presentation/utils/printout_standards.h"
 #include "platform/pdf/pdf_layout.h"
 #include "core/registers/register_field_roles.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {
@@ -225,12 +226,12 @@ QStringList MarriagesBookGenerator::row(const Marriage &m) {
            QStringLiteral(", Miejsce ur: ") + bookText(place);
   };
   return {m.certificateNumber,
-          bookText(m.marriagePlace) + QLatin1Char('\n') + bookDate(m.marriageDate),
+          registers::roleText(MarriageKind::fields(), m, registers::FieldRole::Place) + QLatin1Char('\n') + bookDate(m.marriageDate),
           spouse(m.husbandFirstName, m.husbandLastName, m.husbandReligion, m.husbandBirthPlace),
           spouse(m.wifeFirstName, m.wifeLastName, m.wifeReligion, m.wifeBirthPlace),
           QStringLiteral("1. ") + bookText(m.husbandWitnessName) + QLatin1Char('\n') + QStringLiteral("2. ") +
               bookText(m.wifeWitnessName),
-          bookText(m.priestPerforming),
+          registers::roleText(MarriageKind::fields(), m, registers::FieldRole::Minister),
           bookText(m.notes)};
 }
 
