@@ -15,10 +15,11 @@ The kind line:
        [outbox=no] (the register writes its own outbox payload)
        [after_read=<function>] [extra=<header>] [tail=<columns>]
        [person=<first name column>,<last name column>] [main_date=<column>]
-       [minister=<column>] [place=<column>]
+       [minister=<column>] [place=<column>] [cause=<column>]
   act=, person= and main_date= give those fields their roles in the field
   table (the act number, the person's names, the main date); with minister=
-  (who performed the act) and place= (where) they are also the kind's roles
+  (who performed the act), place= (where) and cause= (of the person's death)
+  they are also the kind's roles
   by table (data/local/tables/kind_roles.h, generate_tables.py), for the
   code below the kinds that reads any kind's columns by what they stand for.
        [plain] [payload_text]

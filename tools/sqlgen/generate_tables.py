@@ -6,7 +6,8 @@ Usage: generate_tables.py <schema file> <output dir>
 Writes <output dir>/data/local/tables/<table>_table.{h,cpp},
 <output dir>/data/local/app_database_tables.{h,cpp} and
 <output dir>/data/local/tables/kind_roles.{h,cpp} (the columns each kind line
-gives a role: act=, person=<first>,<last>, main_date=, minister=, place=);
+gives a role: act=, person=<first>,<last>, main_date=, minister=, place=,
+cause=);
 files whose text is unchanged are left alone so that a rebuild compiles
 nothing.
 """
@@ -545,7 +546,7 @@ def gen_database(tables):
 
 
 ROLES = (("act", "actNumber"), ("first", "firstName"), ("last", "lastName"), ("main_date", "mainDate"),
-         ("minister", "minister"), ("place", "place"))
+         ("minister", "minister"), ("place", "place"), ("cause", "cause"))
 
 
 def kind_roles(t):
@@ -553,7 +554,8 @@ def kind_roles(t):
     o = t.kind[1]
     person = [c for c in str(o.get("person", "")).split(",") if c]
     given = {"act": o.get("act"), "first": person[0] if person else None, "last": person[1] if len(person) > 1 else None,
-             "main_date": o.get("main_date"), "minister": o.get("minister"), "place": o.get("place")}
+             "main_date": o.get("main_date"), "minister": o.get("minister"), "place": o.get("place"),
+             "cause": o.get("cause")}
     names = {c.sql for c in t.columns}
     out = {}
     for role, _ in ROLES:
@@ -569,7 +571,8 @@ def gen_kind_roles(tables):
          "#include <QString>", "#include <QStringView>", "#include <vector>", "",
          "namespace sarvel::data::local {", "",
          "// The columns of a record kind's table that its kind line gives a role (act=,",
-         "// person=<first>,<last>, main_date=, minister=, place=); empty where it has none.",
+         "// person=<first>,<last>, main_date=, minister=, place=, cause=); empty where it",
+         "// has none.",
          "struct KindRoles {", "  QString table;"]
     h += [f"  QString {member};" for _, member in ROLES]
     h += ["};", "", "// Every kind's table, in the schema's order.", "const std::vector<KindRoles> &kindRoles();",

@@ -35,12 +35,13 @@ TEST(KindRoles, TablesGiveTheColumnsTheirKindsFieldTablesGive) {
   expectSameRoles<FirstCommunionKind>("first_communions");
   expectSameRoles<FuneralKind>("funerals");
   expectSameRoles<MarriageKind>("marriages");
-  // Who performed a funeral and where the deceased rests, as the back end's
-  // shared names (minister, place of burial) read them.
+  // Who performed a funeral, where the deceased rests (as the back end's
+  // shared names, minister and place of burial, read them) and of what they died.
   const auto *funerals = data::local::kindRolesOf(u"funerals");
   ASSERT_NE(funerals, nullptr);
   EXPECT_EQ(funerals->minister, QStringLiteral("priest_performing"));
   EXPECT_EQ(funerals->place, QStringLiteral("burial_place"));
+  EXPECT_EQ(funerals->cause, QStringLiteral("cause_of_death"));
   EXPECT_EQ(data::local::kindRolesOf(u"sync_outbox"), nullptr);
 }
 

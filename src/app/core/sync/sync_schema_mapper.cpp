@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "data/local/tables/kind_roles.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -64,6 +65,26 @@ std::pair<QString, QString> splitName(const QString &name) {
   const QStringList parts = name.trimmed().split(QLatin1Char(' '));
   if (parts.size() >= 2) return {parts.first(), parts.mid(1).join(QLatin1Char(' '))};
   return {parts.value(0), QString()};
+}
+
+// A kind's columns of each role as keys of a row's JSON.
+struct RoleKeys {
+  QByteArray actNumber, firstName, lastName, minister, place;
+
+  explicit RoleKeys(const char *table) {
+    const auto *roles = data::local::kindRolesOf(QString::fromLatin1(table));
+    Q_ASSERT(roles);
+    actNumber = roles->actNumber.toLatin1();
+    firstName = roles->firstName.toLatin1();
+    lastName = roles->lastName.toLatin1();
+    minister = roles->minister.toLatin1();
+    place = roles->place.toLatin1();
+  }
+};
+
+const RoleKeys &funeralKeys() {
+  static const RoleKeys keys("funerals");
+  return keys;
 }
 
 struct IsoParts {
@@ -168,14 +189,19 @@ void localToRemoteMarriages(Json &r) {
   if (absentOrNull(r, "banns_published_dates")) r.erase("banns_published_dates");
 }
 
+// The back end's shared names (minister, document number, place of burial,
+// the deceased's whole name) beside the kind's own columns of those roles.
 void localToRemoteFunerals(Json &r) {
+  const RoleKeys &k = funeralKeys();
+  const char *place = k.place.constData();
   const bool ownPlace = kept(r, "place_of_burial") && !SyncSchemaMapper::textForm(r["place_of_burial"]).isEmpty();
-  if (!ownPlace) r["place_of_burial"] = kept(r, "burial_place") ? r["burial_place"] : Json("");
+  if (!ownPlace) r["place_of_burial"] = kept(r, place) ? r[place] : Json("");
   if (!kept(r, "place_of_funeral")) r["place_of_funeral"] = "";
-  keepElseTextOf(r, "minister", {"priest_performing"});
-  keepElseTextOf(r, "document_number", {"funeral_act_number"});
-  if (!kept(r, "deceased_name")) r["deceased_name"] = text(joinedName(r, "deceased_first_name", "deceased_last_name"));
-  removeKeys(r, {"burial_place", "priest_performing", "priest_title", "minister_title", "funeral_act_number"});
+  keepElseTextOf(r, "minister", {k.minister.constData()});
+  keepElseTextOf(r, "document_number", {k.actNumber.constData()});
+  if (!kept(r, "deceased_name"))
+    r["deceased_name"] = text(joinedName(r, k.firstName.constData(), k.lastName.constData()));
+  removeKeys(r, {place, k.minister.constData(), "priest_title", "minister_title", k.actNumber.constData()});
 }
 
 void localToRemoteConfirmations(Json &r) {
@@ -338,16 +364,18 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
     defaultText(r, {"certificate_number", "husband_first_name", "husband_last_name", "wife_first_name",
                     "wife_last_name"});
   } else if (table == QLatin1String("funerals")) {
-    keepElseValueOr(r, "funeral_act_number", "document_number", "");
-    keepElseValueOf(r, "burial_place", "place_of_burial");
-    keepElseValueOf(r, "priest_performing", "minister");
-    if (!nonEmptyText(r, "deceased_first_name") && nonEmptyText(r, "deceased_name")) {
-      const auto [first, last] = splitName(QString::fromStdString(r["deceased_name"].get<std::string>()));
-      r["deceased_first_name"] = text(first);
-      r["deceased_last_name"] = text(last);
+    const RoleKeys &k = funeralKeys();
+    const char *act = k.actNumber.constData(), *first = k.firstName.constData(), *last = k.lastName.constData();
+    keepElseValueOr(r, act, "document_number", "");
+    keepElseValueOf(r, k.place.constData(), "place_of_burial");
+    keepElseValueOf(r, k.minister.constData(), "minister");
+    if (!nonEmptyText(r, first) && nonEmptyText(r, "deceased_name")) {
+      const auto [firstName, lastName] = splitName(QString::fromStdString(r["deceased_name"].get<std::string>()));
+      r[first] = text(firstName);
+      r[last] = text(lastName);
     }
     removeKeys(r, {"document_number", "place_of_burial", "minister", "deceased_name"});
-    defaultText(r, {"funeral_act_number", "deceased_first_name", "deceased_last_name"});
+    defaultText(r, {act, first, last});
   } else if (table == QLatin1String("confirmations")) {
     keepElseValueOr(r, "certificate_number", "document_number", "");
     keepElseValueOf(r, "bishop_performing", "minister");

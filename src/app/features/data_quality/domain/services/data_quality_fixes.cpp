@@ -9,6 +9,7 @@
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
+#include "data/local/tables/kind_roles.h"
 #include "data/local/tables/all_tables.h"
 #include "features/data_quality/domain/services/data_quality_service.h"
 #include "platform/sql/codec.h"
@@ -57,6 +58,13 @@ QHash<QString, QString> same(std::initializer_list<const char *> keys) {
   return out;
 }
 
+QHash<QString, QString> sameColumns(const QStringList &columns) {
+  QHash<QString, QString> out;
+  for (const QString &column : columns)
+    if (!column.isEmpty()) out.insert(column, column);
+  return out;
+}
+
 const FixTarget &targetOf(DataQualityTargetType type) {
   using namespace data::local;
   static const std::vector<FixTarget> targets = [] {
@@ -83,11 +91,15 @@ const FixTarget &targetOf(DataQualityTargetType type) {
                                                QStringLiteral("duplicate_marriage_act"),
                                                QStringLiteral("certificate_number"), same({"date_of_marriage"}),
                                                rowJsonOf<MarriagesTable>()};
+    // A funeral's findings name the columns of its kind's roles (the act, the
+    // deceased, the burial place, the funeral's day); a typed fix writes those,
+    // the priest or the notes.
+    const auto &funeral = *kindRolesOf(u"funerals");
     t[int(DataQualityTargetType::funeral)] = {
-        QStringLiteral("funerals"),
-        same({"burial_place", "funeral_act_number", "deceased_first_name", "deceased_last_name", "death_place",
-              "cause_of_death", "priest_performing", "notes"}),
-        QStringLiteral("duplicate_funeral_act"), QStringLiteral("funeral_act_number"), same({"funeral_date"}),
+        funeral.table,
+        sameColumns({funeral.place, funeral.actNumber, funeral.firstName, funeral.lastName, funeral.minister,
+                     QStringLiteral("notes")}),
+        QStringLiteral("duplicate_funeral_act"), funeral.actNumber, sameColumns({funeral.mainDate}),
         rowJsonOf<FuneralsTable>()};
     t[int(DataQualityTargetType::confirmation)] = {
         QStringLiteral("confirmations"),

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/local/app_database.h"
+#include "data/local/tables/kind_roles.h"
 #include "features/data_quality/domain/services/data_quality_service.h"
 #include "features/families/domain/services/parishioner_deduplication_service.h"
 #include "platform/sql/codec.h"
@@ -41,8 +42,9 @@ const QString kRemoveDuplicate = QStringLiteral("Usunięcie zduplikowanego aktu"
 
 struct Cells {
   const ResultRow &row;
-  std::optional<QString> opt(const char *column) const {
-    const SqlValue *v = row.value(QString::fromLatin1(column));
+  std::optional<QString> opt(const char *column) const { return opt(QString::fromLatin1(column)); }
+  std::optional<QString> opt(const QString &column) const {
+    const SqlValue *v = row.value(column);
     if (!v || v->isNull()) return std::nullopt;
     if (v->isText()) return v->text();
     if (v->isInteger()) return QString::number(v->integer());
@@ -50,8 +52,10 @@ struct Cells {
     return std::nullopt;
   }
   QString text(const char *column) const { return opt(column).value_or(QString()); }
-  std::optional<QDateTime> date(const char *column) const {
-    const SqlValue *v = row.value(QString::fromLatin1(column));
+  QString text(const QString &column) const { return opt(column).value_or(QString()); }
+  std::optional<QDateTime> date(const char *column) const { return date(QString::fromLatin1(column)); }
+  std::optional<QDateTime> date(const QString &column) const {
+    const SqlValue *v = row.value(column);
     if (!v || v->isNull()) return std::nullopt;
     if (v->isInteger()) return platform::sql::fromStoredSeconds(v->integer());
     if (v->isText()) {
@@ -61,7 +65,8 @@ struct Cells {
     return std::nullopt;
   }
   // YYYY-MM-DD in local time; empty without a date.
-  QString dateText(const char *column) const {
+  QString dateText(const char *column) const { return dateText(QString::fromLatin1(column)); }
+  QString dateText(const QString &column) const {
     const auto d = date(column);
     return d ? d->toLocalTime().toString(Qt::ISODate).left(10) : QString();
   }
@@ -182,7 +187,8 @@ struct ActDuplicates {
 };
 
 QString keyPart(const QString &s) { return s.trimmed().toLower(); }
-QString yearOf(const Cells &c, const char *column) {
+template <typename Column>
+QString yearOf(const Cells &c, const Column &column) {
   const auto d = c.date(column);
   return d ? QString::number(d->date().year()) : QString();
 }
@@ -207,14 +213,21 @@ QueryResult liveRows(Connection &c, const QString &table, const QString &parishI
 // The text fields a model may propose for: names, street, city, postal
 // code, phone and time; never an amount, a date or a duplicate.
 bool assistantMayAnswer(const QString &fieldKey) {
-  static const QSet<QString> keys = {
-      QStringLiteral("address_city"),        QStringLiteral("address_postal_code"), QStringLiteral("address_street"),
-      QStringLiteral("family_name"),         QStringLiteral("first_name"),          QStringLiteral("last_name"),
-      QStringLiteral("contact_info"),        QStringLiteral("birth_place"),         QStringLiteral("baptized_first_name"),
-      QStringLiteral("baptized_last_name"),  QStringLiteral("priest_last_name"),    QStringLiteral("husband_last_name"),
-      QStringLiteral("wife_last_name"),      QStringLiteral("deceased_first_name"), QStringLiteral("deceased_last_name"),
-      QStringLiteral("celebrant_name"),      QStringLiteral("father_name"),         QStringLiteral("mother_name"),
-      QStringLiteral("ordered_by"),          QStringLiteral("donor_name"),          QStringLiteral("time")};
+  static const QSet<QString> keys = [] {
+    QSet<QString> out = {
+        QStringLiteral("address_city"),   QStringLiteral("address_postal_code"), QStringLiteral("address_street"),
+        QStringLiteral("family_name"),    QStringLiteral("first_name"),          QStringLiteral("last_name"),
+        QStringLiteral("contact_info"),   QStringLiteral("birth_place"),         QStringLiteral("priest_last_name"),
+        QStringLiteral("husband_last_name"), QStringLiteral("wife_last_name"),   QStringLiteral("celebrant_name"),
+        QStringLiteral("father_name"),    QStringLiteral("mother_name"),         QStringLiteral("ordered_by"),
+        QStringLiteral("donor_name"),     QStringLiteral("time")};
+    // Every register's person: the names of the one its act is about.
+    for (const auto &roles : data::local::kindRoles()) {
+      if (!roles.firstName.isEmpty()) out.insert(roles.firstName);
+      if (!roles.lastName.isEmpty()) out.insert(roles.lastName);
+    }
+    return out;
+  }();
   return keys.contains(fieldKey);
 }
 
@@ -420,32 +433,34 @@ StepResult marriagesStep(Connection &c, const QString &parishId, const QDateTime
 
 StepResult funeralsStep(Connection &c, const QString &parishId) {
   StepResult r;
-  const auto rows = liveRows(c, QStringLiteral("funerals"), parishId);
+  // The act, the deceased, the burial place and the funeral's day are the columns of the kind's roles.
+  const auto &k = *data::local::kindRolesOf(u"funerals");
+  const auto rows = liveRows(c, k.table, parishId);
   r.rows = rows.rowCount();
   ActDuplicates dups;
   const auto texts = actTexts("funeral", QStringLiteral("duplicate_funeral_act"), QStringLiteral("Duplikat aktu zgonu"),
                               QStringLiteral("Wykryto zduplikowany akt dla tej samej osoby zmarłej ("));
   for (int i = 0; i < rows.rowCount(); ++i) {
     const Cells row{rows.row(i)};
-    const QString number = row.text("funeral_act_number");
-    const QString first = row.text("deceased_first_name"), last = row.text("deceased_last_name");
+    const QString number = row.text(k.actNumber);
+    const QString first = row.text(k.firstName), last = row.text(k.lastName);
     const QString names = first + u' ' + last;
     RowFindings f{r.issues, Target::funeral, row.text("id"),
                   QStringLiteral("Akt Zgonu #") + number + QStringLiteral(" (") + names + u')'};
     dups.check(f, texts, row.text("parish_id"), number, yearOf(row, "death_date"),
                keyPart(first) + u'_' + keyPart(last) + u'_' + row.dateText("death_date"), names, names);
-    if (!present(row.opt("burial_place")))
-      f.add(QStringLiteral("funeral_burial_"), QStringLiteral("burial_place"), QStringLiteral("Miejsce pochówku"),
+    if (!present(row.opt(k.place)))
+      f.add(QStringLiteral("funeral_burial_"), k.place, QStringLiteral("Miejsce pochówku"),
             std::nullopt, kMissing, QStringLiteral("Brak wpisanego cmentarza lub miejsca pochówku w księdze zmarłych"),
             Category::missingRequired, false);
-    f.name(QStringLiteral("funeral_first_name_"), QStringLiteral("deceased_first_name"), QStringLiteral("Imię zmarłego"),
+    f.name(QStringLiteral("funeral_first_name_"), k.firstName, QStringLiteral("Imię zmarłego"),
            first, false, QStringLiteral("Korekta wielkości liter w imieniu"));
-    f.name(QStringLiteral("funeral_last_name_"), QStringLiteral("deceased_last_name"), QStringLiteral("Nazwisko zmarłego"),
+    f.name(QStringLiteral("funeral_last_name_"), k.lastName, QStringLiteral("Nazwisko zmarłego"),
            last, false, QStringLiteral("Korekta wielkości liter w nazwisku"));
-    const auto funeral = row.date("funeral_date"), death = row.date("death_date");
+    const auto funeral = row.date(k.mainDate), death = row.date("death_date");
     if (funeral && death && *funeral < *death)
-      f.add(QStringLiteral("funeral_date_mismatch_"), QStringLiteral("funeral_date"), QStringLiteral("Data pogrzebu"),
-            row.dateText("funeral_date"), QStringLiteral("[Weryfikacja daty]"),
+      f.add(QStringLiteral("funeral_date_mismatch_"), k.mainDate, QStringLiteral("Data pogrzebu"),
+            row.dateText(k.mainDate), QStringLiteral("[Weryfikacja daty]"),
             QStringLiteral("Data pogrzebu jest wcześniejsza niż data zgonu (") + row.dateText("death_date") + u')',
             Category::chronologicalMismatch, false);
   }
