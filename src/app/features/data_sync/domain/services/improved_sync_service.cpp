@@ -330,6 +330,7 @@ std::string engineAuditKey(const QString &column) {
 QString engineAuditText(const QString &table, const std::function<QString(const char *)> &value) {
   Json j = Json::object();
   const data::local::KindRoles *roles = data::local::kindRolesOf(table);
+  if (!roles) return QString::fromStdString(j.dump());
   const auto put = [&j, &value](const std::string &key, const QString &column) {
     j[key] = value(column.toLatin1().constData()).toStdString();
   };
