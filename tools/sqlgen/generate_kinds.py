@@ -21,6 +21,10 @@ The kind line:
   the field table (the act number, the person's names, the main date, who
   gave the sacrament or led the rite, where it took place or the deceased
   rests, the cemetery, where and of what the person died).
+  The same roles (act=, person=, main_date=, minister=, place=, death_cause=)
+  are also the kind's roles by table (data/local/tables/kind_roles.h,
+  generate_tables.py), for the code below the kinds that reads any kind's
+  columns by what they stand for.
        [plain] [payload_text]
        [entity=<Class> entity_header=<path> flatten=<fn> unflatten=<fn>]
        [entity=<Class> entity_path=<path> members=... (kind_classes.py: the

@@ -3,9 +3,13 @@
 from their one description (tables.schema).
 
 Usage: generate_tables.py <schema file> <output dir>
-Writes <output dir>/data/local/tables/<table>_table.{h,cpp} and
-<output dir>/data/local/app_database_tables.{h,cpp}; files whose text is
-unchanged are left alone so that a rebuild compiles nothing.
+Writes <output dir>/data/local/tables/<table>_table.{h,cpp},
+<output dir>/data/local/app_database_tables.{h,cpp} and
+<output dir>/data/local/tables/kind_roles.{h,cpp} (the columns each kind line
+gives a role: act=, person=<first>,<last>, main_date=, minister=, place=,
+death_cause=);
+files whose text is unchanged are left alone so that a rebuild compiles
+nothing.
 """
 
 import os
@@ -541,6 +545,54 @@ def gen_database(tables):
     return "\n".join(h), "\n".join(c)
 
 
+ROLES = (("act", "actNumber"), ("first", "firstName"), ("last", "lastName"), ("main_date", "mainDate"),
+         ("minister", "minister"), ("place", "place"), ("cause", "cause"))
+
+
+def kind_roles(t):
+    """The columns a table's kind line gives a role, by role option ("" where none)."""
+    o = t.kind[1]
+    person = [c for c in str(o.get("person", "")).split(",") if c]
+    given = {"act": o.get("act"), "first": person[0] if person else None, "last": person[1] if len(person) > 1 else None,
+             "main_date": o.get("main_date"), "minister": o.get("minister"), "place": o.get("place"),
+             "cause": o.get("death_cause")}
+    names = {c.sql for c in t.columns}
+    out = {}
+    for role, _ in ROLES:
+        column = given[role] if isinstance(given[role], str) else ""
+        if column and column not in names:
+            raise SystemExit(f"table {t.sql}: no column {column} for the role {role}=")
+        out[role] = column
+    return out
+
+
+def gen_kind_roles(tables):
+    h = ["#pragma once", "", "// Generated from tables.schema by tools/sqlgen/generate_tables.py; do not edit.", "",
+         "#include <QString>", "#include <QStringView>", "#include <vector>", "",
+         "namespace sarvel::data::local {", "",
+         "// The columns of a record kind's table that its kind line gives a role (act=,",
+         "// person=<first>,<last>, main_date=, minister=, place=, death_cause=); empty where it",
+         "// has none.",
+         "struct KindRoles {", "  QString table;"]
+    h += [f"  QString {member};" for _, member in ROLES]
+    h += ["};", "", "// Every kind's table, in the schema's order.", "const std::vector<KindRoles> &kindRoles();",
+          "// The roles of the kind kept in that table; nullptr where no kind is.",
+          "const KindRoles *kindRolesOf(QStringView table);", "", "}  // namespace sarvel::data::local", ""]
+    c = ["// Generated from tables.schema by tools/sqlgen/generate_tables.py; do not edit.", "",
+         '#include "data/local/tables/kind_roles.h"', "", "namespace sarvel::data::local {", "",
+         "const std::vector<KindRoles> &kindRoles() {", "  static const std::vector<KindRoles> roles{"]
+    for t in tables:
+        if not t.kind:
+            continue
+        r = kind_roles(t)
+        c.append("      {" + ", ".join([cstr(t.sql)] + [cstr(r[role]) if r[role] else "QString()" for role, _ in ROLES])
+                 + "},")
+    c += ["  };", "  return roles;", "}", "", "const KindRoles *kindRolesOf(QStringView table) {",
+          "  for (const auto &r : kindRoles())", "    if (r.table == table) return &r;", "  return nullptr;", "}", "",
+          "}  // namespace sarvel::data::local", ""]
+    return "\n".join(h), "\n".join(c)
+
+
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if os.path.exists(path):
@@ -564,6 +616,9 @@ def main():
     h, c = gen_database(tables)
     write(os.path.join(outdir, "data", "local", "app_database_tables.h"), h)
     write(os.path.join(outdir, "data", "local", "app_database_tables.cpp"), c)
+    h, c = gen_kind_roles(tables)
+    write(os.path.join(outdir, "data", "local", "tables", "kind_roles.h"), h)
+    write(os.path.join(outdir, "data", "local", "tables", "kind_roles.cpp"), c)
     if len(sys.argv) > 3:
         # The list of generated sources, for the build.
         print(";".join(os.path.join(outdir, "data", "local", "tables", file_stem(t) + ".cpp") for t in tables))

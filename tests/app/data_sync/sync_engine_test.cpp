@@ -592,6 +592,31 @@ TEST_F(SyncPullTest, AColumnTheBackEndDoesNotCarryTakesItsLocalDefaultInANewRowO
             QString::fromUtf8("Józef|ks. kan."));
 }
 
+TEST_F(SyncPullTest, APulledRegisterRowIsAuditedWithItsActsKeyValuesBeforeAndAfter) {
+  device->exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', '', '', 0, 0)");
+  api->remoteRows["funerals"] = {remoteFuneral("fu1", "Jan", "F/1")};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  Json edited = remoteFuneral("fu1", "Józef", "F/1");
+  edited["revision"] = 2;
+  edited["updated_at"] = "2026-01-15T11:00:00.000Z";
+  edited["funeral_date"] = "2026-01-16T09:30:00.000Z";
+  api->remoteRows["funerals"] = {edited};
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  const auto audit = [&](const char *action) {
+    return device->text("SELECT affected_table || '|' || record_id || '|' || COALESCE(old_values, '-') || '|' || "
+                        "new_values FROM audit_logs WHERE action = ?",
+                        {QString::fromLatin1(action)})
+        .toStdString();
+  };
+  EXPECT_EQ(audit("sync_insert"), std::string(R"(funerals|fu1|-|{"funeralDate":"2026-01-14T00:00:00.000Z","deceased":"Jan Nowak"})"));
+  // The values before as read back from the local row (its date's zone aside), then the copy's.
+  const QStringList update = QString::fromStdString(audit("sync_update")).split(QLatin1Char('|'));
+  ASSERT_EQ(update.size(), 4);
+  EXPECT_EQ(update[0] + update[1], "funeralsfu1");
+  EXPECT_EQ(QString(update[2]).remove(QLatin1Char('Z')), R"({"funeralDate":"2026-01-14T00:00:00.000","deceased":"Jan Nowak"})");
+  EXPECT_EQ(update[3], QString::fromUtf8(R"({"funeralDate":"2026-01-16T09:30:00.000Z","deceased":"Józef Nowak"})"));
+}
+
 TEST_F(SyncPullTest, AnotherDevicesRecordOfTheSameActNumberIsStoredBesideTheLocalOneAndTheLaterIsFlagged) {
   device->exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', '', '', 0, 0)");
   api->remoteRows["funerals"] = {remoteFuneral("mine", "Jan", "F/7")};

@@ -136,6 +136,50 @@ TEST(ParishRecordMapper, MakesNewEntriesOfTheParish) {
   EXPECT_EQ(ParishRecordMapper::toMarriage(wedding, "p2").notes.value_or(""), QStringLiteral("zapowiedzi (Wczytano ze zdjęcia)"));
 }
 
+// Who performed the act and where come from the recognised act's texts; a
+// funeral's date falls back on the death's, the death's on the funeral's.
+TEST(ParishRecordMapper, FuneralsAndMarriagesTakeTheirPeoplePlacesAndDates) {
+  ParishRecordDto wedding;
+  wedding.placeOrParish = "  Kościół pw. św. Anny ";
+  wedding.priestOrBishop = "ks. Jan Nowak";
+  Marriage m = ParishRecordMapper::toMarriage(wedding, "p1");
+  EXPECT_EQ(m.marriagePlace.value_or("-"), QStringLiteral("Kościół pw. św. Anny"));
+  EXPECT_EQ(m.priestPerforming.value_or("-"), QStringLiteral("ks. Jan Nowak"));
+  wedding.placeOrParish = "   ";
+  wedding.priestOrBishop.reset();
+  m = ParishRecordMapper::toMarriage(wedding, "p1");
+  EXPECT_FALSE(m.marriagePlace.has_value());
+  EXPECT_FALSE(m.priestPerforming.has_value());
+
+  struct Case {
+    const char *name;
+    std::optional<QString> death, funeral;
+    QDate expectedDeath, expectedFuneral;
+  };
+  const Case cases[] = {
+      {"both", "03.02.2025", "07.02.2025", QDate(2025, 2, 3), QDate(2025, 2, 7)},
+      {"only the death", "03.02.2025", std::nullopt, QDate(2025, 2, 3), QDate(2025, 2, 3)},
+      {"only the funeral", std::nullopt, "07.02.2025", QDate(2025, 2, 7), QDate(2025, 2, 7)},
+  };
+  for (const Case &c : cases) {
+    ParishRecordDto record;
+    record.actNumber = " 15/2025 ";
+    record.firstName = "Anna";
+    record.lastName = "Nowak";
+    record.placeOrParish = "Cmentarz parafialny";
+    record.priestOrBishop = "ks. Piotr";
+    record.dateOfDeath = c.death;
+    record.dateOfSacrament = c.funeral;
+    const Funeral f = ParishRecordMapper::toFuneral(record, "p1");
+    EXPECT_EQ(f.funeralActNumber, "15/2025") << c.name;
+    EXPECT_EQ(f.deceasedFirstName + ' ' + f.deceasedLastName, "Anna Nowak") << c.name;
+    EXPECT_EQ(f.burialPlace.value_or("-"), "Cmentarz parafialny") << c.name;
+    EXPECT_EQ(f.priestPerforming.value_or("-"), "ks. Piotr") << c.name;
+    EXPECT_EQ(f.deathDate.date(), c.expectedDeath) << c.name;
+    EXPECT_EQ(f.funeralDate.date(), c.expectedFuneral) << c.name;
+  }
+}
+
 // A batch is mapped within one millisecond; equal numbers would be skipped as duplicates.
 TEST(ParishRecordMapper, UnnumberedRecordsOfABatchGetDistinctNumbersInEveryRegister) {
   ParishRecordDto blank;

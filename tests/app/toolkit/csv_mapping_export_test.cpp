@@ -51,6 +51,20 @@ TEST(CsvMapping, ReordersBySynonymsAndFillsOptionalAndShortRows) {
   EXPECT_FALSE(mapped.endsWith("\r\n"));
 }
 
+// A funeral file whose headers are the columns' own names, in either spelling.
+TEST(CsvMapping, AFuneralFileOfColumnNamesFindsTheTemplatesColumns) {
+  const QStringList funeral = {"Data Pogrzebu", QString::fromUtf8("Miejsce Śmierci"),
+                               QString::fromUtf8("Miejsce Pochówku"), QString::fromUtf8("Przyczyna Śmierci"),
+                               "Cmentarz"};
+  for (const char *header : {"cemetery_name,cause_of_death,burial_place,death_place,funeral_date",
+                             "CemeteryName,CauseOfDeath,BurialPlace,DeathPlace,FuneralDate"}) {
+    const auto rows =
+        CsvDynamicMapper::mapRows(QString::fromLatin1(header) + "\nStary,wiek,Puck,Gdynia,05.02.2025\n", funeral);
+    ASSERT_EQ(rows.size(), 2) << header;
+    EXPECT_EQ(rows[1], (QStringList{"05.02.2025", "Gdynia", "Puck", "wiek", "Stary"})) << header;
+  }
+}
+
 TEST(CsvMapping, QuotesCellsThatNeedItWhenTranslating) {
   const QString csv = "Numer Chrztu;ID;ID Parafii;Imię Ochrzczonego;Data Chrztu;Notatki\n1;a;p;Jan;2024-01-01;\"uwaga, \"\"ważne\"\"\"\n";
   const QString mapped = CsvDynamicMapper::mapIfNeeded(QString::fromUtf8(csv.toUtf8()), kBaptism);

@@ -1,5 +1,6 @@
 #include "core/sync/act_number_clash.h"
 
+#include "data/local/tables/kind_roles.h"
 #include "platform/sql/connection.h"
 
 namespace sarvel::sync {
@@ -7,12 +8,8 @@ namespace sarvel::sync {
 namespace sql = platform::sql;
 
 QString actNumberColumnOf(const QString &table) {
-  if (table == QLatin1String("baptisms")) return QStringLiteral("baptism_number");
-  if (table == QLatin1String("funerals")) return QStringLiteral("funeral_act_number");
-  if (table == QLatin1String("marriages") || table == QLatin1String("confirmations") ||
-      table == QLatin1String("first_communions"))
-    return QStringLiteral("certificate_number");
-  return {};
+  const auto *roles = data::local::kindRolesOf(table);
+  return roles ? roles->actNumber : QString();
 }
 
 namespace {

@@ -6,8 +6,10 @@
 #include <QTimeZone>
 #include <QUrl>
 #include <initializer_list>
+#include <map>
 #include <optional>
 
+#include "data/local/tables/kind_roles.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -64,6 +66,28 @@ std::pair<QString, QString> splitName(const QString &name) {
   const QStringList parts = name.trimmed().split(QLatin1Char(' '));
   if (parts.size() >= 2) return {parts.first(), parts.mid(1).join(QLatin1Char(' '))};
   return {parts.value(0), QString()};
+}
+
+// A kind's columns of each role as keys of a row's JSON: the back end's
+// shared names (document number, minister, ...) stand for them.
+struct RoleKeys {
+  QByteArray actNumber, firstName, lastName, minister, place;
+
+  explicit RoleKeys(const data::local::KindRoles &roles)
+      : actNumber(roles.actNumber.toLatin1()),
+        firstName(roles.firstName.toLatin1()),
+        lastName(roles.lastName.toLatin1()),
+        minister(roles.minister.toLatin1()),
+        place(roles.place.toLatin1()) {}
+};
+
+const RoleKeys &roleKeysOf(const char *table) {
+  static const std::map<std::string, RoleKeys> keys = [] {
+    std::map<std::string, RoleKeys> out;
+    for (const auto &roles : data::local::kindRoles()) out.emplace(roles.table.toStdString(), RoleKeys(roles));
+    return out;
+  }();
+  return keys.at(table);
 }
 
 struct IsoParts {
@@ -134,8 +158,9 @@ void localToRemoteBaptisms(Json &r) {
   keepElseValueOf(r, "minister_last_name", "priest_last_name");
   keepElseValueOr(r, "place_of_baptism", "birth_place", "");
   if (!kept(r, "minister")) r["minister"] = text(joinedName(r, "minister_first_name", "minister_last_name"));
-  keepElseValueOr(r, "document_number", "baptism_number", "");
-  removeKeys(r, {"priest_title", "priest_entries", "priest_first_name", "priest_last_name", "baptism_number"});
+  const char *act = roleKeysOf("baptisms").actNumber.constData();
+  keepElseValueOr(r, "document_number", act, "");
+  removeKeys(r, {"priest_title", "priest_entries", "priest_first_name", "priest_last_name", act});
 }
 
 void localToRemoteMarriages(Json &r) {
@@ -157,25 +182,31 @@ void localToRemoteMarriages(Json &r) {
   keepElseTextOf(r, "minister", {"priest_performing", "given_by"});
   if (r.contains("priest_performing")) r["given_by"] = r["priest_performing"];
   if (!kept(r, "series_number")) r["series_number"] = "";
-  keepElseTextOf(r, "document_number", {"certificate_number"});
+  const char *act = roleKeysOf("marriages").actNumber.constData();
+  keepElseTextOf(r, "document_number", {act});
   keepElseTextOf(r, "groom_witness", {"husband_witness_name", "husband_witness"});
   keepElseTextOf(r, "bride_witness", {"wife_witness_name", "wife_witness"});
   if (r.contains("marriage_place")) keepElseValueOf(r, "place_of_marriage", "marriage_place");
-  removeKeys(r, {"certificate_number", "husband_witness_name", "husband_witness", "wife_witness_name", "wife_witness",
+  removeKeys(r, {act, "husband_witness_name", "husband_witness", "wife_witness_name", "wife_witness",
                  "priest_performing", "marriageDate", "marriage_place", "bannsPublishedDates",
                  "banns_published_dates_end"});
   // No list is not an empty list: a row without banns leaves the back end's dates alone.
   if (absentOrNull(r, "banns_published_dates")) r.erase("banns_published_dates");
 }
 
+// The back end's shared names (minister, document number, place of burial,
+// the deceased's whole name) beside the kind's own columns of those roles.
 void localToRemoteFunerals(Json &r) {
+  const RoleKeys &k = roleKeysOf("funerals");
+  const char *place = k.place.constData();
   const bool ownPlace = kept(r, "place_of_burial") && !SyncSchemaMapper::textForm(r["place_of_burial"]).isEmpty();
-  if (!ownPlace) r["place_of_burial"] = kept(r, "burial_place") ? r["burial_place"] : Json("");
+  if (!ownPlace) r["place_of_burial"] = kept(r, place) ? r[place] : Json("");
   if (!kept(r, "place_of_funeral")) r["place_of_funeral"] = "";
-  keepElseTextOf(r, "minister", {"priest_performing"});
-  keepElseTextOf(r, "document_number", {"funeral_act_number"});
-  if (!kept(r, "deceased_name")) r["deceased_name"] = text(joinedName(r, "deceased_first_name", "deceased_last_name"));
-  removeKeys(r, {"burial_place", "priest_performing", "priest_title", "minister_title", "funeral_act_number"});
+  keepElseTextOf(r, "minister", {k.minister.constData()});
+  keepElseTextOf(r, "document_number", {k.actNumber.constData()});
+  if (!kept(r, "deceased_name"))
+    r["deceased_name"] = text(joinedName(r, k.firstName.constData(), k.lastName.constData()));
+  removeKeys(r, {place, k.minister.constData(), "priest_title", "minister_title", k.actNumber.constData()});
 }
 
 void localToRemoteConfirmations(Json &r) {
@@ -190,11 +221,12 @@ void localToRemoteConfirmations(Json &r) {
       r["confirmation_date"] = text(SyncSchemaMapper::nowIsoUtc());
   }
   if (!kept(r, "series_number")) r["series_number"] = "N/A";
-  keepElseTextOf(r, "document_number", {"certificate_number"});
+  const char *act = roleKeysOf("confirmations").actNumber.constData();
+  keepElseTextOf(r, "document_number", {act});
   keepElseTextOf(r, "witness1", {"witness_name", "witness"});
   if (!kept(r, "witness2")) r["witness2"] = "";
   // The book, page and entry numbers travel under their own names: the back end keeps them too.
-  removeKeys(r, {"certificate_number", "bishop_performing", "given_by", "witness_name", "witness", "confirmation_place"});
+  removeKeys(r, {act, "bishop_performing", "given_by", "witness_name", "witness", "confirmation_place"});
 }
 
 void localToRemoteIntentions(Json &r) {
@@ -305,7 +337,7 @@ Json SyncSchemaMapper::mapLocalToRemote(const QString &table, const Json &row) {
 Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
   Json r = row.is_object() ? row : Json::object();
   if (table == QLatin1String("baptisms")) {
-    keepElseValueOr(r, "baptism_number", "document_number", "");
+    keepElseValueOr(r, roleKeysOf("baptisms").actNumber.constData(), "document_number", "");
     keepElseValueOf(r, "birth_place", "place_of_baptism");
     keepElseValueOf(r, "priest_title", "minister_title");
     keepElseValueOf(r, "priest_first_name", "minister_first_name");
@@ -326,7 +358,8 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
                     "godmother_address"});
     if (absentOrNull(r, "parents_connection_type")) r["parents_connection_type"] = "married";
   } else if (table == QLatin1String("marriages")) {
-    keepElseValueOr(r, "certificate_number", "document_number", "");
+    const char *act = roleKeysOf("marriages").actNumber.constData();
+    keepElseValueOr(r, act, "document_number", "");
     keepElseValueOf(r, "husband_witness_name", "groom_witness");
     keepElseValueOf(r, "wife_witness_name", "bride_witness");
     keepElseValueOf(r, "priest_performing", "minister");
@@ -335,21 +368,24 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
     if (kept(r, "marriage_date")) r["date_of_marriage"] = r["marriage_date"];
     removeKeys(r, {"document_number", "groom_witness", "bride_witness", "marriage_date", "minister"});
     if (absentOrNull(r, "banns_published_dates")) r.erase("banns_published_dates");
-    defaultText(r, {"certificate_number", "husband_first_name", "husband_last_name", "wife_first_name",
+    defaultText(r, {act, "husband_first_name", "husband_last_name", "wife_first_name",
                     "wife_last_name"});
   } else if (table == QLatin1String("funerals")) {
-    keepElseValueOr(r, "funeral_act_number", "document_number", "");
-    keepElseValueOf(r, "burial_place", "place_of_burial");
-    keepElseValueOf(r, "priest_performing", "minister");
-    if (!nonEmptyText(r, "deceased_first_name") && nonEmptyText(r, "deceased_name")) {
-      const auto [first, last] = splitName(QString::fromStdString(r["deceased_name"].get<std::string>()));
-      r["deceased_first_name"] = text(first);
-      r["deceased_last_name"] = text(last);
+    const RoleKeys &k = roleKeysOf("funerals");
+    const char *act = k.actNumber.constData(), *first = k.firstName.constData(), *last = k.lastName.constData();
+    keepElseValueOr(r, act, "document_number", "");
+    keepElseValueOf(r, k.place.constData(), "place_of_burial");
+    keepElseValueOf(r, k.minister.constData(), "minister");
+    if (!nonEmptyText(r, first) && nonEmptyText(r, "deceased_name")) {
+      const auto [firstName, lastName] = splitName(QString::fromStdString(r["deceased_name"].get<std::string>()));
+      r[first] = text(firstName);
+      r[last] = text(lastName);
     }
     removeKeys(r, {"document_number", "place_of_burial", "minister", "deceased_name"});
-    defaultText(r, {"funeral_act_number", "deceased_first_name", "deceased_last_name"});
+    defaultText(r, {act, first, last});
   } else if (table == QLatin1String("confirmations")) {
-    keepElseValueOr(r, "certificate_number", "document_number", "");
+    const char *act = roleKeysOf("confirmations").actNumber.constData();
+    keepElseValueOr(r, act, "document_number", "");
     keepElseValueOf(r, "bishop_performing", "minister");
     keepElseValueOf(r, "witness_name", "witness1");
     keepElseValueOf(r, "confirmation_place", "place_of_confirmation");
@@ -358,7 +394,7 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
     // The local table keeps the place under place_of_confirmation, so that key
     // stays; dropping it would lose the place on every other device.
     removeKeys(r, {"document_number", "minister", "witness1", "confirmation_date"});
-    defaultText(r, {"certificate_number", "candidate_first_name", "candidate_last_name"});
+    defaultText(r, {act, "candidate_first_name", "candidate_last_name"});
   } else if (table == QLatin1String("first_communions")) {
     keepElseValueOr(r, "communion_number", "document_number", "");
     removeKeys(r, {"document_number"});

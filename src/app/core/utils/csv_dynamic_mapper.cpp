@@ -15,7 +15,9 @@ namespace {
 using Entry = std::pair<const char16_t *, std::vector<const char16_t *>>;
 
 // Keyed by the exact template header; the family register's English keys
-// share the synonyms of their Polish twins.
+// share the synonyms of their Polish twins. A synonym is compared by its loose
+// key (headerKey: no case, spaces, underscores or dashes), so "deathplace"
+// also stands for "Death Place" and its snake-case spelling.
 const QHash<QString, QStringList> &synonyms() {
   static const QHash<QString, QStringList> table = [] {
     const std::vector<Entry> entries = {
@@ -59,14 +61,14 @@ const QHash<QString, QStringList> &synonyms() {
          {u"data śmierci", u"data smierci", u"data zgonu", u"zgon data", u"deathdate", u"death_date",
           u"dateofdeath"}},
         {u"Data Pogrzebu",
-         {u"data pogrzebu", u"pogrzeb data", u"data", u"funeraldate", u"funeral_date", u"date"}},
+         {u"data pogrzebu", u"pogrzeb data", u"data", u"funeraldate", u"date"}},
         {u"Miejsce Śmierci",
-         {u"miejsce śmierci", u"miejsce smierci", u"miejsce zgonu", u"deathplace", u"death_place"}},
+         {u"miejsce śmierci", u"miejsce smierci", u"miejsce zgonu", u"deathplace"}},
         {u"Miejsce Pochówku",
-         {u"miejsce pochówku", u"miejsce pochowku", u"miejsce pochowania", u"burialplace", u"burial_place"}},
+         {u"miejsce pochówku", u"miejsce pochowku", u"miejsce pochowania", u"burialplace"}},
         {u"Przyczyna Śmierci",
-         {u"przyczyna śmierci", u"przyczyna smierci", u"przyczyna zgonu", u"causeofdeath", u"cause_of_death"}},
-        {u"Cmentarz", {u"cmentarz", u"nazwa cmentarza", u"cemetery", u"cemetery_name"}},
+         {u"przyczyna śmierci", u"przyczyna smierci", u"przyczyna zgonu", u"causeofdeath"}},
+        {u"Cmentarz", {u"cmentarz", u"nazwa cmentarza", u"cemetery", u"cemeteryname"}},
         {u"Kwatera", {u"kwatera", u"rzad", u"grob", u"kwatera/rzad/grob", u"plot", u"cemetery_plot"}},
         {u"Różaniec", {u"różaniec", u"rozaniec", u"rosary", u"has_rosary"}},
         {u"Msza w Kościele",

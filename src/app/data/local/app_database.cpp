@@ -4,6 +4,7 @@
 
 #include "data/local/database_folders.h"
 #include "data/local/schema_upgrade.h"
+#include "data/local/tables/kind_roles.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/sql_error.h"
 #include "platform/sql/table_info.h"
@@ -18,6 +19,46 @@ AppDatabase::UpgradeStep &upgradeStep() {
   static AppDatabase::UpgradeStep step;
   return step;
 }
+
+// The indexes over a kind's columns, named by its roles (kind_roles.h); the
+// index names are those the databases already hold.
+const KindRoles &indexedRolesOf(const char *table) {
+  const KindRoles *roles = kindRolesOf(QString::fromLatin1(table));
+  Q_ASSERT(roles);
+  return *roles;
+}
+
+// The plain index of a kind's live act numbers, or the unique one that leaves
+// a copy flagged for sharing its number out.
+QString liveActNumberIndex(const char *table, const char *name, bool unique) {
+  const QString act = indexedRolesOf(table).actNumber;
+  return QStringLiteral("CREATE %1INDEX IF NOT EXISTS idx_%2_parish_%3_%4 ON %2 (parish_id, %5) WHERE %5 != '' AND "
+                        "is_deleted = 0%6")
+      .arg(unique ? QStringLiteral("UNIQUE ") : QString(), QLatin1String(table), QLatin1String(name),
+           unique ? QStringLiteral("unflagged") : QStringLiteral("live"), act,
+           unique ? QStringLiteral(" AND act_number_clash = 0") : QString());
+}
+
+QString mainDateIndex(const char *table, const QString &before, const QString &after, const char *suffix) {
+  return QStringLiteral("CREATE INDEX IF NOT EXISTS idx_%1_%2 ON %1 (%3%4%5)")
+      .arg(QLatin1String(table), QLatin1String(suffix), before, indexedRolesOf(table).mainDate, after);
+}
+
+QString personIndex(const char *table) {
+  const KindRoles &roles = indexedRolesOf(table);
+  return QStringLiteral("CREATE INDEX IF NOT EXISTS idx_%1_parish_names ON %1 (parish_id, %2, %3)")
+      .arg(QLatin1String(table), roles.lastName, roles.firstName);
+}
+
+QString parishMainDateIndex(const char *table) {
+  return mainDateIndex(table, QStringLiteral("parish_id, "), QString(), "parish_date");
+}
+
+QString parishActiveIndex(const char *table) {
+  return mainDateIndex(table, QStringLiteral("parish_id, is_deleted, "), QStringLiteral(" DESC"), "parish_active") +
+         QLatin1Char(';');
+}
+
 }  // namespace
 
 AppDatabase::AppDatabase(const QString &scope)
@@ -58,27 +99,27 @@ const QStringList &AppDatabase::creationIndexStatements() {
       // A live act number is the parish's own, except a copy flagged for
       // sharing it with another device's record (act_number_clash.h); the
       // look-ups of live numbers use the plain index of each pair.
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_baptisms_parish_number_live ON baptisms (parish_id, baptism_number) WHERE baptism_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_baptisms_parish_number_unflagged ON baptisms (parish_id, baptism_number) WHERE baptism_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_parish_certificate_number_live ON marriages (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_marriages_parish_certificate_number_unflagged ON marriages (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_confirmations_parish_certificate_number_live ON confirmations (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_confirmations_parish_certificate_number_unflagged ON confirmations (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_first_communions_parish_certificate_number_live ON first_communions (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_first_communions_parish_certificate_number_unflagged ON first_communions (parish_id, certificate_number) WHERE certificate_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_parish_act_number_live ON funerals (parish_id, funeral_act_number) WHERE funeral_act_number != '' AND is_deleted = 0"),
-      QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idx_funerals_parish_act_number_unflagged ON funerals (parish_id, funeral_act_number) WHERE funeral_act_number != '' AND is_deleted = 0 AND act_number_clash = 0"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_first_communions_date ON first_communions (communion_date)"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_confirmations_date ON confirmations (date_of_confirmation)"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_date ON marriages (date_of_marriage)"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_dates ON funerals (funeral_date, death_date)"),
+      liveActNumberIndex("baptisms", "number", false),
+      liveActNumberIndex("baptisms", "number", true),
+      liveActNumberIndex("marriages", "certificate_number", false),
+      liveActNumberIndex("marriages", "certificate_number", true),
+      liveActNumberIndex("confirmations", "certificate_number", false),
+      liveActNumberIndex("confirmations", "certificate_number", true),
+      liveActNumberIndex("first_communions", "certificate_number", false),
+      liveActNumberIndex("first_communions", "certificate_number", true),
+      liveActNumberIndex("funerals", "act_number", false),
+      liveActNumberIndex("funerals", "act_number", true),
+      mainDateIndex("first_communions", QString(), QString(), "date"),
+      mainDateIndex("confirmations", QString(), QString(), "date"),
+      mainDateIndex("marriages", QString(), QString(), "date"),
+      mainDateIndex("funerals", QString(), QStringLiteral(", death_date"), "dates"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_family_members_names ON family_members (last_name, first_name)"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_baptisms_parish_names ON baptisms (parish_id, baptized_last_name, baptized_first_name)"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_baptisms_parish_date ON baptisms (parish_id, baptism_date)"),
+      personIndex("baptisms"),
+      parishMainDateIndex("baptisms"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_parish_names ON marriages (parish_id, husband_last_name, wife_last_name)"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_parish_date ON marriages (parish_id, date_of_marriage)"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_parish_names ON funerals (parish_id, deceased_last_name, deceased_first_name)"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_parish_date ON funerals (parish_id, funeral_date)"),
+      parishMainDateIndex("marriages"),
+      personIndex("funerals"),
+      parishMainDateIndex("funerals"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_intentions_parish_date ON intentions (parish_id, intention_date)"),
   };
   return statements;
@@ -101,11 +142,11 @@ const QStringList &AppDatabase::openTimeStatements() {
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_family_members_family_id ON family_members (family_id, is_deleted);"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_family_members_names ON family_members (last_name, first_name);"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_families_parish_lookup ON families (parish_id, is_deleted, address_street, address_house_number);"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_baptisms_parish_active ON baptisms (parish_id, is_deleted, baptism_date DESC);"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_marriages_parish_active ON marriages (parish_id, is_deleted, date_of_marriage DESC);"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_funerals_parish_active ON funerals (parish_id, is_deleted, funeral_date DESC);"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_confirmations_parish_active ON confirmations (parish_id, is_deleted, date_of_confirmation DESC);"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS idx_first_communions_parish_active ON first_communions (parish_id, is_deleted, communion_date DESC);"),
+      parishActiveIndex("baptisms"),
+      parishActiveIndex("marriages"),
+      parishActiveIndex("funerals"),
+      parishActiveIndex("confirmations"),
+      parishActiveIndex("first_communions"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_intentions_parish_active ON intentions (parish_id, is_deleted, intention_date ASC);"),
       QStringLiteral("CREATE INDEX IF NOT EXISTS idx_masses_parish_active ON masses (parish_id, is_deleted, mass_date ASC, mass_time ASC);"),
       // The book of offerings reads a month and its totals by date.

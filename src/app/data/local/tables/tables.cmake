@@ -11,7 +11,9 @@ file(STRINGS ${sarvel_tables_schema} sarvel_table_lines REGEX "^table ")
 set(sarvel_tables_outputs
     ${sarvel_tables_out}/data/local/app_database_tables.h
     ${sarvel_tables_out}/data/local/app_database_tables.cpp
-    ${sarvel_tables_out}/data/local/tables/all_tables.h)
+    ${sarvel_tables_out}/data/local/tables/all_tables.h
+    ${sarvel_tables_out}/data/local/tables/kind_roles.h
+    ${sarvel_tables_out}/data/local/tables/kind_roles.cpp)
 foreach(line IN LISTS sarvel_table_lines)
   string(REGEX REPLACE "^table ([a-z_0-9]+) .*" "\\1" name "${line}")
   list(APPEND sarvel_tables_outputs

@@ -5,8 +5,10 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include "core/registers/register_scan_fields.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_support.h"
+#include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -94,6 +96,8 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
 Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc();
   Marriage m;
+  // The place and the priest by the description (scan=).
+  registers::readScannedFields(MarriageKind::fields(), record, m);
   m.id = recordMapperId();
   m.parishId = parishId;
   m.husbandFirstName = recordMapperText(record.firstName);
@@ -104,11 +108,7 @@ Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QSt
   m.husbandBirthDate = recordMapperDate(record.husbandBirthDate);
   m.wifeBirthDate = recordMapperDate(record.wifeBirthDate);
   m.marriageDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());
-  const QString place = recordMapperText(record.placeOrParish);
-  if (!place.isEmpty()) m.marriagePlace = place;
   m.certificateNumber = recordMapperActNumber(record.actNumber, now);
-  const QString priest = recordMapperText(record.priestOrBishop);
-  if (!priest.isEmpty()) m.priestPerforming = priest;
   if (!record.godparentsOrWitnesses.isEmpty() && !record.godparentsOrWitnesses.front().trimmed().isEmpty())
     m.husbandWitnessName = record.godparentsOrWitnesses.front().trimmed();
   if (record.godparentsOrWitnesses.size() >= 2 && !record.godparentsOrWitnesses.at(1).trimmed().isEmpty())

@@ -1,5 +1,6 @@
 #include <QUuid>
 
+#include "core/registers/register_field_roles.h"
 #include "core/registers/register_scan_fields.h"
 #include "core/registers/ui/register_form_support.h"
 #include "features/sacraments/data/parish_record_mapper.h"
@@ -21,22 +22,26 @@ std::optional<QDateTime> funeralRecordDate(const std::optional<QString> &v) {
 
 }  // namespace
 
-// The texts come by the description (scan=). The recognised act's date is the
-// funeral's; a record without a death date takes it for both, one without
-// either takes today, as a typed form would.
+// The texts come by the description (scan=), the act number and the funeral's
+// day by their roles. The recognised act's date is the funeral's; a record
+// without a death date takes it for both, one without either takes today, as
+// a typed form would.
 Funeral ParishRecordMapper::toFuneral(const ParishRecordDto &record, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc();
   const QDateTime today(now.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
+  const registers::FieldTable<Funeral> &fields = FuneralKind::fields();
   Funeral f;
-  registers::readScannedFields(FuneralKind::fields(), record, f);
+  registers::readScannedFields(fields, record, f);
   f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   f.parishId = parishId;
   const QString act = funeralRecordText(record.actNumber);
-  f.funeralActNumber = act.isEmpty() ? scannedActNumber(now) : act;
+  registers::fieldWithRole(fields, registers::FieldRole::ActNumber)
+      ->set(f, registers::FieldValue(act.isEmpty() ? scannedActNumber(now) : act));
   const auto death = funeralRecordDate(record.dateOfDeath);
   const auto funeral = funeralRecordDate(record.dateOfSacrament);
   f.deathDate = death ? *death : funeral ? *funeral : today;
-  f.funeralDate = funeral ? *funeral : f.deathDate;
+  registers::fieldWithRole(fields, registers::FieldRole::MainDate)
+      ->set(f, registers::FieldValue(funeral ? *funeral : f.deathDate));
   f.birthDate = funeralRecordDate(record.dateOfBirth).value_or(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime));
   // Nothing on the scan says the family agreed: a reviewer opens these by hand.
   f.isPublishedOnWeb = false;

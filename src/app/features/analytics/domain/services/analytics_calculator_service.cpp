@@ -7,6 +7,7 @@
 #include <ctime>
 #include <map>
 
+#include "data/local/tables/kind_roles.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
@@ -91,6 +92,12 @@ LocalParts localParts(qint64 secs) {
 // Whole days between two instants, truncated towards zero.
 qint64 wholeDays(qint64 fromSecs, qint64 toSecs) { return (toSecs - fromSecs) / kDaySecs; }
 
+// A register's table and the columns its kind gives a role (the main date
+// counts an act in its month and year).
+const data::local::KindRoles &analyticsRolesOf(const char *table) {
+  return *data::local::kindRolesOf(QString::fromLatin1(table));
+}
+
 qint64 countIn(Connection &c, const QString &table, const QString &dateColumn, const ParishClause &parish,
                const SecRange &range) {
   auto [where, args] = liveInRange(dateColumn, parish, range);
@@ -124,9 +131,11 @@ SacramentAnalyticsData computeSacraments(Connection &c, const ParishClause &pari
 
   {  // Baptisms.
     int months[12] = {};
-    auto [where, args] = liveInRange(QStringLiteral("baptism_date"), parish, cur);
+    const auto &k = analyticsRolesOf("baptisms");
+    auto [where, args] = liveInRange(k.mainDate, parish, cur);
     const QueryResult r =
-        c.select(QStringLiteral("SELECT baptism_date, baptized_first_name, birth_date FROM baptisms") + where, args);
+        c.select(QStringLiteral("SELECT %1, %2, birth_date FROM %3").arg(k.mainDate, k.firstName, k.table) + where,
+                 args);
     for (int i = 0; i < r.rowCount(); ++i) {
       const auto row = r.row(i);
       const qint64 date = integerOf(&row.at(0));
@@ -145,28 +154,27 @@ SacramentAnalyticsData computeSacraments(Connection &c, const ParishClause &pari
     d.baptismsCount = r.rowCount();
     d.baptismsByMonth = monthlyCounts(months);
     d.previousBaptismsCount =
-        previousCount(countIn(c, QStringLiteral("baptisms"), QStringLiteral("baptism_date"), parish, prev),
-                      d.baptismsCount);
+        previousCount(countIn(c, k.table, k.mainDate, parish, prev), d.baptismsCount);
   }
   {  // Confirmations.
     int months[12] = {};
-    auto [where, args] = liveInRange(QStringLiteral("date_of_confirmation"), parish, cur);
-    const QueryResult r = c.select(QStringLiteral("SELECT date_of_confirmation FROM confirmations") + where, args);
+    const auto &k = analyticsRolesOf("confirmations");
+    auto [where, args] = liveInRange(k.mainDate, parish, cur);
+    const QueryResult r = c.select(QStringLiteral("SELECT %1 FROM %2").arg(k.mainDate, k.table) + where, args);
     for (int i = 0; i < r.rowCount(); ++i) ++months[localParts(integerOf(&r.row(i).at(0))).month - 1];
     d.confirmationsCount = r.rowCount();
     d.confirmationsByMonth = monthlyCounts(months);
-    d.previousConfirmationsCount = previousCount(
-        countIn(c, QStringLiteral("confirmations"), QStringLiteral("date_of_confirmation"), parish, prev),
-        d.confirmationsCount);
+    d.previousConfirmationsCount = previousCount(countIn(c, k.table, k.mainDate, parish, prev), d.confirmationsCount);
   }
   {  // Marriages.
     int months[12] = {};
     double groomSum = 0, brideSum = 0;
     int grooms = 0, brides = 0;
-    auto [where, args] = liveInRange(QStringLiteral("date_of_marriage"), parish, cur);
+    const auto &k = analyticsRolesOf("marriages");
+    auto [where, args] = liveInRange(k.mainDate, parish, cur);
     const QueryResult r = c.select(
-        QStringLiteral("SELECT date_of_marriage, notes, place_of_marriage, husband_birth_date, wife_birth_date "
-                       "FROM marriages") +
+        QStringLiteral("SELECT %1, notes, place_of_marriage, husband_birth_date, wife_birth_date FROM %2")
+                .arg(k.mainDate, k.table) +
             where,
         args);
     for (int i = 0; i < r.rowCount(); ++i) {
@@ -196,15 +204,15 @@ SacramentAnalyticsData computeSacraments(Connection &c, const ParishClause &pari
     d.averageGroomAge = grooms ? groomSum / grooms : 0;
     d.averageBrideAge = brides ? brideSum / brides : 0;
     d.marriagesByMonth = monthlyCounts(months);
-    d.previousMarriagesCount = previousCount(
-        countIn(c, QStringLiteral("marriages"), QStringLiteral("date_of_marriage"), parish, prev), d.marriagesCount);
+    d.previousMarriagesCount = previousCount(countIn(c, k.table, k.mainDate, parish, prev), d.marriagesCount);
   }
   {  // Funerals.
     int months[12] = {};
-    auto [where, args] = liveInRange(QStringLiteral("funeral_date"), parish, cur);
+    const auto &k = analyticsRolesOf("funerals");
+    auto [where, args] = liveInRange(k.mainDate, parish, cur);
     const QueryResult r = c.select(
-        QStringLiteral("SELECT funeral_date, birth_date, death_date, notes, cause_of_death, priest_performing "
-                       "FROM funerals") +
+        QStringLiteral("SELECT %1, birth_date, death_date, notes, %2, %3 FROM %4")
+                .arg(k.mainDate, k.cause, k.minister, k.table) +
             where,
         args);
     for (int i = 0; i < r.rowCount(); ++i) {
@@ -223,8 +231,7 @@ SacramentAnalyticsData computeSacraments(Connection &c, const ParishClause &pari
     }
     d.funeralsCount = r.rowCount();
     d.funeralsByMonth = monthlyCounts(months);
-    d.previousFuneralsCount = previousCount(
-        countIn(c, QStringLiteral("funerals"), QStringLiteral("funeral_date"), parish, prev), d.funeralsCount);
+    d.previousFuneralsCount = previousCount(countIn(c, k.table, k.mainDate, parish, prev), d.funeralsCount);
   }
   return d;
 }
@@ -391,16 +398,21 @@ FamilyDemographicAnalyticsData computeDemographics(Connection &c, const ParishCl
 
 struct YearTable {
   const char *table;
+  // nullptr: the register's main date.
   const char *dateColumn;
 };
-constexpr YearTable kYearTables[] = {{"baptisms", "baptism_date"},        {"marriages", "date_of_marriage"},
-                                     {"funerals", "funeral_date"},        {"confirmations", "date_of_confirmation"},
-                                     {"offerings", "offering_date"},      {"intentions", "intention_date"}};
+constexpr YearTable kYearTables[] = {{"baptisms", nullptr},         {"marriages", nullptr},
+                                     {"funerals", nullptr},         {"confirmations", nullptr},
+                                     {"offerings", "offering_date"}, {"intentions", "intention_date"}};
+
+QString yearDateColumn(const YearTable &t) {
+  return t.dateColumn ? QString::fromLatin1(t.dateColumn) : analyticsRolesOf(t.table).mainDate;
+}
 
 // Per local year: the live rows of a table and, for offerings, their sum.
 std::map<int, std::pair<qint64, double>> perYear(Connection &c, const YearTable &t, const ParishClause &parish,
                                                  const SecRange &range, bool withAmount) {
-  const QString column = QString::fromLatin1(t.dateColumn);
+  const QString column = yearDateColumn(t);
   auto [where, args] = liveInRange(column, parish, range);
   const QueryResult r = c.select(QStringLiteral("SELECT CAST(strftime('%Y', ") + column +
                                      QStringLiteral(", 'unixepoch', 'localtime') AS INTEGER) AS y, COUNT(*), ") +
@@ -537,7 +549,7 @@ QCoro::Task<std::vector<int>> AnalyticsCalculatorService::getAvailableYears(QStr
     QSet<int> years;
     try {
       for (const YearTable &t : kYearTables) {
-        const QString column = QString::fromLatin1(t.dateColumn);
+        const QString column = yearDateColumn(t);
         const QueryResult r = c.select(QStringLiteral("SELECT DISTINCT CAST(strftime('%Y', ") + column +
                                            QStringLiteral(", 'unixepoch', 'localtime') AS INTEGER) FROM ") +
                                            QString::fromLatin1(t.table) +

@@ -8,6 +8,7 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
+#include "data/local/tables/kind_roles.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "platform/sql/codec.h"
@@ -20,20 +21,15 @@ using platform::state::Ref;
 
 namespace {
 
-struct CountTable {
-  const char *table;
-  const char *dateColumn;
-};
-
-CountTable countTableOf(SacramentType type) {
+const char *countTableOf(SacramentType type) {
   switch (type) {
-    case SacramentType::baptism: return {"baptisms", "baptism_date"};
-    case SacramentType::firstCommunion: return {"first_communions", "communion_date"};
-    case SacramentType::confirmation: return {"confirmations", "date_of_confirmation"};
-    case SacramentType::marriage: return {"marriages", "date_of_marriage"};
-    case SacramentType::funeral: return {"funerals", "funeral_date"};
+    case SacramentType::baptism: return "baptisms";
+    case SacramentType::firstCommunion: return "first_communions";
+    case SacramentType::confirmation: return "confirmations";
+    case SacramentType::marriage: return "marriages";
+    case SacramentType::funeral: return "funerals";
   }
-  return {"baptisms", "baptism_date"};
+  return "baptisms";
 }
 
 // One live count. The year's bounds are local midnights, both ends included.
@@ -50,7 +46,7 @@ platform::state::Stream<int> liveCount(const Ref &ref, SacramentType type, bool 
   }
   if (!parish.isEmpty()) args.emplace_back(parish);
   const QString sql = dashboardCountSql(type, dated, !parish.isEmpty());
-  const QString table = QString::fromLatin1(countTableOf(type).table);
+  const QString table = QString::fromLatin1(countTableOf(type));
   return platform::state::Stream<int>([database, table, sql, args](auto onData, auto onError) {
     // Only a moved count goes on: a write that leaves it redraws nothing.
     auto last = std::make_shared<std::optional<int>>();
@@ -81,11 +77,13 @@ platform::state::StreamProvider<int> totalCount(const char *name, SacramentType 
 }  // namespace
 
 QString dashboardCountSql(SacramentType type, bool dated, bool parish) {
-  const CountTable t = countTableOf(type);
-  QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(t.table) + QStringLiteral(" WHERE is_deleted = 0");
-  if (dated)
-    sql += QStringLiteral(" AND ") + QLatin1String(t.dateColumn) + QStringLiteral(" >= ? AND ") +
-           QLatin1String(t.dateColumn) + QStringLiteral(" <= ?");
+  const QString table = QString::fromLatin1(countTableOf(type));
+  QString sql = QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" WHERE is_deleted = 0");
+  if (dated) {
+    // The kind's main date: the day of the act the year counts.
+    const QString date = data::local::kindRolesOf(table)->mainDate;
+    sql += QStringLiteral(" AND ") + date + QStringLiteral(" >= ? AND ") + date + QStringLiteral(" <= ?");
+  }
   if (parish) sql += QStringLiteral(" AND (parish_id = ? OR parish_id = '' OR parish_id IS NULL)");
   return sql;
 }

@@ -9,6 +9,7 @@
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"
 #include "data/local/app_database.h"
+#include "data/local/tables/kind_roles.h"
 #include "data/local/tables/all_tables.h"
 #include "features/data_quality/domain/services/data_quality_service.h"
 #include "platform/sql/codec.h"
@@ -57,10 +58,19 @@ QHash<QString, QString> same(std::initializer_list<const char *> keys) {
   return out;
 }
 
+QHash<QString, QString> sameColumns(const QStringList &columns) {
+  QHash<QString, QString> out;
+  for (const QString &column : columns)
+    if (!column.isEmpty()) out.insert(column, column);
+  return out;
+}
+
 const FixTarget &targetOf(DataQualityTargetType type) {
   using namespace data::local;
   static const std::vector<FixTarget> targets = [] {
     std::vector<FixTarget> t(9);
+    // A register's duplicate act and its date findings write its kind's act
+    // number and main date.
     t[int(DataQualityTargetType::family)] = {
         QStringLiteral("families"),
         same({"address_city", "address_postal_code", "address_street", "family_name", "notes", "attention_notes"}),
@@ -73,7 +83,8 @@ const FixTarget &targetOf(DataQualityTargetType type) {
         same({"birth_certificate_number", "birth_place", "baptized_first_name", "baptized_last_name", "baptism_number",
               "priest_entries", "notes", "priest_first_name", "priest_last_name", "godfather_first_name",
               "godmother_first_name"}),
-        QStringLiteral("duplicate_baptism_act"), QStringLiteral("baptism_number"), same({"baptism_date"}),
+        QStringLiteral("duplicate_baptism_act"), kindRolesOf(u"baptisms")->actNumber,
+        sameColumns({kindRolesOf(u"baptisms")->mainDate}),
         rowJsonOf<BaptismsTable>()};
     auto marriage = same({"certificate_number", "husband_first_name", "husband_last_name", "wife_first_name",
                           "wife_last_name", "place_of_marriage", "given_by", "notes"});
@@ -81,24 +92,30 @@ const FixTarget &targetOf(DataQualityTargetType type) {
     marriage.insert(QStringLiteral("wife_witness"), QStringLiteral("wife_witness_name"));
     t[int(DataQualityTargetType::marriage)] = {QStringLiteral("marriages"), marriage,
                                                QStringLiteral("duplicate_marriage_act"),
-                                               QStringLiteral("certificate_number"), same({"date_of_marriage"}),
+                                               kindRolesOf(u"marriages")->actNumber,
+                                               sameColumns({kindRolesOf(u"marriages")->mainDate}),
                                                rowJsonOf<MarriagesTable>()};
+    // A funeral's findings name the columns of its kind's roles (the act, the
+    // deceased, the burial place, the funeral's day); a typed fix writes those,
+    // the priest or the notes.
+    const auto &funeral = *kindRolesOf(u"funerals");
     t[int(DataQualityTargetType::funeral)] = {
-        QStringLiteral("funerals"),
-        same({"burial_place", "funeral_act_number", "deceased_first_name", "deceased_last_name", "death_place",
-              "cause_of_death", "priest_performing", "notes"}),
-        QStringLiteral("duplicate_funeral_act"), QStringLiteral("funeral_act_number"), same({"funeral_date"}),
+        funeral.table,
+        sameColumns({funeral.place, funeral.actNumber, funeral.firstName, funeral.lastName, funeral.minister,
+                     QStringLiteral("notes")}),
+        QStringLiteral("duplicate_funeral_act"), funeral.actNumber, sameColumns({funeral.mainDate}),
         rowJsonOf<FuneralsTable>()};
     t[int(DataQualityTargetType::confirmation)] = {
         QStringLiteral("confirmations"),
         same({"certificate_number", "confirmation_name", "first_name", "last_name", "place_of_confirmation", "notes"}),
-        QStringLiteral("duplicate_confirmation_act"), QStringLiteral("certificate_number"), {},
+        QStringLiteral("duplicate_confirmation_act"), kindRolesOf(u"confirmations")->actNumber, {},
         rowJsonOf<ConfirmationsTable>()};
     t[int(DataQualityTargetType::firstCommunion)] = {
         QStringLiteral("first_communions"),
         same({"first_name", "last_name", "celebrant_name", "school_name", "class_name", "certificate_number",
               "place_of_communion", "father_name", "mother_name", "notes"}),
-        QStringLiteral("duplicate_first_communion_act"), QStringLiteral("certificate_number"), same({"communion_date"}),
+        QStringLiteral("duplicate_first_communion_act"), kindRolesOf(u"first_communions")->actNumber,
+        sameColumns({kindRolesOf(u"first_communions")->mainDate}),
         rowJsonOf<FirstCommunionsTable>()};
     t[int(DataQualityTargetType::intention)] = {QStringLiteral("intentions"),
                                                 same({"description", "ordered_by", "time", "amount"}),

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/local/app_database.h"
+#include "data/local/tables/kind_roles.h"
 #include "features/data_quality/domain/services/data_quality_service.h"
 #include "features/families/domain/services/parishioner_deduplication_service.h"
 #include "platform/sql/codec.h"
@@ -41,8 +42,9 @@ const QString kRemoveDuplicate = QStringLiteral("Usunięcie zduplikowanego aktu"
 
 struct Cells {
   const ResultRow &row;
-  std::optional<QString> opt(const char *column) const {
-    const SqlValue *v = row.value(QString::fromLatin1(column));
+  std::optional<QString> opt(const char *column) const { return opt(QString::fromLatin1(column)); }
+  std::optional<QString> opt(const QString &column) const {
+    const SqlValue *v = row.value(column);
     if (!v || v->isNull()) return std::nullopt;
     if (v->isText()) return v->text();
     if (v->isInteger()) return QString::number(v->integer());
@@ -50,8 +52,10 @@ struct Cells {
     return std::nullopt;
   }
   QString text(const char *column) const { return opt(column).value_or(QString()); }
-  std::optional<QDateTime> date(const char *column) const {
-    const SqlValue *v = row.value(QString::fromLatin1(column));
+  QString text(const QString &column) const { return opt(column).value_or(QString()); }
+  std::optional<QDateTime> date(const char *column) const { return date(QString::fromLatin1(column)); }
+  std::optional<QDateTime> date(const QString &column) const {
+    const SqlValue *v = row.value(column);
     if (!v || v->isNull()) return std::nullopt;
     if (v->isInteger()) return platform::sql::fromStoredSeconds(v->integer());
     if (v->isText()) {
@@ -61,7 +65,8 @@ struct Cells {
     return std::nullopt;
   }
   // YYYY-MM-DD in local time; empty without a date.
-  QString dateText(const char *column) const {
+  QString dateText(const char *column) const { return dateText(QString::fromLatin1(column)); }
+  QString dateText(const QString &column) const {
     const auto d = date(column);
     return d ? d->toLocalTime().toString(Qt::ISODate).left(10) : QString();
   }
@@ -182,7 +187,8 @@ struct ActDuplicates {
 };
 
 QString keyPart(const QString &s) { return s.trimmed().toLower(); }
-QString yearOf(const Cells &c, const char *column) {
+template <typename Column>
+QString yearOf(const Cells &c, const Column &column) {
   const auto d = c.date(column);
   return d ? QString::number(d->date().year()) : QString();
 }
@@ -207,14 +213,21 @@ QueryResult liveRows(Connection &c, const QString &table, const QString &parishI
 // The text fields a model may propose for: names, street, city, postal
 // code, phone and time; never an amount, a date or a duplicate.
 bool assistantMayAnswer(const QString &fieldKey) {
-  static const QSet<QString> keys = {
-      QStringLiteral("address_city"),        QStringLiteral("address_postal_code"), QStringLiteral("address_street"),
-      QStringLiteral("family_name"),         QStringLiteral("first_name"),          QStringLiteral("last_name"),
-      QStringLiteral("contact_info"),        QStringLiteral("birth_place"),         QStringLiteral("baptized_first_name"),
-      QStringLiteral("baptized_last_name"),  QStringLiteral("priest_last_name"),    QStringLiteral("husband_last_name"),
-      QStringLiteral("wife_last_name"),      QStringLiteral("deceased_first_name"), QStringLiteral("deceased_last_name"),
-      QStringLiteral("celebrant_name"),      QStringLiteral("father_name"),         QStringLiteral("mother_name"),
-      QStringLiteral("ordered_by"),          QStringLiteral("donor_name"),          QStringLiteral("time")};
+  static const QSet<QString> keys = [] {
+    QSet<QString> out = {
+        QStringLiteral("address_city"),   QStringLiteral("address_postal_code"), QStringLiteral("address_street"),
+        QStringLiteral("family_name"),    QStringLiteral("first_name"),          QStringLiteral("last_name"),
+        QStringLiteral("contact_info"),   QStringLiteral("birth_place"),         QStringLiteral("priest_last_name"),
+        QStringLiteral("husband_last_name"), QStringLiteral("wife_last_name"),   QStringLiteral("celebrant_name"),
+        QStringLiteral("father_name"),    QStringLiteral("mother_name"),         QStringLiteral("ordered_by"),
+        QStringLiteral("donor_name"),     QStringLiteral("time")};
+    // Every register's person: the names of the one its act is about.
+    for (const auto &roles : data::local::kindRoles()) {
+      if (!roles.firstName.isEmpty()) out.insert(roles.firstName);
+      if (!roles.lastName.isEmpty()) out.insert(roles.lastName);
+    }
+    return out;
+  }();
   return keys.contains(fieldKey);
 }
 
@@ -328,44 +341,47 @@ ActDuplicates::Texts actTexts(const char *register_, const QString &key, const Q
           empty};
 }
 
+// Each register's act, person and main date are the columns of its kind's
+// roles (a funeral's burial place too).
 StepResult baptismsStep(Connection &c, const QString &parishId, const QDateTime &now) {
   StepResult r;
-  const auto rows = liveRows(c, QStringLiteral("baptisms"), parishId);
+  const auto &k = *data::local::kindRolesOf(u"baptisms");
+  const auto rows = liveRows(c, k.table, parishId);
   r.rows = rows.rowCount();
   ActDuplicates dups;
   const auto texts = actTexts("baptism", QStringLiteral("duplicate_baptism_act"), QStringLiteral("Duplikat aktu chrztu"),
                               QStringLiteral("Wykryto zduplikowany akt dla tej samej osoby ("));
   for (int i = 0; i < rows.rowCount(); ++i) {
     const Cells row{rows.row(i)};
-    const QString number = row.text("baptism_number");
-    const QString first = row.text("baptized_first_name");
-    const QString last = row.text("baptized_last_name");
+    const QString number = row.text(k.actNumber);
+    const QString first = row.text(k.firstName);
+    const QString last = row.text(k.lastName);
     const auto birth = row.date("birth_date");
-    const auto baptism = row.date("baptism_date");
+    const auto baptism = row.date(k.mainDate);
     RowFindings f{r.issues, Target::baptism, row.text("id"),
                   QStringLiteral("Akt Chrztu #") + number + QStringLiteral(" (") + first + u' ' + last + u')'};
     const QString names = first + u' ' + last;
     const QString personKey = keyPart(first) + u'_' + keyPart(last) + u'_' +
-                              (birth ? row.dateText("birth_date") : row.dateText("baptism_date"));
-    dups.check(f, texts, row.text("parish_id"), number, yearOf(row, "baptism_date"), personKey, names, names);
+                              (birth ? row.dateText("birth_date") : row.dateText(k.mainDate));
+    dups.check(f, texts, row.text("parish_id"), number, yearOf(row, k.mainDate), personKey, names, names);
     if (row.text("birth_certificate_number").trimmed().isEmpty())
       f.add(QStringLiteral("baptism_usc_"), QStringLiteral("birth_certificate_number"), QStringLiteral("Numer aktu USC"),
             std::nullopt, kMissing, QStringLiteral("Brak wpisanego numeru aktu urodzenia z Urzędu Stanu Cywilnego"),
             Category::missingRequired, false);
     f.city(QStringLiteral("baptism_place_"), QStringLiteral("birth_place"), QStringLiteral("Miejsce urodzenia"),
            row.opt("birth_place"), QStringLiteral("Standaryzacja pisowni i polskich znaków w nazwie miasta"));
-    f.name(QStringLiteral("baptism_first_name_"), QStringLiteral("baptized_first_name"), QStringLiteral("Imię ochrzczonego"),
+    f.name(QStringLiteral("baptism_first_name_"), k.firstName, QStringLiteral("Imię ochrzczonego"),
            first, false, QStringLiteral("Korekta wielkości liter w imieniu"));
-    f.name(QStringLiteral("baptism_last_name_"), QStringLiteral("baptized_last_name"),
+    f.name(QStringLiteral("baptism_last_name_"), k.lastName,
            QStringLiteral("Nazwisko ochrzczonego"), last, false, QStringLiteral("Korekta wielkości liter w nazwisku"));
     if (birth && baptism && *baptism < *birth)
-      f.add(QStringLiteral("baptism_date_mismatch_"), QStringLiteral("baptism_date"), QStringLiteral("Data chrztu"),
-            row.dateText("baptism_date"), QStringLiteral("[Weryfikacja daty]"),
+      f.add(QStringLiteral("baptism_date_mismatch_"), k.mainDate, QStringLiteral("Data chrztu"),
+            row.dateText(k.mainDate), QStringLiteral("[Weryfikacja daty]"),
             QStringLiteral("Data chrztu jest wcześniejsza niż data urodzenia dziecka (") + row.dateText("birth_date") + u')',
             Category::chronologicalMismatch, false);
     if (baptism && *baptism > now.addSecs(86400))
-      f.add(QStringLiteral("baptism_future_date_"), QStringLiteral("baptism_date"), QStringLiteral("Data chrztu"),
-            row.dateText("baptism_date"), QStringLiteral("[Wymaga poprawy]"),
+      f.add(QStringLiteral("baptism_future_date_"), k.mainDate, QStringLiteral("Data chrztu"),
+            row.dateText(k.mainDate), QStringLiteral("[Wymaga poprawy]"),
             QStringLiteral("Wpisana data chrztu znajduje się w przyszłości"), Category::chronologicalMismatch, false);
     f.name(QStringLiteral("baptism_priest_last_"), QStringLiteral("priest_last_name"), QStringLiteral("Nazwisko szafarza"),
            row.opt("priest_last_name"), true, QStringLiteral("Korekta pisowni nazwiska kapłana udzielającego chrztu"));
@@ -383,7 +399,8 @@ StepResult baptismsStep(Connection &c, const QString &parishId, const QDateTime 
 
 StepResult marriagesStep(Connection &c, const QString &parishId, const QDateTime &now) {
   StepResult r;
-  const auto rows = liveRows(c, QStringLiteral("marriages"), parishId);
+  const auto &k = *data::local::kindRolesOf(u"marriages");
+  const auto rows = liveRows(c, k.table, parishId);
   r.rows = rows.rowCount();
   ActDuplicates dups;
   const auto texts = actTexts("marriage", QStringLiteral("duplicate_marriage_act"), QStringLiteral("Duplikat aktu ślubu"),
@@ -391,28 +408,28 @@ StepResult marriagesStep(Connection &c, const QString &parishId, const QDateTime
                               QStringLiteral("____"), "_dup_couple_");
   for (int i = 0; i < rows.rowCount(); ++i) {
     const Cells row{rows.row(i)};
-    const QString number = row.text("certificate_number");
+    const QString number = row.text(k.actNumber);
     const QString hf = row.text("husband_first_name"), hl = row.text("husband_last_name");
     const QString wf = row.text("wife_first_name"), wl = row.text("wife_last_name");
     const QString names = hl + QStringLiteral(" - ") + wl;
     RowFindings f{r.issues, Target::marriage, row.text("id"),
                   QStringLiteral("Akt Ślubu #") + number + QStringLiteral(" (") + names + u')'};
     const QString coupleKey = keyPart(hf) + u'_' + keyPart(hl) + u'_' + keyPart(wf) + u'_' + keyPart(wl) + u'_' +
-                              row.dateText("date_of_marriage");
-    dups.check(f, texts, row.text("parish_id"), number, yearOf(row, "date_of_marriage"), coupleKey, names,
+                              row.dateText(k.mainDate);
+    dups.check(f, texts, row.text("parish_id"), number, yearOf(row, k.mainDate), coupleKey, names,
                hf + u' ' + hl + QStringLiteral(" i ") + wf + u' ' + wl);
     if (number.trimmed().isEmpty())
-      f.add(QStringLiteral("marriage_cert_"), QStringLiteral("certificate_number"), QStringLiteral("Numer aktu ślubu"),
+      f.add(QStringLiteral("marriage_cert_"), k.actNumber, QStringLiteral("Numer aktu ślubu"),
             std::nullopt, kMissing, QStringLiteral("Brakujący numer aktu ślubu w księdze metrykalnej"),
             Category::missingRequired, false);
     f.name(QStringLiteral("marriage_husband_"), QStringLiteral("husband_last_name"), QStringLiteral("Nazwisko męża"), hl,
            false, QStringLiteral("Korekta wielkości liter w nazwisku"));
     f.name(QStringLiteral("marriage_wife_"), QStringLiteral("wife_last_name"), QStringLiteral("Nazwisko żony"), wl, false,
            QStringLiteral("Korekta wielkości liter w nazwisku"));
-    const auto date = row.date("date_of_marriage");
+    const auto date = row.date(k.mainDate);
     if (date && *date > now.addSecs(86400))
-      f.add(QStringLiteral("marriage_future_"), QStringLiteral("date_of_marriage"), QStringLiteral("Data ślubu"),
-            row.dateText("date_of_marriage"), QStringLiteral("[Wymaga weryfikacji]"),
+      f.add(QStringLiteral("marriage_future_"), k.mainDate, QStringLiteral("Data ślubu"),
+            row.dateText(k.mainDate), QStringLiteral("[Wymaga weryfikacji]"),
             QStringLiteral("Data zawarcia małżeństwa znajduje się w przyszłości"), Category::chronologicalMismatch, false);
   }
   return r;
@@ -420,32 +437,33 @@ StepResult marriagesStep(Connection &c, const QString &parishId, const QDateTime
 
 StepResult funeralsStep(Connection &c, const QString &parishId) {
   StepResult r;
-  const auto rows = liveRows(c, QStringLiteral("funerals"), parishId);
+  const auto &k = *data::local::kindRolesOf(u"funerals");
+  const auto rows = liveRows(c, k.table, parishId);
   r.rows = rows.rowCount();
   ActDuplicates dups;
   const auto texts = actTexts("funeral", QStringLiteral("duplicate_funeral_act"), QStringLiteral("Duplikat aktu zgonu"),
                               QStringLiteral("Wykryto zduplikowany akt dla tej samej osoby zmarłej ("));
   for (int i = 0; i < rows.rowCount(); ++i) {
     const Cells row{rows.row(i)};
-    const QString number = row.text("funeral_act_number");
-    const QString first = row.text("deceased_first_name"), last = row.text("deceased_last_name");
+    const QString number = row.text(k.actNumber);
+    const QString first = row.text(k.firstName), last = row.text(k.lastName);
     const QString names = first + u' ' + last;
     RowFindings f{r.issues, Target::funeral, row.text("id"),
                   QStringLiteral("Akt Zgonu #") + number + QStringLiteral(" (") + names + u')'};
     dups.check(f, texts, row.text("parish_id"), number, yearOf(row, "death_date"),
                keyPart(first) + u'_' + keyPart(last) + u'_' + row.dateText("death_date"), names, names);
-    if (!present(row.opt("burial_place")))
-      f.add(QStringLiteral("funeral_burial_"), QStringLiteral("burial_place"), QStringLiteral("Miejsce pochówku"),
+    if (!present(row.opt(k.place)))
+      f.add(QStringLiteral("funeral_burial_"), k.place, QStringLiteral("Miejsce pochówku"),
             std::nullopt, kMissing, QStringLiteral("Brak wpisanego cmentarza lub miejsca pochówku w księdze zmarłych"),
             Category::missingRequired, false);
-    f.name(QStringLiteral("funeral_first_name_"), QStringLiteral("deceased_first_name"), QStringLiteral("Imię zmarłego"),
+    f.name(QStringLiteral("funeral_first_name_"), k.firstName, QStringLiteral("Imię zmarłego"),
            first, false, QStringLiteral("Korekta wielkości liter w imieniu"));
-    f.name(QStringLiteral("funeral_last_name_"), QStringLiteral("deceased_last_name"), QStringLiteral("Nazwisko zmarłego"),
+    f.name(QStringLiteral("funeral_last_name_"), k.lastName, QStringLiteral("Nazwisko zmarłego"),
            last, false, QStringLiteral("Korekta wielkości liter w nazwisku"));
-    const auto funeral = row.date("funeral_date"), death = row.date("death_date");
+    const auto funeral = row.date(k.mainDate), death = row.date("death_date");
     if (funeral && death && *funeral < *death)
-      f.add(QStringLiteral("funeral_date_mismatch_"), QStringLiteral("funeral_date"), QStringLiteral("Data pogrzebu"),
-            row.dateText("funeral_date"), QStringLiteral("[Weryfikacja daty]"),
+      f.add(QStringLiteral("funeral_date_mismatch_"), k.mainDate, QStringLiteral("Data pogrzebu"),
+            row.dateText(k.mainDate), QStringLiteral("[Weryfikacja daty]"),
             QStringLiteral("Data pogrzebu jest wcześniejsza niż data zgonu (") + row.dateText("death_date") + u')',
             Category::chronologicalMismatch, false);
   }
@@ -454,7 +472,8 @@ StepResult funeralsStep(Connection &c, const QString &parishId) {
 
 StepResult confirmationsStep(Connection &c, const QString &parishId) {
   StepResult r;
-  const auto rows = liveRows(c, QStringLiteral("confirmations"), parishId);
+  const auto &k = *data::local::kindRolesOf(u"confirmations");
+  const auto rows = liveRows(c, k.table, parishId);
   r.rows = rows.rowCount();
   ActDuplicates dups;
   const auto texts =
@@ -462,20 +481,20 @@ StepResult confirmationsStep(Connection &c, const QString &parishId) {
                QStringLiteral("Wykryto zduplikowany akt dla tej samej osoby bierzmowanej ("));
   for (int i = 0; i < rows.rowCount(); ++i) {
     const Cells row{rows.row(i)};
-    const QString number = row.text("certificate_number");
-    const QString first = row.text("first_name"), last = row.text("last_name");
+    const QString number = row.text(k.actNumber);
+    const QString first = row.text(k.firstName), last = row.text(k.lastName);
     const QString names = first + u' ' + last;
     RowFindings f{r.issues, Target::confirmation, row.text("id"),
                   QStringLiteral("Akt Bierzmowania #") + number + QStringLiteral(" (") + names + u')'};
-    dups.check(f, texts, row.text("parish_id"), number, yearOf(row, "date_of_confirmation"),
-               keyPart(first) + u'_' + keyPart(last) + u'_' + row.dateText("date_of_confirmation"), names, names);
+    dups.check(f, texts, row.text("parish_id"), number, yearOf(row, k.mainDate),
+               keyPart(first) + u'_' + keyPart(last) + u'_' + row.dateText(k.mainDate), names, names);
     if (!present(row.opt("confirmation_name")))
       f.add(QStringLiteral("confirmation_patron_"), QStringLiteral("confirmation_name"),
             QStringLiteral("Imię z bierzmowania"), std::nullopt, kMissing,
             QStringLiteral("Brak wpisanego imienia patrona bierzmowania"), Category::missingRequired, false);
-    f.name(QStringLiteral("confirmation_first_name_"), QStringLiteral("first_name"), QStringLiteral("Imię bierzmowanego"),
+    f.name(QStringLiteral("confirmation_first_name_"), k.firstName, QStringLiteral("Imię bierzmowanego"),
            first, false, QStringLiteral("Korekta wielkości liter w imieniu"));
-    f.name(QStringLiteral("confirmation_last_name_"), QStringLiteral("last_name"),
+    f.name(QStringLiteral("confirmation_last_name_"), k.lastName,
            QStringLiteral("Nazwisko bierzmowanego"), last, false, QStringLiteral("Korekta wielkości liter w nazwisku"));
   }
   return r;
@@ -483,7 +502,8 @@ StepResult confirmationsStep(Connection &c, const QString &parishId) {
 
 StepResult firstCommunionsStep(Connection &c, const QString &parishId) {
   StepResult r;
-  const auto rows = liveRows(c, QStringLiteral("first_communions"), parishId);
+  const auto &k = *data::local::kindRolesOf(u"first_communions");
+  const auto rows = liveRows(c, k.table, parishId);
   r.rows = rows.rowCount();
   ActDuplicates dups;
   const auto texts = actTexts("first_communion", QStringLiteral("duplicate_first_communion_act"),
@@ -491,17 +511,16 @@ StepResult firstCommunionsStep(Connection &c, const QString &parishId) {
                               QStringLiteral("Wykryto zduplikowany wpis I Komunii dla tego samego dziecka ("), true);
   for (int i = 0; i < rows.rowCount(); ++i) {
     const Cells row{rows.row(i)};
-    const QString number = row.text("certificate_number");
-    const QString first = row.text("first_name"), last = row.text("last_name");
+    const QString number = row.text(k.actNumber);
+    const QString first = row.text(k.firstName), last = row.text(k.lastName);
     const QString names = first + u' ' + last;
     RowFindings f{r.issues, Target::firstCommunion, row.text("id"),
-                  QStringLiteral("I Komunia Święta (") + names + QStringLiteral(" - ") + yearOf(row, "communion_date") +
-                      u')'};
-    dups.check(f, texts, row.text("parish_id"), number, yearOf(row, "communion_date"),
-               keyPart(first) + u'_' + keyPart(last) + u'_' + row.dateText("communion_date"), names, names);
-    f.name(QStringLiteral("first_communion_first_name_"), QStringLiteral("first_name"), QStringLiteral("Imię dziecka"),
+                  QStringLiteral("I Komunia Święta (") + names + QStringLiteral(" - ") + yearOf(row, k.mainDate) + u')'};
+    dups.check(f, texts, row.text("parish_id"), number, yearOf(row, k.mainDate),
+               keyPart(first) + u'_' + keyPart(last) + u'_' + row.dateText(k.mainDate), names, names);
+    f.name(QStringLiteral("first_communion_first_name_"), k.firstName, QStringLiteral("Imię dziecka"),
            first, false, QStringLiteral("Korekta wielkości liter w imieniu dziecka"));
-    f.name(QStringLiteral("first_communion_last_name_"), QStringLiteral("last_name"), QStringLiteral("Nazwisko dziecka"),
+    f.name(QStringLiteral("first_communion_last_name_"), k.lastName, QStringLiteral("Nazwisko dziecka"),
            last, false, QStringLiteral("Korekta wielkości liter w nazwisku dziecka"));
     f.name(QStringLiteral("first_communion_celebrant_"), QStringLiteral("celebrant_name"),
            QStringLiteral("Szafarz sakramentu"), row.opt("celebrant_name"), true,
@@ -515,10 +534,10 @@ StepResult firstCommunionsStep(Connection &c, const QString &parishId) {
            row.opt("father_name"), true, QStringLiteral("Standaryzacja imienia ojca"));
     f.name(QStringLiteral("first_communion_mother_"), QStringLiteral("mother_name"), QStringLiteral("Imię matki"),
            row.opt("mother_name"), true, QStringLiteral("Standaryzacja imienia matki"));
-    const auto birth = row.date("birth_date"), communion = row.date("communion_date");
+    const auto birth = row.date("birth_date"), communion = row.date(k.mainDate);
     if (birth && communion && *communion < *birth)
-      f.add(QStringLiteral("first_communion_birth_mismatch_"), QStringLiteral("communion_date"),
-            QStringLiteral("Data I Komunii"), row.dateText("communion_date"), QStringLiteral("[Weryfikacja daty]"),
+      f.add(QStringLiteral("first_communion_birth_mismatch_"), k.mainDate,
+            QStringLiteral("Data I Komunii"), row.dateText(k.mainDate), QStringLiteral("[Weryfikacja daty]"),
             QStringLiteral("Data I Komunii jest wcześniejsza niż data urodzenia (") + row.dateText("birth_date") + u')',
             Category::chronologicalMismatch, false);
   }

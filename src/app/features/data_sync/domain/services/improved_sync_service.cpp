@@ -20,6 +20,7 @@
 #include "core/sync/sync_schema_mapper.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database_provider.h"
+#include "data/local/tables/kind_roles.h"
 #include "data/remote/postgrest_api.h"
 #include "features/data_sync/domain/services/sync_tables.h"
 #include "features/data_sync/presentation/providers/sync_providers.h"
@@ -309,20 +310,46 @@ void engineParishDefaults(const sql::TableInfo &info, EngineColumns &values, con
   if (!parishId.isEmpty()) add("parish_id", sql::SqlValue(parishId));
 }
 
-// The audit text of a register row (remote row or local row read before).
+// A column's key in the audit text: its name in camel case.
+std::string engineAuditKey(const QString &column) {
+  QString key;
+  bool upper = false;
+  for (const QChar ch : column) {
+    if (ch == QLatin1Char('_')) {
+      upper = true;
+      continue;
+    }
+    key += upper ? ch.toUpper() : ch;
+    upper = false;
+  }
+  return key.toStdString();
+}
+
+// The audit text of a register row (remote row or local row read before):
+// the columns of its kind's roles that name the act.
 QString engineAuditText(const QString &table, const std::function<QString(const char *)> &value) {
   Json j = Json::object();
+  const data::local::KindRoles *roles = data::local::kindRolesOf(table);
+  if (!roles) return QString::fromStdString(j.dump());
+  const auto put = [&j, &value](const std::string &key, const QString &column) {
+    j[key] = value(column.toLatin1().constData()).toStdString();
+  };
+  const auto person = [&value, roles] {
+    return (value(roles->firstName.toLatin1().constData()) + QLatin1Char(' ') +
+            value(roles->lastName.toLatin1().constData()))
+        .toStdString();
+  };
   if (table == QLatin1String("baptisms")) {
-    j["baptismNumber"] = value("baptism_number").toStdString();
-    j["baptized"] = (value("baptized_first_name") + QLatin1Char(' ') + value("baptized_last_name")).toStdString();
-    j["baptismDate"] = value("baptism_date").toStdString();
+    put(engineAuditKey(roles->actNumber), roles->actNumber);
+    j["baptized"] = person();
+    put(engineAuditKey(roles->mainDate), roles->mainDate);
   } else if (table == QLatin1String("marriages")) {
-    j["certificateNumber"] = value("certificate_number").toStdString();
+    put(engineAuditKey(roles->actNumber), roles->actNumber);
   } else if (table == QLatin1String("funerals")) {
-    j["funeralDate"] = value("funeral_date").toStdString();
-    j["deceased"] = (value("deceased_first_name") + QLatin1Char(' ') + value("deceased_last_name")).toStdString();
+    put(engineAuditKey(roles->mainDate), roles->mainDate);
+    j["deceased"] = person();
   } else if (table == QLatin1String("confirmations")) {
-    j["certificateNumber"] = value("certificate_number").toStdString();
+    put(engineAuditKey(roles->actNumber), roles->actNumber);
     j["bookNumber"] = value("book_number").toStdString();
     j["pageNumber"] = value("page_number").toStdString();
     j["entryNumber"] = value("entry_number_in_book").toStdString();

@@ -7,6 +7,7 @@
 
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
+#include "data/local/tables/kind_roles.h"
 
 namespace sarvel {
 
@@ -21,6 +22,16 @@ QDateTime statsMoment(const sql::SqlValue &value) {
 }
 
 QString statsText(const sql::SqlValue &value) { return value.isText() ? value.text() : QString(); }
+
+// The parish's live acts of a kind dated by its main date within [?, ?].
+QString statsOfPeriod(const QString &columns, const QString &table) {
+  const QString date = data::local::kindRolesOf(table)->mainDate;
+  return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + table +
+         QStringLiteral(" WHERE parish_id = ? AND is_deleted = 0 AND ") + date + QStringLiteral(" >= ? AND ") + date +
+         QStringLiteral(" <= ?");
+}
+
+const data::local::KindRoles &statsRolesOf(const QString &table) { return *data::local::kindRolesOf(table); }
 
 qint64 statsCount(const sql::QueryResult &rows) {
   if (rows.empty()) return 0;
@@ -57,9 +68,10 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
   s.diocese = diocese;
   s.deanery = deanery;
 
+  const auto &baptismRoles = statsRolesOf(QStringLiteral("baptisms"));
   auto baptisms = database->customSelect(
-      QStringLiteral("SELECT baptized_first_name, birth_date, baptism_date FROM baptisms "
-                     "WHERE parish_id = ? AND is_deleted = 0 AND baptism_date >= ? AND baptism_date <= ?"),
+      statsOfPeriod(baptismRoles.firstName + QStringLiteral(", birth_date, ") + baptismRoles.mainDate,
+                    baptismRoles.table),
       {parish, from, to});
   const sql::QueryResult baptismRows = co_await baptisms;
   for (int i = 0; i < baptismRows.rowCount(); ++i) {
@@ -79,9 +91,7 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
   }
 
   auto confirmations = database->customSelect(
-      QStringLiteral("SELECT COUNT(*) FROM confirmations WHERE parish_id = ? AND is_deleted = 0 "
-                     "AND date_of_confirmation >= ? AND date_of_confirmation <= ?"),
-      {parish, from, to});
+      statsOfPeriod(QStringLiteral("COUNT(*)"), QStringLiteral("confirmations")), {parish, from, to});
   s.confirmationsTotal = statsCount(co_await confirmations);
 
   // The first-communion register is not read: an estimate from the baptisms.
@@ -89,8 +99,8 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
                                                      : qint64(std::llround(double(s.baptismsTotal) * 0.9));
 
   auto marriages = database->customSelect(
-      QStringLiteral("SELECT husband_religion, wife_religion, notes, husband_witness_name FROM marriages "
-                     "WHERE parish_id = ? AND is_deleted = 0 AND date_of_marriage >= ? AND date_of_marriage <= ?"),
+      statsOfPeriod(QStringLiteral("husband_religion, wife_religion, notes, husband_witness_name"),
+                    QStringLiteral("marriages")),
       {parish, from, to});
   const sql::QueryResult marriageRows = co_await marriages;
   for (int i = 0; i < marriageRows.rowCount(); ++i) {
@@ -111,10 +121,9 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
     else ++s.marriagesCanonical;
   }
 
-  auto funerals = database->customSelect(
-      QStringLiteral("SELECT birth_date, death_date FROM funerals "
-                     "WHERE parish_id = ? AND is_deleted = 0 AND funeral_date >= ? AND funeral_date <= ?"),
-      {parish, from, to});
+  auto funerals =
+      database->customSelect(statsOfPeriod(QStringLiteral("birth_date, death_date"), QStringLiteral("funerals")),
+                             {parish, from, to});
   const sql::QueryResult funeralRows = co_await funerals;
   for (int i = 0; i < funeralRows.rowCount(); ++i) {
     const auto r = funeralRows.row(i);

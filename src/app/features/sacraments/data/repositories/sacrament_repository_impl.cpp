@@ -10,6 +10,7 @@
 #include "core/error/exceptions.h"
 #include "core/registers/current_parish.h"
 #include "data/local/app_database.h"
+#include "data/local/tables/kind_roles.h"
 #include "platform/sql/codec.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
@@ -20,29 +21,24 @@ namespace sql = platform::sql;
 
 namespace {
 
-// Where a register keeps its entries; first communions have no table here.
+// Where a register keeps its entries (its table, main date and person, as
+// its kind gives them); first communions have no table here.
 struct RegisterTable {
-  const char *table;
-  const char *dateColumn;
+  data::local::KindRoles roles;
   const char *titlePrefix;
-  const char *firstName;  // nullptr: the title carries the place instead
-  const char *lastName;
-  const char *place;
+  const char *place;  // nullptr: the title carries the person's names
 };
+
+std::optional<RegisterTable> registerTableOf(const char *table, const char *titlePrefix, const char *place = nullptr) {
+  return RegisterTable{*data::local::kindRolesOf(QString::fromLatin1(table)), titlePrefix, place};
+}
 
 std::optional<RegisterTable> registerTable(SacramentType type) {
   switch (type) {
-    case SacramentType::baptism:
-      return RegisterTable{"baptisms", "baptism_date", "Chrzest - ", "baptized_first_name", "baptized_last_name",
-                           nullptr};
-    case SacramentType::confirmation:
-      return RegisterTable{"confirmations", "date_of_confirmation", "Bierzmowanie - ", "first_name", "last_name",
-                           nullptr};
-    case SacramentType::marriage:
-      return RegisterTable{"marriages", "date_of_marriage", "Ślub - ", nullptr, nullptr, "place_of_marriage"};
-    case SacramentType::funeral:
-      return RegisterTable{"funerals", "funeral_date", "Pogrzeb - ", "deceased_first_name", "deceased_last_name",
-                           nullptr};
+    case SacramentType::baptism: return registerTableOf("baptisms", "Chrzest - ");
+    case SacramentType::confirmation: return registerTableOf("confirmations", "Bierzmowanie - ");
+    case SacramentType::marriage: return registerTableOf("marriages", "Ślub - ", "place_of_marriage");
+    case SacramentType::funeral: return registerTableOf("funerals", "Pogrzeb - ");
     case SacramentType::firstCommunion:
       return std::nullopt;
   }
@@ -104,12 +100,12 @@ QCoro::Task<int> countRegister(std::shared_ptr<data::local::AppDatabase> databas
                                std::optional<QString> parishId, Period period) {
   std::vector<sql::SqlValue> args;
   QString where = liveRowsOf(parishId, args);
-  const QString date = QString::fromLatin1(table.dateColumn);
+  const QString date = table.roles.mainDate;
   where += QStringLiteral(" AND ") + date + QStringLiteral(" >= ? AND ") + date + QStringLiteral(" <= ?");
   args.emplace_back(period.firstSecond);
   args.emplace_back(period.lastSecond);
   auto counting = database->customSelect(
-      QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table.table) + QStringLiteral(" WHERE ") + where,
+      QStringLiteral("SELECT COUNT(*) FROM ") + table.roles.table + QStringLiteral(" WHERE ") + where,
       std::move(args));
   const auto rows = co_await counting;
   if (rows.empty() || rows.row(0).at(0).isNull()) co_return 0;
@@ -223,13 +219,12 @@ QCoro::Task<Result<QList<SacramentInfo>>> SacramentRepositoryImpl::getRecentSacr
     if (!table) co_return QList<SacramentInfo>();
     std::vector<sql::SqlValue> args;
     const QString where = liveRowsOf(parishId, args);
-    const QString date = QString::fromLatin1(table->dateColumn);
-    const QString titleColumns = table->firstName ? QString::fromLatin1(table->firstName) + QStringLiteral(", ") +
-                                                        QString::fromLatin1(table->lastName)
-                                                  : QString::fromLatin1(table->place);
+    const QString date = table->roles.mainDate;
+    const QString titleColumns = table->place ? QString::fromLatin1(table->place)
+                                              : table->roles.firstName + QStringLiteral(", ") + table->roles.lastName;
     auto reading = state->database->customSelect(QStringLiteral("SELECT id, ") + date + QStringLiteral(", ") +
                                                      titleColumns + QStringLiteral(" FROM ") +
-                                                     QString::fromLatin1(table->table) + QStringLiteral(" WHERE ") +
+                                                     table->roles.table + QStringLiteral(" WHERE ") +
                                                      where + QStringLiteral(" ORDER BY ") + date +
                                                      QStringLiteral(" DESC LIMIT 3"),
                                                  std::move(args));
@@ -242,10 +237,10 @@ QCoro::Task<Result<QList<SacramentInfo>>> SacramentRepositoryImpl::getRecentSacr
       info.type = type;
       if (row.at(1).isInteger()) info.date = sql::fromStoredSeconds(row.at(1).integer());
       QString title = QString::fromUtf8(table->titlePrefix);
-      if (table->firstName)
-        title += textOrEmpty(row.at(2)) + QLatin1Char(' ') + textOrEmpty(row.at(3));
-      else
+      if (table->place)
         title += textOrEmpty(row.at(2));
+      else
+        title += textOrEmpty(row.at(2)) + QLatin1Char(' ') + textOrEmpty(row.at(3));
       info.title = title;
       recent.push_back(info);
     }
