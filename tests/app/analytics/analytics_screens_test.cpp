@@ -276,19 +276,32 @@ TEST_F(AnalyticsScreens, PullingTheScrollDownRecomputesAndKeepsTheFigures) {
   EXPECT_EQ(figureOf("statCard_0"), "3");
 }
 
+// The entrances run in virtual time, so that a loaded machine cannot finish
+// one before it is looked at.
 TEST_F(AnalyticsScreens, StripsEnterOnceAndTheTabViewAtEveryChangeOfTab) {
+  VirtualTime time;
+  time.source().setNow(platform::system::nowUtc());
+  const auto settle = [&] {
+    time.advance(1000);
+    processEventsUntil([] { return false; }, 50);
+  };
   openPage();
   QWidget *first = find("statStripSacraments");
   QWidget *second = find("statStripParish");
   ASSERT_NE(first, nullptr);
   ASSERT_NE(first->graphicsEffect(), nullptr) << "the first strip enters";
   ASSERT_NE(second->graphicsEffect(), nullptr);
+  settle();
   EXPECT_TRUE(processEventsUntil([&] { return !first->graphicsEffect() && !second->graphicsEffect(); }, 3000));
   QTest::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
+  // The change of tab computes the figures again; the same figures leave the entering view on screen.
+  waitForData();
   QWidget *view = find("analyticsSacramentsTab");
   ASSERT_NE(view, nullptr);
   EXPECT_NE(view->graphicsEffect(), nullptr) << "a new tab enters";
   EXPECT_EQ(window.findChild<QWidget *>("statStripSacraments")->graphicsEffect(), nullptr) << "the strips stay";
+  settle();
+  EXPECT_EQ(window.findChild<QWidget *>("analyticsSacramentsTab"), view);
   EXPECT_TRUE(processEventsUntil([&] { return !view->graphicsEffect(); }, 3000));
 
   motion::setReduceMotion(true);

@@ -424,6 +424,16 @@ void expectPanelOnScreenAsPainted(QWidget *page, const MarketingSubscribersTab *
   EXPECT_EQ(differing, 0);
 }
 
+// Lets the layouts settle and then paints, as the next frame would, all
+// that was marked for repainting: a fixed pause could look before that
+// frame on a loaded machine, and what stays unpainted was never marked.
+void settlePaint(QWidget *page) {
+  pause();
+  QCoreApplication::sendPostedEvents();
+  QEvent frame(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(page, &frame);
+}
+
 TEST_F(MarketingPages, TheListRepaintsWhatChangesWhenItsHeightChanges) {
   startHub();
   for (int i = 0; i < 400; ++i) hub().addSubscriber(QStringLiteral("osoba%1@parafia.pl").arg(i), "", i % 3 ? "" : "Rada Parafialna");
@@ -432,23 +442,24 @@ TEST_F(MarketingPages, TheListRepaintsWhatChangesWhenItsHeightChanges) {
   pause();
   auto *tab = child<MarketingSubscribersTab>("marketingSubscribersTab");
   QScrollBar *bar = tab->findChild<QScrollArea *>("subscribersScroll")->verticalScrollBar();
+  settlePaint(page.get());
   expectPanelOnScreenAsPainted(page.get(), tab, "opened");
   bar->setValue(bar->maximum() / 2);
-  pause();
+  settlePaint(page.get());
   expectPanelOnScreenAsPainted(page.get(), tab, "scrolled");
   for (const char *query : {"osoba1", "osoba12", "osoba123", "", "nikt", "osoba3", ""}) {
     tab->searchField()->setText(QString::fromLatin1(query));
-    pause();
+    settlePaint(page.get());
     expectPanelOnScreenAsPainted(page.get(), tab, query);
   }
   tab->setGroup("council");
-  pause();
+  settlePaint(page.get());
   expectPanelOnScreenAsPainted(page.get(), tab, "council");
   tab->setGroup("all");
-  pause();
+  settlePaint(page.get());
   expectPanelOnScreenAsPainted(page.get(), tab, "all again");
   page->resize(700, 900);
-  pause();
+  settlePaint(page.get());
   expectPanelOnScreenAsPainted(page.get(), tab, "narrower");
 }
 

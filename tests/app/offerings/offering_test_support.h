@@ -3,11 +3,14 @@
 // A local database with two parishes and a category, gifts made to order,
 // and a back end of gifts kept in memory whose answers a test controls.
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/baptism_data/local_database_fixture.h"
@@ -54,17 +57,19 @@ class FakeOfferingRemote : public OfferingRemoteDatasource {
 
   // Upserts waiting for release(): a push has read its row once it waits here.
   std::size_t heldCount() const { return waiters_.size(); }
+  // Lets the held upserts go in the order they came, one turn of the event
+  // loop each, as a back end answers requests in turn: waking them all to
+  // poll would let a later one reach the back end first on a loaded machine.
   void release() {
     hold = false;
-    auto waiting = std::move(waiters_);
-    for (auto &w : waiting) w();
+    for (std::coroutine_handle<> waiting : std::exchange(waiters_, {}))
+      QMetaObject::invokeMethod(qApp, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
   }
 
   QCoro::Task<> upsertOffering(OfferingEntity o) override {
     if (hold) {
-      auto done = std::make_shared<bool>(false);
-      waiters_.push_back([done] { *done = true; });
-      while (!*done) co_await platform::system::delay(5);
+      const Held held{this};
+      co_await held;
     }
     if (refuse || (acceptAtMost && upserted.size() >= *acceptAtMost))
       throw ServerException(QStringLiteral("Error upserting offering: refused"));
@@ -90,7 +95,13 @@ class FakeOfferingRemote : public OfferingRemoteDatasource {
   }
 
  private:
-  std::vector<std::function<void()>> waiters_;
+  struct Held {
+    FakeOfferingRemote *remote;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const { remote->waiters_.push_back(handle); }
+    void await_resume() const noexcept {}
+  };
+  std::vector<std::coroutine_handle<>> waiters_;
 };
 
 }  // namespace sarvel::test

@@ -11,6 +11,9 @@
 #include "data/local/database_folders.h"
 #include "data/local/database_request_queue_provider.h"
 #include "features/auth/domain/services/user_session_reset_service.h"
+#include "features/dashboard/presentation/providers/dashboard_init_provider.h"
+#include "features/dashboard_data/presentation/providers/dashboard_providers.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"
 #include "platform/state/provider_container.h"
 #include "support/test_support.h"
@@ -131,4 +134,35 @@ TEST_F(SignOutResetTest, SignOutResetsWhatTheFeaturesRegisteredAndKeepsTheReques
   EXPECT_EQ(container.read(appDatabaseProvider)->scope(), QStringLiteral("guest"));
   // The queue watches nothing: the new scope's data sources share the same one.
   EXPECT_EQ(container.read(databaseRequestQueueProvider), queue);
+}
+
+// The dashboard's providers and the parish configuration follow the scope
+// at sign-out: none of them reads a database that the reset has closed.
+TEST_F(SignOutResetTest, SignOutLeavesNoReadOnAClosedDatabase) {
+  st::LogCapture log;
+  ProviderContainer container;
+  std::vector<platform::state::ProviderSubscription> shown;
+  const auto keep = [&](const auto &provider) { shown.push_back(container.listen(provider, [](const auto &, const auto &) {}, true)); };
+  keep(parishConfigurationProvider);
+  keep(parishConfigStreamProvider);
+  keep(dashboardInitProvider);
+  keep(upcomingIntentionsUiProvider);
+  keep(upcomingIntentionsProvider);
+  keep(monthlyIntentionsCountProvider);
+  keep(monthlySacramentsCountProvider);
+  keep(yearlySacramentCountsProvider);
+  // The user's own reads end first: a sign-out in the middle of them is another case.
+  const auto settled = [&] {
+    return !container.read(parishConfigStreamProvider).isLoading() && !container.read(dashboardInitProvider).isLoading() &&
+           !container.read(upcomingIntentionsUiProvider).isLoading() && !container.read(upcomingIntentionsProvider).isLoading() &&
+           !container.read(monthlyIntentionsCountProvider).isLoading() &&
+           !container.read(monthlySacramentsCountProvider).isLoading() &&
+           !container.read(yearlySacramentCountsProvider).isLoading();
+  };
+  ASSERT_TRUE(st::processEventsUntil(settled, 8000));
+  st::processEventsUntil([] { return false; }, 100);
+  UserSessionResetService::resetWithRef(container);
+  st::processEventsUntil([] { return false; }, 600);
+  EXPECT_EQ(container.read(appDatabaseProvider)->scope(), QStringLiteral("guest"));
+  EXPECT_FALSE(log.contains(QStringLiteral("The database is closed"))) << log.lines().join('\n').toStdString();
 }

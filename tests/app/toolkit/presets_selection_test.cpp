@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <functional>
+
 #include "toolkit_test_util.h"
 #include "core/presentation/widgets/records_selection.h"
 #include "core/presentation/widgets/saved_view_preset.h"
+#include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
+#include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
+#include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
+#include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
 
 using namespace sarvel;
 
@@ -127,4 +134,45 @@ TEST(RecordsSelection, TooltipsAndBounce) {
   EXPECT_TRUE(RecordsSelection::shouldBounce(false, true));
   EXPECT_FALSE(RecordsSelection::shouldBounce(true, true)) << "a row ticked when first shown does not bounce";
   EXPECT_FALSE(RecordsSelection::shouldBounce(true, false));
+}
+
+namespace {
+
+template <typename Traits>
+QStringList customPresetLabels() {
+  QStringList labels;
+  for (const auto &[id, spec] : Traits::presets()) labels << spec.label;
+  return labels;
+}
+
+}  // namespace
+
+// The registers' own chips follow a change of the interface language while
+// the application runs: a set made in the first language must not stay.
+TEST(RegisterPresets, CustomChipsFollowTheInterfaceLanguage) {
+  struct Case {
+    const char *registerName;
+    std::function<QStringList()> labels;
+    QStringList english, polish, french;
+  };
+  const Case cases[] = {
+      {"baptisms", customPresetLabels<BaptismPageTraits>, {"No place of baptism"}, {"Bez miejsca chrztu"},
+       {"Sans lieu du baptême"}},
+      {"confirmations", customPresetLabels<ConfirmationPageTraits>, {"With patron name", "With witness"},
+       {"Z imieniem patrona", "Ze świadkiem"}, {"Avec nom de saint", "Avec témoin"}},
+      {"first communions", customPresetLabels<FirstCommunionPageTraits>, {"Current year", "With school"},
+       {"Bieżący rok", "Ze szkołą"}, {"Année en cours", "Avec école"}},
+      {"funerals", customPresetLabels<FuneralPageTraits>, {"No cemetery"}, {"Brak cmentarza"}, {"Sans cimetière"}},
+  };
+  const QLocale before;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.registerName);
+    QLocale::setDefault(QLocale(QLocale::English));
+    EXPECT_EQ(c.labels(), c.english);
+    QLocale::setDefault(QLocale(QLocale::Polish));
+    EXPECT_EQ(c.labels(), c.polish);
+    QLocale::setDefault(QLocale(QLocale::French));
+    EXPECT_EQ(c.labels(), c.french);
+  }
+  QLocale::setDefault(before);
 }

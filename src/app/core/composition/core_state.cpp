@@ -16,8 +16,17 @@ void registerCoreState(FeatureRegistry &registry) {
   core.userStateResets.emplace_back(QStringLiteral("command history"), [](platform::state::ProviderContainer &c) {
     if (c.exists(commandHistoryProvider)) c.notifier(commandHistoryProvider).clear();
   });
-  core.userBoundProviders = {&currentParishProvider, &appDatabaseProvider, &currentDatabaseScopeProvider,
-                             &commandHistoryProvider, &undoRedoServiceProvider};
+  // The change of scope that came with the reset has rebuilt the database for
+  // the new scope already, and the providers that read it started on it:
+  // invalidating it again would close it under them (and open the scope's
+  // file a second time). Only a database of another scope is let go here.
+  core.userStateResets.emplace_back(QStringLiteral("database scope"), [](platform::state::ProviderContainer &c) {
+    const QString scope = UserScopeController::instance().databaseScope();
+    if (c.exists(appDatabaseProvider) && c.read(appDatabaseProvider)->scope() == scope) return;
+    c.invalidate(appDatabaseProvider);
+    c.invalidate(currentDatabaseScopeProvider);
+  });
+  core.userBoundProviders = {&currentParishProvider, &commandHistoryProvider, &undoRedoServiceProvider};
   registry.add(std::move(core));
 }
 

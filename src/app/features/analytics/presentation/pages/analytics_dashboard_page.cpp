@@ -69,6 +69,13 @@ void queueOnce(QObject *owner, bool &queued, std::function<void()> run) {
   });
 }
 
+// The moment of the computation is not on screen: a result that differs only
+// in it (the computation after a change of tab) leaves the page as it is.
+bool sameOnScreen(ComprehensiveAnalyticsData shown, const ComprehensiveAnalyticsData &next) {
+  shown.generatedAt = next.generatedAt;
+  return shown == next;
+}
+
 }  // namespace
 
 // --- Top bar -----------------------------------------------------------------
@@ -325,7 +332,7 @@ void AnalyticsDashboardPage::rebuild() {
     state = QStringLiteral("content");
   }
   if (state == QLatin1String("content") && !data) state = QStringLiteral("skeleton");
-  if (state == QLatin1String("content") && shownState_ == state && shownData_ && *shownData_ == *data &&
+  if (state == QLatin1String("content") && shownState_ == state && shownData_ && sameOnScreen(*shownData_, *data) &&
       shownTab_ == filter.activeTab)
     return;  // nothing on screen would change
   if (state != QLatin1String("content")) {
