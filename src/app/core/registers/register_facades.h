@@ -152,8 +152,8 @@
 // Their definitions over a RegisterRemoteCalls `remote`, but for the watch.
 #define SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote)                                                 \
   QCoro::Task<std::vector<E>> Class::fetch##Many(QString parishId) { return remote.fetch(std::move(parishId)); }   \
-  QCoro::Task<> Class::add##One(E record) { return remote.upsert(std::move(record)); }                            \
-  QCoro::Task<> Class::upsert##One(E record) { return remote.upsert(std::move(record)); }                         \
+  QCoro::Task<> Class::add##One(E record) { return remote.add(std::move(record)); }                               \
+  QCoro::Task<> Class::upsert##One(E record) { return remote.update(std::move(record)); }                         \
   QCoro::Task<> Class::delete##One(QString id) { return remote.remove(std::move(id)); }                           \
   QCoro::Task<QStringList> Class::addMultiple##Many(std::vector<E> records) {                                      \
     return remote.upsertMany(std::move(records));                                                                  \
