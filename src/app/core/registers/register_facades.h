@@ -194,6 +194,18 @@
   QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text) { co_return file.import(text, parishId); } \
   std::vector<E> Class::parseCsvString(const QString &text, const QString &parishId) { return file.parse(text, parishId); }
 
+// The use cases named after the record (One) and its list (Many) in the
+// header of the repository interface, which includes core/usecases/repository_call.h:
+// each the repository's call of that name, its result unchanged.
+#define SARVEL_WRITE_USECASES(Repository, E, One)                                                                  \
+  using Add##One = ::sarvel::RepositoryCall<Repository, ::sarvel::Unit, E, &Repository::add##One>;                \
+  using Update##One = ::sarvel::RepositoryCall<Repository, ::sarvel::Unit, E, &Repository::update##One>;
+#define SARVEL_IMPORT_USECASES(Repository, E, Many)                                                                \
+  using AddMultiple##Many =                                                                                        \
+      ::sarvel::RepositoryCall<Repository, ::sarvel::Unit, std::vector<E>, &Repository::addMultiple##Many>;       \
+  using AddMultiple##Many##WithStats =                                                                             \
+      ::sarvel::ImportWithStatsCall<Repository, E, &Repository::addMultiple##Many##WithStats>;
+
 // The facade classes themselves, where a register's facade has nothing but
 // the kit's named calls and its own declarations (the variadic tail, which
 // may be empty). An interface: the declarations with a virtual destructor.

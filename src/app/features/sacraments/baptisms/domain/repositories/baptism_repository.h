@@ -10,6 +10,7 @@
 #include "core/domain/import_record.h"
 #include "core/error/result.h"
 #include "core/registers/register_facades.h"
+#include "core/usecases/repository_call.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 #include "platform/state/stream.h"
 
@@ -24,5 +25,8 @@ class BaptismRepository {
   virtual QCoro::Task<Result<std::vector<Baptism>>> getBaptisms(QString parishId) = 0;
   virtual QCoro::Task<Result<Baptism>> getBaptism(QString id) = 0;
 };
+
+SARVEL_WRITE_USECASES(BaptismRepository, Baptism, Baptism)
+SARVEL_IMPORT_USECASES(BaptismRepository, Baptism, Baptisms)
 
 }  // namespace sarvel

@@ -10,6 +10,7 @@
 
 #include "core/domain/import_record.h"
 #include "core/registers/register_facades.h"
+#include "core/usecases/repository_call.h"
 #include "core/error/result.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 #include "platform/state/stream.h"
@@ -18,5 +19,7 @@ namespace sarvel {
 
 SARVEL_INTERFACE(ConfirmationRepository, SARVEL_REPOSITORY_CALLS(Confirmation, Confirmation, Confirmations, = 0)
                  virtual QCoro::Task<Result<Confirmation>> getConfirmation(QString id) = 0;)
+
+SARVEL_IMPORT_USECASES(ConfirmationRepository, Confirmation, Confirmations)
 
 }  // namespace sarvel

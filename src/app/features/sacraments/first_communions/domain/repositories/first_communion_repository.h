@@ -10,6 +10,7 @@
 
 #include "core/domain/import_record.h"
 #include "core/registers/register_facades.h"
+#include "core/usecases/repository_call.h"
 #include "core/error/result.h"
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "platform/state/stream.h"
@@ -18,5 +19,7 @@ namespace sarvel {
 
 SARVEL_INTERFACE(FirstCommunionRepository, SARVEL_REPOSITORY_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
                  virtual QCoro::Task<Result<FirstCommunion>> getFirstCommunion(QString id) = 0;)
+
+SARVEL_IMPORT_USECASES(FirstCommunionRepository, FirstCommunion, FirstCommunions)
 
 }  // namespace sarvel

@@ -12,6 +12,7 @@
 #include "core/domain/import_record.h"
 #include "core/error/result.h"
 #include "core/registers/register_facades.h"
+#include "core/usecases/repository_call.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "platform/state/stream.h"
 
@@ -20,5 +21,7 @@ namespace sarvel {
 SARVEL_INTERFACE(FuneralRepository,
                  SARVEL_REPOSITORY_CALLS(Funeral, Funeral, Funerals, = 0)
                  virtual QCoro::Task<Result<std::optional<Funeral>>> getFuneral(QString id) = 0;)
+
+SARVEL_IMPORT_USECASES(FuneralRepository, Funeral, Funerals)
 
 }  // namespace sarvel

@@ -11,6 +11,7 @@
 #include "core/domain/import_record.h"
 #include "core/error/result.h"
 #include "core/registers/register_facades.h"
+#include "core/usecases/repository_call.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 #include "platform/state/stream.h"
 
@@ -21,5 +22,8 @@ SARVEL_INTERFACE(MarriageRepository,
                  SARVEL_REPOSITORY_CALLS(Marriage, Marriage, Marriages, = 0)
                  virtual QCoro::Task<Result<std::vector<Marriage>>> getMarriages(QString parishId) = 0;
                  virtual QCoro::Task<Result<Marriage>> getMarriage(QString id) = 0;)
+
+SARVEL_WRITE_USECASES(MarriageRepository, Marriage, Marriage)
+SARVEL_IMPORT_USECASES(MarriageRepository, Marriage, Marriages)
 
 }  // namespace sarvel
