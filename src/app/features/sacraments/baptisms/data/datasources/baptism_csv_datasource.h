@@ -4,23 +4,14 @@
 // template with two example rows, and the reading of such a file back into
 // records.
 
-#include <QString>
-#include <QStringList>
-#include <optional>
-#include <qcoro/qcorotask.h>
-#include <vector>
-
 #include "core/registers/register_facades.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 
 namespace sarvel {
 
-class BaptismCsvDataSource {
- public:
-  SARVEL_CSV_FILE_CALLS(Baptism, buildCsvString, exportBaptismsToCsv, importBaptismsFromCsv)
-  static const QStringList &requiredHeaders();
-  // The same from a file's rows, header row first.
-  static std::vector<Baptism> parseRows(const QList<QStringList> &rows, const QString &parishId);
-};
+SARVEL_CSV_FILE_CLASS(BaptismCsvDataSource, Baptism, buildCsvString, exportBaptismsToCsv, importBaptismsFromCsv,
+                      static const QStringList &requiredHeaders();
+                      // The same from a file's rows, header row first.
+                      static std::vector<Baptism> parseRows(const QList<QStringList> &rows, const QString &parishId);)
 
 }  // namespace sarvel
