@@ -46,6 +46,9 @@ The kind line:
   model: a subclass declared by hand at model_path whose toJson (the row's
   JSON, keys model= else the column) is generated here.
        [declares="<member declarations>"] (defined by hand in the kind's rules)
+       [status=<Name>] the list's load status, an enum (initial, loading,
+       loaded, error) with toString ("<Name>.<value>"); a kind with an entity
+       class has it from kind_classes.py.
 Per column, after ";":
   json=<key> remote=<back-end key> older=<a,b> carries=-backend,-outbox,
   -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
@@ -253,6 +256,10 @@ class Kind:
         return os.path.basename(self.path)
 
 
+def own_status(k):
+    return k.o.get("status") if "entity_path" not in k.o else None
+
+
 def gen_entity(k):
     out = []
     w = out.append
@@ -273,6 +280,12 @@ def gen_entity(k):
         w("")
     w("namespace sarvel {")
     w("")
+    if own_status(k):
+        w("// The load status of the register list.")
+        w(f"enum class {own_status(k)} {{ initial, loading, loaded, error }};")
+        w(f'// "{own_status(k)}." and the name of the value.')
+        w(f"QString toString({own_status(k)} status);")
+        w("")
     if k.polymorphic:
         w(f"class {k.name} {{")
         w(" public:")
@@ -584,6 +597,13 @@ def gen_source(k):
     w("")
     w("namespace sarvel {")
     w("")
+    if own_status(k):
+        st = own_status(k)
+        w(f"QString toString({st} status) {{")
+        w('  static const char *const names[] = {"initial", "loading", "loaded", "error"};')
+        w(f'  return QStringLiteral("{st}.") + QLatin1String(names[static_cast<int>(status)]);')
+        w("}")
+        w("")
     if "after_read" in k.o:
         w(f"// The kind's own reading rules (hand-written).")
         w(f"void {k.o['after_read']}({n} &entity, const Json &map);")

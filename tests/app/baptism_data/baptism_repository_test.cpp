@@ -11,8 +11,7 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource.h"
 #include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
-#include "features/sacraments/baptisms/domain/usecases/add_baptism.h"
-#include "features/sacraments/baptisms/domain/usecases/add_multiple_baptisms_with_stats.h"
+#include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
 #include "local_database_fixture.h"
 
 using namespace sarvel;

@@ -11,8 +11,7 @@
 #include "core/utils/test_environment.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
-#include "features/sacraments/confirmations/domain/usecases/add_multiple_confirmations.h"
-#include "features/sacraments/confirmations/domain/usecases/add_multiple_confirmations_with_stats.h"
+#include "features/sacraments/confirmations/domain/repositories/confirmation_repository.h"
 
 using namespace sarvel;
 using sarvel::test::await;

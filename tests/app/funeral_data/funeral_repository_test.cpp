@@ -12,8 +12,7 @@
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
 #include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
-#include "features/sacraments/funerals/domain/usecases/add_multiple_funerals.h"
-#include "features/sacraments/funerals/domain/usecases/add_multiple_funerals_with_stats.h"
+#include "features/sacraments/funerals/domain/repositories/funeral_repository.h"
 #include "funeral_test_data.h"
 
 using namespace sarvel;

@@ -8,7 +8,6 @@
 
 #include "core/error/exceptions.h"
 #include "features/sacraments/marriages/data/models/marriage_model.h"
-#include "features/sacraments/marriages/domain/entities/marriage_status.h"
 #include "features/sacraments/marriages/domain/entities/marriage_with_spouses.h"
 #include "marriage_fixture.h"
 

@@ -25,8 +25,7 @@
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource_impl.h"
 #include "features/sacraments/marriages/data/models/marriage_model.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
-#include "features/sacraments/marriages/domain/usecases/add_marriage.h"
-#include "features/sacraments/marriages/domain/usecases/add_multiple_marriages_with_stats.h"
+#include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
 #include "marriage_fixture.h"
 #include "platform/backend/client_fixture.h"
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "core/registers/record_kind.h"
@@ -75,10 +76,11 @@ inline QString csvCellOf(const FieldValue &value) {
   return {};
 }
 
+// The columns of those fields, each under its header and written by its type.
 template <typename E>
-std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table, const char *members) {
+std::vector<RegisterCsvColumn<E>> csvColumnsOf(const std::vector<const FieldInfo<E> *> &fields) {
   std::vector<RegisterCsvColumn<E>> out;
-  for (const FieldInfo<E> *field : fieldsNamed(table, members))
+  for (const FieldInfo<E> *field : fields)
     out.push_back({field->presentation.csvHeader, [field](const E &e) { return csvCellOf(field->get(e)); }});
   return out;
 }
@@ -86,10 +88,7 @@ std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table, const
 // The kind's CSV file: its fields in their places.
 template <typename E>
 std::vector<RegisterCsvColumn<E>> csvColumnsOf(const FieldTable<E> &table) {
-  std::vector<RegisterCsvColumn<E>> out;
-  for (const FieldInfo<E> *field : csvFieldsOf(table))
-    out.push_back({field->presentation.csvHeader, [field](const E &e) { return csvCellOf(field->get(e)); }});
-  return out;
+  return csvColumnsOf(csvFieldsOf(table));
 }
 
 // The row's trimmed cell under the header; "" when it has none.
@@ -135,12 +134,6 @@ void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
   field.set(record, value);
 }
 
-// The same for every field named in `members`.
-template <typename E>
-void readCsvFields(const FieldTable<E> &table, const char *members, const CsvRow &row, E &record) {
-  for (const FieldInfo<E> *field : fieldsNamed(table, members)) readCsvField(*field, row, record);
-}
-
 // The headers of a file that are not required.
 QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &required);
 
@@ -156,53 +149,6 @@ QString csvSamplesTemplate(const std::vector<const FieldInfo<E> *> &fields, cons
   return RegisterCsvCodec::templateText(headers, rows);
 }
 
-// The file of a register whose entity maps through a flat record: its
-// columns are the flat record's fields in their places; every
-// record is flattened once for the export; an import maps another header
-// row onto the file's first and reads its rows one at a time, no row kept
-// once its record is made.
-template <typename Flat>
-struct FlatCsvFile {
-  // The fields with a place in the file (csv_at=), in that order.
-  FlatCsvFile(const FieldTable<Flat> &table, QStringList required, RegisterCsvCodec::Texts texts)
-      : table(&table),
-        fields(csvFieldsOf(table)),
-        members(csvMembersBut(table, "")),
-        columns(csvColumnsOf(table)),
-        headers(RegisterCsvCodec::headers(columns)),
-        required(std::move(required)),
-        texts(std::move(texts)) {}
-
-  // Sets every field of the file from the row (readCsvFields).
-  void read(const CsvRow &row, Flat &record) const { readCsvFields(*table, members.constData(), row, record); }
-
-  template <typename E>
-  QString build(const std::vector<E> &records, Flat (*flatten)(const E &)) const {
-    std::vector<Flat> flat;
-    flat.reserve(records.size());
-    for (const auto &r : records) flat.push_back(flatten(r));
-    return RegisterCsvCodec::buildCsvString(columns, flat);
-  }
-
-  template <typename E>
-  std::vector<E> importMapped(QString text, const std::function<E(const CsvRow &)> &read) const {
-    text.remove(QChar(0xFEFF));
-    CsvDynamicMapper::RowReader rows(text, headers, optionalHeadersOf(headers, required));
-    return RegisterCsvCodec::parseRows<E>(rows, required, texts, read);
-  }
-
-  // The headers and the example rows of the fields' descriptions.
-  QString templateText() const { return csvSamplesTemplate(fields, headers); }
-
-  const FieldTable<Flat> *table;
-  std::vector<const FieldInfo<Flat> *> fields;
-  QByteArray members;
-  std::vector<RegisterCsvColumn<Flat>> columns;
-  QStringList headers;
-  QStringList required;
-  RegisterCsvCodec::Texts texts;
-};
-
 // The file's text saved where the user chooses, under "<stem>" and the label
 // (the parish) as the suggested name; the written path, or "" when the save
 // dialog was cancelled.
@@ -216,18 +162,21 @@ inline RegisterCsvCodec::Texts csvTexts(QString rowErrorPrefix,
 }
 
 // A register's CSV file written once from its description: the columns are
-// the members named in file order; a row sets every column's member by the
-// field table but those `own` names, which the register's rule sets (the
-// identity, a fallback), then the record is new (created and changed now,
-// local time, not deleted). The template is the header row and the rows of
-// the fields' samples. Made once, as a function's static.
-template <typename E>
+// the members named in file order (none named: the fields in their places,
+// csv_at=); a row sets every column's member by the field table but those
+// `own` names, the record is new (created and changed now, one time for the
+// whole file, not deleted), then the register's rule sets what is its own
+// (the identity, a fallback). The template is the header row and the rows of
+// the fields' samples. A kind whose entity maps through a flat record E
+// (baptisms) names the two ways between them; every record is flattened once
+// for the export. Made once, as a function's static.
+template <typename E, typename Entity = E>
 class RegisterCsvFile {
  public:
   struct Description {
     const FieldTable<E> *fields;
-    const char *columns;
-    const char *own;
+    const char *columns = nullptr;
+    const char *own = "";
     // The headers a file must have; empty: every header not in `optional`.
     QStringList required;
     // The headers the header mapper lets a file lack, aliases too; empty:
@@ -237,12 +186,22 @@ class RegisterCsvFile {
     QString stem;
     RegisterCsvCodec::Texts texts;
     void (*rule)(E &record, const CsvRow &row, const QString &parishId) = nullptr;
+    // A kind mapped through a flat record: the entity's record, and the entity of a record read.
+    E (*flatten)(const Entity &entity) = nullptr;
+    Entity (*unflatten)(const E &record) = nullptr;
+    // The new records' times in UTC rather than local time.
+    bool utcTimes = false;
+    // The import reads the mapped rows one at a time, no row kept once its record is made.
+    bool streamsImport = false;
   };
 
   explicit RegisterCsvFile(Description d)
-      : d_(std::move(d)), columns_(csvColumnsOf(*d_.fields, d_.columns)), headers_(RegisterCsvCodec::headers(columns_)) {
+      : d_(std::move(d)),
+        fields_(d_.columns ? fieldsNamed(*d_.fields, d_.columns) : csvFieldsOf(*d_.fields)),
+        columns_(csvColumnsOf(fields_)),
+        headers_(RegisterCsvCodec::headers(columns_)) {
     const QStringList own = QString::fromLatin1(d_.own).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const FieldInfo<E> *field : fieldsNamed(*d_.fields, d_.columns))
+    for (const FieldInfo<E> *field : fields_)
       if (!own.contains(QLatin1String(field->name))) read_.push_back(field);
     if (d_.required.isEmpty())
       for (const auto &h : headers_)
@@ -253,44 +212,75 @@ class RegisterCsvFile {
   const QStringList &headers() const { return headers_; }
   const QStringList &required() const { return d_.required; }
   const QSet<QString> &optional() const { return d_.optional; }
+  const RegisterCsvCodec::Texts &texts() const { return d_.texts; }
 
-  QString text(const std::vector<E> &records) const { return RegisterCsvCodec::buildCsvString(columns_, records); }
+  QString text(const std::vector<Entity> &records) const {
+    if constexpr (std::is_same_v<E, Entity>) {
+      return RegisterCsvCodec::buildCsvString(columns_, records);
+    } else {
+      std::vector<E> flat;
+      flat.reserve(records.size());
+      for (const auto &r : records) flat.push_back(d_.flatten(r));
+      return RegisterCsvCodec::buildCsvString(columns_, flat);
+    }
+  }
 
-  QString emptyTemplate() const { return csvSamplesTemplate(fieldsNamed(*d_.fields, d_.columns), headers_); }
+  QString emptyTemplate() const { return csvSamplesTemplate(fields_, headers_); }
 
-  QCoro::Task<QString> save(const std::vector<E> &records, std::optional<QString> label) const {
+  QCoro::Task<QString> save(const std::vector<Entity> &records, std::optional<QString> label) const {
     return saveCsvFile(text(records), d_.stem, std::move(label));
   }
 
-  E record(const CsvRow &row, const QString &parishId) const {
-    const QDateTime now = platform::system::nowUtc().toLocalTime();
-    E e;
-    for (const FieldInfo<E> *field : read_) readCsvField(*field, row, e);
-    if (d_.rule) d_.rule(e, row, parishId);
-    if constexpr (requires { e.createdAt = now; }) e.createdAt = now;
-    if constexpr (requires { e.updatedAt = now; }) e.updatedAt = now;
-    if constexpr (requires { e.isDeleted = false; }) e.isDeleted = false;
-    return e;
+  Entity record(const CsvRow &row, const QString &parishId) const { return record(row, parishId, now()); }
+
+  // A row that does not read is skipped and logged (and, when given, its line for the user in rowErrors).
+  std::vector<Entity> parse(const QString &text, const QString &parishId, QStringList *rowErrors = nullptr) const {
+    return RegisterCsvCodec::parse<Entity>(text, d_.required, d_.texts, reader(parishId), rowErrors);
   }
 
-  // A row that does not read is skipped and logged.
-  std::vector<E> parse(const QString &text, const QString &parishId) const {
-    const std::function<E(const CsvRow &)> convert = [this, parishId](const CsvRow &row) {
-      return record(row, parishId);
-    };
-    return RegisterCsvCodec::parse<E>(text, d_.required, d_.texts, convert);
+  // The same from a file's rows, header row first.
+  std::vector<Entity> parseRows(const CsvRows &rows, const QString &parishId) const {
+    return RegisterCsvCodec::parseRows<Entity>(rows, d_.required, d_.texts, reader(parishId));
   }
 
   // The file brought to the columns by the header mapper first; nothing
   // when the mapper gives nothing.
-  std::vector<E> import(const QString &text, const QString &parishId) const {
+  std::vector<Entity> import(QString text, const QString &parishId, QStringList *rowErrors = nullptr) const {
+    if (d_.streamsImport) {
+      text.remove(QChar(0xFEFF));
+      CsvDynamicMapper::RowReader rows(text, headers_, d_.optional);
+      return RegisterCsvCodec::parseRows<Entity>(rows, d_.required, d_.texts, reader(parishId), rowErrors);
+    }
     const QString mapped = CsvDynamicMapper::mapIfNeeded(text, headers_, d_.optional);
     if (mapped.isEmpty()) return {};
-    return parse(mapped, parishId);
+    return parse(mapped, parishId, rowErrors);
   }
 
  private:
+  QDateTime now() const {
+    const QDateTime utc = platform::system::nowUtc();
+    return d_.utcTimes ? utc.toUTC() : utc.toLocalTime();
+  }
+
+  Entity record(const CsvRow &row, const QString &parishId, const QDateTime &now) const {
+    E e;
+    for (const FieldInfo<E> *field : read_) readCsvField(*field, row, e);
+    if constexpr (requires { e.createdAt = now; }) e.createdAt = now;
+    if constexpr (requires { e.updatedAt = now; }) e.updatedAt = now;
+    if constexpr (requires { e.isDeleted = false; }) e.isDeleted = false;
+    if (d_.rule) d_.rule(e, row, parishId);
+    if constexpr (std::is_same_v<E, Entity>)
+      return e;
+    else
+      return d_.unflatten(e);
+  }
+
+  std::function<Entity(const CsvRow &)> reader(const QString &parishId) const {
+    return [this, parishId, now = now()](const CsvRow &row) { return record(row, parishId, now); };
+  }
+
   Description d_;
+  std::vector<const FieldInfo<E> *> fields_;
   std::vector<RegisterCsvColumn<E>> columns_;
   QStringList headers_;
   std::vector<const FieldInfo<E> *> read_;

@@ -4,7 +4,22 @@
 // its list (Many, "Funerals"), written once: each register declares them with
 // one line in its interface (TAIL "= 0") and its implementation ("override")
 // and defines them by forwarding to the kit. A call that is the register's
-// own is declared and written by hand beside them.
+// own is declared and written by hand beside them. What the declarations
+// name is included here.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+#include <vector>
+
+#include "core/domain/import_record.h"
+#include "core/error/result.h"
+#include "core/usecases/repository_call.h"
+#include "core/utils/uuid_generator.h"
+#include "platform/state/stream.h"
 
 // The calls every register's local data source names after its record (One)
 // and its list (Many): declared with TAIL "= 0" in the interface and
@@ -152,8 +167,8 @@
 // Their definitions over a RegisterRemoteCalls `remote`, but for the watch.
 #define SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote)                                                 \
   QCoro::Task<std::vector<E>> Class::fetch##Many(QString parishId) { return remote.fetch(std::move(parishId)); }   \
-  QCoro::Task<> Class::add##One(E record) { return remote.upsert(std::move(record)); }                            \
-  QCoro::Task<> Class::upsert##One(E record) { return remote.upsert(std::move(record)); }                         \
+  QCoro::Task<> Class::add##One(E record) { return remote.add(std::move(record)); }                               \
+  QCoro::Task<> Class::upsert##One(E record) { return remote.update(std::move(record)); }                         \
   QCoro::Task<> Class::delete##One(QString id) { return remote.remove(std::move(id)); }                           \
   QCoro::Task<QStringList> Class::addMultiple##Many(std::vector<E> records) {                                      \
     return remote.upsertMany(std::move(records));                                                                  \
@@ -194,6 +209,18 @@
   QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text) { co_return file.import(text, parishId); } \
   std::vector<E> Class::parseCsvString(const QString &text, const QString &parishId) { return file.parse(text, parishId); }
 
+// The use cases named after the record (One) and its list (Many), declared in
+// the header of the repository interface: each the repository's call of that
+// name, its result unchanged.
+#define SARVEL_WRITE_USECASES(Repository, E, One)                                                                  \
+  using Add##One = ::sarvel::RepositoryCall<Repository, ::sarvel::Unit, E, &Repository::add##One>;                \
+  using Update##One = ::sarvel::RepositoryCall<Repository, ::sarvel::Unit, E, &Repository::update##One>;
+#define SARVEL_IMPORT_USECASES(Repository, E, Many)                                                                \
+  using AddMultiple##Many =                                                                                        \
+      ::sarvel::RepositoryCall<Repository, ::sarvel::Unit, std::vector<E>, &Repository::addMultiple##Many>;       \
+  using AddMultiple##Many##WithStats =                                                                             \
+      ::sarvel::ImportWithStatsCall<Repository, E, &Repository::addMultiple##Many##WithStats>;
+
 // The facade classes themselves, where a register's facade has nothing but
 // the kit's named calls and its own declarations (the variadic tail, which
 // may be empty). An interface: the declarations with a virtual destructor.
@@ -204,6 +231,25 @@
     __VA_ARGS__                                                                                                    \
   };
 
+// A local data source's interface: the calls named after the record, then the
+// register's own declarations (the tail).
+#define SARVEL_LOCAL_SOURCE_INTERFACE(Class, E, One, Many, ...)                                                   \
+  SARVEL_INTERFACE(Class, SARVEL_LOCAL_SOURCE_CALLS(E, One, Many, = 0) __VA_ARGS__)
+
+// A repository's interface (its calls, then the register's own) and its use
+// cases of many records; SARVEL_WRITE_USECASES adds those of one.
+#define SARVEL_REPOSITORY_INTERFACE(Class, E, One, Many, ...)                                                     \
+  SARVEL_INTERFACE(Class, SARVEL_REPOSITORY_CALLS(E, One, Many, = 0) __VA_ARGS__)                                  \
+  SARVEL_IMPORT_USECASES(Class, E, Many)
+
+// A register's CSV data source: its file's calls, then its own declarations.
+#define SARVEL_CSV_FILE_CLASS(Class, E, build, exporting, importing, ...)                                          \
+  class Class {                                                                                                    \
+   public:                                                                                                         \
+    SARVEL_CSV_FILE_CALLS(E, build, exporting, importing)                                                          \
+    __VA_ARGS__                                                                                                    \
+  };
+
 // A local data source over a registers::LocalSource<Register> (register_fwd.h
 // names it); without a queue the bulk imports run directly on the database.
 #define SARVEL_LOCAL_SOURCE_CLASS(Class, Base, Register, E, One, Many, ...)                                       \
@@ -211,6 +257,10 @@
    public:                                                                                                         \
     explicit Class(std::shared_ptr<::sarvel::data::local::AppDatabase> database,                                  \
                    std::shared_ptr<::sarvel::data::local::DatabaseRequestQueue> queue = {});                      \
+    /* Records get their ids from the caller: an id generator is not used. */                                     \
+    Class(std::shared_ptr<::sarvel::data::local::AppDatabase> database,                                           \
+          std::shared_ptr<::sarvel::data::local::DatabaseRequestQueue> queue, ::sarvel::UuidGenerator)             \
+        : Class(std::move(database), std::move(queue)) {}                                                          \
     ~Class() override;                                                                                             \
     SARVEL_LOCAL_SOURCE_CALLS(E, One, Many, override)                                                              \
     __VA_ARGS__                                                                                                    \

@@ -9,13 +9,34 @@
 //   keys(entity)   the id, parish and act number its log lines name (the
 //                  generated <Entity>Kind has it: derive the traits from it),
 //   remoteTexts()  the failure texts of fetch, upsert, batch upsert, deletion
-//                  and bulk deletion, and whether a batch logs each record.
+//                  and bulk deletion, whether a batch logs each record, and
+//                  the lines of a register that logs every step instead.
 // It fetches, watches (the stream's errors as ServerExceptions), upserts one
 // record whole ("remote_upsert") or many ("remote_batch_upsert", giving the
 // ids not taken whole) and deletes one ("remote_delete") or many
-// ("remote_bulk_delete"; none for no ids). The facade named for the register
-// forwards each of its calls; what is the register's own (a stream's log
-// lines) stays in the facade.
+// ("remote_bulk_delete"; none for no ids).
+//
+// A register that logs its steps (RemoteTexts::lines) does so under a tag of
+// its own. The lines, for a record `one` ("marriage", "Marriage") and its
+// list `many`:
+//   "<tag>fetch<Many>: Fetching <many> for parish ID: <p>", "... Received <n>
+//   <many> from Supabase (via API).", "... Mapped <n> <many> to entities.";
+//   "<tag>watch<Many>: Streaming <many> for parish ID: <p>", "... Error in
+//   stream: <text>";
+//   "<tag>add<One>: Adding <one> with ID: <id>" ... "Successfully added <one>
+//   with ID: <id>" and {"remote_insert", "id", "parishId", "certificateNumber"};
+//   the update likewise ("Updating", "updated", {"remote_update", "id",
+//   "parishId"}); the deletion "Deleting <one> with ID: <id> for parish: <p>"
+//   ... "deleted", {"remote_delete", "id"}; "<tag>addMultiple<Many>: Adding
+//   <n> <many>." ... "Successfully added <n> <many>." and one
+//   {"remote_batch_insert", "id", "parishId"} per record.
+// A failed step fails as a ServerException of the error's text, logged as
+// "<tag><step>: <message>" for an answer of the back end and "<tag><step>:
+// Unknown error: <text>" otherwise (a batch logs only answers); a record the
+// back end did not store whole is such a failure. A bulk deletion logs nothing.
+//
+// The facade named for the register forwards each of its calls; what is the
+// register's own (a stream's log lines) stays in the facade.
 
 #include <QElapsedTimer>
 #include <functional>
@@ -226,12 +247,31 @@ struct RemoteCalls {
   }
 };
 
+// The log lines of a register that logs each back-end step under a tag of its own.
+struct RemoteStepLines {
+  QString tag, one, One, many, Many;
+
+  void print(const QString &text) const { platform::system::printLine(tag + text); }
+  // The stream with its opening line, now, and a line per error.
+  template <typename Entities>
+  platform::state::Stream<Entities> watched(platform::state::Stream<Entities> rows, const QString &parishId) const {
+    const QString lead = QStringLiteral("watch") + Many + QStringLiteral(": ");
+    print(lead + QStringLiteral("Streaming ") + many + QStringLiteral(" for parish ID: ") + parishId);
+    const auto errorLine = [lines = *this, lead](const QString &text) {
+      lines.print(lead + QStringLiteral("Error in stream: ") + text);
+    };
+    return serverErrorStream(std::move(rows), {}, errorLine);
+  }
+};
+
 // The failure texts of a register's back-end steps; each is followed by the
 // error's text.
 struct RemoteTexts {
   QString fetch, upsert, upsertMany, remove, removeMany;
   // One "remote_batch_upsert" line per record of a batch that reached the back end.
   bool logsBatch = true;
+  // Every step between these lines instead (see above): the texts are not used.
+  std::optional<RemoteStepLines> lines = std::nullopt;
 };
 
 // A register's back-end data source written once: the traits of
@@ -244,44 +284,167 @@ class RegisterRemoteCalls {
   using Entity = typename Traits::Entity;
   using Entities = std::vector<Entity>;
   using Calls = RemoteCalls<Traits>;
+  using Remote = RegisterRemote<Traits>;
 
   RegisterRemoteCalls(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
                       std::shared_ptr<DeviceIdService> deviceIds)
       : remote_(std::move(api), client, std::move(deviceIds)) {}
 
+  // A row that does not read fails the whole fetch.
   QCoro::Task<Entities> fetch(QString parishId) const {
+    if (const auto &l = lines()) return fetchLogged(remote_, *l, std::move(parishId));
     return Calls::fetch(remote_, std::move(parishId), Traits::remoteTexts().fetch);
   }
   // onListen runs as a listener starts, errorLine sees each error's text.
   platform::state::Stream<Entities> watch(QString parishId, std::function<void()> onListen = {},
                                           std::function<void(const QString &)> errorLine = {}) const {
+    if (const auto &l = lines()) return l->watched(remote_.watch(parishId), parishId);
     return serverErrorStream(remote_.watch(std::move(parishId)), std::move(onListen), std::move(errorLine));
   }
   // One record, which must reach the back end whole; then "remote_upsert".
-  QCoro::Task<> upsert(Entity record) const {
-    Json line = lineOf("remote_upsert", record);
-    return Calls::upsertWhole(remote_, std::move(record), Traits::remoteTexts().upsert, std::move(line));
+  // notes: lines of the register's own after the opening one.
+  QCoro::Task<> add(Entity record, QStringList notes = {}) const {
+    if (const auto &l = lines()) return sendOne(remote_, *l, std::move(record), std::move(notes), false);
+    return upsertLogged(std::move(record));
   }
-  // The ids not taken whole.
+  QCoro::Task<> update(Entity record) const {
+    if (const auto &l = lines()) return sendOne(remote_, *l, std::move(record), {}, true);
+    return upsertLogged(std::move(record));
+  }
+  // The ids not taken whole (a register that logs its steps fails on any).
   QCoro::Task<QStringList> upsertMany(Entities records) const {
+    if (const auto &l = lines()) return sendMany(remote_, *l, std::move(records));
     std::function<Json(const Entity &)> line;
     if (Traits::remoteTexts().logsBatch) line = [](const Entity &r) { return lineOf("remote_batch_upsert", r); };
     return Calls::upsertMany(remote_, std::move(records), Traits::remoteTexts().upsertMany, std::move(line));
   }
-  QCoro::Task<> remove(QString id) const { return Calls::deleteOne(remote_, std::move(id), Traits::remoteTexts().remove); }
+  // parishId: only for the log line of a register that logs its steps.
+  QCoro::Task<> remove(QString id, QString parishId = {}) const {
+    if (const auto &l = lines()) return removeLogged(remote_, *l, std::move(id), std::move(parishId));
+    return Calls::deleteOne(remote_, std::move(id), Traits::remoteTexts().remove);
+  }
   QCoro::Task<> removeMany(QStringList ids) const {
+    if (lines()) return removeManyQuietly(remote_, std::move(ids));
     return Calls::deleteMany(remote_, std::move(ids), Traits::remoteTexts().removeMany);
   }
 
-  const RegisterRemote<Traits> &remote() const { return remote_; }
+  const Remote &remote() const { return remote_; }
 
  private:
+  static const std::optional<RemoteStepLines> &lines() { return Traits::remoteTexts().lines; }
+
+  QCoro::Task<> upsertLogged(Entity record) const {
+    Json line = lineOf("remote_upsert", record);
+    return Calls::upsertWhole(remote_, std::move(record), Traits::remoteTexts().upsert, std::move(line));
+  }
+
   static Json lineOf(const char *kind, const Entity &record) {
     const auto keys = Traits::keys(record);
     return Calls::recordLine(kind, keys.id, keys.parishId, keys.actNumber);
   }
 
-  RegisterRemote<Traits> remote_;
+  static Json line(std::initializer_list<std::pair<const char *, QString>> members) {
+    Json out = Json::object();
+    for (const auto &[k, v] : members) out[k] = v.toStdString();
+    return out;
+  }
+
+  static void failed(const platform::state::Attempt<void> &outcome, const RemoteStepLines &l, const QString &step,
+                     bool logUnknown = true) {
+    if (outcome.ok()) return;
+    const QString message = remoteErrorText(outcome.error());
+    if (isBackendAnswer(outcome.error()))
+      l.print(step + QStringLiteral(": ") + message);
+    else if (logUnknown)
+      l.print(step + QStringLiteral(": Unknown error: ") + message);
+    throw ServerException(message);
+  }
+
+  static QCoro::Task<> whole(Remote remote, Entities records, QString many) {
+    auto sending = remote.upsert(std::move(records));
+    const QStringList notTaken = co_await sending;
+    if (!notTaken.isEmpty())
+      throw ServerException(many + QStringLiteral(" not stored on the server: ") + notTaken.join(QStringLiteral(", ")));
+  }
+
+  static QCoro::Task<Entities> fetchLogged(Remote remote, RemoteStepLines l, QString parishId) {
+    const QString lead = QStringLiteral("fetch") + l.Many + QStringLiteral(": ");
+    const auto unknown = [&](const std::exception_ptr &error) {
+      const QString message = remoteErrorText(error);
+      l.print(lead + QStringLiteral("Unknown error: ") + message);
+      return ServerException(message);
+    };
+    l.print(lead + QStringLiteral("Fetching ") + l.many + QStringLiteral(" for parish ID: ") + parishId);
+    auto reading = platform::state::attempt(remote.source().fetchRows(parishId));
+    auto rows = co_await reading;
+    if (!rows.ok()) throw unknown(rows.error());
+    l.print(lead + QStringLiteral("Received ") + QString::number(rows.value().size()) + QLatin1Char(' ') + l.many +
+            QStringLiteral(" from Supabase (via API)."));
+    Entities records;
+    try {
+      records = Remote::entitiesOf(rows.value(), QString());
+    } catch (...) {
+      throw unknown(std::current_exception());
+    }
+    l.print(lead + QStringLiteral("Mapped ") + QString::number(records.size()) + QLatin1Char(' ') + l.many +
+            QStringLiteral(" to entities."));
+    co_return records;
+  }
+
+  static QCoro::Task<> sendOne(Remote remote, RemoteStepLines l, Entity record, QStringList notes, bool update) {
+    const QString step = (update ? QStringLiteral("update") : QStringLiteral("add")) + l.One;
+    const auto keys = Traits::keys(record);
+    l.print(step + (update ? QStringLiteral(": Updating ") : QStringLiteral(": Adding ")) + l.one +
+            QStringLiteral(" with ID: ") + keys.id);
+    for (const QString &note : notes) l.print(note);
+    auto sending = platform::state::attempt(whole(remote, {record}, l.Many));
+    const auto sent = co_await sending;
+    failed(sent, l, step);
+    l.print(step + (update ? QStringLiteral(": Successfully updated ") : QStringLiteral(": Successfully added ")) +
+            l.one + QStringLiteral(" with ID: ") + keys.id);
+    const QString table = remote.source().table();
+    if (update)
+      printJsonLine(line({{"remote_update", table}, {"id", keys.id}, {"parishId", keys.parishId}}));
+    else
+      printJsonLine(line(
+          {{"remote_insert", table}, {"id", keys.id}, {"parishId", keys.parishId}, {"certificateNumber", keys.actNumber}}));
+  }
+
+  static QCoro::Task<> removeLogged(Remote remote, RemoteStepLines l, QString id, QString parishId) {
+    const QString step = QStringLiteral("delete") + l.One;
+    l.print(step + QStringLiteral(": Deleting ") + l.one + QStringLiteral(" with ID: ") + id +
+            QStringLiteral(" for parish: ") + parishId);
+    auto deleting = platform::state::attempt(remote.deleteByIds(QStringList{id}));
+    const auto deleted = co_await deleting;
+    failed(deleted, l, step);
+    l.print(step + QStringLiteral(": Successfully deleted ") + l.one + QStringLiteral(" with ID: ") + id);
+    printJsonLine(line({{"remote_delete", remote.source().table()}, {"id", id}}));
+  }
+
+  static QCoro::Task<QStringList> sendMany(Remote remote, RemoteStepLines l, Entities records) {
+    const QString step = QStringLiteral("addMultiple") + l.Many;
+    const QString count = QString::number(records.size()) + QLatin1Char(' ') + l.many + QLatin1Char('.');
+    l.print(step + QStringLiteral(": Adding ") + count);
+    auto sending = platform::state::attempt(whole(remote, records, l.Many));
+    const auto sent = co_await sending;
+    failed(sent, l, step, false);
+    l.print(step + QStringLiteral(": Successfully added ") + count);
+    const QString table = remote.source().table();
+    for (const auto &r : records) {
+      const auto keys = Traits::keys(r);
+      printJsonLine(line({{"remote_batch_insert", table}, {"id", keys.id}, {"parishId", keys.parishId}}));
+    }
+    co_return QStringList();
+  }
+
+  static QCoro::Task<> removeManyQuietly(Remote remote, QStringList ids) {
+    if (ids.isEmpty()) co_return;
+    auto deleting = platform::state::attempt(remote.deleteByIds(ids));
+    const auto deleted = co_await deleting;
+    if (!deleted.ok()) throw ServerException(remoteErrorText(deleted.error()));
+  }
+
+  Remote remote_;
 };
 
 }  // namespace sarvel::registers

@@ -56,9 +56,7 @@ const BaptismKit::Calls &baptismCalls() {
 
 }  // namespace
 
-BaptismRepositoryImpl::BaptismRepositoryImpl(std::shared_ptr<BaptismLocalDatasource> local,
-                                             std::shared_ptr<BaptismRemoteDatasource> remote)
-    : local_(std::move(local)), remote_(std::move(remote)) {}
+SARVEL_REPOSITORY_CONSTRUCTOR(BaptismRepositoryImpl, BaptismLocalDatasource, BaptismRemoteDatasource)
 
 QString BaptismRepositoryImpl::liveParishId() { return BaptismKit::Feed::followedParishId(); }
 

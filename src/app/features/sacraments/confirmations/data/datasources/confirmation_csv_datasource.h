@@ -3,21 +3,12 @@
 // The CSV file of the confirmation register: export, the import template with
 // two example rows, and the reading of such a file back into entries.
 
-#include <QString>
-#include <QStringList>
-#include <optional>
-#include <qcoro/qcorotask.h>
-#include <vector>
-
 #include "core/registers/register_facades.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 
 namespace sarvel {
 
-class ConfirmationCsvDataSource {
- public:
-  SARVEL_CSV_FILE_CALLS(Confirmation, buildCsv, exportConfirmationsToCsv, importConfirmationsFromCsv)
-  static const QStringList &requiredHeaders();
-};
+SARVEL_CSV_FILE_CLASS(ConfirmationCsvDataSource, Confirmation, buildCsv, exportConfirmationsToCsv,
+                      importConfirmationsFromCsv, static const QStringList &requiredHeaders();)
 
 }  // namespace sarvel

@@ -3,26 +3,15 @@
 // The confirmation register's local store: the table confirmations, with an
 // audit entry and an outbox entry for every change it makes.
 
-#include <QDateTime>
-#include <QString>
-#include <QStringList>
-#include <optional>
-#include <qcoro/qcorotask.h>
-#include <vector>
-
-#include "core/domain/import_record.h"
 #include "core/registers/register_facades.h"
 #include "core/registers/register_store.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
-#include "platform/state/stream.h"
 
 namespace sarvel {
 
 // The parish's live entries, newest first, again after every change of the
 // table; one entry, deleted ones too; the page of live entries dated strictly
 // before the cursor, newest first.
-SARVEL_INTERFACE(ConfirmationLocalDatasource,
-                 SARVEL_LOCAL_SOURCE_CALLS(Confirmation, Confirmation, Confirmations, = 0)
-                 SARVEL_LOCAL_SOURCE_PAGE_CALL(Confirmation, Confirmations, = 0))
+SARVEL_LOCAL_SOURCE_INTERFACE(ConfirmationLocalDatasource, Confirmation, Confirmation, Confirmations, SARVEL_LOCAL_SOURCE_PAGE_CALL(Confirmation, Confirmations, = 0))
 
 }  // namespace sarvel

@@ -2,7 +2,7 @@
 
 #include "core/registers/kind_json.h"
 #include "core/registers/lenient_row.h"
-#include "core/registers/register_remote_lines.h"
+#include "core/registers/register_remote_calls.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation_kind.h"
 #include "platform/system/time_source.h"
 

@@ -12,8 +12,6 @@
 #include "l10n/generated/app_localizations.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 #include "features/sacraments/confirmations/domain/repositories/confirmation_repository.h"
-#include "features/sacraments/confirmations/domain/usecases/add_multiple_confirmations.h"
-#include "features/sacraments/confirmations/domain/usecases/add_multiple_confirmations_with_stats.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 
 namespace sarvel {

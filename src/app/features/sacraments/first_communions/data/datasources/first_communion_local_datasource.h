@@ -3,26 +3,15 @@
 // The first communion register's local store: the table first_communions, with an
 // audit entry and an outbox entry for every change it makes.
 
-#include <QDateTime>
-#include <QString>
-#include <QStringList>
-#include <optional>
-#include <qcoro/qcorotask.h>
-#include <vector>
-
-#include "core/domain/import_record.h"
 #include "core/registers/register_facades.h"
 #include "core/registers/register_store.h"
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
-#include "platform/state/stream.h"
 
 namespace sarvel {
 
 // The parish's live entries, newest first, again after every change of the
 // table; one entry, deleted ones too; the page of live entries dated strictly
 // before the cursor, newest first.
-SARVEL_INTERFACE(FirstCommunionLocalDatasource,
-                 SARVEL_LOCAL_SOURCE_CALLS(FirstCommunion, FirstCommunion, FirstCommunions, = 0)
-                 SARVEL_LOCAL_SOURCE_PAGE_CALL(FirstCommunion, FirstCommunions, = 0))
+SARVEL_LOCAL_SOURCE_INTERFACE(FirstCommunionLocalDatasource, FirstCommunion, FirstCommunion, FirstCommunions, SARVEL_LOCAL_SOURCE_PAGE_CALL(FirstCommunion, FirstCommunions, = 0))
 
 }  // namespace sarvel

@@ -12,7 +12,6 @@
 #include "l10n/generated/app_localizations.h"
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "features/sacraments/first_communions/domain/repositories/first_communion_repository.h"
-#include "features/sacraments/first_communions/domain/usecases/add_multiple_first_communions_with_stats.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 
 namespace sarvel {

@@ -5,6 +5,7 @@
 // entries.
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -24,7 +25,7 @@ class FuneralCsvDataSource {
   // The five columns an imported file must have.
   static const QStringList &requiredHeaders();
   // The 23 further names the header mapping accepts.
-  static const QStringList &optionalHeaders();
+  static const QSet<QString> &optionalHeaders();
 
   // The written path, or "" when the save dialog was cancelled.
   static QCoro::Task<QString> exportFuneralsToCsv(std::vector<Funeral> entries, std::optional<QString> label);

@@ -7,27 +7,16 @@
 // funeral first), one entry (deleted ones too), older pages and the act
 // numbers of the next-number suggestion.
 
-#include <QDateTime>
-#include <QString>
-#include <QStringList>
-#include <memory>
-#include <optional>
-#include <qcoro/qcorotask.h>
-#include <vector>
-
-#include "core/domain/import_record.h"
 #include "core/registers/register_facades.h"
 #include "core/registers/register_fwd.h"
 #include "core/registers/register_store.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
-#include "platform/state/stream.h"
 
 namespace sarvel {
 
 struct FuneralRegister;
 
-SARVEL_INTERFACE(FuneralLocalDatasource,
-                 SARVEL_LOCAL_SOURCE_CALLS(Funeral, Funeral, Funerals, = 0)
+SARVEL_LOCAL_SOURCE_INTERFACE(FuneralLocalDatasource, Funeral, Funeral, Funerals,
                  // At most 500 live entries with a funeral strictly before the time, latest first.
                  virtual QCoro::Task<std::vector<Funeral>> fetchFuneralsBefore(QString parishId, QDateTime before) = 0;)
 

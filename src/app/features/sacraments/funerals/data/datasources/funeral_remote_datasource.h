@@ -5,17 +5,9 @@
 // sent right after the local writes (the outbox carries whatever this road
 // does not deliver).
 
-#include <QString>
-#include <QStringList>
-#include <memory>
-#include <optional>
-#include <qcoro/qcorotask.h>
-#include <vector>
-
 #include "core/registers/register_facades.h"
 #include "core/registers/register_remote.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
-#include "platform/state/stream.h"
 
 namespace sarvel {
 

@@ -3,14 +3,8 @@
 // The marriage register's line to the back-end table "marriages". Failures
 // are ServerException carrying a message.
 
-#include <QString>
-#include <QStringList>
-#include <qcoro/qcorotask.h>
-#include <vector>
-
 #include "core/registers/register_facades.h"
 #include "features/sacraments/marriages/domain/entities/marriage.h"
-#include "platform/state/stream.h"
 
 namespace sarvel {
 

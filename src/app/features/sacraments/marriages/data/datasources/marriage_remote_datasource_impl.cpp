@@ -13,12 +13,18 @@ Json MarriageRemoteRegister::remoteRow(const Marriage &marriage, const QString &
   return MarriageRemoteDatasourceImpl::directRow(marriage, deviceId);
 }
 
+const registers::RemoteTexts &MarriageRemoteRegister::remoteTexts() {
+  static const registers::RemoteTexts texts{
+      .lines = registers::RemoteStepLines{QStringLiteral("[MarriageRemoteDebug] "), QStringLiteral("marriage"),
+                                          QStringLiteral("Marriage"), QStringLiteral("marriages"),
+                                          QStringLiteral("Marriages")}};
+  return texts;
+}
+
 MarriageRemoteDatasourceImpl::MarriageRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
                                                            platform::backend::SupabaseClient *client,
                                                            std::shared_ptr<DeviceIdService> deviceIds)
-    : remote_(std::move(api), client, std::move(deviceIds),
-              {QStringLiteral("[MarriageRemoteDebug] "), QStringLiteral("marriage"), QStringLiteral("Marriage"),
-               QStringLiteral("marriages"), QStringLiteral("Marriages")}) {}
+    : remote_(std::move(api), client, std::move(deviceIds)) {}
 
 Json MarriageRemoteDatasourceImpl::directRow(const Marriage &marriage, const QString &deviceId) {
   Json row = MarriageModel::fromEntity(marriage).toJson();
@@ -51,8 +57,10 @@ QCoro::Task<> MarriageRemoteDatasourceImpl::deleteMarriage(QString id, QString p
   return remote_.remove(std::move(id), std::move(parishId));
 }
 
+// Every record reaches the back end whole, else the batch fails.
 QCoro::Task<> MarriageRemoteDatasourceImpl::addMultipleMarriages(std::vector<Marriage> marriages) {
-  return remote_.addMany(std::move(marriages));
+  auto sending = remote_.upsertMany(std::move(marriages));
+  co_await sending;
 }
 
 QCoro::Task<> MarriageRemoteDatasourceImpl::deleteMultipleMarriages(QStringList ids) {

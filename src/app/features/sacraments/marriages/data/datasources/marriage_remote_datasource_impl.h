@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/registers/register_remote_lines.h"
+#include "core/registers/register_remote_calls.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource.h"
 #include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 
@@ -11,11 +11,12 @@ namespace sarvel {
 
 // The marriage register's back-end mapping for the register kit.
 struct MarriageRemoteRegister : MarriageKind {
+  // Every step between its lines under "[MarriageRemoteDebug] ".
+  static const registers::RemoteTexts &remoteTexts();
   static std::optional<Marriage> readRemote(const Json &row, const QString &parishId);
   static Json remoteRow(const Marriage &marriage, const QString &deviceId);
 };
 
-// Every step between its lines under "[MarriageRemoteDebug] " (register_remote_lines.h).
 class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
  public:
   // The client opens the live row streams; the REST layer does everything else.
@@ -36,7 +37,7 @@ class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
 
  private:
   // Coroutines hold a copy, never the data source itself.
-  registers::LoggedRemoteCalls<MarriageRemoteRegister> remote_;
+  registers::RegisterRemoteCalls<MarriageRemoteRegister> remote_;
 };
 
 }  // namespace sarvel
