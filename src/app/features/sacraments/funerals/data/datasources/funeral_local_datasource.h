@@ -27,7 +27,7 @@ SARVEL_LOCAL_SOURCE_CLASS(FuneralLocalDatasourceImpl, FuneralLocalDatasource, Fu
                                                                                 QDateTime before) override;
                           // The payload of a single write: 24 keys, "updated_at" the time of building.
                           static Json outboxPayload(const Funeral &funeral);
-                          // {"funeralDate": ..., "deceased": first and last name}.
+                          // The funeral's date and the deceased's whole name, as the audit log keeps them.
                           static QString auditValues(const Funeral &funeral);)
 
 }  // namespace sarvel

@@ -10,7 +10,7 @@ namespace sarvel {
 
 struct FuneralRegister : FuneralKind {
   static const registers::RegisterDescription &description();
-  // {"funeralDate": ..., "deceased": first and last name}.
+  // The funeral's date and the deceased's whole name, as the audit log keeps them.
   static QString auditValues(const Funeral &funeral);
   static QString auditValues(const Table::Row &row);
 };
