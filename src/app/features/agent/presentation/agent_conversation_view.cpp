@@ -20,9 +20,8 @@ namespace sarvel {
 namespace {
 
 constexpr int kSpacing = 4;
-// What the passes of one frame may spend making bubbles (their text drawn
-// included) before they yield to the next; the rest of the frame goes to
-// painting them.
+// What the passes of one frame may spend making bubbles before they yield to
+// the next; the rest of the frame goes to their first paint.
 constexpr qint64 kBudgetNs = 4'000'000;
 // What a pass may spend reading the shapes of messages for their estimates.
 constexpr qint64 kShapeBudgetNs = 3'000'000;
@@ -357,9 +356,6 @@ void AgentConversationView::make(std::size_t i) {
   auto *bubble = new AgentMessageBubble(item.message, callbacks_, this);
   bubble->setGeometry(0, tops_[i], width(), std::max(1, item.height));
   bubble->show();
-  // Its text is drawn now, within the pass's budget, rather than in the
-  // paint of the frame that shows it.
-  bubble->prepareFirstPaint();
   item.bubble = bubble;
 }
 

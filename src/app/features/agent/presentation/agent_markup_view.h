@@ -38,9 +38,6 @@ class AgentMarkupView : public QWidget {
   // widgets they stand for had: "agentTableRow", "agentTableCell",
   // "agentNumberBadge", "agentQuote".
   QList<QRect> parts(const QString &name) const;
-  // Lays the text out at the present width and draws it, ahead of its first
-  // paint, so that the paint only shows the drawing.
-  void prepare();
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -71,6 +68,9 @@ class AgentMarkupView : public QWidget {
   void build();
   void ensureBuilt() const;
   void arrange(int width) const;
+  // Lays the text out at the present width and draws it into the picture
+  // the paints show, when it changed.
+  void prepare();
   void draw(QPainter &p) const;
   // The drawing kept is out of date: drawn again at the next paint.
   void redraw();

@@ -419,11 +419,6 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   row->addStretch(0);
 }
 
-void AgentMessageBubble::prepareFirstPaint() {
-  if (layout()) layout()->activate();
-  if (auto *text = findChild<AgentMarkupView *>(QStringLiteral("agentBubbleText"))) text->prepare();
-}
-
 void AgentMessageBubble::fitToWindow() {
   if (!bubble_) return;
   // A bubble takes at most 82 % of the application window; the row it sits

@@ -36,9 +36,6 @@ class AgentMessageBubble : public QFrame {
   // emblem, slow the first time) ahead of the first bubble; whether all
   // are drawn.
   static bool prepareMark(qreal dpr);
-  // Lays the bubble out at its present width and draws its formatted text,
-  // so that its first paint costs no more than any other.
-  void prepareFirstPaint();
   static QString timeText(const AgentMessage &message) { return message.createdAt.toString(QStringLiteral("HH:mm")); }
 
  protected:
