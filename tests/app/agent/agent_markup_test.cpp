@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 
 #include "features/agent/presentation/agent_markup.h"
@@ -175,6 +176,35 @@ TEST(AgentMarkupViewTest, SelectsAcrossBlocksAndCopies) {
   QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
   QApplication::sendEvent(&view, &out);
   EXPECT_TRUE(view.selectedText().isEmpty());
+}
+
+// The drawing is kept between paints: what shows after a selection, a new
+// width or a new font is what a view made that way shows.
+TEST(AgentMarkupViewTest, TheDrawingFollowsWidthSelectionAndFont) {
+  const auto shown = [](AgentMarkupView &v, int width) {
+    v.resize(width, v.heightForWidth(width));
+    return v.grab().toImage();
+  };
+  AgentMarkupView view(kAnswer);
+  view.setSelectable(true);
+  const QImage plain = shown(view, 380);
+  view.selectAll();
+  const QImage selected = view.grab().toImage();
+  EXPECT_NE(selected, plain);
+  view.setSelectable(false);
+  EXPECT_EQ(view.grab().toImage(), plain);
+
+  AgentMarkupView narrow(kAnswer);
+  EXPECT_EQ(shown(view, 150), shown(narrow, 150));
+
+  // The blocks take their sizes from the mark-up and the rest from the font.
+  QFont bold = view.font();
+  bold.setBold(true);
+  AgentMarkupView made(kAnswer);
+  made.setFont(bold);
+  view.setFont(bold);
+  EXPECT_EQ(shown(view, 380), shown(made, 380));
+  EXPECT_NE(shown(view, 380), plain);
 }
 
 // Only separators and gaps: nothing to draw or select, and a click or a

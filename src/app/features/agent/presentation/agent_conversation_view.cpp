@@ -20,12 +20,13 @@ namespace sarvel {
 namespace {
 
 constexpr int kSpacing = 4;
-// What one pass may spend making bubbles before it yields to the next frame;
-// the rest of the frame goes to their first paint (a bubble costs about as
-// much to paint the first time as to make).
+// What the passes of one frame may spend making bubbles before they yield to
+// the next; the rest of the frame goes to their first paint.
 constexpr qint64 kBudgetNs = 4'000'000;
 // What a pass may spend reading the shapes of messages for their estimates.
 constexpr qint64 kShapeBudgetNs = 3'000'000;
+// A frame at most: the passes within one share the budget.
+constexpr int kFrameMs = 16;
 // What a fresh process pays once before its first bubble, each in a pass of
 // its own rather than all in one frame: its font database, then the fonts
 // the estimates read (with the first shapes), then the marks and the emblem
@@ -277,8 +278,11 @@ QSize AgentConversationView::sizeHint() const { return {200, reportedHeight_}; }
 QSize AgentConversationView::minimumSizeHint() const { return {0, 0}; }
 
 bool AgentConversationView::event(QEvent *event) {
-  // A bubble that changed its own height (reasoning shown, a chip wrapped).
-  if (event->type() == QEvent::LayoutRequest) schedule();
+  // A bubble that changed its own height (reasoning shown, a chip wrapped),
+  // or one just made or placed: measured again in the next frame, so that
+  // making bubbles does not start another pass in the frame it ran in.
+  if (event->type() == QEvent::LayoutRequest) schedule(nextFrameMs());
+  if (event->type() == QEvent::Paint) painted_ = true;
   return QWidget::event(event);
 }
 
@@ -287,8 +291,13 @@ void AgentConversationView::resizeEvent(QResizeEvent *event) {
   if (width() != laidOutWidth_) schedule();
 }
 
-void AgentConversationView::schedule() {
-  if (!slice_->isActive()) slice_->start();
+int AgentConversationView::nextFrameMs() const {
+  return frame_.isValid() ? int(std::max<qint64>(0, kFrameMs - frame_.elapsed())) : 0;
+}
+
+void AgentConversationView::schedule(int waitMs) {
+  if (slice_->isActive() && slice_->remainingTime() <= waitMs) return;
+  slice_->start(waitMs);
 }
 
 int AgentConversationView::contentWidth() const { return width(); }
@@ -370,6 +379,17 @@ void AgentConversationView::pass() {
   inPass_ = true;
   QElapsedTimer clock;
   clock.start();
+  // Passes that run within one frame (a scroll's, a slice's, a layout
+  // request's) share its budget; a frame ends with the paint that shows
+  // what they made.
+  if (!frame_.isValid() || painted_ || frame_.elapsed() >= kFrameMs) {
+    frame_.start();
+    painted_ = false;
+    frameSpentNs_ = 0;
+    frameMade_ = false;
+  }
+  const qint64 spentBefore = frameSpentNs_;
+  const auto used = [&] { return spentBefore + clock.nsecsElapsed(); };
   const auto at = anchor();
   const int host = windowWidth();
   if (w != laidOutWidth_ || host != windowWidth_) {
@@ -424,7 +444,7 @@ void AgentConversationView::pass() {
   settle();
   // Bubbles in view first, then those a screen above and below. A further
   // bubble is begun only when what it usually costs still fits the budget.
-  bool more = false, madeOne = false, markThisPass = false;
+  bool more = false, spent = false, markThisPass = false;
   for (int round = 0; round < 2 && !more; ++round) {
     for (;;) {
       const QRect view = viewportRect();
@@ -450,11 +470,11 @@ void AgentConversationView::pass() {
         }
       }
       qint64 &cost = makeCostNs_[items_[next].message.role == AgentMessageRole::user ? 0 : 1];
-      // Every pass makes one bubble, so that the view fills even on a slow
-      // machine, unless the pass already took its budget (the first fonts
+      // Every frame makes one bubble, so that the view fills even on a slow
+      // machine, unless the frame already took its budget (the first fonts
       // of a process are read with the first shapes).
-      if ((madeOne || clock.nsecsElapsed() > kBudgetNs) && clock.nsecsElapsed() + cost > kBudgetNs) {
-        more = true;
+      if ((frameMade_ || used() > kBudgetNs) && used() + cost > kBudgetNs) {
+        more = spent = true;
         break;
       }
       QElapsedTimer made;
@@ -462,7 +482,7 @@ void AgentConversationView::pass() {
       make(next);
       settle();
       cost = (cost + made.nsecsElapsed()) / 2;
-      madeOne = true;
+      frameMade_ = true;
     }
   }
   // Bubbles far away go; their measured height stays.
@@ -478,7 +498,11 @@ void AgentConversationView::pass() {
     if (items_[i].bubble->geometry() != place) items_[i].bubble->setGeometry(place);
   }
   inPass_ = false;
-  if (more || shapesLeft) schedule();
+  frameSpentNs_ = used();
+  // What the frame's budget left waits for the next frame (a scroll begins
+  // one at once); the shapes have a budget of their own a pass.
+  if (shapesLeft || (more && !spent)) schedule();
+  else if (more) schedule(nextFrameMs());
 }
 
 bool AgentConversationView::readShapes(std::size_t from, const QElapsedTimer &clock, qint64 budgetNs) {

@@ -7,6 +7,7 @@
 // thread for long. Scrolling keeps the message at the top of the viewport
 // where it was while heights settle, and the end stays in view once asked for.
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -15,7 +16,6 @@
 #include "features/agent/domain/agent_models.h"
 #include "features/agent/presentation/agent_message_bubble.h"
 
-class QElapsedTimer;
 class QScrollArea;
 class QTimer;
 
@@ -67,7 +67,10 @@ class AgentConversationView : public QWidget {
   // Measures the bubbles that exist, places them, makes the missing ones in
   // view within the frame's budget and drops those far away.
   void pass();
-  void schedule();
+  // The next pass, after `waitMs`.
+  void schedule(int waitMs = 0);
+  // How long until the frame the passes run in ends.
+  int nextFrameMs() const;
   int totalHeight() const;
   int contentWidth() const;
   int windowWidth() const;
@@ -90,6 +93,12 @@ class AgentConversationView : public QWidget {
   QTimer *slice_;
   // What making a bubble took lately, the user's and the others'.
   qint64 makeCostNs_[2] = {1'000'000, 4'000'000};
+  // The frame the passes run in: when it began, what its passes spent,
+  // whether they made a bubble and whether the view was painted since.
+  QElapsedTimer frame_;
+  qint64 frameSpentNs_ = 0;
+  bool frameMade_ = false;
+  bool painted_ = false;
   int laidOutWidth_ = -1;
   int windowWidth_ = -1;
   int reportedHeight_ = 0;

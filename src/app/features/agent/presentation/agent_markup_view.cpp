@@ -100,12 +100,18 @@ AgentMarkupView::AgentMarkupView(const QString &content, QWidget *parent) : QWid
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
-  build();
 }
 
 AgentMarkupView::~AgentMarkupView() = default;
 
+void AgentMarkupView::ensureBuilt() const {
+  // Built on first use rather than when made: a style sheet's font reaches
+  // the widget when it is polished, and the runs are laid out in that font.
+  if (!built_) const_cast<AgentMarkupView *>(this)->build();
+}
+
 void AgentMarkupView::build() {
+  built_ = true;
   blocks_.clear();
   runs_.clear();
   arrangedWidth_ = -1;
@@ -214,8 +220,10 @@ void AgentMarkupView::build() {
 }
 
 void AgentMarkupView::arrange(int width) const {
+  ensureBuilt();
   if (width == arrangedWidth_) return;
   arrangedWidth_ = width;
+  stale_ = true;
   const auto lay = [](Run &run, qreal x, qreal y, qreal w) {
     const qreal h = std::ceil(layOutMarkup(run.layout, w, run.leading));
     run.at = QPointF(x, y);
@@ -296,10 +304,13 @@ void AgentMarkupView::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
     // The runs are laid out in the widget's font: made again in the new one.
-    build();
+    built_ = false;
+    arrangedWidth_ = -1;
     anchor_ = cursor_ = Spot{};
     updateGeometry();
-    update();
+    redraw();
+  } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+    redraw();
   }
 }
 
@@ -315,14 +326,36 @@ bool AgentMarkupView::event(QEvent *event) {
   return QWidget::event(event);
 }
 
-void AgentMarkupView::paintEvent(QPaintEvent *event) {
+void AgentMarkupView::prepare() {
   arrange(width());
+  // Text is slow to draw and a scrolling list repaints it over and over:
+  // it is drawn once into a picture, again only when it changes.
+  const qreal dpr = devicePixelRatioF();
+  const QSize size(std::max(1, arrangedWidth_), std::max(1, arrangedHeight_));
+  if (drawn_.isNull() || drawn_.deviceIndependentSize().toSize() != size || drawn_.devicePixelRatio() != dpr) {
+    drawn_ = QPixmap(size * dpr);
+    drawn_.setDevicePixelRatio(dpr);
+    stale_ = true;
+  }
+  if (!stale_) return;
+  drawn_.fill(Qt::transparent);
+  QPainter p(&drawn_);
+  draw(p);
+  stale_ = false;
+}
+
+void AgentMarkupView::paintEvent(QPaintEvent *event) {
+  prepare();
   QPainter p(this);
+  const qreal dpr = drawn_.devicePixelRatio();
+  const QRect exposed = event->rect() & QRect(QPoint(0, 0), drawn_.deviceIndependentSize().toSize());
+  if (exposed.isEmpty()) return;
+  p.drawPixmap(exposed, drawn_, QRectF(QPointF(exposed.topLeft()) * dpr, QSizeF(exposed.size()) * dpr));
+}
+
+void AgentMarkupView::draw(QPainter &p) const {
   p.setRenderHint(QPainter::Antialiasing);
-  // A scroll exposes a strip: only what lies in it is drawn.
-  const QRect exposed = event->rect();
   for (const Block &b : blocks_) {
-    if (!b.box.intersects(exposed)) continue;
     switch (b.kind) {
       case MarkupBlock::Kind::tableRow:
         if (b.header) {
@@ -354,7 +387,6 @@ void AgentMarkupView::paintEvent(QPaintEvent *event) {
   const Spot from = std::min(anchor_, cursor_), to = std::max(anchor_, cursor_);
   for (int i = 0; i < int(runs_.size()); ++i) {
     Run &run = *runs_[i];
-    if (!run.box.toAlignedRect().intersects(exposed)) continue;
     QList<QTextLayout::FormatRange> selection;
     if (from != to && i >= from.run && i <= to.run) {
       const int start = i == from.run ? from.pos : 0;
@@ -368,6 +400,11 @@ void AgentMarkupView::paintEvent(QPaintEvent *event) {
     }
     run.layout.draw(&p, run.at, selection);
   }
+}
+
+void AgentMarkupView::redraw() {
+  stale_ = true;
+  update();
 }
 
 QList<QRect> AgentMarkupView::parts(const QString &name) const {
@@ -426,6 +463,7 @@ QString AgentMarkupView::textBetween(Spot from, Spot to) const {
 }
 
 QString AgentMarkupView::plainText() const {
+  ensureBuilt();
   if (runs_.empty()) return {};
   return textBetween({0, 0}, {int(runs_.size()) - 1, int(runs_.back()->layout.text().size())});
 }
@@ -433,10 +471,11 @@ QString AgentMarkupView::plainText() const {
 QString AgentMarkupView::selectedText() const { return textBetween(std::min(anchor_, cursor_), std::max(anchor_, cursor_)); }
 
 void AgentMarkupView::selectAll() {
+  ensureBuilt();
   if (runs_.empty()) return;
   anchor_ = {0, 0};
   cursor_ = {int(runs_.size()) - 1, int(runs_.back()->layout.text().size())};
-  update();
+  redraw();
 }
 
 void AgentMarkupView::setSelectable(bool on) {
@@ -445,7 +484,7 @@ void AgentMarkupView::setSelectable(bool on) {
   setFocusPolicy(on ? Qt::ClickFocus : Qt::NoFocus);
   if (!on) {
     anchor_ = cursor_ = Spot{};
-    update();
+    redraw();
   }
 }
 
@@ -457,18 +496,19 @@ void AgentMarkupView::copySelection(bool toPrimary) const {
 }
 
 void AgentMarkupView::mousePressEvent(QMouseEvent *event) {
+  ensureBuilt();
   if (!selectable_ || runs_.empty() || event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   const Spot at = spotAt(event->position());
   if (!(event->modifiers() & Qt::ShiftModifier)) anchor_ = at;
   cursor_ = at;
   selecting_ = true;
-  update();
+  redraw();
 }
 
 void AgentMarkupView::mouseMoveEvent(QMouseEvent *event) {
   if (!selecting_) return QWidget::mouseMoveEvent(event);
   cursor_ = spotAt(event->position());
-  update();
+  redraw();
 }
 
 void AgentMarkupView::mouseReleaseEvent(QMouseEvent *event) {
@@ -478,6 +518,7 @@ void AgentMarkupView::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void AgentMarkupView::mouseDoubleClickEvent(QMouseEvent *event) {
+  ensureBuilt();
   if (!selectable_ || runs_.empty() || event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
   // The word under the pointer.
   const Spot at = spotAt(event->position());
@@ -493,7 +534,7 @@ void AgentMarkupView::mouseDoubleClickEvent(QMouseEvent *event) {
   cursor_ = {at.run, end};
   selecting_ = false;
   copySelection(true);
-  update();
+  redraw();
 }
 
 void AgentMarkupView::keyPressEvent(QKeyEvent *event) {
@@ -526,7 +567,7 @@ void AgentMarkupView::focusOutEvent(QFocusEvent *event) {
   // not for a menu or another window.
   if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason && anchor_ != cursor_) {
     anchor_ = cursor_ = Spot{};
-    update();
+    redraw();
   }
 }
 

@@ -4,15 +4,20 @@
 // is a text layout, laid out once per width, and the table rows' frames, the
 // numbers' badges, the quotations' bar and the bullets are drawn around them.
 // A label per block was most of what a bubble cost to make, polish and lay
-// out. The text is selectable with the mouse across blocks and copied with
-// the keyboard or the context menu; it reads out as one static text.
+// out. What it draws is kept as a picture until the text, its width or its
+// selection changes, as a scrolling list repaints it often. The text is
+// selectable with the mouse across blocks and copied with the keyboard or the
+// context menu; it reads out as one static text.
 
 #include <QList>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
+
+class QPainter;
 
 namespace sarvel {
 
@@ -61,7 +66,14 @@ class AgentMarkupView : public QWidget {
     auto operator<=>(const Spot &) const = default;
   };
   void build();
+  void ensureBuilt() const;
   void arrange(int width) const;
+  // Lays the text out at the present width and draws it into the picture
+  // the paints show, when it changed.
+  void prepare();
+  void draw(QPainter &p) const;
+  // The drawing kept is out of date: drawn again at the next paint.
+  void redraw();
   Spot spotAt(QPointF point) const;
   void copySelection(bool toPrimary) const;
   QString textBetween(Spot from, Spot to) const;
@@ -71,7 +83,11 @@ class AgentMarkupView : public QWidget {
   std::vector<std::unique_ptr<Run>> runs_;  // in reading order
   mutable int arrangedWidth_ = -1;
   mutable int arrangedHeight_ = 0;
+  // The text as last drawn, and whether it has changed since.
+  QPixmap drawn_;
+  mutable bool stale_ = true;
   Spot anchor_, cursor_;
+  bool built_ = false;
   bool selecting_ = false;
   bool selectable_ = false;
 };
