@@ -293,6 +293,7 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   QTest::keyClicks(search, "nowak");
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
   ASSERT_TRUE(clear->isVisible());
+  familyScreenShot(page, QStringLiteral("families_search_with_clear"));
   QToolButton *clearButton = nullptr;
   for (QObject *o : clear->associatedObjects())
     if (auto *b = qobject_cast<QToolButton *>(o)) clearButton = b;

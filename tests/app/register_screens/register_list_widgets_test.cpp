@@ -472,8 +472,9 @@ TEST(SavedViewsFilterBar, NarrowWindowsGetOneDropDownAndWideOnesAScrollingRowOfC
   EXPECT_EQ(all->text(), QStringLiteral("Wszystkie  0"));
   EXPECT_EQ(bar->chip("noNotes"), nullptr);
   EXPECT_FALSE(before->isVisible());
-  many[2].count = 5;
-  bar->setPresets("x11", many);
+  std::vector<SavedViewPreset> answered = many;
+  answered[2].count = 5;
+  bar->setPresets("x11", answered);
   EXPECT_EQ(bar->chip("noNotes"), before);
   EXPECT_TRUE(before->isVisible());
   EXPECT_EQ(before->text(), QStringLiteral("Bez notatek  5"));
