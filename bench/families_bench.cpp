@@ -39,16 +39,32 @@
 // the index comparing 5,000 fresh records with the ones it holds, the search
 // field's clear-button animation and the presets bar made again for the
 // loading state, each a few milliseconds.
+//
+// The first letter after the whole parish, ten rounds (each a letter that
+// selects nearly every household, none from the cache), median and worst of
+// ui_cpu_ms, two cores under a load average of 10 to 13: 42.0 and 48.4 before;
+// then the kit's watches and searches share one memo of mapped records (an
+// answer's unchanged households are the records the list already holds, so
+// the index compares them by identity), the watch's last list is let go on
+// the database worker, the presets bar hides and shows its chips instead of
+// being made twice, the clear button shows without its fade and the shown
+// order counts households into their ranks: 14.4 and 19.8 (ui_busy_ms 14.0 to
+// 7.4). Typed text, worst keystroke: "Łukaszewicz" 26.0 to 14.2, "Rodzina 12"
+// 32.2 to 15.8 (medians 2.2 to 1.4 and 3.4 to 2.6). What is left is mostly the
+// index's look-up of 5,000 households by id (BM_ListIndexTakesAKnownAnswer,
+// about 4 ms) and the repaint.
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <algorithm>
 #include <functional>
 
 #include "bench_loop.h"
 #include "data/local/app_database_provider.h"
+#include "features/families/presentation/pages/families_list_body.h"
 #include "features/families/presentation/pages/families_list_page.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -97,6 +113,10 @@ void familiesBenchSeed(FamiliesBenchDb &bench) {
                    .arg(QString::fromUtf8(kFamiliesBenchNames[k])));
 }
 
+struct SeededFamiliesBenchDb : FamiliesBenchDb {
+  SeededFamiliesBenchDb() { familiesBenchSeed(*this); }
+};
+
 // What a search for a surname typed letter by letter hands the interface thread.
 void BM_SearchPerKeystroke5000Families20000Members(benchmark::State &state) {
   FamiliesBenchDb bench;
@@ -141,6 +161,98 @@ bool familiesBenchRunQuiet(const std::function<bool()> &done, int timeoutMs, con
   return !done();
 }
 
+// The list page open on the whole parish, over the seeded database.
+struct FamiliesPageBench {
+  SeededFamiliesBenchDb bench;
+  platform::state::ProviderContainer container;
+  int loads = 0;
+  platform::state::Subscription counting;
+  QWidget window;
+  FamiliesListPage *page = nullptr;
+  QLineEdit *search = nullptr;
+
+  FamiliesPageBench()
+      : container(std::vector<platform::state::Override>{
+            appDatabaseProvider.overrideWithValue(bench.db),
+            activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1")))}) {
+    counting = container.listen(familyNotifierProvider, [this](const std::optional<FamilyState> &, const FamilyState &now) {
+      if (now.status == FamilyStatus::loaded) ++loads;
+    });
+    window.resize(1280, 860);
+    page = new FamiliesListPage(container, &window);
+    page->resize(window.size());
+    window.show();
+    // The whole parish, as the page opens.
+    bench::runLoopUntil([&] { return loads > 0 && listed() > 0; });
+    bench::runLoopUntil([] { return false; }, 100);
+    search = page->findChild<QLineEdit *>(QStringLiteral("familiesSearch"));
+  }
+  // The households the list state holds (the page's own copy of its shown
+  // ones is left alone: it is made for tests, and the next answer would free it).
+  std::size_t listed() { return container.read(familyNotifierProvider).rows().size(); }
+};
+
+// One keystroke into the search, from the key press until the page holds the
+// answer and has redrawn it: its interface-thread CPU time, and with `ticked`
+// the loop's longest pause and CPU stretch between ticks of a 1 ms timer.
+struct FamiliesKeystroke {
+  double cpu = 0, stall = 0, busy = 0;
+  bool timedOut = false;
+};
+FamiliesKeystroke familiesBenchType(FamiliesPageBench &p, QChar next, bool ticked) {
+  FamiliesKeystroke out;
+  const int before = p.loads;
+  const auto type = [&] {
+    // A letter typed, as the keyboard delivers it.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(next));
+    QApplication::sendEvent(p.search, &press);
+  };
+  const auto answered = [&] { return p.loads > before; };
+  const double cpu = bench::threadCpuMs();
+  if (ticked) {
+    const auto pause = bench::runLoopUntil(answered, 10000, type);
+    // What the answer's redraw asks of the loop.
+    const auto redraw = bench::runLoopUntil([] { return false; }, 30);
+    out.stall = std::max(pause.stallMs, redraw.stallMs);
+    out.busy = std::max(pause.busyMs, redraw.busyMs);
+    out.timedOut = pause.timedOut;
+  } else {
+    out.timedOut = familiesBenchRunQuiet(answered, 10000, type);
+    familiesBenchRunQuiet([] { return false; }, 30);
+  }
+  out.cpu = bench::threadCpuMs() - cpu;
+  return out;
+}
+
+double familiesBenchMedian(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0.0 : v[v.size() / 2];
+}
+double familiesBenchWorst(const std::vector<double> &v) {
+  return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+}
+
+void familiesBenchReport(benchmark::State &state, bool ticked, const std::vector<FamiliesKeystroke> &strokes) {
+  std::vector<double> cpus, stalls, busys;
+  for (const auto &k : strokes) {
+    cpus.push_back(k.cpu);
+    stalls.push_back(k.stall);
+    busys.push_back(k.busy);
+  }
+  if (ticked) {
+    state.counters["ui_busy_ms"] = familiesBenchWorst(busys);
+    state.counters["ui_busy_median_ms"] = familiesBenchMedian(busys);
+    state.counters["ui_stall_ms"] = familiesBenchWorst(stalls);
+    state.counters["ui_stall_median_ms"] = familiesBenchMedian(stalls);
+    // With the tick's own cost, as measured before.
+    state.counters["ui_cpu_ticked_ms"] = familiesBenchWorst(cpus);
+    state.counters["ui_cpu_ticked_median_ms"] = familiesBenchMedian(cpus);
+  } else {
+    state.counters["ui_cpu_ms"] = familiesBenchWorst(cpus);
+    state.counters["ui_cpu_median_ms"] = familiesBenchMedian(cpus);
+  }
+}
+
 // The same typed into the open list page, as a user types: each letter after
 // the debounce of the one before, so each one is a search of its own. From the
 // keystroke until the page shows its answer and has redrawn it. The first
@@ -150,79 +262,85 @@ bool familiesBenchRunQuiet(const std::function<bool()> &done, int timeoutMs, con
 // "ui_busy"), one without it, whose thread CPU time per keystroke ("ui_cpu")
 // is the interface's work alone.
 void BM_SearchTypedIntoTheListPage(benchmark::State &state) {
-  FamiliesBenchDb bench;
-  familiesBenchSeed(bench);
+  FamiliesPageBench p;
   const QString typed = state.range(0) == 0 ? QStringLiteral("Łukaszewicz") : QStringLiteral("Rodzina 12");
   const bool ticked = state.range(1) == 1;
-  platform::state::ProviderContainer container(std::vector<platform::state::Override>{
-      appDatabaseProvider.overrideWithValue(bench.db),
-      activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1")))});
-  int loads = 0;
-  auto counting = container.listen(familyNotifierProvider, [&loads](const std::optional<FamilyState> &, const FamilyState &now) {
-    if (now.status == FamilyStatus::loaded) ++loads;
-  });
-  QWidget window;
-  window.resize(1280, 860);
-  auto *page = new FamiliesListPage(container, &window);
-  page->resize(window.size());
-  window.show();
-  // The whole parish, as the page opens.
-  bench::runLoopUntil([&] { return loads > 0 && !page->shownFamilies().empty(); });
-  bench::runLoopUntil([] { return false; }, 100);
-  auto *search = page->findChild<QLineEdit *>(QStringLiteral("familiesSearch"));
-  std::vector<double> cpus, stalls, busys;
-  std::size_t shown = 0;
+  std::vector<FamiliesKeystroke> strokes;
   for (auto _ : state) {
     // One round of the text, so that no letter is answered from the search cache.
-    const QChar next = typed.at(search->text().size());
-    const int before = loads;
-    const auto type = [&] {
-      // A letter typed, as the keyboard delivers it.
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(next));
-      QApplication::sendEvent(search, &press);
-    };
-    const auto answered = [&] { return loads > before; };
-    const double cpu = bench::threadCpuMs();
-    bool timedOut = false;
-    if (ticked) {
-      const auto pause = bench::runLoopUntil(answered, 10000, type);
-      // What the answer's redraw asks of the loop.
-      const auto redraw = bench::runLoopUntil([] { return false; }, 30);
-      stalls.push_back(std::max(pause.stallMs, redraw.stallMs));
-      busys.push_back(std::max(pause.busyMs, redraw.busyMs));
-      timedOut = pause.timedOut;
-    } else {
-      timedOut = familiesBenchRunQuiet(answered, 10000, type);
-      familiesBenchRunQuiet([] { return false; }, 30);
-    }
-    cpus.push_back(bench::threadCpuMs() - cpu);
-    if (timedOut) state.SkipWithError("no answer");
-    shown = page->shownFamilies().size();
+    strokes.push_back(familiesBenchType(p, typed.at(p.search->text().size()), ticked));
+    if (strokes.back().timedOut) state.SkipWithError("no answer");
   }
-  const auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-  };
-  const auto worst = [](const std::vector<double> &v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
-  state.counters["shown_last"] = double(shown);
-  if (ticked) {
-    state.counters["ui_busy_ms"] = worst(busys);
-    state.counters["ui_busy_median_ms"] = median(busys);
-    state.counters["ui_stall_ms"] = worst(stalls);
-    state.counters["ui_stall_median_ms"] = median(stalls);
-    // With the tick's own cost, as measured before.
-    state.counters["ui_cpu_ticked_ms"] = worst(cpus);
-    state.counters["ui_cpu_ticked_median_ms"] = median(cpus);
-  } else {
-    state.counters["ui_cpu_ms"] = worst(cpus);
-    state.counters["ui_cpu_median_ms"] = median(cpus);
-  }
+  state.counters["shown_last"] = double(p.page->shownFamilies().size());
+  familiesBenchReport(state, ticked, strokes);
 }
 BENCHMARK(BM_SearchTypedIntoTheListPage)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"text", "ticked"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+
+// The first letter of a search typed while the page shows the whole parish:
+// the keystroke that lets the parish's watch go and takes an answer of
+// thousands fresh from the database. Each round empties the field first (the
+// whole parish again) and types another letter, so that no answer comes from
+// the search cache; the same counters as above.
+void BM_FirstLetterAfterTheWholeParish(benchmark::State &state) {
+  FamiliesPageBench p;
+  const bool ticked = state.range(0) == 1;
+  const QString letters = QStringLiteral("ŁRNWZKSMDC");
+  std::vector<FamiliesKeystroke> strokes;
+  std::size_t answered = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!p.search->text().isEmpty()) {
+      const int before = p.loads;
+      p.search->clear();
+      p.page->onSearchChanged(QString());
+      bench::runLoopUntil([&] { return p.loads > before && p.listed() == 5000; }, 10000);
+    }
+    bench::runLoopUntil([] { return false; }, 100);
+    state.ResumeTiming();
+    strokes.push_back(familiesBenchType(p, letters.at(int(strokes.size()) % letters.size()), ticked));
+    if (strokes.back().timedOut) state.SkipWithError("no answer");
+    answered = std::max(answered, p.listed());
+  }
+  state.counters["answer_max"] = double(answered);
+  familiesBenchReport(state, ticked, strokes);
+}
+BENCHMARK(BM_FirstLetterAfterTheWholeParish)->Arg(0)->Arg(1)->ArgName("ticked")->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The list index handed an answer of 5,000 households it already holds, as
+// copies (a search's answer made from the records the parish's watch made):
+// what the page does on the interface thread with each such answer.
+void BM_ListIndexTakesAKnownAnswer(benchmark::State &state) {
+  std::vector<Family> parish;
+  for (int i = 0; i < 5000; ++i) {
+    Family f;
+    f.id = QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces);
+    f.parishId = QStringLiteral("p1");
+    f.familyName = QStringLiteral("Rodzina %1").arg(i);
+    f.addressStreet = QStringLiteral("Ulica %1").arg(i % 97);
+    f.addressHouseNumber = QString::number(i % 40);
+    f.addressCity = QStringLiteral("Puck");
+    f.createdAt = f.updatedAt = QDateTime::fromSecsSinceEpoch(1700000000 + i, Qt::LocalTime);
+    parish.push_back(f);
+  }
+  std::vector<Family> reversed(parish.rbegin(), parish.rend());
+  FamiliesListIndex index;
+  index.take(parish);
+  index.shown(QStringLiteral("all"), FamiliesSort::surnameAsc);
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    const std::vector<Family> answer = flip ? reversed : parish;
+    const double cpu = bench::threadCpuMs();
+    benchmark::DoNotOptimize(index.take(answer));
+    benchmark::DoNotOptimize(index.shown(QStringLiteral("all"), FamiliesSort::surnameAsc));
+    state.SetIterationTime((bench::threadCpuMs() - cpu) / 1e3);
+  }
+}
+BENCHMARK(BM_ListIndexTakesAKnownAnswer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_CardCopyWith50Persons(benchmark::State &state) {
   FamiliesBenchDb bench;

@@ -261,7 +261,10 @@ std::optional<QDateTime> RowReader::dateTimeOpt(int col) const {
 
 bool same(const QDateTime &a, const QDateTime &b) {
   if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
-  return a.toMSecsSinceEpoch() == b.toMSecsSinceEpoch() && isUtc(a) == isUtc(b);
+  // Two local times of one daylight-saving state compare as they are held;
+  // their instants need a time-zone look-up each (a file's status read),
+  // which made comparing thousands of rows cost tens of milliseconds.
+  return isUtc(a) == isUtc(b) && a == b;
 }
 
 std::size_t hashOf(const QString &v) { return qHash(v); }

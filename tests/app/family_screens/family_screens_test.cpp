@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/family_data/family_fixture.h"
 #include "core/commands/command_history.h"
@@ -284,6 +285,23 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   QTest::keyClicks(search, "zielony");
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1 && page->shownFamilies()[0].id == c.id; }));
   page->showAll();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
+  // The clear button shows with the first letter and empties the search at once.
+  auto *clear = search->findChild<QAction *>("familiesSearchClear");
+  ASSERT_NE(clear, nullptr);
+  EXPECT_FALSE(clear->isVisible());
+  QTest::keyClicks(search, "nowak");
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  ASSERT_TRUE(clear->isVisible());
+  familyScreenShot(page, QStringLiteral("families_search_with_clear"));
+  QToolButton *clearButton = nullptr;
+  for (QObject *o : clear->associatedObjects())
+    if (auto *b = qobject_cast<QToolButton *>(o)) clearButton = b;
+  ASSERT_NE(clearButton, nullptr);
+  QTest::mouseClick(clearButton, Qt::LeftButton);
+  EXPECT_TRUE(search->text().isEmpty());
+  EXPECT_FALSE(clear->isVisible());
+  EXPECT_EQ(container->read(familySearchQueryProvider), QString());
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
 
   page->setSort(FamiliesSort::surnameDesc);

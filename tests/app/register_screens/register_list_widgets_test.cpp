@@ -464,6 +464,20 @@ TEST(SavedViewsFilterBar, NarrowWindowsGetOneDropDownAndWideOnesAScrollingRowOfC
   EXPECT_EQ(bar->chip("noNotes")->text(), QStringLiteral("Bez notatek  7"));
   bar->chip("noNotes")->click();
   EXPECT_EQ(chosenCount, 7);
+  // A list's loading state ("all" alone, no count yet) hides the other chips and keeps them; the answer
+  // shows them again with its counts.
+  QAbstractButton *all = bar->chip("all");
+  bar->setPresets("x11", {{"all", "Wszystkie", {}, 0}});
+  EXPECT_EQ(bar->chip("all"), all);
+  EXPECT_EQ(all->text(), QStringLiteral("Wszystkie  0"));
+  EXPECT_EQ(bar->chip("noNotes"), nullptr);
+  EXPECT_FALSE(before->isVisible());
+  std::vector<SavedViewPreset> answered = many;
+  answered[2].count = 5;
+  bar->setPresets("x11", answered);
+  EXPECT_EQ(bar->chip("noNotes"), before);
+  EXPECT_TRUE(before->isVisible());
+  EXPECT_EQ(before->text(), QStringLiteral("Bez notatek  5"));
   // Another label is another bar.
   many[2].label = QStringLiteral("Inne");
   bar->setPresets("x11", many);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 
 #include <QUuid>
@@ -631,8 +632,12 @@ TYPED_TEST(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastD
   Counting::mapped = 0;
   Counting::mappedOnInterfaceThread = 0;
   std::vector<std::size_t> delivered;
+  std::vector<typename TypeParam::Traits::Entity> last;
   auto subscription = store->watch(QStringLiteral("p1")).listen(
-      [&](const std::vector<typename TypeParam::Traits::Entity> &records) { delivered.push_back(records.size()); });
+      [&](const std::vector<typename TypeParam::Traits::Entity> &records) {
+        delivered.push_back(records.size());
+        last = records;
+      });
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 1u; }));
   EXPECT_EQ(delivered[0], 40u);
   EXPECT_EQ(Counting::mapped.load(), 40);
@@ -649,14 +654,50 @@ TYPED_TEST(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastD
   EXPECT_EQ(Counting::mapped.load(), 41) << "a removed row needs no mapping";
   subscription.cancel();
 
-  // A search hands the interface thread finished records too.
+  // A search meets the watch's records: an unchanged row is the record the
+  // watch made, its texts shared (a screen compares them by identity), and a
+  // row changed since is mapped anew, on the worker too.
+  const auto keyOf = [](const typename TypeParam::Traits::Entity &e) { return TypeParam::Traits::keys(e).id; };
+  const auto watched = std::find_if(last.begin(), last.end(), [&](const auto &e) { return keyOf(e) == ids[7]; });
+  ASSERT_NE(watched, last.end());
   Counting::mapped = 0;
   typename registers::RegisterLocalStore<Counting>::SearchOver over;
   over.columns = {QStringLiteral("id")};
   const auto found = await(store->searchWith(QStringLiteral("p1"), ids[7], over));
   ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(Counting::mapped.load(), 0);
+  EXPECT_EQ(keyOf(found[0]).constData(), keyOf(*watched).constData());
+  await(store->update(TypeParam::withNotes(TypeParam::make(ids[8], "p1", "9/2024"), "po zmianie")));
+  const auto changed = await(store->searchAnswer(QStringLiteral("p1"), ids[8], over));
+  ASSERT_EQ(changed.records->size(), 1u);
   EXPECT_EQ(Counting::mapped.load(), 1);
+  EXPECT_EQ(this->of(ids[8], this->notes()), "po zmianie");
   EXPECT_EQ(Counting::mappedOnInterfaceThread.load(), 0) << "rows become records on the database worker";
+}
+
+TEST(RegisterKit, WhatIsHandedToTheWorkerIsLetGoThereAfterTheWorkBeforeIt) {
+  LocalDatabase local;
+  // Notes the thread its last owner let it go on.
+  struct Held {
+    std::atomic<int> *where;
+    ~Held() { *where = QThread::currentThread() == QCoreApplication::instance()->thread() ? 1 : 2; }
+  };
+  std::atomic<int> where = 0;
+  std::atomic<bool> before = false;
+  auto reading = local.db->runVoid([&before](platform::sql::Connection &) {
+    QThread::msleep(20);
+    before = true;
+  });
+  std::atomic<bool> goneAfter = false;
+  auto held = std::shared_ptr<Held>(new Held{&where}, [&](Held *h) {
+    goneAfter = before.load();
+    delete h;
+  });
+  registers::releaseOnWorker(local.db, std::move(held));
+  await(std::move(reading));
+  ASSERT_TRUE(processEventsUntil([&] { return where != 0; }));
+  EXPECT_EQ(where.load(), 2) << "let go on the database worker";
+  EXPECT_TRUE(goneAfter.load());
 }
 
 // A delivery of a whole book prints a few of its lines and counts the rest.

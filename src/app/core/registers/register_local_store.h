@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/sql/database.h"
 #include "platform/sql/search_fold.h"
 #include "platform/state/stream.h"
+#include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel::registers {
@@ -36,6 +38,27 @@ struct ColumnsValue {
   platform::sql::ColumnMap toColumns() const { return columns; }
   QString toString() const { return text; }
 };
+
+// Lets go of what `held` holds on the database worker, after the work queued
+// before it, so that a large answer is not freed on the interface thread; on
+// a closed database, where it is.
+inline void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database,
+                            std::shared_ptr<const void> held) {
+  // The job lets go of it itself: the awaiting side keeps a copy of a job's
+  // work until the job is done, so the work's own captures die on this thread.
+  struct Box {
+    std::shared_ptr<const void> held;
+  };
+  const auto letGo = [](std::shared_ptr<data::local::AppDatabase> db, std::shared_ptr<Box> box) -> QCoro::Task<> {
+    try {
+      auto releasing = db->runVoid([box](platform::sql::Connection &) { box->held.reset(); });
+      co_await releasing;
+    } catch (...) {
+      // Only a closed database fails here, and what it held goes with the job.
+    }
+  };
+  platform::state::detach(letGo(database, std::make_shared<Box>(Box{std::move(held)})));
+}
 
 template <typename Traits>
 class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStore<Traits>> {
@@ -64,24 +87,26 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   // The parish's live records, newest first; again after every change of the table.
   platform::state::Stream<std::vector<Entity>> watch(QString parishId) const {
     auto store = store_;
+    auto memo = memo_;
     return platform::state::Stream<std::vector<Entity>>(
-        [store, parishId](typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
-                          typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
+        [store, memo, parishId](typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
+                                typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
           const Table &table = Traits::table(*store->database());
           platform::sql::SelectQuery query;
           query.where = table.parishId().eq(parishId) && table.isDeleted().eq(false);
           query.orderBy = table.columnNamed(store->description().dateColumn)->desc();
-          return watchRecords(*store, std::move(query), std::move(onData), std::move(onError));
+          return watchRecords(*store, memo, std::move(query), std::move(onData), std::move(onError));
         });
   }
 
   // The records a query selects, again after every change of the table.
   platform::state::Stream<std::vector<Entity>> watchQuery(platform::sql::SelectQuery query) const {
     auto store = store_;
+    auto memo = memo_;
     return platform::state::Stream<std::vector<Entity>>(
-        [store, query](typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
-                       typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
-          return watchRecords(*store, query, std::move(onData), std::move(onError));
+        [store, memo, query](typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
+                             typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
+          return watchRecords(*store, memo, query, std::move(onData), std::move(onError));
         });
   }
 
@@ -216,8 +241,9 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     // The rows become records on the worker: a search per keystroke hands
     // the interface thread only the finished list.
     auto reading = store->database()->template run<std::vector<Entity>>(
-        [sql = table.selectSql(query), args = query.where.args, info = &table.info()](platform::sql::Connection &c) {
-          return entitiesOf(Table::mapAll(c.select(sql, args), *info));
+        [memo = memo_, sql = table.selectSql(query), args = query.where.args,
+         info = &table.info()](platform::sql::Connection &c) {
+          return memo->entitiesOf(Table::mapAll(c.select(sql, args), *info));
         });
     co_return co_await reading;
   }
@@ -234,7 +260,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     // One row over the limit tells whether the limit cut the answer.
     query.limit = over.limit + 1;
     auto reading = store->database()->template run<RegisterSearchAnswer<Entity>>(
-        [sql = table.selectSql(query), args = query.where.args, info = &table.info(), over,
+        [memo = memo_, sql = table.selectSql(query), args = query.where.args, info = &table.info(), over,
          words](platform::sql::Connection &c) {
           const auto result = c.select(sql, args);
           const int count = std::min(result.rowCount(), over.limit);
@@ -242,7 +268,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
           answer.words = words;
           answer.whole = result.rowCount() <= over.limit;
           answer.texts = std::make_shared<const std::vector<QString>>(registerSearchTexts(c, result, count, over));
-          auto records = entitiesOf(Table::mapAll(result, *info));
+          auto records = memo->entitiesOf(Table::mapAll(result, *info));
           if (int(records.size()) > count) records.erase(records.begin() + count, records.end());
           answer.records = std::make_shared<const std::vector<Entity>>(std::move(records));
           return answer;
@@ -402,55 +428,83 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   }
 
  private:
-  // A watch whose rows become records on the worker, where only the rows
-  // that differ from the last delivery are mapped anew; the interface thread
-  // gets the finished list. The worker runs one watch's queries one after
-  // another, so the last delivery's records are its own.
-  static platform::state::Subscription watchRecords(
-      const RegisterStore &store, platform::sql::SelectQuery query,
-      typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
-      typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
-    const Table &table = Traits::table(*store.database());
-    auto mapped = std::make_shared<MappedRows>();
-    auto watching = std::make_shared<platform::sql::WatchSubscription>(store.database()->template watch<std::vector<Entity>>(
-        {table.actualTableName()},
-        [mapped, sql = table.selectSql(query), args = query.where.args, info = &table.info()](platform::sql::Connection &c) {
-          return mapped->entitiesOf(Table::mapAll(c.select(sql, args), *info));
-        },
-        [onData](const std::vector<Entity> &records) { onData(records); },
-        [onError](std::exception_ptr error) {
-          if (onError) onError(error);
-        }));
-    return platform::state::Subscription([watching] { watching->cancel(); });
-  }
-
-  // The rows of a watch's last delivery with their records, by id.
-  struct MappedRows {
+  // The records last made from the store's rows, by id, for its watches and
+  // searches on the database worker. A row read again as it was stored gives
+  // the record made for it before, its texts shared: only changed rows are
+  // mapped anew, and a screen that compares a fresh answer with the records
+  // it shows finds the unchanged ones by identity (a text compare ends at the
+  // same data) instead of comparing every text of thousands.
+  struct RecordMemo {
     struct Mapped {
       Row row;
       Entity entity;
+      quint64 seen = 0;
     };
+    // Records no reading met in this many are let go once the memo holds far
+    // more of them than the reading at hand.
+    static constexpr quint64 kUnseenReadings = 16;
+    static constexpr qsizetype kSlack = 1000;
+
+    std::mutex mutex;
     QHash<QString, Mapped> byId;
+    quint64 readings = 0;
 
     std::vector<Entity> entitiesOf(const std::vector<Row> &rows) {
+      std::lock_guard lock(mutex);
+      const quint64 reading = ++readings;
       std::vector<Entity> out;
       out.reserve(rows.size());
-      QHash<QString, Mapped> next;
-      next.reserve(qsizetype(rows.size()));
       for (const auto &r : rows) {
-        const auto it = byId.constFind(r.id);
-        if (it != byId.constEnd() && it->row == r) {
-          out.push_back(it->entity);
-          next.insert(r.id, *it);
-        } else {
+        auto it = byId.find(r.id);
+        if (it == byId.end()) {
           out.push_back(Traits::fromRow(r));
-          next.insert(r.id, Mapped{r, out.back()});
+          byId.insert(r.id, Mapped{r, out.back(), reading});
+          continue;
         }
+        if (!(it->row == r)) {
+          it->row = r;
+          it->entity = Traits::fromRow(r);
+        }
+        it->seen = reading;
+        out.push_back(it->entity);
       }
-      byId = std::move(next);
+      if (byId.size() > 2 * qsizetype(rows.size()) + kSlack)
+        byId.removeIf([reading](const auto &entry) { return reading - entry.value().seen >= kUnseenReadings; });
       return out;
     }
   };
+
+  // A watch whose rows become records on the worker, through the store's
+  // memo; the interface thread gets the finished list. Its last list is let
+  // go on the worker when the watch ends: the whole parish's, say, when a
+  // search takes its place.
+  static platform::state::Subscription watchRecords(
+      const RegisterStore &store, std::shared_ptr<RecordMemo> memo, platform::sql::SelectQuery query,
+      typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
+      typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError) {
+    using Records = std::shared_ptr<const std::vector<Entity>>;
+    const Table &table = Traits::table(*store.database());
+    // Set and read on the worker only.
+    struct Last {
+      Records records;
+    };
+    auto last = std::make_shared<Last>();
+    auto watching = std::make_shared<platform::sql::WatchSubscription>(store.database()->template watch<Records>(
+        {table.actualTableName()},
+        [memo, last, sql = table.selectSql(query), args = query.where.args,
+         info = &table.info()](platform::sql::Connection &c) {
+          last->records = std::make_shared<const std::vector<Entity>>(memo->entitiesOf(Table::mapAll(c.select(sql, args), *info)));
+          return last->records;
+        },
+        [onData](const Records &records) { onData(*records); },
+        [onError](std::exception_ptr error) {
+          if (onError) onError(error);
+        }));
+    return platform::state::Subscription([watching, last, database = store.database()]() mutable {
+      watching->cancel();
+      releaseOnWorker(database, std::move(last));
+    });
+  }
 
   // The outbox payload of an imported record: the register's own import
   // payload where it has one, its outbox payload otherwise.
@@ -487,6 +541,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   }
 
   std::shared_ptr<RegisterStore> store_;
+  std::shared_ptr<RecordMemo> memo_ = std::make_shared<RecordMemo>();
 };
 
 }  // namespace sarvel::registers

@@ -244,22 +244,18 @@ QString SavedViewsFilterBar::dropdownText(const QString &selectedPresetId,
 
 void SavedViewsFilterBar::setPresets(QString selectedPresetId, std::vector<SavedViewPreset> presets) {
   if (selectedPresetId == selected_ && presets == presets_) return;
-  // Only the counts moved (a search's answer): the chips stay, each with its new count.
-  const auto samePresetsBut = [&] {
-    if (selectedPresetId != selected_ || presets.size() != presets_.size()) return false;
-    for (std::size_t i = 0; i < presets.size(); ++i) {
-      SavedViewPreset before = presets_[i];
-      before.count = presets[i].count;
-      if (!(before == presets[i])) return false;
-    }
-    return true;
-  };
-  if (built_ && samePresetsBut()) {
+  if (built_ && selectedPresetId == selected_ && showsInPlace(presets)) {
     presets_ = std::move(presets);
     if (scroll_) {
-      for (auto *chip : scroll_->widget()->findChildren<SavedViewChip *>(QString(), Qt::FindDirectChildrenOnly))
+      // New counts, or fewer of the chips made (a list's loading state) and
+      // back: the chips stay, the others hidden until they come back.
+      for (auto *chip : scroll_->widget()->findChildren<SavedViewChip *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const SavedViewPreset *now = nullptr;
         for (const auto &p : presets_)
-          if (p.id == chip->preset().id) chip->setCount(p.count);
+          if (p.id == chip->preset().id) now = &p;
+        if (now) chip->setCount(now->count);
+        if (chip->isVisibleTo(scroll_->widget()) != bool(now)) chip->setVisible(bool(now));
+      }
     } else if (dropdown_) {
       static_cast<SavedViewDropdownButton *>(dropdown_)->setLabel(dropdownText(selected_, presets_));
     }
@@ -270,9 +266,26 @@ void SavedViewsFilterBar::setPresets(QString selectedPresetId, std::vector<Saved
   rebuild();
 }
 
+bool SavedViewsFilterBar::showsInPlace(const std::vector<SavedViewPreset> &presets) const {
+  // The drop-down makes its menu from the presets when it opens.
+  if (!scroll_) return true;
+  // Each preset a chip made, with its label, in the chips' order.
+  std::size_t at = 0;
+  for (const auto &p : presets) {
+    while (at < chipsFor_.size() && chipsFor_[at].id != p.id) ++at;
+    if (at == chipsFor_.size()) return false;
+    SavedViewPreset made = chipsFor_[at++];
+    made.count = p.count;
+    if (!(made == p)) return false;
+  }
+  return true;
+}
+
 QAbstractButton *SavedViewsFilterBar::chip(const QString &presetId) const {
   if (!scroll_) return nullptr;
-  return scroll_->findChild<QAbstractButton *>(QStringLiteral("preset_") + presetId);
+  for (const auto &p : presets_)
+    if (p.id == presetId) return scroll_->findChild<QAbstractButton *>(QStringLiteral("preset_") + presetId);
+  return nullptr;
 }
 
 void SavedViewsFilterBar::choose(const SavedViewPreset &preset) {
@@ -292,6 +305,7 @@ void SavedViewsFilterBar::rebuild() {
   scroll_ = nullptr;
   dropdown_ = nullptr;
   built_ = true;
+  chipsFor_.clear();
   if (chips_) {
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("presetChipRow"));
@@ -320,6 +334,7 @@ void SavedViewsFilterBar::rebuild() {
       chips->addWidget(b);
     }
     chips->addStretch(1);
+    chipsFor_ = presets_;
     scroll_->setWidget(strip);
     row_->addWidget(scroll_, 1);
     scroll_->horizontalScrollBar()->setValue(scrolled);

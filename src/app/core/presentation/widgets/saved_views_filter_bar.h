@@ -52,10 +52,15 @@ class SavedViewsFilterBar : public QWidget {
 
  private:
   void rebuild();
+  // Whether the presets can be shown by the bar as it is made: the same
+  // selection, and in the chips' form no preset that has no chip.
+  bool showsInPlace(const std::vector<SavedViewPreset> &presets) const;
   bool wantChips() const;
   void choose(const SavedViewPreset &preset);
   QString selected_;
   std::vector<SavedViewPreset> presets_;
+  // The presets the chips were made for, some of them hidden while presets_ holds fewer.
+  std::vector<SavedViewPreset> chipsFor_;
   std::function<void(const SavedViewPreset &)> onSelected_;
   QHBoxLayout *row_;
   QScrollArea *scroll_ = nullptr;

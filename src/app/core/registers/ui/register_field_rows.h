@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -44,9 +45,17 @@ std::optional<QString> fieldRowText(const FieldInfo<E> &field, const E &entity) 
 }
 
 inline std::vector<FieldRow> inPlaceOrder(std::vector<FieldRow> own, std::vector<FieldRow> described) {
-  std::vector<FieldRow> out = std::move(own);
-  out.insert(out.end(), std::make_move_iterator(described.begin()), std::make_move_iterator(described.end()));
-  std::stable_sort(out.begin(), out.end(), [](const FieldRow &a, const FieldRow &b) { return a.place < b.place; });
+  std::vector<FieldRow> all = std::move(own);
+  all.insert(all.end(), std::make_move_iterator(described.begin()), std::make_move_iterator(described.end()));
+  // The places are sorted, not the rows: at -O1 GCC takes a row moved through
+  // the sort's temporary for uninitialised, which fails the benchmark build.
+  std::vector<std::size_t> order(all.size());
+  std::iota(order.begin(), order.end(), std::size_t(0));
+  std::stable_sort(order.begin(), order.end(),
+                   [&all](std::size_t a, std::size_t b) { return all[a].place < all[b].place; });
+  std::vector<FieldRow> out;
+  out.reserve(all.size());
+  for (const std::size_t i : order) out.push_back(std::move(all[i]));
   return out;
 }
 

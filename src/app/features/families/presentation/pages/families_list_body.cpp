@@ -177,6 +177,8 @@ bool FamiliesListIndex::take(const std::vector<Family> &families) {
   if (known_.size() > 4 * qsizetype(rows_.size()) + 20000) {
     known_.clear();
     for (const auto &row : rows_) known_.insert(row->family.id, row);
+    // Ranks stay below the number of households they were made among.
+    ranked_ = false;
   }
   return changed;
 }
@@ -214,25 +216,30 @@ std::vector<int> FamiliesListIndex::shown(const QString &presetId, FamiliesSort 
                                                  : std::numeric_limits<qint64>::min();
     return *r.updatedMs;
   };
-  if (sort != FamiliesSort::updatedDesc) rank();
-  // Ranks compare as the folded keys do, at the cost of a number.
-  std::stable_sort(kept.begin(), kept.end(), [this, sort, &updated](int i, int j) {
-    const Row *a = rows_[std::size_t(i)].get();
-    const Row *b = rows_[std::size_t(j)].get();
-    switch (sort) {
-      case FamiliesSort::surnameAsc:
-        return a->nameRank < b->nameRank;
-      case FamiliesSort::surnameDesc:
-        return b->nameRank < a->nameRank;
-      case FamiliesSort::cityAsc:
-        return a->cityRank < b->cityRank;
-      case FamiliesSort::cityDesc:
-        return b->cityRank < a->cityRank;
-      case FamiliesSort::updatedDesc:
-        return updated(*b) < updated(*a);
-    }
-    return false;
-  });
+  if (sort == FamiliesSort::updatedDesc) {
+    std::stable_sort(kept.begin(), kept.end(), [this, &updated](int i, int j) {
+      return updated(*rows_[std::size_t(j)]) < updated(*rows_[std::size_t(i)]);
+    });
+  } else {
+    // Ranks compare as the folded keys do: the households are counted into
+    // their ranks' places, in the answer's order where ranks are equal, as a
+    // stable sort would leave them, without comparing thousands of pairs.
+    rank();
+    const bool byName = sort == FamiliesSort::surnameAsc || sort == FamiliesSort::surnameDesc;
+    const bool descending = sort == FamiliesSort::surnameDesc || sort == FamiliesSort::cityDesc;
+    const int top = int(known_.size());
+    const auto place = [&](int i) {
+      const Row &r = *rows_[std::size_t(i)];
+      const int rank = byName ? r.nameRank : r.cityRank;
+      return descending ? top - rank : rank;
+    };
+    std::vector<int> starts(std::size_t(top) + 2, 0);
+    for (const int i : kept) ++starts[std::size_t(place(i)) + 1];
+    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    std::vector<int> sorted(kept.size());
+    for (const int i : kept) sorted[std::size_t(starts[std::size_t(place(i))]++)] = i;
+    kept = std::move(sorted);
+  }
   orderFor_ = std::make_pair(presetId, sort);
   order_ = kept;
   return kept;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,7 +76,21 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("familiesSearch"));
   search_->setPlaceholderText(tr4("Szukaj wpisu...", "Search entries...", "Rechercher...", "Cerca..."));
-  search_->setClearButtonEnabled(true);
+  // The field's own clear button fades in with the first letter, and its
+  // animation repaints the field through the frames of that keystroke's
+  // search: this one shows at once, where that one shows, and does the same.
+  auto *clear = search_->addAction(search_->style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, search_),
+                                   QLineEdit::TrailingPosition);
+  clear->setObjectName(QStringLiteral("familiesSearchClear"));
+  clear->setVisible(false);
+  connect(search_, &QLineEdit::textChanged, clear, [clear](const QString &text) {
+    if (clear->isVisible() == text.isEmpty()) clear->setVisible(!text.isEmpty());
+  });
+  connect(clear, &QAction::triggered, this, [this] {
+    if (search_->text().isEmpty()) return;
+    search_->clear();
+    emit search_->textEdited(QString());
+  });
   connect(search_, &QLineEdit::textEdited, this, &FamiliesListPage::onSearchChanged);
   // Ctrl+F (Cmd+F) puts the keyboard into the search, as on the registers.
   for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::META | Qt::Key_F)}) {
