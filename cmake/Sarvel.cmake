@@ -15,12 +15,12 @@ set(SARVEL_UNITY_GROUP_LIMIT 64 CACHE STRING "Most source files in one unity gro
 # for the measured sizes). Named anew whenever its default changes.
 set(SARVEL_APP_UNITY_GROUP_FILES 64 CACHE STRING "Most source files in one unity group of the application's libraries")
 # Each register's screens and data layer (features/sacraments/<name>) are
-# what a developer edits most: groups of about this many files there (1: each
-# file on its own), so that a one-line edit of a form or a list page recompiles
-# that file, not the register's nine. Split by hash, groups of 4 put a list page
-# or a form beside its register's heavy providers file in three registers of
-# five (docs/BUILD.md). Named anew whenever its default changes.
-set(SARVEL_APP_REGISTER_GROUP_FILES 1 CACHE STRING "Most source files in one unity group of a register's screens or data layer")
+# what a developer edits most: groups of about this many files there. Its
+# list page and form compile on their own whatever the size (ALONE of the
+# app's sarvel_unity calls), so that their one-line edit recompiles that file,
+# not the register's nine; the rest of an area shares its headers' cost in one
+# group (docs/BUILD.md). Named anew whenever its default changes.
+set(SARVEL_APP_REGISTER_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a register's screens or data layer")
 # Test folders change less often than application code and an edit there
 # rebuilds one executable only: fewer, larger groups.
 set(SARVEL_TEST_UNITY_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a test executable")
@@ -74,7 +74,7 @@ function(sarvel_use_pch target)
 endfunction()
 
 # sarvel_unity(<target> BASE <dir> [LEAF_DIRS <regex>] [GROUP_FILES <n>]
-#              [SMALL_DIRS <regex> SMALL_GROUP_FILES <n>] [SKIP <files...>])
+#              [SMALL_DIRS <regex> SMALL_GROUP_FILES <n>] [ALONE <regex>] [SKIP <files...>])
 # Puts the target's .cpp files under <dir> into unity groups: the files of one
 # area (first folder under <dir>; core/<name>, data/<name>, features/<name> and
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
@@ -90,14 +90,16 @@ endfunction()
 # the first file of its smallest group rather than as a translation unit of
 # its own. GROUP_FILES overrides SARVEL_UNITY_GROUP_LIMIT. Files whose folder
 # matches SMALL_DIRS form areas as LEAF_DIRS do, split at SMALL_GROUP_FILES:
-# the code edited most, where a one-line edit must recompile little.
+# the code edited most, where a one-line edit must recompile little. Files
+# whose path (relative to <dir>) matches ALONE compile on their own, as SKIP
+# files do: the few edited most, whose one-line edit must recompile only them.
 # The group files are written here rather than by CMake's UNITY_BUILD, whose
 # files include each source by its absolute path: that path is part of every
 # group's preprocessed text, so a clone in another folder never hit the
 # compiler cache. These include each source by its path relative to the group
 # file, which is the same in every clone.
 function(sarvel_unity target)
-  cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS;GROUP_FILES;SMALL_DIRS;SMALL_GROUP_FILES" "SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS;GROUP_FILES;SMALL_DIRS;SMALL_GROUP_FILES;ALONE" "SKIP" ${ARGN})
   if(NOT SARVEL_UNITY_BUILD)
     return()
   endif()
@@ -123,6 +125,9 @@ function(sarvel_unity target)
     get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${source_dir}")
     file(RELATIVE_PATH rel "${ARG_BASE}" "${abs}")
     if(rel MATCHES "^\\.\\./" OR rel IN_LIST ARG_SKIP)
+      continue()
+    endif()
+    if(ARG_ALONE AND rel MATCHES "${ARG_ALONE}")
       continue()
     endif()
     get_filename_component(dir "${rel}" DIRECTORY)

@@ -1,1 +1,41 @@
 #include "support/test_support.h"
+
+namespace sarvel::test::detail {
+
+namespace {
+
+// A coroutine that waits, suspended, until the task it was handed to resumes
+// it on finishing; it then sets its flag and frees its own frame.
+struct FinishedMark {
+  struct promise_type {
+    FinishedMark get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_never final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { std::terminate(); }
+  };
+  std::coroutine_handle<promise_type> handle;
+};
+
+// The flag is shared: a task that finishes after its wait timed out still
+// finds it alive.
+FinishedMark markFinished(std::shared_ptr<std::atomic<bool>> done) {
+  done->store(true);
+  co_return;
+}
+
+}  // namespace
+
+std::shared_ptr<const std::atomic<bool>> finishedFlag(void (*suspend)(void *awaiter, std::coroutine_handle<> waiter),
+                                                      void *awaiter) {
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  suspend(awaiter, markFinished(done).handle);
+  return done;
+}
+
+void waitForFlag(const std::atomic<bool> &done, int timeoutMs) {
+  if (!processEventsUntil([&done] { return done.load(); }, timeoutMs))
+    throw std::runtime_error("task did not finish in time");
+}
+
+}  // namespace sarvel::test::detail

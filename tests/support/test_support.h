@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <coroutine>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -93,32 +95,30 @@ inline bool waitForNextSecond(int timeoutMs = 2000) {
   return processEventsUntil([second] { return platform::system::nowUtc().toSecsSinceEpoch() > second; }, timeoutMs);
 }
 
+namespace detail {
+// Hands the awaited task (through `suspend`, its awaiter's await_suspend) a
+// waiter that sets the returned flag once the task has finished. One waiter
+// coroutine serves every awaited type: a coroutine made for each type cost a
+// test unit about 0.2 s of CPU per type it awaited.
+std::shared_ptr<const std::atomic<bool>> finishedFlag(void (*suspend)(void *awaiter, std::coroutine_handle<> waiter),
+                                                      void *awaiter);
+template <typename Awaiter>
+std::shared_ptr<const std::atomic<bool>> finishedFlag(Awaiter &awaiter) {
+  return finishedFlag([](void *a, std::coroutine_handle<> waiter) { static_cast<Awaiter *>(a)->await_suspend(waiter); },
+                      &awaiter);
+}
+// Processes events until the flag is set (at most timeoutMs); throws when the time runs out.
+void waitForFlag(const std::atomic<bool> &done, int timeoutMs);
+}  // namespace detail
+
 // Runs a task on the event loop until it finishes (at most timeoutMs) and
 // returns its value or rethrows its error.
 template <typename T>
 T await(QCoro::Task<T> &&task, int timeoutMs = 30000) {
-  std::optional<T> result;
-  std::exception_ptr error;
-  bool done = false;
-  auto runner = [](QCoro::Task<T> t, std::optional<T> *r, std::exception_ptr *e, bool *d) -> QCoro::Task<> {
-    try {
-      r->emplace(co_await std::move(t));
-    } catch (...) {
-      *e = std::current_exception();
-    }
-    *d = true;
-  };
-  auto running = runner(std::move(task), &result, &error, &done);
-  if (!processEventsUntil([&] { return done; }, timeoutMs)) throw std::runtime_error("task did not finish in time");
-  if (error) std::rethrow_exception(error);
-  return std::move(*result);
-}
-inline void await(QCoro::Task<> &&task, int timeoutMs = 30000) {
-  auto wrapped = [](QCoro::Task<> t) -> QCoro::Task<bool> {
-    co_await std::move(t);
-    co_return true;
-  };
-  await(wrapped(std::move(task)), timeoutMs);
+  QCoro::Task<T> running = std::move(task);
+  auto awaiter = running.operator co_await();
+  if (!awaiter.await_ready()) detail::waitForFlag(*detail::finishedFlag(awaiter), timeoutMs);
+  return awaiter.await_resume();
 }
 
 }  // namespace sarvel::test

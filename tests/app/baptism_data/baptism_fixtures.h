@@ -3,10 +3,14 @@
 // Baptism records for the tests of the register's data layer.
 
 #include <QDateTime>
+#include <QUuid>
 
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 
 namespace sarvel::test {
+
+// A stable id made of a name.
+inline QString uuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces); }
 
 inline BaptismFields baptismFields(const QString &id, const QString &parish, const QString &act) {
   BaptismFields f;

@@ -16,8 +16,6 @@ using namespace sarvel::test;
 
 namespace {
 
-QString uuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces); }
-
 class BaptismLocalTest : public ::testing::Test {
  protected:
   VirtualTime time;

@@ -16,10 +16,9 @@
 
 using namespace sarvel;
 using sarvel::test::await;
+using sarvel::test::uuid;
 
 namespace {
-
-QString uuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces); }
 
 Json row(const QString &id = "b1") {
   return Json{{"id", id.toStdString()}, {"parish_id", "p1"}, {"baptism_date", "2024-05-12T10:00:00+00:00"},

@@ -20,8 +20,6 @@ using platform::state::StreamController;
 
 namespace {
 
-QString uuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces); }
-
 // A back end whose answers the test sets.
 class ScriptedRemote : public BaptismRemoteDatasource {
  public:

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -205,31 +206,25 @@ class SkippedRetryWaits : public platform::system::TimeSource {
   platform::system::TimerId lastId_ = 0;
 };
 
-// Runs a task while moving virtual time on, 10 ms a step.
-template <typename T>
-T awaitVirtual(VirtualTime &time, QCoro::Task<T> &&task, qint64 limitMs = 120000) {
-  std::optional<T> result;
-  std::exception_ptr error;
-  bool done = false;
-  auto runner = [](QCoro::Task<T> t, std::optional<T> *r, std::exception_ptr *e, bool *d) -> QCoro::Task<> {
-    try {
-      r->emplace(co_await std::move(t));
-    } catch (...) {
-      *e = std::current_exception();
-    }
-    *d = true;
-  };
-  auto running = runner(std::move(task), &result, &error, &done);
+// Processes events while moving virtual time on, 10 ms a step, until the flag is set.
+inline void waitVirtually(VirtualTime &time, const std::atomic<bool> &done, qint64 limitMs) {
   qint64 moved = 0;
-  while (!done) {
-    processEventsUntil([&] { return done; }, 5);
-    if (done) break;
+  while (!done.load()) {
+    processEventsUntil([&done] { return done.load(); }, 5);
+    if (done.load()) break;
     time.advance(10);
     moved += 10;
     if (moved > limitMs) throw std::runtime_error("task did not finish in virtual time");
   }
-  if (error) std::rethrow_exception(error);
-  return std::move(*result);
+}
+
+// Runs a task while moving virtual time on, 10 ms a step.
+template <typename T>
+T awaitVirtual(VirtualTime &time, QCoro::Task<T> &&task, qint64 limitMs = 120000) {
+  QCoro::Task<T> running = std::move(task);
+  auto awaiter = running.operator co_await();
+  if (!awaiter.await_ready()) waitVirtually(time, *detail::finishedFlag(awaiter), limitMs);
+  return awaiter.await_resume();
 }
 
 }  // namespace sarvel::test

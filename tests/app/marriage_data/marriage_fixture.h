@@ -3,12 +3,21 @@
 // A filled-in marriage for the marriage register's tests.
 
 #include <QDateTime>
+#include <QStringList>
 
 #include "features/sacraments/marriages/domain/entities/marriage.h"
+#include "platform/json/json.h"
 #include "platform/sql/codec.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
+
+// The keys of a JSON object in their written order.
+inline QStringList keysOf(const Json &j) {
+  QStringList keys;
+  for (auto it = j.begin(); it != j.end(); ++it) keys << QString::fromStdString(it.key());
+  return keys;
+}
 
 inline Marriage fullMarriage(const QString &id, const QString &parishId, const QString &number) {
   Marriage m;

@@ -39,12 +39,6 @@ class MarriageLocalTest : public ::testing::Test {
   QString nowSeconds() { return QString::number(time.source().now().toSecsSinceEpoch()); }
 };
 
-QStringList keysOf(const Json &j) {
-  QStringList keys;
-  for (auto it = j.begin(); it != j.end(); ++it) keys << QString::fromStdString(it.key());
-  return keys;
-}
-
 }  // namespace
 
 TEST_F(MarriageLocalTest, AddStoresTheRowWithItsAuditEntryAndOutboxPayload) {

@@ -16,12 +16,6 @@ using namespace sarvel::test;
 
 namespace {
 
-QStringList keysOf(const Json &j) {
-  QStringList keys;
-  for (auto it = j.begin(); it != j.end(); ++it) keys << QString::fromStdString(it.key());
-  return keys;
-}
-
 struct ReadCase {
   const char *name;
   Json row;

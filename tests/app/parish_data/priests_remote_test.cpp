@@ -10,7 +10,7 @@
 using namespace sarvel;
 using namespace sarvel::test;
 
-using Remote = PriestsRemoteDataSourceImpl;
+using PriestsRemote = PriestsRemoteDataSourceImpl;
 
 namespace {
 
@@ -27,21 +27,21 @@ Json remoteRow(Json extra = Json::object()) {
 
 TEST(PriestRemoteRow, ReadsFlagsAndDates) {
   VirtualTime time;
-  EXPECT_TRUE(Remote::fromRemoteRow(remoteRow({{"isMain", true}})).isMain());
-  EXPECT_TRUE(Remote::fromRemoteRow(remoteRow({{"is_main", true}, {"isMain", false}})).isMain());
-  EXPECT_FALSE(Remote::fromRemoteRow(remoteRow()).isMain());
+  EXPECT_TRUE(PriestsRemote::fromRemoteRow(remoteRow({{"isMain", true}})).isMain());
+  EXPECT_TRUE(PriestsRemote::fromRemoteRow(remoteRow({{"is_main", true}, {"isMain", false}})).isMain());
+  EXPECT_FALSE(PriestsRemote::fromRemoteRow(remoteRow()).isMain());
 
-  const Priest p = Remote::fromRemoteRow(remoteRow({{"created_at", 0}, {"auth_user_id", "acct"}, {"title", "ks."}}));
+  const Priest p = PriestsRemote::fromRemoteRow(remoteRow({{"created_at", 0}, {"auth_user_id", "acct"}, {"title", "ks."}}));
   EXPECT_EQ(p.createdAt(), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
   EXPECT_EQ(p.updatedAt(), time.source().now());
   EXPECT_EQ(p.authUserId(), std::nullopt);
   EXPECT_EQ(p.title(), QString("ks."));
   EXPECT_TRUE(p.isSynced());
-  EXPECT_EQ(Remote::fromRemoteRow(remoteRow({{"updated_at", "2025-04-01T10:00:00+02:00"}})).updatedAt(),
+  EXPECT_EQ(PriestsRemote::fromRemoteRow(remoteRow({{"updated_at", "2025-04-01T10:00:00+02:00"}})).updatedAt(),
             QDateTime(QDate(2025, 4, 1), QTime(8, 0), Qt::UTC));
-  EXPECT_EQ(Remote::fromRemoteRow(remoteRow({{"created_at", 1.5}})).createdAt(), time.source().now());
+  EXPECT_EQ(PriestsRemote::fromRemoteRow(remoteRow({{"created_at", 1.5}})).createdAt(), time.source().now());
 
-  const Json sent = Remote::remoteRow(priest("k1", "p1").copyWith({.createdAt = kCreated.toLocalTime()}));
+  const Json sent = PriestsRemote::remoteRow(priest("k1", "p1").copyWith({.createdAt = kCreated.toLocalTime()}));
   EXPECT_EQ(sent["created_at"], "2025-03-01T08:00:00.000Z");
   EXPECT_EQ(keysOf(sent), (QStringList{"id", "parish_id", "first_name", "last_name", "title", "created_at",
                                        "updated_at", "is_deleted", "is_main"}));
@@ -52,7 +52,7 @@ TEST(PriestRemoteRow, ReadsFlagsAndDates) {
       remoteRow({{"drop:is_deleted", nullptr}}), remoteRow({{"created_at", "wczoraj"}}),
       remoteRow({{"is_main", "tak"}}),        remoteRow({{"title", 3}}),
   };
-  for (const auto &row : malformed) EXPECT_THROW(Remote::fromRemoteRow(row), ServerException) << row.dump();
+  for (const auto &row : malformed) EXPECT_THROW(PriestsRemote::fromRemoteRow(row), ServerException) << row.dump();
 }
 
 namespace {
@@ -65,14 +65,14 @@ class PriestsRemoteTest : public BackendClientTest {
     makeParish("p2");
     auto anna = member("anna", "p1");
     client_ = std::move(anna.client);
-    remote_ = std::make_unique<Remote>(restOver(client_.get()));
+    remote_ = std::make_unique<PriestsRemote>(restOver(client_.get()));
   }
   Json stored(const QString &id) {
     return backend().sql(QStringLiteral("SELECT * FROM public.priests WHERE id = '%1'").arg(id))[0];
   }
 
   std::unique_ptr<platform::backend::SupabaseClient> client_;
-  std::unique_ptr<Remote> remote_;
+  std::unique_ptr<PriestsRemote> remote_;
 };
 
 }  // namespace
