@@ -141,7 +141,7 @@ namespace {
 template <typename Traits>
 QStringList customPresetLabels() {
   QStringList labels;
-  for (const auto &[id, spec] : Traits::presets()) labels << spec.label;
+  for (const auto &[id, preset] : Traits::presets()) labels << preset.label;
   return labels;
 }
 
