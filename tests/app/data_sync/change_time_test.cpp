@@ -1,5 +1,6 @@
 // Where a queued local change lies in time when the local table kept whole
-// seconds only: refined by the moment it was queued, never outside its second.
+// seconds only: refined by the moment it was queued right after the write,
+// never outside its second.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@ TEST(PendingChangeTime, TheQueueTimeRefinesTheSecondWithinItsBounds) {
       // A write at the second's end queued a few milliseconds into the next.
       {"queued in the next second", Json{{"updated_at", second}, {"_queued_at", "2027-01-15T08:00:01.003Z"}},
        second + 999},
+      {"queued at the end of the next second", Json{{"updated_at", second}, {"_queued_at", "2027-01-15T08:00:01.999Z"}},
+       second + 999},
+      // Queued later still (a back-fill): it says nothing of where in the second.
+      {"queued two seconds later", Json{{"updated_at", second}, {"_queued_at", "2027-01-15T08:00:02.000Z"}}, second},
       {"queued before the second (another clock)",
        Json{{"updated_at", second}, {"_queued_at", "2027-01-15T07:59:59.900Z"}}, second},
       {"no queue time", Json{{"updated_at", second}}, second},
