@@ -2,8 +2,9 @@
 # reads as public are copied; a key that names a secret fails the build, since
 # whatever is bundled ships inside the binary.
 #
-# Include it and call sarvel_filter_settings(<source> <output>), or run it as a
-# script: cmake -DSOURCE=<file> -DOUTPUT=<file> -P SarvelSettings.cmake
+# Include it and call sarvel_filter_settings(<source> <output>) or
+# sarvel_settings_resources(...), or run it as a script:
+# cmake -DSOURCE=<file> -DOUTPUT=<file> -P SarvelSettings.cmake
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   cmake_minimum_required(VERSION 3.21)
@@ -61,6 +62,41 @@ function(sarvel_filter_settings source output)
   file(WRITE "${output}.tmp" "${kept}")
   file(COPY_FILE "${output}.tmp" "${output}" ONLY_IF_DIFFERENT)
   file(REMOVE "${output}.tmp")
+endfunction()
+
+# The settings files the application looks for, as paths of the source tree;
+# each is compiled in under the same name.
+set(SARVEL_SETTINGS_CANDIDATES assets/env_production assets/.env .env.production .env)
+
+# Filters the candidates present under source_dir into <output_dir>/settings
+# and lists them in <output_dir>/settings.qrc. out_qrc names that file, and
+# out_sources the candidates found; with none there is nothing to compile in,
+# so no resource file is written and out_qrc is empty.
+function(sarvel_settings_resources source_dir output_dir out_qrc out_sources)
+  set(entries "")
+  set(found "")
+  foreach(name IN LISTS SARVEL_SETTINGS_CANDIDATES)
+    if(NOT EXISTS "${source_dir}/${name}")
+      continue()
+    endif()
+    string(MAKE_C_IDENTIFIER "${name}" bundled_name)
+    set(bundled "${output_dir}/settings/${bundled_name}")
+    file(MAKE_DIRECTORY "${output_dir}/settings")
+    sarvel_filter_settings("${source_dir}/${name}" "${bundled}")
+    string(APPEND entries "    <file alias=\"${name}\">${bundled}</file>\n")
+    list(APPEND found "${source_dir}/${name}")
+  endforeach()
+  set(qrc "${output_dir}/settings.qrc")
+  if(entries STREQUAL "")
+    file(REMOVE "${qrc}" "${qrc}.in")
+    set(${out_qrc} "" PARENT_SCOPE)
+  else()
+    file(WRITE "${qrc}.in" "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n${entries}  </qresource>\n</RCC>\n")
+    # Unchanged content keeps its time stamp, so rcc does not run again.
+    configure_file("${qrc}.in" "${qrc}" COPYONLY)
+    set(${out_qrc} "${qrc}" PARENT_SCOPE)
+  endif()
+  set(${out_sources} "${found}" PARENT_SCOPE)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED SOURCE AND DEFINED OUTPUT)

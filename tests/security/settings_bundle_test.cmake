@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.21)
 # Runs the settings filter of the build on small files: public keys are kept
-# as written, unread keys are left out, a secret key fails.
+# as written, unread keys are left out, a secret key fails; and the resource
+# list of a source tree: its candidates under their own names, none without.
 # cmake -DMODULE=<cmake/SarvelSettings.cmake> -DWORK=<folder> -P settings_bundle_test.cmake
 
 file(REMOVE_RECURSE "${WORK}")
@@ -55,3 +56,34 @@ foreach(line "SUPABASE_SERVICE_ROLE_KEY=abc" "OPENROUTER_API_KEY=sk-or-1" "LISTM
   string(FIND "${last_stderr}" "Secret setting" at)
   expect("no clear message for ${line}: ${last_stderr}" NOT at EQUAL -1)
 endforeach()
+
+# The resource list names each candidate of a tree under its own name, pointing
+# at the filtered copy; a tree without any gets no resource file, and one whose
+# last candidate went away loses it.
+include("${MODULE}")
+set(tree "${WORK}/tree")
+set(out "${WORK}/tree-build")
+file(WRITE "${tree}/assets/.env" "SUPABASE_URL=https://db.example.org\nUNUSED_FLAG=1\n")
+file(WRITE "${tree}/.env" "APP_ENV=production\n")
+file(WRITE "${tree}/assets/other.env" "APP_ENV=ignored\n")
+sarvel_settings_resources("${tree}" "${out}" qrc sources)
+expect("no resource file for a tree with settings" EXISTS "${qrc}")
+file(READ "${qrc}" listed)
+foreach(name "assets/.env" ".env")
+  string(MAKE_C_IDENTIFIER "${name}" bundled_name)
+  string(FIND "${listed}" "<file alias=\"${name}\">${out}/settings/${bundled_name}</file>" at)
+  expect("${name} not listed: ${listed}" NOT at EQUAL -1)
+endforeach()
+string(FIND "${listed}" "other.env" at)
+expect("a file that is no candidate was listed: ${listed}" at EQUAL -1)
+file(READ "${out}/settings/assets__env" filtered)
+string(COMPARE EQUAL "${filtered}" "SUPABASE_URL=https://db.example.org\n" is_filtered)
+expect("the listed copy is not the filtered one: ${filtered}" is_filtered)
+list(LENGTH sources found)
+expect("candidates found: ${sources}" found EQUAL 2)
+
+file(REMOVE "${tree}/assets/.env" "${tree}/.env")
+sarvel_settings_resources("${tree}" "${out}" qrc sources)
+expect("a tree without settings has a resource file: ${qrc}" NOT qrc)
+expect("the stale resource file stayed" NOT EXISTS "${out}/settings.qrc")
+expect("candidates found in an empty tree: ${sources}" NOT sources)

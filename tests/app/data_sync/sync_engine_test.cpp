@@ -348,6 +348,7 @@ TEST_F(SyncPullTest, EqualRevisionsWithinOneSecondCompareTheChangesToTheMillisec
       {"micro-offset", Json(1768471200000LL), "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.500123+00:00", "Local"},
       {"remote-later", Json(1768471200000LL), "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.900Z", "Remote"},
       {"precise-local", Json("2026-01-15T10:00:00.300Z"), "2026-01-15T10:00:00.800Z", "2026-01-15T10:00:00.500Z", "Remote"},
+      {"queued-next-second", Json(1768471200000LL), "2026-01-15T10:00:01.004Z", "2026-01-15T10:00:00.500Z", "Local"},
       {"queued-elsewhere", Json(1768471200000LL), "2026-01-15T10:00:05.000Z", "2026-01-15T10:00:00.500Z", "Remote"},
       {"same-instant", Json("2026-01-15T10:00:00.500Z"), "2026-01-15T10:00:00.900Z", "2026-01-15T10:00:00.500Z", "Local"},
   };

@@ -141,14 +141,17 @@ TEST(VoiceCapture, ChoosesTheLocaleByCodeOrName) {
 namespace {
 
 // espeak-ng speaks a sentence into a 16 kHz mono WAV; empty when the tools are missing.
+// sox runs repeatable (-R): its dither is otherwise seeded afresh each run, and
+// that noise alone sways what the recogniser hears. The voice, speed and an
+// unclipped amplitude are ones the generic US model hears "hello world" in.
 QString spokenWav(const st::TempDir &dir, const QString &sentence) {
   const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
   const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
   if (espeak.isEmpty() || sox.isEmpty()) return {};
   const QString raw = dir.file(QStringLiteral("raw.wav"));
   const QString wav = dir.file(QStringLiteral("speech.wav"));
-  if (QProcess::execute(espeak, {"-v", "en-us", "-s", "130", "-a", "150", "-w", raw, sentence}) != 0) return {};
-  if (QProcess::execute(sox, {raw, "-r", "16000", "-c", "1", "-b", "16", wav}) != 0) return {};
+  if (QProcess::execute(espeak, {"-v", "en-us+m3", "-s", "140", "-a", "100", "-w", raw, sentence}) != 0) return {};
+  if (QProcess::execute(sox, {"-R", raw, "-r", "16000", "-c", "1", "-b", "16", wav}) != 0) return {};
   return wav;
 }
 
@@ -175,8 +178,8 @@ TEST(VoiceCapture, RecognisesEnglishSpeechFromAWavFile) {
   int known = 0;
   for (const char *w : {"hello", "world", "this", "test"})
     if (heard.contains(QLatin1String(w))) ++known;
-  // The generic US model hears a synthetic voice poorly: one word of it suffices.
-  EXPECT_GE(known, 1) << heard.toStdString();
+  // The generic US model hears a synthetic voice poorly: two words of it suffice.
+  EXPECT_GE(known, 2) << heard.toStdString();
   VoiceDictationService::resetForTests();
 }
 

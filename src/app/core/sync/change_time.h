@@ -45,14 +45,17 @@ inline std::optional<QDateTime> rowChangeTime(const Json &row) {
 // The change time of a queued payload. A whole-second time was read back
 // from a local table: the edit happened somewhere in that second, and the
 // entry's queue time ("_queued_at", milliseconds, taken right after the
-// write) tells where, when it falls within it.
+// write) tells where, when it falls within it. A write at a second's end may
+// be queued early in the next one: the edit then lies at that second's end.
 inline std::optional<QDateTime> pendingChangeTime(const Json &payload) {
   auto t = rowChangeTime(payload);
   if (!t || t->toMSecsSinceEpoch() % 1000 != 0) return t;
   const auto queued = changeTimeOf(payload, "_queued_at");
-  if (queued && queued->toMSecsSinceEpoch() >= t->toMSecsSinceEpoch() &&
-      queued->toMSecsSinceEpoch() < t->toMSecsSinceEpoch() + 1000)
-    return queued;
+  if (!queued) return t;
+  const qint64 start = t->toMSecsSinceEpoch();
+  const qint64 at = queued->toMSecsSinceEpoch();
+  if (at >= start && at < start + 1000) return queued;
+  if (at >= start + 1000 && at < start + 2000) return QDateTime::fromMSecsSinceEpoch(start + 999, QTimeZone::utc());
   return t;
 }
 
