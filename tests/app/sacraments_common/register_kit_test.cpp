@@ -19,6 +19,7 @@
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
 #include "core/registers/register_description_kit.h"
+#include "core/registers/register_local_store_impl.h"
 #include "core/registers/register_repository.h"
 #include "core/registers/register_repository_kit.h"
 #include "core/utils/test_environment.h"

@@ -7,6 +7,7 @@
 #include "core/data/mixins/local_data_source_mixins.h"
 #include "core/error/database_error_handler.h"
 #include "core/error/exceptions.h"
+#include "core/registers/register_local_store.h"
 #include "core/utils/iso8601_text.h"
 #include "core/utils/json_line.h"
 #include "data/local/app_database.h"
@@ -1005,6 +1006,23 @@ QCoro::Task<> RegisterStore::queueAfterImport(std::size_t count, OutboxUpsertOf 
   } catch (...) {
     printLine(QStringLiteral("Błąd kolejkowania importu do outbox: ") + describeError(std::current_exception()));
   }
+}
+
+void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database, std::shared_ptr<const void> held) {
+  // The job lets go of it itself: the awaiting side keeps a copy of a job's
+  // work until the job is done, so the work's own captures die on this thread.
+  struct Box {
+    std::shared_ptr<const void> held;
+  };
+  const auto letGo = [](std::shared_ptr<data::local::AppDatabase> db, std::shared_ptr<Box> box) -> QCoro::Task<> {
+    try {
+      auto releasing = db->runVoid([box](platform::sql::Connection &) { box->held.reset(); });
+      co_await releasing;
+    } catch (...) {
+      // Only a closed database fails here, and what it held goes with the job.
+    }
+  };
+  platform::state::detach(letGo(database, std::make_shared<Box>(Box{std::move(held)})));
 }
 
 }  // namespace sarvel::registers

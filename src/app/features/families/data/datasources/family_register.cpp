@@ -2,6 +2,7 @@
 
 #include <QUuid>
 
+#include "core/registers/register_local_store_impl.h"
 #include "core/utils/iso8601_text.h"
 #include "platform/system/time_source.h"
 
@@ -138,3 +139,7 @@ FamilyMember FamilyMember::initial(const QString &familyId) {
 }
 
 }  // namespace sarvel
+
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::FamilyRegister);
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::FamilyMemberRegister);
+SARVEL_LOCAL_STORE_CHILD_INSTANCE(sarvel::FamilyRegister, sarvel::FamilyMemberRegister);

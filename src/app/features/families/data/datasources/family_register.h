@@ -30,6 +30,9 @@ struct FamilyMemberRegister : FamilyMemberKind {
 };
 
 using FamilyLocalStore = registers::RegisterLocalStore<FamilyRegister>;
+SARVEL_LOCAL_STORE_EXTERN(FamilyRegister);
 using FamilyMemberLocalStore = registers::RegisterLocalStore<FamilyMemberRegister>;
+SARVEL_LOCAL_STORE_EXTERN(FamilyMemberRegister);
+SARVEL_LOCAL_STORE_CHILD_EXTERN(FamilyRegister, FamilyMemberRegister);
 
 }  // namespace sarvel

@@ -1,5 +1,6 @@
 #include "features/intentions/data/datasources/intention_register.h"
 
+#include "core/registers/register_local_store_impl.h"
 #include "core/utils/iso8601_text.h"
 
 namespace sarvel {
@@ -54,3 +55,5 @@ Json IntentionRegister::outboxPayload(const Intention &i) {
 }
 
 }  // namespace sarvel
+
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::IntentionRegister);

@@ -27,5 +27,6 @@ struct IntentionRegister : IntentionKind {
 };
 
 using IntentionLocalStore = registers::RegisterLocalStore<IntentionRegister>;
+SARVEL_LOCAL_STORE_EXTERN(IntentionRegister);
 
 }  // namespace sarvel

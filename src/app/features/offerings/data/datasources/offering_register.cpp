@@ -1,5 +1,6 @@
 #include "features/offerings/data/datasources/offering_register.h"
 
+#include "core/registers/register_local_store_impl.h"
 #include "core/utils/iso8601_text.h"
 #include "features/offerings/domain/entities/payment_method.h"
 
@@ -112,3 +113,6 @@ Json OfferingCategoryRegister::outboxPayload(const OfferingCategoryEntity &c) {
 }
 
 }  // namespace sarvel
+
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::OfferingRegister);
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::OfferingCategoryRegister);

@@ -33,6 +33,8 @@ struct OfferingCategoryRegister : OfferingCategoryEntityKind {
 };
 
 using OfferingLocalStore = registers::RegisterLocalStore<OfferingRegister>;
+SARVEL_LOCAL_STORE_EXTERN(OfferingRegister);
 using OfferingCategoryLocalStore = registers::RegisterLocalStore<OfferingCategoryRegister>;
+SARVEL_LOCAL_STORE_EXTERN(OfferingCategoryRegister);
 
 }  // namespace sarvel

@@ -1,6 +1,7 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 
 #include "core/registers/register_description_kit.h"
+#include "core/registers/register_local_store_impl.h"
 #include "core/utils/iso8601_text.h"
 
 namespace sarvel {
@@ -31,3 +32,5 @@ QString BaptismRegister::auditValues(const Table::Row &s) {
 }
 
 }  // namespace sarvel
+
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::BaptismRegister);

@@ -16,5 +16,6 @@ struct BaptismRegister : BaptismKind {
 };
 
 using BaptismLocalStore = registers::RegisterLocalStore<BaptismRegister>;
+SARVEL_LOCAL_STORE_EXTERN(BaptismRegister);
 
 }  // namespace sarvel

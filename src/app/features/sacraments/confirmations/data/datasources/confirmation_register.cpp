@@ -1,6 +1,7 @@
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 
 #include "core/registers/register_description_kit.h"
+#include "core/registers/register_local_store_impl.h"
 
 namespace sarvel {
 
@@ -13,3 +14,5 @@ const registers::RegisterDescription &ConfirmationRegister::description() {
 }
 
 }  // namespace sarvel
+
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::ConfirmationRegister);

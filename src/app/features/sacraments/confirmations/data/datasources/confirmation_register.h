@@ -19,5 +19,6 @@ struct ConfirmationRegister : ConfirmationKind {
 };
 
 using ConfirmationLocalStore = registers::RegisterLocalStore<ConfirmationRegister>;
+SARVEL_LOCAL_STORE_EXTERN(ConfirmationRegister);
 
 }  // namespace sarvel

@@ -1,6 +1,7 @@
 #include "features/sacraments/first_communions/data/datasources/first_communion_register.h"
 
 #include "core/registers/register_description_kit.h"
+#include "core/registers/register_local_store_impl.h"
 
 namespace sarvel {
 
@@ -20,3 +21,5 @@ Json FirstCommunionRegister::importPayload(const FirstCommunion &e) {
 }
 
 }  // namespace sarvel
+
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::FirstCommunionRegister);

@@ -22,5 +22,6 @@ struct FirstCommunionRegister : FirstCommunionKind {
 };
 
 using FirstCommunionLocalStore = registers::RegisterLocalStore<FirstCommunionRegister>;
+SARVEL_LOCAL_STORE_EXTERN(FirstCommunionRegister);
 
 }  // namespace sarvel

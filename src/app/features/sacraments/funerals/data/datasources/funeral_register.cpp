@@ -1,6 +1,7 @@
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 
 #include "core/registers/register_description_kit.h"
+#include "core/registers/register_local_store_impl.h"
 #include "core/utils/iso8601_text.h"
 
 namespace sarvel {
@@ -42,3 +43,5 @@ QString FuneralRegister::auditValues(const Table::Row &row) {
 }
 
 }  // namespace sarvel
+
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::FuneralRegister);

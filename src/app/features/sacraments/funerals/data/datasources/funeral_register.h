@@ -16,5 +16,6 @@ struct FuneralRegister : FuneralKind {
 };
 
 using FuneralLocalStore = registers::RegisterLocalStore<FuneralRegister>;
+SARVEL_LOCAL_STORE_EXTERN(FuneralRegister);
 
 }  // namespace sarvel

@@ -1,6 +1,7 @@
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 
 #include "core/registers/register_description_kit.h"
+#include "core/registers/register_local_store_impl.h"
 
 namespace sarvel {
 
@@ -38,3 +39,5 @@ QString MarriageRegister::auditValues(const Marriage &m) { return marriageAuditJ
 QString MarriageRegister::auditValues(const Table::Row &row) { return marriageAuditJson(row.certificateNumber); }
 
 }  // namespace sarvel
+
+SARVEL_LOCAL_STORE_INSTANCE(sarvel::MarriageRegister);

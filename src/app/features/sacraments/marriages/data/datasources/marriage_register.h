@@ -19,5 +19,6 @@ struct MarriageRegister : MarriageKind {
 };
 
 using MarriageLocalStore = registers::RegisterLocalStore<MarriageRegister>;
+SARVEL_LOCAL_STORE_EXTERN(MarriageRegister);
 
 }  // namespace sarvel
