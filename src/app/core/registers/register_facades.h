@@ -112,12 +112,15 @@
     return kit.actNumbers(std::move(parishId));                                                                    \
   }
 
-// The watch and the deletion over the kit, where the register has no rule of its own for them.
+// The deletion over the kit; the watch and the deletion, where the register
+// has no rule of its own for them.
+#define SARVEL_REPOSITORY_DELETE(Class, One, kit)                                                                  \
+  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::delete##One(QString id) { return kit.remove(std::move(id)); }
 #define SARVEL_REPOSITORY_WATCH_AND_DELETE(Class, E, One, Many, kit)                                              \
   ::sarvel::platform::state::Stream<::sarvel::Result<std::vector<E>>> Class::watch##Many(QString parishId) {      \
     return kit.watch(std::move(parishId));                                                                         \
   }                                                                                                                \
-  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::delete##One(QString id) { return kit.remove(std::move(id)); }
+  SARVEL_REPOSITORY_DELETE(Class, One, kit)
 
 // The constructor of a repository declared with SARVEL_REPOSITORY_CLASS.
 #define SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                        \
