@@ -189,28 +189,53 @@
 // The calls of a register's CSV file (static, in its CSV data source), named
 // after its record E: the export text `build`, the save `exporting`, the
 // import `importing`.
-#define SARVEL_CSV_FILE_CALLS(E, build, exporting, importing)                                                      \
+#define SARVEL_CSV_FILE_EXPORT_CALLS(E, build, exporting)                                                          \
+  /* The columns in file order, and those an imported file must have. */                                          \
   static const QStringList &headers();                                                                             \
+  static const QStringList &requiredHeaders();                                                                     \
   static QString build(const std::vector<E> &records);                                                             \
   /* The written path, or "" when the save dialog was cancelled. */                                               \
   static QCoro::Task<QString> exporting(std::vector<E> records, std::optional<QString> label);                     \
   /* The header row and the rows of the fields' samples. */                                                      \
-  static QString generateEmptyTemplate();                                                                          \
-  /* Maps another header row onto the template first; a required column that cannot be found is an error. */     \
+  static QString generateEmptyTemplate();
+// Maps another header row onto the template first; a required column that
+// cannot be found is an error. A row that does not read (a required date
+// missing or unreadable) is skipped and logged.
+#define SARVEL_CSV_FILE_IMPORT_CALLS(E, importing)                                                                 \
   static QCoro::Task<std::vector<E>> importing(QString parishId, QString text);                                    \
-  /* A row that does not read (a required date missing or unreadable) is skipped and logged. */                    \
   static std::vector<E> parseCsvString(const QString &text, const QString &parishId);
+// The same where the import's summary lists the rows skipped: `rowErrors`,
+// when given, receives one line per row ("Wiersz 3: ...").
+#define SARVEL_CSV_FILE_IMPORT_CALLS_LISTING_ROWS(E, importing)                                                    \
+  static QCoro::Task<std::vector<E>> importing(QString parishId, QString text,                                     \
+                                               std::shared_ptr<QStringList> rowErrors = {});                      \
+  static std::vector<E> parseCsvString(const QString &text, const QString &parishId, QStringList *rowErrors = nullptr);
+#define SARVEL_CSV_FILE_CALLS(E, build, exporting, importing)                                                      \
+  SARVEL_CSV_FILE_EXPORT_CALLS(E, build, exporting)                                                                \
+  SARVEL_CSV_FILE_IMPORT_CALLS(E, importing)
 
 // Their definitions over a registers::RegisterCsvFile<E> `file` (an expression that gives it).
-#define SARVEL_CSV_FILE_FORWARDS(Class, E, build, exporting, importing, file)                                      \
+#define SARVEL_CSV_FILE_EXPORT_FORWARDS(Class, E, build, exporting, file)                                          \
   const QStringList &Class::headers() { return file.headers(); }                                                   \
+  const QStringList &Class::requiredHeaders() { return file.required(); }                                          \
   QString Class::build(const std::vector<E> &records) { return file.text(records); }                              \
   QCoro::Task<QString> Class::exporting(std::vector<E> records, std::optional<QString> label) {                    \
     return file.save(records, std::move(label));                                                                   \
   }                                                                                                                \
-  QString Class::generateEmptyTemplate() { return file.emptyTemplate(); }                                          \
+  QString Class::generateEmptyTemplate() { return file.emptyTemplate(); }
+#define SARVEL_CSV_FILE_FORWARDS(Class, E, build, exporting, importing, file)                                      \
+  SARVEL_CSV_FILE_EXPORT_FORWARDS(Class, E, build, exporting, file)                                                \
   QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text) { co_return file.import(text, parishId); } \
   std::vector<E> Class::parseCsvString(const QString &text, const QString &parishId) { return file.parse(text, parishId); }
+#define SARVEL_CSV_FILE_FORWARDS_LISTING_ROWS(Class, E, build, exporting, importing, file)                         \
+  SARVEL_CSV_FILE_EXPORT_FORWARDS(Class, E, build, exporting, file)                                                \
+  QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text,                                    \
+                                              std::shared_ptr<QStringList> rowErrors) {                           \
+    co_return file.import(std::move(text), parishId, rowErrors.get());                                             \
+  }                                                                                                                \
+  std::vector<E> Class::parseCsvString(const QString &text, const QString &parishId, QStringList *rowErrors) {     \
+    return file.parse(text, parishId, rowErrors);                                                                  \
+  }
 
 // The use cases named after the record (One) and its list (Many), declared in
 // the header of the repository interface: each the repository's call of that
@@ -250,6 +275,13 @@
   class Class {                                                                                                    \
    public:                                                                                                         \
     SARVEL_CSV_FILE_CALLS(E, build, exporting, importing)                                                          \
+    __VA_ARGS__                                                                                                    \
+  };
+#define SARVEL_CSV_FILE_CLASS_LISTING_ROWS(Class, E, build, exporting, importing, ...)                             \
+  class Class {                                                                                                    \
+   public:                                                                                                         \
+    SARVEL_CSV_FILE_EXPORT_CALLS(E, build, exporting)                                                              \
+    SARVEL_CSV_FILE_IMPORT_CALLS_LISTING_ROWS(E, importing)                                                        \
     __VA_ARGS__                                                                                                    \
   };
 

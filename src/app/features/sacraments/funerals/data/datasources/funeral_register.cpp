@@ -1,7 +1,6 @@
 #include "features/sacraments/funerals/data/datasources/funeral_register.h"
 
 #include "core/registers/register_description_kit.h"
-#include "core/utils/iso8601_text.h"
 
 namespace sarvel {
 
@@ -22,23 +21,6 @@ const registers::RegisterDescription &FuneralRegister::description() {
     return r;
   }();
   return d;
-}
-
-namespace {
-QString funeralAuditJson(const QDateTime &funeralDate, const QString &first, const QString &last) {
-  Json j = Json::object();
-  j["funeralDate"] = toIso8601Text(funeralDate);
-  j["deceased"] = first + QLatin1Char(' ') + last;
-  return json::dump(j);
-}
-}  // namespace
-
-QString FuneralRegister::auditValues(const Funeral &f) {
-  return funeralAuditJson(f.funeralDate, f.deceasedFirstName, f.deceasedLastName);
-}
-
-QString FuneralRegister::auditValues(const Table::Row &row) {
-  return funeralAuditJson(row.funeralDate, row.deceasedFirstName, row.deceasedLastName);
 }
 
 }  // namespace sarvel
