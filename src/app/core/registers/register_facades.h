@@ -122,6 +122,10 @@
   }                                                                                                                \
   SARVEL_REPOSITORY_DELETE(Class, One, kit)
 
+// The read of one record over the kit: a failure when there is none.
+#define SARVEL_REPOSITORY_GET(Class, E, One, kit)                                                                  \
+  QCoro::Task<::sarvel::Result<E>> Class::get##One(QString id) { return kit.get(std::move(id)); }
+
 // The constructor of a repository declared with SARVEL_REPOSITORY_CLASS.
 #define SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                        \
   Class::Class(std::shared_ptr<Local> local, std::shared_ptr<Remote> remote)                                       \
@@ -135,7 +139,7 @@
   SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                              \
   SARVEL_REPOSITORY_WATCH_AND_DELETE(Class, E, One, Many, Kit(calls(), local_, remote_))                            \
   SARVEL_REPOSITORY_WRITES(Class, E, One, Many, Kit(calls(), local_, remote_))                                      \
-  QCoro::Task<::sarvel::Result<E>> Class::get##One(QString id) { return Kit(calls(), local_, remote_).get(std::move(id)); }
+  SARVEL_REPOSITORY_GET(Class, E, One, Kit(calls(), local_, remote_))
 
 // The repository kit's calls of a local data source declared with SARVEL_LOCAL_SOURCE_CALLS.
 #define SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)                                                         \
@@ -154,13 +158,24 @@
 #define SARVEL_REPOSITORY_FEED(Kit, Local, Remote, Many, tag, noun)                                                \
   Kit::feedHooks(tag, noun, &Remote::fetch##Many, &Remote::watch##Many, &Local::storeRemote##Many)
 
+// The back-end calls every register's data source has: the parish's live
+// records, at once and (the watch) whole again after every change on the back end.
+#define SARVEL_REMOTE_READ_CALLS(E, Many, TAIL)                                                                    \
+  virtual QCoro::Task<std::vector<E>> fetch##Many(QString parishId) TAIL;                                          \
+  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) TAIL;
+// The batch upsert of a back end that takes a batch whole or fails, and the
+// deletion of many records.
+#define SARVEL_REMOTE_BATCH_CALLS(E, Many, TAIL)                                                                   \
+  virtual QCoro::Task<> addMultiple##Many(std::vector<E> records) TAIL;                                            \
+  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) TAIL;
+// The deletion of a back end that names the record's parish with it.
+#define SARVEL_REMOTE_DELETE_IN_PARISH_CALL(One, TAIL) virtual QCoro::Task<> delete##One(QString id, QString parishId) TAIL;
+
 // The back-end calls of a register whose every step fails as a
 // ServerException of its own text (registers::RegisterRemoteCalls): the
 // batch upsert gives the ids that did not reach the back end whole.
 #define SARVEL_REMOTE_SOURCE_CALLS(E, One, Many, TAIL)                                                             \
-  virtual QCoro::Task<std::vector<E>> fetch##Many(QString parishId) TAIL;                                          \
-  /* The parish's live records, whole, at once and after every change on the back end. */                         \
-  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) TAIL;                    \
+  SARVEL_REMOTE_READ_CALLS(E, Many, TAIL)                                                                          \
   virtual QCoro::Task<> add##One(E record) TAIL;                                                                   \
   virtual QCoro::Task<> upsert##One(E record) TAIL;                                                                \
   virtual QCoro::Task<> delete##One(QString id) TAIL;                                                              \

@@ -87,9 +87,7 @@ QCoro::Task<Result<Marriages>> MarriageRepositoryImpl::getMarriages(QString pari
                                     marriageDatabaseFailure(QStringLiteral("Failed to get marriages: ")));
 }
 
-QCoro::Task<Result<Marriage>> MarriageRepositoryImpl::getMarriage(QString id) {
-  return MarriageKit(marriageCalls(), local_, remote_).get(std::move(id));
-}
+SARVEL_REPOSITORY_GET(MarriageRepositoryImpl, Marriage, Marriage, MarriageKit(marriageCalls(), local_, remote_))
 
 SARVEL_REPOSITORY_DELETE(MarriageRepositoryImpl, Marriage, MarriageKit(marriageCalls(), local_, remote_))
 
