@@ -344,10 +344,15 @@
     ::sarvel::registers::RegisterRemoteCalls<Traits> remote_;                                                      \
   };
 
-#define SARVEL_REMOTE_SOURCE_DEFINITIONS(Class, E, One, Many)                                                      \
+// The constructor of a back-end data source whose kit member remote_ (a
+// RegisterRemote or RegisterRemoteCalls) is made of the REST layer, the
+// client and the device ids.
+#define SARVEL_REMOTE_SOURCE_CONSTRUCTOR(Class)                                                                    \
   Class::Class(std::shared_ptr<::sarvel::PostgrestApi> api, ::sarvel::platform::backend::SupabaseClient *client,  \
                std::shared_ptr<::sarvel::DeviceIdService> deviceIds)                                               \
-      : remote_(std::move(api), client, std::move(deviceIds)) {}                                                   \
+      : remote_(std::move(api), client, std::move(deviceIds)) {}
+#define SARVEL_REMOTE_SOURCE_DEFINITIONS(Class, E, One, Many)                                                      \
+  SARVEL_REMOTE_SOURCE_CONSTRUCTOR(Class)                                                                          \
   SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote_)
 
 // A repository over its two data sources, held as local_ and remote_

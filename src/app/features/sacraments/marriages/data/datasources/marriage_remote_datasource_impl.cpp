@@ -21,10 +21,7 @@ const registers::RemoteTexts &MarriageRemoteRegister::remoteTexts() {
   return texts;
 }
 
-MarriageRemoteDatasourceImpl::MarriageRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
-                                                           platform::backend::SupabaseClient *client,
-                                                           std::shared_ptr<DeviceIdService> deviceIds)
-    : remote_(std::move(api), client, std::move(deviceIds)) {}
+SARVEL_REMOTE_SOURCE_CONSTRUCTOR(MarriageRemoteDatasourceImpl)
 
 Json MarriageRemoteDatasourceImpl::directRow(const Marriage &marriage, const QString &deviceId) {
   Json row = MarriageModel::fromEntity(marriage).toJson();
