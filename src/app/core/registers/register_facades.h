@@ -182,9 +182,17 @@
   virtual QCoro::Task<QStringList> addMultiple##Many(std::vector<E> records) TAIL;                                 \
   virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) TAIL;
 
-// Their definitions over a RegisterRemoteCalls `remote`, but for the watch.
+// The fetch and the watch over a RegisterRemoteCalls `remote`.
+#define SARVEL_REMOTE_FETCH_FORWARD(Class, E, Many, remote)                                                        \
+  QCoro::Task<std::vector<E>> Class::fetch##Many(QString parishId) { return remote.fetch(std::move(parishId)); }
+#define SARVEL_REMOTE_WATCH_FORWARD(Class, E, Many, remote)                                                        \
+  ::sarvel::platform::state::Stream<std::vector<E>> Class::watch##Many(QString parishId) {                         \
+    return remote.watch(std::move(parishId));                                                                      \
+  }
+
+// The definitions of SARVEL_REMOTE_SOURCE_CALLS over a RegisterRemoteCalls `remote`, but for the watch.
 #define SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote)                                                 \
-  QCoro::Task<std::vector<E>> Class::fetch##Many(QString parishId) { return remote.fetch(std::move(parishId)); }   \
+  SARVEL_REMOTE_FETCH_FORWARD(Class, E, Many, remote)                                                              \
   QCoro::Task<> Class::add##One(E record) { return remote.add(std::move(record)); }                               \
   QCoro::Task<> Class::upsert##One(E record) { return remote.update(std::move(record)); }                         \
   QCoro::Task<> Class::delete##One(QString id) { return remote.remove(std::move(id)); }                           \
