@@ -174,8 +174,9 @@ TEST_F(FuneralRepositoryTest, AFailedBackEndWriteLeavesTheEntrySavedLocally) {
   ASSERT_TRUE(await(repository->deleteMultipleFunerals("p1", {funeralId("a")})).isSuccess());
   EXPECT_TRUE(logs.contains("[FuneralRepository] Remote bulk delete failed (non-blocking): Instance of 'ServerException'"));
 
+  // An entry already gone is deleted already; with no parish to name, the back end is not asked.
   const int before = remote->calls.size();
-  EXPECT_EQ(await(repository->deleteFuneral(funeralId("nobody"))).failure(), LocalFailure("Funeral not found locally."));
+  EXPECT_TRUE(await(repository->deleteFuneral(funeralId("nobody"))).isSuccess());
   EXPECT_EQ(remote->calls.size(), before);
 }
 
@@ -207,6 +208,8 @@ TEST_F(FuneralRepositoryTest, LocalErrorsBecomeFailures) {
     EXPECT_EQ(await(failing.addMultipleFunerals({entry("a", "")})).failure(), c.write);
     EXPECT_EQ(await(failing.addMultipleFuneralsWithStats({entry("a", "")}, false)).failure(), c.write);
     EXPECT_EQ(await(failing.deleteMultipleFunerals("p1", {"x"})).failure(), c.write);
+    // A deletion whose read of the entry fails is no deletion of an entry already gone.
+    EXPECT_EQ(await(failing.deleteFuneral("x")).failure(), c.write);
     EXPECT_EQ(await(failing.getFuneral("x")).failure(), c.read);
     EXPECT_EQ(await(failing.getAllActNumbers("p1")).failure(), c.numbers);
   }

@@ -209,6 +209,12 @@ TEST_F(MarriageRepositoryBackendTest, DeletionsReachTheBackEndOnlyForStoredRecor
   EXPECT_TRUE(await(repository_->addMultipleMarriages(again)).isSuccess());
   EXPECT_EQ(real_->column("SELECT is_deleted || is_synced FROM marriages WHERE id IN ('m2', 'm3')"), (QStringList{"10", "10"}));
   EXPECT_EQ(remoteRow("m2")["is_deleted"], true);
+
+  // A deletion whose read cannot run is a failure, never taken for a record already gone.
+  await(real_->db->close());
+  const auto unread = await(repository_->deleteMarriage("m1"));
+  ASSERT_TRUE(unread.isFailure());
+  EXPECT_TRUE(unread.failure().message().startsWith("Failed to delete marriage: ")) << unread.failure().message().toStdString();
 }
 
 TEST_F(MarriageRepositoryBackendTest, ABulkAddSendsAndMarksOnlyWhatItStoredUnderTheFileIds) {

@@ -3,9 +3,15 @@
 // Audit values a register writes of its records' numbers.
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace sarvel::registers {
+
+// The members as one JSON object of texts, in the order given: the audit
+// values of a record that the register names itself.
+QString auditJson(std::initializer_list<std::pair<const char *, QString>> members);
 
 // {"certificateNumber", "bookNumber", "pageNumber", "entryNumber"}: the act
 // number and the place in the parish book, each a JSON string; an absent one

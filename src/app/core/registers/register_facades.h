@@ -112,12 +112,19 @@
     return kit.actNumbers(std::move(parishId));                                                                    \
   }
 
-// The watch and the deletion over the kit, where the register has no rule of its own for them.
+// The deletion over the kit; the watch and the deletion, where the register
+// has no rule of its own for them.
+#define SARVEL_REPOSITORY_DELETE(Class, One, kit)                                                                  \
+  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::delete##One(QString id) { return kit.remove(std::move(id)); }
 #define SARVEL_REPOSITORY_WATCH_AND_DELETE(Class, E, One, Many, kit)                                              \
   ::sarvel::platform::state::Stream<::sarvel::Result<std::vector<E>>> Class::watch##Many(QString parishId) {      \
     return kit.watch(std::move(parishId));                                                                         \
   }                                                                                                                \
-  QCoro::Task<::sarvel::Result<::sarvel::Unit>> Class::delete##One(QString id) { return kit.remove(std::move(id)); }
+  SARVEL_REPOSITORY_DELETE(Class, One, kit)
+
+// The read of one record over the kit: a failure when there is none.
+#define SARVEL_REPOSITORY_GET(Class, E, One, kit)                                                                  \
+  QCoro::Task<::sarvel::Result<E>> Class::get##One(QString id) { return kit.get(std::move(id)); }
 
 // The constructor of a repository declared with SARVEL_REPOSITORY_CLASS.
 #define SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                        \
@@ -132,7 +139,7 @@
   SARVEL_REPOSITORY_CONSTRUCTOR(Class, Local, Remote)                                                              \
   SARVEL_REPOSITORY_WATCH_AND_DELETE(Class, E, One, Many, Kit(calls(), local_, remote_))                            \
   SARVEL_REPOSITORY_WRITES(Class, E, One, Many, Kit(calls(), local_, remote_))                                      \
-  QCoro::Task<::sarvel::Result<E>> Class::get##One(QString id) { return Kit(calls(), local_, remote_).get(std::move(id)); }
+  SARVEL_REPOSITORY_GET(Class, E, One, Kit(calls(), local_, remote_))
 
 // The repository kit's calls of a local data source declared with SARVEL_LOCAL_SOURCE_CALLS.
 #define SARVEL_REPOSITORY_LOCAL_CALLS(c, Local, One, Many)                                                         \
@@ -151,22 +158,41 @@
 #define SARVEL_REPOSITORY_FEED(Kit, Local, Remote, Many, tag, noun)                                                \
   Kit::feedHooks(tag, noun, &Remote::fetch##Many, &Remote::watch##Many, &Local::storeRemote##Many)
 
+// The back-end calls every register's data source has: the parish's live
+// records, at once and (the watch) whole again after every change on the back end.
+#define SARVEL_REMOTE_READ_CALLS(E, Many, TAIL)                                                                    \
+  virtual QCoro::Task<std::vector<E>> fetch##Many(QString parishId) TAIL;                                          \
+  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) TAIL;
+// The batch upsert of a back end that takes a batch whole or fails, and the
+// deletion of many records.
+#define SARVEL_REMOTE_BATCH_CALLS(E, Many, TAIL)                                                                   \
+  virtual QCoro::Task<> addMultiple##Many(std::vector<E> records) TAIL;                                            \
+  virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) TAIL;
+// The deletion of a back end that names the record's parish with it.
+#define SARVEL_REMOTE_DELETE_IN_PARISH_CALL(One, TAIL) virtual QCoro::Task<> delete##One(QString id, QString parishId) TAIL;
+
 // The back-end calls of a register whose every step fails as a
 // ServerException of its own text (registers::RegisterRemoteCalls): the
 // batch upsert gives the ids that did not reach the back end whole.
 #define SARVEL_REMOTE_SOURCE_CALLS(E, One, Many, TAIL)                                                             \
-  virtual QCoro::Task<std::vector<E>> fetch##Many(QString parishId) TAIL;                                          \
-  /* The parish's live records, whole, at once and after every change on the back end. */                         \
-  virtual ::sarvel::platform::state::Stream<std::vector<E>> watch##Many(QString parishId) TAIL;                    \
+  SARVEL_REMOTE_READ_CALLS(E, Many, TAIL)                                                                          \
   virtual QCoro::Task<> add##One(E record) TAIL;                                                                   \
   virtual QCoro::Task<> upsert##One(E record) TAIL;                                                                \
   virtual QCoro::Task<> delete##One(QString id) TAIL;                                                              \
   virtual QCoro::Task<QStringList> addMultiple##Many(std::vector<E> records) TAIL;                                 \
   virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) TAIL;
 
-// Their definitions over a RegisterRemoteCalls `remote`, but for the watch.
+// The fetch and the watch over a RegisterRemoteCalls `remote`.
+#define SARVEL_REMOTE_FETCH_FORWARD(Class, E, Many, remote)                                                        \
+  QCoro::Task<std::vector<E>> Class::fetch##Many(QString parishId) { return remote.fetch(std::move(parishId)); }
+#define SARVEL_REMOTE_WATCH_FORWARD(Class, E, Many, remote)                                                        \
+  ::sarvel::platform::state::Stream<std::vector<E>> Class::watch##Many(QString parishId) {                         \
+    return remote.watch(std::move(parishId));                                                                      \
+  }
+
+// The definitions of SARVEL_REMOTE_SOURCE_CALLS over a RegisterRemoteCalls `remote`, but for the watch.
 #define SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote)                                                 \
-  QCoro::Task<std::vector<E>> Class::fetch##Many(QString parishId) { return remote.fetch(std::move(parishId)); }   \
+  SARVEL_REMOTE_FETCH_FORWARD(Class, E, Many, remote)                                                              \
   QCoro::Task<> Class::add##One(E record) { return remote.add(std::move(record)); }                               \
   QCoro::Task<> Class::upsert##One(E record) { return remote.update(std::move(record)); }                         \
   QCoro::Task<> Class::delete##One(QString id) { return remote.remove(std::move(id)); }                           \
@@ -186,28 +212,53 @@
 // The calls of a register's CSV file (static, in its CSV data source), named
 // after its record E: the export text `build`, the save `exporting`, the
 // import `importing`.
-#define SARVEL_CSV_FILE_CALLS(E, build, exporting, importing)                                                      \
+#define SARVEL_CSV_FILE_EXPORT_CALLS(E, build, exporting)                                                          \
+  /* The columns in file order, and those an imported file must have. */                                          \
   static const QStringList &headers();                                                                             \
+  static const QStringList &requiredHeaders();                                                                     \
   static QString build(const std::vector<E> &records);                                                             \
   /* The written path, or "" when the save dialog was cancelled. */                                               \
   static QCoro::Task<QString> exporting(std::vector<E> records, std::optional<QString> label);                     \
   /* The header row and the rows of the fields' samples. */                                                      \
-  static QString generateEmptyTemplate();                                                                          \
-  /* Maps another header row onto the template first; a required column that cannot be found is an error. */     \
+  static QString generateEmptyTemplate();
+// Maps another header row onto the template first; a required column that
+// cannot be found is an error. A row that does not read (a required date
+// missing or unreadable) is skipped and logged.
+#define SARVEL_CSV_FILE_IMPORT_CALLS(E, importing)                                                                 \
   static QCoro::Task<std::vector<E>> importing(QString parishId, QString text);                                    \
-  /* A row that does not read (a required date missing or unreadable) is skipped and logged. */                    \
   static std::vector<E> parseCsvString(const QString &text, const QString &parishId);
+// The same where the import's summary lists the rows skipped: `rowErrors`,
+// when given, receives one line per row ("Wiersz 3: ...").
+#define SARVEL_CSV_FILE_IMPORT_CALLS_LISTING_ROWS(E, importing)                                                    \
+  static QCoro::Task<std::vector<E>> importing(QString parishId, QString text,                                     \
+                                               std::shared_ptr<QStringList> rowErrors = {});                      \
+  static std::vector<E> parseCsvString(const QString &text, const QString &parishId, QStringList *rowErrors = nullptr);
+#define SARVEL_CSV_FILE_CALLS(E, build, exporting, importing)                                                      \
+  SARVEL_CSV_FILE_EXPORT_CALLS(E, build, exporting)                                                                \
+  SARVEL_CSV_FILE_IMPORT_CALLS(E, importing)
 
 // Their definitions over a registers::RegisterCsvFile<E> `file` (an expression that gives it).
-#define SARVEL_CSV_FILE_FORWARDS(Class, E, build, exporting, importing, file)                                      \
+#define SARVEL_CSV_FILE_EXPORT_FORWARDS(Class, E, build, exporting, file)                                          \
   const QStringList &Class::headers() { return file.headers(); }                                                   \
+  const QStringList &Class::requiredHeaders() { return file.required(); }                                          \
   QString Class::build(const std::vector<E> &records) { return file.text(records); }                              \
   QCoro::Task<QString> Class::exporting(std::vector<E> records, std::optional<QString> label) {                    \
     return file.save(records, std::move(label));                                                                   \
   }                                                                                                                \
-  QString Class::generateEmptyTemplate() { return file.emptyTemplate(); }                                          \
+  QString Class::generateEmptyTemplate() { return file.emptyTemplate(); }
+#define SARVEL_CSV_FILE_FORWARDS(Class, E, build, exporting, importing, file)                                      \
+  SARVEL_CSV_FILE_EXPORT_FORWARDS(Class, E, build, exporting, file)                                                \
   QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text) { co_return file.import(text, parishId); } \
   std::vector<E> Class::parseCsvString(const QString &text, const QString &parishId) { return file.parse(text, parishId); }
+#define SARVEL_CSV_FILE_FORWARDS_LISTING_ROWS(Class, E, build, exporting, importing, file)                         \
+  SARVEL_CSV_FILE_EXPORT_FORWARDS(Class, E, build, exporting, file)                                                \
+  QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text,                                    \
+                                              std::shared_ptr<QStringList> rowErrors) {                           \
+    co_return file.import(std::move(text), parishId, rowErrors.get());                                             \
+  }                                                                                                                \
+  std::vector<E> Class::parseCsvString(const QString &text, const QString &parishId, QStringList *rowErrors) {     \
+    return file.parse(text, parishId, rowErrors);                                                                  \
+  }
 
 // The use cases named after the record (One) and its list (Many), declared in
 // the header of the repository interface: each the repository's call of that
@@ -247,6 +298,13 @@
   class Class {                                                                                                    \
    public:                                                                                                         \
     SARVEL_CSV_FILE_CALLS(E, build, exporting, importing)                                                          \
+    __VA_ARGS__                                                                                                    \
+  };
+#define SARVEL_CSV_FILE_CLASS_LISTING_ROWS(Class, E, build, exporting, importing, ...)                             \
+  class Class {                                                                                                    \
+   public:                                                                                                         \
+    SARVEL_CSV_FILE_EXPORT_CALLS(E, build, exporting)                                                              \
+    SARVEL_CSV_FILE_IMPORT_CALLS_LISTING_ROWS(E, importing)                                                        \
     __VA_ARGS__                                                                                                    \
   };
 
@@ -294,10 +352,15 @@
     ::sarvel::registers::RegisterRemoteCalls<Traits> remote_;                                                      \
   };
 
-#define SARVEL_REMOTE_SOURCE_DEFINITIONS(Class, E, One, Many)                                                      \
+// The constructor of a back-end data source whose kit member remote_ (a
+// RegisterRemote or RegisterRemoteCalls) is made of the REST layer, the
+// client and the device ids.
+#define SARVEL_REMOTE_SOURCE_CONSTRUCTOR(Class)                                                                    \
   Class::Class(std::shared_ptr<::sarvel::PostgrestApi> api, ::sarvel::platform::backend::SupabaseClient *client,  \
                std::shared_ptr<::sarvel::DeviceIdService> deviceIds)                                               \
-      : remote_(std::move(api), client, std::move(deviceIds)) {}                                                   \
+      : remote_(std::move(api), client, std::move(deviceIds)) {}
+#define SARVEL_REMOTE_SOURCE_DEFINITIONS(Class, E, One, Many)                                                      \
+  SARVEL_REMOTE_SOURCE_CONSTRUCTOR(Class)                                                                          \
   SARVEL_REMOTE_SOURCE_FORWARDS(Class, E, One, Many, remote_)
 
 // A repository over its two data sources, held as local_ and remote_

@@ -194,6 +194,9 @@ struct RepositoryCalls {
   // and the deletions.
   QCoro::Task<QStringList> (*send)(std::shared_ptr<Remote>, Entities, SendKind) = nullptr;
   QCoro::Task<> (Remote::*removeRemote)(QString) = nullptr;
+  // Where given instead, the back end's deletion names the record's parish:
+  // the record is read first and the back end hears only of one that was there.
+  QCoro::Task<> (Remote::*removeRemoteInParish)(QString, QString) = nullptr;
   QCoro::Task<> (Remote::*removeManyRemote)(QStringList) = nullptr;
   // Where given, a single add, update or deletion goes up on its own after
   // the local step, bounded by this many milliseconds (read as it starts);
@@ -399,6 +402,7 @@ class RegisterRepositoryKit {
           calls, local, id, [calls, local, id] { return ((*local).*(calls->remove))(id); }, calls->failures.remove,
           std::move(send), calls->sendFailed.remove);
     }
+    if (calls->removeRemoteInParish) return removeInParish(std::move(id));
     std::function<QCoro::Task<>()> send;
     if (usesBackend()) send = [calls, remote, id] { return ((*remote).*(calls->removeRemote))(id); };
     return mirror([calls, local, id] { return ((*local).*(calls->remove))(id); }, calls->failures.remove,
@@ -502,6 +506,34 @@ class RegisterRepositoryKit {
                                   std::shared_ptr<QStringList> marked) {
     if (marked->isEmpty()) co_return;
     auto sending = ((*remote).*(calls->removeManyRemote))(*marked);
+    co_await sending;
+  }
+
+  // A record already gone is deleted already: the deletion succeeds and the
+  // back end, with no parish to name, is not asked. A failed read fails the
+  // deletion as a failed local step does.
+  QCoro::Task<Result<Unit>> removeInParish(QString id) const {
+    const Calls *calls = calls_;
+    auto local = local_;
+    auto remote = remote_;
+    auto parish = std::make_shared<std::optional<QString>>();
+    std::function<QCoro::Task<>()> send;
+    if (usesBackend()) send = [calls, remote, id, parish] { return sendInParish(calls, remote, id, parish); };
+    return mirror([calls, local, id, parish] { return readThenRemove(calls, local, id, parish); },
+                  calls->failures.remove, std::move(send), calls->sendFailed.remove);
+  }
+  static QCoro::Task<> readThenRemove(const Calls *calls, std::shared_ptr<Local> local, QString id,
+                                      std::shared_ptr<std::optional<QString>> parish) {
+    auto reading = ((*local).*(calls->find))(id);
+    const std::optional<Entity> found = co_await reading;
+    auto removing = ((*local).*(calls->remove))(id);
+    co_await removing;
+    if (found) *parish = calls->keys(*found).parishId;
+  }
+  static QCoro::Task<> sendInParish(const Calls *calls, std::shared_ptr<Remote> remote, QString id,
+                                    std::shared_ptr<std::optional<QString>> parish) {
+    if (!*parish) co_return;
+    auto sending = ((*remote).*(calls->removeRemoteInParish))(id, **parish);
     co_await sending;
   }
 

@@ -52,8 +52,6 @@ const registers::RegisterCsvFile<BaptismColumns, Baptism> &baptismCsv() {
 SARVEL_CSV_FILE_FORWARDS(BaptismCsvDataSource, Baptism, buildCsvString, exportBaptismsToCsv, importBaptismsFromCsv,
                          baptismCsv())
 
-const QStringList &BaptismCsvDataSource::requiredHeaders() { return baptismCsv().required(); }
-
 std::vector<Baptism> BaptismCsvDataSource::parseRows(const CsvRows &rows, const QString &parishId) {
   return baptismCsv().parseRows(rows, parishId);
 }

@@ -10,7 +10,6 @@
 namespace sarvel {
 
 SARVEL_CSV_FILE_CLASS(BaptismCsvDataSource, Baptism, buildCsvString, exportBaptismsToCsv, importBaptismsFromCsv,
-                      static const QStringList &requiredHeaders();
                       // The same from a file's rows, header row first.
                       static std::vector<Baptism> parseRows(const QList<QStringList> &rows, const QString &parishId);)
 

@@ -1,5 +1,6 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 
+#include "core/registers/register_audit.h"
 #include "core/registers/register_description_kit.h"
 #include "core/registers/register_local_store_impl.h"
 #include "core/utils/iso8601_text.h"
@@ -15,11 +16,8 @@ const registers::RegisterDescription &BaptismRegister::description() {
 
 namespace {
 QString baptismAuditJson(const QString &number, const QString &first, const QString &last, const QDateTime &date) {
-  Json j = Json::object();
-  j["baptismNumber"] = number;
-  j["baptized"] = first + QLatin1Char(' ') + last;
-  j["baptismDate"] = toIso8601Text(date);
-  return json::dump(j);
+  return registers::auditJson(
+      {{"baptismNumber", number}, {"baptized", first + QLatin1Char(' ') + last}, {"baptismDate", toIso8601Text(date)}});
 }
 }  // namespace
 

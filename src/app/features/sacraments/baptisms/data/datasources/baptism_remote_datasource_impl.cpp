@@ -18,10 +18,7 @@ const registers::BackendRows<BaptismColumns> &baptismBackendRows() {
 
 }  // namespace
 
-BaptismRemoteDatasourceImpl::BaptismRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
-                                                         platform::backend::SupabaseClient *client,
-                                                         std::shared_ptr<DeviceIdService> deviceId)
-    : remote_(std::move(api), client, std::move(deviceId)) {}
+SARVEL_REMOTE_SOURCE_CONSTRUCTOR(BaptismRemoteDatasourceImpl)
 
 // Not synchronised, not deleted, the mother's address flag false.
 std::optional<Baptism> BaptismRemoteRegister::readRemote(const Json &row, const QString &) {

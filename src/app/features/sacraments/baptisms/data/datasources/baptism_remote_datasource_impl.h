@@ -9,14 +9,13 @@
 
 #include "core/registers/register_remote.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
 #include "platform/json/json.h"
 
 namespace sarvel {
 
 // The baptism register's back-end mapping for the register kit.
-struct BaptismRemoteRegister {
-  using Entity = Baptism;
-  static QString table() { return QStringLiteral("baptisms"); }
+struct BaptismRemoteRegister : BaptismKind {
   static std::optional<Baptism> readRemote(const Json &row, const QString &parishId);
   static Json remoteRow(const Baptism &baptism, const QString &deviceId);
   static QString id(const Baptism &baptism) { return baptism.id(); }
@@ -27,11 +26,9 @@ class BaptismRemoteDatasourceImpl : public BaptismRemoteDatasource {
   BaptismRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
                               std::shared_ptr<DeviceIdService> deviceId);
 
-  QCoro::Task<std::vector<Baptism>> fetchBaptisms(QString parishId) override;
-  platform::state::Stream<std::vector<Baptism>> watchBaptisms(QString parishId) override;
+  SARVEL_REMOTE_READ_CALLS(Baptism, Baptisms, override)
   QCoro::Task<> deleteBaptism(QString id) override;
-  QCoro::Task<> deleteMultipleBaptisms(QStringList ids) override;
-  QCoro::Task<> addMultipleBaptisms(std::vector<Baptism> baptisms) override;
+  SARVEL_REMOTE_BATCH_CALLS(Baptism, Baptisms, override)
 
   // A back-end row as a record; none for a row marked deleted. Throws
   // FormatException for a row without id or parish, with a baptism date

@@ -26,11 +26,8 @@ QCoro::Task<QStringList> baptismSend(std::shared_ptr<BaptismRemoteDatasource> re
 const BaptismKit::Calls &baptismCalls() {
   static const BaptismKit::Calls calls = [] {
     BaptismKit::Calls c;
-    c.description = &BaptismRegister::description;
-    c.keys = &BaptismRegister::keys;
-    c.feed = SARVEL_REPOSITORY_FEED(BaptismKit, BaptismLocalDatasource, BaptismRemoteDatasource, Baptisms,
-                                    QStringLiteral("[Baptisms]"), QStringLiteral("baptisms"));
-    SARVEL_REPOSITORY_LOCAL_CALLS(c, BaptismLocalDatasource, Baptism, Baptisms)
+    SARVEL_REPOSITORY_KIND_CALLS(c, BaptismKit, BaptismRegister, BaptismLocalDatasource, BaptismRemoteDatasource,
+                                 Baptism, Baptisms, QStringLiteral("[Baptisms]"), QStringLiteral("baptisms"))
     c.importsUnsynced = false;
     c.send = &baptismSend;
     c.removeRemote = &BaptismRemoteDatasource::deleteBaptism;
@@ -84,12 +81,7 @@ QCoro::Task<Result<Baptisms>> BaptismRepositoryImpl::getBaptisms(QString parishI
   co_return records;
 }
 
-QCoro::Task<Result<Baptism>> BaptismRepositoryImpl::getBaptism(QString id) {
-  return BaptismKit(baptismCalls(), local_, remote_).get(std::move(id));
-}
-
-QCoro::Task<Result<Unit>> BaptismRepositoryImpl::deleteBaptism(QString id) {
-  return BaptismKit(baptismCalls(), local_, remote_).remove(std::move(id));
-}
+SARVEL_REPOSITORY_GET(BaptismRepositoryImpl, Baptism, Baptism, BaptismKit(baptismCalls(), local_, remote_))
+SARVEL_REPOSITORY_DELETE(BaptismRepositoryImpl, Baptism, BaptismKit(baptismCalls(), local_, remote_))
 
 }  // namespace sarvel

@@ -39,6 +39,4 @@ const registers::RegisterCsvFile<Confirmation> &confirmationCsv() {
 SARVEL_CSV_FILE_FORWARDS(ConfirmationCsvDataSource, Confirmation, buildCsv,
                          exportConfirmationsToCsv, importConfirmationsFromCsv, confirmationCsv())
 
-const QStringList &ConfirmationCsvDataSource::requiredHeaders() { return confirmationCsv().required(); }
-
 }  // namespace sarvel

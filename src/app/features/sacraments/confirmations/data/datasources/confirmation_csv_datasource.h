@@ -9,6 +9,6 @@
 namespace sarvel {
 
 SARVEL_CSV_FILE_CLASS(ConfirmationCsvDataSource, Confirmation, buildCsv, exportConfirmationsToCsv,
-                      importConfirmationsFromCsv, static const QStringList &requiredHeaders();)
+                      importConfirmationsFromCsv)
 
 }  // namespace sarvel

@@ -51,6 +51,4 @@ SARVEL_CSV_FILE_FORWARDS(FirstCommunionCsvDataSource, FirstCommunion, buildCsv,
 
 const QSet<QString> &FirstCommunionCsvDataSource::optionalHeaders() { return firstCommunionCsv().optional(); }
 
-QStringList FirstCommunionCsvDataSource::requiredHeaders() { return firstCommunionCsv().required(); }
-
 }  // namespace sarvel

@@ -15,7 +15,6 @@ namespace sarvel {
 SARVEL_CSV_FILE_CLASS(FirstCommunionCsvDataSource, FirstCommunion, buildCsv, exportFirstCommunions,
                       importFirstCommunionsFromCsv,
                       // The headers a file may lack, aliases included.
-                      static const QSet<QString> &optionalHeaders();
-                      static QStringList requiredHeaders();)
+                      static const QSet<QString> &optionalHeaders();)
 
 }  // namespace sarvel

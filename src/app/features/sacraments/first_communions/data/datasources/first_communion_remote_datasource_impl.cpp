@@ -98,10 +98,6 @@ Json FirstCommunionRemoteRegister::remoteRow(const FirstCommunion &entry, const 
 }
 
 SARVEL_REMOTE_SOURCE_DEFINITIONS(FirstCommunionRemoteDatasourceImpl, FirstCommunion, FirstCommunion, FirstCommunions)
-
-platform::state::Stream<std::vector<FirstCommunion>> FirstCommunionRemoteDatasourceImpl::watchFirstCommunions(
-    QString parishId) {
-  return remote_.watch(std::move(parishId));
-}
+SARVEL_REMOTE_WATCH_FORWARD(FirstCommunionRemoteDatasourceImpl, FirstCommunion, FirstCommunions, remote_)
 
 }  // namespace sarvel

@@ -70,28 +70,12 @@ const registers::RegisterCsvFile<Funeral> &funeralCsv() {
 
 }  // namespace
 
-const QStringList &FuneralCsvDataSource::headers() { return funeralCsv().headers(); }
-const QStringList &FuneralCsvDataSource::requiredHeaders() { return funeralCsv().required(); }
+SARVEL_CSV_FILE_FORWARDS_LISTING_ROWS(FuneralCsvDataSource, Funeral, buildCsvString, exportFuneralsToCsv,
+                                      importFuneralsFromCsv, funeralCsv())
+
 const QSet<QString> &FuneralCsvDataSource::optionalHeaders() { return funeralCsv().optional(); }
-QString FuneralCsvDataSource::buildCsvString(const std::vector<Funeral> &entries) { return funeralCsv().text(entries); }
-QString FuneralCsvDataSource::generateEmptyTemplate() { return funeralCsv().emptyTemplate(); }
 Funeral FuneralCsvDataSource::entryOf(const CsvRow &row, const QString &parishId) {
   return funeralCsv().record(row, parishId);
-}
-
-QCoro::Task<QString> FuneralCsvDataSource::exportFuneralsToCsv(std::vector<Funeral> entries,
-                                                               std::optional<QString> label) {
-  return funeralCsv().save(entries, std::move(label));
-}
-
-QCoro::Task<std::vector<Funeral>> FuneralCsvDataSource::importFuneralsFromCsv(QString parishId, QString text,
-                                                                              std::shared_ptr<QStringList> rowErrors) {
-  co_return funeralCsv().import(std::move(text), parishId, rowErrors.get());
-}
-
-std::vector<Funeral> FuneralCsvDataSource::parseCsvString(const QString &text, const QString &parishId,
-                                                          QStringList *rowErrors) {
-  return funeralCsv().parse(text, parishId, rowErrors);
 }
 
 std::optional<QDateTime> FuneralCsvDataSource::parseDateTimeOrTime(const CsvRow &row, const QString &header,

@@ -2,7 +2,6 @@
 
 #include "core/registers/register_description_kit.h"
 #include "core/registers/register_local_store_impl.h"
-#include "core/utils/iso8601_text.h"
 
 namespace sarvel {
 
@@ -23,23 +22,6 @@ const registers::RegisterDescription &FuneralRegister::description() {
     return r;
   }();
   return d;
-}
-
-namespace {
-QString funeralAuditJson(const QDateTime &funeralDate, const QString &first, const QString &last) {
-  Json j = Json::object();
-  j["funeralDate"] = toIso8601Text(funeralDate);
-  j["deceased"] = first + QLatin1Char(' ') + last;
-  return json::dump(j);
-}
-}  // namespace
-
-QString FuneralRegister::auditValues(const Funeral &f) {
-  return funeralAuditJson(f.funeralDate, f.deceasedFirstName, f.deceasedLastName);
-}
-
-QString FuneralRegister::auditValues(const Table::Row &row) {
-  return funeralAuditJson(row.funeralDate, row.deceasedFirstName, row.deceasedLastName);
 }
 
 }  // namespace sarvel

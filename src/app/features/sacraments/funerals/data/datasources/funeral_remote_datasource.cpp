@@ -5,15 +5,7 @@
 
 namespace sarvel {
 
-namespace {
-
 using FuneralRemoteCalls = registers::RemoteCalls<FuneralRemoteRegister>;
-
-Json funeralRemoteBatchLine(const Funeral &f) {
-  return FuneralRemoteCalls::placeLine("remote_batch_upsert", f.id, f.parishId);
-}
-
-}  // namespace
 
 // The REST layer stores the act number, the priest and the burial place under
 // the back end's own names; they are read back under the register's.
@@ -67,7 +59,9 @@ QCoro::Task<> FuneralRemoteDatasourceImpl::deleteFuneral(QString id, QString par
 QCoro::Task<> FuneralRemoteDatasourceImpl::addMultipleFunerals(std::vector<Funeral> funerals) {
   return FuneralRemoteCalls::upsertAll(remote_, std::move(funerals),
                                        QStringLiteral("Funerals not stored whole by the back end: "),
-                                       funeralRemoteBatchLine);
+                                       [](const Funeral &f) {
+                                         return FuneralRemoteCalls::placeLine("remote_batch_upsert", f.id, f.parishId);
+                                       });
 }
 
 QCoro::Task<> FuneralRemoteDatasourceImpl::deleteMultipleFunerals(QStringList ids) {

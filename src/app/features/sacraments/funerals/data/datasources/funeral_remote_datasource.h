@@ -13,13 +13,9 @@ namespace sarvel {
 
 // The fetch throws ServerException (unreadable rows are skipped, not
 // thrown); the writes pass the REST layer's errors on unchanged.
-SARVEL_INTERFACE(FuneralRemoteDatasource,
-                 virtual QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) = 0;
-                 virtual platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) = 0;
+SARVEL_INTERFACE(FuneralRemoteDatasource, SARVEL_REMOTE_READ_CALLS(Funeral, Funerals, = 0)
                  virtual QCoro::Task<> upsertFuneral(Funeral funeral) = 0;
-                 virtual QCoro::Task<> deleteFuneral(QString id, QString parishId) = 0;
-                 virtual QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) = 0;
-                 virtual QCoro::Task<> deleteMultipleFunerals(QStringList ids) = 0;)
+                 SARVEL_REMOTE_DELETE_IN_PARISH_CALL(Funeral, = 0) SARVEL_REMOTE_BATCH_CALLS(Funeral, Funerals, = 0))
 
 // The funeral register's back-end mapping for the register kit.
 struct FuneralRemoteRegister : FuneralKind {
@@ -34,12 +30,10 @@ class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {
   FuneralRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
                               std::shared_ptr<platform::backend::SupabaseClient> client);
 
-  QCoro::Task<std::vector<Funeral>> fetchFunerals(QString parishId) override;
-  platform::state::Stream<std::vector<Funeral>> watchFunerals(QString parishId) override;
+  SARVEL_REMOTE_READ_CALLS(Funeral, Funerals, override)
   QCoro::Task<> upsertFuneral(Funeral funeral) override;
-  QCoro::Task<> deleteFuneral(QString id, QString parishId) override;
-  QCoro::Task<> addMultipleFunerals(std::vector<Funeral> funerals) override;
-  QCoro::Task<> deleteMultipleFunerals(QStringList ids) override;
+  SARVEL_REMOTE_DELETE_IN_PARISH_CALL(Funeral, override)
+  SARVEL_REMOTE_BATCH_CALLS(Funeral, Funerals, override)
 
   // The entry's JSON with "place_of_burial" added and an empty parish as null.
   static Json upsertRow(const Funeral &funeral);

@@ -24,6 +24,7 @@ const FuneralKit::Calls &funeralCalls() {
                                  QStringLiteral("[Funerals]"), QStringLiteral("funerals"))
     c.send = &registers::sendAloneOrBatched<FuneralRemote, Funeral, &FuneralRemote::upsertFuneral,
                                            &FuneralRemote::addMultipleFunerals>;
+    c.removeRemoteInParish = &FuneralRemote::deleteFuneral;
     c.removeManyRemote = &FuneralRemote::deleteMultipleFunerals;
     c.failWith(registers::failureByKind,
                [] { return Failure(LocalFailure(QStringLiteral("Funeral not found locally."))); });
@@ -60,20 +61,6 @@ QCoro::Task<Result<std::optional<Funeral>>> FuneralRepositoryImpl::getFuneral(QS
                                    QStringLiteral("Failed to get funeral: "));
 }
 
-// The back end's deletion names the entry's parish: the entry is read first.
-QCoro::Task<Result<Unit>> FuneralRepositoryImpl::deleteFuneral(QString id) {
-  const FuneralKit kit(funeralCalls(), local_, remote_);
-  auto local = local_;
-  auto remote = remote_;
-  auto reading = kit.get(id);
-  const auto existing = co_await reading;
-  if (existing.isFailure()) co_return existing.failure();
-  const QString parishId = existing.value().parishId;
-  std::function<QCoro::Task<>()> send;
-  if (kit.usesBackend()) send = [remote, id, parishId] { return remote->deleteFuneral(id, parishId); };
-  auto deleting = FuneralKit::mirror([local, id] { return local->deleteFuneral(id); }, registers::failureByKind,
-                                     std::move(send), funeralCalls().sendFailed.remove);
-  co_return co_await deleting;
-}
+SARVEL_REPOSITORY_DELETE(FuneralRepositoryImpl, Funeral, FuneralKit(funeralCalls(), local_, remote_))
 
 }  // namespace sarvel

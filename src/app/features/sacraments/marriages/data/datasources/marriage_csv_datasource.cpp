@@ -41,6 +41,4 @@ const registers::RegisterCsvFile<Marriage> &marriageCsv() {
 SARVEL_CSV_FILE_FORWARDS(MarriageCsvDataSource, Marriage, buildCsvString,
                          exportMarriagesToCsv, importMarriagesFromCsv, marriageCsv())
 
-const QStringList &MarriageCsvDataSource::requiredHeaders() { return marriageCsv().required(); }
-
 }  // namespace sarvel

@@ -9,7 +9,6 @@
 
 namespace sarvel {
 
-SARVEL_CSV_FILE_CLASS(MarriageCsvDataSource, Marriage, buildCsvString, exportMarriagesToCsv, importMarriagesFromCsv,
-                      static const QStringList &requiredHeaders();)
+SARVEL_CSV_FILE_CLASS(MarriageCsvDataSource, Marriage, buildCsvString, exportMarriagesToCsv, importMarriagesFromCsv)
 
 }  // namespace sarvel

@@ -27,17 +27,6 @@ platform::sql::ColumnMap MarriageRegister::importColumns(const Marriage &m) {
   return cols;
 }
 
-namespace {
-QString marriageAuditJson(const QString &certificateNumber) {
-  Json j = Json::object();
-  j["certificateNumber"] = certificateNumber.toStdString();
-  return json::dump(j);
-}
-}  // namespace
-
-QString MarriageRegister::auditValues(const Marriage &m) { return marriageAuditJson(m.certificateNumber); }
-QString MarriageRegister::auditValues(const Table::Row &row) { return marriageAuditJson(row.certificateNumber); }
-
 }  // namespace sarvel
 
 SARVEL_LOCAL_STORE_INSTANCE(sarvel::MarriageRegister);

@@ -21,10 +21,7 @@ const registers::RemoteTexts &MarriageRemoteRegister::remoteTexts() {
   return texts;
 }
 
-MarriageRemoteDatasourceImpl::MarriageRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api,
-                                                           platform::backend::SupabaseClient *client,
-                                                           std::shared_ptr<DeviceIdService> deviceIds)
-    : remote_(std::move(api), client, std::move(deviceIds)) {}
+SARVEL_REMOTE_SOURCE_CONSTRUCTOR(MarriageRemoteDatasourceImpl)
 
 Json MarriageRemoteDatasourceImpl::directRow(const Marriage &marriage, const QString &deviceId) {
   Json row = MarriageModel::fromEntity(marriage).toJson();
@@ -36,13 +33,8 @@ Json MarriageRemoteDatasourceImpl::directRow(const Marriage &marriage, const QSt
   return row;
 }
 
-QCoro::Task<std::vector<Marriage>> MarriageRemoteDatasourceImpl::fetchMarriages(QString parishId) {
-  return remote_.fetch(std::move(parishId));
-}
-
-platform::state::Stream<std::vector<Marriage>> MarriageRemoteDatasourceImpl::watchMarriages(QString parishId) {
-  return remote_.watch(parishId);
-}
+SARVEL_REMOTE_FETCH_FORWARD(MarriageRemoteDatasourceImpl, Marriage, Marriages, remote_)
+SARVEL_REMOTE_WATCH_FORWARD(MarriageRemoteDatasourceImpl, Marriage, Marriages, remote_)
 
 QCoro::Task<> MarriageRemoteDatasourceImpl::addMarriage(Marriage marriage) {
   const QString number = QLatin1Char('"') + marriage.certificateNumber + QLatin1Char('"');

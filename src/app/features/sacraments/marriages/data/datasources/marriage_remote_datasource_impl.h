@@ -23,13 +23,11 @@ class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
   MarriageRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
                                std::shared_ptr<DeviceIdService> deviceIds);
 
-  QCoro::Task<std::vector<Marriage>> fetchMarriages(QString parishId) override;
-  platform::state::Stream<std::vector<Marriage>> watchMarriages(QString parishId) override;
+  SARVEL_REMOTE_READ_CALLS(Marriage, Marriages, override)
   QCoro::Task<> addMarriage(Marriage marriage) override;
   QCoro::Task<> updateMarriage(Marriage marriage) override;
-  QCoro::Task<> deleteMarriage(QString id, QString parishId) override;
-  QCoro::Task<> addMultipleMarriages(std::vector<Marriage> marriages) override;
-  QCoro::Task<> deleteMultipleMarriages(QStringList ids) override;
+  SARVEL_REMOTE_DELETE_IN_PARISH_CALL(Marriage, override)
+  SARVEL_REMOTE_BATCH_CALLS(Marriage, Marriages, override)
 
   // The direct back-end row: the model's row with the author, the minister
   // and without the banns dates.

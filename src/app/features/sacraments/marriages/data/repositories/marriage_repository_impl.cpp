@@ -10,7 +10,6 @@
 
 namespace sarvel {
 
-using platform::state::attempt;
 using platform::state::Stream;
 using registers::FailureOf;
 using registers::remoteErrorText;
@@ -40,6 +39,7 @@ const MarriageKit::Calls &marriageCalls() {
     SARVEL_REPOSITORY_KIND_CALLS(c, MarriageKit, MarriageRegister, MarriageLocalDatasource, MarriageRemoteDatasource,
                                  Marriage, Marriages, QString(), QString())
     c.send = &marriageSend;
+    c.removeRemoteInParish = &MarriageRemoteDatasource::deleteMarriage;
     c.removeManyRemote = &MarriageRemoteDatasource::deleteMultipleMarriages;
     // A failed send leaves the outbox entry of the local write, which sends it later.
     const FailureOf imported = registers::importFailing(QStringLiteral("Błąd podczas importu małżeństw: "), remoteErrorText);
@@ -87,30 +87,8 @@ QCoro::Task<Result<Marriages>> MarriageRepositoryImpl::getMarriages(QString pari
                                     marriageDatabaseFailure(QStringLiteral("Failed to get marriages: ")));
 }
 
-QCoro::Task<Result<Marriage>> MarriageRepositoryImpl::getMarriage(QString id) {
-  return MarriageKit(marriageCalls(), local_, remote_).get(std::move(id));
-}
+SARVEL_REPOSITORY_GET(MarriageRepositoryImpl, Marriage, Marriage, MarriageKit(marriageCalls(), local_, remote_))
 
-QCoro::Task<Result<Unit>> MarriageRepositoryImpl::deleteMarriage(QString id) {
-  auto local = local_;
-  auto remote = remote_;
-  const auto deleteStored = [local, id]() -> QCoro::Task<std::optional<Marriage>> {
-    auto reading = local->getMarriageById(id);
-    const std::optional<Marriage> found = co_await reading;
-    auto deleting = local->deleteMarriage(id);
-    co_await deleting;
-    co_return found;
-  };
-  auto deleting = attempt(deleteStored);
-  const auto deleted = co_await deleting;
-  if (!deleted.ok())
-    co_return DatabaseFailure(QStringLiteral("Failed to delete marriage: ") + remoteErrorText(deleted.error()));
-  if (deleted.value()) {
-    // The outbox entry of the deletion sends it later when this fails.
-    auto mirroring = attempt(remote->deleteMarriage(id, deleted.value()->parishId));
-    co_await mirroring;
-  }
-  co_return Unit{};
-}
+SARVEL_REPOSITORY_DELETE(MarriageRepositoryImpl, Marriage, MarriageKit(marriageCalls(), local_, remote_))
 
 }  // namespace sarvel
