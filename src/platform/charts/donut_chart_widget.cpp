@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QEasingCurve>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPieSeries>

@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QEasingCurve>
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
