@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
