@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -459,75 +458,6 @@ TEST(AgentBubbleTest, TablesAndNumberedListsGetTheirOwnRows) {
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->rect().contains(QRect(text->mapTo(frame, QPoint(0, 0)), text->size())));
   shot(&bubble, QStringLiteral("bubble_markup"));
-}
-
-// A bubble's labels are drawn once and shown again from that drawing: what
-// shows after a new width, font or style is what a bubble made that way
-// shows, and a selection in the user's text shows.
-TEST(AgentBubbleTest, TheKeptDrawingFollowsWidthFontStyleAndSelection) {
-  const QDateTime at(QDate(2027, 1, 14), QTime(9, 30));
-  AgentMessage user = AgentMessage::local(QStringLiteral("Pytanie o intencje na niedzielę i na poniedziałek"),
-                                          AgentMessageRole::user, QStringLiteral("s"), QStringLiteral("u"));
-  user.id = QStringLiteral("u1");
-  user.createdAt = at;
-  AgentMessage answer = assistantMessage(QStringLiteral("Odpowiedź"));
-  answer.inputTokens = 200;
-  answer.outputTokens = 150;
-  answer.latencyMs = 1200;
-  answer.createdAt = at;
-  const auto shown = [](AgentMessageBubble &b, int width) {
-    b.resize(width, b.heightForWidth(width));
-    b.show();
-    b.layout()->activate();
-    return b.grab().toImage();
-  };
-  const QString red = AgentMessageBubble::styleSheet() +
-                      QStringLiteral("#agentUserBubble QLabel#agentBubbleText, #agentUserBubble QLabel#agentMessageTime, "
-                                     "#agentAssistantBubble QLabel#agentMessageTime, QLabel#agentMetadata { color: red; }");
-  const auto embolden = [](QLabel *l) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  };
-  const auto label = [](AgentMessageBubble &b, const QString &name) { return b.findChild<QLabel *>(name); };
-  for (const AgentMessage &m : {user, answer}) {
-    SCOPED_TRACE(roleName(m.role).toStdString());
-    AgentMessageBubble bubble(m, {});
-    const QImage wide = shown(bubble, 420);
-    AgentMessageBubble narrow(m, {});
-    EXPECT_EQ(shown(bubble, 200), shown(narrow, 200));
-    EXPECT_EQ(shown(bubble, 420), wide);
-    // A new colour, then a new font: each label shows it at once.
-    const QStringList names = m.role == AgentMessageRole::user
-                                  ? QStringList{QStringLiteral("agentBubbleText"), QStringLiteral("agentMessageTime")}
-                                  : QStringList{QStringLiteral("agentMetadata"), QStringLiteral("agentMessageTime")};
-    std::vector<QImage> before;
-    for (const QString &name : names) before.push_back(label(bubble, name)->grab().toImage());
-    bubble.setStyleSheet(red);
-    shown(bubble, 420);
-    for (int i = 0; i < names.size(); ++i) {
-      SCOPED_TRACE(names[i].toStdString());
-      QLabel *kept = label(bubble, names[i]);
-      const QImage redShown = kept->grab().toImage();
-      EXPECT_NE(redShown, before[i]);
-      embolden(kept);
-      EXPECT_NE(kept->grab().toImage(), redShown);
-    }
-  }
-
-  AgentMessageBubble bubble(user, {});
-  const QImage plain = shown(bubble, 420);
-  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-  QApplication::sendEvent(&bubble, &enter);
-  auto *text = bubble.findChild<QLabel *>(QStringLiteral("agentBubbleText"));
-  ASSERT_NE(text, nullptr);
-  ASSERT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByMouse);
-  const QPoint from(2, text->height() / 4), to(text->width() - 2, text->height() * 3 / 4);
-  QTest::mousePress(text, Qt::LeftButton, {}, from);
-  QTest::mouseMove(text, to);
-  QTest::mouseRelease(text, Qt::LeftButton, {}, to);
-  ASSERT_FALSE(text->selectedText().isEmpty());
-  EXPECT_NE(bubble.grab().toImage(), plain);
 }
 
 TEST(AgentBubbleTest, MetadataShowsOnlyWhatWasMeasured) {

@@ -10,8 +10,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,66 +36,6 @@ const char *const kBubbleNavy = "#102C57";
 // becomes selectable once the pointer reaches its bubble, which is before
 // anyone can select. An answer's text selects in its own widget at no cost.
 const char *const kSelectable = "agentSelectable";
-
-// A label whose plain text is laid out and drawn once into a picture that
-// later paints show, as a scrolling conversation repaints its bubbles over
-// and over; it is drawn again when its text, size, font, colours or style
-// change, and paints itself directly once its text can be selected.
-class KeptLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent *event) override {
-    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-    if (!plain || textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
-      return QLabel::paintEvent(event);
-    const qreal dpr = devicePixelRatioF();
-    if (stale_ || kept_.isNull() || kept_.deviceIndependentSize().toSize() != size() || kept_.devicePixelRatio() != dpr ||
-        keptText_ != text()) {
-      kept_ = QPixmap(size() * dpr);
-      kept_.setDevicePixelRatio(dpr);
-      kept_.fill(Qt::transparent);
-      QPainter p(&kept_);
-      p.setFont(font());
-      p.setLayoutDirection(layoutDirection());
-      drawFrame(&p);
-      // As the label draws its plain text.
-      const int m = margin();
-      const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-      const int flags = int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0) |
-                        (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
-      QStyleOption option;
-      option.initFrom(this);
-      style()->drawItemText(&p, contentsRect().adjusted(m, m, -m, -m), flags, option.palette, isEnabled(), text(),
-                            foregroundRole());
-      keptText_ = text();
-      stale_ = false;
-    }
-    QPainter p(this);
-    const QRect exposed = event->rect() & rect();
-    p.drawPixmap(exposed, kept_, QRectF(QPointF(exposed.topLeft()) * dpr, QSizeF(exposed.size()) * dpr));
-  }
-  void changeEvent(QEvent *event) override {
-    QLabel::changeEvent(event);
-    switch (event->type()) {
-      case QEvent::FontChange:
-      case QEvent::PaletteChange:
-      case QEvent::StyleChange:
-      case QEvent::EnabledChange:
-      case QEvent::LayoutDirectionChange:
-        stale_ = true;
-        break;
-      default:
-        break;
-    }
-  }
-
- private:
-  QPixmap kept_;
-  QString keptText_;
-  bool stale_ = true;
-};
 
 QString iconGlyph(const AgentAction &a) {
   const QString icon = a.icon.value_or(QString());
@@ -242,13 +180,13 @@ void AgentMessageBubble::buildUser(const AgentMessage &m) {
   bubble->setObjectName(QStringLiteral("agentUserBubble"));
   auto *col = new QVBoxLayout(bubble);
   col->setContentsMargins(12, 8, 12, 6);
-  auto *text = new KeptLabel(m.content, bubble);  // the user's own words take no mark-up
+  auto *text = new QLabel(m.content, bubble);  // the user's own words take no mark-up
   text->setObjectName(QStringLiteral("agentBubbleText"));
   text->setTextFormat(Qt::PlainText);
   text->setWordWrap(true);
   text->setProperty(kSelectable, true);
   col->addWidget(text);
-  auto *time = new KeptLabel(timeText(m), bubble);
+  auto *time = new QLabel(timeText(m), bubble);
   time->setObjectName(QStringLiteral("agentMessageTime"));
   time->setAlignment(Qt::AlignRight);
   col->addWidget(time);
@@ -453,7 +391,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
     auto *clock = new QLabel(bubble);
     clock->setPixmap(glyphPixmap(kMarks[1].first, kMarks[1].second, devicePixelRatioF()));
     meta->addWidget(clock);
-    auto *figures = new KeptLabel(measured, bubble);
+    auto *figures = new QLabel(measured, bubble);
     figures->setObjectName(QStringLiteral("agentMetadata"));
     figures->setWordWrap(true);
     meta->addWidget(figures, 1);
@@ -473,7 +411,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
     SarvelToast::info(this, tr4("Skopiowano treść wiadomości", "Message copied", "Message copié", "Messaggio copiato"), 2000);
   });
   meta->addWidget(copy);
-  auto *time = new KeptLabel(timeText(m), bubble);
+  auto *time = new QLabel(timeText(m), bubble);
   time->setObjectName(QStringLiteral("agentMessageTime"));
   meta->addWidget(time);
   col->addLayout(meta);
