@@ -4,9 +4,16 @@
 // the application's own look (at the panel's two widths, and docked in a
 // window 1440 wide), with the longest stretch of the interface thread
 // meanwhile and how many stretches took more than a frame.
-// Run build/bench/agent_bench [--conversation].
+// Run build/bench/agent_bench [--conversation] [--only N] [--trace MS].
+// "--only N" runs only the Nth setting of the conversation (0 plain, 1 to 3
+// in the application's look), as the first one of a fresh process; "--trace
+// MS" prints, for every stretch of the interface thread longer than MS, its
+// span on the monotonic clock (for `perf script --time`) and the events that
+// took more than a millisecond in it; "--shots DIR" saves the conversation's
+// look at its top, middle and end in each width.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -29,6 +37,68 @@ using namespace sarvel;
 using test::ModelServiceStandIn;
 
 namespace {
+
+double monotonicS() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// An application that times what each event it delivers takes, for "--trace".
+class TracingApp : public QApplication {
+ public:
+  using QApplication::QApplication;
+  struct Event {
+    double at = 0, ms = 0;
+    QString what;
+  };
+  std::vector<Event> events;
+  bool tracing = false;
+  bool notify(QObject *receiver, QEvent *event) override {
+    if (!tracing || depth_ > 0) return QApplication::notify(receiver, event);
+    ++depth_;
+    const double at = monotonicS(), cpu = bench::threadCpuMs();
+    const int type = event->type();
+    const QString what = QStringLiteral("%1 %2 '%3'")
+                             .arg(type)
+                             .arg(QLatin1String(receiver->metaObject()->className()), receiver->objectName());
+    const bool out = QApplication::notify(receiver, event);
+    const double ms = bench::threadCpuMs() - cpu;
+    if (ms > 1.0) events.push_back({at, ms, what});
+    --depth_;
+    return out;
+  }
+
+ private:
+  int depth_ = 0;
+};
+
+// Watches the thread's CPU time a tick at a time and prints each stretch
+// longer than the threshold with the events that took long in it.
+struct StretchTrace {
+  QTimer tick;
+  double threshold;
+  double lastCpu = bench::threadCpuMs(), lastAt = monotonicS();
+  explicit StretchTrace(double ms) : threshold(ms) {
+    static_cast<TracingApp *>(qApp)->tracing = true;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [this] { check(); });
+    tick.start();
+  }
+  void check() {
+    auto *app = static_cast<TracingApp *>(qApp);
+    const double cpu = bench::threadCpuMs(), at = monotonicS();
+    if (cpu - lastCpu > threshold) {
+      std::printf("  stretch %.2f ms CPU, %.6f..%.6f\n", cpu - lastCpu, lastAt, at);
+      for (const auto &e : app->events)
+        if (e.at >= lastAt && e.at <= at) std::printf("    %8.2f ms  %s\n", e.ms, qPrintable(e.what));
+    }
+    app->events.clear();
+    lastCpu = cpu;
+    lastAt = at;
+  }
+};
 
 void report(const char *name, std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
@@ -184,13 +254,55 @@ void conversationOf500(int width, int windowWidth = 0) {
               scrolled.longStretches, steps);
 }
 
+// The conversation of 500 in the application's look at its top, middle and
+// end, each shot saved into `dir`: what a change to the bubbles must leave
+// as it was. The messages keep one time so that shots of two builds compare.
+void shotsOf500(const QString &dir, int width, int windowWidth = 0) {
+  std::vector<AgentMessage> messages;
+  for (int i = 0; i < 500; ++i) {
+    messages.push_back(message(i));
+    messages.back().createdAt = QDateTime(QDate(2027, 1, 14), QTime(9, 30), Qt::LocalTime);
+  }
+  Conversation c(width, windowWidth);
+  bench::runLoopUntil([&] { return c.view->settled(); }, 60000, [&] { c.view->setMessages(messages, {}, true); });
+  QScrollBar *bar = c.scroll->verticalScrollBar();
+  const QString name = windowWidth > 0 ? QStringLiteral("docked%1").arg(windowWidth) : QStringLiteral("w%1").arg(width);
+  for (const auto &[where, value] : {std::pair{"top", 0}, {"middle", bar->maximum() / 2}, {"end", bar->maximum()}}) {
+    bar->setValue(value);
+    bench::runLoopUntil([&] { return c.view->settled(); });
+    QWidget *shown = c.window ? c.window.get() : static_cast<QWidget *>(c.scroll);
+    shown->grab().save(dir + QStringLiteral("/%1_%2.png").arg(name, QLatin1String(where)));
+  }
+}
+
 }  // namespace
 
 // "--conversation" runs only the conversation part.
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  if (!QCoreApplication::arguments().contains(QStringLiteral("--conversation"))) {
+  TracingApp app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  const auto option = [&args](const char *name) {
+    const qsizetype i = args.indexOf(QLatin1String(name));
+    return i >= 0 && i + 1 < args.size() ? args[i + 1].toDouble() : -1.0;
+  };
+  std::unique_ptr<StretchTrace> trace;
+  if (option("--trace") > 0) trace = std::make_unique<StretchTrace>(option("--trace"));
+  if (const qsizetype i = args.indexOf(QStringLiteral("--shots")); i >= 0 && i + 1 < args.size()) {
+    applyAppLook();
+    shotsOf500(args[i + 1], 440);
+    shotsOf500(args[i + 1], 295);
+    shotsOf500(args[i + 1], 440, 1440);
+    return 0;
+  }
+  if (const int only = int(option("--only")); only >= 0) {
+    if (only > 0) applyAppLook();
+    if (only <= 1) conversationOf500(440);
+    else if (only == 2) conversationOf500(295);
+    else conversationOf500(440, 1440);
+    return 0;
+  }
+  if (!args.contains(QStringLiteral("--conversation"))) {
     answerWhenModelsFail("answer, every model answering 503", ModelServiceStandIn::Step::error(503), 25000, 40000, 20);
     answerWhenModelsFail("answer, every model hanging (attempt 300 ms, budget 900)", ModelServiceStandIn::Step::hang(),
                          300, 900, 5);

@@ -122,12 +122,14 @@ void AgentConversationView::scrollToEnd() {
 bool AgentConversationView::settled() const {
   if (slice_->isActive()) return false;
   const QRect view = viewportRect();
-  const QRect near = view.adjusted(0, -view.height(), 0, view.height());
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    const bool inNear = tops_.size() == items_.size() && tops_[i] < near.bottom() && tops_[i] + items_[i].height > near.top();
-    if (inNear && !items_[i].bubble) return false;
-  }
-  return true;
+  return missingIn(view.adjusted(0, -view.height(), 0, view.height())) == items_.size();
+}
+
+std::size_t AgentConversationView::missingIn(const QRect &band) const {
+  if (tops_.size() != items_.size()) return items_.size();
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (!items_[i].bubble && tops_[i] < band.bottom() && tops_[i] + items_[i].height > band.top()) return i;
+  return items_.size();
 }
 
 int AgentConversationView::bubbleCount() const {
@@ -438,9 +440,16 @@ void AgentConversationView::pass() {
     }
     restore(at);
   };
-  // The shapes nearest the message in view are read first.
-  const bool shapesLeft =
-      !items_.empty() && readShapes(stickToEnd_ ? items_.size() - 1 : std::min(at.first, items_.size() - 1), clock, kShapeBudgetNs);
+  // The shapes nearest the message in view are read first. Once those are
+  // known, a pass that has a mark to draw or a bubble near the view to make
+  // leaves most of the rest for later passes, so that the two do not add up
+  // to one long pass (the first bubble of a kind and a fresh process's marks
+  // are slow).
+  const std::size_t nearest = items_.empty() ? 0 : stickToEnd_ ? items_.size() - 1 : std::min(at.first, items_.size() - 1);
+  const QRect shown = viewportRect();
+  const bool busy = !marksDrawn || missingIn(shown.adjusted(0, -shown.height(), 0, shown.height())) < items_.size();
+  const qint64 shapeBudget = !items_.empty() && items_[nearest].shape && busy ? kShapeBudgetNs / 4 : kShapeBudgetNs;
+  const bool shapesLeft = !items_.empty() && readShapes(nearest, clock, shapeBudget);
   settle();
   // Bubbles in view first, then those a screen above and below. A further
   // bubble is begun only when what it usually costs still fits the budget.
@@ -448,13 +457,7 @@ void AgentConversationView::pass() {
   for (int round = 0; round < 2 && !more; ++round) {
     for (;;) {
       const QRect view = viewportRect();
-      const QRect band = round == 0 ? view : view.adjusted(0, -view.height(), 0, view.height());
-      std::size_t next = items_.size();
-      for (std::size_t i = 0; i < items_.size(); ++i)
-        if (!items_[i].bubble && tops_[i] < band.bottom() && tops_[i] + items_[i].height > band.top()) {
-          next = i;
-          break;
-        }
+      const std::size_t next = missingIn(round == 0 ? view : view.adjusted(0, -view.height(), 0, view.height()));
       if (next == items_.size()) break;
       // A fresh process draws the marks every bubble shows (colour emoji,
       // slow to load, and the emblem) once, one a pass after the pass's

@@ -78,6 +78,9 @@ class AgentConversationView : public QWidget {
   // Reads the shapes still missing, the nearest to `from` first, while the
   // pass's clock stays within `budgetNs`; whether any is left.
   bool readShapes(std::size_t from, const QElapsedTimer &clock, qint64 budgetNs);
+  // The first message within the band (in the view's coordinates) whose
+  // bubble is not made, or the count of messages when none is missing.
+  std::size_t missingIn(const QRect &band) const;
   void make(std::size_t index);
   void drop(std::size_t index);
   // The first message whose bubble reaches below the viewport's top, and how
