@@ -292,15 +292,18 @@ function(sarvel_platform_layer name)
   sarvel_unity(sarvel_platform_${name} BASE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
-# sarvel_test(<name> SOURCES_DIR <dir> LIBS <targets...> [BACKEND] [UNITY_SKIP <files...>])
+# sarvel_test(<name> SOURCES_DIR <dir> LIBS <targets...> [BACKEND] [SHARDS <n>] [UNITY_SKIP <files...>])
 # One GoogleTest executable from every .cpp under <dir>, with the shared main.
 # BACKEND: its cases use the local back end that the run's fixture starts.
 # CTest runs the executable as one entry, one process for all its cases: a
 # process start and the fixtures it builds cost more than most cases do. An
 # executable named in SARVEL_TESTS_PER_CASE runs each case in a process of its
 # own instead (listed when CTest runs), for cases that cannot share one yet.
+# SHARDS: an executable whose cases take minutes runs as <n> entries, each a
+# share of its cases (GoogleTest's own sharding), so that on two cores it does
+# not finish alone long after the others.
 function(sarvel_test name)
-  cmake_parse_arguments(ARG "BACKEND" "SOURCES_DIR" "LIBS;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "BACKEND" "SOURCES_DIR;SHARDS" "LIBS;UNITY_SKIP" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp ${ARG_SOURCES_DIR}/*.h)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE sarvel_test_support sarvel_test_base ${ARG_LIBS})
@@ -326,6 +329,18 @@ function(sarvel_test name)
     return()
   endif()
   # Only failing cases print their results, and the summary names each of them.
+  if(ARG_SHARDS)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      math(EXPR number "${shard} + 1")
+      set(entry ${name}_${number}of${ARG_SHARDS})
+      add_test(NAME ${entry} COMMAND ${name} --gtest_brief=1)
+      set_tests_properties(${entry} PROPERTIES
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+        TIMEOUT 600 ${fixture})
+    endforeach()
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600 ${fixture})
 endfunction()

@@ -70,10 +70,15 @@ QString renderWidget(QWidget *w, const QString &name) {
 const QStringList kOfficeRecords{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
                                  QStringLiteral("biuro@parafia.pl"), QStringLiteral("zł")};
 
+// Each language is a case of its own, so that the suite's shards share them out.
+class EnglishPagesIn : public ::testing::TestWithParam<const char *> {};
+INSTANTIATE_TEST_SUITE_P(Languages, EnglishPagesIn, ::testing::ValuesIn(kInterfaceLanguages),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
 }  // namespace
 
 // The main pages of the office and the menu beside them.
-TEST(EnglishPages, MainPagesReadInEachLanguage) {
+TEST_P(EnglishPagesIn, MainPagesReadInEachLanguage) {
   struct Page {
     const char *route;
     const char *render;
@@ -87,7 +92,8 @@ TEST(EnglishPages, MainPagesReadInEachLanguage) {
   // The parish's names as stored, in the menu's tile and the page headers.
   const QStringList records{QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"), QStringLiteral("Św. Jan"),
                             QStringLiteral("biuro@parafia.pl")};
-  for (const char *language : kInterfaceLanguages) {
+  {
+    const char *language = GetParam();
     SCOPED_TRACE(language);
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
@@ -206,8 +212,9 @@ void checkAlone(ShellHarness &h, QWidget *w, const char *language, const char *n
 
 }  // namespace
 
-TEST(EnglishPages, OfficeToolsAndTheirDialogsReadInEachLanguage) {
-  for (const char *language : kInterfaceLanguages) {
+TEST_P(EnglishPagesIn, OfficeToolsAndTheirDialogsReadInEachLanguage) {
+  {
+    const char *language = GetParam();
     SCOPED_TRACE(language);
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
@@ -240,8 +247,9 @@ TEST(EnglishPages, OfficeToolsAndTheirDialogsReadInEachLanguage) {
   }
 }
 
-TEST(EnglishPages, OperatorConsoleReadsInEachLanguage) {
-  for (const char *language : kInterfaceLanguages) {
+TEST_P(EnglishPagesIn, OperatorConsoleReadsInEachLanguage) {
+  {
+    const char *language = GetParam();
     SCOPED_TRACE(language);
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
@@ -311,7 +319,7 @@ void expectOpenDialogsReadable(const char *language, const QString &render, cons
 }  // namespace
 
 // Pages of the office beyond the registers, the registers' forms, and the dialogs their buttons open.
-TEST(EnglishPages, CommunicationAndSettingsDialogsReadInEachLanguage) {
+TEST_P(EnglishPagesIn, CommunicationAndSettingsDialogsReadInEachLanguage) {
   struct Opening {
     const char *route;
     const char *button;  // empty: the page alone
@@ -349,7 +357,8 @@ TEST(EnglishPages, CommunicationAndSettingsDialogsReadInEachLanguage) {
       {"/marriages", "marriageAddButton", "form_marriage"},
       {"/funerals", "funeralAddButton", "form_funeral", {QStringLiteral("Gdańsk")}},
   };
-  for (const char *language : kInterfaceLanguages) {
+  {
+    const char *language = GetParam();
     SCOPED_TRACE(language);
     ShellOptions o;
     o.storedLanguage = QString::fromLatin1(language);
@@ -381,7 +390,7 @@ TEST(EnglishPages, CommunicationAndSettingsDialogsReadInEachLanguage) {
 }
 
 // The scan review, its editors and the task list, built as the office opens them.
-TEST(EnglishPages, ScanReviewEditorsAndTasksReadInEachLanguage) {
+TEST_P(EnglishPagesIn, ScanReviewEditorsAndTasksReadInEachLanguage) {
   // The records' own words stand as they were read.
   const QStringList read{QStringLiteral("Nowak"), QStringLiteral("Łucja"), QStringLiteral("Kraków"), QStringLiteral("Parafia św. Anny")};
   ParishRecordDto unsure;
@@ -397,7 +406,8 @@ TEST(EnglishPages, ScanReviewEditorsAndTasksReadInEachLanguage) {
   sure.confidence = 0.97;
   sure.validationWarnings.clear();
 
-  for (const char *language : kInterfaceLanguages) {
+  {
+    const char *language = GetParam();
     SCOPED_TRACE(language);
     const QString lang = QLatin1String(language);
     ShellOptions o;
