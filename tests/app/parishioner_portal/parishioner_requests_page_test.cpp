@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QDir>
 #include <QLabel>
@@ -240,11 +241,24 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   ASSERT_EQ(list->requests().size(), 1u);
   EXPECT_EQ(list->requests()[0].request.intentionText, QStringLiteral("O zdrowie dla Marii"));
   shot(list, QStringLiteral("office_requests_narrow"));
+  const auto answerButtons = [&] { return list->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("Request$"))); };
   QTest::mouseClick(waitFor<QToolButton>(QStringLiteral("acceptRequest")), Qt::LeftButton);
+  ASSERT_EQ(answerButtons().size(), 3);
+  for (QToolButton *b : answerButtons()) EXPECT_FALSE(b->isEnabled()) << "answered once while the answer is on its way: " << b->objectName().toStdString();
   ASSERT_TRUE(processEventsUntil([&] { return !list->requests().empty() && list->requests()[0].status == QLatin1String("accepted"); }, 5000))
       << list->lastNotice().toStdString();
   EXPECT_EQ(backend().sql(QStringLiteral("SELECT status FROM parishioner_requests"))[0]["status"], "accepted");
   EXPECT_EQ(list->findChild<QWidget *>(QStringLiteral("acceptRequest")), nullptr);
+  ASSERT_EQ(answerButtons().size(), 2);
+  for (QToolButton *b : answerButtons()) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+
+  // An answer the server refuses (the request is gone meanwhile) leaves the card as it was, answerable.
+  backend().sql(QStringLiteral("DELETE FROM parishioner_requests"));
+  QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("rejectRequest")), Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] { return list->lastNotice().startsWith(QStringLiteral("Nie udało się zmienić wniosku")); }, 5000))
+      << list->lastNotice().toStdString();
+  EXPECT_EQ(list->requests()[0].status, QStringLiteral("accepted"));
+  for (QToolButton *b : answerButtons()) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
   delete list;
 }
 
