@@ -207,6 +207,7 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   EXPECT_EQ(time->itemText(1), QStringLiteral("18:30"));
   auto *day = waitFor<QDateEdit>(QStringLiteral("intentionRequestDay"));
   day->setDate(day->date().addDays(1));
+  const QDate chosenDay = day->date();  // the form is gone once the request is stored
   time->setCurrentIndex(1);
   QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("intentionRequestSubmit")), Qt::LeftButton);
   EXPECT_TRUE(waitFor<QLabel>(QStringLiteral("intentionRequestProblem"))->isVisible()) << "an empty text is refused";
@@ -219,7 +220,7 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   EXPECT_EQ(stored[0]["kind"], "intention");
   EXPECT_EQ(stored[0]["intention_text"], "O zdrowie dla Marii");
   EXPECT_EQ(stored[0]["requested_time"], "18:30");
-  EXPECT_EQ(stored[0]["day"], day->date().toString(Qt::ISODate).toStdString());
+  EXPECT_EQ(stored[0]["day"], chosenDay.toString(Qt::ISODate).toStdString());
   EXPECT_EQ(stored[0]["user_id"], annaId.toStdString());
 
   // The parish's office sees it and accepts it; another parish's office sees nothing.
