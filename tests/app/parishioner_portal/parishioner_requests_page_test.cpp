@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QDir>
 #include <QLabel>
@@ -206,6 +207,7 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   EXPECT_EQ(time->itemText(1), QStringLiteral("18:30"));
   auto *day = waitFor<QDateEdit>(QStringLiteral("intentionRequestDay"));
   day->setDate(day->date().addDays(1));
+  const QDate chosenDay = day->date();  // the form is gone once the request is stored
   time->setCurrentIndex(1);
   QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("intentionRequestSubmit")), Qt::LeftButton);
   EXPECT_TRUE(waitFor<QLabel>(QStringLiteral("intentionRequestProblem"))->isVisible()) << "an empty text is refused";
@@ -218,7 +220,7 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   EXPECT_EQ(stored[0]["kind"], "intention");
   EXPECT_EQ(stored[0]["intention_text"], "O zdrowie dla Marii");
   EXPECT_EQ(stored[0]["requested_time"], "18:30");
-  EXPECT_EQ(stored[0]["day"], day->date().toString(Qt::ISODate).toStdString());
+  EXPECT_EQ(stored[0]["day"], chosenDay.toString(Qt::ISODate).toStdString());
   EXPECT_EQ(stored[0]["user_id"], annaId.toStdString());
 
   // The parish's office sees it and accepts it; another parish's office sees nothing.
@@ -240,11 +242,24 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   ASSERT_EQ(list->requests().size(), 1u);
   EXPECT_EQ(list->requests()[0].request.intentionText, QStringLiteral("O zdrowie dla Marii"));
   shot(list, QStringLiteral("office_requests_narrow"));
+  const auto answerButtons = [&] { return list->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("Request$"))); };
   QTest::mouseClick(waitFor<QToolButton>(QStringLiteral("acceptRequest")), Qt::LeftButton);
+  ASSERT_EQ(answerButtons().size(), 3);
+  for (QToolButton *b : answerButtons()) EXPECT_FALSE(b->isEnabled()) << "answered once while the answer is on its way: " << b->objectName().toStdString();
   ASSERT_TRUE(processEventsUntil([&] { return !list->requests().empty() && list->requests()[0].status == QLatin1String("accepted"); }, 5000))
       << list->lastNotice().toStdString();
   EXPECT_EQ(backend().sql(QStringLiteral("SELECT status FROM parishioner_requests"))[0]["status"], "accepted");
   EXPECT_EQ(list->findChild<QWidget *>(QStringLiteral("acceptRequest")), nullptr);
+  ASSERT_EQ(answerButtons().size(), 2);
+  for (QToolButton *b : answerButtons()) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+
+  // An answer the server refuses (the request is gone meanwhile) leaves the card as it was, answerable.
+  backend().sql(QStringLiteral("DELETE FROM parishioner_requests"));
+  QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("rejectRequest")), Qt::LeftButton);
+  ASSERT_TRUE(processEventsUntil([&] { return list->lastNotice().startsWith(QStringLiteral("Nie udało się zmienić wniosku")); }, 5000))
+      << list->lastNotice().toStdString();
+  EXPECT_EQ(list->requests()[0].status, QStringLiteral("accepted"));
+  for (QToolButton *b : answerButtons()) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
   delete list;
 }
 

@@ -19,7 +19,11 @@ QFrame *outlinedCard(QWidget *parent, const QString &name, int radius, const QCo
 void clearLayoutNow(QLayout *layout) {
   while (QLayoutItem *item = layout->takeAt(0)) {
     if (QWidget *w = item->widget()) {
-      w->hide();  // gone at once, not only at the next event loop turn
+      // Gone at once, not only at the next event loop turn: hidden and out of
+      // the page's tree, so nothing finds a replaced row. Deleted later, as a
+      // row's own button may be what asked for the rebuild.
+      w->hide();
+      w->setParent(nullptr);
       w->deleteLater();
     }
     delete item;

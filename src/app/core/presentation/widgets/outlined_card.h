@@ -13,7 +13,8 @@ namespace sarvel {
 
 QFrame *outlinedCard(QWidget *parent, const QString &name, int radius = 14, const QColor &tint = QColor());
 
-// Removes every item; the widgets are hidden at once and deleted later.
+// Removes every item; the widgets are hidden and taken off their parent at
+// once, and deleted later.
 void clearLayoutNow(QLayout *layout);
 
 }  // namespace sarvel

@@ -103,6 +103,8 @@ QCoro::Task<> ParishionerRequestsOfficePage::reload() {
 
 QCoro::Task<> ParishionerRequestsOfficePage::answer(QString id, QString status) {
   QPointer<ParishionerRequestsOfficePage> self(this);
+  answering_.insert(id);
+  showAnswering();
   QString failure;
   try {
     std::shared_ptr<platform::backend::SupabaseClient> client = container_.read(supabaseProvider);
@@ -113,12 +115,24 @@ QCoro::Task<> ParishionerRequestsOfficePage::answer(QString id, QString status) 
   }
   if (!self) co_return;
   if (!failure.isEmpty()) {
+    answering_.remove(id);
+    showAnswering();
     notify(false, tr4("Nie udało się zmienić wniosku: ", "Could not change the request: ", "Impossible de modifier la demande : ", "Impossibile modificare la richiesta: ") + failure);
     co_return;
   }
   notify(true, tr4("Wniosek: ", "Request: ", "Demande : ", "Richiesta: ") + parishionerRequestStatusText(status));
   auto reloading = reload();
   co_await reloading;
+  if (!self) co_return;
+  answering_.remove(id);
+  showAnswering();
+}
+
+void ParishionerRequestsOfficePage::showAnswering() {
+  for (QWidget *card : findChildren<QWidget *>(QStringLiteral("officeRequestCard"))) {
+    const bool free = !answering_.contains(card->property("requestId").toString());
+    for (QToolButton *b : card->findChildren<QToolButton *>()) b->setEnabled(free);
+  }
 }
 
 void ParishionerRequestsOfficePage::notify(bool success, const QString &text) {
@@ -181,6 +195,7 @@ void ParishionerRequestsOfficePage::rebuild() {
     }
     list_->addWidget(c);
   }
+  showAnswering();
 }
 
 }  // namespace sarvel

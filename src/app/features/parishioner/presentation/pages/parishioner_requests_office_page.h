@@ -3,6 +3,7 @@
 // The parish office's list of what parishioners asked for (Mass intentions
 // and certificates), newest first, with the office's answer to each.
 
+#include <QSet>
 #include <QWidget>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -29,6 +30,7 @@ class ParishionerRequestsOfficePage : public QWidget {
  private:
   void rebuild();
   void notify(bool success, const QString &text);
+  void showAnswering();
 
   platform::state::ProviderContainer &container_;
   QVBoxLayout *list_ = nullptr;
@@ -36,6 +38,9 @@ class ParishionerRequestsOfficePage : public QWidget {
   std::vector<StoredParishionerRequest> requests_;
   QString error_;
   QString lastNotice_;
+  // Requests whose answer is on its way: their buttons stay off until the
+  // list shows the answer, so one request cannot be answered twice.
+  QSet<QString> answering_;
   bool loaded_ = false;
 };
 
