@@ -64,6 +64,14 @@ struct RegisterListDescription {
   using Container = platform::state::ProviderContainer;
   using Ref = platform::state::WidgetRef;
 
+  // Made once, in register_list_page.cpp, not in every file that names the description.
+  RegisterListDescription();
+  RegisterListDescription(const RegisterListDescription &);
+  RegisterListDescription(RegisterListDescription &&) noexcept;
+  RegisterListDescription &operator=(const RegisterListDescription &);
+  RegisterListDescription &operator=(RegisterListDescription &&) noexcept;
+  ~RegisterListDescription();
+
   // The page's object name, the prefix of its widgets' names and its log lines' tag.
   QString pageName;
   QString prefix;
