@@ -159,6 +159,10 @@ class RegisterListCore : public std::enable_shared_from_this<RegisterListCore> {
 
   QString failureText(const Failure &f) const;
 
+  RegisterListStatus status() const { return meta().status; }
+
+  QCoro::Task<> addMultipleRows(RegisterRows records);
+
  protected:
   // The typed notifier's build: follows the parish, the filter and the search.
   void buildList();
@@ -169,7 +173,6 @@ class RegisterListCore : public std::enable_shared_from_this<RegisterListCore> {
   // import inserted and writes back what it overwrote, by the ids the store
   // reported; its redo brings the inserted entries back.
   void registerUndoableImportRows(const RegisterRows &records);
-  QCoro::Task<> addMultipleRows(RegisterRows records);
   QCoro::Task<ImportStats> addMultipleRowsWithStats(RegisterRows records, bool overwriteDuplicates);
 
   // The typed notifier: its element and the register's own state.

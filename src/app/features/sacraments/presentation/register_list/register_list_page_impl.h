@@ -220,10 +220,10 @@ void describeDialogs(RegisterListDescription &d) {
     };
   d.showEdit = [](QWidget *w, Container &c, RegisterRecord r) { return Dialogs::showEdit(w, c, entityOf<P>(r)); };
   d.showPreview = [](QWidget *w, Container &c, RegisterRecord r, std::function<void()> onEdit,
-                     std::function<void()> onPrint) -> QCoro::Task<> {
-    // The record lives in this frame while the dialog shows it.
-    auto showing = Dialogs::showPreview(w, c, entityOf<P>(r), std::move(onEdit), std::move(onPrint));
-    co_await showing;
+                     std::function<void()> onPrint) {
+    // The record lives while the dialog shows it.
+    auto held = std::make_shared<const RegisterRecord>(std::move(r));
+    return awaitHolding(held, Dialogs::showPreview(w, c, entityOf<P>(*held), std::move(onEdit), std::move(onPrint)));
   };
   d.exportCsv = [](RegisterRecords records, std::optional<QString> label) {
     return P::exportCsv(registerRecordsAs<E>(records), std::move(label));
@@ -248,43 +248,31 @@ template <typename P>
 QCoro::Task<std::optional<int>> storeRegisterScans(platform::state::ProviderContainer &c, QString parish,
                                                    std::vector<ParishRecordDto> records) {
   if constexpr (requires { P::storeScanned(c, parish, records); }) {
-    auto storing = P::storeScanned(c, std::move(parish), std::move(records));
-    co_return co_await storing;
+    return P::storeScanned(c, std::move(parish), std::move(records));
   } else {
-    std::vector<EntityOf<P>> entries;
-    for (const auto &r : records) entries.push_back(P::fromScan(r, parish));
-    const int count = int(entries.size());
-    platform::state::ProviderContainer *container = &c;
-    const std::weak_ptr<bool> life = container->lifetime();
-    auto storing = notifierOf<P>(*container).addMultiple(std::move(entries));
-    co_await storing;
-    // A failed add leaves the list state in error and shows no success.
-    if (life.expired() || statusOf(container->read(P::notifierProvider()).status) == RegisterListStatus::error)
-      co_return std::nullopt;
-    co_return count;
+    auto entries = std::make_shared<std::vector<EntityOf<P>>>();
+    for (const auto &r : records) entries->push_back(P::fromScan(r, parish));
+    const int count = int(entries->size());
+    return addScannedRows(c, &listCoreOf<P>, std::move(entries), count);
   }
 }
 
 template <typename P>
 QCoro::Task<> printRegisterList(QWidget *page, platform::state::ProviderContainer &c, PrintFeedback feedback) {
   if constexpr (requires { P::listPrintout(); }) {
-    const auto definitions = P::printActions(c);
-    if (definitions.empty()) co_return;
-    auto running = definitions.front().handler(page, c, std::move(feedback), std::nullopt);
-    co_await running;
+    return printFirstDefinition(page, c, std::move(feedback), P::printActions(c));
   } else {
     const auto state = c.read(P::notifierProvider());
-    std::vector<EntityOf<P>> rows;
-    if (statusOf(state.status) == RegisterListStatus::loaded) rows = state.rows();
-    auto printing = P::printBook(page, c, rows, std::nullopt);
-    co_await printing;
+    auto rows = std::make_shared<std::vector<EntityOf<P>>>();
+    if (statusOf(state.status) == RegisterListStatus::loaded) *rows = state.rows();
+    return awaitHolding(rows, P::printBook(page, c, *rows, std::nullopt));
   }
 }
 
 template <typename P>
 QCoro::Task<> printRegisterRows(QWidget *page, platform::state::ProviderContainer &c, RegisterRecords records) {
-  auto printing = P::printSelected(page, c, registerRecordsAs<EntityOf<P>>(records));
-  co_await printing;
+  auto rows = std::make_shared<const std::vector<EntityOf<P>>>(registerRecordsAs<EntityOf<P>>(records));
+  return awaitHolding(rows, P::printSelected(page, c, *rows));
 }
 
 // The printouts and the scans.

@@ -83,4 +83,27 @@ void describePresets(RegisterListDescription &d, RecordText notesOf, RecordText 
   };
 }
 
+QCoro::Task<> awaitHolding(std::shared_ptr<const void> held, QCoro::Task<> task) {
+  co_await task;
+}
+
+QCoro::Task<> printFirstDefinition(QWidget *page, platform::state::ProviderContainer &c, PrintFeedback feedback,
+                                   std::vector<SacramentPrintDefinition> definitions) {
+  if (definitions.empty()) co_return;
+  auto running = definitions.front().handler(page, c, std::move(feedback), std::nullopt);
+  co_await running;
+}
+
+QCoro::Task<std::optional<int>> addScannedRows(platform::state::ProviderContainer &c,
+                                               RegisterListCore &(*core)(platform::state::ProviderContainer &),
+                                               RegisterRows rows, int count) {
+  platform::state::ProviderContainer *container = &c;
+  const std::weak_ptr<bool> life = container->lifetime();
+  auto storing = core(*container).addMultipleRows(std::move(rows));
+  co_await storing;
+  // A failed add leaves the list state in error and shows no success.
+  if (life.expired() || core(*container).status() == RegisterListStatus::error) co_return std::nullopt;
+  co_return count;
+}
+
 }  // namespace sarvel::register_list_description
