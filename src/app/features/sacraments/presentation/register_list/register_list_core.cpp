@@ -166,21 +166,17 @@ QCoro::Task<> RegisterListCore::loadMore() {
   put(next, &joined);
 }
 
-QCoro::Task<> RegisterListCore::addRecord(RegisterRecord entry) {
-  auto self = shared_from_this();
-  setStatus(RegisterListStatus::loading);
-  const auto repository = kind_.repository(listRef().container());
-  auto adding = kind_.add(repository.get(), std::move(entry));
-  const Result<Unit> result = co_await adding;
-  if (listMounted() && result.isFailure()) writeFailed(result.failure());
-}
+QCoro::Task<> RegisterListCore::addRecord(RegisterRecord entry) { return writeRecord(std::move(entry), kind_.add); }
 
-QCoro::Task<> RegisterListCore::updateRecord(RegisterRecord entry) {
+QCoro::Task<> RegisterListCore::updateRecord(RegisterRecord entry) { return writeRecord(std::move(entry), kind_.update); }
+
+QCoro::Task<> RegisterListCore::writeRecord(RegisterRecord entry,
+                                            QCoro::Task<Result<Unit>> (*write)(void *, RegisterRecord)) {
   auto self = shared_from_this();
   setStatus(RegisterListStatus::loading);
   const auto repository = kind_.repository(listRef().container());
-  auto updating = kind_.update(repository.get(), std::move(entry));
-  const Result<Unit> result = co_await updating;
+  auto writing = write(repository.get(), std::move(entry));
+  const Result<Unit> result = co_await writing;
   if (listMounted() && result.isFailure()) writeFailed(result.failure());
 }
 

@@ -190,6 +190,8 @@ class RegisterListCore : public std::enable_shared_from_this<RegisterListCore> {
   // The parish the list shows, as a reload reads it.
   QString currentParish();
   QString importUndoFailedText() const;
+  // An add or an update of one entry; a refusal shows as the list's error.
+  QCoro::Task<> writeRecord(RegisterRecord entry, QCoro::Task<Result<Unit>> (*write)(void *, RegisterRecord));
   void scheduleFetch(const QString &parishId);
   void setStatus(RegisterListStatus status);
   void setLoadError(const QString &message);

@@ -85,6 +85,15 @@ struct RegisterListStateOf<T> {
   using type = typename T::State;
 };
 
+// A register's own status enum (the same steps) as the shared list and the page read it.
+template <typename S>
+RegisterListStatus registerListStatusOf(S s) {
+  if (s == S::loaded) return RegisterListStatus::loaded;
+  if (s == S::loading) return RegisterListStatus::loading;
+  if (s == S::error) return RegisterListStatus::error;
+  return RegisterListStatus::initial;
+}
+
 // The register's kind, made once from its traits (register_list_notifier_impl.h).
 template <typename Traits>
 const RegisterListKind &registerListKind();

@@ -187,14 +187,7 @@ struct Calls {
   }
 };
 
-// A register's own status enum (the same steps) as the shared list reads it, and back.
-template <typename S>
-RegisterListStatus commonStatus(S s) {
-  if (s == S::loaded) return RegisterListStatus::loaded;
-  if (s == S::loading) return RegisterListStatus::loading;
-  if (s == S::error) return RegisterListStatus::error;
-  return RegisterListStatus::initial;
-}
+// The shared list's status as the register's own status enum (the same steps).
 template <typename S>
 S ownStatus(RegisterListStatus s) {
   switch (s) {
@@ -232,7 +225,7 @@ auto RegisterListNotifier<Traits>::build() -> State {
 template <typename Traits>
 RegisterListMeta RegisterListNotifier<Traits>::meta() const {
   const State &s = this->state();
-  return {register_list_kind::commonStatus(s.status), s.errorMessage, s.error, s.hasMore, s.isRefreshing, s.dataHash};
+  return {registerListStatusOf(s.status), s.errorMessage, s.error, s.hasMore, s.isRefreshing, s.dataHash};
 }
 
 template <typename Traits>

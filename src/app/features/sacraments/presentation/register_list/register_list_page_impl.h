@@ -4,6 +4,7 @@
 // register: only its page file includes this header and instantiates
 // `describeRegisterList<Traits>`.
 
+#include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_page_description.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
@@ -20,15 +21,6 @@ const EntityOf<P> &entityOf(const RegisterRecord &r) {
   return r.template as<EntityOf<P>>();
 }
 
-// A register's own status enum (the same steps) as the page reads it.
-template <typename S>
-RegisterListStatus statusOf(S s) {
-  if (s == S::loaded) return RegisterListStatus::loaded;
-  if (s == S::loading) return RegisterListStatus::loading;
-  if (s == S::error) return RegisterListStatus::error;
-  return RegisterListStatus::initial;
-}
-
 // The records of the last list state read, made again only when its rows change: the state
 // held keeps its rows alive, so the same rows are the same address.
 template <typename P>
@@ -40,7 +32,7 @@ struct RowsSeen {
 template <typename P>
 RegisterListView viewOf(const typename P::Notifier::State &s, RowsSeen<P> &seen) {
   RegisterListView v;
-  v.status = statusOf(s.status);
+  v.status = registerListStatusOf(s.status);
   if (!seen.state || &seen.state->rows() != &s.rows()) {
     seen.state = s;
     seen.records = std::make_shared<const RegisterRecords>(registerRecordsOf(s.rows()));
@@ -264,7 +256,7 @@ QCoro::Task<> printRegisterList(QWidget *page, platform::state::ProviderContaine
   } else {
     const auto state = c.read(P::notifierProvider());
     auto rows = std::make_shared<std::vector<EntityOf<P>>>();
-    if (statusOf(state.status) == RegisterListStatus::loaded) *rows = state.rows();
+    if (registerListStatusOf(state.status) == RegisterListStatus::loaded) *rows = state.rows();
     return awaitHolding(rows, P::printBook(page, c, *rows, std::nullopt));
   }
 }
