@@ -304,15 +304,13 @@ QCoro::Task<bool> RegisterListCore::undoableBulkDelete(QStringList ids) {
   co_return executed.ok();
 }
 
-void RegisterListCore::registerUndoableImportRows(const RegisterRows &records) {
-  if (!records || kind_.count(records.get()) == 0) return;
+void RegisterListCore::registerUndoableImportOf(int count, const QString &parish) {
+  if (count < 1) return;
   // Exactly what the store says it stored: the ids it inserted under (a
   // file's id may have been replaced) and the records it overwrote.
   const QStringList inserted = std::exchange(importInserted_, {});
   const RegisterRecords overwritten = std::exchange(importOverwritten_, {});
   const RegisterRecords rewritten = std::exchange(importRewritten_, {});
-  // The parish the file was imported into: nothing of another parish is touched.
-  const QString parish = kind_.parishAt(records.get(), 0);
   std::weak_ptr<RegisterListCore> weak = weak_from_this();
   auto &container = listRef().container();
   const std::shared_ptr<void> repository = kind_.repository(container);
@@ -354,7 +352,7 @@ void RegisterListCore::registerUndoableImportRows(const RegisterRows &records) {
       co_await reloading;
     }
   };
-  auto command = std::make_shared<CallbackCommand>(kind_.importLabel(int(kind_.count(records.get()))), redo, undo);
+  auto command = std::make_shared<CallbackCommand>(kind_.importLabel(count), redo, undo);
   container.notifier(commandHistoryProvider).push(command);
 }
 

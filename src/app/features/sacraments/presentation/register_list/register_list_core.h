@@ -169,10 +169,11 @@ class RegisterListCore : public std::enable_shared_from_this<RegisterListCore> {
 
   QCoro::Task<> addRecord(RegisterRecord entry);
   QCoro::Task<> updateRecord(RegisterRecord entry);
-  // Records a finished import as one command: its undo deletes only what the
+  // Records a finished import of count entries into the parish (nothing of
+  // another parish is touched) as one command: its undo deletes only what the
   // import inserted and writes back what it overwrote, by the ids the store
   // reported; its redo brings the inserted entries back.
-  void registerUndoableImportRows(const RegisterRows &records);
+  void registerUndoableImportOf(int count, const QString &parish);
   QCoro::Task<ImportStats> addMultipleRowsWithStats(RegisterRows records, bool overwriteDuplicates);
 
   // The typed notifier: its element and the register's own state.

@@ -120,7 +120,8 @@ class RegisterListNotifier : public platform::state::Notifier<typename RegisterL
   // import inserted and writes back what it overwrote, by the ids the store
   // reported; its redo brings the inserted entries back.
   void registerUndoableImport(const Entities &records) {
-    registerUndoableImportRows(std::make_shared<const Entities>(records));
+    // The parish the file was imported into.
+    if (!records.empty()) registerUndoableImportOf(int(records.size()), Traits::parishOf(records.front()));
   }
 
   QCoro::Task<> addMultiple(Entities records) {
