@@ -12,9 +12,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <memory>
-#include <typeinfo>
-#include <type_traits>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +23,7 @@
 #include "core/presentation/widgets/ui_icon.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/registers/ui/register_list_status.h"
+#include "core/registers/ui/register_record.h"
 #include "core/scan/parish_record_dto.h"
 #include "core/utils/ui_language.h"
 #include "core/utils/universal_import_handler.h"
@@ -35,29 +33,6 @@
 class QWidget;
 
 namespace sarvel {
-
-// One record of a register, whatever its entity.
-class RegisterRecord {
- public:
-  RegisterRecord() = default;
-  template <typename E, typename = std::enable_if_t<!std::is_same_v<std::decay_t<E>, RegisterRecord>>>
-  explicit RegisterRecord(E entity)
-      : value_(std::make_shared<const std::decay_t<E>>(std::move(entity))), type_(&typeid(std::decay_t<E>)) {}
-
-  // The entity; a record of another register's entity is a fault of the caller.
-  template <typename E>
-  const E &as() const {
-    if (!value_ || *type_ != typeid(E)) throw std::bad_cast();
-    return *static_cast<const E *>(value_.get());
-  }
-  bool hasValue() const { return bool(value_); }
-
- private:
-  std::shared_ptr<const void> value_;
-  const std::type_info *type_ = nullptr;
-};
-
-using RegisterRecords = std::vector<RegisterRecord>;
 
 // The list state as the page reads it.
 struct RegisterListView {
@@ -88,6 +63,14 @@ struct RegisterEmptyView {
 struct RegisterListDescription {
   using Container = platform::state::ProviderContainer;
   using Ref = platform::state::WidgetRef;
+
+  // Made once, in register_list_page.cpp, not in every file that names the description.
+  RegisterListDescription();
+  RegisterListDescription(const RegisterListDescription &);
+  RegisterListDescription(RegisterListDescription &&) noexcept;
+  RegisterListDescription &operator=(const RegisterListDescription &);
+  RegisterListDescription &operator=(RegisterListDescription &&) noexcept;
+  ~RegisterListDescription();
 
   // The page's object name, the prefix of its widgets' names and its log lines' tag.
   QString pageName;

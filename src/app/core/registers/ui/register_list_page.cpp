@@ -47,6 +47,13 @@
 
 namespace sarvel {
 
+RegisterListDescription::RegisterListDescription() = default;
+RegisterListDescription::RegisterListDescription(const RegisterListDescription &) = default;
+RegisterListDescription::RegisterListDescription(RegisterListDescription &&) noexcept = default;
+RegisterListDescription &RegisterListDescription::operator=(const RegisterListDescription &) = default;
+RegisterListDescription &RegisterListDescription::operator=(RegisterListDescription &&) noexcept = default;
+RegisterListDescription::~RegisterListDescription() = default;
+
 namespace {
 
 UiLang registerPageLang() { return byLocalizationClass(languageCodeOf(QLocale())); }

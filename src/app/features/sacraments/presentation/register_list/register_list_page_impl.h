@@ -4,7 +4,9 @@
 // register: only its page file includes this header and instantiates
 // `describeRegisterList<Traits>`.
 
+#include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
+#include "features/sacraments/presentation/register_list/register_page_description.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 namespace sarvel {
@@ -14,32 +16,9 @@ namespace register_list_description {
 template <typename P>
 using EntityOf = typename P::Entity;
 
-// The table whose act-number clashes the list marks.
-inline QString clashTableOf(ZizovoruzI18n::SacramentType type) {
-  using T = ZizovoruzI18n::SacramentType;
-  switch (type) {
-    case T::baptisms: return QStringLiteral("baptisms");
-    case T::confirmations: return QStringLiteral("confirmations");
-    case T::marriages: return QStringLiteral("marriages");
-    case T::funerals: return QStringLiteral("funerals");
-    case T::firstCommunions: return QStringLiteral("first_communions");
-    case T::families: break;
-  }
-  return {};
-}
-
 template <typename P>
 const EntityOf<P> &entityOf(const RegisterRecord &r) {
   return r.template as<EntityOf<P>>();
-}
-
-// A register's own status enum (the same steps) as the page reads it.
-template <typename S>
-RegisterListStatus statusOf(S s) {
-  if (s == S::loaded) return RegisterListStatus::loaded;
-  if (s == S::loading) return RegisterListStatus::loading;
-  if (s == S::error) return RegisterListStatus::error;
-  return RegisterListStatus::initial;
 }
 
 // The records of the last list state read, made again only when its rows change: the state
@@ -53,7 +32,7 @@ struct RowsSeen {
 template <typename P>
 RegisterListView viewOf(const typename P::Notifier::State &s, RowsSeen<P> &seen) {
   RegisterListView v;
-  v.status = statusOf(s.status);
+  v.status = registerListStatusOf(s.status);
   if (!seen.state || &seen.state->rows() != &s.rows()) {
     seen.state = s;
     seen.records = std::make_shared<const RegisterRecords>(registerRecordsOf(s.rows()));
@@ -70,15 +49,18 @@ auto &notifierOf(platform::state::ProviderContainer &c) {
   return c.notifier(P::notifierProvider());
 }
 
+template <typename P>
+RegisterListCore &listCoreOf(platform::state::ProviderContainer &c) {
+  return notifierOf<P>(c);
+}
+
 // The names of the page's widgets, its switches and its texts.
 template <typename P>
 void describeFrame(RegisterListDescription &d) {
-  const QLocale locale;
-  const UiLang lang = byLocalizationClass(languageCodeOf(locale));
+  describeSharedFrame(d, P::pageType());
   d.pageName = P::pageName();
   d.prefix = P::prefix();
   d.logTag = P::logTag();
-  d.clashTable = clashTableOf(P::pageType());
   d.pages = P::pages;
   if constexpr (requires { P::emptyParishShowsFrame; }) d.emptyParishShowsFrame = P::emptyParishShowsFrame;
   if constexpr (requires { P::narrowingClearsSelection; }) d.narrowingClearsSelection = P::narrowingClearsSelection;
@@ -99,39 +81,15 @@ void describeFrame(RegisterListDescription &d) {
   if constexpr (requires { P::noRecordsText(); }) d.noRecordsText = P::noRecordsText();
   if constexpr (requires { P::printColour(); }) d.printColour = P::printColour();
 
-  auto &t = d.texts;
-  const auto type = P::pageType();
-  t.title = ZizovoruzI18n::title(locale, type);
-  t.subtitle = ZizovoruzI18n::subtitle(locale, type);
-  t.searchHint = ZizovoruzI18n::searchHint(locale);
-  t.filterLabel = ZizovoruzI18n::filterLabel(locale);
-  t.dictateLabel = ZizovoruzI18n::dictateLabel(locale);
-  t.dictateTooltip = ZizovoruzI18n::dictateTooltip(locale);
-  t.printLabel = ZizovoruzI18n::printLabel(locale);
-  t.addLabel = ZizovoruzI18n::addLabel(locale, type);
-  t.waitingForParishTitle = register_page_texts::waitingForParishTitle(lang);
-  t.waitingForParishMessage = register_page_texts::waitingForParishMessage(lang);
-  t.headers = [](bool compact) { return ZizovoruzI18n::tableHeaders(QLocale(), P::pageType(), compact); };
-  t.loading = [] { return register_page_texts::loadingRegister(byLocalizationClass(languageCodeOf(QLocale())), P::pageType()); };
-  t.loadFailed = [] { return register_page_texts::loadFailed(byLocalizationClass(languageCodeOf(QLocale()))); };
-  t.noParishToAddTo = [] { return register_page_texts::noParishToAddTo(byLocalizationClass(languageCodeOf(QLocale()))); };
-  t.noParishConfiguration = [] {
-    return register_page_texts::noParishConfiguration(byLocalizationClass(languageCodeOf(QLocale())));
-  };
   d.singularWord = P::singularWord();
   d.pluralWord = P::pluralWord();
   if constexpr (requires { P::templateWord(); }) d.templateWord = P::templateWord();
   if constexpr (requires { P::importWord(); }) d.importWord = P::importWord();
   if constexpr (requires { P::loadingViewName(); }) d.loadingViewName = P::loadingViewName();
   if constexpr (requires { P::emptyViewName(false, QString()); })
-    d.emptyViewName = [](bool searching, const QString &preset) { return P::emptyViewName(searching, preset); };
+    d.emptyViewName = &P::emptyViewName;
   d.emptyIcon = P::emptyIcon();
-  d.emptyView = [](UiLang l, bool searching, const QString &query, bool presetEmpty, bool presetAll) {
-    return P::emptyView(l, searching, query, presetEmpty, presetAll);
-  };
-  d.refreshRing = [](QWidget *parent) -> QWidget * {
-    return new ProgressRing(20, 2, currentTheme().scheme.primary, parent);
-  };
+  d.emptyView = &P::emptyView;
 }
 
 template <typename P>
@@ -155,38 +113,45 @@ CustomPresets<RegisterRecord> recordPresets() {
   return out;
 }
 
-// The records' cells, presets and keys.
+// The register's calls on its records, as plain functions: the description's
+// calls of one signature share one wrapper whatever the register.
 template <typename P>
-void describeRecords(RegisterListDescription &d) {
+struct RecordCalls {
   using E = EntityOf<P>;
-  d.idOf = [](const RegisterRecord &r) { return P::idOf(entityOf<P>(r)); };
-  d.actOf = [](const RegisterRecord &r) { return P::actOf(entityOf<P>(r)); };
-  d.actNumberOf = [](const RegisterRecord &r) { return P::Notifier::actNumberOf(entityOf<P>(r)); };
-  d.fingerprintOf = [](const RegisterRecord &r) {
+  static QString idOf(const RegisterRecord &r) { return P::idOf(entityOf<P>(r)); }
+  static QString actNumberOf(const RegisterRecord &r) { return P::Notifier::actNumberOf(entityOf<P>(r)); }
+  static QString fingerprintOf(const RegisterRecord &r) {
     const E &e = entityOf<P>(r);
     if constexpr (requires { P::fingerprintOf(e); }) return QString(P::fingerprintOf(e));
     else
       return QString::number(P::updatedAtOf(e).toMSecsSinceEpoch()) +
              (P::syncedOf(e) ? QLatin1Char('s') : QLatin1Char('l')) + QString::number(P::revisionOf(e));
-  };
-  d.cellText = [](const RegisterRecord &r, int c, bool compact) { return P::cellText(entityOf<P>(r), c, compact); };
-  d.cellAccessibleText = [](const RegisterRecord &r, int c, bool compact) {
+  }
+  static QString cellText(const RegisterRecord &r, int c, bool compact) { return P::cellText(entityOf<P>(r), c, compact); }
+  static QString cellAccessibleText(const RegisterRecord &r, int c, bool compact) {
     return P::cellAccessibleText(entityOf<P>(r), c, compact);
-  };
-  d.cellIsBadge = [](const RegisterRecord &r, int c, bool compact) {
+  }
+  static bool cellIsBadge(const RegisterRecord &r, int c, bool compact) {
     return P::cellIsBadge(entityOf<P>(r), c, compact);
-  };
-  d.withParish = [](const RegisterRecord &r, const QString &parish) {
+  }
+  static RegisterRecord withParish(const RegisterRecord &r, const QString &parish) {
     return RegisterRecord(P::withParish(entityOf<P>(r), parish));
-  };
-  d.presets = [](bool loaded, const RegisterRecords &rows) {
-    return SacramentPresetFiltersFactory::buildPresets<RegisterRecord>(
-        ZizovoruzI18n::langOf(QLocale()), {}, loaded, rows, notesOf<P>, actNumberOf<P>, recordPresets<P>());
-  };
-  d.filterRows = [](const RegisterRecords &rows, const QString &preset) {
-    return SacramentPresetFiltersFactory::filterItems<RegisterRecord>(rows, notesOf<P>, preset, actNumberOf<P>,
-                                                                      recordPresets<P>());
-  };
+  }
+};
+
+// The records' cells, presets and keys.
+template <typename P>
+void describeRecords(RegisterListDescription &d) {
+  using Calls = RecordCalls<P>;
+  d.idOf = &Calls::idOf;
+  d.actOf = &actNumberOf<P>;
+  d.actNumberOf = &Calls::actNumberOf;
+  d.fingerprintOf = &Calls::fingerprintOf;
+  d.cellText = &Calls::cellText;
+  d.cellAccessibleText = &Calls::cellAccessibleText;
+  d.cellIsBadge = &Calls::cellIsBadge;
+  d.withParish = &Calls::withParish;
+  describePresets(d, notesOf<P>, actNumberOf<P>, recordPresets<P>);
 }
 
 // The list state, the parish, the search, the filter and the notifier's writes.
@@ -196,23 +161,11 @@ void describeState(RegisterListDescription &d) {
   using E = EntityOf<P>;
   // One page's description: the rows seen are its own.
   auto seen = std::make_shared<RowsSeen<P>>();
+  describeSharedState(d, &listCoreOf<P>);
   d.read = [seen](Container &c) { return viewOf<P>(c.read(P::notifierProvider()), *seen); };
   d.watch = [seen](platform::state::WidgetRef &ref) { return viewOf<P>(ref.watch(P::notifierProvider()), *seen); };
-  d.watchActiveParish = [](platform::state::WidgetRef &ref) { return ref.watch(activeParishIdProvider); };
-  d.activeParish = [](Container &c) { return c.read(activeParishIdProvider); };
-  d.watchHydrating = [](platform::state::WidgetRef &ref) { return bool(ref.watch(isZizovoruzHydratingProvider)); };
-  d.hydrating = [](Container &c) { return bool(c.read(isZizovoruzHydratingProvider)); };
-  d.reload = [](Container &c, QString parish) { return notifierOf<P>(c).reload(std::move(parish)); };
-  d.reloadAsBefore = [](Container &c) { return notifierOf<P>(c).reload(); };
-  d.loadMore = [](Container &c) { return notifierOf<P>(c).loadMore(); };
   if constexpr (requires(Container &c) { P::retryParish(c); })
     d.retryParish = [](Container &c) { return P::retryParish(c); };
-  d.optimisticallyRemove = [](Container &c, const QStringList &ids) { notifierOf<P>(c).optimisticallyRemove(ids); };
-  d.undoableDelete = [](Container &c, QString id) { return notifierOf<P>(c).undoableDelete(std::move(id)); };
-  d.undoableBulkDelete = [](Container &c, QStringList ids) {
-    return notifierOf<P>(c).undoableBulkDelete(std::move(ids));
-  };
-  d.discardImportTracking = [](Container &c) { notifierOf<P>(c).discardImportTracking(); };
   d.addWithStats = [](Container &c, RegisterRecords records, bool overwrite) {
     return notifierOf<P>(c).addMultipleWithStats(registerRecordsAs<E>(records), overwrite);
   };
@@ -222,7 +175,7 @@ void describeState(RegisterListDescription &d) {
   d.search = [](Container &c) { return QString(c.read(P::searchProvider())); };
   d.setSearch = [](Container &c, const QString &text) { c.notifier(P::searchProvider()).set(text); };
   d.searchDebounceMs = P::searchDebounceMs();
-  d.searchText = [](const QString &typed) { return P::searchText(typed); };
+  d.searchText = &P::searchText;
   if constexpr (requires { P::testMessageProvider(); }) {
     d.watchTestMessage = [](platform::state::WidgetRef &ref) -> std::optional<QString> {
       return ref.watch(P::testMessageProvider());
@@ -232,7 +185,6 @@ void describeState(RegisterListDescription &d) {
     };
     if constexpr (requires { P::testImportMessage(); }) d.testImportMessage = P::testImportMessage();
   }
-  d.importData = [](ImportHandlerEnv env, Container &c) { return withImportHandlerData(std::move(env), c); };
 }
 
 template <typename P>
@@ -260,10 +212,10 @@ void describeDialogs(RegisterListDescription &d) {
     };
   d.showEdit = [](QWidget *w, Container &c, RegisterRecord r) { return Dialogs::showEdit(w, c, entityOf<P>(r)); };
   d.showPreview = [](QWidget *w, Container &c, RegisterRecord r, std::function<void()> onEdit,
-                     std::function<void()> onPrint) -> QCoro::Task<> {
-    // The record lives in this frame while the dialog shows it.
-    auto showing = Dialogs::showPreview(w, c, entityOf<P>(r), std::move(onEdit), std::move(onPrint));
-    co_await showing;
+                     std::function<void()> onPrint) {
+    // The record lives while the dialog shows it.
+    auto held = std::make_shared<const RegisterRecord>(std::move(r));
+    return awaitHolding(held, Dialogs::showPreview(w, c, entityOf<P>(*held), std::move(onEdit), std::move(onPrint)));
   };
   d.exportCsv = [](RegisterRecords records, std::optional<QString> label) {
     return P::exportCsv(registerRecordsAs<E>(records), std::move(label));
@@ -288,43 +240,31 @@ template <typename P>
 QCoro::Task<std::optional<int>> storeRegisterScans(platform::state::ProviderContainer &c, QString parish,
                                                    std::vector<ParishRecordDto> records) {
   if constexpr (requires { P::storeScanned(c, parish, records); }) {
-    auto storing = P::storeScanned(c, std::move(parish), std::move(records));
-    co_return co_await storing;
+    return P::storeScanned(c, std::move(parish), std::move(records));
   } else {
-    std::vector<EntityOf<P>> entries;
-    for (const auto &r : records) entries.push_back(P::fromScan(r, parish));
-    const int count = int(entries.size());
-    platform::state::ProviderContainer *container = &c;
-    const std::weak_ptr<bool> life = container->lifetime();
-    auto storing = notifierOf<P>(*container).addMultiple(std::move(entries));
-    co_await storing;
-    // A failed add leaves the list state in error and shows no success.
-    if (life.expired() || statusOf(container->read(P::notifierProvider()).status) == RegisterListStatus::error)
-      co_return std::nullopt;
-    co_return count;
+    auto entries = std::make_shared<std::vector<EntityOf<P>>>();
+    for (const auto &r : records) entries->push_back(P::fromScan(r, parish));
+    const int count = int(entries->size());
+    return addScannedRows(c, &listCoreOf<P>, std::move(entries), count);
   }
 }
 
 template <typename P>
 QCoro::Task<> printRegisterList(QWidget *page, platform::state::ProviderContainer &c, PrintFeedback feedback) {
   if constexpr (requires { P::listPrintout(); }) {
-    const auto definitions = P::printActions(c);
-    if (definitions.empty()) co_return;
-    auto running = definitions.front().handler(page, c, std::move(feedback), std::nullopt);
-    co_await running;
+    return printFirstDefinition(page, c, std::move(feedback), P::printActions(c));
   } else {
     const auto state = c.read(P::notifierProvider());
-    std::vector<EntityOf<P>> rows;
-    if (statusOf(state.status) == RegisterListStatus::loaded) rows = state.rows();
-    auto printing = P::printBook(page, c, rows, std::nullopt);
-    co_await printing;
+    auto rows = std::make_shared<std::vector<EntityOf<P>>>();
+    if (registerListStatusOf(state.status) == RegisterListStatus::loaded) *rows = state.rows();
+    return awaitHolding(rows, P::printBook(page, c, *rows, std::nullopt));
   }
 }
 
 template <typename P>
 QCoro::Task<> printRegisterRows(QWidget *page, platform::state::ProviderContainer &c, RegisterRecords records) {
-  auto printing = P::printSelected(page, c, registerRecordsAs<EntityOf<P>>(records));
-  co_await printing;
+  auto rows = std::make_shared<const std::vector<EntityOf<P>>>(registerRecordsAs<EntityOf<P>>(records));
+  return awaitHolding(rows, P::printSelected(page, c, *rows));
 }
 
 // The printouts and the scans.

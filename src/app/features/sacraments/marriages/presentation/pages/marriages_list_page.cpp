@@ -303,7 +303,7 @@ QCoro::Task<std::optional<int>> MarriagePageTraits::storeScanned(platform::state
   auto storing = container->notifier(marriageNotifierProvider).addMultiple(std::move(marriages));
   co_await storing;
   // A failed add is recorded in the list state: no count of stored entries then.
-  if (life.expired() || register_list_description::statusOf(container->read(marriageNotifierProvider).status) == RegisterListStatus::error)
+  if (life.expired() || registerListStatusOf(container->read(marriageNotifierProvider).status) == RegisterListStatus::error)
     co_return std::nullopt;
   co_return count;
 }
