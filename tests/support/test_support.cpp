@@ -1,5 +1,29 @@
 #include "support/test_support.h"
 
+namespace sarvel::test {
+
+bool processEventsUntil(Condition done, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  QTimer wake;
+  wake.setInterval(5);
+  wake.start();
+  while (!done()) {
+    if (clock.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // Then all that it set off, up to 20 ms, before the predicate is asked again.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+bool waitForNextSecond(int timeoutMs) {
+  const qint64 second = platform::system::nowUtc().toSecsSinceEpoch();
+  return processEventsUntil([second] { return platform::system::nowUtc().toSecsSinceEpoch() > second; }, timeoutMs);
+}
+
+}  // namespace sarvel::test
+
 namespace sarvel::test::detail {
 
 namespace {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
@@ -66,34 +67,34 @@ class LogCapture {
   QStringList lines_;
 };
 
+// A condition to wait for, held by reference for the call it is passed to:
+// a std::function made of each waiting lambda cost a test unit about 20 ms
+// of CPU, this a small function per lambda.
+class Condition {
+ public:
+  template <typename F>
+    requires std::is_invocable_r_v<bool, const F &>
+  Condition(const F &f)  // implicit: any predicate converts
+      : f_(&f), call_([](const void *p) { return bool((*static_cast<const F *>(p))()); }) {}
+  bool operator()() const { return call_(f_); }
+
+ private:
+  const void *f_;
+  bool (*call_)(const void *);
+};
+
 // Processes events until the predicate holds or the time runs out. Between
 // events the thread sleeps: a wait that spun would take a core from the
 // threads, databases and back ends it waits for (on a two-core run, from the
 // other test beside it). A short timer wakes it to check a predicate that no
 // event announces (another thread's or process's state).
-inline bool processEventsUntil(const std::function<bool()> &done, int timeoutMs = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  QTimer wake;
-  wake.setInterval(5);
-  wake.start();
-  while (!done()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    // Then all that it set off, up to 20 ms, before the predicate is asked again.
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
+bool processEventsUntil(Condition done, int timeoutMs = 5000);
 
 // Processes events until the clock (the time source's) is in a later whole
 // second than when called: the stores keep a change's time to the second, so
 // a change made afterwards is newer than every change made before. Half a
 // second on average, where a fixed wait had to take more than one.
-inline bool waitForNextSecond(int timeoutMs = 2000) {
-  const qint64 second = platform::system::nowUtc().toSecsSinceEpoch();
-  return processEventsUntil([second] { return platform::system::nowUtc().toSecsSinceEpoch() > second; }, timeoutMs);
-}
+bool waitForNextSecond(int timeoutMs = 2000);
 
 namespace detail {
 // Hands the awaited task (through `suspend`, its awaiter's await_suspend) a

@@ -119,7 +119,7 @@ class AuthTest : public ::testing::Test {
     processEventsUntil([] { return false; }, ms);
     container->drainDeferred();
   }
-  bool settleUntil(const std::function<bool()> &done, int ms = 5000) {
+  bool settleUntil(test::Condition done, int ms = 5000) {
     return processEventsUntil(
         [&] {
           container->drainDeferred();

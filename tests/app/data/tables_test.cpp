@@ -201,17 +201,55 @@ TEST_F(TablesTest, MinimalInsertsTakeTheirDefaults) {
 }
 
 namespace {
+// What a table's typed rows say of themselves, read twice from the same rows:
+// the generated row class's own equality, hash, JSON and column forms. The
+// only code made for each row type; the checks over it are compiled once.
+struct TypedReads {
+  bool equal = false;
+  std::size_t firstHash = 0;
+  std::size_t againHash = 0;
+  std::vector<sarvel::Json> json;
+  std::vector<sql::ColumnMap> columns;
+};
+using ReadTyped = TypedReads (*)(const sql::QueryResult &, const sql::QueryResult &, const sql::TableInfo &);
+
 template <typename T>
-void checkRows(local::AppDatabase &db, const T &table) {
-  SCOPED_TRACE(table.actualTableName().toStdString());
-  const auto rows = await(db.select(table));
-  ASSERT_FALSE(rows.empty());
-  // Read again, the rows are equal and hash equally.
-  const auto again = await(db.select(table));
-  EXPECT_TRUE(again == rows);
-  EXPECT_EQ(again.front().hashCode(), rows.front().hashCode());
+TypedReads readTyped(const sql::QueryResult &first, const sql::QueryResult &again, const sql::TableInfo &info) {
+  const auto rows = T::mapAll(first, info);
+  const auto rowsAgain = T::mapAll(again, info);
+  TypedReads reads;
+  reads.equal = rowsAgain == rows;
+  if (!rows.empty() && !rowsAgain.empty()) {
+    reads.firstHash = rows.front().hashCode();
+    reads.againHash = rowsAgain.front().hashCode();
+  }
   for (const auto &row : rows) {
-    const sarvel::Json j = row.toJson();
+    reads.json.push_back(row.toJson());
+    reads.columns.push_back(row.toColumns());
+  }
+  return reads;
+}
+
+struct TypedTable {
+  const sql::Table *table;
+  ReadTyped read;
+};
+template <typename T>
+TypedTable typed(const T &table) {
+  return {&table, &readTyped<T>};
+}
+
+void checkRows(local::AppDatabase &db, const TypedTable &typedTable) {
+  const sql::Table &table = *typedTable.table;
+  SCOPED_TRACE(table.actualTableName().toStdString());
+  // Read again, the rows are equal and hash equally.
+  const auto first = await(db.selectRaw(table));
+  const auto again = await(db.selectRaw(table));
+  const TypedReads reads = typedTable.read(first, again, table.info());
+  ASSERT_FALSE(reads.json.empty());
+  EXPECT_TRUE(reads.equal);
+  EXPECT_EQ(reads.againHash, reads.firstHash);
+  for (const sarvel::Json &j : reads.json) {
     ASSERT_EQ(j.size(), table.info().columns().size());
     int i = 0;
     for (const auto &[key, value] : j.items()) {
@@ -221,44 +259,29 @@ void checkRows(local::AppDatabase &db, const T &table) {
         EXPECT_TRUE(value.is_number_integer()) << key;
       }
     }
-    for (const auto &[name, value] : row.toColumns()) EXPECT_FALSE(value.isNull()) << name.toStdString();
   }
+  for (const sql::ColumnMap &columns : reads.columns)
+    for (const auto &[name, value] : columns) EXPECT_FALSE(value.isNull()) << name.toStdString();
 }
 }  // namespace
 
 TEST_F(TablesTest, RowsReadBackWithTheirJsonForm) {
   for (const auto *table : db->allTables())
     if (rowsOf(*table).empty()) await(db->insertData(*table, minimalValues(table->info())));
-  checkRows(*db, db->parishes());
-  checkRows(*db, db->parishConfigurations());
-  checkRows(*db, db->syncOutbox());
-  checkRows(*db, db->priests());
-  checkRows(*db, db->families());
-  checkRows(*db, db->familyMembers());
-  checkRows(*db, db->familyCardVersions());
-  checkRows(*db, db->familyCardPeople());
-  checkRows(*db, db->familyCardCouples());
-  checkRows(*db, db->familyCardChildren());
-  checkRows(*db, db->familyCardOtherResidents());
-  checkRows(*db, db->baptisms());
-  checkRows(*db, db->firstCommunions());
-  checkRows(*db, db->funerals());
-  checkRows(*db, db->marriages());
-  checkRows(*db, db->confirmations());
-  checkRows(*db, db->intentionTypes());
-  checkRows(*db, db->masses());
-  checkRows(*db, db->intentions());
-  checkRows(*db, db->syncTimestamps());
-  checkRows(*db, db->massSchedules());
-  checkRows(*db, db->auditLogs());
-  checkRows(*db, db->twoFactorAuth());
-  checkRows(*db, db->familyRoles());
-  checkRows(*db, db->familyAuditLogs());
-  checkRows(*db, db->offeringCategories());
-  checkRows(*db, db->offerings());
-  checkRows(*db, db->userDeviceTokens());
-  checkRows(*db, db->fundraisingCampaigns());
-  checkRows(*db, db->newsletterCampaigns());
+  const TypedTable tables[] = {
+      typed(db->parishes()),           typed(db->parishConfigurations()),     typed(db->syncOutbox()),
+      typed(db->priests()),            typed(db->families()),                 typed(db->familyMembers()),
+      typed(db->familyCardVersions()), typed(db->familyCardPeople()),         typed(db->familyCardCouples()),
+      typed(db->familyCardChildren()), typed(db->familyCardOtherResidents()), typed(db->baptisms()),
+      typed(db->firstCommunions()),    typed(db->funerals()),                 typed(db->marriages()),
+      typed(db->confirmations()),      typed(db->intentionTypes()),           typed(db->masses()),
+      typed(db->intentions()),         typed(db->syncTimestamps()),           typed(db->massSchedules()),
+      typed(db->auditLogs()),          typed(db->twoFactorAuth()),            typed(db->familyRoles()),
+      typed(db->familyAuditLogs()),    typed(db->offeringCategories()),       typed(db->offerings()),
+      typed(db->userDeviceTokens()),   typed(db->fundraisingCampaigns()),     typed(db->newsletterCampaigns())};
+  // Every table is read through its row type.
+  EXPECT_EQ(std::size(tables), db->allTables().size());
+  for (const TypedTable &table : tables) checkRows(*db, table);
 }
 
 TEST_F(TablesTest, ParishRowFormsAndMessages) {

@@ -190,22 +190,135 @@ class RegisterSoak : public BackendClientTest {
   }
 };
 
+// What the soak expects of a register and checks at the end, over its
+// description: compiled once, not for each record type.
+struct SoakRecords {
+  const registers::RegisterDescription *description;
+  std::map<QString, Expected> records;
+  int counter = 0;
+  int acknowledged = 0, undone = 0;
+
+  QString table() const { return description->table; }
+
+  // A killed device's history is gone with it: its deletions can no longer be undone.
+  void forgetHistory(int device) {
+    for (auto &[id, e] : records)
+      if (e.owner == device) e.hold.reset();
+  }
+
+  // The columns the back end carries: a device stores the other's records without the rest.
+  QStringList comparedColumns(SyncDevice &d) const {
+    QStringList kept;
+    for (const auto &c : description->columns)
+      if (!(c.carries & registers::InBackendRow)) kept << c.local;
+    QStringList out;
+    const auto info = d.query("SELECT name FROM pragma_table_info('" + table() + "')");
+    for (int i = 0; i < info.rowCount(); ++i) {
+      const QString name = info.row(i).at(0).text();
+      if (name != QLatin1String("is_synced") && !kept.contains(name)) out << name;
+    }
+    return out;
+  }
+
+  std::map<QString, QString> rowsOf(SyncDevice &d, const QStringList &columns) const {
+    std::map<QString, QString> out;
+    QStringList quoted;
+    for (const auto &c : columns) quoted << "quote(\"" + c + "\")";
+    const auto r = d.query("SELECT id, " + quoted.join(" || '|' || ") + " FROM " + table() + " WHERE is_deleted = 0");
+    for (int i = 0; i < r.rowCount(); ++i) out[r.row(i).at(0).text()] = r.row(i).at(1).text();
+    return out;
+  }
+
+  void check(SyncDevice &a, SyncDevice &b, LocalBackend &server) const {
+    SCOPED_TRACE(table().toStdString());
+    QSet<QString> expectedLive;
+    for (const auto &[id, e] : records)
+      if (!e.deleted) expectedLive.insert(id);
+    const QStringList columns = comparedColumns(a);
+    const auto onA = rowsOf(a, columns);
+    const auto onB = rowsOf(b, columns);
+    QSet<QString> liveA, liveB, liveServer;
+    for (const auto &[id, row] : onA) liveA.insert(id);
+    for (const auto &[id, row] : onB) liveB.insert(id);
+    QHash<QString, QString> serverNotes;
+    // The back end's change times to the second, as the local tables keep them.
+    QHash<QString, qint64> serverChanged;
+    const bool serverHasNotes =
+        !server.sql("SELECT 1 FROM information_schema.columns WHERE table_schema = 'public' AND table_name = '" +
+                    table() + "' AND column_name = 'notes'")
+             .empty();
+    for (const auto &row : server.sql("SELECT id, floor(extract(epoch FROM updated_at))::bigint AS changed" +
+                                      QString(serverHasNotes ? ", notes" : "") + " FROM public." + table() +
+                                      " WHERE NOT is_deleted AND parish_id = 'p1'")) {
+      const QString id = QString::fromStdString(row["id"].get<std::string>());
+      liveServer.insert(id);
+      if (row["changed"].is_number_integer()) serverChanged[id] = row["changed"].get<qint64>();
+      if (serverHasNotes && row["notes"].is_string()) serverNotes[id] = QString::fromStdString(row["notes"].get<std::string>());
+    }
+    const auto listed = [](const QSet<QString> &ids) { return QStringList(ids.begin(), ids.end()).join(", ").toStdString(); };
+    EXPECT_TRUE(liveA == expectedLive) << "lost on A: " << listed(expectedLive - liveA)
+                                       << " | resurrected or extra on A: " << listed(liveA - expectedLive);
+    EXPECT_TRUE(liveB == expectedLive) << "lost on B: " << listed(expectedLive - liveB)
+                                       << " | resurrected or extra on B: " << listed(liveB - expectedLive);
+    EXPECT_TRUE(liveServer == expectedLive) << "lost on the back end: " << listed(expectedLive - liveServer)
+                                            << " | resurrected or extra there: " << listed(liveServer - expectedLive);
+    int lostEdits = 0, differing = 0;
+    for (const auto &id : expectedLive) {
+      const QString notes = records.at(id).notes;
+      if (a.text("SELECT notes FROM " + table() + " WHERE id = ?", {id}) != notes ||
+          b.text("SELECT notes FROM " + table() + " WHERE id = ?", {id}) != notes ||
+          (serverHasNotes && serverNotes.value(id) != notes))
+        ++lostEdits;
+      const auto ra = onA.find(id), rb = onB.find(id);
+      if (ra != onA.end() && rb != onB.end() && ra->second != rb->second) {
+        if (differing++ < 3) ADD_FAILURE() << id.toStdString() << " differs:\n A " << ra->second.toStdString() << "\n B "
+                                           << rb->second.toStdString();
+      }
+    }
+    EXPECT_EQ(lostEdits, 0) << "acknowledged edits missing somewhere";
+    EXPECT_EQ(differing, 0) << "rows that differ between the devices";
+    // The devices' change times are compared with the other columns above;
+    // each must also be the back end's, to the second.
+    int changeTimes = 0;
+    for (const auto &id : expectedLive) {
+      const qint64 onServer = serverChanged.value(id, -1);
+      const qint64 timeA = a.number("SELECT updated_at FROM " + table() + " WHERE id = ?", {id});
+      const qint64 timeB = b.number("SELECT updated_at FROM " + table() + " WHERE id = ?", {id});
+      if ((timeA != onServer || timeB != onServer) && changeTimes++ < 3)
+        std::printf("[register soak] %s %s changed at %lld on the back end, %lld on A, %lld on B\n", qPrintable(table()),
+                    qPrintable(id), static_cast<long long>(onServer), static_cast<long long>(timeA),
+                    static_cast<long long>(timeB));
+    }
+    EXPECT_EQ(changeTimes, 0) << "records whose change time differs from the back end's";
+    const QString act = description->actNumberColumn;
+    for (SyncDevice *d : {&a, &b}) {
+      if (!act.isEmpty()) {
+        EXPECT_EQ(d->number("SELECT COUNT(*) FROM (SELECT " + act + " FROM " + table() + " WHERE is_deleted = 0 AND " + act +
+                          " != '' GROUP BY parish_id, " + act + " HAVING COUNT(*) > 1)"),
+                0)
+          << "an act number stored twice on " << d->scope.toStdString();
+      }
+      EXPECT_EQ(d->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error') AND table_name = ?",
+                          {table()}),
+                0)
+          << "stuck outbox entries on " << d->scope.toStdString();
+    }
+  }
+};
+
 // Every register's part of the run, over one register type.
 template <typename R>
-struct SoakTable {
+struct SoakTable : SoakRecords {
   using Entity = typename R::Traits::Entity;
   using Store = registers::RegisterLocalStore<typename R::Traits>;
   using Remote = registers::RegisterRemote<typename R::Remote>;
   using Feed = registers::RegisterLiveFeed<Store, Remote, Entity>;
 
-  std::map<QString, Expected> records;
+  SoakTable() : SoakRecords{&R::Traits::description()} {}
+
   std::map<QString, Entity> written;
   std::shared_ptr<Store> stores[2];
   std::shared_ptr<Remote> liveRemote;
-  int counter = 0;
-  int acknowledged = 0, undone = 0;
-
-  static QString table() { return R::Traits::description().table; }
 
   std::shared_ptr<data::local::AppDatabase> dbs[2];
 
@@ -289,110 +402,6 @@ struct SoakTable {
     return true;
   }
 
-  // A killed device's history is gone with it: its deletions can no longer be undone.
-  void forgetHistory(int device) {
-    for (auto &[id, e] : records)
-      if (e.owner == device) e.hold.reset();
-  }
-
-  // The columns the back end carries: a device stores the other's records without the rest.
-  static QStringList comparedColumns(SyncDevice &d) {
-    QStringList kept;
-    for (const auto &c : R::Traits::description().columns)
-      if (!(c.carries & registers::InBackendRow)) kept << c.local;
-    QStringList out;
-    const auto info = d.query("SELECT name FROM pragma_table_info('" + table() + "')");
-    for (int i = 0; i < info.rowCount(); ++i) {
-      const QString name = info.row(i).at(0).text();
-      if (name != QLatin1String("is_synced") && !kept.contains(name)) out << name;
-    }
-    return out;
-  }
-
-  static std::map<QString, QString> rowsOf(SyncDevice &d, const QStringList &columns) {
-    std::map<QString, QString> out;
-    QStringList quoted;
-    for (const auto &c : columns) quoted << "quote(\"" + c + "\")";
-    const auto r = d.query("SELECT id, " + quoted.join(" || '|' || ") + " FROM " + table() + " WHERE is_deleted = 0");
-    for (int i = 0; i < r.rowCount(); ++i) out[r.row(i).at(0).text()] = r.row(i).at(1).text();
-    return out;
-  }
-
-  void check(SyncDevice &a, SyncDevice &b, LocalBackend &server) {
-    SCOPED_TRACE(table().toStdString());
-    QSet<QString> expectedLive;
-    for (const auto &[id, e] : records)
-      if (!e.deleted) expectedLive.insert(id);
-    const QStringList columns = comparedColumns(a);
-    const auto onA = rowsOf(a, columns);
-    const auto onB = rowsOf(b, columns);
-    QSet<QString> liveA, liveB, liveServer;
-    for (const auto &[id, row] : onA) liveA.insert(id);
-    for (const auto &[id, row] : onB) liveB.insert(id);
-    QHash<QString, QString> serverNotes;
-    // The back end's change times to the second, as the local tables keep them.
-    QHash<QString, qint64> serverChanged;
-    const bool serverHasNotes =
-        !server.sql("SELECT 1 FROM information_schema.columns WHERE table_schema = 'public' AND table_name = '" +
-                    table() + "' AND column_name = 'notes'")
-             .empty();
-    for (const auto &row : server.sql("SELECT id, floor(extract(epoch FROM updated_at))::bigint AS changed" +
-                                      QString(serverHasNotes ? ", notes" : "") + " FROM public." + table() +
-                                      " WHERE NOT is_deleted AND parish_id = 'p1'")) {
-      const QString id = QString::fromStdString(row["id"].get<std::string>());
-      liveServer.insert(id);
-      if (row["changed"].is_number_integer()) serverChanged[id] = row["changed"].get<qint64>();
-      if (serverHasNotes && row["notes"].is_string()) serverNotes[id] = QString::fromStdString(row["notes"].get<std::string>());
-    }
-    const auto listed = [](const QSet<QString> &ids) { return QStringList(ids.begin(), ids.end()).join(", ").toStdString(); };
-    EXPECT_TRUE(liveA == expectedLive) << "lost on A: " << listed(expectedLive - liveA)
-                                       << " | resurrected or extra on A: " << listed(liveA - expectedLive);
-    EXPECT_TRUE(liveB == expectedLive) << "lost on B: " << listed(expectedLive - liveB)
-                                       << " | resurrected or extra on B: " << listed(liveB - expectedLive);
-    EXPECT_TRUE(liveServer == expectedLive) << "lost on the back end: " << listed(expectedLive - liveServer)
-                                            << " | resurrected or extra there: " << listed(liveServer - expectedLive);
-    int lostEdits = 0, differing = 0;
-    for (const auto &id : expectedLive) {
-      const QString notes = records.at(id).notes;
-      if (a.text("SELECT notes FROM " + table() + " WHERE id = ?", {id}) != notes ||
-          b.text("SELECT notes FROM " + table() + " WHERE id = ?", {id}) != notes ||
-          (serverHasNotes && serverNotes.value(id) != notes))
-        ++lostEdits;
-      const auto ra = onA.find(id), rb = onB.find(id);
-      if (ra != onA.end() && rb != onB.end() && ra->second != rb->second) {
-        if (differing++ < 3) ADD_FAILURE() << id.toStdString() << " differs:\n A " << ra->second.toStdString() << "\n B "
-                                           << rb->second.toStdString();
-      }
-    }
-    EXPECT_EQ(lostEdits, 0) << "acknowledged edits missing somewhere";
-    EXPECT_EQ(differing, 0) << "rows that differ between the devices";
-    // The devices' change times are compared with the other columns above;
-    // each must also be the back end's, to the second.
-    int changeTimes = 0;
-    for (const auto &id : expectedLive) {
-      const qint64 onServer = serverChanged.value(id, -1);
-      const qint64 timeA = a.number("SELECT updated_at FROM " + table() + " WHERE id = ?", {id});
-      const qint64 timeB = b.number("SELECT updated_at FROM " + table() + " WHERE id = ?", {id});
-      if ((timeA != onServer || timeB != onServer) && changeTimes++ < 3)
-        std::printf("[register soak] %s %s changed at %lld on the back end, %lld on A, %lld on B\n", qPrintable(table()),
-                    qPrintable(id), static_cast<long long>(onServer), static_cast<long long>(timeA),
-                    static_cast<long long>(timeB));
-    }
-    EXPECT_EQ(changeTimes, 0) << "records whose change time differs from the back end's";
-    const QString act = R::Traits::description().actNumberColumn;
-    for (SyncDevice *d : {&a, &b}) {
-      if (!act.isEmpty()) {
-        EXPECT_EQ(d->number("SELECT COUNT(*) FROM (SELECT " + act + " FROM " + table() + " WHERE is_deleted = 0 AND " + act +
-                          " != '' GROUP BY parish_id, " + act + " HAVING COUNT(*) > 1)"),
-                0)
-          << "an act number stored twice on " << d->scope.toStdString();
-      }
-      EXPECT_EQ(d->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error') AND table_name = ?",
-                          {table()}),
-                0)
-          << "stuck outbox entries on " << d->scope.toStdString();
-    }
-  }
 };
 
 template <typename... R>

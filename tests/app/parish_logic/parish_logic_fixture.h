@@ -75,7 +75,7 @@ struct ParishLogicFixture : ::testing::Test {
   }
 
   // Runs the event loop until the predicate holds (at most 3 s).
-  bool until(const std::function<bool()> &done) { return processEventsUntil(done, 3000); }
+  bool until(test::Condition done) { return processEventsUntil(done, 3000); }
 };
 
 }  // namespace sarvel::test

@@ -188,38 +188,47 @@ struct MarriageImportKind {
   static QString importLabel(int n) { return MarriageListTraits::importLabel(n); }
 };
 
-template <typename Kind>
-class ImportPageTest : public ::testing::Test {
+// The page, its parish and the checks of the scenarios below, whatever the
+// register: compiled once; the typed fixture after it supplies the register.
+class ImportPageScenario : public ::testing::Test {
  protected:
   ScopedTestEnvironmentOverride realPage{false};
   st::LocalDatabase local;
-  std::shared_ptr<typename Kind::Local> source = std::make_shared<typename Kind::Local>(local.db);
-  std::shared_ptr<typename Kind::Remote> remote = std::make_shared<typename Kind::Remote>();
-  std::shared_ptr<typename Kind::Repository> repository = std::make_shared<typename Kind::Repository>(source, remote);
   ImportPageDialogs dialogs;
   st::TempDir dir;
   std::unique_ptr<ProviderContainer> container;
   QWidget window;
-  typename Kind::Page *page = nullptr;
+  RegisterListPage *page = nullptr;
+  // The register's table and the column of a record's last name.
+  QString tableName, nameColumn;
 
-  void seed(const QString &id, const QString &parish, const QString &number, const QString &lastName) {
-    Kind::seed(*source, id, parish, number, lastName);
-  }
+  ImportPageScenario(const char *table, const char *name)
+      : tableName(QString::fromLatin1(table)), nameColumn(QString::fromLatin1(name)) {}
 
-  void SetUp() override {
-    Kind::closeFeed();
+  virtual void seed(const QString &id, const QString &parish, const QString &number, const QString &lastName) = 0;
+  virtual void remove(const QString &id) = 0;
+  // Each row: id, parish, act number, last name; the date is fixed.
+  virtual QString file(const QList<QStringList> &rows, int y) const = 0;
+  virtual QString importLabel(int n) const = 0;
+  // The bulk deletions the back end was sent.
+  virtual const QStringList &remoteDeleted() const = 0;
+
+  // Before the page: three records of this parish and the dialogs.
+  void prepare() {
     QLocale::setDefault(QLocale(QLocale::Polish));
     FileDialogs::setInstance(&dialogs);
     const int y = importPageYear();
     seed("a", "p1", QStringLiteral("3/%1").arg(y), QStringLiteral("Adamski"));
     seed("b", "p1", QStringLiteral("2/%1").arg(y), QStringLiteral("Borowski"));
     seed("c", "p1", QStringLiteral("1/%1").arg(y), QStringLiteral("Cieślak"));
+  }
+  void openContainer(platform::state::Override repository) {
     RegisterFormContextLoader loader = []() -> QCoro::Task<registers::RegisterFormContext> {
       co_return registers::RegisterFormContext{};
     };
     container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
         appDatabaseProvider.overrideWithValue(local.db),
-        Kind::repositoryOverride(repository),
+        std::move(repository),
         activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
         currentParishProvider.overrideWithValue(
             std::optional<CurrentParishInfo>(CurrentParishInfo{"p1", "Parafia św. Anny", std::nullopt, std::nullopt})),
@@ -233,29 +242,31 @@ class ImportPageTest : public ::testing::Test {
         })),
     });
     ProviderContainer::setGlobal(container.get());
-    window.resize(1280, 860);
-    page = new typename Kind::Page(*container, &window);
+  }
+  void showPage() {
     page->resize(window.size());
     window.show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
+    ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 3; }));
   }
-  void TearDown() override {
+  void closePage() {
     delete page;
     st::settleEvents();
-    Kind::closeFeed();
+  }
+  void forgetContainer() {
     ProviderContainer::setGlobal(nullptr);
     FileDialogs::setInstance(nullptr);
     SarvelToast::dismiss();
   }
 
+  std::size_t shownCount() const { return page->shownRecords().size(); }
   QString of(const QString &id, const QString &columns) const {
-    return local.value(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + Kind::table +
+    return local.value(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + tableName +
                            QStringLiteral(" WHERE id = ?"),
                        {id});
   }
-  QString nameOf(const QString &id) const { return of(id, QString::fromLatin1(Kind::name)); }
-  int rowsWhere(const QString &where) const { return local.count(QString::fromLatin1(Kind::table), where); }
+  QString nameOf(const QString &id) const { return of(id, nameColumn); }
+  int rowsWhere(const QString &where) const { return local.count(tableName, where); }
   template <typename W = QWidget>
   W *waitFor(const QString &name) {
     W *found = nullptr;
@@ -267,109 +278,140 @@ class ImportPageTest : public ::testing::Test {
     QDir().mkpath(QFileInfo(out).path());
     EXPECT_TRUE(window.grab().save(out)) << out.toStdString();
   }
+
+  void importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly();
+  void aSpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters();
+  void aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell();
+};
+
+template <typename Kind>
+class ImportPageTest : public ImportPageScenario {
+ protected:
+  std::shared_ptr<typename Kind::Local> source = std::make_shared<typename Kind::Local>(local.db);
+  std::shared_ptr<typename Kind::Remote> remote = std::make_shared<typename Kind::Remote>();
+  std::shared_ptr<typename Kind::Repository> repository = std::make_shared<typename Kind::Repository>(source, remote);
+
+  ImportPageTest() : ImportPageScenario(Kind::table, Kind::name) {}
+
+  void seed(const QString &id, const QString &parish, const QString &number, const QString &lastName) override {
+    Kind::seed(*source, id, parish, number, lastName);
+  }
+  void remove(const QString &id) override { st::await(Kind::remove(*source, id)); }
+  QString file(const QList<QStringList> &rows, int y) const override { return Kind::file(rows, y); }
+  QString importLabel(int n) const override { return Kind::importLabel(n); }
+  const QStringList &remoteDeleted() const override { return remote->deleted; }
+
+  void SetUp() override {
+    Kind::closeFeed();
+    prepare();
+    openContainer(Kind::repositoryOverride(repository));
+    window.resize(1280, 860);
+    page = new typename Kind::Page(*container, &window);
+    showPage();
+  }
+  void TearDown() override {
+    closePage();
+    Kind::closeFeed();
+    forgetContainer();
+  }
 };
 
 using ImportPageKinds = ::testing::Types<BaptismImportKind, FuneralImportKind, MarriageImportKind>;
 TYPED_TEST_SUITE(ImportPageTest, ImportPageKinds);
 
-}  // namespace
-
-TYPED_TEST(ImportPageTest, ImportUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly) {
+void ImportPageScenario::importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly() {
   const int y = importPageYear();
   // A record of another parish on this device, and one of this parish deleted before the import.
   const QString elsewhere = importPageUuid("parish-A-original"), removed = importPageUuid("removed");
-  this->seed(elsewhere, "pA", QStringLiteral("9/%1").arg(y), QStringLiteral("Zawadzki"));
-  this->seed(removed, "p1", QStringLiteral("7/%1").arg(y), QStringLiteral("Usunięty"));
-  st::await(TypeParam::remove(*this->source, removed));
-  const QString facts = QStringLiteral("parish_id || '|' || is_deleted || '|' || %1 || '|' || revision")
-                            .arg(QString::fromLatin1(TypeParam::name));
-  const QString elsewhereBefore = this->of(elsewhere, facts);
+  seed(elsewhere, "pA", QStringLiteral("9/%1").arg(y), QStringLiteral("Zawadzki"));
+  seed(removed, "p1", QStringLiteral("7/%1").arg(y), QStringLiteral("Usunięty"));
+  remove(removed);
+  const QString facts = QStringLiteral("parish_id || '|' || is_deleted || '|' || %1 || '|' || revision").arg(nameColumn);
+  const QString elsewhereBefore = of(elsewhere, facts);
 
   // Parish A's export, an id of another program without an act number, the
   // number of "a", and the id of the deleted record.
-  const QString file = this->dir.file("import.csv");
-  QFile out(file);
+  const QString path = dir.file("import.csv");
+  QFile out(path);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(TypeParam::file({{elsewhere, "pA", QStringLiteral("9/%1").arg(y), "Zawadzka"},
-                             {"12", "", "", "Bez Numeru"},
-                             {"", "", QStringLiteral("3/%1").arg(y), "Imię"},
-                             {removed, "", QStringLiteral("8/%1").arg(y), "Wraca"}},
-                            y)
+  out.write(file({{elsewhere, "pA", QStringLiteral("9/%1").arg(y), "Zawadzka"},
+                  {"12", "", "", "Bez Numeru"},
+                  {"", "", QStringLiteral("3/%1").arg(y), "Imię"},
+                  {removed, "", QStringLiteral("8/%1").arg(y), "Wraca"}},
+                 y)
                 .toUtf8());
   out.close();
-  this->dialogs.openPath = file;
-  platform::state::detach(this->page->onDataMenu(RecordsDataMenuAction::importCsv));
+  dialogs.openPath = path;
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
 
   // The summary: two new, one duplicate, one skipped with its reason.
-  auto *overwrite = this->template waitFor<QAbstractButton>("importOverwrite");
+  auto *overwrite = waitFor<QAbstractButton>("importOverwrite");
   ASSERT_NE(overwrite, nullptr) << "the import summary";
   if (ModalRoute *route = ModalRoute::of(overwrite)) st::processEventsUntil([&] { return route->progress() >= 1.0; });
-  auto *skipped = this->window.template findChild<QLabel *>("statSkippedValue");
+  auto *skipped = window.findChild<QLabel *>("statSkippedValue");
   ASSERT_NE(skipped, nullptr);
   EXPECT_EQ(skipped->text(), "1");
-  EXPECT_EQ(this->window.template findChild<QLabel *>("statImportedValue")->text(), "2");
-  auto *reasons = this->window.template findChild<QLabel *>("importErrorRowsText");
+  EXPECT_EQ(window.findChild<QLabel *>("statImportedValue")->text(), "2");
+  auto *reasons = window.findChild<QLabel *>("importErrorRowsText");
   ASSERT_NE(reasons, nullptr);
   EXPECT_EQ(reasons->text(), QStringLiteral("Akt 8/%1: odpowiada usuniętemu wpisowi (ten sam identyfikator)").arg(y));
-  this->look(QStringLiteral("%1_import_summary_skipped.png").arg(QString::fromLatin1(TypeParam::table)));
+  look(QStringLiteral("%1_import_summary_skipped.png").arg(tableName));
   overwrite->click();
 
-  ASSERT_TRUE(st::processEventsUntil([&] { return this->nameOf("a") == "Imię"; }, 5000));
-  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 5; }));
-  EXPECT_EQ(this->rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 5);
-  EXPECT_EQ(this->rowsWhere(QStringLiteral("%1 = 'Bez Numeru'").arg(QString::fromLatin1(TypeParam::name))), 1)
-      << "the overwrite stores no row twice";
-  EXPECT_EQ(this->rowsWhere("id = '12'"), 0);
-  EXPECT_EQ(this->of(removed, "is_deleted"), "1") << "a deleted record is not brought back";
-  EXPECT_EQ(this->of(elsewhere, facts), elsewhereBefore);
-  EXPECT_EQ(this->container->read(commandHistoryProvider).undoLabel(), TypeParam::importLabel(4));
+  ASSERT_TRUE(st::processEventsUntil([&] { return nameOf("a") == "Imię"; }, 5000));
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 5; }));
+  EXPECT_EQ(rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 5);
+  EXPECT_EQ(rowsWhere(QStringLiteral("%1 = 'Bez Numeru'").arg(nameColumn)), 1) << "the overwrite stores no row twice";
+  EXPECT_EQ(rowsWhere("id = '12'"), 0);
+  EXPECT_EQ(of(removed, "is_deleted"), "1") << "a deleted record is not brought back";
+  EXPECT_EQ(of(elsewhere, facts), elsewhereBefore);
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), importLabel(4));
 
-  st::await(this->container->notifier(commandHistoryProvider).undo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 3; }));
-  EXPECT_EQ(this->rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 3);
-  EXPECT_EQ(this->nameOf("a"), "Adamski") << "the overwritten record written back";
-  EXPECT_EQ(this->of(elsewhere, facts), elsewhereBefore) << "parish A's original is not touched";
-  EXPECT_FALSE(this->remote->deleted.contains(elsewhere)) << "nor on the back end";
-  EXPECT_EQ(this->remote->deleted.size(), 2) << this->remote->deleted.join(',').toStdString();
-  for (const auto &id : this->remote->deleted) EXPECT_EQ(this->of(id, "parish_id || is_deleted"), "p11");
+  st::await(container->notifier(commandHistoryProvider).undo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 3; }));
+  EXPECT_EQ(rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 3);
+  EXPECT_EQ(nameOf("a"), "Adamski") << "the overwritten record written back";
+  EXPECT_EQ(of(elsewhere, facts), elsewhereBefore) << "parish A's original is not touched";
+  EXPECT_FALSE(remoteDeleted().contains(elsewhere)) << "nor on the back end";
+  EXPECT_EQ(remoteDeleted().size(), 2) << remoteDeleted().join(',').toStdString();
+  for (const auto &id : remoteDeleted()) EXPECT_EQ(of(id, "parish_id || is_deleted"), "p11");
 
-  st::await(this->container->notifier(commandHistoryProvider).redo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 5; }));
-  EXPECT_EQ(this->nameOf("a"), "Imię");
-  EXPECT_EQ(this->of(removed, "is_deleted"), "1") << "the redo does not bring back what the user deleted before";
-  EXPECT_EQ(this->of(elsewhere, "is_deleted"), "0");
+  st::await(container->notifier(commandHistoryProvider).redo());
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 5; }));
+  EXPECT_EQ(nameOf("a"), "Imię");
+  EXPECT_EQ(of(removed, "is_deleted"), "1") << "the redo does not bring back what the user deleted before";
+  EXPECT_EQ(of(elsewhere, "is_deleted"), "0");
 }
 
 // A spreadsheet's "Unicode text": UTF-16 with its mark, cells apart by tabs.
-TYPED_TEST(ImportPageTest, ASpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters) {
+void ImportPageScenario::aSpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters() {
   const int y = importPageYear();
-  const QString text = TypeParam::file({{"", "", QStringLiteral("5/%1").arg(y), "Wąsik-Źródło"}}, y)
-                           .replace(QLatin1Char(';'), QLatin1Char('\t'));
+  const QString text =
+      file({{"", "", QStringLiteral("5/%1").arg(y), "Wąsik-Źródło"}}, y).replace(QLatin1Char(';'), QLatin1Char('\t'));
   QByteArray bytes("\xFF\xFE", 2);
   for (const QChar c : text) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-  const QString file = this->dir.file("unicode.txt");
-  QFile out(file);
+  const QString path = dir.file("unicode.txt");
+  QFile out(path);
   ASSERT_TRUE(out.open(QIODevice::WriteOnly));
   out.write(bytes);
   out.close();
-  this->dialogs.openPath = file;
-  platform::state::detach(this->page->onDataMenu(RecordsDataMenuAction::importCsv));
-  auto *close = this->template waitFor<QAbstractButton>("importSummaryClose");
+  dialogs.openPath = path;
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  auto *close = waitFor<QAbstractButton>("importSummaryClose");
   ASSERT_NE(close, nullptr) << "the import summary";
   close->click();
-  ASSERT_TRUE(st::processEventsUntil([&] { return this->page->shownRows().size() == 4; }));
-  const QString name = QString::fromLatin1(TypeParam::name);
-  EXPECT_EQ(this->rowsWhere(QStringLiteral("%1 = 'Wąsik-Źródło' AND parish_id = 'p1'").arg(name)), 1);
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 4; }));
+  EXPECT_EQ(rowsWhere(QStringLiteral("%1 = 'Wąsik-Źródło' AND parish_id = 'p1'").arg(nameColumn)), 1);
 }
 
-TYPED_TEST(ImportPageTest, ARecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell) {
+void ImportPageScenario::aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell() {
   const int y = importPageYear();
   // The database in use, as every real page has it.
-  this->container->read(appDatabaseProvider);
-  this->local.exec(QStringLiteral("UPDATE %1 SET act_number_clash = 1 WHERE id = 'b'").arg(QString::fromLatin1(TypeParam::table)));
+  container->read(appDatabaseProvider);
+  local.exec(QStringLiteral("UPDATE %1 SET act_number_clash = 1 WHERE id = 'b'").arg(tableName));
   const auto cellsOf = [this](const QString &id) {
     QStringList out;
-    auto *table = this->page->table();
+    auto *table = page->table();
     if (!table) return out;
     const int row = table->model()->rowOf(id);
     if (row < 0) return out;
@@ -380,9 +422,21 @@ TYPED_TEST(ImportPageTest, ARecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMar
   const QString marked = QStringLiteral("2/%1 · numer powtórzony").arg(y);
   ASSERT_TRUE(st::processEventsUntil([&] { return cellsOf("b").contains(marked); }, 5000)) << cellsOf("b").join(" | ").toStdString();
   EXPECT_FALSE(cellsOf("a").join(" ").contains("powtórzony"));
-  this->look(QStringLiteral("%1_act_number_clash.png").arg(QString::fromLatin1(TypeParam::table)));
+  look(QStringLiteral("%1_act_number_clash.png").arg(tableName));
 
   // A number of its own clears the mark.
-  this->local.exec(QStringLiteral("UPDATE %1 SET act_number_clash = 0 WHERE id = 'b'").arg(QString::fromLatin1(TypeParam::table)));
+  local.exec(QStringLiteral("UPDATE %1 SET act_number_clash = 0 WHERE id = 'b'").arg(tableName));
   ASSERT_TRUE(st::processEventsUntil([&] { return !cellsOf("b").isEmpty() && !cellsOf("b").join(" ").contains("powtórzony"); }, 5000));
+}
+
+}  // namespace
+
+TYPED_TEST(ImportPageTest, ImportUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly) {
+  this->importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly();
+}
+TYPED_TEST(ImportPageTest, ASpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters) {
+  this->aSpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters();
+}
+TYPED_TEST(ImportPageTest, ARecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell) {
+  this->aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell();
 }
