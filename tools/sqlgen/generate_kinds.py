@@ -44,13 +44,19 @@ The kind line:
   polymorphic: a class with a virtual destructor and toJson, equal only to a
   value of the same dynamic type (a subclass such as a model never equals it).
   model: a subclass declared by hand at model_path whose toJson (the row's
-  JSON, keys model= else the column) is generated here.
+  JSON, keys model= else the column) and fromEntity are generated here.
+       [model_from_json] the model's fromJson is generated too: each field
+  under its model key, then its json_older= names, every value through its
+  text form; an optional text skips empty values (so does a required one
+  with skip_empty), a flag or a list of dates of another type fails the
+  row, and a missing required time is the creation time, that one now (UTC).
        [declares="<member declarations>"] (defined by hand in the kind's rules)
        [status=<Name>] the list's load status, an enum (initial, loading,
        loaded, error) with toString ("<Name>.<value>"); a kind with an entity
        class has it from kind_classes.py.
 Per column, after ";":
-  json=<key> remote=<back-end key> older=<a,b> carries=-backend,-outbox,
+  json=<key> remote=<back-end key> older=<a,b> json_older=<a,b> (names the
+  model's generated reader also takes, in order) skip_empty carries=-backend,-outbox,
   -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
   read=<function(const Json&, const char*)> skip empty_null (an empty text is
   stored as NULL)
@@ -546,6 +552,41 @@ def json_read(k, f):
     raise SystemExit(f"kind {k.name}: no JSON reader for {f.col.sql}")
 
 
+def model_read(f, created):
+    keys = [f.o.get("model", f.col.sql)] + list(filter(None, str(f.o.get("json_older", "")).split(",")))
+    keyed = "{" + ", ".join(lit(x) for x in keys) + "}"
+    if f.col.conv == "datelist":
+        return f"kindjson::dateList(row, {lit(keys[0])})"
+    kd = f.col.kind
+    if kd == "text":
+        if f.optional:
+            return f"lenient::filled(row, {keyed})"
+        reader = "filled" if f.o.get("skip_empty") else "text"
+        return f"lenient::{reader}(row, {keyed}).value_or(QString())"
+    if kd == "datetime":
+        if f.optional:
+            return f"lenient::date(row, {keyed})"
+        return f"lenient::date(row, {keyed}).value_or({created})"
+    if kd == "bool":
+        return f"kindjson::flag(row, {lit(keys[0])})"
+    raise SystemExit(f"{f.col.sql}: no text-form reader for its type")
+
+
+def gen_model_from_json(k, m, w):
+    w(f"{m} {m}::fromJson(const Json &row) {{")
+    w("  namespace kindjson = registers::kindjson;")
+    w("  namespace lenient = registers::lenient;")
+    w(f"  {m} e;")
+    created = k.field("created_at")
+    w(f"  e.{created.member} = {model_read(created, 'platform::system::nowUtc().toUTC()')};")
+    for f in k.fields:
+        if f is not created:
+            w(f"  e.{f.member} = {model_read(f, 'e.' + created.member)};")
+    w("  return e;")
+    w("}")
+    w("")
+
+
 def gen_outbox(k, w):
     n = k.name
     w(f"Json {n}Kind::outboxPayload(const {n} &e) {{")
@@ -587,6 +628,8 @@ def gen_source(k):
         w("")
     w('#include "core/error/exceptions.h"')
     w('#include "core/registers/kind_json.h"')
+    if k.o.get("model_from_json"):
+        w('#include "core/registers/lenient_row.h"')
     if k.payload_text:
         w('#include "core/registers/kind_json_text.h"')
     w('#include "core/utils/iso8601_text.h"')
@@ -707,6 +750,14 @@ def gen_source(k):
         w("")
     if "model" in k.o:
         m = k.o["model"]
+        w(f"{m} {m}::fromEntity(const {n} &entity) {{")
+        w(f"  {m} model;")
+        w(f"  static_cast<{n} &>(model) = entity;")
+        w("  return model;")
+        w("}")
+        w("")
+        if k.o.get("model_from_json"):
+            gen_model_from_json(k, m, w)
         w(f"Json {m}::toJson() const {{")
         w("  namespace kindjson = registers::kindjson;")
         w("  Json j = Json::object();")

@@ -99,6 +99,53 @@ TEST(MarriageModelJson, ReadsEveryNameSetWithItsFallbacks) {
   }
 }
 
+// Every older name alone gives the field; beside the current name it loses,
+// and a number under it is read in its text form.
+TEST(MarriageModelJson, ReadsEachOlderNameBehindTheCurrentOne) {
+  using Get = std::function<QString(const MarriageModel &)>;
+  const auto opt = [](std::optional<QString> MarriageModel::*m) -> Get {
+    return [m](const MarriageModel &v) { return (v.*m).value_or(QStringLiteral("<none>")); };
+  };
+  const auto req = [](QString MarriageModel::*m) -> Get { return [m](const MarriageModel &v) { return v.*m; }; };
+  const auto date = [](QDateTime MarriageModel::*m) -> Get {
+    return [m](const MarriageModel &v) { return (v.*m).toUTC().toString(Qt::ISODate); };
+  };
+  struct Alias {
+    const char *current, *older;
+    Get get;
+  };
+  const std::vector<Alias> aliases = {
+      {"marriage_place", "place_of_marriage", opt(&MarriageModel::marriagePlace)},
+      {"certificate_number", "document_number", req(&MarriageModel::certificateNumber)},
+      {"certificate_number", "series_number", req(&MarriageModel::certificateNumber)},
+      {"priest_performing", "given_by", opt(&MarriageModel::priestPerforming)},
+      {"parish_id", "parishId", req(&MarriageModel::parishId)},
+      {"husband_first_name", "groom_first_name", req(&MarriageModel::husbandFirstName)},
+      {"husband_last_name", "groom_last_name", req(&MarriageModel::husbandLastName)},
+      {"wife_first_name", "bride_first_name", req(&MarriageModel::wifeFirstName)},
+      {"wife_last_name", "bride_last_name", req(&MarriageModel::wifeLastName)},
+      {"husband_witness_name", "groom_witness", opt(&MarriageModel::husbandWitnessName)},
+      {"wife_witness_name", "bride_witness", opt(&MarriageModel::wifeWitnessName)},
+  };
+  for (const auto &a : aliases) {
+    SCOPED_TRACE(a.older);
+    EXPECT_EQ(a.get(MarriageModel::fromJson(Json{{a.older, "old"}})), "old");
+    EXPECT_EQ(a.get(MarriageModel::fromJson(Json{{a.current, "new"}, {a.older, "old"}})), "new");
+    EXPECT_EQ(a.get(MarriageModel::fromJson(Json{{a.older, 7}})), "7");
+  }
+  const std::vector<Alias> dates = {
+      {"marriage_date", "date_of_marriage", date(&MarriageModel::marriageDate)},
+      {"created_at", "createdAt", date(&MarriageModel::createdAt)},
+      {"updated_at", "updatedAt", date(&MarriageModel::updatedAt)},
+  };
+  for (const auto &a : dates) {
+    SCOPED_TRACE(a.older);
+    EXPECT_EQ(a.get(MarriageModel::fromJson(Json{{a.older, "2020-01-01T00:00:00Z"}})), "2020-01-01T00:00:00Z");
+    EXPECT_EQ(a.get(MarriageModel::fromJson(Json{{a.current, "2021-01-01T00:00:00Z"}, {a.older, "2020-01-01T00:00:00Z"}})),
+              "2021-01-01T00:00:00Z");
+  }
+}
+
 TEST(MarriageModelJson, RefusesMalformedBannsAndFlags) {
   const std::vector<std::pair<const char *, Json>> bad = {
       {"banns holding a number", Json{{"banns_published_dates", Json::array({"2024-01-01T00:00:00.000", 5})}}},

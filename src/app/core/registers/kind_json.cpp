@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/error/exceptions.h"
+#include "core/sync/sync_schema_mapper.h"
 #include "core/utils/iso8601_text.h"
 #include "platform/sql/codec.h"
 #include "platform/system/time_source.h"
@@ -90,6 +91,43 @@ std::optional<qint64> integer(const Json &map, const char *key) {
     if (ok) return v;
   }
   return std::nullopt;
+}
+
+namespace {
+
+const Json &present(const Json &map, const char *key) {
+  static const Json null;
+  const auto it = map.is_object() ? map.find(key) : map.end();
+  return it == map.end() ? null : *it;
+}
+
+FormatException refusal(const char *key, const QString &what) {
+  return FormatException(QLatin1Char('"') + QLatin1String(key) + QStringLiteral("\" ") + what);
+}
+
+}  // namespace
+
+bool flag(const Json &map, const char *key) {
+  const Json &v = present(map, key);
+  if (v.is_null()) return false;
+  if (!v.is_boolean()) throw refusal(key, QStringLiteral("is not a boolean: ") + SyncSchemaMapper::textForm(v));
+  return v.get<bool>();
+}
+
+std::optional<QList<QDateTime>> dateList(const Json &map, const char *key) {
+  const Json &v = present(map, key);
+  if (v.is_null()) return std::nullopt;
+  if (!v.is_array()) throw refusal(key, QStringLiteral("is not a list: ") + SyncSchemaMapper::textForm(v));
+  QList<QDateTime> dates;
+  for (const auto &item : v) {
+    if (!item.is_string())
+      throw refusal(key, QStringLiteral("holds a value that is not a text: ") + SyncSchemaMapper::textForm(item));
+    const QString text = QString::fromStdString(item.get<std::string>());
+    const auto parsed = parseIso8601Text(text);
+    if (!parsed) throw refusal(key, QStringLiteral("holds an invalid date: ") + text);
+    dates.append(*parsed);
+  }
+  return dates;
 }
 
 QString isoText(const QDateTime &value) {

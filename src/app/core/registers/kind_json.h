@@ -38,6 +38,12 @@ std::optional<QDateTime> optionalDateTime(const Json &map, const char *key);
 bool boolean(const Json &map, const char *key, bool fallback);
 std::optional<qint64> integer(const Json &map, const char *key);
 
+// The strict readers of a row otherwise read through its values' text forms:
+// a flag must be a boolean (none is false), a list of dates a list of ISO 8601
+// texts (none is none); anything else fails the row with a FormatException.
+bool flag(const Json &map, const char *key);
+std::optional<QList<QDateTime>> dateList(const Json &map, const char *key);
+
 // ISO 8601; years beyond 0 to 9999 take a sign and six digits.
 QString isoText(const QDateTime &value);
 

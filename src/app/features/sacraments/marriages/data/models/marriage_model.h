@@ -12,12 +12,12 @@ class MarriageModel : public Marriage {
  public:
   MarriageModel() = default;
 
+  // These three are generated with the kind.
   static MarriageModel fromEntity(const Marriage &marriage);
   // Throws FormatException for a banns value that is not a list of ISO 8601
   // texts, or flags that are not booleans.
   static MarriageModel fromJson(const Json &row);
-
-  // The row with the model's snake-case names, 24 keys (generated with the kind).
+  // The row with the model's snake-case names, 24 keys.
   Json toJson() const override;
   Marriage toEntity() const { return Marriage(*this); }
 };
