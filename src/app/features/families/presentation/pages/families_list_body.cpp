@@ -168,26 +168,31 @@ bool FamiliesListIndex::take(const std::vector<Family> &families) {
   // apart in memory but independent, so they overlap instead of waiting in turn.
   std::vector<int> found(families.size());
   for (std::size_t i = 0; i < families.size(); ++i) found[i] = byIdData_.value(families[i].id.constData(), -1);
-  for (std::size_t i = 0; i < families.size(); ++i) {
-    const int k = found[i];
-    const QString &id = families[i].id;
-    if (k < 0 || !(slots_[std::size_t(k)].marks[0] == TextMark{id.constData(), id.size()})) found[i] = byId_.value(id, -1);
-  }
+  // Then the households held as they are, by their marks alone.
+  std::vector<char> held(families.size(), 0);
   TextMark marks[kMarks];
   for (std::size_t i = 0; i < families.size(); ++i) {
     const Family &f = families[i];
-    // One made earlier in this answer (the same household twice) is found by id.
-    int k = found[i] >= 0 ? found[i] : byId_.value(f.id, -1);
+    const int k = found[i];
+    if (k < 0) continue;
+    const Slot &slot = slots_[std::size_t(k)];
     markShown(f, marks);
-    const bool same = k >= 0 && [&] {
-      const Slot &held = slots_[std::size_t(k)];
-      if (held.revision != f.revision || held.attention != f.attentionRequired ||
-          !familySameTime(held.updatedAt, f.updatedAt))
-        return false;
+    held[i] = std::equal(std::begin(marks), std::end(marks), std::begin(slot.marks)) &&
+              slot.revision == f.revision && slot.attention == f.attentionRequired &&
+              familySameTime(slot.updatedAt, f.updatedAt);
+  }
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    const Family &f = families[i];
+    int k = found[i];
+    // By id when its marks did not find it (or it was made earlier in this answer).
+    if (!held[i] && (k < 0 || !(slots_[std::size_t(k)].marks[0] == TextMark{f.id.constData(), f.id.size()})))
+      k = byId_.value(f.id, -1);
+    const bool same = held[i] || (k >= 0 && [&] {
       // Texts at other places may still be the same: those are read.
-      return std::equal(std::begin(marks), std::end(marks), std::begin(held.marks)) ||
-             familySameShown(held.row->family, f);
-    }();
+      const Slot &slot = slots_[std::size_t(k)];
+      return slot.revision == f.revision && slot.attention == f.attentionRequired &&
+             familySameTime(slot.updatedAt, f.updatedAt) && familySameShown(slot.row->family, f);
+    }());
     if (!same) {
       auto made = std::make_shared<Row>();
       made->family = f;
