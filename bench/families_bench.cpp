@@ -53,6 +53,15 @@
 // 32.2 to 15.8 (medians 2.2 to 1.4 and 3.4 to 2.6). What is left is mostly the
 // index's look-up of 5,000 households by id (BM_ListIndexTakesAKnownAnswer,
 // about 4 ms) and the repaint.
+//
+// Then the index looks households up by where their id's characters are (no
+// text hashed) and checks them against a compact slot each, not against
+// their rows spread over the heap, and a preset chip draws each of its looks
+// once. Measured under a load average of 30 to 66 (no quiet core was to be
+// had): BM_ListIndexTakesAKnownAnswer 3.0 to 1.4-2.2 ms; the first letter's
+// interface thread in a profile (one core, samples per keystroke) 13.3 to
+// 10.2 ms, the index 4.3 to 2.2, the chips' painting 2.0 to 0.35; ui_cpu_ms
+// median 9.5 to 8.3-9.1, its worst 21.5-22.5 under that load.
 
 #include <QKeyEvent>
 #include <QLineEdit>

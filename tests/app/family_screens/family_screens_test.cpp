@@ -458,8 +458,8 @@ TEST(FamiliesListIndex, AHouseholdKeepsItsKeysUntilAShownFieldOrItsRevisionChang
   c.updatedAt = QDateTime(QDate(2024, 2, 1), QTime(10, 0), Qt::UTC);
   FamiliesListIndex index;
   EXPECT_TRUE(index.take({a, b, c}));
-  const auto first = index.rows();
-  EXPECT_EQ(first[0]->cells[1], "Długa, 5");
+  const std::vector<quint64> first{index.serial(0), index.serial(1), index.serial(2)};
+  EXPECT_EQ(index.row(0).cells[1], "Długa, 5");
   const auto names = [&index](const std::vector<Family> &answer, FamiliesSort sort, const QString &preset = "all") {
     QStringList out;
     for (const int at : index.shown(preset, sort)) out << answer[std::size_t(at)].id;
@@ -472,9 +472,26 @@ TEST(FamiliesListIndex, AHouseholdKeepsItsKeysUntilAShownFieldOrItsRevisionChang
 
   // Another answer of the same households, copies in another order: nothing is made again.
   EXPECT_TRUE(index.take({c, a, b}));
-  EXPECT_EQ(index.rows()[1], first[0]);
+  EXPECT_EQ(index.serial(1), first[0]);
+  EXPECT_EQ(index.serial(2), first[1]);
   EXPECT_EQ(names({c, a, b}, FamiliesSort::surnameAsc), (QStringList{c.id, b.id, a.id}));
   EXPECT_FALSE(index.take({c, a, b}));
+  // The same texts held elsewhere (read again from the database, say) are the same household.
+  Family reread = a;
+  const auto elsewhere = [](std::optional<QString> &v) {
+    if (v) v = QString(v->constData(), v->size());
+  };
+  reread.id = QString(a.id.constData(), a.id.size());
+  for (auto *v : {&reread.familyName, &reread.addressStreet, &reread.addressHouseNumber, &reread.notes}) elsewhere(*v);
+  ASSERT_NE(reread.id.constData(), a.id.constData());
+  EXPECT_FALSE(index.take({c, reread, b}));
+  // A shown text changed under the same revision is made again.
+  Family renamed = a;
+  renamed.addressStreet = "Krótka";
+  EXPECT_TRUE(index.take({c, renamed, b}));
+  EXPECT_EQ(index.row(1).cells[1], "Krótka, 5");
+  EXPECT_TRUE(index.take({c, a, b}));
+  EXPECT_EQ(index.row(1).cells[1], "Długa, 5");
 
   // An edit raises the revision and makes the row anew; a new name sorts anew.
   Family edited = a;
@@ -482,14 +499,15 @@ TEST(FamiliesListIndex, AHouseholdKeepsItsKeysUntilAShownFieldOrItsRevisionChang
   edited.familyName = "Adamski";
   edited.notes = "Chory";
   EXPECT_TRUE(index.take({c, edited, b}));
-  EXPECT_NE(index.rows()[1], first[0]);
-  EXPECT_EQ(index.rows()[1]->cells[2], "Chory");
+  EXPECT_NE(index.serial(1), first[0]);
+  EXPECT_EQ(index.row(1).cells[2], "Chory");
   EXPECT_EQ(names({c, edited, b}, FamiliesSort::surnameAsc), (QStringList{edited.id, c.id, b.id}));
   EXPECT_EQ(names({c, edited, b}, FamiliesSort::surnameAsc, "hasNotes"), QStringList{edited.id});
   Family touched = b;
   ++touched.revision;
   EXPECT_TRUE(index.take({c, edited, touched}));
-  EXPECT_NE(index.rows()[2], first[1]);
+  EXPECT_NE(index.serial(2), first[1]);
+  EXPECT_EQ(index.serial(0), first[2]) << "the one left alone";
   const auto presets = index.presets(true);
   EXPECT_EQ(presets[1].count, 1) << "with notes";
   EXPECT_EQ(presets[2].count, 2) << "without";

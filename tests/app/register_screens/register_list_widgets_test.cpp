@@ -478,6 +478,27 @@ TEST(SavedViewsFilterBar, NarrowWindowsGetOneDropDownAndWideOnesAScrollingRowOfC
   EXPECT_EQ(bar->chip("noNotes"), before);
   EXPECT_TRUE(before->isVisible());
   EXPECT_EQ(before->text(), QStringLiteral("Bez notatek  5"));
+  {
+    // A chip draws each of its looks once: a count that comes back shows as drawn, another one anew, as
+    // a chip made for it shows it.
+    st::settleEvents();
+    const QImage five = before->grab().toImage();
+    answered[2].count = 8;
+    bar->setPresets("x11", answered);
+    st::settleEvents();
+    const QImage eight = before->grab().toImage();
+    EXPECT_NE(eight, five);
+    SavedViewsFilterBar fresh("x11", answered, {}, &window);
+    fresh.resize(1000, SavedViewsFilterBar::kHeight);
+    fresh.show();
+    st::settleEvents();
+    ASSERT_NE(fresh.chip("noNotes"), nullptr);
+    EXPECT_EQ(fresh.chip("noNotes")->grab().toImage(), eight);
+    answered[2].count = 5;
+    bar->setPresets("x11", answered);
+    st::settleEvents();
+    EXPECT_EQ(before->grab().toImage(), five);
+  }
   // Another label is another bar.
   many[2].label = QStringLiteral("Inne");
   bar->setPresets("x11", many);

@@ -1,5 +1,7 @@
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,10 +77,31 @@ class SavedViewChip : public QAbstractButton {
   }
 
  protected:
+  // A chip shows the same few looks over and over (a list's loading state
+  // hides the others and brings them back, its count goes and comes back on
+  // each search): each look is drawn once and then copied.
   void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const ColorScheme &s = currentTheme().scheme;
+    Look look{size(), devicePixelRatioF(), underMouse(), preset_.count, preset_.label, appFontFamily(),
+              {s.primary.rgba(), s.onPrimary.rgba(), s.onSurface.rgba(), s.outline.rgba(),
+               widget_colors::neutralFill(s).rgba()}};
+    auto it = std::find_if(looks_.begin(), looks_.end(), [&look](const auto &drawn) { return drawn.first == look; });
+    if (it == looks_.end()) {
+      QPixmap picture(look.size * look.ratio);
+      picture.setDevicePixelRatio(look.ratio);
+      picture.fill(Qt::transparent);
+      {
+        QPainter p(&picture);
+        paintLook(p, s);
+      }
+      if (looks_.size() >= kLooksKept) looks_.pop_back();
+      it = looks_.insert(looks_.begin(), {std::move(look), std::move(picture)});
+    }
+    QPainter(this).drawPixmap(0, 0, it->second);
+  }
+
+  void paintLook(QPainter &p, const ColorScheme &s) const {
+    p.setRenderHint(QPainter::Antialiasing);
     const QRectF pill = QRectF(rect()).adjusted(2, 2, -2, -2);
     const double radius = pill.height() / 2;
     if (selected_) {
@@ -109,9 +132,26 @@ class SavedViewChip : public QAbstractButton {
   }
 
  private:
+  struct Look {
+    QSize size;
+    qreal ratio = 1;
+    bool hovered = false;
+    std::optional<int> count;
+    QString label;
+    QString family;
+    QRgb colours[5] = {};
+    bool operator==(const Look &other) const {
+      return size == other.size && ratio == other.ratio && hovered == other.hovered && count == other.count &&
+             label == other.label && family == other.family &&
+             std::equal(std::begin(colours), std::end(colours), std::begin(other.colours));
+    }
+  };
+  static constexpr std::size_t kLooksKept = 4;
   QFont labelFont() const { return appFont(13, selected_ ? 700 : 500); }
   SavedViewPreset preset_;
   bool selected_;
+  // The looks last drawn, the newest first.
+  std::vector<std::pair<Look, QPixmap>> looks_;
 };
 
 // The narrow form: the current preset in one rounded primary button.

@@ -1,5 +1,7 @@
 #include "features/families/data/repositories/family_repository_impl.h"
 
+#include <functional>
+
 #include "core/registers/register_store.h"
 #include "features/families/data/datasources/family_local_datasource.h"
 #include "platform/state/tasks.h"
@@ -29,14 +31,15 @@ QCoro::Task<Result<Unit>> familyGuardedUnit(QCoro::Task<> task, const char *phra
 }
 
 // A stream whose setting up failed gives that one failure; later errors of
-// the query reach the listener as stream errors.
-template <typename T, typename Make>
-platform::state::Stream<Result<T>> familyGuardedStream(Make make, const char *phrase) {
+// the query reach the listener as stream errors. Each value of the source
+// becomes the stream's by `keep` (a copy unless told otherwise).
+template <typename T, typename Make, typename Keep = std::identity>
+platform::state::Stream<Result<T>> familyGuardedStream(Make make, const char *phrase, Keep keep = {}) {
   using Out = platform::state::Stream<Result<T>>;
   try {
     auto source = make();
-    return Out([source](typename Out::DataFn onData, typename Out::ErrorFn onError) {
-      return source.listen([onData](const T &value) { onData(Result<T>(value)); }, onError);
+    return Out([source, keep](typename Out::DataFn onData, typename Out::ErrorFn onError) {
+      return source.listen([onData, keep](const auto &value) { onData(Result<T>(T(keep(value)))); }, onError);
     });
   } catch (...) {
     const Result<T> failed(familyFailure(phrase, std::current_exception()));
@@ -49,9 +52,12 @@ platform::state::Stream<Result<T>> familyGuardedStream(Make make, const char *ph
 
 }  // namespace
 
-platform::state::Stream<Result<std::vector<Family>>> FamilyRepositoryImpl::watchFamilies(QString parishId) {
-  return familyGuardedStream<std::vector<Family>>([&] { return local_->watchFamilies(parishId); },
-                                                  "Błąd pobierania rodzin: ");
+platform::state::Stream<Result<FamilyList>> FamilyRepositoryImpl::watchFamilies(QString parishId) {
+  // The one copy of the parish's households on the interface thread: the
+  // list state, its readers and the page share it.
+  return familyGuardedStream<FamilyList>(
+      [&] { return local_->watchFamilies(parishId); }, "Błąd pobierania rodzin: ",
+      [](const std::vector<Family> &families) { return std::make_shared<const std::vector<Family>>(families); });
 }
 
 QCoro::Task<Result<FamilyList>> FamilyRepositoryImpl::searchFamilies(QString parishId, QString query) {

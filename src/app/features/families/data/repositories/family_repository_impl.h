@@ -24,7 +24,8 @@ namespace sarvel {
 class FamilyRepository {
  public:
   virtual ~FamilyRepository() = default;
-  virtual platform::state::Stream<Result<std::vector<Family>>> watchFamilies(QString parishId) = 0;
+  // The parish's live households; each delivery's list is made once and shared from there.
+  virtual platform::state::Stream<Result<FamilyList>> watchFamilies(QString parishId) = 0;
   virtual QCoro::Task<Result<FamilyList>> searchFamilies(QString parishId, QString query) = 0;
   virtual QCoro::Task<Result<Family>> getFamily(QString id) = 0;
   virtual platform::state::Stream<Result<std::optional<Family>>> watchFamily(QString id) = 0;
@@ -45,7 +46,7 @@ class FamilyRepositoryImpl : public FamilyRepository {
  public:
   explicit FamilyRepositoryImpl(std::shared_ptr<FamilyLocalDatasource> local) : local_(std::move(local)) {}
 
-  platform::state::Stream<Result<std::vector<Family>>> watchFamilies(QString parishId) override;
+  platform::state::Stream<Result<FamilyList>> watchFamilies(QString parishId) override;
   QCoro::Task<Result<FamilyList>> searchFamilies(QString parishId, QString query) override;
   QCoro::Task<Result<Family>> getFamily(QString id) override;
   platform::state::Stream<Result<std::optional<Family>>> watchFamily(QString id) override;

@@ -145,15 +145,55 @@ std::vector<SavedViewPreset> FamiliesListBody::presets(const std::vector<Family>
   return index.presets(loaded);
 }
 
+void FamiliesListIndex::markShown(const Family &f, TextMark (&marks)[kMarks]) {
+  const auto mark = [](const std::optional<QString> &v) {
+    return v ? TextMark{v->constData(), v->size()} : TextMark{};
+  };
+  marks[0] = TextMark{f.id.constData(), f.id.size()};
+  marks[1] = mark(f.familyName);
+  marks[2] = mark(f.addressStreet);
+  marks[3] = mark(f.addressHouseNumber);
+  marks[4] = mark(f.addressApartmentNumber);
+  marks[5] = mark(f.addressPostalCode);
+  marks[6] = mark(f.addressCity);
+  marks[7] = mark(f.notes);
+}
+
 bool FamiliesListIndex::take(const std::vector<Family> &families) {
-  bool changed = families.size() != rows_.size();
-  std::vector<RowRef> rows;
-  rows.reserve(families.size());
+  bool changed = families.size() != at_.size();
+  std::vector<int> at;
+  at.reserve(families.size());
   std::vector<int> counts(std::size(kFamilyPresets), 0);
+  // The slots are looked up first, and checked after: each step's reads are
+  // apart in memory but independent, so they overlap instead of waiting in turn.
+  std::vector<int> found(families.size());
+  for (std::size_t i = 0; i < families.size(); ++i) found[i] = byIdData_.value(families[i].id.constData(), -1);
+  // Then the households held as they are, by their marks alone.
+  std::vector<char> held(families.size(), 0);
+  TextMark marks[kMarks];
   for (std::size_t i = 0; i < families.size(); ++i) {
     const Family &f = families[i];
-    RowRef row = known_.value(f.id);
-    if (!row || !familySameShown(row->family, f)) {
+    const int k = found[i];
+    if (k < 0) continue;
+    const Slot &slot = slots_[std::size_t(k)];
+    markShown(f, marks);
+    held[i] = std::equal(std::begin(marks), std::end(marks), std::begin(slot.marks)) &&
+              slot.revision == f.revision && slot.attention == f.attentionRequired &&
+              familySameTime(slot.updatedAt, f.updatedAt);
+  }
+  for (std::size_t i = 0; i < families.size(); ++i) {
+    const Family &f = families[i];
+    int k = found[i];
+    // By id when its marks did not find it (or it was made earlier in this answer).
+    if (!held[i] && (k < 0 || !(slots_[std::size_t(k)].marks[0] == TextMark{f.id.constData(), f.id.size()})))
+      k = byId_.value(f.id, -1);
+    const bool same = held[i] || (k >= 0 && [&] {
+      // Texts at other places may still be the same: those are read.
+      const Slot &slot = slots_[std::size_t(k)];
+      return slot.revision == f.revision && slot.attention == f.attentionRequired &&
+             familySameTime(slot.updatedAt, f.updatedAt) && familySameShown(slot.row->family, f);
+    }());
+    if (!same) {
       auto made = std::make_shared<Row>();
       made->family = f;
       made->nameKey = familySortKey(f.familyName);
@@ -161,43 +201,78 @@ bool FamiliesListIndex::take(const std::vector<Family> &families) {
       for (int c = 0; c < 3; ++c) made->cells[c] = familyRowCell(f, c);
       const QChar sep(0x1f);
       made->fingerprint = made->cells[0] + sep + made->cells[1] + sep + made->cells[2];
-      for (const FamilyPreset &p : kFamilyPresets) made->admitted.push_back(FamiliesListBody::admits(QString::fromLatin1(p.id), f));
-      row = std::move(made);
-      known_.insert(f.id, row);
+      if (k < 0) {
+        k = int(slots_.size());
+        slots_.emplace_back();
+      }
+      Slot &slot = slots_[std::size_t(k)];
+      slot = Slot{};
+      // The marks of the row's own copy: its texts are the ones kept alive.
+      markShown(made->family, slot.marks);
+      slot.revision = f.revision;
+      slot.attention = f.attentionRequired;
+      slot.updatedAt = f.updatedAt;
+      for (std::size_t p = 0; p < std::size(kFamilyPresets); ++p)
+        if (FamiliesListBody::admits(QString::fromLatin1(kFamilyPresets[p].id), f)) slot.admitted |= 1u << p;
+      slot.serial = ++serials_;
+      slot.row = std::move(made);
+      byId_.insert(slot.row->family.id, k);
+      byIdData_.insert(slot.row->family.id.constData(), k);
       ranked_ = false;
+      changed = true;
     }
-    changed = changed || rows_[i] != row;
-    for (std::size_t p = 0; p < counts.size(); ++p) counts[p] += row->admitted[p] ? 1 : 0;
-    rows.push_back(std::move(row));
+    changed = changed || at_[i] != k;
+    const quint32 admitted = slots_[std::size_t(k)].admitted;
+    for (std::size_t p = 0; p < counts.size(); ++p) counts[p] += (admitted >> p) & 1u;
+    at.push_back(k);
   }
-  rows_ = std::move(rows);
+  at_ = std::move(at);
   admittedCounts_ = std::move(counts);
   if (changed) orderFor_.reset();
   // Households gone from every answer are let go once they far outnumber the shown ones.
-  if (known_.size() > 4 * qsizetype(rows_.size()) + 20000) {
-    known_.clear();
-    for (const auto &row : rows_) known_.insert(row->family.id, row);
-    // Ranks stay below the number of households they were made among.
-    ranked_ = false;
-  }
+  if (slots_.size() > 4 * at_.size() + 20000) forget();
   return changed;
+}
+
+void FamiliesListIndex::forget() {
+  std::vector<Slot> kept;
+  kept.reserve(at_.size());
+  QHash<int, int> moved;
+  for (int &k : at_) {
+    auto it = moved.constFind(k);
+    if (it == moved.constEnd()) {
+      it = moved.insert(k, int(kept.size()));
+      kept.push_back(std::move(slots_[std::size_t(k)]));
+    }
+    k = *it;
+  }
+  slots_ = std::move(kept);
+  byId_.clear();
+  byIdData_.clear();
+  for (int k = 0; k < int(slots_.size()); ++k) {
+    byId_.insert(slots_[std::size_t(k)].row->family.id, k);
+    byIdData_.insert(slots_[std::size_t(k)].row->family.id.constData(), k);
+  }
+  // Ranks stay below the number of households they were made among.
+  ranked_ = false;
+  orderFor_.reset();
 }
 
 void FamiliesListIndex::rank() const {
   if (ranked_) return;
-  std::vector<const Row *> all;
-  all.reserve(std::size_t(known_.size()));
-  for (const auto &row : known_) all.push_back(row.get());
+  std::vector<const Slot *> all;
+  all.reserve(slots_.size());
+  for (const auto &slot : slots_) all.push_back(&slot);
   const auto place = [&all](auto key, auto assign) {
-    std::sort(all.begin(), all.end(), [&key](const Row *a, const Row *b) { return key(*a).compare(key(*b)) < 0; });
+    std::sort(all.begin(), all.end(), [&key](const Slot *a, const Slot *b) { return key(*a).compare(key(*b)) < 0; });
     int rank = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
       if (i > 0 && key(*all[i - 1]) != key(*all[i])) ++rank;
       assign(*all[i], rank);
     }
   };
-  place([](const Row &r) -> const QString & { return r.nameKey; }, [](const Row &r, int v) { r.nameRank = v; });
-  place([](const Row &r) -> const QString & { return r.cityKey; }, [](const Row &r, int v) { r.cityRank = v; });
+  place([](const Slot &s) -> const QString & { return s.row->nameKey; }, [](const Slot &s, int v) { s.nameRank = v; });
+  place([](const Slot &s) -> const QString & { return s.row->cityKey; }, [](const Slot &s, int v) { s.cityRank = v; });
   ranked_ = true;
 }
 
@@ -207,19 +282,18 @@ std::vector<int> FamiliesListIndex::shown(const QString &presetId, FamiliesSort 
   for (int i = 0; i < int(std::size(kFamilyPresets)); ++i)
     if (presetId == QLatin1String(kFamilyPresets[i].id)) preset = i;
   std::vector<int> kept;
-  kept.reserve(rows_.size());
-  for (int i = 0; i < int(rows_.size()); ++i)
-    if (preset < 0 || rows_[std::size_t(i)]->admitted[std::size_t(preset)]) kept.push_back(i);
-  const auto updated = [](const Row &r) {
-    if (!r.updatedMs)
-      r.updatedMs = r.family.updatedAt.isValid() ? r.family.updatedAt.toMSecsSinceEpoch()
-                                                 : std::numeric_limits<qint64>::min();
-    return *r.updatedMs;
+  kept.reserve(at_.size());
+  for (int i = 0; i < int(at_.size()); ++i)
+    if (preset < 0 || (slots_[std::size_t(at_[std::size_t(i)])].admitted >> preset) & 1u) kept.push_back(i);
+  const auto slotAt = [this](int i) -> const Slot & { return slots_[std::size_t(at_[std::size_t(i)])]; };
+  const auto updated = [](const Slot &s) {
+    if (!s.updatedMs)
+      s.updatedMs = s.updatedAt.isValid() ? s.updatedAt.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    return *s.updatedMs;
   };
   if (sort == FamiliesSort::updatedDesc) {
-    std::stable_sort(kept.begin(), kept.end(), [this, &updated](int i, int j) {
-      return updated(*rows_[std::size_t(j)]) < updated(*rows_[std::size_t(i)]);
-    });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [&slotAt, &updated](int i, int j) { return updated(slotAt(j)) < updated(slotAt(i)); });
   } else {
     // Ranks compare as the folded keys do: the households are counted into
     // their ranks' places, in the answer's order where ranks are equal, as a
@@ -227,10 +301,10 @@ std::vector<int> FamiliesListIndex::shown(const QString &presetId, FamiliesSort 
     rank();
     const bool byName = sort == FamiliesSort::surnameAsc || sort == FamiliesSort::surnameDesc;
     const bool descending = sort == FamiliesSort::surnameDesc || sort == FamiliesSort::cityDesc;
-    const int top = int(known_.size());
+    const int top = int(slots_.size());
     const auto place = [&](int i) {
-      const Row &r = *rows_[std::size_t(i)];
-      const int rank = byName ? r.nameRank : r.cityRank;
+      const Slot &s = slotAt(i);
+      const int rank = byName ? s.nameRank : s.cityRank;
       return descending ? top - rank : rank;
     };
     std::vector<int> starts(std::size_t(top) + 2, 0);

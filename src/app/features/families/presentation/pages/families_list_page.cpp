@@ -197,14 +197,14 @@ void FamiliesListPage::refresh() {
     shownAt_ = std::move(order);
     shownCopy_.reset();
   }
-  bool sameRows = shownAt_.size() == shownKeys_.size();
-  shownKeys_.resize(shownAt_.size());
+  bool sameRows = shownAt_.size() == shownSerials_.size();
+  shownSerials_.resize(shownAt_.size());
   for (std::size_t i = 0; i < shownAt_.size(); ++i) {
-    const auto &key = index_.rows()[std::size_t(shownAt_[i])];
+    const quint64 serial = index_.serial(shownAt_[i]);
     // The same keys were made from the same stored version of the household.
-    if (key == shownKeys_[i]) continue;
+    if (serial == shownSerials_[i]) continue;
     sameRows = false;
-    shownKeys_[i] = key;
+    shownSerials_[i] = serial;
   }
   if (!sameRows) ++shownGeneration_;
   showPresets(index_.presets(loaded));
@@ -317,13 +317,9 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
   QPointer<FamiliesListPage> self(this);
   params.source.count = [self] { return self ? self->shownCount() : 0; };
   params.source.generation = [self] { return self ? self->shownGeneration_ : 0; };
-  params.source.id = [self](int row) { return self ? self->shownKeys_[std::size_t(row)]->family.id : QString(); };
-  params.source.fingerprint = [self](int row) {
-    return self ? self->shownKeys_[std::size_t(row)]->fingerprint : QString();
-  };
-  params.source.text = [self](int row, int column) {
-    return self ? self->shownKeys_[std::size_t(row)]->cells[column] : QString();
-  };
+  params.source.id = [self](int row) { return self ? self->shownRow(row).family.id : QString(); };
+  params.source.fingerprint = [self](int row) { return self ? self->shownRow(row).fingerprint : QString(); };
+  params.source.text = [self](int row, int column) { return self ? self->shownRow(row).cells[column] : QString(); };
   params.onRowTap = [self](int row) {
     if (self) platform::state::detach(self->openPreview(self->shownAt(row)));
   };

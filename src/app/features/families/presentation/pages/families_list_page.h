@@ -85,6 +85,8 @@ class FamiliesListPage : public QWidget {
   int shownCount() const { return int(shownAt_.size()); }
   // The household of a shown row, as the list state holds it now.
   const Family &shownAt(int row) const { return (*list_)[std::size_t(shownAt_[std::size_t(row)])]; }
+  // Its keys and cells.
+  const FamiliesListIndex::Row &shownRow(int row) const { return index_.row(shownAt_[std::size_t(row)]); }
 
   platform::state::ProviderContainer &container_;
   std::unique_ptr<platform::state::WidgetRef> ref_;
@@ -101,8 +103,8 @@ class FamiliesListPage : public QWidget {
   std::shared_ptr<const std::vector<Family>> list_;
   std::vector<int> shownAt_;
   mutable std::optional<std::vector<Family>> shownCopy_;
-  // Each shown household's keys and cells, in the shown order.
-  std::vector<FamiliesListIndex::RowRef> shownKeys_;
+  // The serials of the shown households' keys and cells, in the shown order.
+  std::vector<quint64> shownSerials_;
   // Raised whenever a shown row or its cells change; the table reads its rows again only then.
   quint64 shownGeneration_ = 0;
   FamiliesListIndex index_;

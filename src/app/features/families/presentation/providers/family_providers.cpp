@@ -232,13 +232,13 @@ QCoro::Task<> FamilyNotifier::getFamilies(std::optional<QString> parishId) {
     co_return;
   }
   std::weak_ptr<FamilyNotifier> weak = weak_from_this();
-  shared->watching = repository->watchFamilies(parish).listen([weak](const Result<std::vector<Family>> &result) {
+  shared->watching = repository->watchFamilies(parish).listen([weak](const Result<FamilyList> &result) {
     auto me = weak.lock();
     if (!me || !me->mounted()) return;
     if (result.isFailure()) {
       me->setError(result.failure().message());
     } else {
-      me->apply(std::make_shared<const std::vector<Family>>(result.value()));
+      me->apply(result.value());
     }
   });
 }
