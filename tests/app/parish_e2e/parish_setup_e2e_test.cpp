@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/parish_e2e/parish_e2e_fixture.h"
+#include "core/composition/feature_registry.h"
 #include "features/auth/data/repositories/auth_repository_impl.h"
 #include "features/parish_setup/domain/services/parish_service.h"
 #include "features/parish_setup/domain/utils/parish_utils.h"
@@ -46,6 +47,9 @@ struct ParishSetupE2eTest : ParishE2eFixture {
   void SetUp() override {
     ParishE2eFixture::SetUp();
     e2eWizardOpened = 0;
+    // The features, put together on their first use, install the application's
+    // own presenter: first them, then the counting one.
+    (void)appFeatures();
     ParishGuard::setWizardPresenter(e2eCountingPresenter);
   }
   void TearDown() override {
@@ -183,10 +187,11 @@ TEST_F(ParishSetupE2eTest, NewAccountSetsUpItsParishAndASecondDeskOfTheAccountSe
   // Saved here and on the back end, and now the current parish.
   ASSERT_TRUE(processEventsUntil([&] { return container->read(parishConfigurationProvider).has_value(); }, 10000));
   EXPECT_EQ(container->read(parishConfigurationProvider)->id(), parishId);
-  const auto local = await(db()->customSelect("SELECT name, address_city, logo_path FROM parish_configurations WHERE id = ?",
-                                              {parishId}));
+  const auto local = await(db()->customSelect(
+      "SELECT name, address_city, logo_path, signature_path FROM parish_configurations WHERE id = ?", {parishId}));
   ASSERT_EQ(local.rowCount(), 1);
   EXPECT_EQ(local.row(0).value("name")->text(), QString::fromUtf8("Parafia św. Wojciecha"));
+  ASSERT_TRUE(local.row(0).value("signature_path")->isText()) << "the signature picked in the wizard is kept";
   const QString remoteQuery =
       QStringLiteral("SELECT name, address_city, address_postal_code, logo_path, signature_path "
                      "FROM public.parish_configurations WHERE id = '%1'").arg(parishId);

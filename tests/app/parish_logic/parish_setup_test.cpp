@@ -149,6 +149,25 @@ TEST_F(ParishSetupTest, ASaveFinishingLaterKeepsTheStepReachedMeanwhile) {
   EXPECT_EQ(value()->currentStep, 4);
 }
 
+// An image picked while an earlier save runs: that save's end keeps it, or
+// the next save and the wizard's last one would store the parish without it.
+TEST_F(ParishSetupTest, ASaveFinishingLaterKeepsAnImagePickedMeanwhile) {
+  start(kOwner);
+  loaded();
+  setup().updateParishConfiguration(value()->parishConfiguration->copyWith({.name = QString("Parafia Nowa")}));
+  const QString id = value()->parishConfiguration->id();
+  setup().updateLogoPath(QString("logos/herb.png"));
+  auto saving = setup().saveParishConfiguration();
+  setup().updateSignaturePath(QString("signatures/podpis.png"));
+  await(std::move(saving));
+  ASSERT_TRUE(value().has_value());
+  EXPECT_EQ(value()->parishConfiguration->logoPath(), "logos/herb.png");
+  EXPECT_EQ(value()->parishConfiguration->signaturePath(), "signatures/podpis.png");
+  const QString stored = "SELECT coalesce(signature_path, 'null') FROM parish_configurations WHERE id = '" + id + "'";
+  EXPECT_TRUE(processEventsUntil([&] { return column(stored) == "signatures/podpis.png"; }, 5000))
+      << "the signature's own save stores it: " << column(stored).toStdString();
+}
+
 TEST_F(ParishSetupTest, SavingSignedOutEndsInTheErrorState) {
   start(kOwner);
   loaded();

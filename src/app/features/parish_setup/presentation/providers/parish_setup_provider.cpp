@@ -360,8 +360,13 @@ QCoro::Task<> ParishSetupNotifier::saveParishConfiguration() {
     setState(platform::state::AsyncValue<ParishSetupState>::error(failure));
     co_return;
   }
-  // The wizard may have moved on while the save ran.
-  if (const auto now = currentValue()) done.currentStep = now->currentStep;
+  // The wizard may have moved on while the save ran, and an edit made meanwhile
+  // (an image picked) is newer than the copy saved: it stays for its own save.
+  if (const auto now = currentValue()) {
+    done.currentStep = now->currentStep;
+    if (now->parishConfiguration && !(*now->parishConfiguration == *start->parishConfiguration))
+      done.parishConfiguration = now->parishConfiguration;
+  }
   setData(std::move(done));
 }
 
