@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/parish_wizard/parish_wizard_fixture.h"
+#include "core/composition/feature_registry.h"
 #include "support/interface_language.h"
 #include "support/polish_texts.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
@@ -47,6 +48,9 @@ struct WizardFlowTest : ParishWizardFixture {
   void SetUp() override {
     ParishWizardFixture::SetUp();
     wizardFlowOpened = 0;
+    // The features, put together on their first use, install the application's
+    // own presenter: first them, then the counting one.
+    (void)appFeatures();
     ParishGuard::setWizardPresenter(wizardFlowPresent);
   }
   void TearDown() override {
