@@ -860,7 +860,14 @@ TEST_F(BaptismsPageTest, ExportTemplateAndImportGoThroughTheRealFileDialogs) {
       EXPECT_EQ(b.baptismDate().toLocalTime().date(), c.date);
     }
     EXPECT_TRUE(found) << c.act.toStdString();
-    st::settleEvents();
+    // The run ends with its summary; closed here, it cannot open later over the next test's window.
+    auto *close = waitFor<QAbstractButton>("importSummaryClose");
+    ASSERT_NE(close, nullptr) << "no import summary";
+    close->click();
+    ASSERT_TRUE(st::processEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return window.findChild<QWidget *>("importSummaryDialog") == nullptr;
+    }));
   }
 }
 
