@@ -57,7 +57,9 @@ The kind line:
 Per column, after ";":
   json=<key> remote=<back-end key> older=<a,b> json_older=<a,b> (names the
   model's generated reader also takes, in order) skip_empty carries=-backend,-outbox,
-  -bulk,-import,+audit  fallback=<keys> (required date-times) initial=<C++>
+  -bulk,-import,+audit  fallback=<keys> (required date-times: the keys whose
+  value a missing one takes, first found, in the JSON forms and the CSV file)
+  initial=<C++>
   read=<function(const Json&, const char*)> skip empty_null (an empty text is
   stored as NULL)
   member=<name> model=<key in the model's JSON> copy=no (not in Changes)
@@ -788,6 +790,7 @@ def gen_source(k):
         dictated = ", ".join(qlit(x) for x in filter(None, str(o.get("dictated", "")).split(",")))
         audit_keys = ", ".join(qlit(x) for x in filter(None, str(o.get("audit_keys", "")).split(",")))
         samples = ", ".join(qlit(x) for x in str(o["samples"]).split("|")) if "samples" in o else ""
+        fallbacks = ", ".join(qlit(x) for x in filter(None, str(o.get("fallback", "")).split(",")))
         pres = (f"{{{qlit(str(o.get('label', '')))}, {qlit(str(o.get('csv', '')))}, {{{aliases}}}, "
                 f"{qlit(str(o.get('section', '')))}, {qlit(str(o.get('validator', '')))}, "
                 f"{qlit(str(o.get('dictation', '')))}, {qlit(str(o.get('list', '')))}, "
@@ -800,7 +803,7 @@ def gen_source(k):
                 f"{qlit(str(o.get('print', '')))}, {int(o.get('print_at', 0))}, "
                 f"{qlit(str(o.get('preview_label', '')))}, {int(o.get('preview_at', 0))}, "
                 f"{'true' if o.get('preview_copy') else 'false'}, {{{samples}}}, "
-                f"registers::FieldRole::{k.roles.get(f.col.sql, 'None')}}}")
+                f"registers::FieldRole::{k.roles.get(f.col.sql, 'None')}, {{{fallbacks}}}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "
           f"{'true' if f.optional else 'false'}, {f.carries()}, &{n}::{f.member},")
         w(f"       {pres}}},")

@@ -86,6 +86,9 @@ struct FieldPresentation {
   // The field's cells in the rows of the CSV import template, one per row.
   QStringList csvSamples;
   FieldRole role = FieldRole::None;
+  // A required date's stand-ins when a payload or a file gives none: the
+  // keys of the fields whose value it takes, the first one set.
+  QStringList fallbacks;
 };
 
 template <typename E>

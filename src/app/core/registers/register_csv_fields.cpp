@@ -1,5 +1,6 @@
 #include "core/registers/register_csv_fields.h"
 
+#include "core/error/exceptions.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_name_utils.h"
 
@@ -10,6 +11,15 @@ QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &r
   for (const auto &h : headers)
     if (!required.contains(h)) optional.insert(h);
   return optional;
+}
+
+std::optional<QDateTime> csvDateOrNone(const CsvRow &row, const QString &header) {
+  const auto cell = CsvParserUtils::extractString(row, header);
+  if (!cell) return std::nullopt;
+  const auto date = CsvParserUtils::parseDate(*cell);
+  if (!date || !date->isValid())
+    throw FormatException(QStringLiteral("Nieprawidłowa data w kolumnie \"") + header + QStringLiteral("\": ") + *cell);
+  return date;
 }
 
 QCoro::Task<QString> saveCsvFile(QString text, QString stem, std::optional<QString> label) {

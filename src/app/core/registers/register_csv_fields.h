@@ -4,12 +4,13 @@
 // file order, each under the CSV header of its description and written by
 // its type (an empty optional as "", a date-time in ISO 8601, a flag as "1"
 // or "0"); reading a row sets the named fields by the same headers. What a
-// register reads by a rule of its own (fallback dates, fresh ids) it leaves
-// out of the names it reads and sets itself.
+// register reads by a rule of its own (a fixed date, a fresh id of its own
+// making) it leaves out of the names it reads and sets itself.
 
 #include <QByteArray>
 #include <QSet>
 #include <QStringList>
+#include <QUuid>
 #include <algorithm>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -20,6 +21,7 @@
 #include "core/registers/record_kind.h"
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/utils/csv_dynamic_mapper.h"
+#include "core/utils/csv_parser_utils.h"
 #include "core/utils/iso8601_text.h"
 #include "platform/system/time_source.h"
 
@@ -103,6 +105,10 @@ inline bool csvFlag(const CsvRow &row, const QString &header) {
          cell == QLatin1String("tak");
 }
 
+// A date of the row: none when its cell is empty; a cell that does not read
+// as a date is an error of the row (a stand-in would hide it).
+std::optional<QDateTime> csvDateOrNone(const CsvRow &row, const QString &header);
+
 // Sets the field from the row: a text from its cell (an optional one none
 // when empty), an optional date none when missing or unreadable, a required
 // date an error of the row then, a flag as csvFlag.
@@ -165,8 +171,10 @@ inline RegisterCsvCodec::Texts csvTexts(QString rowErrorPrefix,
 // the members named in file order (none named: the fields in their places,
 // csv_at=); a row sets every column's member by the field table but those
 // `own` names, the record is new (created and changed now, one time for the
-// whole file, not deleted), then the register's rule sets what is its own
-// (the identity, a fallback). The template is the header row and the rows of
+// whole file, not deleted), a row read for its id and parish that names none
+// gets a fresh id and the importing parish, a required date with stand-ins
+// (fallback=) whose cell is empty takes the first of them set, else now; then
+// the register's rule sets what is its own. The template is the header row and the rows of
 // the fields' samples. A kind whose entity maps through a flat record E
 // (baptisms) names the two ways between them; every record is flattened once
 // for the export. Made once, as a function's static.
@@ -202,7 +210,10 @@ class RegisterCsvFile {
         headers_(RegisterCsvCodec::headers(columns_)) {
     const QStringList own = QString::fromLatin1(d_.own).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const FieldInfo<E> *field : fields_)
-      if (!own.contains(QLatin1String(field->name))) read_.push_back(field);
+      if (!own.contains(QLatin1String(field->name))) {
+        read_.push_back(field);
+        if (QLatin1String(field->name) == QLatin1String("id")) readsIdentity_ = true;
+      }
     if (d_.required.isEmpty())
       for (const auto &h : headers_)
         if (!d_.optional.contains(h)) d_.required << h;
@@ -264,15 +275,40 @@ class RegisterCsvFile {
 
   Entity record(const CsvRow &row, const QString &parishId, const QDateTime &now) const {
     E e;
-    for (const FieldInfo<E> *field : read_) readCsvField(*field, row, e);
+    std::vector<const FieldInfo<E> *> standIns;
+    for (const FieldInfo<E> *field : read_) {
+      if (field->type != FieldType::DateTime || field->optional || field->presentation.fallbacks.isEmpty()) {
+        readCsvField(*field, row, e);
+      } else if (const auto date = csvDateOrNone(row, field->presentation.csvHeader)) {
+        field->set(e, *date);
+      } else {
+        standIns.push_back(field);
+      }
+    }
     if constexpr (requires { e.createdAt = now; }) e.createdAt = now;
     if constexpr (requires { e.updatedAt = now; }) e.updatedAt = now;
     if constexpr (requires { e.isDeleted = false; }) e.isDeleted = false;
+    for (const FieldInfo<E> *field : standIns) field->set(e, standInDate(*field, e, now));
+    if constexpr (requires { e.id.isEmpty(); e.parishId.isEmpty(); }) {
+      if (readsIdentity_ && e.id.isEmpty()) e.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+      if (readsIdentity_ && e.parishId.isEmpty()) e.parishId = parishId;
+    }
     if (d_.rule) d_.rule(e, row, parishId);
     if constexpr (std::is_same_v<E, Entity>)
       return e;
     else
       return d_.unflatten(e);
+  }
+
+  // The first of the field's stand-ins that holds a date (one still missing does not), else now.
+  QDateTime standInDate(const FieldInfo<E> &field, const E &e, const QDateTime &now) const {
+    for (const QString &key : field.presentation.fallbacks) {
+      const FieldInfo<E> *other = d_.fields->byKey(key);
+      if (!other) continue;
+      const FieldValue value = other->get(e);
+      if (const auto *date = std::get_if<QDateTime>(&value); date && date->isValid()) return *date;
+    }
+    return now;
   }
 
   std::function<Entity(const CsvRow &)> reader(const QString &parishId) const {
@@ -284,6 +320,7 @@ class RegisterCsvFile {
   std::vector<RegisterCsvColumn<E>> columns_;
   QStringList headers_;
   std::vector<const FieldInfo<E> *> read_;
+  bool readsIdentity_ = false;
 };
 
 }  // namespace sarvel::registers

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "core/registers/record_kind.h"
 #include "core/registers/register_description.h"
 
 namespace sarvel::registers {
@@ -50,6 +51,19 @@ RegisterDescription sacramentRegister(const char *table, const char *logTag, con
       describedRegister(table, logTag, actNumberColumn, dateColumn, sacramentTexts(one, many, numberName));
   r.columns = Kind::registerColumns();
   r.policy = std::move(policy);
+  return r;
+}
+
+// The same with the act-number column and the lists' date column of the
+// kind's description (act=, main_date=).
+template <typename Kind>
+RegisterDescription sacramentRegister(const char *table, const char *logTag, const QString &one, const QString &many,
+                                      const QString &numberName, WritePolicy policy = {}) {
+  RegisterDescription r = sacramentRegister<Kind>(table, logTag, "", "", one, many, numberName, std::move(policy));
+  for (const auto &f : Kind::fields().fields) {
+    if (f.presentation.role == FieldRole::ActNumber) r.actNumberColumn = QString::fromLatin1(f.column);
+    if (f.presentation.role == FieldRole::MainDate) r.dateColumn = QString::fromLatin1(f.column);
+  }
   return r;
 }
 

@@ -59,17 +59,22 @@ inline QCoro::Task<QStringList> allTaken(QCoro::Task<> sending) {
   co_return QStringList();
 }
 
+// The upload of a repository whose back end takes what is stored as one
+// batch, whatever the step. A batch call that gives no ids is taken as
+// taking all or throwing.
+template <typename Remote, typename Entity, auto many>
+QCoro::Task<QStringList> sendBatched(std::shared_ptr<Remote> remote, std::vector<Entity> stored, SendKind = {}) {
+  if constexpr (std::is_same_v<decltype(((*remote).*many)(std::move(stored))), QCoro::Task<>>)
+    return allTaken(((*remote).*many)(std::move(stored)));
+  else
+    return ((*remote).*many)(std::move(stored));
+}
+
 // The upload of a repository whose back end takes a single write alone and
 // what an import stored as one batch.
-// A batch call that gives no ids is taken as taking all or throwing.
 template <typename Remote, typename Entity, auto one, auto many>
 QCoro::Task<QStringList> sendAloneOrBatched(std::shared_ptr<Remote> remote, std::vector<Entity> stored, SendKind kind) {
-  if (kind == SendKind::Many) {
-    if constexpr (std::is_same_v<decltype(((*remote).*many)(std::move(stored))), QCoro::Task<>>)
-      return allTaken(((*remote).*many)(std::move(stored)));
-    else
-      return ((*remote).*many)(std::move(stored));
-  }
+  if (kind == SendKind::Many) return sendBatched<Remote, Entity, many>(std::move(remote), std::move(stored));
   return allTaken(((*remote).*one)(stored.front()));
 }
 
