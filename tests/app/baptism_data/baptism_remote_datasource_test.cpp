@@ -34,7 +34,7 @@ TEST(BaptismRemoteRow, MinisterColumnsAndUploadNamesAreTheFallbacks) {
   r["baptism_number"] = nullptr;
   r.update(Json{{"minister_first_name", "Jan"}, {"minister_last_name", "Mały"}, {"minister_title", "ks."},
                 {"minister_entries", "wpis"}, {"document_number", "7/2024"}, {"place_of_baptism", "Kraków"}});
-  const Baptism b = *BaptismRemoteDatasourceImpl::readRow(r);
+  const Baptism b = *BaptismRemoteRegister::readRemote(r, {});
   EXPECT_EQ(b.priest().fullName(), "Jan Mały");
   EXPECT_EQ(b.priest().title(), "ks.");
   EXPECT_EQ(b.priestEntries(), "wpis");
@@ -43,7 +43,7 @@ TEST(BaptismRemoteRow, MinisterColumnsAndUploadNamesAreTheFallbacks) {
 
   // The priest columns win when present.
   r.update(Json{{"priest_first_name", "Piotr"}, {"priest_title", nullptr}, {"priest_entries", "własny"}});
-  const Baptism p = *BaptismRemoteDatasourceImpl::readRow(r);
+  const Baptism p = *BaptismRemoteRegister::readRemote(r, {});
   EXPECT_EQ(p.priest().firstName(), "Piotr");
   EXPECT_EQ(p.priest().title(), "ks.") << "a null priest title falls back";
   EXPECT_EQ(p.priestEntries(), "własny");
@@ -87,14 +87,14 @@ TEST(BaptismRemoteRow, FieldsReadAsDocumentedAndMalformedRowsFail) {
     SCOPED_TRACE(c.name);
     Json r = row();
     r.update(c.change);
-    const auto b = BaptismRemoteDatasourceImpl::readRow(r);
+    const auto b = BaptismRemoteRegister::readRemote(r, {});
     ASSERT_TRUE(b);
     c.check(*b);
   }
 
   Json deleted = row();
   deleted["is_deleted"] = true;
-  EXPECT_FALSE(BaptismRemoteDatasourceImpl::readRow(deleted));
+  EXPECT_FALSE(BaptismRemoteRegister::readRemote(deleted, {}));
 
   const std::vector<std::pair<const char *, Json>> malformed = {
       {"baptism_date", nullptr}, {"baptism_date", "wczoraj"}, {"id", nullptr}, {"parish_id", nullptr},
@@ -102,14 +102,14 @@ TEST(BaptismRemoteRow, FieldsReadAsDocumentedAndMalformedRowsFail) {
   for (const auto &[key, value] : malformed) {
     Json r = row();
     r[key] = value;
-    EXPECT_THROW(BaptismRemoteDatasourceImpl::readRow(r), FormatException) << key;
+    EXPECT_THROW(BaptismRemoteRegister::readRemote(r, {}), FormatException) << key;
   }
 }
 
 TEST(BaptismRemoteRow, BulkRowConvertsOnlyTheTimesToUtc) {
   auto f = test::baptismFields("b1", "p1", "1/2024");
   f.birthDate.reset();
-  const Json j = BaptismRemoteDatasourceImpl::bulkRow(Baptism(f));
+  const Json j = BaptismRemoteRegister::remoteRow(Baptism(f), {});
   EXPECT_EQ(j.size(), 39u);
   EXPECT_EQ(j["created_at"], toIso8601Text(f.createdAt.toUTC()).toStdString());
   EXPECT_TRUE(j["created_at"].get<std::string>().ends_with("Z"));

@@ -1,7 +1,5 @@
 #include "features/sacraments/baptisms/data/datasources/baptism_csv_datasource.h"
 
-#include <QUuid>
-
 #include "core/registers/register_csv_fields.h"
 #include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
 
@@ -12,10 +10,8 @@ namespace {
 // The file names the people but not their ages, religions or addresses: the
 // religion is the default one. The file's "synchronised" column is not
 // trusted: every imported record is a local change.
-void baptismCsvRule(BaptismColumns &c, const CsvRow &, const QString &parishId) {
+void baptismCsvRule(BaptismColumns &c, const CsvRow &, const QString &) {
   c.isSynced = false;
-  if (c.id.isEmpty()) c.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  if (c.parishId.isEmpty()) c.parishId = parishId;
   c.fatherReligion = c.motherReligion = c.godfatherReligion = c.godmotherReligion = QStringLiteral("Rzymskokatolicka");
 }
 

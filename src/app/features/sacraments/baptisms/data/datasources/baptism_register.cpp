@@ -9,25 +9,22 @@ namespace sarvel {
 
 const registers::RegisterDescription &BaptismRegister::description() {
   static const auto d = registers::sacramentRegister<BaptismKind>(
-      "baptisms", "[Baptisms]", "baptism_number", "baptism_date", QStringLiteral("chrztu"), QStringLiteral("chrztów"),
-      QStringLiteral("Numer aktu chrztu"));
+      "baptisms", "[Baptisms]", QStringLiteral("chrztu"), QStringLiteral("chrztów"), QStringLiteral("Numer aktu chrztu"));
   return d;
 }
 
 namespace {
-QString baptismAuditJson(const QString &number, const QString &first, const QString &last, const QDateTime &date) {
-  return registers::auditJson(
-      {{"baptismNumber", number}, {"baptized", first + QLatin1Char(' ') + last}, {"baptismDate", toIso8601Text(date)}});
+// A record's columns and its row share the members' names.
+template <typename R>
+QString baptismAuditJson(const R &r) {
+  return registers::auditJson({{"baptismNumber", r.baptismNumber},
+                               {"baptized", r.baptizedFirstName + QLatin1Char(' ') + r.baptizedLastName},
+                               {"baptismDate", toIso8601Text(r.baptismDate)}});
 }
 }  // namespace
 
-QString BaptismRegister::auditValues(const Baptism &b) {
-  return baptismAuditJson(b.baptismNumber(), b.baptizedFirstName(), b.baptizedLastName(), b.baptismDate());
-}
-
-QString BaptismRegister::auditValues(const Table::Row &s) {
-  return baptismAuditJson(s.baptismNumber, s.baptizedFirstName, s.baptizedLastName, s.baptismDate);
-}
+QString BaptismRegister::auditValues(const Baptism &b) { return baptismAuditJson(baptismColumns(b)); }
+QString BaptismRegister::auditValues(const Table::Row &row) { return baptismAuditJson(row); }
 
 }  // namespace sarvel
 

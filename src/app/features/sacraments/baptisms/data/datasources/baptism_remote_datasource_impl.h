@@ -16,7 +16,11 @@ namespace sarvel {
 
 // The baptism register's back-end mapping for the register kit.
 struct BaptismRemoteRegister : BaptismKind {
+  // None for a row marked deleted. Throws FormatException for a row without
+  // id or parish, with a baptism date that does not read or an age that is
+  // not a whole number.
   static std::optional<Baptism> readRemote(const Json &row, const QString &parishId);
+  // The row of the bulk upsert.
   static Json remoteRow(const Baptism &baptism, const QString &deviceId);
   static QString id(const Baptism &baptism) { return baptism.id(); }
 };
@@ -29,13 +33,6 @@ class BaptismRemoteDatasourceImpl : public BaptismRemoteDatasource {
   SARVEL_REMOTE_READ_CALLS(Baptism, Baptisms, override)
   QCoro::Task<> deleteBaptism(QString id) override;
   SARVEL_REMOTE_BATCH_CALLS(Baptism, Baptisms, override)
-
-  // A back-end row as a record; none for a row marked deleted. Throws
-  // FormatException for a row without id or parish, with a baptism date
-  // that does not read or an age that is not a whole number.
-  static std::optional<Baptism> readRow(const Json &row) { return BaptismRemoteRegister::readRemote(row, {}); }
-  // The row of the bulk upsert.
-  static Json bulkRow(const Baptism &baptism) { return BaptismRemoteRegister::remoteRow(baptism, {}); }
 
  private:
   registers::RegisterRemote<BaptismRemoteRegister> remote_;

@@ -17,19 +17,13 @@ namespace {
 using Baptisms = std::vector<Baptism>;
 using BaptismKit = registers::RegisterRepositoryKit<BaptismLocalDatasource, BaptismRemoteDatasource, Baptism>;
 
-// What is stored goes up as one batch, whatever the step.
-QCoro::Task<QStringList> baptismSend(std::shared_ptr<BaptismRemoteDatasource> remote, Baptisms stored,
-                                     registers::SendKind) {
-  return registers::allTaken(remote->addMultipleBaptisms(std::move(stored)));
-}
-
 const BaptismKit::Calls &baptismCalls() {
   static const BaptismKit::Calls calls = [] {
     BaptismKit::Calls c;
     SARVEL_REPOSITORY_KIND_CALLS(c, BaptismKit, BaptismRegister, BaptismLocalDatasource, BaptismRemoteDatasource,
                                  Baptism, Baptisms, QStringLiteral("[Baptisms]"), QStringLiteral("baptisms"))
     c.importsUnsynced = false;
-    c.send = &baptismSend;
+    c.send = &registers::sendBatched<BaptismRemoteDatasource, Baptism, &BaptismRemoteDatasource::addMultipleBaptisms>;
     c.removeRemote = &BaptismRemoteDatasource::deleteBaptism;
     c.removeManyRemote = &BaptismRemoteDatasource::deleteMultipleBaptisms;
     // Local writes keep the error's own message (a refused act number's).

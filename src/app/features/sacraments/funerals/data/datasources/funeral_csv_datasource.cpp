@@ -1,9 +1,7 @@
 #include "features/sacraments/funerals/data/datasources/funeral_csv_datasource.h"
 
 #include <QRegularExpression>
-#include <QUuid>
 
-#include "core/error/exceptions.h"
 #include "core/registers/register_csv_fields.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
@@ -11,42 +9,22 @@ namespace sarvel {
 
 namespace {
 
-// A required date of the row: none when the cell is empty; a cell that does
-// not read as a date makes the row an error (it would be stored as today).
-std::optional<QDateTime> funeralCsvStrictDate(const CsvRow &row, const QString &header) {
-  const auto cell = CsvParserUtils::extractString(row, header);
-  if (!cell) return std::nullopt;
-  const auto date = CsvParserUtils::parseDate(*cell);
-  if (!date || !date->isValid())
-    throw FormatException(QStringLiteral("Nieprawidłowa data w kolumnie \"") + header + QStringLiteral("\": ") + *cell);
-  return date;
-}
-
-// The dates fall back on one another (and on today, the record's creation);
-// the rest reads by the description. An imported entry is published and open
-// for intentions.
-void funeralCsvRule(Funeral &f, const CsvRow &row, const QString &parishId) {
-  const QString parish = registers::csvCell(row, "ID Parafii");
-  f.parishId = parish.isEmpty() ? parishId : parish;
-  f.id = registers::csvCell(row, "ID");
-  if (f.id.isEmpty()) f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const auto death = funeralCsvStrictDate(row, QStringLiteral("Data Śmierci"));
-  const auto funeral = funeralCsvStrictDate(row, QStringLiteral("Data Pogrzebu"));
-  f.deathDate = death ? *death : funeral ? *funeral : f.createdAt;
-  f.funeralDate = funeral ? *funeral : f.deathDate;
+// The birth date falls back on 1 January 1900 (the death and funeral dates on
+// each other, by the description), the rosary and the Mass may be a time of
+// the funeral's day. An imported entry is published and open for intentions,
+// as every new one.
+void funeralCsvRule(Funeral &f, const CsvRow &row, const QString &) {
   const auto birth = CsvParserUtils::optionalDate(row, QStringLiteral("Data Urodzenia"));
   f.birthDate = birth && birth->isValid() ? *birth : QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
   f.rosaryDateTime = FuneralCsvDataSource::parseDateTimeOrTime(row, QStringLiteral("Różaniec"), f.funeralDate);
   f.churchCeremonyDateTime =
       FuneralCsvDataSource::parseDateTimeOrTime(row, QStringLiteral("Msza w Kościele"), f.funeralDate);
-  f.allowOnlineIntentions = true;
-  f.isPublishedOnWeb = true;
 }
 
 const registers::RegisterCsvFile<Funeral> &funeralCsv() {
   static const registers::RegisterCsvFile<Funeral> file({
       .fields = &FuneralKind::fields(),
-      .own = "id parishId birthDate deathDate funeralDate rosaryDateTime churchCeremonyDateTime",
+      .own = "birthDate rosaryDateTime churchCeremonyDateTime",
       .required = {QStringLiteral("Numer Aktu"), QStringLiteral("Imię Zmarłego"), QStringLiteral("Nazwisko Zmarłego"),
                    QStringLiteral("Data Śmierci"), QStringLiteral("Data Pogrzebu")},
       // The header mapper's further names of the columns.

@@ -15,8 +15,8 @@ const registers::RegisterDescription &FuneralRegister::description() {
     policy.upsertOnAdd = true;
     policy.sendAfterWrite = true;
     policy.backendOffUnderTests = true;
-    auto r = registers::sacramentRegister<FuneralKind>("funerals", "[Funerals]", "funeral_act_number", "funeral_date",
-                                                       QStringLiteral("pogrzebu"), QStringLiteral("pogrzebów"),
+    auto r = registers::sacramentRegister<FuneralKind>("funerals", "[Funerals]", QStringLiteral("pogrzebu"),
+                                                       QStringLiteral("pogrzebów"),
                                                        QStringLiteral("Numer aktu zgonu / pogrzebu"), policy);
     r.texts.deleteFailed = QStringLiteral("Błąd aktualizacji pogrzebu");
     return r;
