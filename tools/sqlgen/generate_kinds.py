@@ -43,8 +43,9 @@ The kind line:
   keys=members: the JSON keys default to the member names.
   polymorphic: a class with a virtual destructor and toJson, equal only to a
   value of the same dynamic type (a subclass such as a model never equals it).
-  model: a subclass declared by hand at model_path whose toJson (the row's
-  JSON, keys model= else the column) and fromEntity are generated here.
+  model: a subclass at model_path (its header generated there too) whose
+  toJson (the row's JSON, keys model= else the column) and fromEntity are
+  generated here.
        [model_from_json] the model's fromJson is generated too: each field
   under its model key, then its json_older= names, every value through its
   text form; an optional text skips empty values (so does a required one
@@ -818,6 +819,30 @@ def gen_source(k):
     return "\n".join(out)
 
 
+def gen_model_header(k):
+    n, m = k.name, k.o["model"]
+    out = ["#pragma once", "", "// Generated from tables.schema by tools/sqlgen/generate_kinds.py; do not edit.", "",
+           f'#include "{k.path}.h"', "", "namespace sarvel {", ""]
+    w = out.append
+    w(f"// A {n} that reads and writes the JSON of its back-end row.")
+    w(f"class {m} : public {n} {{")
+    w(" public:")
+    w(f"  {m}() = default;")
+    w(f"  static {m} fromEntity(const {n} &entity);")
+    if k.o.get("model_from_json"):
+        w("  // Each field under its model key, then its older names; throws FormatException")
+        w("  // for a value of another type (a flag that is not a boolean, a list of dates that is not one).")
+        w(f"  static {m} fromJson(const Json &row);")
+    w(f"  // The row under the model's names, {len(k.fields)} keys.")
+    w(f"  Json toJson() const{' override' if k.polymorphic else ''};")
+    w(f"  {n} toEntity() const {{ return {n}(*this); }}")
+    w("};")
+    w("")
+    w("}  // namespace sarvel")
+    w("")
+    return "\n".join(out)
+
+
 def main():
     schema, outdir = sys.argv[1], sys.argv[2]
     for t in gt.parse(schema):
@@ -828,6 +853,8 @@ def main():
         gt.write(base + ".h", gen_entity(k))
         gt.write(base + "_kind.h", gen_traits_header(k))
         gt.write(base + "_kind.cpp", gen_source(k))
+        if "model" in k.o and "model_path" in k.o:
+            gt.write(os.path.join(outdir, k.o["model_path"]) + ".h", gen_model_header(k))
         kind_classes.generate(k, gt.write, outdir)
 
 

@@ -137,10 +137,15 @@ TEST_F(MarriageRepositoryBackendTest, AddWritesLocallyThenDirectlyAndMarksTheRow
   EXPECT_EQ(fetched[0].husbandWitnessName, QString("Tomasz Zieliński"));
   EXPECT_EQ(fetched[0].marriagePlace, m.marriagePlace);
 
-  // Update: local, direct, mark-synced — the revision rises once.
+  // Update: local, direct through the back end's update, mark-synced — the revision rises once.
   Marriage changed = m;
   changed.notes = QStringLiteral("poprawka");
+  LogCapture log;
   EXPECT_TRUE(await(repository_->updateMarriage(changed)).isSuccess());
+  EXPECT_TRUE(log.contains("[MarriageRemoteDebug] updateMarriage: Successfully updated marriage with ID: m1"));
+  EXPECT_TRUE(log.contains("{\"remote_update\":\"marriages\",\"id\":\"m1\",\"parishId\":\"p1\"}"))
+      << log.lines().join('\n').toStdString();
+  EXPECT_FALSE(log.contains("remote_insert"));
   EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|1");
   EXPECT_EQ(remoteRow("m1")["notes"], "poprawka");
 }
@@ -223,7 +228,13 @@ TEST_F(MarriageRepositoryBackendTest, ABulkAddSendsAndMarksOnlyWhatItStoredUnder
   const std::vector<Marriage> file{fullMarriage(matched, "p1", "3/2024"),  // the stored act under another id
                                    fullMarriage("not-a-uuid", "p1", "4/2024"),  // stored under a fresh id
                                    fullMarriage(fresh, "p1", "5/2024")};
+  LogCapture log;
   EXPECT_TRUE(await(repository_->addMultipleMarriages(file)).isSuccess());
+  // One record left to send is still the import's batch, not a single add.
+  EXPECT_TRUE(log.contains("[MarriageRemoteDebug] addMultipleMarriages: Successfully added 1 marriages."))
+      << log.lines().join('\n').toStdString();
+  EXPECT_TRUE(log.contains("{\"remote_batch_insert\":\"marriages\",\"id\":\"" + fresh + "\",\"parishId\":\"p1\"}"));
+  EXPECT_FALSE(log.contains("addMarriage:"));
 
   EXPECT_TRUE(remoteRow(matched).is_null()) << "the file's own id of a stored act never reaches the back end";
   EXPECT_TRUE(remoteRow("not-a-uuid").is_null());
@@ -257,11 +268,14 @@ TEST_F(MarriageRepositoryBackendTest, WatchKeepsOneLiveSubscriptionAndStoresRece
   auto again = std::make_shared<MarriageRepositoryImpl>(local_, remote_);  // another instance shares the subscription
   auto subB2 = again->watchMarriages("p2").listen([](const Result<std::vector<Marriage>> &) {});
   EXPECT_EQ(MarriageRepositoryImpl::followedParishId(), "p2");
+  // Asking for the watch fetches, whether or not anyone listens.
+  const auto unheard = repository_->watchMarriages("p2");
 
   ASSERT_TRUE(processEventsUntil([&] {
     return localOne("SELECT count(*) FROM marriages WHERE id IN ('" + uuidFor("a1") + "', '" + uuidFor("b1") + "')") == "2";
   }));
-  EXPECT_EQ(log.lines().filter("fetchMarriages: Fetching marriages for parish ID").size(), 3);
+  ASSERT_TRUE(processEventsUntil([&] { return log.lines().filter("fetchMarriages: Mapped").size() == 4; }));
+  EXPECT_EQ(log.lines().filter("fetchMarriages: Fetching marriages for parish ID").size(), 4);
   EXPECT_EQ(log.lines().filter("watchMarriages: Streaming marriages for parish ID").size(), 2)
       << "the second watch of p2 keeps the subscription";
   EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + uuidFor("b1") + "'"), "1");

@@ -959,3 +959,94 @@ TEST(RegisterKindShapes, ARecordAndItsChildrenAreWrittenWholeInOneTransaction) {
       << "a child that cannot be stored leaves its parent as it was";
   EXPECT_EQ(local.count("masses"), 2);
 }
+
+// ---- the repository kit's modes for a kind's own rules
+namespace {
+
+// A back end that counts its calls, and a local source that keeps what it is given.
+struct ModeRemote {
+  int fetches = 0;
+  QStringList sent;
+  QCoro::Task<std::vector<Confirmation>> fetch(QString) {
+    ++fetches;
+    co_return std::vector<Confirmation>{};
+  }
+  platform::state::Stream<std::vector<Confirmation>> watch(QString) { return {}; }
+  QCoro::Task<> add(Confirmation c) {
+    sent << "add " + c.id;
+    co_return;
+  }
+  QCoro::Task<> update(Confirmation c) {
+    sent << "update " + c.id;
+    co_return;
+  }
+  QCoro::Task<> addMany(std::vector<Confirmation> records) {
+    sent << "batch " + QString::number(records.size());
+    co_return;
+  }
+};
+struct ModeLocal {
+  platform::state::Stream<std::vector<Confirmation>> watch(QString) {
+    using Rows = platform::state::Stream<std::vector<Confirmation>>;
+    return Rows([](Rows::DataFn onData, Rows::ErrorFn) {
+      onData({});
+      return platform::state::Subscription([] {});
+    });
+  }
+  QCoro::Task<> store(std::vector<Confirmation>) { co_return; }
+};
+
+const registers::RegisterDescription &modeDescription() {
+  static const registers::RegisterDescription d = registers::describedRegister(
+      "confirmations", "[Modes]", "", "created_at", registers::sacramentTexts("wpisu", "wpisów", "Numer"));
+  return d;
+}
+
+}  // namespace
+
+TEST(RegisterRepositoryKitModes, ASingleUpdateGoesUpThroughTheKindsOwnCallWhereItNamesOne) {
+  using registers::SendKind;
+  const std::vector<Confirmation> one{sampleConfirmation(kitUuid("a"), "1", "p1")};
+  const auto sent = [&](auto send, SendKind kind) {
+    auto remote = std::make_shared<ModeRemote>();
+    await(send(remote, one, kind));
+    return remote->sent.join(',');
+  };
+  constexpr auto alone = &registers::sendAloneOrBatched<ModeRemote, Confirmation, &ModeRemote::add, &ModeRemote::addMany>;
+  constexpr auto withUpdate = &registers::sendAloneOrBatched<ModeRemote, Confirmation, &ModeRemote::add,
+                                                             &ModeRemote::addMany, &ModeRemote::update>;
+  const QString id = one[0].id;
+  EXPECT_EQ(sent(alone, SendKind::Add), "add " + id);
+  EXPECT_EQ(sent(alone, SendKind::Update), "add " + id) << "without a call of its own an update is sent as the add";
+  EXPECT_EQ(sent(withUpdate, SendKind::Add), "add " + id);
+  EXPECT_EQ(sent(withUpdate, SendKind::Update), "update " + id);
+  EXPECT_EQ(sent(withUpdate, SendKind::Many), "batch 1") << "an import of one record is still a batch";
+}
+
+TEST(RegisterRepositoryKitModes, AWatchFetchesAsEachListenerStartsOrWithFeedOnCallAsItIsAskedFor) {
+  using Kit = registers::RegisterRepositoryKit<ModeLocal, ModeRemote, Confirmation>;
+  const auto callsWith = [](bool onCall) {
+    Kit::Calls c;
+    c.description = &modeDescription;
+    c.feed = Kit::feedHooks({}, {}, &ModeRemote::fetch, &ModeRemote::watch, &ModeLocal::store);
+    c.watch = &ModeLocal::watch;
+    c.feedOnCall = onCall;
+    return c;
+  };
+  static const Kit::Calls onListen = callsWith(false), onCall = callsWith(true);
+  for (const Kit::Calls *calls : {&onListen, &onCall}) {
+    auto remote = std::make_shared<ModeRemote>();
+    const Kit kit(*calls, std::make_shared<ModeLocal>(), remote);
+    auto watch = kit.watch(QStringLiteral("p1"));
+    processEventsUntil([] { return false; }, 20);
+    EXPECT_EQ(remote->fetches, calls->feedOnCall ? 1 : 0) << "asked for, not yet listened to";
+    int lists = 0;
+    auto first = watch.listen([&](const Result<std::vector<Confirmation>> &r) { lists += r.isSuccess(); });
+    auto second = watch.listen([&](const Result<std::vector<Confirmation>> &r) { lists += r.isSuccess(); });
+    ASSERT_TRUE(processEventsUntil([&] { return remote->fetches == (calls->feedOnCall ? 1 : 2); }));
+    processEventsUntil([] { return false; }, 20);
+    EXPECT_EQ(remote->fetches, calls->feedOnCall ? 1 : 2) << "one fetch per call, or per listener";
+    EXPECT_EQ(lists, 2);
+    Kit::Feed::close();
+  }
+}

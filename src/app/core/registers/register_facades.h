@@ -182,6 +182,16 @@
   virtual QCoro::Task<QStringList> addMultiple##Many(std::vector<E> records) TAIL;                                 \
   virtual QCoro::Task<> deleteMultiple##Many(QStringList ids) TAIL;
 
+// The back-end calls of a register whose back end logs each step
+// (registers::RemoteTexts::lines): the reads, the add and the update of one
+// record, the deletion that names its parish and the batch calls.
+#define SARVEL_REMOTE_STEP_CALLS(E, One, Many, TAIL)                                                               \
+  SARVEL_REMOTE_READ_CALLS(E, Many, TAIL)                                                                          \
+  virtual QCoro::Task<> add##One(E record) TAIL;                                                                   \
+  virtual QCoro::Task<> update##One(E record) TAIL;                                                                \
+  SARVEL_REMOTE_DELETE_IN_PARISH_CALL(One, TAIL)                                                                   \
+  SARVEL_REMOTE_BATCH_CALLS(E, Many, TAIL)
+
 // The fetch and the watch over a RegisterRemoteCalls `remote`.
 #define SARVEL_REMOTE_FETCH_FORWARD(Class, E, Many, remote)                                                        \
   QCoro::Task<std::vector<E>> Class::fetch##Many(QString parishId) { return remote.fetch(std::move(parishId)); }
@@ -198,6 +208,22 @@
   QCoro::Task<> Class::delete##One(QString id) { return remote.remove(std::move(id)); }                           \
   QCoro::Task<QStringList> Class::addMultiple##Many(std::vector<E> records) {                                      \
     return remote.upsertMany(std::move(records));                                                                  \
+  }                                                                                                                \
+  QCoro::Task<> Class::deleteMultiple##Many(QStringList ids) { return remote.removeMany(std::move(ids)); }
+
+// The definitions of SARVEL_REMOTE_STEP_CALLS over a RegisterRemoteCalls
+// `remote`, but for the add (its lines of the register's own go with it). A
+// batch reaches the back end whole, else it fails.
+#define SARVEL_REMOTE_STEP_FORWARDS(Class, E, One, Many, remote)                                                   \
+  SARVEL_REMOTE_FETCH_FORWARD(Class, E, Many, remote)                                                              \
+  SARVEL_REMOTE_WATCH_FORWARD(Class, E, Many, remote)                                                              \
+  QCoro::Task<> Class::update##One(E record) { return remote.update(std::move(record)); }                         \
+  QCoro::Task<> Class::delete##One(QString id, QString parishId) {                                                 \
+    return remote.remove(std::move(id), std::move(parishId));                                                      \
+  }                                                                                                                \
+  QCoro::Task<> Class::addMultiple##Many(std::vector<E> records) {                                                 \
+    auto sending = remote.upsertMany(std::move(records));                                                          \
+    co_await sending;                                                                                              \
   }                                                                                                                \
   QCoro::Task<> Class::deleteMultiple##Many(QStringList ids) { return remote.removeMany(std::move(ids)); }
 
@@ -338,19 +364,23 @@
   SARVEL_LOCAL_SOURCE_FORWARDS(Class, E, One, Many, (*source_))
 
 // A back-end data source over registers::RegisterRemoteCalls<Traits>
-// (core/registers/register_remote_calls.h); the watch is the register's own.
-#define SARVEL_REMOTE_SOURCE_CLASS(Class, Base, Traits, E, One, Many, ...)                                        \
+// (core/registers/register_remote_calls.h) with the calls CALLS (declared
+// "override"), then its own declarations.
+#define SARVEL_REMOTE_CALLS_CLASS(Class, Base, Traits, CALLS, ...)                                                 \
   class Class : public Base {                                                                                      \
    public:                                                                                                         \
     Class(std::shared_ptr<::sarvel::PostgrestApi> api, ::sarvel::platform::backend::SupabaseClient *client,       \
           std::shared_ptr<::sarvel::DeviceIdService> deviceIds);                                                   \
-    SARVEL_REMOTE_SOURCE_CALLS(E, One, Many, override)                                                             \
+    CALLS                                                                                                          \
     __VA_ARGS__                                                                                                    \
                                                                                                                    \
    private:                                                                                                        \
     /* Coroutines hold a copy, never the data source itself. */                                                  \
     ::sarvel::registers::RegisterRemoteCalls<Traits> remote_;                                                      \
   };
+// The same with SARVEL_REMOTE_SOURCE_CALLS; the watch is the register's own.
+#define SARVEL_REMOTE_SOURCE_CLASS(Class, Base, Traits, E, One, Many, ...)                                        \
+  SARVEL_REMOTE_CALLS_CLASS(Class, Base, Traits, SARVEL_REMOTE_SOURCE_CALLS(E, One, Many, override), __VA_ARGS__)
 
 // The constructor of a back-end data source whose kit member remote_ (a
 // RegisterRemote or RegisterRemoteCalls) is made of the REST layer, the

@@ -11,9 +11,9 @@
 // For a new kind: RepositoryCalls names the data sources' calls; describe()
 // fills every failure and send line from a RepositoryTexts (local failures
 // keep a CacheException's message, else prefix and error; failed sends are
-// only logged); sendAloneOrBatched<Remote, Entity, &one, &many> is the upload
-// of a back end that takes a single write alone and an import as a batch. A
-// local-only kind (WritePolicy::backendSource false) is never sent, fetched
+// only logged); sendAloneOrBatched<Remote, Entity, &one, &many[, &update]> is
+// the upload of a back end that takes a single write alone and an import as a
+// batch. A local-only kind (WritePolicy::backendSource false) is never sent, fetched
 // or followed, whatever the calls name.
 
 #include <functional>
@@ -71,10 +71,13 @@ QCoro::Task<QStringList> sendBatched(std::shared_ptr<Remote> remote, std::vector
 }
 
 // The upload of a repository whose back end takes a single write alone and
-// what an import stored as one batch.
-template <typename Remote, typename Entity, auto one, auto many>
+// what an import stored as one batch (even of one record). Where `update` is
+// given, a single update goes up through it instead of `one`.
+template <typename Remote, typename Entity, auto one, auto many, auto update = nullptr>
 QCoro::Task<QStringList> sendAloneOrBatched(std::shared_ptr<Remote> remote, std::vector<Entity> stored, SendKind kind) {
   if (kind == SendKind::Many) return sendBatched<Remote, Entity, many>(std::move(remote), std::move(stored));
+  if constexpr (update != nullptr)
+    if (kind == SendKind::Update) return allTaken(((*remote).*update)(stored.front()));
   return allTaken(((*remote).*one)(stored.front()));
 }
 
@@ -211,6 +214,9 @@ struct RepositoryCalls {
   int (*sendAloneWithinMs)() = nullptr;
   // The live feed stays closed while the process is a test run; writes still go up.
   bool feedOffUnderTests = false;
+  // The watch refreshes the feed as it is asked for, listened to or not,
+  // rather than as each listener starts.
+  bool feedOnCall = false;
 
   // The results of failed steps.
   struct {
@@ -292,13 +298,15 @@ class RegisterRepositoryKit {
   // The realtime subscription alone, without the first fetch.
   void follow(QString parishId) const { Feed::follow(calls_->feed, scope(), remote_, std::move(parishId)); }
 
-  // The parish's local records, the feed refreshed first where the back end
-  // is in use; a watch that cannot start is one failure.
+  // The parish's local records, the feed refreshed first where it is in use
+  // (as each listener starts, or now with feedOnCall); a watch that cannot
+  // start is one failure.
   platform::state::Stream<Result<Entities>> watch(QString parishId) const {
     using Stream = platform::state::Stream<Result<Entities>>;
     const RegisterRepositoryKit kit = *this;
+    if (calls_->feedOnCall && feedInUse()) refresh(parishId);
     return Stream([kit, parishId](typename Stream::DataFn onData, typename Stream::ErrorFn onError) {
-      if (kit.feedInUse()) kit.refresh(parishId);
+      if (!kit.calls_->feedOnCall && kit.feedInUse()) kit.refresh(parishId);
       std::exception_ptr failure;
       try {
         auto rows = ((*kit.local_).*(kit.calls_->watch))(parishId);

@@ -41,6 +41,12 @@ foreach(line IN LISTS sarvel_kind_lines)
   list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${path}.h ${sarvel_tables_out}/${path}_kind.h
        ${sarvel_tables_out}/${path}_kind.cpp)
   list(APPEND sarvel_kinds_sources ${sarvel_tables_out}/${path}_kind.cpp)
+  # A model of a flat kind.
+  if(line MATCHES " model=")
+    if(line MATCHES " model_path=([^ ]+)")
+      list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${CMAKE_MATCH_1}.h)
+    endif()
+  endif()
   # An entity class over the flat record, and its model (kind_classes.py).
   if(line MATCHES " entity_path=([^ ]+)")
     list(APPEND sarvel_kinds_outputs ${sarvel_tables_out}/${CMAKE_MATCH_1}.h ${sarvel_tables_out}/${CMAKE_MATCH_1}.cpp)

@@ -8,15 +8,10 @@ namespace sarvel {
 // A deletion stamps updated_at and leaves deleted_at as it was; every add or
 // change goes to the back end right after the local write.
 const registers::RegisterDescription &MarriageRegister::description() {
-  static const registers::RegisterDescription d = [] {
-    registers::WritePolicy policy;
-    policy.deletionTimeColumn = QStringLiteral("updated_at");
-    policy.sendAfterWrite = true;
-    return registers::sacramentRegister<MarriageKind>("marriages", "[MarriageLocalDebug]", "certificate_number",
-                                                      "date_of_marriage", QStringLiteral("małżeństwa"),
-                                                      QStringLiteral("małżeństw"),
-                                                      QStringLiteral("Numer aktu małżeństwa"), policy);
-  }();
+  static const auto d = registers::sacramentRegister<MarriageKind>(
+      "marriages", "[MarriageLocalDebug]", "certificate_number", "date_of_marriage", QStringLiteral("małżeństwa"),
+      QStringLiteral("małżeństw"), QStringLiteral("Numer aktu małżeństwa"),
+      {.sendAfterWrite = true, .deletionTimeColumn = QStringLiteral("updated_at")});
   return d;
 }
 

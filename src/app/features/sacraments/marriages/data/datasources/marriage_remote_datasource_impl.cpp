@@ -33,30 +33,13 @@ Json MarriageRemoteDatasourceImpl::directRow(const Marriage &marriage, const QSt
   return row;
 }
 
-SARVEL_REMOTE_FETCH_FORWARD(MarriageRemoteDatasourceImpl, Marriage, Marriages, remote_)
-SARVEL_REMOTE_WATCH_FORWARD(MarriageRemoteDatasourceImpl, Marriage, Marriages, remote_)
+SARVEL_REMOTE_STEP_FORWARDS(MarriageRemoteDatasourceImpl, Marriage, Marriage, Marriages, remote_)
 
 QCoro::Task<> MarriageRemoteDatasourceImpl::addMarriage(Marriage marriage) {
   const QString number = QLatin1Char('"') + marriage.certificateNumber + QLatin1Char('"');
   return remote_.add(std::move(marriage),
                      {QStringLiteral("🌐 REMOTE ADD STARTED"), QStringLiteral("📋 Certificate Number: ") + number,
                       QStringLiteral("📤 PAYLOAD to Supabase:"), QStringLiteral("📤 certificate_number: ") + number});
-}
-
-QCoro::Task<> MarriageRemoteDatasourceImpl::updateMarriage(Marriage marriage) { return remote_.update(std::move(marriage)); }
-
-QCoro::Task<> MarriageRemoteDatasourceImpl::deleteMarriage(QString id, QString parishId) {
-  return remote_.remove(std::move(id), std::move(parishId));
-}
-
-// Every record reaches the back end whole, else the batch fails.
-QCoro::Task<> MarriageRemoteDatasourceImpl::addMultipleMarriages(std::vector<Marriage> marriages) {
-  auto sending = remote_.upsertMany(std::move(marriages));
-  co_await sending;
-}
-
-QCoro::Task<> MarriageRemoteDatasourceImpl::deleteMultipleMarriages(QStringList ids) {
-  return remote_.removeMany(std::move(ids));
 }
 
 }  // namespace sarvel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "core/registers/register_remote_calls.h"
@@ -17,25 +16,11 @@ struct MarriageRemoteRegister : MarriageKind {
   static Json remoteRow(const Marriage &marriage, const QString &deviceId);
 };
 
-class MarriageRemoteDatasourceImpl : public MarriageRemoteDatasource {
- public:
-  // The client opens the live row streams; the REST layer does everything else.
-  MarriageRemoteDatasourceImpl(std::shared_ptr<PostgrestApi> api, platform::backend::SupabaseClient *client,
-                               std::shared_ptr<DeviceIdService> deviceIds);
-
-  SARVEL_REMOTE_READ_CALLS(Marriage, Marriages, override)
-  QCoro::Task<> addMarriage(Marriage marriage) override;
-  QCoro::Task<> updateMarriage(Marriage marriage) override;
-  SARVEL_REMOTE_DELETE_IN_PARISH_CALL(Marriage, override)
-  SARVEL_REMOTE_BATCH_CALLS(Marriage, Marriages, override)
-
-  // The direct back-end row: the model's row with the author, the minister
-  // and without the banns dates.
-  static Json directRow(const Marriage &marriage, const QString &deviceId);
-
- private:
-  // Coroutines hold a copy, never the data source itself.
-  registers::RegisterRemoteCalls<MarriageRemoteRegister> remote_;
-};
+// The client opens the live row streams; the REST layer does everything else.
+SARVEL_REMOTE_CALLS_CLASS(MarriageRemoteDatasourceImpl, MarriageRemoteDatasource, MarriageRemoteRegister,
+                          SARVEL_REMOTE_STEP_CALLS(Marriage, Marriage, Marriages, override)
+                          // The direct back-end row: the model's row with the author, the minister
+                          // and without the banns dates.
+                          static Json directRow(const Marriage &marriage, const QString &deviceId);)
 
 }  // namespace sarvel

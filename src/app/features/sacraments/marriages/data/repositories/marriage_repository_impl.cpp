@@ -10,7 +10,6 @@
 
 namespace sarvel {
 
-using platform::state::Stream;
 using registers::FailureOf;
 using registers::remoteErrorText;
 
@@ -23,22 +22,18 @@ FailureOf marriageDatabaseFailure(QString prefix) {
   return registers::failingWith<DatabaseFailure>(std::move(prefix), remoteErrorText);
 }
 
-// One stored marriage goes up as its add or its update; more as one batch.
-QCoro::Task<QStringList> marriageSend(std::shared_ptr<MarriageRemoteDatasource> remote, Marriages stored,
-                                      registers::SendKind kind) {
-  if (stored.size() == 1 && kind == registers::SendKind::Update)
-    return registers::allTaken(remote->updateMarriage(stored.front()));
-  if (stored.size() == 1) return registers::allTaken(remote->addMarriage(stored.front()));
-  return registers::allTaken(remote->addMultipleMarriages(std::move(stored)));
-}
-
 const MarriageKit::Calls &marriageCalls() {
   static const MarriageKit::Calls calls = [] {
     MarriageKit::Calls c;
     // The live feed has no diagnostic lines of its own.
     SARVEL_REPOSITORY_KIND_CALLS(c, MarriageKit, MarriageRegister, MarriageLocalDatasource, MarriageRemoteDatasource,
                                  Marriage, Marriages, QString(), QString())
-    c.send = &marriageSend;
+    // A single write goes up as its add or its update, what an import stored as one batch.
+    c.send = &registers::sendAloneOrBatched<MarriageRemoteDatasource, Marriage, &MarriageRemoteDatasource::addMarriage,
+                                           &MarriageRemoteDatasource::addMultipleMarriages,
+                                           &MarriageRemoteDatasource::updateMarriage>;
+    // Every watch reads the parish's back-end rows again, listened to or not.
+    c.feedOnCall = true;
     c.removeRemoteInParish = &MarriageRemoteDatasource::deleteMarriage;
     c.removeManyRemote = &MarriageRemoteDatasource::deleteMultipleMarriages;
     // A failed send leaves the outbox entry of the local write, which sends it later.
@@ -51,7 +46,7 @@ const MarriageKit::Calls &marriageCalls() {
                   .addMany = imported,
                   .import = imported,
                   .actNumbers = marriageDatabaseFailure(QStringLiteral("Failed to get act numbers: ")),
-                  .watchPrefix = {},
+                  .watchPrefix = QStringLiteral("Failed to watch marriages: "),
                   .notFound = [] { return Failure(DatabaseFailure(QStringLiteral("Marriage not found"))); }};
     return c;
   }();
@@ -60,35 +55,18 @@ const MarriageKit::Calls &marriageCalls() {
 
 }  // namespace
 
-SARVEL_REPOSITORY_CONSTRUCTOR(MarriageRepositoryImpl, MarriageLocalDatasource, MarriageRemoteDatasource)
-
 // The road of one marriage: the local write (not synchronised), then the
 // back end, then the synchronised flag of what it took.
-SARVEL_REPOSITORY_WRITES(MarriageRepositoryImpl, Marriage, Marriage, Marriages,
-                         MarriageKit(marriageCalls(), local_, remote_))
+SARVEL_REPOSITORY_OVER_KIT(MarriageRepositoryImpl, MarriageKit, marriageCalls, MarriageLocalDatasource,
+                           MarriageRemoteDatasource, Marriage, Marriage, Marriages)
 
 QString MarriageRepositoryImpl::followedParishId() { return MarriageKit::Feed::followedParishId(); }
 
 void MarriageRepositoryImpl::cancelLiveSubscription() { MarriageKit::Feed::close(); }
 
-Stream<Result<Marriages>> MarriageRepositoryImpl::watchMarriages(QString parishId) {
-  using Out = Stream<Result<Marriages>>;
-  // Every watch reads the parish's back-end rows again, in the background; a
-  // subscription feeding another database (a new user scope) is renewed too.
-  MarriageKit(marriageCalls(), local_, remote_).refresh(parishId);
-  auto rows = local_->watchMarriages(parishId);
-  return Out([rows](Out::DataFn onData, Out::ErrorFn onError) {
-    return rows.listen([onData](const Marriages &marriages) { onData(Result<Marriages>(marriages)); }, onError);
-  });
-}
-
 QCoro::Task<Result<Marriages>> MarriageRepositoryImpl::getMarriages(QString parishId) {
   return registers::resultOrFailure(local_->getMarriages(parishId),
                                     marriageDatabaseFailure(QStringLiteral("Failed to get marriages: ")));
 }
-
-SARVEL_REPOSITORY_GET(MarriageRepositoryImpl, Marriage, Marriage, MarriageKit(marriageCalls(), local_, remote_))
-
-SARVEL_REPOSITORY_DELETE(MarriageRepositoryImpl, Marriage, MarriageKit(marriageCalls(), local_, remote_))
 
 }  // namespace sarvel
