@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 #include <utility>
@@ -168,7 +169,9 @@ class ShellHarness {
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
     QDir().mkpath(dir);
     const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    app_->grab().save(file);
+    // Written whole, then renamed: copies of a case run side by side read no half-written file.
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && app_->grab().save(&out, "PNG")) out.commit();
     return file;
   }
 
