@@ -225,6 +225,9 @@ TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
   container->read(authChangeInitializerProvider);
   startNotifier();
   LogCapture log;
+  // A's first synchronisation waits its 500 ms in virtual time: B replaces A
+  // within them however slow the machine is (B's sign-in alone takes longer here).
+  auto time = std::make_unique<VirtualTime>();
 
   await(notifier().signIn("a@parafia.test", "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return log.contains("AppDatabase initializing for scope: user_" + a); }));
@@ -237,8 +240,11 @@ TEST_F(AuthNotifierTest, AUserSwitchClosesTheFirstDatabaseAndForgetsItsParish) {
       "VALUES ('parafia-a', 'Parafia A', 'Kraków', '30-001', 0, 0)"));
 
   // B's session replaces A's without a sign-out.
+  backend().delayNext("/auth/v1/token", 700);
   await(notifier().signIn("b@parafia.test", "Haslo-123"));
   ASSERT_TRUE(settleUntil([&] { return user() && user()->id == b && log.contains("scope: user_" + b); }));
+  time->advance(600);
+  time.reset();
   settle();
   auto lineOf = [&](const QString &fragment) {
     for (qsizetype i = 0; i < log.lines().size(); ++i)

@@ -15,6 +15,8 @@
 #include "features/home/presentation/scaffold_with_navigation.h"
 #include "features/home/presentation/side_menu.h"
 #include "features/home/presentation/side_menu_item.h"
+#include "features/parish_setup/presentation/widgets/parish_guard.h"
+#include "features/parish_setup/presentation/widgets/parish_guard_logic.h"
 #include "features/splash/presentation/splash_page.h"
 #include "l10n/generated/app_localizations.h"
 #include "shell_fixture.h"
@@ -395,10 +397,18 @@ TEST(SarvelAppEntry, RunPutsTheRootIntoTheWindowAndStartsTheRouter) {
 }
 
 // A register opened from the side menu takes the keys as it shows: Ctrl+F
-// reaches its search box without a click into the page first.
+// reaches its search box without a click into the page first. The guard's offer
+// of the set-up wizard to the harness's new account comes first here, as it does
+// when a busy machine is slow to reach the click, and opens no window.
 TEST(NavigationShell, ARegisterOpenedFromTheMenuTakesTheKeys) {
   ShellHarness h;
   SarvelApp &app = h.start(QSize(1366, 768));
+  auto *guard = h.find<ParishGuard>("parishGuard");
+  ASSERT_NE(guard, nullptr);
+  ASSERT_TRUE(processEventsUntil([&] { return guard->logic().wizardOpen() || guard->logic().setupSettled(); }, 10000));
+  EXPECT_TRUE(h.calls.contains("parishWizard"));
+  for (QWidget *w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w != &app && w->isVisible()) << w->metaObject()->className();
   app.activateWindow();
   QApplication::setActiveWindow(&app);
   QTest::mouseClick(h.find<QWidget>("side_menu_baptisms"), Qt::LeftButton);

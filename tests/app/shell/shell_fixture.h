@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/data_sync/application/app_health.h"
 #include "features/parish_setup/parish_setup_feature.h"
+#include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "platform/router/router.h"
 #include "support/test_support.h"
 
@@ -27,6 +29,12 @@ namespace sarvel::test {
 
 using platform::state::ProviderContainer;
 using platform::state::StateController;
+
+// Notes the guard's offer of the set-up wizard instead of opening it.
+inline QCoro::Task<> shellWizardOffered(QStringList *calls) {
+  *calls << QStringLiteral("parishWizard");
+  co_return;
+}
 
 // An auth state under the test's control.
 class FakeAuthNotifier : public AuthNotifier {
@@ -86,6 +94,11 @@ class ShellHarness {
     (void)appFeatures();
     resetShellHooks();
     installParishSetupShellHooks();
+    // The harness's account has no parish configuration in its database, so the guard
+    // offers it the set-up wizard 1.5 s in: the real dialog would open over whatever a
+    // case on a busy machine is still doing and take its keys.
+    ParishGuard::setWizardPresenter(
+        [this](ProviderContainer &, QWidget *) { return shellWizardOffered(&calls); });
     auto &h = shellHooks();
     h.showSpotlight = [this](QWidget *) { calls << QStringLiteral("spotlight"); };
     h.showAgentSheet = [this](QWidget *) { calls << QStringLiteral("agentSheet"); };
@@ -120,6 +133,7 @@ class ShellHarness {
     app_.reset();
     ProviderContainer::setGlobal(nullptr);
     resetShellHooks();
+    ParishGuard::setWizardPresenter(nullptr);
   }
 
   SarvelApp &start(QSize size = QSize(1380, 920)) {
@@ -155,7 +169,9 @@ class ShellHarness {
     const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
     QDir().mkpath(dir);
     const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    app_->grab().save(file);
+    // Written whole, then renamed: copies of a case run side by side read no half-written file.
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && app_->grab().save(&out, "PNG")) out.commit();
     return file;
   }
 
