@@ -62,6 +62,22 @@
 // interface thread in a profile (one core, samples per keystroke) 13.3 to
 // 10.2 ms, the index 4.3 to 2.2, the chips' painting 2.0 to 0.35; ui_cpu_ms
 // median 9.5 to 8.3-9.1, its worst 21.5-22.5 under that load.
+//
+// The one or two slow keystrokes a run left (12-24 ms) were always the same
+// ones: those whose answer shows other households at the top than the one
+// before ("Łu" after "Ł", "Rodzina 12", "W" and "S" after the whole parish),
+// as slow when the answer came from the search cache, so not the records'
+// memo (which each return to the whole parish refreshes). Those reset the
+// table's model, and the view drew every visible row twice: for the reset,
+// and again when its delayed layout ran after the first paint. Laid out with
+// the reset, it draws them once. ui_cpu_ms, median / worst, five runs each
+// (SARVEL_BENCH_EACH=1 prints every keystroke), two cores, a load average of
+// 7 to 21: "Łukaszewicz" 1.9-2.7 / 11.4-20.1 to 1.6-2.1 / 9.5-13.9,
+// "Rodzina 12" 2.7-3.8 / 11.1-18.9 to 2.7-3.1 / 9.0-13.0, the first letter
+// 5.4-7.8 / 12.6-26.9 to 5.4-7.3 / 10.2-14.3; keystrokes over 16 ms in the
+// five runs, 10 to none. Left in those keystrokes: the model reading the id
+// and cells' fingerprint of each new row (1.5-3 ms for 2,500) and the one
+// repaint of the visible rows (1.3-2.7 ms).
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -69,6 +85,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "bench_loop.h"
@@ -243,7 +260,12 @@ double familiesBenchWorst(const std::vector<double> &v) {
 
 void familiesBenchReport(benchmark::State &state, bool ticked, const std::vector<FamiliesKeystroke> &strokes) {
   std::vector<double> cpus, stalls, busys;
+  // Each keystroke's figures on stderr, to see which ones are slow.
+  const bool each = qEnvironmentVariableIsSet("SARVEL_BENCH_EACH");
   for (const auto &k : strokes) {
+    if (each)
+      fprintf(stderr, "keystroke %d cpu %.2f busy %.2f stall %.2f\n", int(&k - strokes.data()), k.cpu,
+              k.busy, k.stall);
     cpus.push_back(k.cpu);
     stalls.push_back(k.stall);
     busys.push_back(k.busy);

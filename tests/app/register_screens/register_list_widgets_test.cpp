@@ -234,6 +234,48 @@ TEST(RegisterTable, LoadMoreIsAskedOnceNearTheEndUntilTheLengthChanges) {
   EXPECT_LT(table.view()->rowAt(table.view()->viewport()->height() - 1) - table.view()->rowAt(0), 20);
 }
 
+namespace {
+
+// Counts the paints of a widget.
+struct PaintCount : QObject {
+  int paints = 0;
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+TEST(RegisterTable, OtherRowsAreDrawnOnceNotAgainByTheViewsLaterLayout) {
+  // A search's answer of other households resets the model: the view's own
+  // delayed layout after it once repainted every visible row a second time.
+  std::vector<QString> ids;
+  for (int i = 0; i < 300; ++i) ids.push_back(QStringLiteral("a%1").arg(i));
+  SacramentDataTable::Params p;
+  p.headers = {"A", "B", "Akcje"};
+  p.source.count = [&] { return int(ids.size()); };
+  p.source.id = [&](int r) { return ids[std::size_t(r)]; };
+  p.source.text = [&](int r, int c) { return ids[std::size_t(r)] + QString::number(c); };
+  SacramentDataTable table(p);
+  table.resize(900, 500);
+  table.show();
+  table.setState(false, {}, false);
+  QTest::qWait(50);
+  PaintCount count;
+  table.view()->viewport()->installEventFilter(&count);
+  for (const int size : {120, 300}) {
+    ids.clear();
+    for (int i = 0; i < size; ++i) ids.push_back(QStringLiteral("b%1-%2").arg(size).arg(i));
+    count.paints = 0;
+    table.setState(false, {}, false);
+    EXPECT_TRUE(st::processEventsUntil([&] { return count.paints > 0; }));
+    QTest::qWait(50);
+    EXPECT_EQ(count.paints, 1) << size << " rows";
+    EXPECT_EQ(table.model()->idAt(0), ids[0]);
+  }
+}
+
 TEST(RegisterTable, ColumnTitlesAreReadableOnTheirHeaderUnderTheApplicationsLook) {
   // The application's palette fills the header sections with its dark blue; its style sheet's dark text
   // once stood on it.

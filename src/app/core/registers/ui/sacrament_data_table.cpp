@@ -304,6 +304,9 @@ void SacramentDataTable::setHeaders(const QStringList &headers) {
 void SacramentDataTable::setState(bool hasMore, const QSet<QString> &selectedIds, bool allSelected) {
   hasMore_ = hasMore;
   model_->refresh();
+  // Other rows reset the model. Laid out now, the view draws them once, not
+  // again when its own delayed layout runs after the first paint.
+  if (model_->lastChangedRowCount() < 0) view_->doItemsLayout();
   model_->setSelectedIds(selectedIds);
   const int count = model_->rowCount();
   if (count != lastCount_) loadMoreRequested_ = false;
