@@ -128,12 +128,12 @@ bool AgentConversationView::settled() const {
 std::size_t AgentConversationView::missingIn(const QRect &band) const {
   if (tops_.size() != items_.size()) return items_.size();
   for (std::size_t i = 0; i < items_.size(); ++i)
-    if (!items_[i].bubble && tops_[i] < band.bottom() && tops_[i] + items_[i].height > band.top()) return i;
+    if (!items_[i].shown() && tops_[i] < band.bottom() && tops_[i] + items_[i].height > band.top()) return i;
   return items_.size();
 }
 
 int AgentConversationView::bubbleCount() const {
-  return int(std::count_if(items_.begin(), items_.end(), [](const Item &i) { return !i.bubble.isNull(); }));
+  return int(std::count_if(items_.begin(), items_.end(), [](const Item &i) { return i.shown(); }));
 }
 
 // The parts of a message's height: text advances and fixed heights, read
@@ -354,11 +354,19 @@ void AgentConversationView::onScrolled() {
 
 void AgentConversationView::make(std::size_t i) {
   Item &item = items_[i];
-  if (const QString sheet = AgentMessageBubble::styleSheet(); styleSheet() != sheet) setStyleSheet(sheet);
-  auto *bubble = new AgentMessageBubble(item.message, callbacks_, this);
-  bubble->setGeometry(0, tops_[i], width(), std::max(1, item.height));
-  bubble->show();
-  item.bubble = bubble;
+  if (!item.bubble) {
+    if (const QString sheet = AgentMessageBubble::styleSheet(); styleSheet() != sheet) setStyleSheet(sheet);
+    // A child made after its parent was shown stays hidden until shown.
+    item.bubble = new AgentMessageBubble(item.message, callbacks_, this);
+    item.step = kBuilt;
+  } else if (item.step == kBuilt) {
+    item.bubble->ensurePolished();
+    item.step = kPolished;
+  } else {
+    item.bubble->setGeometry(0, tops_[i], width(), std::max(1, item.height));
+    item.bubble->show();
+    item.step = kShown;
+  }
 }
 
 void AgentConversationView::drop(std::size_t i) {
@@ -367,6 +375,7 @@ void AgentConversationView::drop(std::size_t i) {
     bubble->deleteLater();
   }
   items_[i].bubble = nullptr;
+  items_[i].step = 0;
 }
 
 void AgentConversationView::pass() {
@@ -405,7 +414,7 @@ void AgentConversationView::pass() {
     qint64 sum[2] = {0, 0};
     int count[2] = {0, 0};
     for (Item &item : items_) {
-      if (item.bubble) {
+      if (item.shown()) {
         const int h = item.bubble->heightForWidth(w);
         item.height = h > 0 ? h : item.bubble->sizeHint().height();
         item.measured = true;
@@ -452,7 +461,7 @@ void AgentConversationView::pass() {
   const bool shapesLeft = !items_.empty() && readShapes(nearest, clock, shapeBudget);
   settle();
   // Bubbles in view first, then those a screen above and below. A further
-  // bubble is begun only when what it usually costs still fits the budget.
+  // step is taken only when what it usually costs still fits the budget.
   bool more = false, spent = false, markThisPass = false;
   for (int round = 0; round < 2 && !more; ++round) {
     for (;;) {
@@ -472,8 +481,9 @@ void AgentConversationView::pass() {
           break;
         }
       }
-      qint64 &cost = makeCostNs_[items_[next].message.role == AgentMessageRole::user ? 0 : 1];
-      // Every frame makes one bubble, so that the view fills even on a slow
+      const int step = items_[next].bubble ? items_[next].step : 0;
+      qint64 &cost = makeCostNs_[items_[next].message.role == AgentMessageRole::user ? 0 : 1][step];
+      // Every frame takes one step, so that the view fills even on a slow
       // machine, unless the frame already took its budget (the first fonts
       // of a process are read with the first shapes).
       if ((frameMade_ || used() > kBudgetNs) && used() + cost > kBudgetNs) {
@@ -483,7 +493,7 @@ void AgentConversationView::pass() {
       QElapsedTimer made;
       made.start();
       make(next);
-      settle();
+      if (items_[next].shown()) settle();
       cost = (cost + made.nsecsElapsed()) / 2;
       frameMade_ = true;
     }

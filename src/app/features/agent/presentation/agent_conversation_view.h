@@ -63,7 +63,12 @@ class AgentConversationView : public QWidget {
     // is the mean of those known.
     std::shared_ptr<const Shape> shape;
     QPointer<AgentMessageBubble> bubble;
+    // How far the bubble is made: it is built, polished and shown in steps
+    // of their own, as one bubble made at once could take a frame alone.
+    int step = 0;
+    bool shown() const { return bubble && step == kShown; }
   };
+  static constexpr int kBuilt = 1, kPolished = 2, kShown = 3;
   // Measures the bubbles that exist, places them, makes the missing ones in
   // view within the frame's budget and drops those far away.
   void pass();
@@ -81,6 +86,7 @@ class AgentConversationView : public QWidget {
   // The first message within the band (in the view's coordinates) whose
   // bubble is not made, or the count of messages when none is missing.
   std::size_t missingIn(const QRect &band) const;
+  // Takes the next step in making the message's bubble.
   void make(std::size_t index);
   void drop(std::size_t index);
   // The first message whose bubble reaches below the viewport's top, and how
@@ -94,10 +100,11 @@ class AgentConversationView : public QWidget {
   std::vector<int> tops_;
   AgentBubbleCallbacks callbacks_;
   QTimer *slice_;
-  // What making a bubble took lately, the user's and the others'.
-  qint64 makeCostNs_[2] = {1'000'000, 4'000'000};
+  // What each step of making a bubble took lately, the user's and the others'.
+  qint64 makeCostNs_[2][3] = {{400'000, 300'000, 400'000}, {1'400'000, 1'200'000, 1'400'000}};
   // The frame the passes run in: when it began, what its passes spent,
-  // whether they made a bubble and whether the view was painted since.
+  // whether they took a step in making a bubble and whether the view was
+  // painted since.
   QElapsedTimer frame_;
   qint64 frameSpentNs_ = 0;
   bool frameMade_ = false;
