@@ -406,7 +406,7 @@ TEST(NavigationShell, ARegisterOpenedFromTheMenuTakesTheKeys) {
   auto *guard = h.find<ParishGuard>("parishGuard");
   ASSERT_NE(guard, nullptr);
   ASSERT_TRUE(processEventsUntil([&] { return guard->logic().wizardOpen() || guard->logic().setupSettled(); }, 10000));
-  EXPECT_TRUE(h.calls.contains("parishWizard"));
+  EXPECT_EQ(h.wizardOffers, 1);
   for (QWidget *w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w != &app && w->isVisible()) << w->metaObject()->className();
   app.activateWindow();

@@ -31,8 +31,8 @@ using platform::state::ProviderContainer;
 using platform::state::StateController;
 
 // Notes the guard's offer of the set-up wizard instead of opening it.
-inline QCoro::Task<> shellWizardOffered(QStringList *calls) {
-  *calls << QStringLiteral("parishWizard");
+inline QCoro::Task<> shellWizardOffered(int *offers) {
+  ++*offers;
   co_return;
 }
 
@@ -98,7 +98,7 @@ class ShellHarness {
     // offers it the set-up wizard 1.5 s in: the real dialog would open over whatever a
     // case on a busy machine is still doing and take its keys.
     ParishGuard::setWizardPresenter(
-        [this](ProviderContainer &, QWidget *) { return shellWizardOffered(&calls); });
+        [this](ProviderContainer &, QWidget *) { return shellWizardOffered(&wizardOffers); });
     auto &h = shellHooks();
     h.showSpotlight = [this](QWidget *) { calls << QStringLiteral("spotlight"); };
     h.showAgentSheet = [this](QWidget *) { calls << QStringLiteral("agentSheet"); };
@@ -176,6 +176,8 @@ class ShellHarness {
   }
 
   QStringList calls;
+  // Kept apart from `calls`: the offer comes on the guard's timer, at any point of a case.
+  int wizardOffers = 0;
 
  private:
   ShellOptions options_;
