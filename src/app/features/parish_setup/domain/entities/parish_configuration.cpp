@@ -11,13 +11,6 @@ bool isSecret(QLatin1String field) {
 }
 }  // namespace
 
-ParishConfiguration::ParishConfiguration(Fields fields) : f_(std::move(fields)) {}
-ParishConfiguration::ParishConfiguration(const ParishConfiguration &other) = default;
-ParishConfiguration::ParishConfiguration(ParishConfiguration &&other) noexcept = default;
-ParishConfiguration &ParishConfiguration::operator=(const ParishConfiguration &other) = default;
-ParishConfiguration &ParishConfiguration::operator=(ParishConfiguration &&other) noexcept = default;
-ParishConfiguration::~ParishConfiguration() = default;
-
 SARVEL_RECORD_VALUE_OPERATIONS(ParishConfiguration, SARVEL_PARISH_CONFIGURATION_FIELDS, isSecret)
 
 }  // namespace sarvel

@@ -87,14 +87,7 @@ class ParishConfiguration final {
 #undef SARVEL_CHANGE_SLOT
   };
 
-  explicit ParishConfiguration(Fields fields);
-  // Out of line: the many fields' copy and move are compiled once, not in
-  // every file that passes the value around.
-  ParishConfiguration(const ParishConfiguration &other);
-  ParishConfiguration(ParishConfiguration &&other) noexcept;
-  ParishConfiguration &operator=(const ParishConfiguration &other);
-  ParishConfiguration &operator=(ParishConfiguration &&other) noexcept;
-  ~ParishConfiguration();
+  SARVEL_RECORD_VALUE_SPECIAL_MEMBERS(ParishConfiguration)
 
 #define SARVEL_GETTER(T, n) \
   const T &n() const { return f_.n; }

@@ -46,13 +46,6 @@ namespace {
 bool noneLeftOut(QLatin1String) { return false; }
 }  // namespace
 
-Priest::Priest(Fields fields) : f_(std::move(fields)) {}
-Priest::Priest(const Priest &other) = default;
-Priest::Priest(Priest &&other) noexcept = default;
-Priest &Priest::operator=(const Priest &other) = default;
-Priest &Priest::operator=(Priest &&other) noexcept = default;
-Priest::~Priest() = default;
-
 SARVEL_RECORD_VALUE_OPERATIONS(Priest, SARVEL_PRIEST_FIELDS, noneLeftOut)
 
 }  // namespace sarvel

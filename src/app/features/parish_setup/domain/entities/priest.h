@@ -52,14 +52,7 @@ class Priest final {
 #undef SARVEL_CHANGE_SLOT
   };
 
-  explicit Priest(Fields fields);
-  // Out of line: the many fields' copy and move are compiled once, not in
-  // every file that passes the value around.
-  Priest(const Priest &other);
-  Priest(Priest &&other) noexcept;
-  Priest &operator=(const Priest &other);
-  Priest &operator=(Priest &&other) noexcept;
-  ~Priest();
+  SARVEL_RECORD_VALUE_SPECIAL_MEMBERS(Priest)
   // The record of a local row, every column included.
   static Priest fromModel(const data::local::PriestRow &row);
 
