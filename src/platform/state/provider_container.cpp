@@ -262,6 +262,91 @@ const std::shared_ptr<NotifierBase> &NotifierSlot::bind(ElementBase *element, co
   return notifier_;
 }
 
+// --- Asynchronous loads ----------------------------------------------------
+
+namespace detail {
+namespace {
+
+// One load of a task: where its outcome goes and what it keeps alive.
+struct PendingLoad {
+  ElementBase *element;
+  Ref ref;
+  const AsyncCalls *calls;
+  const TaskLoadCalls *taskCalls;
+  std::shared_ptr<NotifierBase> keep;
+  void *task = nullptr;
+
+  PendingLoad(ElementBase &e, const Ref &r, const AsyncCalls &c, const TaskLoadCalls &t, std::shared_ptr<NotifierBase> k)
+      : element(&e), ref(r), calls(&c), taskCalls(&t), keep(std::move(k)) {}
+  PendingLoad(const PendingLoad &) = delete;
+  PendingLoad &operator=(const PendingLoad &) = delete;
+  ~PendingLoad() {
+    if (task) taskCalls->destroy(task);
+  }
+
+  // The outcome reaches the value only while the build that started it is
+  // current; a superseded or disposed build's element is not touched.
+  void finish() {
+    const bool current = ref.mounted();
+    std::exception_ptr error = taskCalls->storeResult(*element, task, current);
+    if (error && current) calls->storeError(*element, std::move(error));
+  }
+};
+
+}  // namespace
+
+void loadTask(ElementBase &element, const Ref &ref, const AsyncCalls &calls, const TaskLoadCalls &taskCalls,
+              MakeTask make, std::shared_ptr<NotifierBase> keep) {
+  calls.markLoading(element);
+  auto load = std::make_shared<PendingLoad>(element, ref, calls, taskCalls, std::move(keep));
+  try {
+    load->task = make(element, ref, load->keep.get());
+  } catch (...) {
+    if (ref.mounted()) calls.storeError(element, std::current_exception());
+    return;
+  }
+  afterTask(TaskView{load->task, taskCalls.ready, taskCalls.suspend}, [load] { load->finish(); });
+}
+
+void loadStream(ElementBase &element, const Ref &ref, const AsyncCalls &calls, SubscribeStream subscribe) {
+  calls.markLoading(element);
+  ElementBase *target = &element;
+  const AsyncCalls *typed = &calls;
+  const std::function<void(std::exception_ptr)> onError = [target, ref, typed](std::exception_ptr error) {
+    if (ref.mounted()) typed->storeError(*target, std::move(error));
+  };
+  try {
+    auto subscription = std::make_shared<Subscription>(subscribe(element, ref, onError));
+    ref.onDispose([subscription] { subscription->cancel(); });
+  } catch (...) {
+    onError(std::current_exception());
+  }
+}
+
+Subscription listenSettled(ProviderContainer &container, const ProviderBase &provider, const SettledStateCalls &calls,
+                           std::shared_ptr<const void> onData, std::function<void(std::exception_ptr)> onError) {
+  ProviderContainer *c = &container;
+  const SettledStateCalls *typed = &calls;
+  return container.listenElement(
+      provider,
+      [c, typed, onData = std::move(onData), onError = std::move(onError)](ElementBase &element) {
+        std::exception_ptr error;
+        switch (typed->state(element, error)) {
+          case SettledState::pending:
+            return;
+          case SettledState::failed:
+            c->defer([onError, error] { onError(error); });
+            return;
+          case SettledState::data:
+            c->defer(typed->dataCall(element, onData.get()));
+            return;
+        }
+      },
+      true);
+}
+
+}  // namespace detail
+
 // --- ProviderContainer -----------------------------------------------------
 
 namespace {
@@ -307,6 +392,16 @@ ElementBase &ProviderContainer::builtElement(const ProviderBase &provider) {
   ElementBase &element = elementFor(provider);
   element.ensureBuilt();
   return element;
+}
+
+ProviderSubscription ProviderContainer::listenElement(const ProviderBase &provider,
+                                                      std::function<void(ElementBase &)> onChange,
+                                                      bool fireImmediately) {
+  ElementBase &element = builtElement(provider);
+  ElementBase *target = &element;
+  const int id = element.addErasedListener([target, onChange = std::move(onChange)](bool) { onChange(*target); },
+                                           fireImmediately);
+  return listenerSubscription(provider, id);
 }
 
 ProviderSubscription ProviderContainer::listenerSubscription(const ProviderBase &provider, int id) {

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <concepts>
+#include <coroutine>
 #include <exception>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@
 
 #include "platform/state/async_value.h"
 #include "platform/state/stream.h"
+#include "platform/state/task_view.h"
 
 namespace sarvel::platform::state {
 
@@ -229,6 +231,10 @@ class ProviderContainer {
     return static_cast<Element<typename P::Value> &>(elementFor(provider));
   }
   void scheduleDisposeCheck(const ProviderBase &provider);
+  // Internal: calls `onChange` with the built element after each change of
+  // its value, and now when it has one and fireImmediately is set.
+  ProviderSubscription listenElement(const ProviderBase &provider, std::function<void(ElementBase &)> onChange,
+                                     bool fireImmediately);
   std::weak_ptr<bool> lifetime() const { return alive_; }
 
  private:
@@ -500,42 +506,85 @@ class StateProvider : public NotifierProvider<StateController<T>> {
 // through reloads and errors.
 
 namespace detail {
-template <typename T>
-QCoro::Task<> runAsync(QCoro::Task<T> task, std::function<void(T)> onData,
-                       std::function<void(std::exception_ptr)> onError) {
-  std::optional<T> result;
-  std::exception_ptr error;
-  try {
-    result.emplace(co_await std::move(task));
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (error) onError(error);
-  else onData(std::move(*result));
-}
 
-// Marks the value as loading and starts the work; its results reach the
-// value only while this build is current.
-template <typename T, typename Start>
-void loadAsync(Element<AsyncValue<T>> &element, const Ref &ref, const Start &start) {
-  const auto &prev = element.peek();
-  element.setValue(prev ? prev->asLoading() : AsyncValue<T>::loading());
-  Element<AsyncValue<T>> *target = &element;
-  const std::function<void(T)> onData = [target, ref](T value) {
-    if (ref.mounted()) target->setValue(AsyncValue<T>::data(std::move(value)));
-  };
-  const std::function<void(std::exception_ptr)> onError = [target, ref](std::exception_ptr e) {
-    if (!ref.mounted()) return;
-    const auto &last = target->peek();
-    auto next = AsyncValue<T>::error(e);
-    target->setValue(last ? next.withPrevious(*last) : next);
-  };
-  try {
-    start(onData, onError);
-  } catch (...) {
-    onError(std::current_exception());
+// The typed calls on an element that holds an AsyncValue<T>; the loading
+// itself (loadTask, loadStream in provider_container.cpp) is compiled once.
+struct AsyncCalls {
+  // Loading, keeping the last value and error.
+  void (*markLoading)(ElementBase &element);
+  // The error, keeping the last value.
+  void (*storeError)(ElementBase &element, std::exception_ptr error);
+};
+
+// The same for a load by a QCoro::Task<T> made on the heap.
+struct TaskLoadCalls {
+  bool (*ready)(void *task);
+  void (*suspend)(void *task, std::coroutine_handle<> waiter);
+  void (*destroy)(void *task);
+  // Stores the finished task's value as the element's data when `current`;
+  // returns the task's error instead of storing anything.
+  std::exception_ptr (*storeResult)(ElementBase &element, void *task, bool current);
+};
+
+template <typename T>
+struct AsyncValueCalls {
+  using Target = Element<AsyncValue<T>>;
+  static void markLoading(ElementBase &element) {
+    auto &target = static_cast<Target &>(element);
+    const auto &prev = target.peek();
+    target.setValue(prev ? prev->asLoading() : AsyncValue<T>::loading());
   }
-}
+  static void storeError(ElementBase &element, std::exception_ptr error) {
+    auto &target = static_cast<Target &>(element);
+    const auto &last = target.peek();
+    auto next = AsyncValue<T>::error(std::move(error));
+    target.setValue(last ? next.withPrevious(*last) : next);
+  }
+  static std::exception_ptr storeResult(ElementBase &element, void *task, bool current) {
+    std::optional<T> value;
+    try {
+      value.emplace(TaskCalls<T>::result(task));
+    } catch (...) {
+      return std::current_exception();
+    }
+    if (current) static_cast<Target &>(element).setValue(AsyncValue<T>::data(std::move(*value)));
+    return nullptr;
+  }
+  static constexpr AsyncCalls calls{&markLoading, &storeError};
+  static constexpr TaskLoadCalls taskCalls{&TaskCalls<T>::ready, &TaskCalls<T>::suspend, &TaskCalls<T>::destroy,
+                                           &storeResult};
+};
+
+// Makes the task of one load (on the heap); `keep` is what the load keeps alive.
+using MakeTask = void *(*)(ElementBase &element, const Ref &ref, NotifierBase *keep);
+
+// Marks the value as loading, makes the task and stores its outcome while
+// this build is current (a failure to make it is its error). `keep` lives
+// until the task has finished.
+void loadTask(ElementBase &element, const Ref &ref, const AsyncCalls &calls, const TaskLoadCalls &taskCalls,
+              MakeTask make, std::shared_ptr<NotifierBase> keep = {});
+
+// Marks the value as loading and subscribes to the element's stream until
+// this build ends; `subscribe` stores each event's data while the build is
+// current and hands the stream the error sink it is given.
+using SubscribeStream = Subscription (*)(ElementBase &element, const Ref &ref,
+                                         std::function<void(std::exception_ptr)> onError);
+void loadStream(ElementBase &element, const Ref &ref, const AsyncCalls &calls, SubscribeStream subscribe);
+
+// Where an asynchronous value stands, for those who wait for it to settle.
+enum class SettledState { pending, failed, data };
+struct SettledStateCalls {
+  // The state now; `error` is set when it failed.
+  SettledState (*state)(ElementBase &element, std::exception_ptr &error);
+  // The call that hands the present data to *onData (the stream's data function).
+  std::function<void()> (*dataCall)(ElementBase &element, const void *onData);
+};
+// Listens to the provider (now and after each change) and hands each settled
+// state on from the deferred queue, so that the waiter never runs inside the
+// container's own notification. `onData` is a Stream<T>::DataFn.
+Subscription listenSettled(ProviderContainer &container, const ProviderBase &provider, const SettledStateCalls &calls,
+                           std::shared_ptr<const void> onData, std::function<void(std::exception_ptr)> onError);
+
 }  // namespace detail
 
 template <typename T>
@@ -547,12 +596,13 @@ class FutureElement : public Element<AsyncValue<T>> {
 
  protected:
   void performBuild(const Ref &ref) override {
-    detail::loadAsync<T>(*this, ref, [&](const auto &onData, const auto &onError) {
-      detail::runAsync<T>(build_(ref), onData, onError);
-    });
+    detail::loadTask(*this, ref, detail::AsyncValueCalls<T>::calls, detail::AsyncValueCalls<T>::taskCalls, &makeTask);
   }
 
  private:
+  static void *makeTask(ElementBase &element, const Ref &ref, NotifierBase *) {
+    return new QCoro::Task<T>(static_cast<FutureElement &>(element).build_(ref));
+  }
   Builder build_;
 };
 
@@ -571,14 +621,19 @@ class StreamElement : public Element<AsyncValue<T>> {
 
  protected:
   void performBuild(const Ref &ref) override {
-    detail::loadAsync<T>(*this, ref, [&](const auto &onData, const auto &onError) {
-      auto sub = std::make_shared<Subscription>(
-          build_(ref).listen([onData](const T &v) { onData(v); }, [onError](std::exception_ptr e) { onError(e); }));
-      ref.onDispose([sub] { sub->cancel(); });
-    });
+    detail::loadStream(*this, ref, detail::AsyncValueCalls<T>::calls, &subscribe);
   }
 
  private:
+  static Subscription subscribe(ElementBase &element, const Ref &ref, std::function<void(std::exception_ptr)> onError) {
+    auto &self = static_cast<StreamElement &>(element);
+    Element<AsyncValue<T>> *target = &self;
+    return self.build_(ref).listen(
+        [target, ref](const T &value) {
+          if (ref.mounted()) target->setValue(AsyncValue<T>::data(value));
+        },
+        std::move(onError));
+  }
   Builder build_;
 };
 
@@ -615,14 +670,14 @@ class AsyncNotifierElement : public Element<AsyncValue<S>> {
   void performBuild(const Ref &ref) override {
     // The notifier stays alive until its load completes.
     std::shared_ptr<NotifierBase> keep = slot_.bind(this, ref);
-    auto *notifier = static_cast<AsyncNotifier<S> *>(keep.get());
-    detail::loadAsync<S>(*this, ref, [&](const auto &onData, const auto &onError) {
-      detail::runAsync<S>(notifier->build(), [keep, onData](S v) { onData(std::move(v)); },
-                          [keep, onError](std::exception_ptr e) { onError(e); });
-    });
+    detail::loadTask(*this, ref, detail::AsyncValueCalls<S>::calls, detail::AsyncValueCalls<S>::taskCalls, &makeTask,
+                     std::move(keep));
   }
 
  private:
+  static void *makeTask(ElementBase &, const Ref &, NotifierBase *notifier) {
+    return new QCoro::Task<S>(static_cast<AsyncNotifier<S> *>(notifier)->build());
+  }
   NotifierSlot slot_;
 };
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/state/stream.h"
+#include "platform/state/task_view.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel::platform::state {
@@ -131,13 +132,29 @@ QCoro::Task<Attempt<TaskValueOf<F>>> attempt(F call) {
 
 namespace detail {
 
-template <typename T>
-struct FirstEventState {
-  std::optional<T> value;
+// What waiting for a stream's first event shares across value types
+// (tasks.cpp); the typed state adds the value.
+struct FirstEventCore {
   std::exception_ptr error;
   bool done = false;
   std::coroutine_handle<> waiter;
   Subscription subscription;
+
+  // True for the first event only: later ones are ignored.
+  bool claim();
+  // Resumes the waiter, if it is suspended.
+  void wake();
+  // Keeps the subscription; false when an event came while subscribing
+  // (the waiter goes on without suspending).
+  bool park(Subscription listening, std::coroutine_handle<> h);
+  // Ends the subscription; throws the error event.
+  void finishWait();
+  static std::function<void(std::exception_ptr)> errorSink(std::weak_ptr<FirstEventCore> core);
+};
+
+template <typename T>
+struct FirstEventState : FirstEventCore {
+  std::optional<T> value;
 };
 
 template <typename T>
@@ -148,24 +165,18 @@ struct FirstEventAwaiter {
   bool await_ready() const noexcept { return false; }
   bool await_suspend(std::coroutine_handle<> h) {
     std::weak_ptr<FirstEventState<T>> weak = state;
-    auto settle = [weak](auto &&fill) {
-      auto s = weak.lock();
-      if (!s || s->done) return;
-      s->done = true;
-      fill(*s);
-      if (auto w = std::exchange(s->waiter, {})) w.resume();
-    };
     auto subscription = stream.listen(
-        [settle](const T &v) { settle([&v](FirstEventState<T> &s) { s.value.emplace(v); }); },
-        [settle](std::exception_ptr e) { settle([&e](FirstEventState<T> &s) { s.error = e; }); });
-    state->subscription = std::move(subscription);
-    if (state->done) return false;  // answered while subscribing
-    state->waiter = h;
-    return true;
+        [weak](const T &v) {
+          auto s = weak.lock();
+          if (!s || !s->claim()) return;
+          s->value.emplace(v);
+          s->wake();
+        },
+        FirstEventCore::errorSink(state));
+    return state->park(std::move(subscription), h);
   }
   T await_resume() {
-    state->subscription.cancel();
-    if (state->error) std::rethrow_exception(state->error);
+    state->finishWait();
     return std::move(*state->value);
   }
 };
@@ -256,59 +267,21 @@ using TimedResult = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>
 
 namespace detail {
 
-template <typename T>
-struct Race {
-  using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
-  bool settled = false;
-  std::optional<Stored> value;
-  std::exception_ptr error;
-  std::coroutine_handle<> waiter;
-  system::TimerId timer = 0;
-
-  void settle() {
-    if (settled) return;
-    settled = true;
-    if (timer) system::timeSource().cancel(std::exchange(timer, 0));
-    if (auto h = std::exchange(waiter, {})) h.resume();
-  }
-};
-
-template <typename T>
-QCoro::Task<> runInto(std::shared_ptr<Race<T>> race, QCoro::Task<T> task) {
-  std::optional<typename Race<T>::Stored> value;
-  std::exception_ptr error;
-  try {
-    if constexpr (std::is_void_v<T>) {
-      co_await task;
-      value.emplace(true);
-    } else {
-      value.emplace(co_await task);
-    }
-  } catch (...) {
-    error = std::current_exception();
-  }
-  if (race->settled) co_return;  // too late: nobody listens any more
-  race->value = std::move(value);
-  race->error = error;
-  race->settle();
-}
-
-template <typename T>
-struct RaceAwaiter {
-  std::shared_ptr<Race<T>> race;
-  qint64 ms;
-  bool await_ready() const noexcept { return race->settled; }
-  void await_suspend(std::coroutine_handle<> h) {
-    race->waiter = h;
-    std::weak_ptr<Race<T>> weak = race;
-    race->timer = system::timeSource().start(ms < 0 ? 0 : ms, false, [weak] {
-      if (auto r = weak.lock()) {
-        r->timer = 0;
-        r->settle();
-      }
-    });
-  }
+// Waits for a task at most ms (tasks.cpp): ready once the task has finished
+// or the bound has passed, whichever comes first.
+class TimedWait {
+ public:
+  TimedWait(const TaskView &task, qint64 ms);
+  bool await_ready() const noexcept;
+  void await_suspend(std::coroutine_handle<> waiter);
   void await_resume() const noexcept {}
+  // Whether the task finished within the bound.
+  bool finished() const;
+
+ private:
+  struct Race;
+  std::shared_ptr<Race> race_;
+  qint64 ms_;
 };
 
 }  // namespace detail
@@ -318,16 +291,15 @@ struct RaceAwaiter {
 // thrown. A task that outlives the bound runs on, unobserved.
 template <typename T>
 QCoro::Task<TimedResult<T>> withTimeout(QCoro::Task<T> task, qint64 ms) {
-  auto race = std::make_shared<detail::Race<T>>();
-  auto running = detail::runInto<T>(race, std::move(task));
-  detail::RaceAwaiter<T> waiting{race, ms};
+  detail::TimedWait waiting(detail::viewOf(task), ms);
   co_await waiting;
-  if (race->error) std::rethrow_exception(race->error);
   if constexpr (std::is_void_v<T>) {
-    co_return race->value.has_value();
+    if (!waiting.finished()) co_return false;
+    detail::TaskCalls<void>::result(&task);  // throws the task's error
+    co_return true;
   } else {
-    if (!race->value) co_return std::nullopt;
-    co_return std::optional<T>(std::move(*race->value));
+    if (!waiting.finished()) co_return std::nullopt;
+    co_return std::optional<T>(detail::TaskCalls<T>::result(&task));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "platform/state/provider_container.h"
+#include "platform/state/provider_future.h"
 #include "platform/state/widget_ref.h"
 #include "support/test_support.h"
 
@@ -257,6 +258,40 @@ TEST(ProviderContainer, SupersededFutureResultIsIgnored) {
   EXPECT_TRUE(c.read(slowNumber).isLoading());
   time.advance(50);
   EXPECT_EQ(*c.read(slowNumber).valueOrNull(), 20);
+}
+
+namespace {
+FutureProvider<int> readyNumber("readyNumber", [](Ref) -> QCoro::Task<int> { co_return 7; });
+// Not a coroutine: it fails before it has a task.
+FutureProvider<int> noService("noService", [](Ref) -> QCoro::Task<int> { throw std::runtime_error("no service"); });
+}  // namespace
+
+TEST(ProviderContainer, FutureSettlesInItsBuildOrLaterAndFutureValueAwaitsIt) {
+  st::VirtualTime time;
+  loads = 0;
+  failNextLoad = false;
+  ProviderContainer c;
+  EXPECT_EQ(c.read(readyNumber).valueOrNull(), 7) << "a task finished at once is data within the build";
+  const auto broken = c.read(noService);
+  EXPECT_FALSE(broken.isLoading());
+  EXPECT_EQ(broken.errorText(), "no service");
+
+  auto first = futureValue(c, slowNumber);
+  time.advance(100);
+  c.drainDeferred();
+  EXPECT_EQ(st::await(std::move(first), 0), 10);
+  auto again = futureValue(c, slowNumber);  // holds data: answered from the deferred queue
+  c.drainDeferred();
+  EXPECT_EQ(st::await(std::move(again), 0), 10);
+  EXPECT_EQ(loads, 1);
+
+  ProviderContainer failing;
+  failNextLoad = true;
+  auto refused = futureValue(failing, slowNumber);
+  time.advance(100);
+  failing.drainDeferred();
+  EXPECT_THROW(st::await(std::move(refused), 0), std::runtime_error);
+  EXPECT_THROW(st::await(futureValue(failing, noService), 100), std::runtime_error);
 }
 
 namespace {

@@ -87,7 +87,7 @@ class ParishConfiguration final {
 #undef SARVEL_CHANGE_SLOT
   };
 
-  explicit ParishConfiguration(Fields fields) : f_(std::move(fields)) {}
+  SARVEL_RECORD_VALUE_SPECIAL_MEMBERS(ParishConfiguration)
 
 #define SARVEL_GETTER(T, n) \
   const T &n() const { return f_.n; }

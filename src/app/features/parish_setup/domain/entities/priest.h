@@ -52,7 +52,7 @@ class Priest final {
 #undef SARVEL_CHANGE_SLOT
   };
 
-  explicit Priest(Fields fields) : f_(std::move(fields)) {}
+  SARVEL_RECORD_VALUE_SPECIAL_MEMBERS(Priest)
   // The record of a local row, every column included.
   static Priest fromModel(const data::local::PriestRow &row);
 

@@ -77,10 +77,28 @@ QString textOf(const std::optional<T> &v) {
 }  // namespace record_value
 }  // namespace sarvel
 
+// The construction from the fields, copy, move and destruction of a record
+// class, declared in its body; SARVEL_RECORD_VALUE_OPERATIONS defines them
+// out of line, so that the many fields' copy and move are compiled once, not
+// in every file that passes the value around.
+#define SARVEL_RECORD_VALUE_SPECIAL_MEMBERS(Class) \
+  explicit Class(Fields fields);                   \
+  Class(const Class &other);                       \
+  Class(Class &&other) noexcept;                   \
+  Class &operator=(const Class &other);            \
+  Class &operator=(Class &&other) noexcept;        \
+  ~Class();
+
 // The value operations of a record class over its field list FIELDS(X),
-// for its .cpp: copyWith, ==, hashCode and the "name: value" pairs of its
-// text (leaveOut(name) drops a pair).
+// for its .cpp: the special members above, copyWith, ==, hashCode and the
+// "name: value" pairs of its text (leaveOut(name) drops a pair).
 #define SARVEL_RECORD_VALUE_OPERATIONS(Class, FIELDS, leaveOut)                     \
+  Class::Class(Fields fields) : f_(std::move(fields)) {}                            \
+  Class::Class(const Class &other) = default;                                       \
+  Class::Class(Class &&other) noexcept = default;                                   \
+  Class &Class::operator=(const Class &other) = default;                            \
+  Class &Class::operator=(Class &&other) noexcept = default;                        \
+  Class::~Class() = default;                                                        \
   Class Class::copyWith(const Changes &changes) const {                             \
     Fields next = f_;                                                               \
     FIELDS(SARVEL_RECORD_APPLY)                                                     \
