@@ -8,6 +8,7 @@
 #include "app/register_e2e/register_e2e_fixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/widgets/undo_redo_bar.h"

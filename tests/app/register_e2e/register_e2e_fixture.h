@@ -4,11 +4,14 @@
 // database, a client signed in to the same account and the real repositories
 // behind a register page opened through the application's page registry.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
-#include "app/register_screens/register_screens_fixture.h"
+#include "app/baptism_data/local_database_fixture.h"  // also gives the texts their test printer
+#include "app/register_screens/screen_drivers.h"
 #include "core/composition/feature_registry.h"
 #include "core/printouts/print_parish.h"
 #include "core/providers/supabase_provider.h"

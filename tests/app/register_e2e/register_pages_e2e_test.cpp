@@ -5,6 +5,11 @@
 // its rows must hold.
 
 #include "app/register_e2e/register_e2e_fixture.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"

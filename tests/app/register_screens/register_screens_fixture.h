@@ -1,8 +1,10 @@
 #pragma once
 
 // Fixtures of the register screen tests: baptism records, an in-memory
-// baptism repository that streams every change to its watchers, a recording
-// collaboration service, and small drivers of widgets by object name.
+// baptism repository that streams every change to its watchers and a
+// recogniser; the recording collaboration service and the drivers of widgets
+// by object name are in screen_drivers.h, which the end-to-end tests include
+// alone.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,10 +19,10 @@
 
 #include "support/interface_language.h"
 #include "l10n/generated/app_localizations.h"
-#include "core/registers/ui/record_collaboration.h"
 #include "core/scan/record_scan_service.h"
 #include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
 #include "platform/state/stream.h"
+#include "screen_drivers.h"
 #include "support/test_support.h"
 
 #include "../baptism_data/local_database_fixture.h"  // also gives the texts their test printer
@@ -195,96 +197,6 @@ class FakeBaptismRepository : public BaptismRepository {
     co_return n;
   }
 };
-
-// Records the forms' calls: "join <channel>" when the presence is published,
-// "leave <channel>" when the channel is left, and the lock and patch calls.
-class RecordingCollaboration : public RecordCollaboration {
- public:
-  QStringList calls;
-  std::vector<Json> payloads;
-
-  class Channel : public RecordPresenceChannel {
-   public:
-    Channel(RecordingCollaboration *owner, QString name) : owner_(owner), name_(std::move(name)) {}
-    QCoro::Task<> subscribe() override { co_return; }
-    QCoro::Task<> trackPresence(Json state) override {
-      owner_->calls << "join " + name_;
-      owner_->payloads.push_back(state);
-      co_return;
-    }
-    QCoro::Task<> untrackPresence() override { co_return; }
-    QCoro::Task<> unsubscribe() override {
-      owner_->calls << "leave " + name_;
-      co_return;
-    }
-    platform::state::Stream<Json> presence() const override { return presence_.stream(); }
-    platform::state::Stream<Json> events() const override { return events_.stream(); }
-    platform::state::StreamController<Json> presence_, events_;
-
-   private:
-    RecordingCollaboration *owner_;
-    QString name_;
-  };
-
-  std::shared_ptr<RecordPresenceChannel> joinRecord(QString table, QString id) override {
-    return std::make_shared<Channel>(this, channelName(table, id));
-  }
-  QCoro::Task<bool> acquireRecordLock(QString table, QString id) override {
-    calls << "acquireLock " + table + " " + id;
-    co_return lockGranted;
-  }
-  QCoro::Task<> refreshRecordLock(QString table, QString id) override {
-    calls << "refreshLock " + table + " " + id;
-    co_return;
-  }
-  QCoro::Task<> releaseRecordLock(QString table, QString id) override {
-    calls << "releaseLock " + table + " " + id;
-    co_return;
-  }
-  // Set: the back end refuses every patch.
-  std::optional<QString> patchRefusal;
-  bool lockGranted = true;
-  // Runs as the patch arrives, to see what the form had stored by then.
-  std::function<void()> onPatch;
-  QCoro::Task<Json> applyPatch(QString table, QString id, Json patch) override {
-    calls << "applyPatch " + table + " " + id;
-    payloads.push_back(patch);
-    if (onPatch) onPatch();
-    if (patchRefusal) throw std::runtime_error(patchRefusal->toStdString());
-    co_return Json::object();
-  }
-  QString currentUserId() const override { return QStringLiteral("user-1"); }
-};
-
-// Types text as keystrokes (Polish letters included), so the field's edit handlers run.
-inline void typeInto(QWidget *input, const QString &text) {
-  input->setFocus();
-  for (const QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(input, &press);
-  }
-}
-
-// Empties a field the way a user does: select all, then Backspace.
-inline void eraseField(QWidget *input) {
-  input->setFocus();
-  QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
-  QApplication::sendEvent(input, &all);
-  QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-  QApplication::sendEvent(input, &back);
-}
-
-template <typename W = QWidget>
-W *find(QWidget *root, const QString &name) {
-  return root->findChild<W *>(name);
-}
-
-inline void settleEvents(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
 
 // A recogniser that answers with the records a test gives it.
 class FakeRecognition : public RecordRecognitionService {

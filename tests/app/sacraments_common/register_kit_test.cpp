@@ -1,13 +1,19 @@
 // What every register shares, run over each register kind on the register
 // kit: the live act number, the row, audit and outbox entry of a write, the
 // revision, the mark of a finished send, bulk deletion, restore, received
-// copies and import counts.
+// copies and import counts. The shared cases are plain code over a small
+// adapter of each kind (KindOf), so that each case is compiled once, not
+// once per kind.
 
 #include <gtest/gtest.h>
 
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
 
 #include <QUuid>
 
@@ -45,6 +51,20 @@ namespace {
 
 QString kitUuid(const QString &name) { return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces); }
 
+// What a mirror of received copies tells: the ids the kit stored them under,
+// or none where the kind's own mirror stores them. One coroutine each for
+// every kind.
+QCoro::Task<std::vector<QString>> storedIdsOf(QCoro::Task<registers::ImportOutcome> storing) {
+  const auto outcome = co_await storing;
+  co_return outcome.storedIds;
+}
+QCoro::Task<std::vector<QString>> noStoredIds(QCoro::Task<> storing) {
+  co_await storing;
+  co_return std::vector<QString>{};
+}
+QCoro::Task<> withoutResult(QCoro::Task<bool> running) { co_await running; }
+QCoro::Task<> withoutResult(QCoro::Task<> running) { return running; }
+
 // How a kind deletes and marks records synchronised: through the kit's
 // store, unless the register has a data source of its own for them.
 struct KitWrites {
@@ -65,11 +85,9 @@ struct KitWrites {
   }
   // Copies received from the back end; the ids they are stored under.
   template <typename Store, typename Entity>
-  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &, std::shared_ptr<Store> store,
+  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &, const Store &store,
                                                    std::vector<Entity> copies) {
-    auto storing = store->import(std::move(copies), ImportMode::Received);
-    const auto outcome = co_await storing;
-    co_return outcome.storedIds;
+    return storedIdsOf(store.import(std::move(copies), ImportMode::Received));
   }
 };
 
@@ -175,11 +193,9 @@ struct IntentionCase {
   }
   // The live mirror of the parish "p1"; it tells no stored ids.
   template <typename Store>
-  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &local, std::shared_ptr<Store>,
+  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &local, const Store &,
                                                    std::vector<Intention> copies) {
-    auto storing = IntentionLocalDatasource(local.db).storeReceived(std::move(copies), QStringLiteral("p1"));
-    co_await storing;
-    co_return std::vector<QString>{};
+    return noStoredIds(IntentionLocalDatasource(local.db).storeReceived(std::move(copies), QStringLiteral("p1")));
   }
 };
 
@@ -219,11 +235,9 @@ struct OfferingCase {
     return OfferingLocalDatasourceImpl(local.db).markSynced(std::move(marks));
   }
   template <typename Store>
-  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &local, std::shared_ptr<Store>,
+  static QCoro::Task<std::vector<QString>> receive(const LocalDatabase &local, const Store &,
                                                    std::vector<OfferingEntity> copies) {
-    auto storing = OfferingLocalDatasourceImpl(local.db).storeReceived(std::move(copies), QStringLiteral("p1"));
-    co_await storing;
-    co_return std::vector<QString>{};
+    return noStoredIds(OfferingLocalDatasourceImpl(local.db).storeReceived(std::move(copies), QStringLiteral("p1")));
   }
 };
 
@@ -290,155 +304,356 @@ struct FamilyCase : KitWrites {
   static Family changedAt(Family f, const QDateTime &t) { return f.copyWith({.updatedAt = t}); }
 };
 
+// A register's traits that count how many rows are mapped to records.
+template <typename Base>
+struct CountingRows : Base {
+  // Counted where the rows are mapped, which is the database worker.
+  static inline std::atomic<int> mapped = 0;
+  static inline std::atomic<int> mappedOnInterfaceThread = 0;
+  static typename Base::Entity fromRow(const typename Base::Table::Row &row) {
+    ++mapped;
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++mappedOnInterfaceThread;
+    return Base::fromRow(row);
+  }
+};
+
+// A record of any kind, as the shared rules vary it: made by the kind from
+// its id, parish and act number, then given notes, marked synchronised and
+// given a change time, in that order, where asked.
+struct Rec {
+  QString id, parish, number;
+  std::optional<QString> notes;
+  bool synced = false;
+  std::optional<QDateTime> changedAt;
+};
+Rec make(const QString &id, const QString &parish, const QString &number) { return Rec{id, parish, number}; }
+Rec withNotes(Rec r, const QString &notes) {
+  r.notes = notes;
+  return r;
+}
+Rec synced(Rec r) {
+  r.synced = true;
+  return r;
+}
+Rec changedAt(Rec r, const QDateTime &t) {
+  r.changedAt = t;
+  return r;
+}
+
+// A second store of a kind, over the same database, whose traits count the
+// rows it maps to records; its records are told by their ids (a copy of the
+// record's id shares its text, so identity still shows).
+class CountingStore {
+ public:
+  virtual ~CountingStore() = default;
+  virtual platform::state::Subscription watch(QString parishId,
+                                              std::function<void(const std::vector<QString> &ids)> onIds) const = 0;
+  virtual std::vector<QString> searchWith(QString parishId, QString text, registers::RegisterSearchOver over) const = 0;
+  virtual std::size_t searchAnswerSize(QString parishId, QString text, registers::RegisterSearchOver over) const = 0;
+  virtual int mapped() const = 0;
+  virtual int mappedOnInterfaceThread() const = 0;
+  // Both counts, or the rows mapped only.
+  virtual void resetCounts() const = 0;
+  virtual void resetMapped() const = 0;
+};
+
+// One register kind as every shared rule sees it: what it has of the shared
+// mechanics, its store's calls and the kind's own deletion, mark and mirror
+// of received copies. The rules are compiled once, each kind's calls once.
+class KindUnderTest {
+ public:
+  struct Shape {
+    // A copy carries the revision of its record.
+    bool revisions;
+    // A single write queues its outbox entry.
+    bool queued;
+    bool actNumbers, audited, kitImport;
+    // The record's change time is a field a received copy sets.
+    bool ownChangeTime;
+    // The audit action of a single write; the column that withNotes fills.
+    const char *createAction, *notesColumn;
+  };
+  explicit KindUnderTest(Shape shape) : shape_(shape) {}
+  virtual ~KindUnderTest() = default;
+  const Shape &shape() const { return shape_; }
+
+  virtual const registers::RegisterDescription &description() const = 0;
+  virtual QCoro::Task<> add(const Rec &r) const = 0;
+  virtual QCoro::Task<> update(const Rec &r) const = 0;
+  virtual QCoro::Task<bool> softDelete(QString id) const = 0;
+  virtual QCoro::Task<QStringList> bulkDelete(QString parishId, QStringList ids) const = 0;
+  virtual QCoro::Task<int> restore(QString parishId, QStringList ids) const = 0;
+  virtual QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) const = 0;
+  virtual QCoro::Task<registers::ImportOutcome> import(const std::vector<Rec> &file, ImportMode mode) const = 0;
+  // The kind's own deletion, mark of a finished send and mirror of received copies.
+  virtual QCoro::Task<> remove(QString id) const = 0;
+  virtual QCoro::Task<int> mark(std::vector<registers::SyncedMark> marks) const = 0;
+  virtual QCoro::Task<std::vector<QString>> receive(const std::vector<Rec> &copies) const = 0;
+  virtual std::unique_ptr<CountingStore> countingStore() const = 0;
+
+ private:
+  Shape shape_;
+};
+
 template <typename Kind>
-class RegisterKitTest : public ::testing::Test {
+class KindOf final : public KindUnderTest {
+ public:
+  using Traits = typename Kind::Traits;
+  using Entity = typename Traits::Entity;
+  using Store = registers::RegisterLocalStore<Traits>;
+
+  explicit KindOf(const LocalDatabase &local)
+      : KindUnderTest(Shape{Kind::revisions, Kind::queued, Kind::actNumbers, Kind::audited, Kind::kitImport,
+                            requires(Entity e) { e.updatedAt = QDateTime(); }, Kind::createAction, Kind::notesColumn}),
+        local_(local),
+        store_(std::make_shared<Store>(local.db)) {}
+
+  static Entity entity(const Rec &r) {
+    Entity e = Kind::make(r.id, r.parish, r.number);
+    if (r.notes) e = Kind::withNotes(std::move(e), *r.notes);
+    if (r.synced) e = Kind::synced(std::move(e));
+    if (r.changedAt) e = Kind::changedAt(std::move(e), *r.changedAt);
+    return e;
+  }
+  static std::vector<Entity> entities(const std::vector<Rec> &rs) {
+    std::vector<Entity> out;
+    out.reserve(rs.size());
+    for (const auto &r : rs) out.push_back(entity(r));
+    return out;
+  }
+
+  const registers::RegisterDescription &description() const override { return Traits::description(); }
+  QCoro::Task<> add(const Rec &r) const override { return store_->add(entity(r)); }
+  QCoro::Task<> update(const Rec &r) const override { return store_->update(entity(r)); }
+  QCoro::Task<bool> softDelete(QString id) const override { return store_->softDelete(std::move(id)); }
+  QCoro::Task<QStringList> bulkDelete(QString parishId, QStringList ids) const override {
+    return store_->bulkDelete(std::move(parishId), std::move(ids));
+  }
+  QCoro::Task<int> restore(QString parishId, QStringList ids) const override {
+    return store_->restore(std::move(parishId), std::move(ids));
+  }
+  QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) const override {
+    return store_->syncMarks(std::move(ids));
+  }
+  QCoro::Task<registers::ImportOutcome> import(const std::vector<Rec> &file, ImportMode mode) const override {
+    return store_->import(entities(file), mode);
+  }
+  QCoro::Task<> remove(QString id) const override { return withoutResult(Kind::remove(local_, *store_, std::move(id))); }
+  QCoro::Task<int> mark(std::vector<registers::SyncedMark> marks) const override {
+    return Kind::mark(local_, *store_, std::move(marks));
+  }
+  QCoro::Task<std::vector<QString>> receive(const std::vector<Rec> &copies) const override {
+    return Kind::receive(local_, *store_, entities(copies));
+  }
+
+  class Counting final : public CountingStore {
+   public:
+    using Counted = CountingRows<Traits>;
+    explicit Counting(const LocalDatabase &local)
+        : store_(std::make_shared<registers::RegisterLocalStore<Counted>>(local.db)) {}
+    static std::vector<QString> idsOf(const std::vector<Entity> &records) {
+      std::vector<QString> ids;
+      ids.reserve(records.size());
+      for (const auto &e : records) ids.push_back(Traits::keys(e).id);
+      return ids;
+    }
+    platform::state::Subscription watch(QString parishId,
+                                        std::function<void(const std::vector<QString> &)> onIds) const override {
+      return store_->watch(std::move(parishId)).listen([onIds](const std::vector<Entity> &records) {
+        onIds(idsOf(records));
+      });
+    }
+    std::vector<QString> searchWith(QString parishId, QString text, registers::RegisterSearchOver over) const override {
+      return idsOf(await(store_->searchWith(std::move(parishId), std::move(text), std::move(over))));
+    }
+    std::size_t searchAnswerSize(QString parishId, QString text, registers::RegisterSearchOver over) const override {
+      return await(store_->searchAnswer(std::move(parishId), std::move(text), std::move(over))).records->size();
+    }
+    int mapped() const override { return Counted::mapped.load(); }
+    int mappedOnInterfaceThread() const override { return Counted::mappedOnInterfaceThread.load(); }
+    void resetCounts() const override {
+      Counted::mapped = 0;
+      Counted::mappedOnInterfaceThread = 0;
+    }
+    void resetMapped() const override { Counted::mapped = 0; }
+
+   private:
+    std::shared_ptr<registers::RegisterLocalStore<Counted>> store_;
+  };
+  std::unique_ptr<CountingStore> countingStore() const override { return std::make_unique<Counting>(local_); }
+
+ private:
+  const LocalDatabase &local_;
+  std::shared_ptr<Store> store_;
+};
+
+// A kind of the suite: its name in the cases' names, its store and what it
+// needs in the database first.
+struct RegisterKind {
+  const char *name;
+  std::unique_ptr<KindUnderTest> (*open)(const LocalDatabase &local);
+  void (*prepare)(const LocalDatabase &local);
+};
+void PrintTo(const RegisterKind &kind, std::ostream *os) { *os << kind.name; }
+
+template <typename Kind>
+RegisterKind registerKind(const char *name) {
+  return {name, [](const LocalDatabase &local) -> std::unique_ptr<KindUnderTest> { return std::make_unique<KindOf<Kind>>(local); },
+          &Kind::prepare};
+}
+
+class RegisterKitTest : public ::testing::TestWithParam<RegisterKind> {
  protected:
   VirtualTime time;
   LocalDatabase local;
-  std::shared_ptr<registers::RegisterLocalStore<typename Kind::Traits>> store =
-      std::make_shared<registers::RegisterLocalStore<typename Kind::Traits>>(local.db);
+  std::unique_ptr<KindUnderTest> kind_ = GetParam().open(local);
 
-  RegisterKitTest() { Kind::prepare(local); }
+  RegisterKitTest() { GetParam().prepare(local); }
 
-  QString table() const { return Kind::Traits::description().table; }
-  QString act() const { return Kind::Traits::description().actNumberColumn; }
-  QString notes() const { return QString::fromLatin1(Kind::notesColumn); }
+  const KindUnderTest &kind() const { return *kind_; }
+  const KindUnderTest::Shape &shape() const { return kind_->shape(); }
+  QString table() const { return kind_->description().table; }
+  QString act() const { return kind_->description().actNumberColumn; }
+  QString notes() const { return QString::fromLatin1(shape().notesColumn); }
   int rows(const QString &where = QStringLiteral("1")) const { return local.count(table(), where); }
   QString of(const QString &id, const QString &columns) const {
     return local.value("SELECT " + columns + " FROM " + table() + " WHERE id = ?", {id});
   }
 };
 
-using RegisterKinds =
-    ::testing::Types<BaptismCase, MarriageCase, ConfirmationCase, FirstCommunionCase, FuneralCase, IntentionCase,
-                     OfferingCase, FamilyCase>;
-TYPED_TEST_SUITE(RegisterKitTest, RegisterKinds);
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RegisterKitTest,
+    ::testing::Values(registerKind<BaptismCase>("Baptism"), registerKind<MarriageCase>("Marriage"),
+                      registerKind<ConfirmationCase>("Confirmation"), registerKind<FirstCommunionCase>("FirstCommunion"),
+                      registerKind<FuneralCase>("Funeral"), registerKind<IntentionCase>("Intention"),
+                      registerKind<OfferingCase>("Offering"), registerKind<FamilyCase>("Family")),
+    [](const ::testing::TestParamInfo<RegisterKind> &info) { return std::string(info.param.name); });
 
 }  // namespace
 
-TYPED_TEST(RegisterKitTest, ALiveActNumberIsUniqueInTheParishAndTheEmptyNumberIsAlwaysAllowed) {
-  if (!TypeParam::actNumbers) GTEST_SKIP() << "no act numbers";
+TEST_P(RegisterKitTest, ALiveActNumberIsUniqueInTheParishAndTheEmptyNumberIsAlwaysAllowed) {
+  if (!shape().actNumbers) GTEST_SKIP() << "no act numbers";
   const QString a = kitUuid("a");
-  await(this->store->add(TypeParam::make(a, "p1", "5/2024")));
-  const QString refused = cacheError(this->store->add(TypeParam::make(kitUuid("b"), "p1", " 5/2024 ")));
-  EXPECT_EQ(refused, TypeParam::Traits::description().texts.duplicateNumber("5/2024"));
-  EXPECT_EQ(this->rows(), 1);
-  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("c"), "p2", "5/2024"))), "");
-  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("d"), "p1", ""))), "");
-  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("e"), "p1", ""))), "");
-  EXPECT_EQ(cacheError(this->store->update(TypeParam::make(a, "p1", "5/2024"))), "") << "its own number";
-  await(this->store->softDelete(a));
-  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("b"), "p1", "5/2024"))), "") << "freed by deletion";
+  await(kind().add(make(a, "p1", "5/2024")));
+  const QString refused = cacheError(kind().add(make(kitUuid("b"), "p1", " 5/2024 ")));
+  EXPECT_EQ(refused, kind().description().texts.duplicateNumber("5/2024"));
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(cacheError(kind().add(make(kitUuid("c"), "p2", "5/2024"))), "");
+  EXPECT_EQ(cacheError(kind().add(make(kitUuid("d"), "p1", ""))), "");
+  EXPECT_EQ(cacheError(kind().add(make(kitUuid("e"), "p1", ""))), "");
+  EXPECT_EQ(cacheError(kind().update(make(a, "p1", "5/2024"))), "") << "its own number";
+  await(kind().softDelete(a));
+  EXPECT_EQ(cacheError(kind().add(make(kitUuid("b"), "p1", "5/2024"))), "") << "freed by deletion";
 }
 
-TYPED_TEST(RegisterKitTest, AddWritesRowAuditAndOutboxAndUpdateRaisesTheRevision) {
+TEST_P(RegisterKitTest, AddWritesRowAuditAndOutboxAndUpdateRaisesTheRevision) {
   const QString id = kitUuid("a");
-  await(this->store->add(TypeParam::synced(TypeParam::make(id, "p1", "1/2024"))));
-  EXPECT_EQ(this->of(id, "is_synced || ',' || revision"), "0,0") << "a local change is never synchronised";
-  if (TypeParam::audited) {
-    EXPECT_EQ(this->local.value("SELECT action || '|' || affected_table FROM audit_logs WHERE record_id = ?", {id}),
-              QString::fromLatin1(TypeParam::createAction) + "|" + this->table());
+  await(kind().add(synced(make(id, "p1", "1/2024"))));
+  EXPECT_EQ(of(id, "is_synced || ',' || revision"), "0,0") << "a local change is never synchronised";
+  if (shape().audited) {
+    EXPECT_EQ(local.value("SELECT action || '|' || affected_table FROM audit_logs WHERE record_id = ?", {id}),
+              QString::fromLatin1(shape().createAction) + "|" + table());
   }
-  EXPECT_EQ(this->local.value("SELECT table_name || '|' || status FROM sync_outbox WHERE record_id = ?", {id}),
-            TypeParam::queued ? this->table() + "|queued" : QString());
+  EXPECT_EQ(local.value("SELECT table_name || '|' || status FROM sync_outbox WHERE record_id = ?", {id}),
+            shape().queued ? table() + "|queued" : QString());
 
-  await(this->store->update(TypeParam::make(id, "p1", "2/2024")));
-  await(this->store->update(TypeParam::make(id, "p1", "3/2024")));
-  EXPECT_EQ(this->of(id, "revision || ',' || is_synced"), "2,0");
+  await(kind().update(make(id, "p1", "2/2024")));
+  await(kind().update(make(id, "p1", "3/2024")));
+  EXPECT_EQ(of(id, "revision || ',' || is_synced"), "2,0");
   // Every queued payload carries the row's revision.
-  EXPECT_EQ(this->local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {id}),
-            TypeParam::queued ? QStringLiteral("2") : QString());
-  if (TypeParam::actNumbers) {
-    EXPECT_EQ(this->of(id, this->act()), "3/2024");
+  EXPECT_EQ(local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {id}),
+            shape().queued ? QStringLiteral("2") : QString());
+  if (shape().actNumbers) {
+    EXPECT_EQ(of(id, act()), "3/2024");
   }
-  EXPECT_EQ(this->local.count("audit_logs", "record_id = '" + id + "'"), TypeParam::audited ? 3 : 0);
-  EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + id + "'"), TypeParam::queued ? 1 : 0)
+  EXPECT_EQ(local.count("audit_logs", "record_id = '" + id + "'"), shape().audited ? 3 : 0);
+  EXPECT_EQ(local.count("sync_outbox", "record_id = '" + id + "'"), shape().queued ? 1 : 0)
       << "the pending entry is refreshed";
 
   // The kind's own deletion is a change too: it raises the revision, which its payload carries.
-  await(TypeParam::remove(this->local, *this->store, id));
-  EXPECT_EQ(this->of(id, "revision || ',' || is_deleted || ',' || is_synced"), "3,1,0");
-  EXPECT_EQ(this->local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {id}),
-            TypeParam::queued ? QStringLiteral("3") : QString());
+  await(kind().remove(id));
+  EXPECT_EQ(of(id, "revision || ',' || is_deleted || ',' || is_synced"), "3,1,0");
+  EXPECT_EQ(local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {id}),
+            shape().queued ? QStringLiteral("3") : QString());
 }
 
-TYPED_TEST(RegisterKitTest, MarkingSynchronisedFlipsOnlyTheFlagOfRowsNobodyChangedSinceTheSend) {
+TEST_P(RegisterKitTest, MarkingSynchronisedFlipsOnlyTheFlagOfRowsNobodyChangedSinceTheSend) {
   const QString kept = kitUuid("kept"), edited = kitUuid("edited"), deleted = kitUuid("deleted");
   for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{kept, "1"}, {edited, "2"}, {deleted, "3"}})
-    await(this->store->add(TypeParam::make(id, "p1", number)));
-  const auto marks = await(this->store->syncMarks({kept, edited, deleted, kitUuid("never-stored")}));
+    await(kind().add(make(id, "p1", number)));
+  const auto marks = await(kind().syncMarks({kept, edited, deleted, kitUuid("never-stored")}));
   ASSERT_EQ(marks.size(), 3u);
   // Changed while the records were on their way to the back end.
-  await(this->store->update(TypeParam::withNotes(TypeParam::make(edited, "p1", "2"), "w trakcie")));
-  await(TypeParam::remove(this->local, *this->store, deleted));
-  const QString before = this->of(kept, "revision || '|' || updated_at");
-  const int audits = this->local.count("audit_logs");
-  const int queued = this->local.count("sync_outbox");
+  await(kind().update(withNotes(make(edited, "p1", "2"), "w trakcie")));
+  await(kind().remove(deleted));
+  const QString before = of(kept, "revision || '|' || updated_at");
+  const int audits = local.count("audit_logs");
+  const int queued = local.count("sync_outbox");
 
-  EXPECT_EQ(await(TypeParam::mark(this->local, *this->store, marks)), 1);
-  EXPECT_EQ(this->of(kept, "is_synced"), "1");
-  EXPECT_EQ(this->of(kept, "revision || '|' || updated_at"), before) << "the flag only";
-  EXPECT_EQ(this->of(edited, "is_synced"), "0");
-  EXPECT_EQ(this->of(deleted, "is_deleted || is_synced"), "10") << "a deletion after the read stays to be sent";
-  EXPECT_EQ(this->local.count("audit_logs"), audits);
-  EXPECT_EQ(this->local.count("sync_outbox"), queued);
-  EXPECT_EQ(await(TypeParam::mark(this->local, *this->store, marks)), 0) << "a second mark changes nothing";
+  EXPECT_EQ(await(kind().mark(marks)), 1);
+  EXPECT_EQ(of(kept, "is_synced"), "1");
+  EXPECT_EQ(of(kept, "revision || '|' || updated_at"), before) << "the flag only";
+  EXPECT_EQ(of(edited, "is_synced"), "0");
+  EXPECT_EQ(of(deleted, "is_deleted || is_synced"), "10") << "a deletion after the read stays to be sent";
+  EXPECT_EQ(local.count("audit_logs"), audits);
+  EXPECT_EQ(local.count("sync_outbox"), queued);
+  EXPECT_EQ(await(kind().mark(marks)), 0) << "a second mark changes nothing";
 }
 
-TYPED_TEST(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
-  if (!TypeParam::actNumbers) GTEST_SKIP() << "intentions are deleted one by one, by their own rule";
+TEST_P(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
+  if (!shape().actNumbers) GTEST_SKIP() << "intentions are deleted one by one, by their own rule";
   const QString a = kitUuid("a"), b = kitUuid("b"), c = kitUuid("c");
   for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{a, "1"}, {b, "2"}, {c, "3"}})
-    await(this->store->add(TypeParam::make(id, "p1", number)));
-  await(this->store->bulkDelete("p1", {a, b}));
-  EXPECT_EQ(this->rows("is_deleted = 1"), 2);
+    await(kind().add(make(id, "p1", number)));
+  await(kind().bulkDelete("p1", {a, b}));
+  EXPECT_EQ(rows("is_deleted = 1"), 2);
   // A deletion is a change: it raises the revision, which its payload carries.
-  EXPECT_EQ(this->of(a, "revision"), "1");
-  EXPECT_EQ(this->local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {a}),
+  EXPECT_EQ(of(a, "revision"), "1");
+  EXPECT_EQ(local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE record_id = ?", {a}),
             "1");
-  EXPECT_EQ(this->local.count("sync_outbox", "status = 'queued' AND payload_json LIKE '%\"_op\":\"delete\"%'"), 2);
+  EXPECT_EQ(local.count("sync_outbox", "status = 'queued' AND payload_json LIKE '%\"_op\":\"delete\"%'"), 2);
 
-  EXPECT_EQ(await(this->store->restore("p1", {a, c})), 1) << "only a deleted record is restored";
-  EXPECT_EQ(this->of(a, "is_deleted || ',' || is_synced || ',' || ifnull(deleted_at, 'null')"), "0,0,null");
-  EXPECT_EQ(this->rows("is_deleted = 1"), 1);
-  EXPECT_EQ(this->local.count("sync_outbox", "record_id = '" + a + "' AND payload_json LIKE '%\"_op\":\"upsert\"%'"), 1);
+  EXPECT_EQ(await(kind().restore("p1", {a, c})), 1) << "only a deleted record is restored";
+  EXPECT_EQ(of(a, "is_deleted || ',' || is_synced || ',' || ifnull(deleted_at, 'null')"), "0,0,null");
+  EXPECT_EQ(rows("is_deleted = 1"), 1);
+  EXPECT_EQ(local.count("sync_outbox", "record_id = '" + a + "' AND payload_json LIKE '%\"_op\":\"upsert\"%'"), 1);
 }
 
-TYPED_TEST(RegisterKitTest, BulkDeleteAndRestoreTouchOnlyTheRecordsOfTheGivenParish) {
-  if (!TypeParam::actNumbers) GTEST_SKIP() << "intentions are deleted one by one, by their own rule";
+TEST_P(RegisterKitTest, BulkDeleteAndRestoreTouchOnlyTheRecordsOfTheGivenParish) {
+  if (!shape().actNumbers) GTEST_SKIP() << "intentions are deleted one by one, by their own rule";
   const QString own = kitUuid("own"), other = kitUuid("other");
-  await(this->store->add(TypeParam::make(own, "p1", "1/2024")));
-  await(this->store->add(TypeParam::make(other, "p2", "1/2024")));
-  this->local.exec("DELETE FROM sync_outbox");
+  await(kind().add(make(own, "p1", "1/2024")));
+  await(kind().add(make(other, "p2", "1/2024")));
+  local.exec("DELETE FROM sync_outbox");
 
-  EXPECT_EQ(await(this->store->bulkDelete("p1", {own, other, kitUuid("nobody")})), QStringList{own});
-  EXPECT_EQ(this->of(own, "is_deleted"), "1");
-  EXPECT_EQ(this->of(other, "is_deleted || is_synced"), "00") << "another parish's record is left alone";
-  EXPECT_EQ(this->local.column("SELECT record_id FROM sync_outbox"), QStringList{own}) << "and never queued";
+  EXPECT_EQ(await(kind().bulkDelete("p1", {own, other, kitUuid("nobody")})), QStringList{own});
+  EXPECT_EQ(of(own, "is_deleted"), "1");
+  EXPECT_EQ(of(other, "is_deleted || is_synced"), "00") << "another parish's record is left alone";
+  EXPECT_EQ(local.column("SELECT record_id FROM sync_outbox"), QStringList{own}) << "and never queued";
 
-  await(this->store->bulkDelete("p2", {other}));
-  EXPECT_EQ(await(this->store->restore("p1", {own, other})), 1);
-  EXPECT_EQ(this->of(own, "is_deleted"), "0");
-  EXPECT_EQ(this->of(other, "is_deleted"), "1") << "a restore does not bring back another parish's record";
+  await(kind().bulkDelete("p2", {other}));
+  EXPECT_EQ(await(kind().restore("p1", {own, other})), 1);
+  EXPECT_EQ(of(own, "is_deleted"), "0");
+  EXPECT_EQ(of(other, "is_deleted"), "1") << "a restore does not bring back another parish's record";
 }
 
-TYPED_TEST(RegisterKitTest, ImportReportsTheIdsItStoredAndCountsRecordsThatMeetADeletedOneAsSkipped) {
-  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
+TEST_P(RegisterKitTest, ImportReportsTheIdsItStoredAndCountsRecordsThatMeetADeletedOneAsSkipped) {
+  if (!shape().kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
   using O = ImportedRecord::Outcome;
   const QString live = kitUuid("live"), gone = kitUuid("gone"), goneNumber = kitUuid("gone-number"),
                 foreign = kitUuid("foreign");
-  await(this->store->add(TypeParam::make(live, "p1", "1/2024")));
-  await(this->store->add(TypeParam::make(gone, "p1", "4/2024")));
-  await(this->store->add(TypeParam::make(goneNumber, "p1", "5/2024")));
-  await(this->store->softDelete(gone));
-  await(this->store->softDelete(goneNumber));
-  await(this->store->add(TypeParam::make(foreign, "p2", "7/2024")));
+  await(kind().add(make(live, "p1", "1/2024")));
+  await(kind().add(make(gone, "p1", "4/2024")));
+  await(kind().add(make(goneNumber, "p1", "5/2024")));
+  await(kind().softDelete(gone));
+  await(kind().softDelete(goneNumber));
+  await(kind().add(make(foreign, "p2", "7/2024")));
 
   // A file exported elsewhere: ids that are no UUID or belong to another parish's records.
-  const std::vector file{TypeParam::make(kitUuid("x"), "p1", "1/2024"), TypeParam::make("12", "p1", "2/2024"),
-                         TypeParam::make(foreign, "p1", "3/2024"), TypeParam::make(gone, "p1", "9/2024"),
-                         TypeParam::make(kitUuid("z"), "p1", "5/2024")};
-  const auto first = await(this->store->import(file, ImportMode::CountSkipDuplicates));
+  const std::vector<Rec> file{make(kitUuid("x"), "p1", "1/2024"), make("12", "p1", "2/2024"),
+                         make(foreign, "p1", "3/2024"), make(gone, "p1", "9/2024"),
+                         make(kitUuid("z"), "p1", "5/2024")};
+  const auto first = await(kind().import(file, ImportMode::CountSkipDuplicates));
   EXPECT_EQ(first.stats.counts(), (ImportStats{2, 0, 0, 1, 2}));
   std::vector<O> outcomes;
   for (const auto &r : first.stats.records) outcomes.push_back(r.outcome);
@@ -455,225 +670,199 @@ TYPED_TEST(RegisterKitTest, ImportReportsTheIdsItStoredAndCountsRecordsThatMeetA
   ASSERT_EQ(inserted.size(), 2);
   EXPECT_FALSE(inserted.contains("12"));
   EXPECT_FALSE(inserted.contains(foreign));
-  for (const auto &id : inserted) EXPECT_EQ(this->of(id, "parish_id || is_deleted"), "p10") << id.toStdString();
-  EXPECT_EQ(this->of(foreign, "parish_id || " + this->act()), "p27/2024");
-  EXPECT_EQ(this->of(gone, "is_deleted"), "1") << "a deleted record is not brought back";
-  EXPECT_EQ(this->of(goneNumber, "is_deleted"), "1");
+  for (const auto &id : inserted) EXPECT_EQ(of(id, "parish_id || is_deleted"), "p10") << id.toStdString();
+  EXPECT_EQ(of(foreign, "parish_id || " + act()), "p27/2024");
+  EXPECT_EQ(of(gone, "is_deleted"), "1") << "a deleted record is not brought back";
+  EXPECT_EQ(of(goneNumber, "is_deleted"), "1");
 
-  const auto second = await(this->store->import({file[0]}, ImportMode::CountOverwriteDuplicates));
+  const auto second = await(kind().import({file[0]}, ImportMode::CountOverwriteDuplicates));
   EXPECT_EQ(second.stats.idsOf(O::updated), QStringList{live});
-  EXPECT_EQ(this->rows(), 6);
+  EXPECT_EQ(rows(), 6);
 }
 
-TYPED_TEST(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverOverAnUnsentChange) {
+TEST_P(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverOverAnUnsentChange) {
   const QString unsent = kitUuid("unsent"), sent = kitUuid("sent");
-  await(this->store->add(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "lokalnie")));
-  await(this->store->add(TypeParam::make(sent, "p1", "2/2024")));
-  this->local.exec("UPDATE " + this->table() + " SET is_synced = 1 WHERE id = '" + sent + "'");
-  const int audits = this->local.count("audit_logs");
-  const int queued = this->local.count("sync_outbox");
+  await(kind().add(withNotes(make(unsent, "p1", "1/2024"), "lokalnie")));
+  await(kind().add(make(sent, "p1", "2/2024")));
+  local.exec("UPDATE " + table() + " SET is_synced = 1 WHERE id = '" + sent + "'");
+  const int audits = local.count("audit_logs");
+  const int queued = local.count("sync_outbox");
 
   const QString fresh = kitUuid("fresh");
   // The kit mirrors a copy's parish, while the intentions' mirror serves one parish.
-  const QString freshParish = TypeParam::kitImport ? QStringLiteral("p9") : QStringLiteral("p1");
-  std::vector copies{TypeParam::synced(TypeParam::withNotes(TypeParam::make(unsent, "p1", "1/2024"), "z serwera")),
-                     TypeParam::synced(TypeParam::withNotes(TypeParam::make(sent, "p1", "2/2024"), "z serwera")),
-                     TypeParam::synced(TypeParam::make(fresh, freshParish, "7/2024"))};
+  const QString freshParish = shape().kitImport ? QStringLiteral("p9") : QStringLiteral("p1");
+  std::vector<Rec> copies{synced(withNotes(make(unsent, "p1", "1/2024"), "z serwera")),
+                     synced(withNotes(make(sent, "p1", "2/2024"), "z serwera")),
+                     synced(make(fresh, freshParish, "7/2024"))};
   // Another device's record with the number of a stored one: matched by id
   // only, so it never overwrites the stored record.
   const QString other = kitUuid("other");
-  if (TypeParam::actNumbers)
-    copies.push_back(TypeParam::synced(TypeParam::withNotes(TypeParam::make(other, "p1", "1/2024"), "obcy")));
+  if (shape().actNumbers)
+    copies.push_back(synced(withNotes(make(other, "p1", "1/2024"), "obcy")));
   LogCapture logs;
-  const auto storedIds = await(TypeParam::receive(this->local, this->store, copies));
+  const auto storedIds = await(kind().receive(copies));
 
-  if (TypeParam::kitImport) {
+  if (shape().kitImport) {
     EXPECT_EQ(storedIds, (std::vector<QString>{QString(), sent, fresh, other}));
-    EXPECT_TRUE(logs.contains("\"received_act_number_clash\":\"" + this->table() + "\",\"id\":\"" + other + "\""));
+    EXPECT_TRUE(logs.contains("\"received_act_number_clash\":\"" + table() + "\",\"id\":\"" + other + "\""));
   }
-  EXPECT_EQ(this->of(unsent, this->notes() + " || is_synced"), "lokalnie0");
-  EXPECT_EQ(this->of(sent, this->notes() + " || is_synced"), "z serwera1") << "met by its id, kept under its id";
-  EXPECT_EQ(this->of(fresh, "is_synced"), "1");
-  if (TypeParam::actNumbers) {
-    EXPECT_EQ(this->of(other, "notes"), "obcy") << "stored beside the local record of its number";
-    EXPECT_EQ(this->rows("act_number_clash = 1"), 1) << "one of the two is flagged";
+  EXPECT_EQ(of(unsent, notes() + " || is_synced"), "lokalnie0");
+  EXPECT_EQ(of(sent, notes() + " || is_synced"), "z serwera1") << "met by its id, kept under its id";
+  EXPECT_EQ(of(fresh, "is_synced"), "1");
+  if (shape().actNumbers) {
+    EXPECT_EQ(of(other, "notes"), "obcy") << "stored beside the local record of its number";
+    EXPECT_EQ(rows("act_number_clash = 1"), 1) << "one of the two is flagged";
   }
-  EXPECT_EQ(this->local.count("audit_logs"), audits);
-  EXPECT_EQ(this->local.count("sync_outbox"), queued);
+  EXPECT_EQ(local.count("audit_logs"), audits);
+  EXPECT_EQ(local.count("sync_outbox"), queued);
 }
 
-TYPED_TEST(RegisterKitTest, AReceivedCopyKeepsTheBackEndsChangeTime) {
-  using Entity = typename TypeParam::Traits::Entity;
-  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' mirror stores its copies by its own rule";
-  if constexpr (!requires(Entity e) { e.updatedAt = QDateTime(); }) {
-    GTEST_SKIP() << "a record whose change time is its own";
-  } else {
+TEST_P(RegisterKitTest, AReceivedCopyKeepsTheBackEndsChangeTime) {
+  if (!shape().kitImport) GTEST_SKIP() << "the intentions' mirror stores its copies by its own rule";
+  if (!shape().ownChangeTime) GTEST_SKIP() << "a record whose change time is its own";
   const QString stored = kitUuid("stored"), fresh = kitUuid("fresh");
-  await(this->store->add(TypeParam::make(stored, "p1", "1/2024")));
-  this->local.exec("UPDATE " + this->table() + " SET is_synced = 1, updated_at = 1000");
+  await(kind().add(make(stored, "p1", "1/2024")));
+  local.exec("UPDATE " + table() + " SET is_synced = 1, updated_at = 1000");
   const QDateTime changed(QDate(2026, 1, 15), QTime(10, 0, 7), Qt::UTC);
   const auto copyOf = [&](const QString &id, const QString &number) {
-    auto e = TypeParam::synced(TypeParam::withNotes(TypeParam::make(id, "p1", number), "z serwera"));
-    e.updatedAt = changed;
-    return e;
+    return changedAt(synced(withNotes(make(id, "p1", number), "z serwera")), changed);
   };
-  await(TypeParam::receive(this->local, this->store, std::vector{copyOf(stored, "1/2024"), copyOf(fresh, "2/2024")}));
+  await(kind().receive(std::vector<Rec>{copyOf(stored, "1/2024"), copyOf(fresh, "2/2024")}));
   const QString expected = QString::number(changed.toSecsSinceEpoch());
-  EXPECT_EQ(this->of(stored, "notes || '|' || updated_at"), "z serwera|" + expected) << "over a stored record";
-  EXPECT_EQ(this->of(fresh, "updated_at"), expected) << "a new record";
-  }
+  EXPECT_EQ(of(stored, "notes || '|' || updated_at"), "z serwera|" + expected) << "over a stored record";
+  EXPECT_EQ(of(fresh, "updated_at"), expected) << "a new record";
 }
 
-TYPED_TEST(RegisterKitTest, AReceivedCopySharingALiveActNumberIsStoredAndTheLaterOfTheTwoIsFlagged) {
-  if (!TypeParam::actNumbers) GTEST_SKIP() << "no act numbers";
+TEST_P(RegisterKitTest, AReceivedCopySharingALiveActNumberIsStoredAndTheLaterOfTheTwoIsFlagged) {
+  if (!shape().actNumbers) GTEST_SKIP() << "no act numbers";
   // Local records made long before and long after their copies.
   const QString before = kitUuid("before"), after = kitUuid("after");
-  await(this->store->add(TypeParam::make(before, "p1", "1/2024")));
-  await(this->store->add(TypeParam::make(after, "p1", "2/2024")));
-  this->local.exec("UPDATE " + this->table() + " SET created_at = 0 WHERE id = '" + before + "'");
-  this->local.exec("UPDATE " + this->table() + " SET created_at = 4102444800 WHERE id = '" + after + "'");
-  const QString revisionsBefore = this->of(after, "revision || is_synced || updated_at");
+  await(kind().add(make(before, "p1", "1/2024")));
+  await(kind().add(make(after, "p1", "2/2024")));
+  local.exec("UPDATE " + table() + " SET created_at = 0 WHERE id = '" + before + "'");
+  local.exec("UPDATE " + table() + " SET created_at = 4102444800 WHERE id = '" + after + "'");
+  const QString revisionsBefore = of(after, "revision || is_synced || updated_at");
   const QString laterCopy = kitUuid("later-copy"), earlierCopy = kitUuid("earlier-copy");
-  await(TypeParam::receive(this->local, this->store,
-                           std::vector{TypeParam::synced(TypeParam::make(laterCopy, "p1", "1/2024")),
-                                       TypeParam::synced(TypeParam::make(earlierCopy, "p1", "2/2024"))}));
-  const auto flagged = [this](const QString &id) { return this->of(id, "act_number_clash || is_deleted"); };
+  await(kind().receive(
+      std::vector<Rec>{synced(make(laterCopy, "p1", "1/2024")), synced(make(earlierCopy, "p1", "2/2024"))}));
+  const auto flagged = [this](const QString &id) { return of(id, "act_number_clash || is_deleted"); };
   EXPECT_EQ(flagged(before), "00");
   EXPECT_EQ(flagged(laterCopy), "10") << "the later one is flagged";
   EXPECT_EQ(flagged(earlierCopy), "00");
   EXPECT_EQ(flagged(after), "10") << "the local record is the later of its pair";
-  EXPECT_EQ(this->of(after, "revision || is_synced || updated_at"), revisionsBefore) << "the flag changes nothing else";
+  EXPECT_EQ(of(after, "revision || is_synced || updated_at"), revisionsBefore) << "the flag changes nothing else";
 
   // The office's own writes keep the number check; a number of its own clears the flag.
-  EXPECT_EQ(cacheError(this->store->add(TypeParam::make(kitUuid("third"), "p1", "1/2024"))),
-            TypeParam::Traits::description().texts.duplicateNumber("1/2024"));
-  EXPECT_NE(cacheError(this->store->update(TypeParam::withNotes(TypeParam::make(laterCopy, "p1", "1/2024"), "x"))), "");
-  await(this->store->update(TypeParam::make(laterCopy, "p1", "3/2024")));
+  EXPECT_EQ(cacheError(kind().add(make(kitUuid("third"), "p1", "1/2024"))),
+            kind().description().texts.duplicateNumber("1/2024"));
+  EXPECT_NE(cacheError(kind().update(withNotes(make(laterCopy, "p1", "1/2024"), "x"))), "");
+  await(kind().update(make(laterCopy, "p1", "3/2024")));
   EXPECT_EQ(flagged(laterCopy), "00");
 }
 
-TYPED_TEST(RegisterKitTest, AReceivedCopyKeepsItsOwnChangeTime) {
+TEST_P(RegisterKitTest, AReceivedCopyKeepsItsOwnChangeTime) {
   const QDateTime changed(QDate(2025, 3, 4), QTime(5, 6, 7), Qt::UTC);
   const QString id = kitUuid("copy");
-  const QString parish = TypeParam::kitImport ? QStringLiteral("p9") : QStringLiteral("p1");
-  std::vector copies{TypeParam::changedAt(TypeParam::synced(TypeParam::make(id, parish, "8/2024")), changed)};
-  await(TypeParam::receive(this->local, this->store, copies));
-  EXPECT_EQ(this->of(id, "updated_at"), QString::number(changed.toSecsSinceEpoch())) << "not the moment it arrived";
+  const QString parish = shape().kitImport ? QStringLiteral("p9") : QStringLiteral("p1");
+  std::vector<Rec> copies{changedAt(synced(make(id, parish, "8/2024")), changed)};
+  await(kind().receive(copies));
+  EXPECT_EQ(of(id, "updated_at"), QString::number(changed.toSecsSinceEpoch())) << "not the moment it arrived";
 }
 
-TYPED_TEST(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBackARemovedRecord) {
+TEST_P(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBackARemovedRecord) {
   // Synchronised rows the copies meet: one edited here since (a higher
   // revision), one changed in a later second, one older than its copy.
   const QString edited = kitUuid("edited"), later = kitUuid("later"), older = kitUuid("older");
   for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{{edited, "1"}, {later, "2"}, {older, "3"}})
-    await(this->store->add(TypeParam::withNotes(TypeParam::make(id, "p1", number), "lokalnie")));
-  this->local.exec("UPDATE " + this->table() + " SET is_synced = 1");
-  this->local.exec("UPDATE " + this->table() + " SET revision = revision + 2 WHERE id = '" + edited + "'");
-  this->local.exec("UPDATE " + this->table() + " SET updated_at = updated_at + 3600 WHERE id = '" + later + "'");
-  this->local.exec("UPDATE " + this->table() + " SET updated_at = updated_at - 3600 WHERE id = '" + older + "'");
+    await(kind().add(withNotes(make(id, "p1", number), "lokalnie")));
+  local.exec("UPDATE " + table() + " SET is_synced = 1");
+  local.exec("UPDATE " + table() + " SET revision = revision + 2 WHERE id = '" + edited + "'");
+  local.exec("UPDATE " + table() + " SET updated_at = updated_at + 3600 WHERE id = '" + later + "'");
+  local.exec("UPDATE " + table() + " SET updated_at = updated_at - 3600 WHERE id = '" + older + "'");
   // Removed here by a pull after the copies were read; another one never stored here.
   const QString removed = kitUuid("removed"), fresh = kitUuid("fresh");
-  sync::noteRowRemoved(this->table(), removed);
+  sync::noteRowRemoved(table(), removed);
 
-  std::vector<typename TypeParam::Traits::Entity> copies;
+  std::vector<Rec> copies;
   for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{
            {edited, "1"}, {later, "2"}, {older, "3"}, {removed, "4"}, {fresh, "5"}})
-    copies.push_back(TypeParam::synced(TypeParam::withNotes(TypeParam::make(id, "p1", number), "z serwera")));
-  await(TypeParam::receive(this->local, this->store, copies));
+    copies.push_back(synced(withNotes(make(id, "p1", number), "z serwera")));
+  await(kind().receive(copies));
 
-  if (TypeParam::revisions) {
-    EXPECT_EQ(this->of(edited, this->notes()), "lokalnie") << "an older revision";
+  if (shape().revisions) {
+    EXPECT_EQ(of(edited, notes()), "lokalnie") << "an older revision";
   } else {
-    EXPECT_EQ(this->of(later, this->notes()), "lokalnie") << "an earlier change time, where no revision is carried";
+    EXPECT_EQ(of(later, notes()), "lokalnie") << "an earlier change time, where no revision is carried";
   }
-  EXPECT_EQ(this->of(older, this->notes() + " || is_synced"), "z serwera1");
-  EXPECT_EQ(this->rows("id = '" + removed + "'"), 0) << "a removal after the copy was read";
-  EXPECT_EQ(this->of(fresh, this->notes() + " || is_synced"), "z serwera1");
+  EXPECT_EQ(of(older, notes() + " || is_synced"), "z serwera1");
+  EXPECT_EQ(rows("id = '" + removed + "'"), 0) << "a removal after the copy was read";
+  EXPECT_EQ(of(fresh, notes() + " || is_synced"), "z serwera1");
 }
 
-TYPED_TEST(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
-  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
-  await(this->store->add(TypeParam::make(kitUuid("a"), "p1", "1/2024")));
-  const std::vector file{TypeParam::make(kitUuid("x"), "p1", "1/2024"), TypeParam::make(kitUuid("y"), "p1", "2/2024"),
-                         TypeParam::make(QStringLiteral("not-a-uuid"), "p1", "3/2024")};
-  const auto first = await(this->store->import(file, ImportMode::CountSkipDuplicates));
+TEST_P(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
+  if (!shape().kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
+  await(kind().add(make(kitUuid("a"), "p1", "1/2024")));
+  const std::vector<Rec> file{make(kitUuid("x"), "p1", "1/2024"), make(kitUuid("y"), "p1", "2/2024"),
+                         make(QStringLiteral("not-a-uuid"), "p1", "3/2024")};
+  const auto first = await(kind().import(file, ImportMode::CountSkipDuplicates));
   EXPECT_EQ(first.stats.counts(), (ImportStats{2, 0, 0, 1}));
-  EXPECT_EQ(this->rows("id = 'not-a-uuid'"), 0) << "an id not in UUID form gets a fresh one";
-  const auto second = await(this->store->import(file, ImportMode::CountOverwriteDuplicates));
+  EXPECT_EQ(rows("id = 'not-a-uuid'"), 0) << "an id not in UUID form gets a fresh one";
+  const auto second = await(kind().import(file, ImportMode::CountOverwriteDuplicates));
   EXPECT_EQ(second.stats.counts(), (ImportStats{0, 3, 0, 0}));
-  EXPECT_EQ(this->rows(), 3);
-  EXPECT_EQ(this->rows("is_synced = 1"), 0);
+  EXPECT_EQ(rows(), 3);
+  EXPECT_EQ(rows("is_synced = 1"), 0);
 }
 
-namespace {
 
-// A register's traits that count how many rows are mapped to records.
-template <typename Base>
-struct CountingRows : Base {
-  // Counted where the rows are mapped, which is the database worker.
-  static inline std::atomic<int> mapped = 0;
-  static inline std::atomic<int> mappedOnInterfaceThread = 0;
-  static typename Base::Entity fromRow(const typename Base::Table::Row &row) {
-    ++mapped;
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++mappedOnInterfaceThread;
-    return Base::fromRow(row);
-  }
-};
-
-}  // namespace
-
-TYPED_TEST(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastDelivery) {
-  using Counting = CountingRows<typename TypeParam::Traits>;
-  auto store = std::make_shared<registers::RegisterLocalStore<Counting>>(this->local.db);
+TEST_P(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastDelivery) {
+  // Written through the kind's store, watched and searched through a second
+  // one over the same database, whose traits count the rows it maps.
+  const auto counting = kind().countingStore();
   std::vector<QString> ids;
   for (int i = 0; i < 40; ++i) {
     ids.push_back(kitUuid("w" + QString::number(i)));
-    await(store->add(TypeParam::make(ids.back(), "p1", QString::number(i + 1) + "/2024")));
+    await(kind().add(make(ids.back(), "p1", QString::number(i + 1) + "/2024")));
   }
-  Counting::mapped = 0;
-  Counting::mappedOnInterfaceThread = 0;
+  counting->resetCounts();
   std::vector<std::size_t> delivered;
-  std::vector<typename TypeParam::Traits::Entity> last;
-  auto subscription = store->watch(QStringLiteral("p1")).listen(
-      [&](const std::vector<typename TypeParam::Traits::Entity> &records) {
-        delivered.push_back(records.size());
-        last = records;
-      });
+  std::vector<QString> last;
+  auto subscription = counting->watch(QStringLiteral("p1"), [&](const std::vector<QString> &records) {
+    delivered.push_back(records.size());
+    last = records;
+  });
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 1u; }));
   EXPECT_EQ(delivered[0], 40u);
-  EXPECT_EQ(Counting::mapped.load(), 40);
+  EXPECT_EQ(counting->mapped(), 40);
 
-  await(store->update(TypeParam::withNotes(TypeParam::make(ids[3], "p1", "4/2024"), "zmiana")));
+  await(kind().update(withNotes(make(ids[3], "p1", "4/2024"), "zmiana")));
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 2u; }));
   EXPECT_EQ(delivered[1], 40u);
-  EXPECT_EQ(Counting::mapped.load(), 41) << "only the changed row is mapped again";
-  EXPECT_EQ(this->of(ids[3], this->notes()), "zmiana");
+  EXPECT_EQ(counting->mapped(), 41) << "only the changed row is mapped again";
+  EXPECT_EQ(of(ids[3], notes()), "zmiana");
 
-  await(TypeParam::remove(this->local, *store, ids[5]));
+  await(kind().remove(ids[5]));
   ASSERT_TRUE(processEventsUntil([&] { return delivered.size() == 3u; }));
   EXPECT_EQ(delivered[2], 39u);
-  EXPECT_EQ(Counting::mapped.load(), 41) << "a removed row needs no mapping";
+  EXPECT_EQ(counting->mapped(), 41) << "a removed row needs no mapping";
   subscription.cancel();
 
   // A search meets the watch's records: an unchanged row is the record the
   // watch made, its texts shared (a screen compares them by identity), and a
   // row changed since is mapped anew, on the worker too.
-  const auto keyOf = [](const typename TypeParam::Traits::Entity &e) { return TypeParam::Traits::keys(e).id; };
-  const auto watched = std::find_if(last.begin(), last.end(), [&](const auto &e) { return keyOf(e) == ids[7]; });
+  const auto watched = std::find(last.begin(), last.end(), ids[7]);
   ASSERT_NE(watched, last.end());
-  Counting::mapped = 0;
-  typename registers::RegisterLocalStore<Counting>::SearchOver over;
+  counting->resetMapped();
+  registers::RegisterSearchOver over;
   over.columns = {QStringLiteral("id")};
-  const auto found = await(store->searchWith(QStringLiteral("p1"), ids[7], over));
+  const auto found = counting->searchWith(QStringLiteral("p1"), ids[7], over);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(Counting::mapped.load(), 0);
-  EXPECT_EQ(keyOf(found[0]).constData(), keyOf(*watched).constData());
-  await(store->update(TypeParam::withNotes(TypeParam::make(ids[8], "p1", "9/2024"), "po zmianie")));
-  const auto changed = await(store->searchAnswer(QStringLiteral("p1"), ids[8], over));
-  ASSERT_EQ(changed.records->size(), 1u);
-  EXPECT_EQ(Counting::mapped.load(), 1);
-  EXPECT_EQ(this->of(ids[8], this->notes()), "po zmianie");
-  EXPECT_EQ(Counting::mappedOnInterfaceThread.load(), 0) << "rows become records on the database worker";
+  EXPECT_EQ(counting->mapped(), 0);
+  EXPECT_EQ(found[0].constData(), watched->constData());
+  await(kind().update(withNotes(make(ids[8], "p1", "9/2024"), "po zmianie")));
+  ASSERT_EQ(counting->searchAnswerSize(QStringLiteral("p1"), ids[8], over), 1u);
+  EXPECT_EQ(counting->mapped(), 1);
+  EXPECT_EQ(of(ids[8], notes()), "po zmianie");
+  EXPECT_EQ(counting->mappedOnInterfaceThread(), 0) << "rows become records on the database worker";
 }
 
 TEST(RegisterKit, WhatIsHandedToTheWorkerIsLetGoThereAfterTheWorkBeforeIt) {
@@ -702,17 +891,17 @@ TEST(RegisterKit, WhatIsHandedToTheWorkerIsLetGoThereAfterTheWorkBeforeIt) {
 }
 
 // A delivery of a whole book prints a few of its lines and counts the rest.
-TYPED_TEST(RegisterKitTest, AReceivedBookPrintsItsFirstLinesAndCountsTheRest) {
-  if (!TypeParam::kitImport) GTEST_SKIP() << "the intentions' mirror stores its copies by its own rule";
-  std::vector<typename TypeParam::Traits::Entity> copies;
+TEST_P(RegisterKitTest, AReceivedBookPrintsItsFirstLinesAndCountsTheRest) {
+  if (!shape().kitImport) GTEST_SKIP() << "the intentions' mirror stores its copies by its own rule";
+  std::vector<Rec> copies;
   for (int i = 0; i < 26; ++i)
-    copies.push_back(TypeParam::synced(TypeParam::make(kitUuid("book" + QString::number(i)), "p1",
+    copies.push_back(synced(make(kitUuid("book" + QString::number(i)), "p1",
                                                        QString::number(i + 1) + "/2023")));
   LogCapture logs;
-  await(TypeParam::receive(this->local, this->store, copies));
-  EXPECT_EQ(this->rows(), 26);
+  await(kind().receive(copies));
+  EXPECT_EQ(rows(), 26);
   EXPECT_EQ(logs.lines().filter(QStringLiteral("\"local_insert\"")).size(), 20);
-  EXPECT_TRUE(logs.contains("\"import_lines_not_shown\":\"" + this->table() + "\",\"count\":\"6\""))
+  EXPECT_TRUE(logs.contains("\"import_lines_not_shown\":\"" + table() + "\",\"count\":\"6\""))
       << logs.lines().join('\n').toStdString();
 }
 
