@@ -60,6 +60,9 @@ QCoro::Task<T> serverErrorAs(QCoro::Task<T> task, QString prefix) {
   if (!outcome.ok()) throwServerError(prefix, outcome.error());
   if constexpr (!std::is_void_v<T>) co_return std::move(outcome).value();
 }
+// The steps of every kind give one of these: compiled once, in register_remote_source.cpp.
+extern template QCoro::Task<> serverErrorAs<void>(QCoro::Task<>, QString);
+extern template QCoro::Task<QStringList> serverErrorAs<QStringList>(QCoro::Task<QStringList>, QString);
 
 inline void printJsonLine(const Json &line) { platform::system::printLine(json::dump(line)); }
 

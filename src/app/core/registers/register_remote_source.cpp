@@ -1,6 +1,7 @@
 #include "core/registers/register_remote_source.h"
 
 #include "core/error/exceptions.h"
+#include "core/registers/register_remote_calls.h"
 #include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
 #include "platform/backend/backend_error.h"
@@ -138,5 +139,8 @@ bool isBackendAnswer(const std::exception_ptr &error) {
 void throwServerError(const QString &prefix, const std::exception_ptr &error) {
   throw ServerException(prefix + remoteErrorText(error));
 }
+
+template QCoro::Task<> serverErrorAs<void>(QCoro::Task<>, QString);
+template QCoro::Task<QStringList> serverErrorAs<QStringList>(QCoro::Task<QStringList>, QString);
 
 }  // namespace sarvel::registers

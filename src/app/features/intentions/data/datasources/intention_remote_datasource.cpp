@@ -139,3 +139,5 @@ platform::state::Stream<std::vector<Intention>> IntentionRemoteDatasourceImpl::w
 }
 
 }  // namespace sarvel
+
+SARVEL_REMOTE_INSTANCE(sarvel::IntentionRemoteRegister);

@@ -40,6 +40,7 @@ struct IntentionRemoteRegister {
   static Json remoteRow(const Intention &intention, const QString &deviceId);
   static QString id(const Intention &intention) { return intention.id; }
 };
+SARVEL_REMOTE_EXTERN(IntentionRemoteRegister);
 
 class IntentionRemoteDatasourceImpl : public IntentionRemoteDatasource {
  public:

@@ -205,3 +205,6 @@ platform::state::Stream<std::vector<OfferingCategoryEntity>> OfferingRemoteDatas
 }
 
 }  // namespace sarvel
+
+SARVEL_REMOTE_INSTANCE(sarvel::OfferingRemoteRegister);
+SARVEL_REMOTE_INSTANCE(sarvel::OfferingCategoryRemoteRegister);

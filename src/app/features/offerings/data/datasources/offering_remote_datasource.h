@@ -41,6 +41,7 @@ struct OfferingRemoteRegister {
   static Json remoteRow(const OfferingEntity &offering, const QString &deviceId);
   static QString id(const OfferingEntity &offering) { return offering.id; }
 };
+SARVEL_REMOTE_EXTERN(OfferingRemoteRegister);
 
 struct OfferingCategoryRemoteRegister {
   using Entity = OfferingCategoryEntity;
@@ -49,6 +50,7 @@ struct OfferingCategoryRemoteRegister {
   static Json remoteRow(const OfferingCategoryEntity &category, const QString &deviceId);
   static QString id(const OfferingCategoryEntity &category) { return category.id; }
 };
+SARVEL_REMOTE_EXTERN(OfferingCategoryRemoteRegister);
 
 class OfferingRemoteDatasourceImpl : public OfferingRemoteDatasource {
  public:

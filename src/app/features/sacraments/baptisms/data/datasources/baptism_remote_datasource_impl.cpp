@@ -60,3 +60,5 @@ QCoro::Task<> BaptismRemoteDatasourceImpl::addMultipleBaptisms(std::vector<Bapti
 }
 
 }  // namespace sarvel
+
+SARVEL_REMOTE_INSTANCE(sarvel::BaptismRemoteRegister);

@@ -24,6 +24,7 @@ struct BaptismRemoteRegister : BaptismKind {
   static Json remoteRow(const Baptism &baptism, const QString &deviceId);
   static QString id(const Baptism &baptism) { return baptism.id(); }
 };
+SARVEL_REMOTE_EXTERN(BaptismRemoteRegister);
 
 class BaptismRemoteDatasourceImpl : public BaptismRemoteDatasource {
  public:

@@ -85,3 +85,5 @@ platform::state::Stream<std::vector<Confirmation>> ConfirmationRemoteDatasourceI
 }
 
 }  // namespace sarvel
+
+SARVEL_REMOTE_INSTANCE(sarvel::ConfirmationRemoteRegister);

@@ -15,6 +15,7 @@ struct ConfirmationRemoteRegister : ConfirmationKind {
   static std::optional<Confirmation> readRemote(const Json &row, const QString &parishId);
   static Json remoteRow(const Confirmation &entry, const QString &deviceId);
 };
+SARVEL_REMOTE_EXTERN(ConfirmationRemoteRegister);
 
 // The direct upserts meet stored rows on their id: an entry without an act
 // number, a number added later and an entry revived after a deletion on the

@@ -101,3 +101,5 @@ SARVEL_REMOTE_SOURCE_DEFINITIONS(FirstCommunionRemoteDatasourceImpl, FirstCommun
 SARVEL_REMOTE_WATCH_FORWARD(FirstCommunionRemoteDatasourceImpl, FirstCommunion, FirstCommunions, remote_)
 
 }  // namespace sarvel
+
+SARVEL_REMOTE_INSTANCE(sarvel::FirstCommunionRemoteRegister);

@@ -20,6 +20,7 @@ struct FirstCommunionRemoteRegister : FirstCommunionKind {
   static std::optional<FirstCommunion> readStrict(const Json &row);
   static Json remoteRow(const FirstCommunion &entry, const QString &deviceId);
 };
+SARVEL_REMOTE_EXTERN(FirstCommunionRemoteRegister);
 
 SARVEL_REMOTE_SOURCE_CLASS(FirstCommunionRemoteDatasourceImpl, FirstCommunionRemoteDatasource,
                            FirstCommunionRemoteRegister, FirstCommunion, FirstCommunion, FirstCommunions)

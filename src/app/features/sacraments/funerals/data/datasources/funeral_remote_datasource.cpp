@@ -72,3 +72,5 @@ QCoro::Task<> FuneralRemoteDatasourceImpl::deleteMultipleFunerals(QStringList id
 }
 
 }  // namespace sarvel
+
+SARVEL_REMOTE_INSTANCE(sarvel::FuneralRemoteRegister);

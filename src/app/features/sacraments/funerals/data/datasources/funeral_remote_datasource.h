@@ -24,6 +24,7 @@ struct FuneralRemoteRegister : FuneralKind {
   // The REST layer stamps the device itself.
   static Json remoteRow(const Funeral &funeral, const QString &deviceId);
 };
+SARVEL_REMOTE_EXTERN(FuneralRemoteRegister);
 
 class FuneralRemoteDatasourceImpl : public FuneralRemoteDatasource {
  public:

@@ -43,3 +43,5 @@ QCoro::Task<> MarriageRemoteDatasourceImpl::addMarriage(Marriage marriage) {
 }
 
 }  // namespace sarvel
+
+SARVEL_REMOTE_INSTANCE(sarvel::MarriageRemoteRegister);

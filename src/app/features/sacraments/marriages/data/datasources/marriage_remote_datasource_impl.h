@@ -15,6 +15,7 @@ struct MarriageRemoteRegister : MarriageKind {
   static std::optional<Marriage> readRemote(const Json &row, const QString &parishId);
   static Json remoteRow(const Marriage &marriage, const QString &deviceId);
 };
+SARVEL_REMOTE_EXTERN(MarriageRemoteRegister);
 
 // The client opens the live row streams; the REST layer does everything else.
 SARVEL_REMOTE_CALLS_CLASS(MarriageRemoteDatasourceImpl, MarriageRemoteDatasource, MarriageRemoteRegister,
