@@ -73,7 +73,7 @@ function(sarvel_use_pch target)
   endif()
 endfunction()
 
-# sarvel_unity(<target> BASE <dir> [LEAF_DIRS <regex>] [GROUP_FILES <n>]
+# sarvel_unity(<target> BASE <dir> [AREA <name>] [LEAF_DIRS <regex>] [GROUP_FILES <n>]
 #              [SMALL_DIRS <regex> SMALL_GROUP_FILES <n>] [ALONE <regex>] [SKIP <files...>])
 # Puts the target's .cpp files under <dir> into unity groups: the files of one
 # area (first folder under <dir>; core/<name>, data/<name>, features/<name> and
@@ -97,9 +97,10 @@ endfunction()
 # files include each source by its absolute path: that path is part of every
 # group's preprocessed text, so a clone in another folder never hit the
 # compiler cache. These include each source by its path relative to the group
-# file, which is the same in every clone.
+# file, which is the same in every clone. AREA: every file under <dir> is one
+# area of that name, whatever its folder (a test executable of several rooms).
 function(sarvel_unity target)
-  cmake_parse_arguments(ARG "" "BASE;LEAF_DIRS;GROUP_FILES;SMALL_DIRS;SMALL_GROUP_FILES;ALONE" "SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;AREA;LEAF_DIRS;GROUP_FILES;SMALL_DIRS;SMALL_GROUP_FILES;ALONE" "SKIP" ${ARGN})
   if(NOT SARVEL_UNITY_BUILD)
     return()
   endif()
@@ -133,7 +134,9 @@ function(sarvel_unity target)
     get_filename_component(dir "${rel}" DIRECTORY)
     set(leaf OFF)
     set(small_area OFF)
-    if(ARG_SMALL_DIRS AND dir MATCHES "${ARG_SMALL_DIRS}")
+    if(ARG_AREA)
+      set(key "${ARG_AREA}")
+    elseif(ARG_SMALL_DIRS AND dir MATCHES "${ARG_SMALL_DIRS}")
       set(leaf ON)
       set(small_area ON)
       if(CMAKE_MATCH_1)
@@ -292,8 +295,10 @@ function(sarvel_platform_layer name)
   sarvel_unity(sarvel_platform_${name} BASE ${CMAKE_CURRENT_SOURCE_DIR})
 endfunction()
 
-# sarvel_test(<name> SOURCES_DIR <dir> LIBS <targets...> [BACKEND] [SHARDS <n>] [UNITY_SKIP <files...>])
-# One GoogleTest executable from every .cpp under <dir>, with the shared main.
+# sarvel_test(<name> SOURCES_DIR <dirs...> LIBS <targets...> [BACKEND] [SHARDS <n>] [UNITY_SKIP <files...>])
+# One GoogleTest executable from every .cpp under <dirs>, with the shared main.
+# Several folders (of one parent) make one executable of closely related rooms,
+# compiled as one unity area; UNITY_SKIP files are then relative to the parent.
 # BACKEND: its cases use the local back end that the run's fixture starts.
 # CTest runs the executable as one entry, one process for all its cases: a
 # process start and the fixtures it builds cost more than most cases do. An
@@ -303,14 +308,34 @@ endfunction()
 # share of its cases (GoogleTest's own sharding), so that on two cores it does
 # not finish alone long after the others.
 function(sarvel_test name)
-  cmake_parse_arguments(ARG "BACKEND" "SOURCES_DIR;SHARDS" "LIBS;UNITY_SKIP" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES_DIR}/*.cpp ${ARG_SOURCES_DIR}/*.h)
+  cmake_parse_arguments(ARG "BACKEND" "SHARDS" "SOURCES_DIR;LIBS;UNITY_SKIP" ${ARGN})
+  set(patterns "")
+  foreach(dir IN LISTS ARG_SOURCES_DIR)
+    list(APPEND patterns ${dir}/*.cpp ${dir}/*.h)
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE sarvel_test_support sarvel_test_base ${ARG_LIBS})
   if(SARVEL_PCH)
     target_precompile_headers(${name} REUSE_FROM sarvel_test_pch)
   endif()
-  sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} GROUP_FILES ${SARVEL_TEST_UNITY_AREA_FILES} SKIP ${ARG_UNITY_SKIP})
+  list(LENGTH ARG_SOURCES_DIR dirs)
+  if(dirs GREATER 1)
+    # Rooms side by side (one parent folder) compile as one area: each unit
+    # pays again for the same headers and template instantiations.
+    list(GET ARG_SOURCES_DIR 0 first)
+    get_filename_component(base "${first}" DIRECTORY)
+    foreach(dir IN LISTS ARG_SOURCES_DIR)
+      get_filename_component(parent "${dir}" DIRECTORY)
+      if(NOT parent STREQUAL base)
+        message(FATAL_ERROR "${name}: the folders of one test executable share a parent folder")
+      endif()
+    endforeach()
+    sarvel_unity(${name} BASE ${base} AREA ${name} GROUP_FILES ${SARVEL_TEST_UNITY_AREA_FILES}
+                 SKIP ${ARG_UNITY_SKIP})
+  else()
+    sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} GROUP_FILES ${SARVEL_TEST_UNITY_AREA_FILES} SKIP ${ARG_UNITY_SKIP})
+  endif()
   # The shared main sets QT_QPA_PLATFORM and marks the test run itself.
   set(environment "QT_QPA_PLATFORM=offscreen")
   set(fixture "")

@@ -8,11 +8,11 @@
 
 #include "baptism_fixtures.h"
 #include "core/error/exceptions.h"
-#include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource_impl.h"
 #include "platform/backend/client_fixture.h"
+#include "support/named_device.h"
 
 using namespace sarvel;
 using sarvel::test::await;
@@ -120,18 +120,13 @@ TEST(BaptismRemoteRow, BulkRowConvertsOnlyTheTimesToUtc) {
 
 namespace {
 
-class FixedDeviceId : public DeviceIdService {
- public:
-  QCoro::Task<QString> getDeviceId() override { co_return QStringLiteral("device-A"); }
-};
-
 class BaptismRemoteTest : public sarvel::test::BackendClientTest {
  protected:
   void SetUp() override {
     BackendClientTest::SetUp();
     makeParish("p1");
     anna_ = member("anna", "p1");
-    auto deviceId = std::make_shared<FixedDeviceId>();
+    auto deviceId = std::make_shared<test::NamedDeviceId>(QStringLiteral("device-A"));
     api_ = std::make_shared<SupabasePostgrestApi>(
         anna_.client.get(), [deviceId]() { return deviceId->getDeviceId(); }, 5000);
     source_ = std::make_unique<BaptismRemoteDatasourceImpl>(api_, anna_.client.get(), deviceId);

@@ -21,7 +21,7 @@ using platform::state::StreamController;
 namespace {
 
 // A back end whose answers the test sets.
-class ScriptedRemote : public BaptismRemoteDatasource {
+class BaptismScriptedRemote : public BaptismRemoteDatasource {
  public:
   std::vector<Baptism> rows;
   bool failing = false;
@@ -65,7 +65,7 @@ class BaptismRepositoryTest : public ::testing::Test {
   LogCapture log;
   LocalDatabase local;
   std::shared_ptr<BaptismLocalDatasourceImpl> store = std::make_shared<BaptismLocalDatasourceImpl>(local.db);
-  std::shared_ptr<ScriptedRemote> remote = std::make_shared<ScriptedRemote>();
+  std::shared_ptr<BaptismScriptedRemote> remote = std::make_shared<BaptismScriptedRemote>();
   std::shared_ptr<BaptismRepositoryImpl> repository = std::make_shared<BaptismRepositoryImpl>(store, remote);
 
 };

@@ -10,9 +10,8 @@
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "platform/sql/database.h"
+#include "support/qstring_print.h"
 #include "support/test_support.h"
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace sarvel::test {
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "confirmation_fixture.h"
-#include "core/services/security/device_id_service.h"
 #include "core/utils/test_environment.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
 #include "platform/backend/client_fixture.h"
+#include "support/named_device.h"
 
 using namespace sarvel;
 using sarvel::test::await;
@@ -18,15 +18,6 @@ using sarvel::test::processEventsUntil;
 using sarvel::test::sampleConfirmation;
 
 namespace {
-
-class NamedDevice : public DeviceIdService {
- public:
-  explicit NamedDevice(QString name) : name_(std::move(name)) {}
-  QCoro::Task<QString> getDeviceId() override { co_return QString(name_); }
-
- private:
-  QString name_;
-};
 
 class ConfirmationEndToEndTest : public test::BackendClientTest {
  protected:
@@ -46,7 +37,7 @@ class ConfirmationEndToEndTest : public test::BackendClientTest {
     BackendClientTest::TearDown();
   }
   std::shared_ptr<ConfirmationRemoteDatasourceImpl> remoteOf(Member &m, const QString &device) {
-    auto devices = std::make_shared<NamedDevice>(device);
+    auto devices = std::make_shared<test::NamedDeviceId>(device);
     auto api = std::make_shared<SupabasePostgrestApi>(m.client.get(), [devices] { return devices->getDeviceId(); });
     return std::make_shared<ConfirmationRemoteDatasourceImpl>(api, m.client.get(), devices);
   }

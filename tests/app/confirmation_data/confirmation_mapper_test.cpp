@@ -7,17 +7,13 @@
 #include "core/registers/register_audit.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
+#include "support/json_keys.h"
 
 using namespace sarvel;
+using sarvel::test::keysOf;
 using sarvel::test::sampleConfirmation;
 
 namespace {
-
-QStringList keysOf(const Json &object) {
-  QStringList out;
-  for (auto it = object.begin(); it != object.end(); ++it) out << QString::fromStdString(it.key());
-  return out;
-}
 
 Confirmation bare() {
   Confirmation e = sampleConfirmation("c1", "");

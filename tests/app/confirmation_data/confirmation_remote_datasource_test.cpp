@@ -6,10 +6,10 @@
 
 #include "confirmation_fixture.h"
 #include "core/error/exceptions.h"
-#include "core/services/security/device_id_service.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource_impl.h"
 #include "platform/backend/client_fixture.h"
+#include "support/named_device.h"
 
 using namespace sarvel;
 using sarvel::test::await;
@@ -18,11 +18,6 @@ using sarvel::test::sampleConfirmation;
 using Entries = std::vector<Confirmation>;
 
 namespace {
-
-class FixedDeviceId : public DeviceIdService {
- public:
-  QCoro::Task<QString> getDeviceId() override { co_return QStringLiteral("device-A"); }
-};
 
 // Counts what reaches the REST layer.
 class CountingApi : public PostgrestApi {
@@ -48,7 +43,7 @@ class ConfirmationRemoteTest : public test::BackendClientTest {
     BackendClientTest::SetUp();
     makeParish("p1");
     anna_ = member("anna", "p1");
-    auto devices = std::make_shared<FixedDeviceId>();
+    auto devices = std::make_shared<test::NamedDeviceId>(QStringLiteral("device-A"));
     api_ = std::make_shared<SupabasePostgrestApi>(anna_.client.get(), [devices] { return devices->getDeviceId(); });
     remote_ = std::make_unique<ConfirmationRemoteDatasourceImpl>(api_, anna_.client.get(), devices);
   }
@@ -197,7 +192,8 @@ TEST_F(ConfirmationRemoteTest, FailuresCarryTheirTexts) {
 
 TEST(ConfirmationRemoteRequestsTest, EmptyListsMakeNoRequest) {
   auto api = std::make_shared<CountingApi>();
-  ConfirmationRemoteDatasourceImpl remote(api, nullptr, std::make_shared<FixedDeviceId>());
+  ConfirmationRemoteDatasourceImpl remote(api, nullptr,
+                                          std::make_shared<test::NamedDeviceId>(QStringLiteral("device-A")));
   EXPECT_TRUE(await(remote.addMultipleConfirmations({})).isEmpty());
   await(remote.deleteMultipleConfirmations({}));
   EXPECT_EQ(api->calls, 0);

@@ -21,7 +21,7 @@ using Entries = std::vector<Confirmation>;
 
 namespace {
 
-class ScriptedRemote : public ConfirmationRemoteDatasource {
+class ConfirmationScriptedRemote : public ConfirmationRemoteDatasource {
  public:
   bool failWrites = false;
   QStringList undelivered;
@@ -68,7 +68,7 @@ class ConfirmationRepositoryTest : public test::LocalStoreTest {
   void SetUp() override {
     LocalStoreTest::SetUp();
     ConfirmationRepositoryImpl::closeRealtimeStream();
-    remote_ = std::make_shared<ScriptedRemote>();
+    remote_ = std::make_shared<ConfirmationScriptedRemote>();
     repository_ = std::make_shared<ConfirmationRepositoryImpl>(store_, remote_);
   }
   void TearDown() override {
@@ -85,7 +85,7 @@ class ConfirmationRepositoryTest : public test::LocalStoreTest {
     return out;
   }
 
-  std::shared_ptr<ScriptedRemote> remote_;
+  std::shared_ptr<ConfirmationScriptedRemote> remote_;
   std::shared_ptr<ConfirmationRepositoryImpl> repository_;
 };
 
@@ -235,9 +235,9 @@ TEST_F(ConfirmationRepositoryTest, OneRealtimeStreamPerProcessFollowsTheWatchedP
 namespace {
 
 // A local store whose every operation fails with the given error.
-class FailingLocal : public ConfirmationLocalDatasource {
+class ConfirmationFailingLocal : public ConfirmationLocalDatasource {
  public:
-  explicit FailingLocal(std::exception_ptr error) : error_(std::move(error)) {}
+  explicit ConfirmationFailingLocal(std::exception_ptr error) : error_(std::move(error)) {}
   platform::state::Stream<Entries> watchConfirmations(QString) override { std::rethrow_exception(error_); }
   QCoro::Task<Entries> fetchConfirmationsBefore(QString, QDateTime, int) override { std::rethrow_exception(error_); }
   QCoro::Task<std::optional<Confirmation>> getConfirmationById(QString) override { std::rethrow_exception(error_); }
@@ -289,7 +289,8 @@ TEST(ConfirmationRepositoryFailureTest, LocalErrorsBecomeTheirFailures) {
       {"watch", other, DatabaseFailure("Failed to watch confirmations: disk I/O error")},
   };
   for (const auto &c : cases) {
-    ConfirmationRepositoryImpl repository(std::make_shared<FailingLocal>(c.error), std::make_shared<ScriptedRemote>());
+    ConfirmationRepositoryImpl repository(std::make_shared<ConfirmationFailingLocal>(c.error),
+                                          std::make_shared<ConfirmationScriptedRemote>());
     const QString op = c.operation;
     std::optional<Failure> got;
     if (op == "add") got = await(repository.addConfirmation(sampleConfirmation("c1"))).failure();

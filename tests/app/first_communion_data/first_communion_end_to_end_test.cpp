@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "core/error/exceptions.h"
-#include "core/services/security/device_id_service.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
@@ -17,6 +16,7 @@
 #include "features/sacraments/first_communions/data/repositories/first_communion_repository_impl.h"
 #include "first_communion_fixture.h"
 #include "platform/backend/client_fixture.h"
+#include "support/named_device.h"
 
 using namespace sarvel;
 using sarvel::test::await;
@@ -24,15 +24,6 @@ using sarvel::test::processEventsUntil;
 using sarvel::test::sampleFirstCommunion;
 
 namespace {
-
-class FirstCommunionDevice : public DeviceIdService {
- public:
-  explicit FirstCommunionDevice(QString name) : name_(std::move(name)) {}
-  QCoro::Task<QString> getDeviceId() override { co_return QString(name_); }
-
- private:
-  QString name_;
-};
 
 const QString kFcA = QStringLiteral("0b8f5a52-6a3e-4f1c-9a0e-1a2b3c4d5e01");
 const QString kFcB = QStringLiteral("0b8f5a52-6a3e-4f1c-9a0e-1a2b3c4d5e02");
@@ -55,7 +46,7 @@ class FirstCommunionEndToEndTest : public test::BackendClientTest {
     BackendClientTest::TearDown();
   }
   std::shared_ptr<FirstCommunionRemoteDatasourceImpl> remoteOf(Member &m, const QString &device) {
-    auto devices = std::make_shared<FirstCommunionDevice>(device);
+    auto devices = std::make_shared<test::NamedDeviceId>(device);
     auto api = std::make_shared<SupabasePostgrestApi>(m.client.get(), [devices] { return devices->getDeviceId(); });
     return std::make_shared<FirstCommunionRemoteDatasourceImpl>(api, m.client.get(), devices);
   }

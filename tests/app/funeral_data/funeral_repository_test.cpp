@@ -21,7 +21,7 @@ using namespace sarvel::test;
 namespace {
 
 // The back end as the repository sees it: every call noted, errors on demand.
-class ScriptedRemote : public FuneralRemoteDatasource {
+class FuneralScriptedRemote : public FuneralRemoteDatasource {
  public:
   QStringList calls;
   std::exception_ptr failWrites;
@@ -59,9 +59,9 @@ class ScriptedRemote : public FuneralRemoteDatasource {
 };
 
 // A local store whose every operation fails with the given error.
-class FailingLocal : public FuneralLocalDatasource {
+class FuneralFailingLocal : public FuneralLocalDatasource {
  public:
-  explicit FailingLocal(std::exception_ptr error) : error_(error) {}
+  explicit FuneralFailingLocal(std::exception_ptr error) : error_(error) {}
   platform::state::Stream<std::vector<Funeral>> watchFunerals(QString) override {
     auto error = error_;
     return platform::state::Stream<std::vector<Funeral>>(
@@ -98,7 +98,7 @@ class FuneralRepositoryTest : public ::testing::Test {
  protected:
   RealDatabase real;
   std::shared_ptr<FuneralLocalDatasourceImpl> local = std::make_shared<FuneralLocalDatasourceImpl>(real.db);
-  std::shared_ptr<ScriptedRemote> remote = std::make_shared<ScriptedRemote>();
+  std::shared_ptr<FuneralScriptedRemote> remote = std::make_shared<FuneralScriptedRemote>();
   std::shared_ptr<FuneralRepositoryImpl> repository = std::make_shared<FuneralRepositoryImpl>(local, remote);
   LogCapture logs;
 
@@ -203,7 +203,7 @@ TEST_F(FuneralRepositoryTest, LocalErrorsBecomeFailures) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.write.message().toStdString());
-    FuneralRepositoryImpl failing(std::make_shared<FailingLocal>(c.error), remote);
+    FuneralRepositoryImpl failing(std::make_shared<FuneralFailingLocal>(c.error), remote);
     EXPECT_EQ(await(failing.updateFuneral(entry("a", ""))).failure(), c.write);
     EXPECT_EQ(await(failing.addMultipleFunerals({entry("a", "")})).failure(), c.write);
     EXPECT_EQ(await(failing.addMultipleFuneralsWithStats({entry("a", "")}, false)).failure(), c.write);
@@ -269,7 +269,8 @@ TEST_F(FuneralRepositoryTest, WatchShowsTheLocalTableAndItsErrors) {
   EXPECT_TRUE(remote->calls.isEmpty());  // no fetch in the test environment
   sub.cancel();
 
-  FuneralRepositoryImpl failing(std::make_shared<FailingLocal>(error<AppError>("no such table: funerals")), remote);
+  FuneralRepositoryImpl failing(std::make_shared<FuneralFailingLocal>(error<AppError>("no such table: funerals")),
+                                remote);
   std::vector<Result<std::vector<Funeral>>> failures;
   auto failed = failing.watchFunerals("p1").listen([&](const auto &r) { failures.push_back(r); });
   ASSERT_EQ(failures.size(), 1u);

@@ -76,6 +76,13 @@ class FixedSupportAuth : public AuthNotifier {
 
 class SupportTickets : public test::BackendClientTest {
  protected:
+  // The back end's reset between cases leaves its private tables: another
+  // case's notices (ticket ids start again at 1) would count here or stand in
+  // for this case's.
+  void SetUp() override {
+    BackendClientTest::SetUp();
+    backend().sql(QStringLiteral("DELETE FROM private.support_notices"));
+  }
   struct Desk {
     Member member;
     std::unique_ptr<ProviderContainer> container;

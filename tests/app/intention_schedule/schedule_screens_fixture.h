@@ -121,10 +121,14 @@ struct ScheduleScreens : IntentionDatabase {
     return l ? l->text() : QStringLiteral("<none>");
   }
   // The window as the user sees it, once the dialogs' openings have ended.
-  void look(const QString &file) {
+  // The dialogs' opening transitions at their end.
+  void routesDone() {
     for (auto *route : window.findChildren<ModalRoute *>())
       processEventsUntil([&] { return route->progress() >= 1.0; }, 3000);
     settle();
+  }
+  void look(const QString &file) {
+    routesDone();
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(file);
     QDir().mkpath(QFileInfo(out).path());
     EXPECT_TRUE(window.grab().save(out)) << out.toStdString();

@@ -245,7 +245,7 @@ TEST_F(ScheduleScreensTest, TheFilterChipsAreReadableChosenOrNot) {
   auto *dialog = openManagement();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownRows().size() == 1; }));
-  settle();
+  routesDone();
   const QImage shot = dialog->grab().toImage();
   for (const char *name : {"massFilterAll", "massFilterSundays", "massFilterWeekdays"}) {
     auto *chip = dialog->findChild<QPushButton *>(QString::fromLatin1(name));

@@ -8,16 +8,10 @@
 #include "features/sacraments/marriages/domain/entities/marriage.h"
 #include "platform/json/json.h"
 #include "platform/sql/codec.h"
+#include "support/json_keys.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
-
-// The keys of a JSON object in their written order.
-inline QStringList keysOf(const Json &j) {
-  QStringList keys;
-  for (auto it = j.begin(); it != j.end(); ++it) keys << QString::fromStdString(it.key());
-  return keys;
-}
 
 inline Marriage fullMarriage(const QString &id, const QString &parishId, const QString &number) {
   Marriage m;

@@ -18,7 +18,6 @@
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "platform/state/tasks.h"
-#include "core/services/security/device_id_service.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
@@ -28,16 +27,12 @@
 #include "features/sacraments/marriages/domain/repositories/marriage_repository.h"
 #include "marriage_fixture.h"
 #include "platform/backend/client_fixture.h"
+#include "support/named_device.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
 
 namespace {
-
-class FixedDeviceId : public DeviceIdService {
- public:
-  QCoro::Task<QString> getDeviceId() override { co_return QStringLiteral("device-M"); }
-};
 
 // Patches and locks are not this test's subject: they are accepted and forgotten.
 class MarriageQuietChannel : public RecordPresenceChannel {
@@ -78,7 +73,8 @@ class MarriageRepositoryBackendTest : public BackendClientTest {
     local_ = std::make_shared<MarriageLocalDatasourceImpl>(real_->db);
     auto api = std::make_shared<SupabasePostgrestApi>(
         anna_.client.get(), []() -> QCoro::Task<QString> { co_return QStringLiteral("device-M"); }, 5000);
-    remote_ = std::make_shared<MarriageRemoteDatasourceImpl>(api, anna_.client.get(), std::make_shared<FixedDeviceId>());
+    auto device = std::make_shared<NamedDeviceId>(QStringLiteral("device-M"));
+    remote_ = std::make_shared<MarriageRemoteDatasourceImpl>(api, anna_.client.get(), device);
     repository_ = std::make_shared<MarriageRepositoryImpl>(local_, remote_);
   }
   void TearDown() override {
@@ -415,7 +411,8 @@ TEST_F(MarriageRepositoryBackendTest, AnEntrySavedInTheDialogReachesTheBackEndAn
   auto other = member("bartek", "p1");
   auto otherApi = std::make_shared<SupabasePostgrestApi>(
       other.client.get(), []() -> QCoro::Task<QString> { co_return QStringLiteral("device-B"); }, 5000);
-  MarriageRemoteDatasourceImpl otherRemote(otherApi, other.client.get(), std::make_shared<FixedDeviceId>());
+  MarriageRemoteDatasourceImpl otherRemote(otherApi, other.client.get(),
+                                           std::make_shared<NamedDeviceId>(QStringLiteral("device-M")));
   const auto seen = await(otherRemote.fetchMarriages("p1"));
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].wifeFirstName, "Zofia");

@@ -35,7 +35,7 @@ using Page = ParishionerIntentionsAndSacramentsPage;
 using test::await;
 using test::processEventsUntil;
 
-void shot(QWidget *w, const QString &name) {
+void portalShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("parishioner_portal"));
   QDir().mkpath(dir);
   w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
@@ -115,7 +115,7 @@ TEST_F(ParishionerRequestsPage, ARequestIsListedAndAnnouncedOnlyOnceTheBackEndSt
   open(QStringLiteral("pa"), QStringLiteral("pa"));
   EXPECT_EQ(heading(), QStringLiteral("Złożone wnioski (0)"));
   EXPECT_NE(window.findChild<QWidget *>(QStringLiteral("requestsEmpty")), nullptr);
-  shot(&window, QStringLiteral("sacraments_empty_desktop"));
+  portalShot(&window, QStringLiteral("sacraments_empty_desktop"));
 
   fileRequest(0, QStringLiteral("  Jan Kowalski  "));
   ASSERT_TRUE(processEventsUntil([&] { return !page->requests().empty(); }, 5000));
@@ -137,12 +137,12 @@ TEST_F(ParishionerRequestsPage, ARequestIsListedAndAnnouncedOnlyOnceTheBackEndSt
   for (const auto &r : page->requests()) EXPECT_EQ(r.status, QStringLiteral("Oczekuje na przygotowanie w kancelarii"));
   EXPECT_EQ(heading(), QStringLiteral("Złożone wnioski (2)"));
   processEventsUntil([&] { return !dialogOpen(); }, 3000);
-  shot(&window, QStringLiteral("sacraments_requests_desktop"));
+  portalShot(&window, QStringLiteral("sacraments_requests_desktop"));
   window.resize(420, 760);
   page->resize(window.size());
   QTest::qWait(100);  // the new width laid out before the picture
   EXPECT_LE(page->minimumSizeHint().width(), 420) << "the page fits a narrow window without scrolling sideways";
-  shot(&window, QStringLiteral("sacraments_requests_narrow"));
+  portalShot(&window, QStringLiteral("sacraments_requests_narrow"));
 }
 
 TEST_F(ParishionerRequestsPage, ARefusedOrEmptyRequestAddsNothingAndKeepsTheDialog) {
@@ -189,7 +189,7 @@ TEST_F(ParishionerRequestsPage, OnlyAStoredIntentionRequestGoesIntoTheHistory) {
   EXPECT_EQ(entry.intentionText, QStringLiteral("24 grudnia 2026, godz. 07:00: Za śp. Jana"));
   EXPECT_TRUE(entry.dateText.contains(QStringLiteral(" o "))) << entry.dateText.toStdString();
   waitFor(QStringLiteral("intentionEntry"));
-  shot(&window, QStringLiteral("sacraments_intentions_desktop"));
+  portalShot(&window, QStringLiteral("sacraments_intentions_desktop"));
 }
 
 // The default "Zamów Mszę": the parish's Mass times of the day, the request
@@ -241,7 +241,7 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   ASSERT_TRUE(processEventsUntil([&] { return list->loaded(); }, 5000));
   ASSERT_EQ(list->requests().size(), 1u);
   EXPECT_EQ(list->requests()[0].request.intentionText, QStringLiteral("O zdrowie dla Marii"));
-  shot(list, QStringLiteral("office_requests_narrow"));
+  portalShot(list, QStringLiteral("office_requests_narrow"));
   const auto answerButtons = [&] { return list->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("Request$"))); };
   QTest::mouseClick(waitFor<QToolButton>(QStringLiteral("acceptRequest")), Qt::LeftButton);
   ASSERT_EQ(answerButtons().size(), 3);

@@ -8,7 +8,7 @@ using namespace sarvel::platform::system;
 namespace st = sarvel::test;
 
 namespace {
-class FakeLocalAuth : public LocalAuthentication {
+class ScriptedErrorsLocalAuth : public LocalAuthentication {
  public:
   bool hardware = true;
   bool supported = true;
@@ -45,7 +45,7 @@ TEST(BiometricAuthService, PromptRulesByPlatformErrorCode) {
       {{"other"}, false, 1},
   };
   for (const auto &c : cases) {
-    auto fake = std::make_shared<FakeLocalAuth>();
+    auto fake = std::make_shared<ScriptedErrorsLocalAuth>();
     fake->failures = c.failures;
     BiometricAuthService service(fake);
     EXPECT_EQ(st::await(service.authenticate("Zaloguj")), c.expected) << c.failures.join(",").toStdString();
@@ -55,7 +55,7 @@ TEST(BiometricAuthService, PromptRulesByPlatformErrorCode) {
 
 TEST(BiometricAuthService, UnavailableDeviceAnswersFalseWithoutPrompt) {
   st::LogCapture log;
-  auto fake = std::make_shared<FakeLocalAuth>();
+  auto fake = std::make_shared<ScriptedErrorsLocalAuth>();
   fake->hardware = false;
   fake->supported = false;
   fake->kinds.clear();

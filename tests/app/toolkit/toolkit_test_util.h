@@ -9,10 +9,8 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/error/exceptions.h"
+#include "support/qstring_print.h"
 #include "support/test_support.h"
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace sarvel::test {
 
