@@ -62,7 +62,7 @@ QString renderWidget(QWidget *w, const QString &name) {
   const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
   QDir().mkpath(dir);
   const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-  w->grab().save(file);
+  saveWidgetRender(w, file);
   return file;
 }
 
