@@ -91,8 +91,9 @@ SarvelApp::SarvelApp(platform::state::ProviderContainer &container, QWidget *par
 
 SarvelApp::~SarvelApp() {
   ref_.unwatchAll();
-  // The router outlives this widget; take its view back so it is not deleted twice.
-  if (router_ && router_->view() && isAncestorOf(router_->view())) router_->view()->setParent(nullptr);
+  // The router outlives this widget; its view and pages go with the window. Handed back as a
+  // window of its own, every widget under it would be styled again only to be deleted.
+  if (router_ && router_->view() && isAncestorOf(router_->view())) delete router_->view();
 }
 
 void SarvelApp::scheduleApply() {

@@ -202,6 +202,8 @@ void Router::syncViews(NavigatorView *view, const std::vector<Page> &pages, int 
 }
 
 void Router::apply(const QString &location, const RouteMatchList &match, Mode mode, const QString &error) {
+  // The view went with its window: there is nothing left to show pages in.
+  if (!rootView_) return;
   const auto rootPages = [this] {
     std::vector<Page> pages;
     for (const RootEntry &e : root_) pages.push_back(e.page);

@@ -134,6 +134,10 @@ class WavSource : public AudioSource {
 // utterance ends at a short silence (a final result); the cycle ends after
 // the pause limit without speech, the listen limit, the end of a file or stop.
 class PocketSphinxRecognizer : public SpeechRecognizer {
+  static std::vector<SpeechLocale> englishOnly() {
+    return {{QStringLiteral("en-US"), QStringLiteral("English (United States)")}};
+  }
+
  public:
   ~PocketSphinxRecognizer() override {
     *alive_ = false;
@@ -158,7 +162,17 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
 
   std::vector<SpeechLocale> locales() override {
     if (!decoder_) return {};
-    return {{QStringLiteral("en-US"), QStringLiteral("English (United States)")}};
+    return englishOnly();
+  }
+  // Only the US English model is read: a form in another language need not
+  // load it (a few hundred milliseconds) to learn that it cannot be dictated.
+  std::optional<std::vector<SpeechLocale>> knownLocales() const override {
+    if (decoder_) return englishOnly();
+    const QByteArray hmm = QByteArray(kModelDir) + "/en-us";
+    const QByteArray dict = QByteArray(kModelDir) + "/cmudict-en-us.dict";
+    if (!QFile::exists(QString::fromUtf8(hmm)) || !QFile::exists(QString::fromUtf8(dict)))
+      return std::vector<SpeechLocale>{};
+    return englishOnly();
   }
 
   void listen(const SpeechListenOptions &options, ResultHandler onResult) override {

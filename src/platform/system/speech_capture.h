@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -46,6 +47,9 @@ class SpeechRecognizer {
   virtual bool initialize(ErrorHandler onError, StatusHandler onStatus) = 0;
   // Installed locales in the recogniser's order; may throw std::runtime_error.
   virtual std::vector<SpeechLocale> locales() = 0;
+  // The locales a successful initialize would offer, where the recogniser knows
+  // them without starting its engine (nullopt: only locales() after initialize tells).
+  virtual std::optional<std::vector<SpeechLocale>> knownLocales() const { return std::nullopt; }
   // Starts one cycle; throws std::runtime_error when the request fails.
   virtual void listen(const SpeechListenOptions &options, ResultHandler onResult) = 0;
   virtual bool isListening() const = 0;

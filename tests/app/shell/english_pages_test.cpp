@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/motion.h"
 #include "core/scan/batch_ocr_review_dialog.h"
 #include "core/scan/bulk_formula_dialog.h"
 #include "core/scan/inline_edit_record_dialog.h"
@@ -62,7 +63,7 @@ QString renderWidget(QWidget *w, const QString &name) {
   const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
   QDir().mkpath(dir);
   const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
-  w->grab().save(file);
+  saveWidgetRender(w, file);
   return file;
 }
 
@@ -71,7 +72,22 @@ const QStringList kOfficeRecords{QStringLiteral("Parafia św. Jana Chrzciciela w
                                  QStringLiteral("biuro@parafia.pl"), QStringLiteral("zł")};
 
 // Each language is a case of its own, so that the suite's shards share them out.
-class EnglishPagesIn : public ::testing::TestWithParam<const char *> {};
+// The screens are read and drawn as they stand once shown: with reduced motion
+// a dialog opens and closes at once instead of fading over 200 ms of frames,
+// each drawing the whole window again, and a render is never caught mid-fade.
+class EnglishPagesIn : public ::testing::TestWithParam<const char *> {
+ protected:
+  void SetUp() override { motion::setReduceMotion(true); }
+  void TearDown() override { motion::setReduceMotion(std::nullopt); }
+};
+
+// The same for a case of its own.
+struct ReducedMotion {
+  ReducedMotion() { motion::setReduceMotion(true); }
+  ~ReducedMotion() { motion::setReduceMotion(std::nullopt); }
+  ReducedMotion(const ReducedMotion &) = delete;
+  ReducedMotion &operator=(const ReducedMotion &) = delete;
+};
 INSTANTIATE_TEST_SUITE_P(Languages, EnglishPagesIn, ::testing::ValuesIn(kInterfaceLanguages),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
@@ -273,6 +289,7 @@ TEST_P(EnglishPagesIn, OperatorConsoleReadsInEachLanguage) {
 }
 
 TEST(EnglishPages, SignInPagesReadInEachLanguage) {
+  const ReducedMotion still;
   for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;
@@ -470,6 +487,7 @@ TEST_P(EnglishPagesIn, ScanReviewEditorsAndTasksReadInEachLanguage) {
 
 // The parishioner's portal, each page drawn whole with no trace of the one before.
 TEST(EnglishPages, ParishionerPortalReadsInEachLanguage) {
+  const ReducedMotion still;
   // The visited parish and the intentions parishioners wrote are theirs.
   const QStringList records = kOfficeRecords + QStringList{QStringLiteral("Parafia Narodzenia"),
                                                            QStringLiteral("modlitwę o zdrowie"), QStringLiteral("nawrócenia"),

@@ -80,7 +80,7 @@ TEST(LiquidPageTransitions, BothThemesInstallItAndPushedPagesUseIt) {
   // A look at the page a third of the way in (build/shell_renders).
   const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../shell_renders");
   QDir().mkpath(dir);
-  preview->window()->grab().save(dir + QStringLiteral("/page_transition_entering.png"));
+  saveWidgetRender(preview->window(), dir + QStringLiteral("/page_transition_entering.png"));
   time.advance(220);
   EXPECT_EQ(preview->y(), 0);
   EXPECT_EQ(preview->graphicsEffect(), nullptr);

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 #include <utility>
@@ -23,6 +22,7 @@
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "platform/router/router.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
@@ -170,8 +170,7 @@ class ShellHarness {
     QDir().mkpath(dir);
     const QString file = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     // Written whole, then renamed: copies of a case run side by side read no half-written file.
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && app_->grab().save(&out, "PNG")) out.commit();
+    saveWidgetRender(app_.get(), file);
     return file;
   }
 

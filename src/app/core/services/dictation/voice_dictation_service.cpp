@@ -70,11 +70,20 @@ bool VoiceDictationNative::ensureInitialised() {
 }
 
 bool VoiceDictationNative::hasModelFor(const QString &languageCode) {
-  if (!ensureInitialised()) return false;
   const QString code = languageCode.trimmed().isEmpty() ? QStringLiteral("pl") : languageCode.trimmed().toLower();
-  try {
-    for (const auto &l : recognizer_->locales())
+  const auto offers = [&code](const std::vector<platform::system::SpeechLocale> &locales) {
+    for (const auto &l : locales)
       if (l.localeId.toLower().startsWith(code.left(2))) return true;
+    return false;
+  };
+  // A language the engine has no model for is told without starting the engine.
+  if (!available_ && recognizer_) {
+    const auto known = recognizer_->knownLocales();
+    if (known && !offers(*known)) return false;
+  }
+  if (!ensureInitialised()) return false;
+  try {
+    return offers(recognizer_->locales());
   } catch (const std::exception &) {
   }
   return false;
