@@ -7,6 +7,7 @@
 
 #include "data/local/app_database.h"
 #include "platform/sql/table_info.h"
+#include "support/qstring_print.h"
 #include "support/real_database.h"
 
 namespace sarvel::test {
@@ -79,12 +80,6 @@ inline void seedEveryTable(RealDatabase &real, const QString &tag, bool withPari
   }
 }
 
-}  // namespace sarvel::test
-
-// Readable texts in the failures of these suites.
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-
-namespace sarvel::test {
 // Where these suites keep their pictures and sheets for a look: build/backup_renders.
 inline QString backupRenderPath(const QString &name) {
   const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../backup_renders");

@@ -11,9 +11,8 @@
 #include <ostream>
 
 #include "core/commands/command_history.h"
+#include "support/qstring_print.h"
 #include "support/test_support.h"
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace sarvel::test {
 

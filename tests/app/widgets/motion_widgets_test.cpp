@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QLineEdit>
@@ -256,6 +257,9 @@ class PullToRefreshTest : public MotionWidgetsTest {
     frame.resize(400, 300);
     frame.show();
     QApplication::processEvents();
+    // A shell started earlier in the process gives every scroll area kinetic
+    // drags (QScroller), which would take these drags before the frame sees them.
+    QScroller::ungrabGesture(scroll->viewport());
   }
   void wheel(int notches) {
     QWheelEvent e(QPointF(50, 50), scroll->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120 * notches),

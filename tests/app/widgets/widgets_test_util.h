@@ -12,9 +12,8 @@
 #include <ostream>
 
 #include "core/theme/app_theme.h"
+#include "support/qstring_print.h"
 #include "support/test_support.h"
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace sarvel::test {
 
