@@ -382,6 +382,12 @@ void Router::pushPage(QWidget *page, const QString &name, int durationMs) {
 
 void Router::pushDialog(QWidget *dialog, const QString &name) {
   if (!dialog) return;
+  // A sheet shown in the view once the view went with its window (a late reply)
+  // has nowhere to go.
+  if (!rootView_ && !qobject_cast<QDialog *>(dialog)) {
+    dialog->deleteLater();
+    return;
+  }
   const std::optional<RouteInfo> prev = topInfo();
   DialogEntry entry{RouteInfo{name, kDialogRouteType}, dialog, nullptr};
   addOverlayRoute(entry);

@@ -189,6 +189,25 @@ TEST(Router, GoKeepsParentsAndShellPushPopAndObservers) {
   EXPECT_EQ(router.rootDepth(), 1);
 }
 
+// The window that held the view may close first; late navigations and sheets then do nothing.
+TEST(Router, OutlivesItsViewWithoutShowingAnything) {
+  RouterConfig cfg;
+  cfg.routes = table();
+  cfg.initialLocation = "/splash";
+  Router router(cfg);
+  router.start();
+  auto *window = new QWidget;
+  router.view()->setParent(window);
+  delete window;
+  ASSERT_EQ(router.view(), nullptr);
+  router.go("/families");
+  QPointer<QWidget> sheet = new QWidget;
+  router.pushDialog(sheet);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(sheet.isNull());
+  EXPECT_FALSE(router.pop());
+}
+
 TEST(Router, RedirectRunsOnEveryNavigationAndRefreshWithLimit) {
   bool signedIn = false;
   int calls = 0;
