@@ -18,11 +18,21 @@ namespace {
 constexpr qint64 kSetupWaitMs = 3000;
 constexpr qint64 kFigureWaitMs = 2000;
 
-// The figure's load within the bound; its failure or time-out is ignored.
+// A figure's settled values as bare signals, so that the wait below is
+// compiled once for every figure rather than once a value type.
 template <typename T, typename P>
-QCoro::Task<> settleWithin(ProviderContainer *container, const P *provider) {
-  auto settled = platform::state::firstValue(platform::state::settledValues(*container, *provider));
-  auto bounded = platform::state::withTimeout(std::move(settled), kFigureWaitMs);
+platform::state::Stream<bool> settledSignal(ProviderContainer *container, const P *provider) {
+  auto values = platform::state::settledValues(*container, *provider);
+  using Signal = platform::state::Stream<bool>;
+  return Signal([values](Signal::DataFn onData, Signal::ErrorFn onError) {
+    return values.listen([onData](const T &) { onData(true); }, std::move(onError));
+  });
+}
+
+// The figure's load within the bound; its failure or time-out is ignored.
+QCoro::Task<> settleWithin(platform::state::Stream<bool> settled) {
+  auto first = platform::state::firstValue(std::move(settled));
+  auto bounded = platform::state::withTimeout(std::move(first), kFigureWaitMs);
   auto outcome = platform::state::attempt(std::move(bounded));
   co_await outcome;
 }
@@ -45,10 +55,11 @@ QCoro::Task<bool> dashboardWarmUp(ProviderContainer &c) {
   }
   if (!named) co_return true;
   // Started side by side, awaited one after the other: the bounds overlap.
-  auto intentions = settleWithin<std::vector<Intention>>(container, &upcomingIntentionsUiProvider);
-  auto monthIntentions = settleWithin<int>(container, &monthlyIntentionsCountProvider);
-  auto monthSacraments = settleWithin<int>(container, &monthlySacramentsCountProvider);
-  auto recent = settleWithin<QList<SacramentInfo>>(container, &recentSacramentsProvider(SacramentType::baptism));
+  auto intentions = settleWithin(settledSignal<std::vector<Intention>>(container, &upcomingIntentionsUiProvider));
+  auto monthIntentions = settleWithin(settledSignal<int>(container, &monthlyIntentionsCountProvider));
+  auto monthSacraments = settleWithin(settledSignal<int>(container, &monthlySacramentsCountProvider));
+  auto recent =
+      settleWithin(settledSignal<QList<SacramentInfo>>(container, &recentSacramentsProvider(SacramentType::baptism)));
   co_await intentions;
   co_await monthIntentions;
   co_await monthSacraments;

@@ -245,11 +245,13 @@ QCoro::Task<> SacramentLinkDialog::reload() {
   const QString f = member_.firstName;
   const QString l = member_.lastName;
   std::vector<std::vector<Card>> found(5);
-  // Each edit form reopens the link dialog's queries once it closes.
-  const auto editThen = [self, container](auto showEdit) {
+  // Each edit form reopens the link dialog's queries once it closes. The form
+  // is passed type-erased so that this wait is one coroutine for all five kinds.
+  using EditCall = std::function<QCoro::Task<std::optional<bool>>(QWidget *, platform::state::ProviderContainer &)>;
+  const auto editThen = [self, container](EditCall showEdit) {
     return [self, container, showEdit]() {
       platform::state::detach([](QPointer<SacramentLinkDialog> dialog, platform::state::ProviderContainer *c,
-                                 decltype(showEdit) edit) -> QCoro::Task<> {
+                                 EditCall edit) -> QCoro::Task<> {
         if (!dialog) co_return;
         auto editing = edit(dialog, *c);
         co_await editing;

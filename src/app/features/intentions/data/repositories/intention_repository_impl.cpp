@@ -35,6 +35,13 @@ QCoro::Task<QStringList> intentionsSend(std::shared_ptr<IntentionRemoteDatasourc
 
 registers::FailureOf intentionsFailure(QString prefix) { return registers::failingWith<DatabaseFailure>(prefix); }
 
+// The reads that answer a list share one wrapped call: the failure coroutine
+// is compiled once for them, not once a lambda.
+QCoro::Task<Result<IntentionList>> intentionRowsOrFailure(std::function<QCoro::Task<IntentionList>()> rows,
+                                                          QString prefix) {
+  return registers::resultOrFailure(std::move(rows), intentionsFailure(std::move(prefix)));
+}
+
 // The back end gets single writes and deletions in the background, as the
 // caller gave them. The mirror stays closed under the test runner and
 // writes no diagnostic lines: a failing event is dropped (the next one
@@ -125,8 +132,8 @@ void IntentionRepositoryImpl::stopRemoteStream() { IntentionKit::Feed::close(); 
 Json IntentionRepositoryImpl::intentionToPayload(const Intention &i) { return IntentionLocalDatasource::outboxPayload(i); }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getAllIntentions() {
-  return registers::resultOrFailure([core = core_] { return Core::parishRows(core, std::nullopt); },
-                                    intentionsFailure(QStringLiteral("Failed to get all intentions: ")));
+  return intentionRowsOrFailure([core = core_] { return Core::parishRows(core, std::nullopt); },
+                                QStringLiteral("Failed to get all intentions: "));
 }
 
 QCoro::Task<Result<std::optional<Intention>>> IntentionRepositoryImpl::getIntention(QString id) {
@@ -135,23 +142,22 @@ QCoro::Task<Result<std::optional<Intention>>> IntentionRepositoryImpl::getIntent
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsForDate(QDateTime date) {
-  return registers::resultOrFailure(
+  return intentionRowsOrFailure(
       [core = core_, date] {
         const auto day = std::make_pair(IntentionRegister::dayStart(date), IntentionRegister::dayEnd(date));
         return Core::parishRows(core, day);
       },
-      intentionsFailure(QStringLiteral("Failed to get intentions for date: ")));
+      QStringLiteral("Failed to get intentions for date: "));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getIntentionsInRange(QDateTime start, QDateTime end) {
-  return registers::resultOrFailure(
-      [core = core_, start, end] { return Core::parishRows(core, std::make_pair(start, end)); },
-      intentionsFailure(QStringLiteral("Failed to get intentions in range: ")));
+  return intentionRowsOrFailure([core = core_, start, end] { return Core::parishRows(core, std::make_pair(start, end)); },
+                                QStringLiteral("Failed to get intentions in range: "));
 }
 
 QCoro::Task<Result<IntentionList>> IntentionRepositoryImpl::getUpcomingIntentions(int limit) {
-  return registers::resultOrFailure([core = core_, limit] { return Core::upcoming(core, limit); },
-                                    intentionsFailure(QStringLiteral("Failed to get upcoming intentions: ")));
+  return intentionRowsOrFailure([core = core_, limit] { return Core::upcoming(core, limit); },
+                                QStringLiteral("Failed to get upcoming intentions: "));
 }
 
 // The month's rows of the current parish, its mirror opened first.
