@@ -304,19 +304,6 @@ struct FamilyCase : KitWrites {
   static Family changedAt(Family f, const QDateTime &t) { return f.copyWith({.updatedAt = t}); }
 };
 
-// A register's traits that count how many rows are mapped to records.
-template <typename Base>
-struct CountingRows : Base {
-  // Counted where the rows are mapped, which is the database worker.
-  static inline std::atomic<int> mapped = 0;
-  static inline std::atomic<int> mappedOnInterfaceThread = 0;
-  static typename Base::Entity fromRow(const typename Base::Table::Row &row) {
-    ++mapped;
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++mappedOnInterfaceThread;
-    return Base::fromRow(row);
-  }
-};
-
 // A record of any kind, as the shared rules vary it: made by the kind from
 // its id, parish and act number, then given notes, marked synchronised and
 // given a change time, in that order, where asked.
@@ -340,9 +327,10 @@ Rec changedAt(Rec r, const QDateTime &t) {
   return r;
 }
 
-// A second store of a kind, over the same database, whose traits count the
-// rows it maps to records; its records are told by their ids (a copy of the
-// record's id shares its text, so identity still shows).
+// A second store of a kind, over the same database, that counts the rows it
+// maps to records (counted where they are mapped, which is the database
+// worker); its records are told by their ids (a copy of the record's id
+// shares its text, so identity still shows).
 class CountingStore {
  public:
   virtual ~CountingStore() = default;
@@ -350,11 +338,17 @@ class CountingStore {
                                               std::function<void(const std::vector<QString> &ids)> onIds) const = 0;
   virtual std::vector<QString> searchWith(QString parishId, QString text, registers::RegisterSearchOver over) const = 0;
   virtual std::size_t searchAnswerSize(QString parishId, QString text, registers::RegisterSearchOver over) const = 0;
-  virtual int mapped() const = 0;
-  virtual int mappedOnInterfaceThread() const = 0;
+  int mapped() const { return count_->mapped.load(); }
+  int mappedOnInterfaceThread() const { return count_->onInterfaceThread.load(); }
   // Both counts, or the rows mapped only.
-  virtual void resetCounts() const = 0;
-  virtual void resetMapped() const = 0;
+  void resetCounts() const {
+    count_->mapped = 0;
+    count_->onInterfaceThread = 0;
+  }
+  void resetMapped() const { count_->mapped = 0; }
+
+ protected:
+  const std::shared_ptr<registers::MappedRowsCount> count_ = std::make_shared<registers::MappedRowsCount>();
 };
 
 // One register kind as every shared rule sees it: what it has of the shared
@@ -448,9 +442,9 @@ class KindOf final : public KindUnderTest {
 
   class Counting final : public CountingStore {
    public:
-    using Counted = CountingRows<Traits>;
-    explicit Counting(const LocalDatabase &local)
-        : store_(std::make_shared<registers::RegisterLocalStore<Counted>>(local.db)) {}
+    explicit Counting(const LocalDatabase &local) : store_(std::make_shared<Store>(local.db)) {
+      store_->countMappedRows(count_);
+    }
     static std::vector<QString> idsOf(const std::vector<Entity> &records) {
       std::vector<QString> ids;
       ids.reserve(records.size());
@@ -469,16 +463,9 @@ class KindOf final : public KindUnderTest {
     std::size_t searchAnswerSize(QString parishId, QString text, registers::RegisterSearchOver over) const override {
       return await(store_->searchAnswer(std::move(parishId), std::move(text), std::move(over))).records->size();
     }
-    int mapped() const override { return Counted::mapped.load(); }
-    int mappedOnInterfaceThread() const override { return Counted::mappedOnInterfaceThread.load(); }
-    void resetCounts() const override {
-      Counted::mapped = 0;
-      Counted::mappedOnInterfaceThread = 0;
-    }
-    void resetMapped() const override { Counted::mapped = 0; }
 
    private:
-    std::shared_ptr<registers::RegisterLocalStore<Counted>> store_;
+    std::shared_ptr<Store> store_;
   };
   std::unique_ptr<CountingStore> countingStore() const override { return std::make_unique<Counting>(local_); }
 
@@ -816,7 +803,7 @@ TEST_P(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
 
 TEST_P(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastDelivery) {
   // Written through the kind's store, watched and searched through a second
-  // one over the same database, whose traits count the rows it maps.
+  // one over the same database, which counts the rows it maps.
   const auto counting = kind().countingStore();
   std::vector<QString> ids;
   for (int i = 0; i < 40; ++i) {

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -43,6 +44,15 @@ struct ColumnsValue {
 // before it, so that a large answer is not freed on the interface thread; on
 // a closed database, where it is.
 void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database, std::shared_ptr<const void> held);
+
+// The rows a store's watches and searches mapped to records, and how many of
+// them on the interface thread: a seam for tests (RegisterLocalStore::
+// countMappedRows), so that they count without traits of their own per kind.
+struct MappedRowsCount {
+  std::atomic<int> mapped = 0;
+  std::atomic<int> onInterfaceThread = 0;
+  void add(int rows);
+};
 
 // The members are defined in register_local_store_impl.h and compiled once
 // per kind: the header that defines a kind's traits declares its store with
@@ -124,6 +134,10 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   QCoro::Task<std::pair<ImportOutcome, ImportOutcome>> importWith(
       std::vector<Entity> records, std::shared_ptr<const RegisterLocalStore<ChildTraits>> children,
       std::vector<typename ChildTraits::Entity> childRecords, ImportMode mode) const;
+
+  // From now on counts into `count` the rows this store's watches and
+  // searches map to records (none when null).
+  void countMappedRows(std::shared_ptr<MappedRowsCount> count) const;
 
  private:
   template <typename>

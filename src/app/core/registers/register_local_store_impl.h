@@ -41,31 +41,42 @@ struct RegisterLocalStore<Traits>::RecordMemo {
   std::mutex mutex;
   QHash<QString, Mapped> byId;
   quint64 readings = 0;
+  std::shared_ptr<MappedRowsCount> count;
 
   std::vector<Entity> entitiesOf(const std::vector<Row> &rows) {
     std::lock_guard lock(mutex);
     const quint64 reading = ++readings;
+    int mapped = 0;
     std::vector<Entity> out;
     out.reserve(rows.size());
     for (const auto &r : rows) {
       auto it = byId.find(r.id);
       if (it == byId.end()) {
         out.push_back(Traits::fromRow(r));
+        ++mapped;
         byId.insert(r.id, Mapped{r, out.back(), reading});
         continue;
       }
       if (!(it->row == r)) {
         it->row = r;
         it->entity = Traits::fromRow(r);
+        ++mapped;
       }
       it->seen = reading;
       out.push_back(it->entity);
     }
+    if (count) count->add(mapped);
     if (byId.size() > 2 * qsizetype(rows.size()) + kSlack)
       byId.removeIf([reading](const auto &entry) { return reading - entry.value().seen >= kUnseenReadings; });
     return out;
   }
 };
+
+template <typename Traits>
+void RegisterLocalStore<Traits>::countMappedRows(std::shared_ptr<MappedRowsCount> count) const {
+  std::lock_guard lock(memo_->mutex);
+  memo_->count = std::move(count);
+}
 
 template <typename Traits>
 auto RegisterLocalStore<Traits>::entitiesOf(const std::vector<Row> &rows) -> std::vector<Entity> {

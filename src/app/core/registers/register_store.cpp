@@ -1,7 +1,9 @@
 #include "core/registers/register_store.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <QUuid>
 
 #include "core/data/mixins/local_data_source_mixins.h"
@@ -1006,6 +1008,11 @@ QCoro::Task<> RegisterStore::queueAfterImport(std::size_t count, OutboxUpsertOf 
   } catch (...) {
     printLine(QStringLiteral("Błąd kolejkowania importu do outbox: ") + describeError(std::current_exception()));
   }
+}
+
+void MappedRowsCount::add(int rows) {
+  mapped += rows;
+  if (QThread::currentThread() == QCoreApplication::instance()->thread()) onInterfaceThread += rows;
 }
 
 void releaseOnWorker(const std::shared_ptr<data::local::AppDatabase> &database, std::shared_ptr<const void> held) {
