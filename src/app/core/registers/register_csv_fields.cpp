@@ -4,6 +4,9 @@
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_name_utils.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace sarvel::registers {
 
 QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &required) {
@@ -11,6 +14,13 @@ QSet<QString> optionalHeadersOf(const QStringList &headers, const QStringList &r
   for (const auto &h : headers)
     if (!required.contains(h)) optional.insert(h);
   return optional;
+}
+
+std::vector<std::size_t> csvPlaceOrder(const std::vector<int> &places) {
+  std::vector<std::size_t> order(places.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&places](std::size_t a, std::size_t b) { return places[a] < places[b]; });
+  return order;
 }
 
 std::optional<QDateTime> csvDateOrNone(const CsvRow &row, const QString &header) {

@@ -41,18 +41,24 @@ std::vector<const FieldInfo<E> *> fieldsNamed(const FieldTable<E> &table, const 
 }
 
 // The fields with a place in the kind's CSV file (csv_at=), in that order.
+// The positions of `places` in the order of their values, ties in their
+// order: compiled once rather than a sort per kind.
+std::vector<std::size_t> csvPlaceOrder(const std::vector<int> &places);
+
 template <typename E>
 std::vector<const FieldInfo<E> *> csvFieldsOf(const FieldTable<E> &table) {
-  std::vector<const FieldInfo<E> *> out;
+  std::vector<const FieldInfo<E> *> placed;
+  std::vector<int> places;
   for (const auto &f : table.fields)
     if (f.presentation.csvPlace > 0) {
       if (f.presentation.csvHeader.isEmpty())
         throw std::logic_error("no CSV header for the member " + std::string(f.name));
-      out.push_back(&f);
+      placed.push_back(&f);
+      places.push_back(f.presentation.csvPlace);
     }
-  std::stable_sort(out.begin(), out.end(), [](const FieldInfo<E> *a, const FieldInfo<E> *b) {
-    return a->presentation.csvPlace < b->presentation.csvPlace;
-  });
+  std::vector<const FieldInfo<E> *> out;
+  out.reserve(placed.size());
+  for (std::size_t i : csvPlaceOrder(places)) out.push_back(placed[i]);
   return out;
 }
 
