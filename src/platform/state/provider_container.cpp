@@ -67,10 +67,23 @@ void Ref::keepSubscription(ProviderSubscription subscription) const {
 
 // --- ElementBase -----------------------------------------------------------
 
-ElementBase::ElementBase(ProviderContainer &container, const ProviderBase &provider)
-    : container_(container), provider_(provider) {}
+// A listener added to an element; its typed function goes with it.
+struct ElementBase::Listener {
+  ListenerCall call;
+  explicit Listener(ListenerCall c) : call(c) {}
+  Listener(const Listener &) = delete;
+  Listener &operator=(const Listener &) = delete;
+  ~Listener() { call.destroy(call.fn); }
+};
 
-ElementBase::~ElementBase() = default;
+ElementBase::ElementBase(ProviderContainer &container, const ProviderBase &provider, const ValueOps &ops)
+    : container_(container), provider_(provider), ops_(ops), value_(ops.create()), previous_(ops.create()) {}
+
+// The value goes first, as a typed member of a subclass would.
+ElementBase::~ElementBase() {
+  ops_.destroy(value_);
+  ops_.destroy(previous_);
+}
 
 void ElementBase::ensureBuilt() {
   if (disposed_) throw std::logic_error("provider " + provider_.name() + " was disposed");
@@ -129,15 +142,13 @@ void ElementBase::setError(std::exception_ptr error) {
   else if (builtOnce_) notifyChanged();
 }
 
-int ElementBase::addErasedListener(ErasedListener listener, bool fireImmediately) {
+int ElementBase::addErasedListener(ListenerCall listener, bool fireImmediately) {
+  auto owned = std::make_shared<Listener>(listener);
   const int id = nextListenerId_++;
-  listeners_.emplace_back(id, std::move(listener));
+  listeners_.emplace_back(id, owned);
   addListenerCount(1);
-  if (fireImmediately && hasValue_) {
-    // Listeners are called through copies, as when firing.
-    ErasedListener once = listeners_.back().second;
-    once(true);
-  }
+  // Called through its own reference, as when firing: it may remove itself.
+  if (fireImmediately && hasValue_) owned->call.call(owned->call.fn, *this, true);
   return id;
 }
 
@@ -154,7 +165,7 @@ void ElementBase::fireListeners() {
   for (auto &[id, fn] : copy) {
     bool still = false;
     for (auto &l : listeners_) still = still || l.first == id;
-    if (still && hasValue_) fn(false);
+    if (still && hasValue_) fn->call.call(fn->call.fn, *this, false);
   }
 }
 
@@ -250,17 +261,74 @@ NotifierBase::~NotifierBase() = default;
 
 void NotifierBase::throwStateBeforeBuild() { throw std::logic_error("notifier state read before build"); }
 
-NotifierSlot::NotifierSlot(Factory factory) : factory_(std::move(factory)) {}
+NotifierSlot::NotifierSlot(const void *factory, Make make) : factory_(factory), make_(make) {}
 
 NotifierSlot::~NotifierSlot() {
   if (notifier_) notifier_->detach();
 }
 
 const std::shared_ptr<NotifierBase> &NotifierSlot::bind(ElementBase *element, const Ref &ref) {
-  if (!notifier_) notifier_ = factory_();
+  if (!notifier_) notifier_ = make_(factory_);
   notifier_->attach(element, ref);
   return notifier_;
 }
+
+// --- Element kinds ---------------------------------------------------------
+
+namespace detail {
+namespace {
+
+// Built by a function of the provider: its builder is `source`.
+class BuiltElement final : public ElementBase {
+ public:
+  BuiltElement(ProviderContainer &c, const ProviderBase &p, const ValueOps &ops, const void *source, BuildFn build)
+      : ElementBase(c, p, ops), source_(source), build_(build) {}
+
+ protected:
+  void performBuild(const Ref &ref) override { build_(*this, source_, ref); }
+
+ private:
+  const void *source_;
+  BuildFn build_;
+};
+
+// Built by the notifier in its slot.
+class NotifierElementImpl final : public ElementBase {
+ public:
+  NotifierElementImpl(ProviderContainer &c, const ProviderBase &p, const ValueOps &ops, const void *factory,
+                      NotifierSlot::Make make, NotifierBuildFn build)
+      : ElementBase(c, p, ops), slot_(factory, make), build_(build) {}
+  NotifierBase &object() {
+    ensureBuilt();
+    return slot_.object();
+  }
+
+ protected:
+  void performBuild(const Ref &ref) override { build_(*this, ref, slot_.bind(this, ref)); }
+
+ private:
+  NotifierSlot slot_;
+  NotifierBuildFn build_;
+};
+
+}  // namespace
+
+std::unique_ptr<ElementBase> makeBuiltElement(ProviderContainer &container, const ProviderBase &provider,
+                                              const ValueOps &ops, const void *source, BuildFn build) {
+  return std::make_unique<BuiltElement>(container, provider, ops, source, build);
+}
+
+std::unique_ptr<ElementBase> makeNotifierElement(ProviderContainer &container, const ProviderBase &provider,
+                                                 const ValueOps &ops, const void *factory, NotifierSlot::Make make,
+                                                 NotifierBuildFn build) {
+  return std::make_unique<NotifierElementImpl>(container, provider, ops, factory, make, build);
+}
+
+// Every element of a notifier provider (its own or an override's) is made
+// by makeNotifierElement.
+NotifierBase &notifierObject(ElementBase &element) { return static_cast<NotifierElementImpl &>(element).object(); }
+
+}  // namespace detail
 
 // --- Asynchronous loads ----------------------------------------------------
 
@@ -296,11 +364,11 @@ struct PendingLoad {
 }  // namespace
 
 void loadTask(ElementBase &element, const Ref &ref, const AsyncCalls &calls, const TaskLoadCalls &taskCalls,
-              MakeTask make, std::shared_ptr<NotifierBase> keep) {
+              MakeTask make, const void *source, std::shared_ptr<NotifierBase> keep) {
   calls.markLoading(element);
   auto load = std::make_shared<PendingLoad>(element, ref, calls, taskCalls, std::move(keep));
   try {
-    load->task = make(element, ref, load->keep.get());
+    load->task = make(source, ref, load->keep.get());
   } catch (...) {
     if (ref.mounted()) calls.storeError(element, std::current_exception());
     return;
@@ -308,7 +376,8 @@ void loadTask(ElementBase &element, const Ref &ref, const AsyncCalls &calls, con
   afterTask(TaskView{load->task, taskCalls.ready, taskCalls.suspend}, [load] { load->finish(); });
 }
 
-void loadStream(ElementBase &element, const Ref &ref, const AsyncCalls &calls, SubscribeStream subscribe) {
+void loadStream(ElementBase &element, const void *source, const Ref &ref, const AsyncCalls &calls,
+                SubscribeStream subscribe) {
   calls.markLoading(element);
   ElementBase *target = &element;
   const AsyncCalls *typed = &calls;
@@ -316,7 +385,7 @@ void loadStream(ElementBase &element, const Ref &ref, const AsyncCalls &calls, S
     if (ref.mounted()) typed->storeError(*target, std::move(error));
   };
   try {
-    auto subscription = std::make_shared<Subscription>(subscribe(element, ref, onError));
+    auto subscription = std::make_shared<Subscription>(subscribe(element, source, ref, onError));
     ref.onDispose([subscription] { subscription->cancel(); });
   } catch (...) {
     onError(std::current_exception());
@@ -397,10 +466,12 @@ ElementBase &ProviderContainer::builtElement(const ProviderBase &provider) {
 ProviderSubscription ProviderContainer::listenElement(const ProviderBase &provider,
                                                       std::function<void(ElementBase &)> onChange,
                                                       bool fireImmediately) {
+  using Fn = std::function<void(ElementBase &)>;
   ElementBase &element = builtElement(provider);
-  ElementBase *target = &element;
-  const int id = element.addErasedListener([target, onChange = std::move(onChange)](bool) { onChange(*target); },
-                                           fireImmediately);
+  const int id = element.addErasedListener(
+      {new Fn(std::move(onChange)), [](void *fn, ElementBase &e, bool) { (*static_cast<Fn *>(fn))(e); },
+       [](void *fn) { delete static_cast<Fn *>(fn); }},
+      fireImmediately);
   return listenerSubscription(provider, id);
 }
 

@@ -38,7 +38,7 @@ namespace sarvel::platform::state {
 class ProviderContainer;
 class ElementBase;
 template <typename T>
-class Element;
+struct Element;
 
 class ProviderBase {
  public:
@@ -116,12 +116,31 @@ class Ref {
   std::shared_ptr<BuildState> build_;
 };
 
+// How an element makes and frees its value's storage: a std::optional<T> on
+// the heap for the value and one for the previous value, made once per
+// element so that references handed out stay valid as they did in place.
+struct ValueOps {
+  void *(*create)();
+  void (*destroy)(void *box);
+};
+
+// A typed listener without its type: `call` hands the element's value (and
+// the previous one, unless `initial`) to `fn`; `destroy` frees `fn`.
+struct ListenerCall {
+  void *fn = nullptr;
+  void (*call)(void *fn, ElementBase &element, bool initial) = nullptr;
+  void (*destroy)(void *fn) = nullptr;
+};
+
 // Type-erased node of the dependency graph, with everything of a provider's
 // state that does not depend on the value type: the last error, whether the
-// value changed in a build, the listeners. Not used directly by features.
+// value changed in a build, the listeners, the value's storage. The element
+// kinds (built by a function, by a notifier) are the few non-template
+// subclasses in provider_container.cpp; the value type is seen only by the
+// plain functions of `Element<T>`. Not used directly by features.
 class ElementBase {
  public:
-  ElementBase(ProviderContainer &container, const ProviderBase &provider);
+  ElementBase(ProviderContainer &container, const ProviderBase &provider, const ValueOps &ops);
   virtual ~ElementBase();
   ElementBase(const ElementBase &) = delete;
   ElementBase &operator=(const ElementBase &) = delete;
@@ -136,6 +155,20 @@ class ElementBase {
   void setError(std::exception_ptr error);
   void removeListener(int id);
 
+  // The value's and the previous value's storage (std::optional<T>, as made
+  // by the ValueOps).
+  void *valueBox() const { return value_; }
+  void *previousBox() const { return previous_; }
+  // Brings the value up to date; throws the error of the last build, or
+  // when there is no value.
+  void ensureReadable();
+  // The typed value was just replaced; `changed` whether it differs from the last one.
+  void valueStored(bool changed);
+  // Takes a typed listener (its fn is freed with the element or the
+  // listener): called with true for the present value (fire immediately),
+  // with false after each change.
+  int addErasedListener(ListenerCall listener, bool fireImmediately);
+
  protected:
   // Runs the provider's build; the subclass stores the result.
   virtual void performBuild(const Ref &ref) = 0;
@@ -146,17 +179,8 @@ class ElementBase {
   const Ref &currentRef() const { return ref_; }
   void addListenerCount(int delta);
 
-  // For the typed element. Brings the value up to date; throws the error of
-  // the last build, or when there is no value.
-  void ensureReadable();
-  // The typed value was just replaced; `changed` whether it differs from the last one.
-  void valueStored(bool changed);
-  // A typed listener: called with true for the present value (fire
-  // immediately), with false after each change.
-  using ErasedListener = std::function<void(bool initial)>;
-  int addErasedListener(ErasedListener listener, bool fireImmediately);
-
  private:
+  struct Listener;
   friend class Ref;
   friend class ProviderContainer;
 
@@ -177,8 +201,11 @@ class ElementBase {
   std::vector<ElementBase *> dependents_;
   std::vector<std::function<void()>> disposers_;
   std::vector<ProviderSubscription> buildSubscriptions_;
-  std::vector<std::pair<int, ErasedListener>> listeners_;
+  std::vector<std::pair<int, std::shared_ptr<Listener>>> listeners_;
   std::exception_ptr error_;
+  const ValueOps &ops_;
+  void *value_;
+  void *previous_;
   Ref ref_;
   int listenerCount_ = 0;
   int nextListenerId_ = 1;
@@ -200,7 +227,7 @@ class ProviderContainer {
 
   template <typename P>
   typename P::Value read(const P &provider) {
-    return typedElement(provider).get();
+    return Element<typename P::Value>::get(elementFor(provider));
   }
   template <typename P>
   auto &notifier(const P &provider) {
@@ -227,8 +254,8 @@ class ProviderContainer {
   // Internal: the element of a provider, created when missing.
   ElementBase &elementFor(const ProviderBase &provider);
   template <typename P>
-  Element<typename P::Value> &typedElement(const P &provider) {
-    return static_cast<Element<typename P::Value> &>(elementFor(provider));
+  ElementBase &typedElement(const P &provider) {
+    return elementFor(provider);
   }
   void scheduleDisposeCheck(const ProviderBase &provider);
   // Internal: calls `onChange` with the built element after each change of
@@ -254,35 +281,37 @@ class ProviderContainer {
 };
 
 // ---------------------------------------------------------------------------
-// Typed element: holds the value of the last build.
+// The typed facade of an element holding a T: plain functions over the
+// type-erased element, instantiated per value type (no class, no vtable).
 
 template <typename T>
-class Element : public ElementBase {
- public:
+struct Element {
+  using Box = std::optional<T>;
   using ListenFn = std::function<void(const std::optional<T> &, const T &)>;
-  using ElementBase::ElementBase;
 
-  T get() {
-    ensureReadable();
-    return *value_;
+  static Box &box(ElementBase &element) { return *static_cast<Box *>(element.valueBox()); }
+  static T get(ElementBase &element) {
+    element.ensureReadable();
+    return *box(element);
   }
-  const std::optional<T> &peek() const { return value_; }
+  // The value, or null before the first.
+  static const T *peek(const ElementBase &element) {
+    const Box &value = *static_cast<const Box *>(element.valueBox());
+    return value ? &*value : nullptr;
+  }
 
   // Stores a new value; outside a build, tells dependents and listeners when it changed.
-  void setValue(T value) {
-    const bool changed = !value_.has_value() || !sameValue(*value_, value);
-    previous_ = std::move(value_);
-    value_ = std::move(value);
-    valueStored(changed);
+  static void setValue(ElementBase &element, T value) {
+    Box &now = box(element);
+    const bool changed = !now.has_value() || !sameValue(*now, value);
+    *static_cast<Box *>(element.previousBox()) = std::move(now);
+    now = std::move(value);
+    element.valueStored(changed);
   }
 
-  int addListener(ListenFn fn, bool fireImmediately = false) {
-    return addErasedListener(
-        [this, fn = std::move(fn)](bool initial) {
-          if (initial) fn(std::nullopt, *value_);
-          else fn(previous_, *value_);
-        },
-        fireImmediately);
+  static int addListener(ElementBase &element, ListenFn fn, bool fireImmediately = false) {
+    return element.addErasedListener({new ListenFn(std::move(fn)), &callListener, &destroyListener},
+                                     fireImmediately);
   }
 
  private:
@@ -293,35 +322,48 @@ class Element : public ElementBase {
       return false;
     }
   }
-  std::optional<T> value_;
-  std::optional<T> previous_;
+  static void *create() { return new Box(); }
+  static void destroy(void *b) { delete static_cast<Box *>(b); }
+  static void callListener(void *fn, ElementBase &element, bool initial) {
+    const auto &f = *static_cast<const ListenFn *>(fn);
+    if (initial) f(std::nullopt, *box(element));
+    else f(*static_cast<const Box *>(element.previousBox()), *box(element));
+  }
+  static void destroyListener(void *fn) { delete static_cast<ListenFn *>(fn); }
+
+ public:
+  static constexpr ValueOps ops{&create, &destroy};
 };
+
+namespace detail {
+
+// An element whose value a function of the provider (or of its override)
+// builds: `build` runs it against `source`, the provider's builder, which
+// outlives the element (the provider, or the override kept by the container).
+using BuildFn = void (*)(ElementBase &element, const void *source, const Ref &ref);
+std::unique_ptr<ElementBase> makeBuiltElement(ProviderContainer &container, const ProviderBase &provider,
+                                              const ValueOps &ops, const void *source, BuildFn build);
+
+}  // namespace detail
 
 // ---------------------------------------------------------------------------
 // Provider<T>: a value computed from other providers.
 
+// What a Provider<T>'s element does with its builder.
 template <typename T>
-class FunctionElement : public Element<T> {
- public:
+struct FunctionElement {
   using Builder = std::function<T(const Ref &)>;
-  FunctionElement(ProviderContainer &c, const ProviderBase &p, Builder build)
-      : Element<T>(c, p), build_(std::move(build)) {}
-
- protected:
-  void performBuild(const Ref &ref) override {
+  static void build(ElementBase &element, const void *source, const Ref &ref) {
     try {
-      this->setValue(build_(ref));
+      Element<T>::setValue(element, (*static_cast<const Builder *>(source))(ref));
     } catch (...) {
-      this->setError(std::current_exception());
+      element.setError(std::current_exception());
     }
   }
-
- private:
-  Builder build_;
 };
 
-// A provider built by a function; E is its element type, which names the
-// builder's signature.
+// A provider built by a function; E is its element kind, which names the
+// builder's signature and how a build uses it.
 template <typename V, typename E>
 class BuilderProvider : public ProviderOf<V> {
  public:
@@ -330,14 +372,14 @@ class BuilderProvider : public ProviderOf<V> {
       : ProviderOf<V>(std::move(name), autoDispose, &BuilderProvider::create), build_(std::move(build)) {}
   Override overrideWith(Builder build) const {
     return {this, [this, build](ProviderContainer &c) -> std::unique_ptr<ElementBase> {
-              return std::make_unique<E>(c, *this, build);
+              return detail::makeBuiltElement(c, *this, Element<V>::ops, &build, &E::build);
             }};
   }
 
  private:
   static std::unique_ptr<ElementBase> create(ProviderContainer &c, const ProviderBase &p) {
     const auto &self = static_cast<const BuilderProvider &>(p);
-    return std::make_unique<E>(c, self, self.build_);
+    return detail::makeBuiltElement(c, self, Element<V>::ops, &self.build_, &E::build);
   }
   Builder build_;
 };
@@ -375,13 +417,13 @@ class NotifierBase {
  protected:
   template <typename St>
   const St &stateAs() const {
-    auto *element = static_cast<Element<St> *>(element_);
-    if (!element || !element->peek()) throwStateBeforeBuild();
-    return *element->peek();
+    const St *state = element_ ? Element<St>::peek(*element_) : nullptr;
+    if (!state) throwStateBeforeBuild();
+    return *state;
   }
   template <typename St>
   void setStateAs(St value) {
-    if (element_) static_cast<Element<St> *>(element_)->setValue(std::move(value));
+    if (element_) Element<St>::setValue(*element_, std::move(value));
   }
 
  private:
@@ -401,10 +443,11 @@ class Notifier : public NotifierBase {
 
 // The notifier of one element: made on first build, bound to each build,
 // unbound when the element goes (a load may keep the notifier longer).
+// `make` calls the provider's factory (`factory`, which outlives the slot).
 class NotifierSlot {
  public:
-  using Factory = std::function<std::shared_ptr<NotifierBase>()>;
-  explicit NotifierSlot(Factory factory);
+  using Make = std::shared_ptr<NotifierBase> (*)(const void *factory);
+  NotifierSlot(const void *factory, Make make);
   ~NotifierSlot();
   NotifierSlot(const NotifierSlot &) = delete;
   NotifierSlot &operator=(const NotifierSlot &) = delete;
@@ -413,36 +456,37 @@ class NotifierSlot {
   NotifierBase &object() const { return *notifier_; }
 
  private:
-  Factory factory_;
+  const void *factory_;
+  Make make_;
   std::shared_ptr<NotifierBase> notifier_;
 };
 
-template <typename S>
-class NotifierElement : public Element<S> {
- public:
-  using Factory = NotifierSlot::Factory;
-  NotifierElement(ProviderContainer &c, const ProviderBase &p, Factory factory)
-      : Element<S>(c, p), slot_(std::move(factory)) {}
-  NotifierBase &notifierObject() {
-    this->ensureBuilt();
-    return slot_.object();
-  }
+namespace detail {
 
- protected:
-  void performBuild(const Ref &ref) override {
-    auto &notifier = static_cast<Notifier<S> &>(*slot_.bind(this, ref));
+// An element whose value a notifier builds: `build` runs the notifier bound
+// to this build (made by the slot on first build).
+using NotifierBuildFn = void (*)(ElementBase &element, const Ref &ref, const std::shared_ptr<NotifierBase> &notifier);
+std::unique_ptr<ElementBase> makeNotifierElement(ProviderContainer &container, const ProviderBase &provider,
+                                                 const ValueOps &ops, const void *factory, NotifierSlot::Make make,
+                                                 NotifierBuildFn build);
+// The notifier of a notifier element, built first.
+NotifierBase &notifierObject(ElementBase &element);
+
+}  // namespace detail
+
+// What a NotifierProvider's element does with its notifier.
+template <typename S>
+struct NotifierElement {
+  static void build(ElementBase &element, const Ref &, const std::shared_ptr<NotifierBase> &notifier) {
     try {
-      this->setValue(notifier.build());
+      Element<S>::setValue(element, static_cast<Notifier<S> &>(*notifier).build());
     } catch (...) {
-      this->setError(std::current_exception());
+      element.setError(std::current_exception());
     }
   }
-
- private:
-  NotifierSlot slot_;
 };
 
-// Provider of a notifier N whose elements are E.
+// Provider of a notifier N whose element kind is E.
 template <typename N, typename E>
 class NotifierProviderOf : public ProviderOf<typename N::State> {
  public:
@@ -453,17 +497,18 @@ class NotifierProviderOf : public ProviderOf<typename N::State> {
   Override overrideWith(Factory factory) const {
     return {this, [this, factory](ProviderContainer &c) { return make(c, factory); }};
   }
-  N &notifierOf(Element<typename N::State> &element) const {
-    return static_cast<N &>(static_cast<E &>(element).notifierObject());
-  }
+  N &notifierOf(ElementBase &element) const { return static_cast<N &>(detail::notifierObject(element)); }
 
  private:
   static std::unique_ptr<ElementBase> create(ProviderContainer &c, const ProviderBase &p) {
     const auto &self = static_cast<const NotifierProviderOf &>(p);
     return self.make(c, self.factory_);
   }
+  static std::shared_ptr<NotifierBase> makeNotifier(const void *factory) {
+    return (*static_cast<const Factory *>(factory))();
+  }
   std::unique_ptr<ElementBase> make(ProviderContainer &c, const Factory &f) const {
-    return std::make_unique<E>(c, *this, [f]() -> std::shared_ptr<NotifierBase> { return f(); });
+    return detail::makeNotifierElement(c, *this, Element<typename N::State>::ops, &f, &makeNotifier, &E::build);
   }
   Factory factory_;
 };
@@ -530,15 +575,13 @@ template <typename T>
 struct AsyncValueCalls {
   using Target = Element<AsyncValue<T>>;
   static void markLoading(ElementBase &element) {
-    auto &target = static_cast<Target &>(element);
-    const auto &prev = target.peek();
-    target.setValue(prev ? prev->asLoading() : AsyncValue<T>::loading());
+    const auto *prev = Target::peek(element);
+    Target::setValue(element, prev ? prev->asLoading() : AsyncValue<T>::loading());
   }
   static void storeError(ElementBase &element, std::exception_ptr error) {
-    auto &target = static_cast<Target &>(element);
-    const auto &last = target.peek();
+    const auto *last = Target::peek(element);
     auto next = AsyncValue<T>::error(std::move(error));
-    target.setValue(last ? next.withPrevious(*last) : next);
+    Target::setValue(element, last ? next.withPrevious(*last) : next);
   }
   static std::exception_ptr storeResult(ElementBase &element, void *task, bool current) {
     std::optional<T> value;
@@ -547,7 +590,7 @@ struct AsyncValueCalls {
     } catch (...) {
       return std::current_exception();
     }
-    if (current) static_cast<Target &>(element).setValue(AsyncValue<T>::data(std::move(*value)));
+    if (current) Target::setValue(element, AsyncValue<T>::data(std::move(*value)));
     return nullptr;
   }
   static constexpr AsyncCalls calls{&markLoading, &storeError};
@@ -555,21 +598,23 @@ struct AsyncValueCalls {
                                            &storeResult};
 };
 
-// Makes the task of one load (on the heap); `keep` is what the load keeps alive.
-using MakeTask = void *(*)(ElementBase &element, const Ref &ref, NotifierBase *keep);
+// Makes the task of one load (on the heap) from `source` (the provider's
+// builder); `keep` is what the load keeps alive.
+using MakeTask = void *(*)(const void *source, const Ref &ref, NotifierBase *keep);
 
 // Marks the value as loading, makes the task and stores its outcome while
 // this build is current (a failure to make it is its error). `keep` lives
 // until the task has finished.
 void loadTask(ElementBase &element, const Ref &ref, const AsyncCalls &calls, const TaskLoadCalls &taskCalls,
-              MakeTask make, std::shared_ptr<NotifierBase> keep = {});
+              MakeTask make, const void *source, std::shared_ptr<NotifierBase> keep = {});
 
 // Marks the value as loading and subscribes to the element's stream until
 // this build ends; `subscribe` stores each event's data while the build is
 // current and hands the stream the error sink it is given.
-using SubscribeStream = Subscription (*)(ElementBase &element, const Ref &ref,
+using SubscribeStream = Subscription (*)(ElementBase &element, const void *source, const Ref &ref,
                                          std::function<void(std::exception_ptr)> onError);
-void loadStream(ElementBase &element, const Ref &ref, const AsyncCalls &calls, SubscribeStream subscribe);
+void loadStream(ElementBase &element, const void *source, const Ref &ref, const AsyncCalls &calls,
+                SubscribeStream subscribe);
 
 // Where an asynchronous value stands, for those who wait for it to settle.
 enum class SettledState { pending, failed, data };
@@ -587,23 +632,19 @@ Subscription listenSettled(ProviderContainer &container, const ProviderBase &pro
 
 }  // namespace detail
 
+// What a FutureProvider's element does with its builder.
 template <typename T>
-class FutureElement : public Element<AsyncValue<T>> {
- public:
+struct FutureElement {
   using Builder = std::function<QCoro::Task<T>(Ref)>;
-  FutureElement(ProviderContainer &c, const ProviderBase &p, Builder build)
-      : Element<AsyncValue<T>>(c, p), build_(std::move(build)) {}
-
- protected:
-  void performBuild(const Ref &ref) override {
-    detail::loadTask(*this, ref, detail::AsyncValueCalls<T>::calls, detail::AsyncValueCalls<T>::taskCalls, &makeTask);
+  static void build(ElementBase &element, const void *source, const Ref &ref) {
+    detail::loadTask(element, ref, detail::AsyncValueCalls<T>::calls, detail::AsyncValueCalls<T>::taskCalls,
+                     &makeTask, source);
   }
 
  private:
-  static void *makeTask(ElementBase &element, const Ref &ref, NotifierBase *) {
-    return new QCoro::Task<T>(static_cast<FutureElement &>(element).build_(ref));
+  static void *makeTask(const void *source, const Ref &ref, NotifierBase *) {
+    return new QCoro::Task<T>((*static_cast<const Builder *>(source))(ref));
   }
-  Builder build_;
 };
 
 template <typename T>
@@ -612,29 +653,24 @@ class FutureProvider : public BuilderProvider<AsyncValue<T>, FutureElement<T>> {
   using BuilderProvider<AsyncValue<T>, FutureElement<T>>::BuilderProvider;
 };
 
+// What a StreamProvider's element does with its builder.
 template <typename T>
-class StreamElement : public Element<AsyncValue<T>> {
- public:
+struct StreamElement {
   using Builder = std::function<Stream<T>(const Ref &)>;
-  StreamElement(ProviderContainer &c, const ProviderBase &p, Builder build)
-      : Element<AsyncValue<T>>(c, p), build_(std::move(build)) {}
-
- protected:
-  void performBuild(const Ref &ref) override {
-    detail::loadStream(*this, ref, detail::AsyncValueCalls<T>::calls, &subscribe);
+  static void build(ElementBase &element, const void *source, const Ref &ref) {
+    detail::loadStream(element, source, ref, detail::AsyncValueCalls<T>::calls, &subscribe);
   }
 
  private:
-  static Subscription subscribe(ElementBase &element, const Ref &ref, std::function<void(std::exception_ptr)> onError) {
-    auto &self = static_cast<StreamElement &>(element);
-    Element<AsyncValue<T>> *target = &self;
-    return self.build_(ref).listen(
+  static Subscription subscribe(ElementBase &element, const void *source, const Ref &ref,
+                                std::function<void(std::exception_ptr)> onError) {
+    ElementBase *target = &element;
+    return (*static_cast<const Builder *>(source))(ref).listen(
         [target, ref](const T &value) {
-          if (ref.mounted()) target->setValue(AsyncValue<T>::data(value));
+          if (ref.mounted()) Element<AsyncValue<T>>::setValue(*target, AsyncValue<T>::data(value));
         },
         std::move(onError));
   }
-  Builder build_;
 };
 
 template <typename T>
@@ -655,30 +691,19 @@ class AsyncNotifier : public NotifierBase {
   void setData(S value) { this->setState(AsyncValue<S>::data(std::move(value))); }
 };
 
+// What an AsyncNotifierProvider's element does with its notifier.
 template <typename S>
-class AsyncNotifierElement : public Element<AsyncValue<S>> {
- public:
-  using Factory = NotifierSlot::Factory;
-  AsyncNotifierElement(ProviderContainer &c, const ProviderBase &p, Factory factory)
-      : Element<AsyncValue<S>>(c, p), slot_(std::move(factory)) {}
-  NotifierBase &notifierObject() {
-    this->ensureBuilt();
-    return slot_.object();
-  }
-
- protected:
-  void performBuild(const Ref &ref) override {
+struct AsyncNotifierElement {
+  static void build(ElementBase &element, const Ref &ref, const std::shared_ptr<NotifierBase> &notifier) {
     // The notifier stays alive until its load completes.
-    std::shared_ptr<NotifierBase> keep = slot_.bind(this, ref);
-    detail::loadTask(*this, ref, detail::AsyncValueCalls<S>::calls, detail::AsyncValueCalls<S>::taskCalls, &makeTask,
-                     std::move(keep));
+    detail::loadTask(element, ref, detail::AsyncValueCalls<S>::calls, detail::AsyncValueCalls<S>::taskCalls,
+                     &makeTask, nullptr, notifier);
   }
 
  private:
-  static void *makeTask(ElementBase &, const Ref &, NotifierBase *notifier) {
+  static void *makeTask(const void *, const Ref &, NotifierBase *notifier) {
     return new QCoro::Task<S>(static_cast<AsyncNotifier<S> *>(notifier)->build());
   }
-  NotifierSlot slot_;
 };
 
 template <typename N>
@@ -747,14 +772,13 @@ ProviderSubscription ProviderContainer::listen(
     const P &provider,
     std::function<void(const std::optional<typename P::Value> &, const typename P::Value &)> onChange,
     bool fireImmediately) {
-  auto &element = static_cast<Element<typename P::Value> &>(builtElement(provider));
-  const int id = element.addListener(std::move(onChange), fireImmediately);
+  const int id = Element<typename P::Value>::addListener(builtElement(provider), std::move(onChange), fireImmediately);
   return listenerSubscription(provider, id);
 }
 
 template <typename P>
 typename P::Value Ref::watch(const P &provider) const {
-  return static_cast<Element<typename P::Value> &>(watchElement(provider)).get();
+  return Element<typename P::Value>::get(watchElement(provider));
 }
 
 template <typename P>

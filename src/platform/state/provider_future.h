@@ -22,7 +22,7 @@ template <typename T>
 struct SettledCalls {
   using DataFn = typename Stream<T>::DataFn;
   static SettledState state(ElementBase &element, std::exception_ptr &error) {
-    const auto &now = static_cast<Element<AsyncValue<T>> &>(element).peek();
+    const auto *now = Element<AsyncValue<T>>::peek(element);
     if (!now || now->isLoading()) return SettledState::pending;
     if (now->hasError()) {
       error = now->errorPtr();
@@ -32,7 +32,7 @@ struct SettledCalls {
   }
   static std::function<void()> dataCall(ElementBase &element, const void *onData) {
     return [onData = *static_cast<const DataFn *>(onData),
-            value = *static_cast<Element<AsyncValue<T>> &>(element).peek()->valueOrNull()] { onData(value); };
+            value = *Element<AsyncValue<T>>::peek(element)->valueOrNull()] { onData(value); };
   }
   static constexpr SettledStateCalls calls{&state, &dataCall};
 };

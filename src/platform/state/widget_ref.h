@@ -18,12 +18,7 @@ class WidgetRef {
 
   template <typename P>
   typename P::Value watch(const P &provider) {
-    if (!subscriptions_.count(&provider)) {
-      subscriptions_.emplace(&provider,
-                             container_->listen(provider, [this](const auto &, const auto &) {
-                               if (onChange_) onChange_();
-                             }));
-    }
+    subscribe(provider);
     return container_->read(provider);
   }
   template <typename P>
@@ -47,6 +42,17 @@ class WidgetRef {
   ProviderContainer &container() const { return *container_; }
 
  private:
+  // The refresh on change needs no value: one listener shape for every provider.
+  void subscribe(const ProviderBase &provider) {
+    if (subscriptions_.count(&provider)) return;
+    subscriptions_.emplace(&provider, container_->listenElement(
+                                          provider,
+                                          [this](ElementBase &) {
+                                            if (onChange_) onChange_();
+                                          },
+                                          false));
+  }
+
   ProviderContainer *container_;
   std::function<void()> onChange_;
   std::unordered_map<const ProviderBase *, ProviderSubscription> subscriptions_;
