@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QTimer>
 #include <QUuid>
 #include <map>
