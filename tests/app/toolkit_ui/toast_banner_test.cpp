@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/widgets/elided_label.h"
