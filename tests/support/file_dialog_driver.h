@@ -11,7 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "support/test_support.h"
 
@@ -54,7 +54,7 @@ inline AnsweredFileDialog answerFileDialog(const QString &path, int timeoutMs = 
     dialog->grab().save(png);
   }
   if (path.isEmpty()) {
-    QTest::keyClick(name, Qt::Key_Escape);
+    TestInput::keyClick(name, Qt::Key_Escape);
   } else {
     // As a window manager does for a new modal window.
     QApplication::setActiveWindow(dialog);
@@ -62,10 +62,10 @@ inline AnsweredFileDialog answerFileDialog(const QString &path, int timeoutMs = 
     name->selectAll();
     // Key by key, letters outside ASCII as the text a keyboard layout gives.
     for (const QChar c : path) {
-      if (c.unicode() < 128) QTest::keyClick(name, char(c.unicode()));
-      else QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      if (c.unicode() < 128) TestInput::keyClick(name, char(c.unicode()));
+      else TestInput::keyClickText(name, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    QTest::keyClick(name, Qt::Key_Return);
+    TestInput::keyClick(name, Qt::Key_Return);
   }
   out.closed = processEventsUntil([&] { return !dialog || !dialog->isVisible(); }, timeoutMs);
   return out;

@@ -2,6 +2,27 @@
 
 namespace sarvel::test {
 
+TempDir::TempDir() : dir_(QDir::tempPath() + QStringLiteral("/sarvel-test-XXXXXX")) {}
+TempDir::~TempDir() = default;
+QString TempDir::path() const { return dir_.path(); }
+QString TempDir::file(const QString &name) const { return dir_.filePath(name); }
+bool TempDir::isValid() const { return dir_.isValid(); }
+
+VirtualTime::VirtualTime() { platform::system::setTimeSource(&source_); }
+VirtualTime::~VirtualTime() { platform::system::setTimeSource(nullptr); }
+void VirtualTime::advance(qint64 ms) { source_.advance(ms); }
+
+LogCapture::LogCapture() {
+  platform::system::setLogSink([this](const QString &line) { lines_.append(line); });
+}
+LogCapture::~LogCapture() { platform::system::setLogSink({}); }
+bool LogCapture::contains(const QString &fragment) const {
+  for (const auto &l : lines_)
+    if (l.contains(fragment)) return true;
+  return false;
+}
+void LogCapture::clear() { lines_.clear(); }
+
 bool processEventsUntil(Condition done, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();

@@ -25,12 +25,15 @@
 
 namespace sarvel::test {
 
+// The members of these helpers are defined in test_support.cpp, compiled once,
+// not in every test unit that uses them.
 class TempDir {
  public:
-  TempDir() : dir_(QDir::tempPath() + QStringLiteral("/sarvel-test-XXXXXX")) {}
-  QString path() const { return dir_.path(); }
-  QString file(const QString &name) const { return dir_.filePath(name); }
-  bool isValid() const { return dir_.isValid(); }
+  TempDir();
+  ~TempDir();
+  QString path() const;
+  QString file(const QString &name) const;
+  bool isValid() const;
 
  private:
   QTemporaryDir dir_;
@@ -39,9 +42,9 @@ class TempDir {
 // Installs virtual time for its lifetime.
 class VirtualTime {
  public:
-  VirtualTime() { platform::system::setTimeSource(&source_); }
-  ~VirtualTime() { platform::system::setTimeSource(nullptr); }
-  void advance(qint64 ms) { source_.advance(ms); }
+  VirtualTime();
+  ~VirtualTime();
+  void advance(qint64 ms);
   platform::system::VirtualTimeSource &source() { return source_; }
 
  private:
@@ -51,17 +54,11 @@ class VirtualTime {
 // Collects diagnostic lines for its lifetime.
 class LogCapture {
  public:
-  LogCapture() {
-    platform::system::setLogSink([this](const QString &line) { lines_.append(line); });
-  }
-  ~LogCapture() { platform::system::setLogSink({}); }
+  LogCapture();
+  ~LogCapture();
   const QStringList &lines() const { return lines_; }
-  bool contains(const QString &fragment) const {
-    for (const auto &l : lines_)
-      if (l.contains(fragment)) return true;
-    return false;
-  }
-  void clear() { lines_.clear(); }
+  bool contains(const QString &fragment) const;
+  void clear();
 
  private:
   QStringList lines_;

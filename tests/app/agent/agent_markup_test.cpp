@@ -10,7 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "features/agent/presentation/agent_markup.h"
 #include "features/agent/presentation/agent_markup_view.h"
@@ -138,15 +138,15 @@ TEST(AgentMarkupViewTest, SelectsAcrossBlocksAndCopies) {
   // Not selectable until asked: a press selects nothing.
   const QPoint heading(2, 4);
   const QPoint lastLine(view.width() - 2, view.height() - 2);
-  QTest::mousePress(&view, Qt::LeftButton, {}, heading);
-  QTest::mouseMove(&view, lastLine);
-  QTest::mouseRelease(&view, Qt::LeftButton, {}, lastLine);
+  TestInput::mousePress(&view, Qt::LeftButton, {}, heading);
+  TestInput::mouseMove(&view, lastLine);
+  TestInput::mouseRelease(&view, Qt::LeftButton, {}, lastLine);
   EXPECT_TRUE(view.selectedText().isEmpty());
 
   view.setSelectable(true);
-  QTest::mousePress(&view, Qt::LeftButton, {}, heading);
-  QTest::mouseMove(&view, lastLine);
-  QTest::mouseRelease(&view, Qt::LeftButton, {}, lastLine);
+  TestInput::mousePress(&view, Qt::LeftButton, {}, heading);
+  TestInput::mouseMove(&view, lastLine);
+  TestInput::mouseRelease(&view, Qt::LeftButton, {}, lastLine);
   const QString all = QStringLiteral(
       "Terminy\nKanon 945\nLp.\tTermin\tIntencja\n1\t14.01.2027\tZa śp. Jana Kowalskiego\n2\t15.01.2027\tO zdrowie\n"
       "1. Pierwsza ważna sprawa\n2. Druga\n• punkt");
@@ -155,18 +155,18 @@ TEST(AgentMarkupViewTest, SelectsAcrossBlocksAndCopies) {
 
   QApplication::clipboard()->clear();
   view.setFocus();
-  QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+  TestInput::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), all);
 
   // A part of one line: from the start of the heading to within it.
   const QRect firstCell = view.parts(QStringLiteral("agentTableCell")).at(3);
-  QTest::mousePress(&view, Qt::LeftButton, {}, firstCell.topLeft() + QPoint(0, 2));
-  QTest::mouseMove(&view, firstCell.topRight() + QPoint(0, 2));
-  QTest::mouseRelease(&view, Qt::LeftButton, {}, firstCell.topRight() + QPoint(0, 2));
+  TestInput::mousePress(&view, Qt::LeftButton, {}, firstCell.topLeft() + QPoint(0, 2));
+  TestInput::mouseMove(&view, firstCell.topRight() + QPoint(0, 2));
+  TestInput::mouseRelease(&view, Qt::LeftButton, {}, firstCell.topRight() + QPoint(0, 2));
   EXPECT_EQ(view.selectedText(), QStringLiteral("1"));
 
   // Select all takes everything again; another widget taking the focus ends it.
-  QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+  TestInput::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(view.selectedText(), all);
   QWidget other;
   other.setFocusPolicy(Qt::StrongFocus);
@@ -214,8 +214,8 @@ TEST(AgentMarkupViewTest, AnAnswerWithoutTextSelectsNothing) {
   view.setSelectable(true);
   view.resize(200, view.heightForWidth(200));
   EXPECT_EQ(view.height(), 2 + 4 + 2);
-  QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(5, 2));
-  QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+  TestInput::mouseDClick(&view, Qt::LeftButton, {}, QPoint(5, 2));
+  TestInput::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
   EXPECT_TRUE(view.selectedText().isEmpty());
   EXPECT_TRUE(view.plainText().isEmpty());
 }

@@ -14,7 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QToolButton>
 #include <QWheelEvent>
 #include <map>
@@ -163,23 +163,23 @@ TEST_F(AnalyticsScreens, TheFiguresOfEveryTabComeFromTheParish) {
       {"analyticsTab_intentions", "analyticsIntentionsTab"}, {"analyticsTab_offerings", "analyticsOfferingsTab"},
       {"analyticsTab_campaigns", "analyticsCampaignsTab"},   {"analyticsTab_multiYear", "analyticsMultiYearTab"}};
   for (const auto &[chip, view] : tabs) {
-    QTest::mouseClick(find<QPushButton>(chip), Qt::LeftButton);
+    TestInput::mouseClick(find<QPushButton>(chip), Qt::LeftButton);
     ASSERT_NE(find(view), nullptr) << view;
     processEventsUntil([] { return false; }, 400);  // the entrance
     analyticsShot(find(view), QStringLiteral("analytics_") + QString::fromLatin1(view));
   }
-  QTest::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
   bool baptismSubtitle = false;
   for (auto *c : find("analyticsSacramentsTab")->findChildren<AnalyticsChartContainer *>())
     baptismSubtitle |= c->subtitle() == QStringLiteral("Suma: 3 chrztów w %1 roku (2 chłopców, 1 dziewczynek)").arg(year);
   EXPECT_TRUE(baptismSubtitle) << "Anna is a girl, Jan and Kuba boys";
 
-  QTest::mouseClick(find<QPushButton>("analyticsTab_families"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsTab_families"), Qt::LeftButton);
   bool household = false;
   for (auto *c : find("analyticsFamiliesTab")->findChildren<AnalyticsChartContainer *>())
     household |= c->subtitle() == "Średnia: 2.00 osoby na rodzinę";
   EXPECT_TRUE(household);
-  QTest::mouseClick(find<QPushButton>("analyticsTab_intentions"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsTab_intentions"), Qt::LeftButton);
   EXPECT_NE(find("noPriestsText"), nullptr) << "no intention: no priest data";
 }
 
@@ -197,25 +197,25 @@ TEST_F(AnalyticsScreens, FiltersComparisonYearsAndTheNarrowLayout) {
   ASSERT_GE(yearBox->count(), 2);
   EXPECT_TRUE(yearBox->itemText(0).contains("Bieżący"));
 
-  QTest::mouseClick(find<QPushButton>("analyticsInsightsToggle"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsInsightsToggle"), Qt::LeftButton);
   EXPECT_FALSE(filter().showAiInsights);
   waitForData();
   EXPECT_EQ(window.findChild<QWidget *>("analyticsInsightsBanner"), nullptr);
 
-  QTest::mouseClick(find<QPushButton>("analyticsCompare"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsCompare"), Qt::LeftButton);
   auto *chip = find<QPushButton>(QStringLiteral("dialogYearChip_%1").arg(year));
   ASSERT_NE(chip, nullptr);
   EXPECT_TRUE(chip->property("selected").toBool());
-  QTest::mouseClick(find<QPushButton>(QStringLiteral("dialogYearChip_%1").arg(year - 1)), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>(QStringLiteral("dialogYearChip_%1").arg(year - 1)), Qt::LeftButton);
   EXPECT_EQ(filter().comparisonYears, (std::vector<int>{year}));
-  QTest::mouseClick(chip, Qt::LeftButton);
+  TestInput::mouseClick(chip, Qt::LeftButton);
   EXPECT_EQ(filter().comparisonYears, (std::vector<int>{year})) << "the last year stays chosen";
   EXPECT_TRUE(chip->property("selected").toBool());
   EXPECT_FALSE(find<QPushButton>(QStringLiteral("dialogYearChip_%1").arg(year - 1))->property("selected").toBool());
-  QTest::mouseClick(find<QPushButton>("dialogApply"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("dialogApply"), Qt::LeftButton);
   waitForData();
 
-  QTest::mouseClick(find<QPushButton>("analyticsTab_multiYear"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsTab_multiYear"), Qt::LeftButton);
   auto *table = find<QTableWidget>("multiYearTable");
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->columnCount(), 2);
@@ -227,7 +227,7 @@ TEST_F(AnalyticsScreens, FiltersComparisonYearsAndTheNarrowLayout) {
   window.resize(700, 900);
   for (auto *page : window.findChildren<AnalyticsDashboardPage *>()) page->resize(700, 900);
   processEventsUntil([] { return false; }, 300);
-  QTest::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
   bool narrow = false;
   for (auto *c : find("analyticsSacramentsTab")->findChildren<AnalyticsChartContainer *>())
     narrow |= c->subtitle() == QStringLiteral("Suma: 0 chrztów w %1 roku").arg(year);
@@ -238,7 +238,7 @@ TEST_F(AnalyticsScreens, FiltersComparisonYearsAndTheNarrowLayout) {
 
 TEST_F(AnalyticsScreens, ExportDialogCopiesTheSummaryAndANewBaptismRecomputes) {
   openPage();
-  QTest::mouseClick(find<QPushButton>("analyticsExport"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsExport"), Qt::LeftButton);
   auto *dialog = find<AnalyticsExportDialog>("analyticsExportDialog");
   ASSERT_NE(dialog, nullptr);
   ASSERT_NE(find("exportSummary"), nullptr);
@@ -247,7 +247,7 @@ TEST_F(AnalyticsScreens, ExportDialogCopiesTheSummaryAndANewBaptismRecomputes) {
       QStringLiteral("# Podsumowanie statystyczne i duszpasterskie — rok %1\n**Parafia:** Parafia św. Jana  \n").arg(year)));
   EXPECT_EQ(dialog->message(), QStringLiteral("Skopiowano podsumowanie do schowka."));
   analyticsShot(dialog, "analytics_export_dialog");
-  QTest::mouseClick(find<QPushButton>("exportDialogClose"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("exportDialogClose"), Qt::LeftButton);
 
   parish.baptism(at(year, 1, 25), "Ewa");
   EXPECT_TRUE(processEventsUntil([&] { return figureOf("statCard_0") == "4"; }, 8000)) << "a new baptism recomputes";
@@ -293,7 +293,7 @@ TEST_F(AnalyticsScreens, StripsEnterOnceAndTheTabViewAtEveryChangeOfTab) {
   ASSERT_NE(second->graphicsEffect(), nullptr);
   settle();
   EXPECT_TRUE(processEventsUntil([&] { return !first->graphicsEffect() && !second->graphicsEffect(); }, 3000));
-  QTest::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
   // The change of tab computes the figures again; the same figures leave the entering view on screen.
   waitForData();
   QWidget *view = find("analyticsSacramentsTab");
@@ -305,7 +305,7 @@ TEST_F(AnalyticsScreens, StripsEnterOnceAndTheTabViewAtEveryChangeOfTab) {
   EXPECT_TRUE(processEventsUntil([&] { return !view->graphicsEffect(); }, 3000));
 
   motion::setReduceMotion(true);
-  QTest::mouseClick(find<QPushButton>("analyticsTab_families"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>("analyticsTab_families"), Qt::LeftButton);
   QWidget *still = find("analyticsFamiliesTab");
   ASSERT_NE(still, nullptr);
   EXPECT_EQ(still->graphicsEffect(), nullptr) << "nothing moves under reduced motion";
@@ -358,7 +358,7 @@ TEST_F(AnalyticsScreens, EveryTabDrawsItsChartsInAWindowCaptureAtBothWidths) {
     const char *const tabs[] = {"overview", "sacraments", "families", "intentions", "offerings", "campaigns", "multiYear"};
     for (const char *tab : tabs) {
       SCOPED_TRACE(std::string(tab) + " at " + std::to_string(width));
-      QTest::mouseClick(find<QPushButton>(QStringLiteral("analyticsTab_") + tab), Qt::LeftButton);
+      TestInput::mouseClick(find<QPushButton>(QStringLiteral("analyticsTab_") + tab), Qt::LeftButton);
       processEventsUntil([] { return false; }, 450);  // the entrance and the charts' own animation
       QWidget *content = window.findChild<QWidget *>("analyticsContent");
       ASSERT_NE(content, nullptr);

@@ -11,7 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QToolButton>
 
 #include "core/presentation/widgets/app_dialog.h"
@@ -140,28 +140,28 @@ TEST_F(AuditScreens, PagesFiltersAndShowsIds) {
   EXPECT_FALSE(window.findChild<QPushButton *>("auditResetFilters")->isVisible());
   shot(page, "audit_logs_desktop");
 
-  QTest::mouseClick(next, Qt::LeftButton);
+  TestInput::mouseClick(next, Qt::LeftButton);
   ASSERT_TRUE(tableShows(10));
   EXPECT_EQ(window.findChild<QLabel *>("auditRange")->text(), QStringLiteral("Wyświetlanie wpisów 51 - 100"));
   EXPECT_FALSE(next->isEnabled());
   EXPECT_TRUE(previous->isEnabled());
 
   auto *search = window.findChild<QLineEdit *>("auditSearch");
-  QTest::keyClicks(search, "rec-1");
-  QTest::keyClick(search, Qt::Key_Return);
+  TestInput::keyClicks(search, "rec-1");
+  TestInput::keyClick(search, Qt::Key_Return);
   ASSERT_TRUE(tableShows(11)) << "rec-1 and rec-10..rec-19, back on the first page";
   EXPECT_EQ(container->read(auditPageOffsetProvider), 0);
   EXPECT_TRUE(window.findChild<QPushButton *>("auditResetFilters")->isVisible());
   // A narrow window holds the whole page: nothing asks for more width than it has.
   page->resize(420, 860);
-  QTest::qWait(20);
+  TestInput::qWait(20);
   EXPECT_LE(page->minimumSizeHint().width(), 420);
   EXPECT_TRUE(window.findChild<QPushButton *>("auditExport")->text().isEmpty()) << "icons only, the tooltip names it";
   shot(page, "audit_logs_narrow");
   page->resize(1100, 860);
-  QTest::qWait(20);
+  TestInput::qWait(20);
   EXPECT_EQ(window.findChild<QPushButton *>("auditExport")->text(), QStringLiteral("Eksportuj do CSV"));
-  QTest::mouseClick(window.findChild<QPushButton *>("auditResetFilters"), Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<QPushButton *>("auditResetFilters"), Qt::LeftButton);
   ASSERT_TRUE(tableShows(50));
   EXPECT_TRUE(search->text().isEmpty());
 }
@@ -174,7 +174,7 @@ TEST_F(AuditScreens, DiffMarksChangedKeysAndExportWritesTheNewestMatches) {
   page->resize(window.size());
   page->show();
   ASSERT_TRUE(tableShows(2));
-  QTest::mouseClick(window.findChild<QToolButton *>("auditDiff_1"), Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<QToolButton *>("auditDiff_1"), Qt::LeftButton);
   auto *dialog = waitFor<AppDialog>("auditDiffDialog");
   ASSERT_TRUE(dialog);
   const auto changed = dialog->findChildren<QWidget *>("diffRowChanged");
@@ -186,10 +186,10 @@ TEST_F(AuditScreens, DiffMarksChangedKeysAndExportWritesTheNewestMatches) {
     for (auto *l : row->findChildren<QLabel *>()) dashForMissing = dashForMissing || l->text() == QStringLiteral("—");
   EXPECT_TRUE(dashForMissing);
   shot(dialog, "audit_diff");
-  QTest::mouseClick(dialog->findChild<QPushButton *>("diffClose"), Qt::LeftButton);
+  TestInput::mouseClick(dialog->findChild<QPushButton *>("diffClose"), Qt::LeftButton);
   processEventsUntil([&] { return !window.findChild<AppDialog *>("auditDiffDialog"); }, 3000);
 
-  QTest::mouseClick(window.findChild<QToolButton *>("auditDiff_0"), Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<QToolButton *>("auditDiff_0"), Qt::LeftButton);
   auto *raw = waitFor<QLabel>("diffRaw");
   ASSERT_TRUE(raw);
   EXPECT_EQ(raw->text(), QStringLiteral("Stare wartości: [1,2]\n\nNowe wartości: -"));
@@ -212,7 +212,7 @@ TEST_F(AuditScreens, HistoryDialogRollsBackAfterConfirmation) {
   page->resize(window.size());
   page->show();
   ASSERT_TRUE(tableShows(2));
-  QTest::mouseClick(window.findChild<QToolButton *>("auditHistory_0"), Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<QToolButton *>("auditHistory_0"), Qt::LeftButton);
   auto *timeline = waitFor<QListWidget>("historyTimeline");
   ASSERT_TRUE(timeline);
   ASSERT_TRUE(processEventsUntil([&] { return timeline->count() == 2; }, 3000));
@@ -220,11 +220,11 @@ TEST_F(AuditScreens, HistoryDialogRollsBackAfterConfirmation) {
   EXPECT_TRUE(timeline->item(1)->text().startsWith(QStringLiteral("Wersja #1\n")));
   shot(window.findChild<QWidget *>("recordHistoryDialog"), "record_history");
 
-  QTest::mouseClick(waitFor<QPushButton>("historyRestore"), Qt::LeftButton);
+  TestInput::mouseClick(waitFor<QPushButton>("historyRestore"), Qt::LeftButton);
   ConfirmDialogCard *card = nullptr;
   processEventsUntil([&] { return (card = window.findChild<ConfirmDialogCard *>()) != nullptr; }, 3000);
   ASSERT_TRUE(card);
-  QTest::mouseClick(card->confirmButton(), Qt::LeftButton);
+  TestInput::mouseClick(card->confirmButton(), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return real.column("SELECT baptism_number FROM baptisms") == QStringList{"1/2024"}; }, 5000));
   EXPECT_TRUE(processEventsUntil([&] { return !window.findChild<QWidget *>("recordHistoryDialog"); }, 3000));
   EXPECT_TRUE(tableShows(3)) << "the list reloads with the rollback event";
@@ -244,19 +244,19 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   EXPECT_TRUE(window.findChild<QPushButton *>("spotlightChip_0")->isChecked());
   shot(dialog, "spotlight_desktop");
 
-  QTest::keyClick(field, Qt::Key_Up);
+  TestInput::keyClick(field, Qt::Key_Up);
   EXPECT_EQ(dialog->selectedIndex(), 0) << "no wrap-around";
-  QTest::keyClick(field, Qt::Key_Tab);
+  TestInput::keyClick(field, Qt::Key_Tab);
   EXPECT_EQ(container->read(spotlightCategoryFilterProvider), std::optional(SpotlightCategory::actions));
   EXPECT_TRUE(window.findChild<QPushButton *>("spotlightChip_1")->isChecked());
-  for (int i = 0; i < 10; ++i) QTest::keyClick(field, Qt::Key_Tab);
+  for (int i = 0; i < 10; ++i) TestInput::keyClick(field, Qt::Key_Tab);
   EXPECT_EQ(container->read(spotlightCategoryFilterProvider), std::optional(SpotlightCategory::navigation));
   for (auto *chip : window.findChildren<QPushButton *>()) {
     if (chip->objectName().startsWith("spotlightChip_")) {
       EXPECT_FALSE(chip->isChecked()) << chip->objectName().toStdString();
     }
   }
-  QTest::keyClick(field, Qt::Key_Tab);
+  TestInput::keyClick(field, Qt::Key_Tab);
   EXPECT_EQ(container->read(spotlightCategoryFilterProvider), std::nullopt);
 
   field->insert(QStringLiteral("żak"));  // typed: QTest types ASCII keys only
@@ -264,10 +264,10 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   EXPECT_TRUE(window.findChild<QToolButton *>("spotlightClear")->isVisible());
   EXPECT_EQ(dialog->shownResults()[0].title, QStringLiteral("Łucja Żak"));
   shot(dialog, "spotlight_results");
-  QTest::keyClick(field, Qt::Key_Down);
+  TestInput::keyClick(field, Qt::Key_Down);
   EXPECT_EQ(dialog->selectedIndex(), 0) << "no row below the last";
   QPointer<SpotlightDialog> first(dialog);
-  QTest::keyClick(field, Qt::Key_Return);
+  TestInput::keyClick(field, Qt::Key_Return);
   EXPECT_TRUE(processEventsUntil([&] { return router->location() == QStringLiteral("/baptisms"); }, 3000));
   EXPECT_TRUE(processEventsUntil([&] { return !first || !first->isVisible(); }, 3000));
 
@@ -290,7 +290,7 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   EXPECT_LE(dialog->width(), 420 - 32);
   shot(dialog, "spotlight_narrow");
   QPointer<SpotlightDialog> second(dialog);
-  QTest::keyClick(field, Qt::Key_Escape);
+  TestInput::keyClick(field, Qt::Key_Escape);
   EXPECT_TRUE(processEventsUntil([&] { return !second || !second->isVisible(); }, 3000));
 }
 
@@ -307,7 +307,7 @@ TEST_F(AuditScreens, ARegisterPreviewOpensTheRecordsHistory) {
   QPointer<ModalRoute> route(RecordPreviewModal::open(&window, p));
   auto *button = waitFor<QPushButton>("recordPreviewHistory");
   ASSERT_TRUE(button);
-  QTest::mouseClick(button, Qt::LeftButton);
+  TestInput::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(asked, QStringList({"baptisms", "b1", "Jan Kowalski"}));
   EXPECT_TRUE(route && route->isClosing()) << "the preview closes first";
   shellHooks().showRecordHistory = saved;

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QToolButton>
 
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
@@ -86,18 +86,18 @@ TEST_F(PrayerWallPage, PostsAnonymouslyAndTogglesThePrayerMark) {
   EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("prayerWallParish"))->text().contains(QStringLiteral("Parafia św. Anny")));
   shot(QStringLiteral("prayer_wall_desktop"));
 
-  QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("addPrayerButton")), Qt::LeftButton);
+  TestInput::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("addPrayerButton")), Qt::LeftButton);
   auto *content = waitFor<QPlainTextEdit>(QStringLiteral("prayerContentField"));
   ASSERT_NE(content, nullptr);
   auto *submit = waitFor<LiquidHoverExpandButton>(QStringLiteral("submitPrayerButton"));
   // Spaces only: refused, the dialog stays.
-  QTest::keyClicks(content, QStringLiteral("   "));
-  QTest::mouseClick(submit, Qt::LeftButton);
-  QTest::qWait(100);
+  TestInput::keyClicks(content, QStringLiteral("   "));
+  TestInput::mouseClick(submit, Qt::LeftButton);
+  TestInput::qWait(100);
   EXPECT_TRUE(dialogOpen());
   EXPECT_TRUE(page->lastNotice().isEmpty());
 
-  QTest::keyClicks(waitFor<QLineEdit>(QStringLiteral("prayerNameField")), QStringLiteral("Ewa"));
+  TestInput::keyClicks(waitFor<QLineEdit>(QStringLiteral("prayerNameField")), QStringLiteral("Ewa"));
   auto *anonymous = waitFor<QCheckBox>(QStringLiteral("prayerAnonymousBox"));
   anonymous->setChecked(true);
   EXPECT_FALSE(window.findChild<QLineEdit *>(QStringLiteral("prayerNameField"))->isVisible()) << "ticking hides the name at once";
@@ -105,7 +105,7 @@ TEST_F(PrayerWallPage, PostsAnonymouslyAndTogglesThePrayerMark) {
   EXPECT_EQ(waitFor<QLineEdit>(QStringLiteral("prayerNameField"))->text(), QStringLiteral("Ewa"));
   anonymous->setChecked(true);
   content->setPlainText(QStringLiteral("  O zdrowie dla mamy  "));
-  QTest::mouseClick(submit, Qt::LeftButton);
+  TestInput::mouseClick(submit, Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return cards().size() == 5 && !dialogOpen(); }))
       << cards().size() << " cards, dialog open " << dialogOpen() << ", wall " << container->read(communityPrayerNotifierProvider).size();
   EXPECT_EQ(page->lastNotice(), QStringLiteral("Intencja została dodana do modlitwy wspólnoty."));
@@ -120,16 +120,16 @@ TEST_F(PrayerWallPage, PostsAnonymouslyAndTogglesThePrayerMark) {
   ASSERT_TRUE(processEventsUntil([&] { return !cards().isEmpty() && cards().front()->property("requestId") == wall.front().id; }));
   EXPECT_TRUE(topChip().contains(QStringLiteral("Modlę się"))) << topChip().toStdString();
   EXPECT_TRUE(topChip().endsWith(QStringLiteral("1")));
-  QTest::mouseClick(chipOf(cards().front()), Qt::LeftButton);
+  TestInput::mouseClick(chipOf(cards().front()), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return topChip().contains(QStringLiteral("Pomódl się")); }));
   ASSERT_TRUE(processEventsUntil([&] { return cards().size() == 5; }));
   EXPECT_TRUE(topChip().endsWith(QStringLiteral("0")));
-  QTest::mouseClick(chipOf(cards().front()), Qt::LeftButton);
+  TestInput::mouseClick(chipOf(cards().front()), Qt::LeftButton);
   EXPECT_TRUE(processEventsUntil([&] { return topChip().contains(QStringLiteral("Modlę się")) && topChip().endsWith(QStringLiteral("1")); }));
   EXPECT_TRUE(prefs->value(CommunityPrayerNotifier::storageKey(QStringLiteral("p1")))) << "changes are stored";
   window.resize(420, 800);
   page->resize(window.size());
-  QTest::qWait(100);  // the new width laid out before the picture
+  TestInput::qWait(100);  // the new width laid out before the picture
   shot(QStringLiteral("prayer_wall_narrow"));
 }
 

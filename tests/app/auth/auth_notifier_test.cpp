@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "features/dashboard/presentation/providers/dashboard_init_provider.h"
 #include "features/dashboard_home/presentation/dashboard_warm_up.h"

@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMessageAuthenticationCode>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <memory>

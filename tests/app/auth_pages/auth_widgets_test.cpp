@@ -8,6 +8,7 @@
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_text_field.h"
 #include "features/auth/presentation/widgets/login_logo.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -18,12 +19,12 @@ TEST(AuthButton, LoadingIgnoresClicksAndShowsTheRing) {
   button.resize(300, 52);
   button.show();
   button.setLoading(true);
-  QTest::mouseClick(&button, Qt::LeftButton);
+  TestInput::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(clicks.count(), 0);
   EXPECT_EQ(button.text(), "");
   EXPECT_TRUE(button.findChild<QWidget *>("bProgress")->isVisible());
   button.setLoading(false);
-  QTest::mouseClick(&button, Qt::LeftButton);
+  TestInput::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(clicks.count(), 1);
   EXPECT_EQ(button.text(), "Zaloguj się");
 }
@@ -50,7 +51,7 @@ TEST(AuthTextField, DefaultsAndValidation) {
   AuthTextField other("other", plain);
   EXPECT_TRUE(other.autofillHints().isEmpty());
   QSignalSpy submitted(&other, &AuthTextField::submitted);
-  QTest::keyClick(other.edit(), Qt::Key_Return);
+  TestInput::keyClick(other.edit(), Qt::Key_Return);
   EXPECT_EQ(submitted.count(), 1);
 }
 

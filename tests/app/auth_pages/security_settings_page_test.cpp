@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include "support/widget_input.h"
 #include <QLabel>
 
 #include "auth_pages_fixture.h"
@@ -161,8 +161,8 @@ TEST_F(SecurityPageTest, RegeneratingReplacesEveryBackupCode) {
   // Neither Escape nor a tap outside closes it; the button does.
   ModalRoute *route = ModalRoute::of(shown);
   ASSERT_NE(route, nullptr);
-  QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
-  QTest::keyClick(route, Qt::Key_Escape);
+  TestInput::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
+  TestInput::keyClick(route, Qt::Key_Escape);
   EXPECT_FALSE(route->isClosing());
   EXPECT_TRUE(st::child<QWidget>(shown, "appDialogClose")->isHidden());
   st::click(shown, "backupCodesSaved");

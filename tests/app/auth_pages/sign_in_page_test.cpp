@@ -8,6 +8,7 @@
 #include "features/auth/presentation/pages/sign_in_page.h"
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_text_field.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -103,7 +104,7 @@ TEST_F(SignInPageTest, LoadingDisablesAndErrorsShowInThePanel) {
   st::type(&page, "signInIdentifier", "biuro@parafia.pl");
   st::type(&page, "signInPassword", "sekret1");
   h.auth->calls.clear();
-  QTest::mouseClick(button, Qt::LeftButton);
+  TestInput::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(h.auth->calls.isEmpty());
 
   h.auth->failWith = "Invalid login credentials";

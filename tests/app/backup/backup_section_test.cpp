@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 #include <deque>
 
 #include "core/services/backup/parish_backup_archive.h"

@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "app/data_sync/sync_fixture.h"
 #include "core/presentation/widgets/text_editing_controller.h"
@@ -154,7 +154,7 @@ class BaptismTwoDevicesTest : public BackendClientTest {
     QTableView *view = table->view();
     const QModelIndex cell = view->model()->index(row, table->model()->actionsColumn());
     const QPoint at = view->visualRect(cell).topLeft() + table->actionRect(row, action).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    TestInput::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   }
   static SyncResult sync(ProviderContainer &c) {
     auto engine = c.read(improvedSyncServiceProvider);

@@ -3,7 +3,7 @@
 // synchronisation badge with its one send at a time, its failure and its
 // following of the list; and PNGs of both cards.
 
-#include <QTest>
+#include "support/widget_input.h"
 #include <deque>
 
 #include "communion_screens_fixture.h"
@@ -175,7 +175,7 @@ TEST_F(CommunionPreviewsTest, TheConfirmationShowsItsBadgesSectionsAndTheBlankNo
   EXPECT_EQ(window.findChild<QWidget *>("recordPreviewPrint"), nullptr) << "the confirmation preview prints nothing";
   render(window.findChild<QWidget *>("recordPreviewModal"), "previews/confirmation_1280.png");
   // Tapping the act number copies it.
-  QTest::mouseClick(field("Numer aktu / świadectwa"), Qt::LeftButton);
+  TestInput::mouseClick(field("Numer aktu / świadectwa"), Qt::LeftButton);
   EXPECT_EQ(toast(), "Skopiowano: 7/2024");
   closeAll();
 
@@ -204,8 +204,8 @@ TEST_F(CommunionPreviewsTest, TheConfirmationsBadgeSendsOnceFailsSoftlyAndFollow
 
   // Two quick taps, one send; it fails and the badge stays local, ready again.
   answers->push_back(false);
-  QTest::mouseClick(syncPill(), Qt::LeftButton);
-  QTest::mouseClick(syncPill(), Qt::LeftButton);
+  TestInput::mouseClick(syncPill(), Qt::LeftButton);
+  TestInput::mouseClick(syncPill(), Qt::LeftButton);
   EXPECT_TRUE(syncPill()->busy());
   ASSERT_TRUE(st::processEventsUntil([&] { return !window.findChild<RecordSyncBadge *>()->isSyncing(); }));
   EXPECT_EQ(*sent, QStringList({"c1"}));
@@ -224,7 +224,7 @@ TEST_F(CommunionPreviewsTest, TheConfirmationsBadgeSendsOnceFailsSoftlyAndFollow
   other.certificateNumber = QStringLiteral("8/2024");
   st::await(store.addConfirmation(other));
   open(ConfirmationPreviewDialog::show(&window, *container, other, {}));
-  QTest::mouseClick(syncPill(), Qt::LeftButton);
+  TestInput::mouseClick(syncPill(), Qt::LeftButton);
   ASSERT_TRUE(waitSyncLabel("Zsynchronizowano"));
   EXPECT_EQ(toast(), QString::fromUtf8("Akt bierzmowania został zsynchronizowany z bazą w chmurze."));
 }
@@ -286,8 +286,8 @@ TEST_F(CommunionPreviewsTest, TheFirstCommunionsBadgeStaysGreenAfterASendAndAClo
   // The send succeeds while the stored row stays unsynchronised: the card keeps its own knowledge.
   open(FirstCommunionPreviewDialog::show(&window, *container, e, {}, [] {}));
   ASSERT_NE(window.findChild<QWidget *>("recordPreviewPrint"), nullptr);
-  QTest::mouseClick(syncPill(), Qt::LeftButton);
-  QTest::mouseClick(syncPill(), Qt::LeftButton);
+  TestInput::mouseClick(syncPill(), Qt::LeftButton);
+  TestInput::mouseClick(syncPill(), Qt::LeftButton);
   ASSERT_TRUE(waitSyncLabel("Zsynchronizowano"));
   EXPECT_EQ(*sent, QStringList({"f1"}));
   EXPECT_EQ(toast(), QString::fromUtf8("Akt I Komunii Świętej został zsynchronizowany z bazą w chmurze."));
@@ -302,7 +302,7 @@ TEST_F(CommunionPreviewsTest, TheFirstCommunionsBadgeStaysGreenAfterASendAndAClo
   *sendMs = 300;
   answers->push_back(false);
   open(FirstCommunionPreviewDialog::show(&window, *container, e, {}));
-  QTest::mouseClick(syncPill(), Qt::LeftButton);
+  TestInput::mouseClick(syncPill(), Qt::LeftButton);
   EXPECT_TRUE(syncPill()->busy());
   closeAll();
   st::processEventsUntil([&] { return answers->empty(); }, 3000);

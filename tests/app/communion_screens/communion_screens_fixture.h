@@ -21,8 +21,13 @@
 #include <QScrollBar>
 #include <vector>
 
+#include "support/interface_language.h"
+#include "support/test_support.h"
+#include "support/widget_input.h"
+
 #include "../baptism_data/local_database_fixture.h"
-#include "../register_screens/register_screens_fixture.h"
+#include "../register_screens/fake_recognition.h"
+#include "../register_screens/screen_drivers.h"
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/registers/ui/register_form_dialog.h"
@@ -45,6 +50,9 @@
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 
 namespace sarvel::test {
+
+// The interface speaks the language while the scope lasts; Polish after it.
+using LanguageScope = InterfaceLanguage;
 
 class CommunionFileDialogs : public FileDialogs {
  public:

@@ -25,6 +25,7 @@
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
 #include "support/scan_files.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -358,7 +359,7 @@ TEST_F(ConfirmationsPageTest, SearchFilterAndPresetsNarrowTheList) {
   ASSERT_NE(filter, nullptr);
   render(window.findChild<QWidget *>("filterDialogFrame"), "confirmations/filter_1280.png");
   type(filter, "filterText", QStringLiteral("  NOWAK "));
-  QTest::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
+  TestInput::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownNames(), QStringList({"Adamska"})) << "an entry without a minister is dropped";
   EXPECT_EQ(readFuture(allConfirmationsProvider).size(), 3u) << "the printouts' snapshot ignores the filter";

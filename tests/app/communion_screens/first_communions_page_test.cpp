@@ -24,6 +24,7 @@
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
 #include "support/scan_files.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -195,7 +196,7 @@ TEST_F(FirstCommunionsPageTest, SearchFilterAndPresetsFollowTheirRules) {
   render(window.findChild<QWidget *>("filterDialogFrame"), "first_communions/filter_1280.png");
   type(filter, "filterText1", QStringLiteral("iii"));
   type(filter, "filterText2", QStringLiteral("WÓJCIK"));
-  QTest::keyClick(window.findChild<QLineEdit *>("filterText1"), Qt::Key_Return);
+  TestInput::keyClick(window.findChild<QLineEdit *>("filterText1"), Qt::Key_Return);
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownNames(), QStringList({"Cieślak"}));
   const auto applied = container->read(firstCommunionFilterProvider);

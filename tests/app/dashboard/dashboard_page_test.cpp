@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "app/dashboard/data_quality_fixture.h"
 #include "core/presentation/widgets/app_dialog.h"

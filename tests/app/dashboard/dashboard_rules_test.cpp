@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QApplication>
 #include <QClipboard>
 
@@ -77,7 +77,7 @@ TEST(DashboardRules, AChangeOfCountsMovesTheBarsLinearlyOver150Ms) {
   chart.setCounts({20, 0, 0, 0, 0});
   const double from = plot * 10 / 13.5, to = plot * 20 / 27.0;
   EXPECT_NEAR(chart.barRect(0).height(), from, 0.01);
-  QTest::qWait(60);
+  TestInput::qWait(60);
   const double mid = chart.barRect(0).height();
   EXPECT_GT(mid, std::min(from, to) - 0.01);
   EXPECT_LT(mid, std::max(from, to) + 0.01);
@@ -111,7 +111,7 @@ TEST(DashboardRules, TheParishIdChipCopiesTheWholeIdAndSaysSo) {
     chip.show();
     EXPECT_EQ(chip.text(), QStringLiteral("ID parafii: —"));
     EXPECT_TRUE(chip.toolTip().isEmpty());
-    QTest::mouseClick(&chip, Qt::LeftButton);
+    TestInput::mouseClick(&chip, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
     EXPECT_FALSE(SarvelToast::activeNotification().value());
   }
@@ -123,7 +123,7 @@ TEST(DashboardRules, TheParishIdChipCopiesTheWholeIdAndSaysSo) {
   window.show();
   EXPECT_EQ(chip->text(), QStringLiteral("ID parafii: 3f2a9c1e"));
   EXPECT_EQ(chip->toolTip(), QStringLiteral("Pełne ID: ") + id + QStringLiteral("\nDotknij, aby skopiować"));
-  QTest::mouseClick(chip, Qt::LeftButton);
+  TestInput::mouseClick(chip, Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text(), id);
   const auto shown = SarvelToast::activeNotification().value();
   ASSERT_TRUE(shown);

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/error/exceptions.h"
 #include "core/ui/router/app_router.h"
@@ -143,19 +143,19 @@ TEST_F(FullSyncPageTest, FailsShowsTheErrorRetriesAndOpensTheDashboard) {
                                      QString::fromUtf8("funerals  upserts: 0  rows: 4  czas: 90 ms  błędy: 1  avg: 22.5 ms/w")}));
   page.grab().save(QDir::temp().filePath("sarvel_full_sync_page_error.png"));
 
-  QTest::mouseClick(find<QCheckBox>(page, "fullSyncOnlyChanged"), Qt::LeftButton);
+  TestInput::mouseClick(find<QCheckBox>(page, "fullSyncOnlyChanged"), Qt::LeftButton);
   find<QComboBox>(page, "fullSyncSort")->setCurrentIndex(2);  // by duration
-  QTest::mouseClick(find<QCheckBox>(page, "fullSyncDescending"), Qt::LeftButton);
+  TestInput::mouseClick(find<QCheckBox>(page, "fullSyncDescending"), Qt::LeftButton);
   const QStringList byTime = rows(page);
   ASSERT_EQ(byTime.size(), 3);
   EXPECT_TRUE(byTime[0].startsWith("priests  upserts: 0  rows: 0  czas: 20 ms"));
   EXPECT_TRUE(byTime[2].startsWith("baptisms"));
 
-  QTest::mouseClick(find<QPushButton>(page, "fullSyncAgainButton"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>(page, "fullSyncAgainButton"), Qt::LeftButton);
   processEventsUntil([&] { return !controller->reasons.isEmpty(); });
   EXPECT_EQ(controller->reasons, QStringList{"manual_fullsync_page"});
 
-  QTest::mouseClick(find<QPushButton>(page, "fullSyncRetryButton"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>(page, "fullSyncRetryButton"), Qt::LeftButton);
   processEventsUntil([&] { return router->location() == "/"; });
   EXPECT_EQ(service->calls, 2);
   EXPECT_EQ(router->location(), "/");
@@ -175,7 +175,7 @@ TEST_F(FullSyncPageTest, TheCsvHoldsEveryTableUnfilteredAndIsWrittenWhereTheUser
   service->failFirst = false;
   FullSyncPage page(*container);
   dialogs.path = documents.file("raport.csv");
-  QTest::mouseClick(find<QPushButton>(page, "fullSyncCsvButton"), Qt::LeftButton);
+  TestInput::mouseClick(find<QPushButton>(page, "fullSyncCsvButton"), Qt::LeftButton);
   processEventsUntil([&] { return QFile::exists(dialogs.path); });
   QFile file(dialogs.path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

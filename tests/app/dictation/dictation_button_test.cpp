@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QVBoxLayout>
 
 #include "app/dictation/scripted_recognizer.h"
@@ -137,11 +137,11 @@ TEST(InlineDictationButton, EscapeCancelsNothingSpokenWarnsAndStaleFinalsAreDrop
   LoadedSettings::instance().load(".env", [file](const QString &) { return std::optional<QByteArray>(file); });
   ButtonHarness h;
   // Escape while idle changes nothing; while listening it cancels.
-  QTest::keyClick(&h.window, Qt::Key_Escape);
+  TestInput::keyClick(&h.window, Qt::Key_Escape);
   EXPECT_FALSE(h.button->isListening());
   h.button->startListening();
   speech.recognizer->hear("John Smith");
-  QTest::keyClick(h.button->transcript(), Qt::Key_Escape);
+  TestInput::keyClick(h.button->transcript(), Qt::Key_Escape);
   EXPECT_FALSE(h.button->isListening());
   EXPECT_FALSE(h.button->isProcessing());
   EXPECT_TRUE(h.button->transcript()->text().isEmpty());
@@ -177,10 +177,10 @@ TEST(InlineDictationButton, TypedTextStandsInWhereNoSpeechModelExists) {
   EXPECT_TRUE(h.button->button()->toolTip().contains(QStringLiteral("Brak modelu mowy")));
   h.button->button()->click();
   EXPECT_FALSE(speech.recognizer->isListening()) << "the microphone is not used";
-  QTest::keyClicks(h.button->transcript(), QStringLiteral("numer aktu 7/2024"));
+  TestInput::keyClicks(h.button->transcript(), QStringLiteral("numer aktu 7/2024"));
   ASSERT_FALSE(h.maps.empty()) << "typing fills the form live";
   EXPECT_EQ(h.maps.back().value("act_number").toString(), "7/2024");
-  QTest::keyClick(h.button->transcript(), Qt::Key_Return);
+  TestInput::keyClick(h.button->transcript(), Qt::Key_Return);
   EXPECT_FALSE(h.button->isListening());
   EXPECT_EQ(h.maps.back().value("act_number").toString(), "7/2024");
   EXPECT_EQ(h.button->resultText()->text(), QStringLiteral("Uzupełniono %1 pól z dyktowania").arg(h.maps.back().size()));

@@ -9,7 +9,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/dictation_parser_service.h"
@@ -33,7 +33,7 @@ TEST(OfferingDictation, FillsTheFormFromADictatedOfferingAndUndoes) {
   auto *description = form.findChild<QLineEdit *>("offeringDescription");
   auto *method = form.findChild<QComboBox *>("offeringMethod");
   auto *date = form.findChild<QDateEdit *>("offeringDate");
-  QTest::keyClicks(donor, QStringLiteral("Anna Lis"));
+  TestInput::keyClicks(donor, QStringLiteral("Anna Lis"));
   const QVariantMap before = form.formSnapshot();
   const QDate today = platform::system::nowUtc().toLocalTime().date();
   const QString day = today.addDays(-3).toString(QStringLiteral("dd.MM.yyyy"));

@@ -18,7 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "app/family_data/family_fixture.h"
 #include "core/presentation/widgets/app_dialog.h"
@@ -156,7 +156,7 @@ class FamilyCardScreens : public ::testing::Test {
   void click(const QString &name) {
     auto *b = waitFor<QPushButton>(name);
     ASSERT_NE(b, nullptr) << name.toStdString();
-    QTest::mouseClick(b, Qt::LeftButton);
+    TestInput::mouseClick(b, Qt::LeftButton);
   }
   int rows(const QString &table, const QString &where = "1") { return local.count(table, where); }
   // The labels a widget holds once the replaced ones are gone.
@@ -269,7 +269,7 @@ TEST_F(FamilyCardScreens, TheHeaderAndTheMembersAreEditedFromTheSheet) {
   EXPECT_EQ(dialog->findChild<QLineEdit *>("memberLastName")->text(), "Rizarowie");
   EXPECT_EQ(dialog->findChild<QLineEdit *>("memberFunction")->text(), "Dziecko");
   dialog->findChild<QLineEdit *>("memberFirstName")->setText("Ola");
-  QTest::mouseClick(dialog->findChild<QPushButton *>("memberSave"), Qt::LeftButton);
+  TestInput::mouseClick(dialog->findChild<QPushButton *>("memberSave"), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return rows("family_members", "first_name = 'Ola'") == 1; }));
   ASSERT_TRUE(processEventsUntil([&] {
     return rows("family_audit_logs", "description = 'Dodano członka rodziny: Ola Rizarowie (Dziecko)'") == 1;
@@ -283,7 +283,7 @@ TEST_F(FamilyCardScreens, TheHeaderAndTheMembersAreEditedFromTheSheet) {
   click("cardDeleteMember_" + kuba.id);
   auto *confirm = waitFor<ConfirmDialogCard>(QString());
   ASSERT_NE(confirm, nullptr);
-  QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton);
+  TestInput::mouseClick(confirm->confirmButton(), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return rows("family_members", "is_deleted = 1") == 1; }));
   ASSERT_TRUE(processEventsUntil(
       [&] { return rows("family_audit_logs", "action = 'delete' AND description = 'Usunięto członka rodziny: Kuba Rizar'") == 1; }));
@@ -319,7 +319,7 @@ TEST_F(FamilyCardScreens, TheHistoryFiltersTheAuditLogAndMarksTheCurrentVersion)
   f2.to = QDate::currentDate();
   dialog->setFilters(f2);
   ASSERT_TRUE(processEventsUntil([&] { return dialog->findChild<QWidget *>("historyNoEntries") != nullptr; }));
-  QTest::mouseClick(dialog->findChild<QPushButton *>("historyClearFilters"), Qt::LeftButton);
+  TestInput::mouseClick(dialog->findChild<QPushButton *>("historyClearFilters"), Qt::LeftButton);
   EXPECT_FALSE(dialog->filters().any());
   ASSERT_TRUE(processEventsUntil([&] { return labelsNow(dialog, "historyEntryText") == 2; }));
   delete dialog;
@@ -354,7 +354,7 @@ TEST_F(FamilyCardScreens, TheTreeOpensTheTappedMembersDialog) {
   EXPECT_EQ(window.findChild<QPushButton *>("treeNode_" + person(f.id, "Jan", "Rizar").id)->property("generation").toInt(), 2);
   EXPECT_TRUE(child->text().contains("*2010"));
   cardShot(waitFor<QWidget>("familyTreeDialog"), "family_tree_dialog");
-  QTest::mouseClick(child, Qt::LeftButton);
+  TestInput::mouseClick(child, Qt::LeftButton);
   auto *dialog = waitFor<FamilyMemberEditDialog>("familyMemberEditDialog");
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->findChild<QLineEdit *>("memberFirstName")->text(), "Kuba");

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QToolButton>
 
 #include "app/family_data/family_fixture.h"
@@ -159,12 +159,12 @@ class FamilyScreens : public ::testing::Test {
   void addMemberThroughDialog(const QString &button, const QString &first, const QString &last = {}) {
     auto *add = waitFor<QPushButton>(button);
     ASSERT_NE(add, nullptr) << button.toStdString();
-    QTest::mouseClick(add, Qt::LeftButton);
+    TestInput::mouseClick(add, Qt::LeftButton);
     auto *dialog = waitFor<FamilyMemberEditDialog>("familyMemberEditDialog");
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QLineEdit *>("memberFirstName")->setText(first);
     if (!last.isEmpty()) dialog->findChild<QLineEdit *>("memberLastName")->setText(last);
-    QTest::mouseClick(dialog->findChild<QPushButton *>("memberSave"), Qt::LeftButton);
+    TestInput::mouseClick(dialog->findChild<QPushButton *>("memberSave"), Qt::LeftButton);
     ASSERT_TRUE(gone("familyMemberEditDialog"));
   }
   int rows(const QString &table, const QString &where = "1") { return local.count(table, where); }
@@ -174,7 +174,7 @@ TEST_F(FamilyScreens, ANewHouseholdIsStoredWithItsMembersAndOneAuditEntry) {
   auto *page = new FamiliesListPage(*container, &window);
   page->resize(window.size());
   page->show();
-  QTest::mouseClick(waitFor<QPushButton>("familiesAdd"), Qt::LeftButton);
+  TestInput::mouseClick(waitFor<QPushButton>("familiesAdd"), Qt::LeftButton);
   auto *dialog = waitFor<FamilyEditDialog>("familyEditDialog");
   ASSERT_NE(dialog, nullptr);
   dialog->findChild<QLineEdit *>("familyName")->setText("  Rizar ");
@@ -189,7 +189,7 @@ TEST_F(FamilyScreens, ANewHouseholdIsStoredWithItsMembersAndOneAuditEntry) {
   EXPECT_EQ(rows("families"), 0) << "nothing is stored before the save";
   familyScreenShot(&window, "family_edit_new");
 
-  QTest::mouseClick(dialog->findChild<QPushButton *>("familySave"), Qt::LeftButton);
+  TestInput::mouseClick(dialog->findChild<QPushButton *>("familySave"), Qt::LeftButton);
   ASSERT_TRUE(gone("familyEditDialog"));
   EXPECT_EQ(rows("families", "family_name = 'Rizar' AND address_street = 'Kościelna'"), 1);
   EXPECT_EQ(rows("family_members"), 2);
@@ -270,7 +270,7 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   // in any field of the household or its members.
   QApplication::setActiveWindow(&window);
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_F, Qt::ControlModifier);
+  TestInput::keyClick(page, Qt::Key_F, Qt::ControlModifier);
   EXPECT_EQ(QApplication::focusWidget(), search);
   for (const char *words : {"lucja wisniewska", "NOWAK łucja"}) {
     search->setText(QString::fromUtf8(words));
@@ -282,7 +282,7 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   page->onSearchChanged(search->text());
   EXPECT_TRUE(processEventsUntil([&] { return page->shownFamilies().empty(); })) << "the words of two households";
   search->clear();
-  QTest::keyClicks(search, "zielony");
+  TestInput::keyClicks(search, "zielony");
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1 && page->shownFamilies()[0].id == c.id; }));
   page->showAll();
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
@@ -290,7 +290,7 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   auto *clear = search->findChild<QAction *>("familiesSearchClear");
   ASSERT_NE(clear, nullptr);
   EXPECT_FALSE(clear->isVisible());
-  QTest::keyClicks(search, "nowak");
+  TestInput::keyClicks(search, "nowak");
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
   ASSERT_TRUE(clear->isVisible());
   familyScreenShot(page, QStringLiteral("families_search_with_clear"));
@@ -298,7 +298,7 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   for (QObject *o : clear->associatedObjects())
     if (auto *b = qobject_cast<QToolButton *>(o)) clearButton = b;
   ASSERT_NE(clearButton, nullptr);
-  QTest::mouseClick(clearButton, Qt::LeftButton);
+  TestInput::mouseClick(clearButton, Qt::LeftButton);
   EXPECT_TRUE(search->text().isEmpty());
   EXPECT_FALSE(clear->isVisible());
   EXPECT_EQ(container->read(familySearchQueryProvider), QString());
@@ -316,7 +316,7 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   platform::state::detach(page->bulkDeleteSelected());
   auto *confirm = waitFor<ConfirmDialogCard>(QString());
   ASSERT_NE(confirm, nullptr);
-  QTest::mouseClick(confirm->confirmButton(), Qt::LeftButton);
+  TestInput::mouseClick(confirm->confirmButton(), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return rows("families", "is_deleted = 1") == 2; }));
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
   await(container->notifier(commandHistoryProvider).undo());

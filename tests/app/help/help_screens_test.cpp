@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
@@ -100,7 +100,7 @@ class HelpScreens : public ::testing::Test {
   }
   // Key by key, with the character as the event's text: keyClicks only knows ASCII.
   static void typeKeys(QWidget *w, const QString &text) {
-    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (const QChar ch : text) TestInput::keyClickText(w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
   }
   void type(const QString &field, const QString &text) {
     QWidget *input = find(field);
@@ -135,11 +135,11 @@ TEST_F(HelpScreens, TheFormStandsBesideThePanelFrom760AndValidatesOnSend) {
   }
   helpShot(page, QStringLiteral("help_narrow"));
   page->resize(1200, 900);
-  QTest::qWait(50);
+  TestInput::qWait(50);
   helpShot(page, QStringLiteral("help_desktop"));
 
   // Nothing is sent while a field is invalid.
-  QTest::mouseClick(find(QStringLiteral("helpSendButton")), Qt::LeftButton);
+  TestInput::mouseClick(find(QStringLiteral("helpSendButton")), Qt::LeftButton);
   EXPECT_EQ(message(QStringLiteral("helpName")), QStringLiteral("To pole jest wymagane"));
   EXPECT_EQ(message(QStringLiteral("helpSubject")), QStringLiteral("To pole jest wymagane"));
   const std::pair<const char *, bool> emails[] = {{"anna@parafia.info", true}, {"anna@parafia.museum", false},
@@ -149,7 +149,7 @@ TEST_F(HelpScreens, TheFormStandsBesideThePanelFrom760AndValidatesOnSend) {
     type(QStringLiteral("helpSubject"), QStringLiteral("Temat"));
     type(QStringLiteral("helpMessage"), QStringLiteral("Treść"));
     type(QStringLiteral("helpEmail"), QString::fromUtf8(email));
-    QTest::mouseClick(find(QStringLiteral("helpSendButton")), Qt::LeftButton);
+    TestInput::mouseClick(find(QStringLiteral("helpSendButton")), Qt::LeftButton);
     EXPECT_EQ(message(QStringLiteral("helpEmail")).isEmpty(), valid) << email;
     processEventsUntil([&] { return container->read(supportTicketNotifierProvider).kind != SupportTicketState::Kind::loading; }, 2000);
   }
@@ -183,7 +183,7 @@ TEST_F(HelpScreens, ASuccessfulSendEmptiesTheFormKeepsCategoryAndEmailAndListsBy
     type(QStringLiteral("helpSubject"), subject);
     type(QStringLiteral("helpMessage"), QStringLiteral("Opis problemu"));
     const std::size_t before = tickets->stored.size();
-    QTest::mouseClick(find(QStringLiteral("helpSendButton")), Qt::LeftButton);
+    TestInput::mouseClick(find(QStringLiteral("helpSendButton")), Qt::LeftButton);
     ASSERT_TRUE(processEventsUntil([&] { return tickets->stored.size() == before + 1 && page->lastNotice().startsWith(QStringLiteral("Zgłoszenie")); }, 3000));
   };
   sendOne(0, QStringLiteral("Błąd wydruku"));
@@ -200,7 +200,7 @@ TEST_F(HelpScreens, ASuccessfulSendEmptiesTheFormKeepsCategoryAndEmailAndListsBy
   sendOne(3, QStringLiteral("Drugie pytanie"));
   EXPECT_GE(tickets->lists, 1) << "each success refreshes the list";
 
-  QTest::mouseClick(find(QStringLiteral("helpTicketsButton")), Qt::LeftButton);
+  TestInput::mouseClick(find(QStringLiteral("helpTicketsButton")), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return window.findChildren<QWidget *>(QStringLiteral("ticketCategorySection")).size() == 2; }, 3000));
   QStringList order;
   for (QWidget *s : window.findChildren<QWidget *>(QStringLiteral("ticketCategorySection"))) order << s->property("category").toString();
@@ -209,7 +209,7 @@ TEST_F(HelpScreens, ASuccessfulSendEmptiesTheFormKeepsCategoryAndEmailAndListsBy
   for (QLabel *c : window.findChildren<QLabel *>(QStringLiteral("ticketChip"))) chips << c->text();
   EXPECT_TRUE(chips.contains(QStringLiteral("2 zgł."))) << chips.join(QLatin1Char('|')).toStdString();
   helpShot(&window, QStringLiteral("help_tickets_dialog"));
-  QTest::mouseClick(find(QStringLiteral("ticketsClose")), Qt::LeftButton);
+  TestInput::mouseClick(find(QStringLiteral("ticketsClose")), Qt::LeftButton);
   processEventsUntil([&] { return find(QStringLiteral("ticketsBody")) == nullptr; }, 3000);
 
   // A refused send keeps what was typed.
@@ -217,7 +217,7 @@ TEST_F(HelpScreens, ASuccessfulSendEmptiesTheFormKeepsCategoryAndEmailAndListsBy
   type(QStringLiteral("helpName"), QStringLiteral("ks. Jan"));
   type(QStringLiteral("helpSubject"), QStringLiteral("Nie dojdzie"));
   type(QStringLiteral("helpMessage"), QStringLiteral("Opis"));
-  QTest::mouseClick(find(QStringLiteral("helpSendButton")), Qt::LeftButton);
+  TestInput::mouseClick(find(QStringLiteral("helpSendButton")), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return page->lastNotice().startsWith(QStringLiteral("Błąd: ")); }, 3000));
   EXPECT_EQ(page->lastNotice(), QStringLiteral("Błąd: odmowa serwera"));
   EXPECT_EQ(find<QLineEdit>(QStringLiteral("helpSubject"))->text(), QStringLiteral("Nie dojdzie"));
@@ -237,16 +237,16 @@ TEST_F(HelpScreens, TheContactDialogSendsTrimmedTextWithOrWithoutTheSnapshot) {
 
   platform::state::detach(showSupportContactDialog(&window, *container));
   ASSERT_TRUE(processEventsUntil([&] { return find(QStringLiteral("supportContactDialog")) != nullptr; }, 3000));
-  QTest::qWait(400);
+  TestInput::qWait(400);
   helpShot(&window, QStringLiteral("support_contact_dialog"));
   type(QStringLiteral("supportName"), QStringLiteral("ks. Jan"));
   type(QStringLiteral("supportSubject"), QStringLiteral("   "));
   type(QStringLiteral("supportMessage"), QStringLiteral("  Nie działa wydruk  "));
-  QTest::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
+  TestInput::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
   EXPECT_EQ(message(QStringLiteral("supportSubject")), QStringLiteral("To pole jest wymagane"));
   EXPECT_TRUE(tickets->stored.empty());
   type(QStringLiteral("supportSubject"), QStringLiteral("  Wydruk  "));
-  QTest::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
+  TestInput::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return find(QStringLiteral("supportContactDialog")) == nullptr; }, 3000)) << "success closes it";
   ASSERT_EQ(tickets->stored.size(), 1u);
   EXPECT_EQ(tickets->stored[0].subject, QStringLiteral("Wydruk"));
@@ -262,14 +262,14 @@ TEST_F(HelpScreens, TheContactDialogSendsTrimmedTextWithOrWithoutTheSnapshot) {
   type(QStringLiteral("supportSubject"), QStringLiteral("Drugie"));
   type(QStringLiteral("supportMessage"), QStringLiteral("  Krótko "));
   tickets->refuse = true;
-  QTest::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
+  TestInput::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return container->read(supportTicketNotifierProvider).kind == SupportTicketState::Kind::error; }, 3000));
-  QTest::qWait(50);
+  TestInput::qWait(50);
   auto *dialog = find<SupportContactDialog>(QStringLiteral("supportContactDialog"));
   ASSERT_NE(dialog, nullptr) << "an error leaves it open";
   EXPECT_FALSE(dialog->sending());
   tickets->refuse = false;
-  QTest::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
+  TestInput::mouseClick(find(QStringLiteral("supportSend")), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return tickets->stored.size() == 2; }, 3000));
   EXPECT_EQ(tickets->stored[1].message, QStringLiteral("Krótko\n"));
   processEventsUntil([&] { return find(QStringLiteral("supportContactDialog")) == nullptr; }, 3000);

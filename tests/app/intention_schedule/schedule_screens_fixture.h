@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
+#include "support/widget_input.h"
 #include <deque>
 
 #include "core/presentation/widgets/modal_route.h"

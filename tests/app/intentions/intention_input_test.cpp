@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
@@ -208,7 +208,7 @@ TEST_F(IntentionInput, ADictatedSentenceFillsTheFormThroughTheMicrophoneButton) 
   ASSERT_TRUE(processEventsUntil([&] { return dictation->isListening(); }));
   EXPECT_TRUE(dictation->stopButton()->isVisible());
   typeText(dictation->transcript(), QStringLiteral("O 8:00 za śp. Józefa od syna, ofiara 70 zł"));
-  QTest::keyClick(dictation->transcript(), Qt::Key_Return);
+  TestInput::keyClick(dictation->transcript(), Qt::Key_Return);
   settleEvents();
   const auto s = state();
   EXPECT_EQ(s.massTime, "08:00");
@@ -395,12 +395,12 @@ TEST_F(IntentionInput, CardSwipesTogglePaymentAndAskBeforeDeleting) {
   const auto drag = [&](IntentionCard *c, double share) {
     const QPoint from(c->width() / 2, c->height() / 2);
     const QPoint to(from.x() + int(c->width() * share), from.y());
-    QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(c, QPoint(from.x() + (to.x() - from.x()) / 2, from.y()));
-    QTest::mouseMove(c, to);
+    TestInput::mousePress(c, Qt::LeftButton, Qt::NoModifier, from);
+    TestInput::mouseMove(c, QPoint(from.x() + (to.x() - from.x()) / 2, from.y()));
+    TestInput::mouseMove(c, to);
     const int during = c->swipeOffset();
     const QString panel = c->swipePanel()->isVisible() ? c->swipePanel()->text().trimmed() : QString();
-    QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, to);
+    TestInput::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, to);
     return std::make_pair(during, panel);
   };
   const auto paidInDb = [&] { return column("SELECT is_paid FROM intentions WHERE id = 'seed-paid'"); };
@@ -409,11 +409,11 @@ TEST_F(IntentionInput, CardSwipesTogglePaymentAndAskBeforeDeleting) {
 
   {
     const QPoint from(paid->width() / 2, paid->height() / 2);
-    QTest::mousePress(paid, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::mouseMove(paid, from + QPoint(paid->width() / 6, 0));
-    QTest::mouseMove(paid, from + QPoint(paid->width() / 3, 0));
+    TestInput::mousePress(paid, Qt::LeftButton, Qt::NoModifier, from);
+    TestInput::mouseMove(paid, from + QPoint(paid->width() / 6, 0));
+    TestInput::mouseMove(paid, from + QPoint(paid->width() / 3, 0));
     render(dayView(), "intentions/card_swipe.png");
-    QTest::mouseRelease(paid, Qt::LeftButton, Qt::NoModifier, from + QPoint(paid->width() / 3, 0));
+    TestInput::mouseRelease(paid, Qt::LeftButton, Qt::NoModifier, from + QPoint(paid->width() / 3, 0));
     EXPECT_EQ(paid->swipeOffset(), 0);
   }
   // A short drag comes back and changes nothing.

@@ -17,8 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/modal_route.h"

@@ -23,6 +23,7 @@
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -233,9 +234,9 @@ TEST_F(IntentionsPageFailingSave, AFailedSaveShowsItsErrorKeepsTheDialogAndRecor
   auto *card = dayView()->findChild<IntentionCard *>(QStringLiteral("intentionCard_seed-untimed"));
   ASSERT_NE(card, nullptr);
   const QPoint from(card->width() / 2, card->height() / 2), to(2, card->height() / 2);
-  QTest::mousePress(card, Qt::LeftButton, Qt::NoModifier, from);
-  QTest::mouseMove(card, to);
-  QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, to);
+  TestInput::mousePress(card, Qt::LeftButton, Qt::NoModifier, from);
+  TestInput::mouseMove(card, to);
+  TestInput::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, to);
   EXPECT_LT(card->swipeOffset(), 0) << "held aside while the question is open";
   confirm();
   ASSERT_TRUE(processEventsUntil([&] { return card->swipeOffset() == 0; }));

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
@@ -69,7 +69,7 @@ TEST_F(ParishSwitchDialogTest, SeveralParishesAreSearchedAndTheChosenOneBecomesC
   EXPECT_TRUE(list->item(0)->text().contains("AKTYWNA"));
   look(dialog.get(), "switch_dialog");
 
-  QTest::keyClicks(search, "KRAK");
+  TestInput::keyClicks(search, "KRAK");
   EXPECT_EQ(list->count(), 2);
   search->setText("nic takiego");
   EXPECT_EQ(list->count(), 0);

@@ -9,6 +9,7 @@
 #include "features/parish_setup/data/datasources/parish_directory_remote_datasource.h"
 #include "features/parish_setup/domain/services/parish_polish_directory.h"
 #include "features/parish_setup/presentation/pages/explore_parishes_page.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -94,7 +95,7 @@ TEST_F(ExplorerTest, PagesSearchAndDioceseFilter) {
 
   // Several keystrokes within 300 ms: one search, for the final text.
   directory->asked.clear();
-  QTest::keyClicks(page.findChild<QLineEdit *>("exploreSearch"), "Kra");
+  TestInput::keyClicks(page.findChild<QLineEdit *>("exploreSearch"), "Kra");
   processEventsUntil([&] { return !directory->asked.isEmpty(); }, 2000);
   processEventsUntil([] { return false; }, 400);
   EXPECT_EQ(directory->asked, QStringList{"-|0|Kra"});

@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"

@@ -26,6 +26,7 @@
 #include "features/parish_setup/presentation/widgets/steps/parish_image_preview.h"
 #include "features/parish_setup/presentation/widgets/steps/priests_step.h"
 #include "features/parish_setup/presentation/wizard/parish_setup_wizard_dialog.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -302,8 +303,8 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   form->findChild<QPushButton *>("priestFormSave")->click();
   EXPECT_EQ(form->findChild<QLabel *>("priestFormError")->text(), QString::fromUtf8("Proszę poprawić błędy w formularzu."));
   EXPECT_EQ(form->findChild<QLabel *>("priestFormFirstNameError")->text(), QString::fromUtf8("Imię jest wymagane"));
-  QTest::keyClicks(form->findChild<QLineEdit *>("priestFormFirstName"), "Piotr");
-  QTest::keyClicks(form->findChild<QLineEdit *>("priestFormLastName"), "Nowak");
+  TestInput::keyClicks(form->findChild<QLineEdit *>("priestFormFirstName"), "Piotr");
+  TestInput::keyClicks(form->findChild<QLineEdit *>("priestFormLastName"), "Nowak");
   look(form, "5_priest_form");
   form->findChild<QPushButton *>("priestFormSave")->click();
   ASSERT_TRUE(processEventsUntil([&] { return container->read(activePriestsProvider).size() == 2; }, 6000));
@@ -417,7 +418,7 @@ TEST_F(WizardFlowTest, ClosingKeepsANameTypedForAParishStoredWithoutOne) {
     auto *name = dialog->findChild<QLineEdit *>("detailsName");
     ASSERT_NE(name, nullptr);
     name->setFocus();
-    QTest::keyClicks(name, "Parafia sw. Anny");
+    TestInput::keyClicks(name, "Parafia sw. Anny");
     settle();
     ASSERT_EQ(container->read(parishConfigurationProvider)->name(), "Parafia sw. Anny")
         << "the frame shows the typed name";
@@ -586,7 +587,7 @@ TEST_F(WizardFlowTest, TypingRightAfterOpeningKeepsEveryKey) {
   const QString typed = QStringLiteral("Parafia Swietego Jozefa");
   for (const QChar c : typed) {
     ASSERT_FALSE(name.isNull()) << "the field stays while it is typed in";
-    QTest::keyClick(name, c.toLatin1());
+    TestInput::keyClick(name, c.toLatin1());
     settle(12);
   }
   settle(500);

@@ -5,7 +5,7 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QToolButton>
 
 #include "core/providers/supabase_provider.h"
@@ -94,10 +94,10 @@ TEST_F(ParishionerHome, TheGridHasFourColumnsFrom600OfItsOwnWidth) {
   EXPECT_EQ(ParishionerDashboardPage::sideMarginFor(650), 16);
   EXPECT_EQ(ParishionerDashboardPage::sideMarginFor(700), 28);
   page->resize(420, 900);
-  QTest::qWait(50);
+  TestInput::qWait(50);
   shot(page, QStringLiteral("home_narrow"));
   page->resize(1100, 900);
-  QTest::qWait(50);
+  TestInput::qWait(50);
   shot(page, QStringLiteral("home_desktop"));
 }
 
@@ -132,8 +132,8 @@ TEST_F(ParishionerHome, VisitingAnotherParishShowsItAndTheActionsGoToPortalPages
   const auto tap = [&](const char *name) {
     QWidget *w = page->findChild<QWidget *>(QString::fromLatin1(name));
     ASSERT_NE(w, nullptr) << name;
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::qWait(20);
+    TestInput::mouseClick(w, Qt::LeftButton, {}, QPoint(10, 10));
+    TestInput::qWait(20);
   };
   router->go(QStringLiteral("/"));
   tap("quickOffering");
@@ -148,9 +148,9 @@ TEST_F(ParishionerHome, VisitingAnotherParishShowsItAndTheActionsGoToPortalPages
   ASSERT_EQ(rows.size(), 2);
   const std::vector<CommunityPrayerRequest> wall = container->read(communityPrayerNotifierProvider);
   auto *chip = rows[0]->findChild<QToolButton *>(QStringLiteral("portalPrayChip"));
-  QTest::mouseClick(chip, Qt::LeftButton);
+  TestInput::mouseClick(chip, Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return container->read(communityPrayerNotifierProvider)[0].hasPrayed != wall[0].hasPrayed; }, 2000));
-  QTest::qWait(20);
+  TestInput::qWait(20);
   const auto after = page->findChildren<QToolButton *>(QStringLiteral("portalPrayChip"));
   ASSERT_FALSE(after.isEmpty());
   EXPECT_TRUE(after[0]->text().contains(QString::number(container->read(communityPrayerNotifierProvider)[0].prayerCount)));

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
@@ -97,14 +97,14 @@ class ParishionerRequestsPage : public test::BackendClientTest {
   // Opens the dialog, chooses the type and types the name, then presses "Złóż wniosek".
   void fileRequest(int typeIndex, const QString &name) {
     page->tabs()->setCurrentIndex(1);
-    QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("newCertificateRequestButton")), Qt::LeftButton);
+    TestInput::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("newCertificateRequestButton")), Qt::LeftButton);
     auto *type = waitFor<QComboBox>(QStringLiteral("certificateTypeCombo"));
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->currentIndex(), 0) << "each opening starts with the first type";
     EXPECT_TRUE(waitFor<QLineEdit>(QStringLiteral("candidateNameField"))->text().isEmpty());
     type->setCurrentIndex(typeIndex);
-    QTest::keyClicks(waitFor<QLineEdit>(QStringLiteral("candidateNameField")), name);
-    QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("submitCertificateRequestButton")), Qt::LeftButton);
+    TestInput::keyClicks(waitFor<QLineEdit>(QStringLiteral("candidateNameField")), name);
+    TestInput::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("submitCertificateRequestButton")), Qt::LeftButton);
   }
   QString heading() { return window.findChild<QLabel *>(QStringLiteral("certificateRequestsHeading"))->text(); }
 
@@ -140,7 +140,7 @@ TEST_F(ParishionerRequestsPage, ARequestIsListedAndAnnouncedOnlyOnceTheBackEndSt
   portalShot(&window, QStringLiteral("sacraments_requests_desktop"));
   window.resize(420, 760);
   page->resize(window.size());
-  QTest::qWait(100);  // the new width laid out before the picture
+  TestInput::qWait(100);  // the new width laid out before the picture
   EXPECT_LE(page->minimumSizeHint().width(), 420) << "the page fits a narrow window without scrolling sideways";
   portalShot(&window, QStringLiteral("sacraments_requests_narrow"));
 }
@@ -149,12 +149,12 @@ TEST_F(ParishionerRequestsPage, ARefusedOrEmptyRequestAddsNothingAndKeepsTheDial
   // Signed in, but the server records no membership of the parish shown.
   open(QStringLiteral("pb"), QStringLiteral("pa"));
   fileRequest(1, QStringLiteral("   "));
-  QTest::qWait(200);
+  TestInput::qWait(200);
   EXPECT_TRUE(dialogOpen()) << "a name of spaces only is refused without a message";
   EXPECT_TRUE(page->lastNotice().isEmpty());
 
-  QTest::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("candidateNameField")), QStringLiteral("Jan Kowalski"));
-  QTest::mouseClick(window.findChild<LiquidHoverExpandButton *>(QStringLiteral("submitCertificateRequestButton")), Qt::LeftButton);
+  TestInput::keyClicks(window.findChild<QLineEdit *>(QStringLiteral("candidateNameField")), QStringLiteral("Jan Kowalski"));
+  TestInput::mouseClick(window.findChild<LiquidHoverExpandButton *>(QStringLiteral("submitCertificateRequestButton")), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return !page->lastNotice().isEmpty(); }, 5000));
   EXPECT_TRUE(page->lastNotice().startsWith(QStringLiteral("Nie udało się złożyć wniosku"))) << page->lastNotice().toStdString();
   EXPECT_TRUE(page->requests().empty());
@@ -162,7 +162,7 @@ TEST_F(ParishionerRequestsPage, ARefusedOrEmptyRequestAddsNothingAndKeepsTheDial
   EXPECT_TRUE(dialogOpen());
   EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("candidateNameField"))->text().trimmed(), QStringLiteral("Jan Kowalski")) << "what was typed stays";
   EXPECT_TRUE(backend().sql(QStringLiteral("SELECT 1 FROM parishioner_requests")).empty());
-  QTest::mouseClick(window.findChild<LiquidHoverExpandButton *>(QStringLiteral("cancelCertificateRequestButton")), Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<LiquidHoverExpandButton *>(QStringLiteral("cancelCertificateRequestButton")), Qt::LeftButton);
   EXPECT_TRUE(processEventsUntil([&] { return !dialogOpen(); }, 3000));
 }
 
@@ -171,8 +171,8 @@ TEST_F(ParishionerRequestsPage, OnlyAStoredIntentionRequestGoesIntoTheHistory) {
   std::optional<ParishionerRequest> answer;
   page->setIntentionFormOpener([&answer](QWidget *) -> QCoro::Task<std::optional<ParishionerRequest>> { co_return answer; });
   auto *order = waitFor<LiquidHoverExpandButton>(QStringLiteral("orderMassButton"));
-  QTest::mouseClick(order, Qt::LeftButton);  // cancelled
-  QTest::qWait(50);
+  TestInput::mouseClick(order, Qt::LeftButton);  // cancelled
+  TestInput::qWait(50);
   EXPECT_TRUE(page->intentions().empty());
   EXPECT_NE(window.findChild<QWidget *>(QStringLiteral("intentionsEmpty")), nullptr);
   ParishionerRequest stored;
@@ -181,7 +181,7 @@ TEST_F(ParishionerRequestsPage, OnlyAStoredIntentionRequestGoesIntoTheHistory) {
   stored.requestedDate = QDate(2026, 12, 24);
   stored.requestedTime = QStringLiteral("07:00");
   answer = stored;
-  QTest::mouseClick(order, Qt::LeftButton);
+  TestInput::mouseClick(order, Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return page->intentions().size() == 1; }, 3000));
   const auto &entry = page->intentions().front();
   EXPECT_FALSE(entry.isConfirmed);
@@ -199,7 +199,7 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   backend().sql(QStringLiteral("INSERT INTO public.mass_schedules (id, parish_id, \"time\", days_of_week, is_enabled) VALUES "
                                "('s1', 'pa', '07:00', '[0,1,2,3,4,5,6]', true), ('s2', 'pa', '18:30', '[0,1,2,3,4,5,6]', true), "
                                "('s3', 'pa', '12:00', '[0,1,2,3,4,5,6]', false), ('s4', 'pb', '09:00', '[0,1,2,3,4,5,6]', true)"));
-  QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("orderMassButton")), Qt::LeftButton);
+  TestInput::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("orderMassButton")), Qt::LeftButton);
   auto *time = waitFor<QComboBox>(QStringLiteral("intentionRequestTime"));
   ASSERT_NE(time, nullptr);
   ASSERT_TRUE(processEventsUntil([&] { return time->count() == 2; }, 5000)) << "enabled times of this parish only";
@@ -209,10 +209,10 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   day->setDate(day->date().addDays(1));
   const QDate chosenDay = day->date();  // the form is gone once the request is stored
   time->setCurrentIndex(1);
-  QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("intentionRequestSubmit")), Qt::LeftButton);
+  TestInput::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("intentionRequestSubmit")), Qt::LeftButton);
   EXPECT_TRUE(waitFor<QLabel>(QStringLiteral("intentionRequestProblem"))->isVisible()) << "an empty text is refused";
-  QTest::keyClicks(waitFor<QPlainTextEdit>(QStringLiteral("intentionRequestText")), QStringLiteral("O zdrowie dla Marii"));
-  QTest::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("intentionRequestSubmit")), Qt::LeftButton);
+  TestInput::keyClicks(waitFor<QPlainTextEdit>(QStringLiteral("intentionRequestText")), QStringLiteral("O zdrowie dla Marii"));
+  TestInput::mouseClick(waitFor<LiquidHoverExpandButton>(QStringLiteral("intentionRequestSubmit")), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return page->intentions().size() == 1; }, 5000));
   const Json stored = backend().sql(QStringLiteral("SELECT kind, intention_text, requested_time, requested_date::text AS day, user_id, status "
                                                    "FROM parishioner_requests"));
@@ -243,7 +243,7 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   EXPECT_EQ(list->requests()[0].request.intentionText, QStringLiteral("O zdrowie dla Marii"));
   portalShot(list, QStringLiteral("office_requests_narrow"));
   const auto answerButtons = [&] { return list->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("Request$"))); };
-  QTest::mouseClick(waitFor<QToolButton>(QStringLiteral("acceptRequest")), Qt::LeftButton);
+  TestInput::mouseClick(waitFor<QToolButton>(QStringLiteral("acceptRequest")), Qt::LeftButton);
   ASSERT_EQ(answerButtons().size(), 3);
   for (QToolButton *b : answerButtons()) EXPECT_FALSE(b->isEnabled()) << "answered once while the answer is on its way: " << b->objectName().toStdString();
   ASSERT_TRUE(processEventsUntil([&] { return !list->requests().empty() && list->requests()[0].status == QLatin1String("accepted"); }, 5000))
@@ -255,7 +255,7 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
 
   // An answer the server refuses (the request is gone meanwhile) leaves the card as it was, answerable.
   backend().sql(QStringLiteral("DELETE FROM parishioner_requests"));
-  QTest::mouseClick(list->findChild<QToolButton *>(QStringLiteral("rejectRequest")), Qt::LeftButton);
+  TestInput::mouseClick(list->findChild<QToolButton *>(QStringLiteral("rejectRequest")), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return list->lastNotice().startsWith(QStringLiteral("Nie udało się zmienić wniosku")); }, 5000))
       << list->lastNotice().toStdString();
   EXPECT_EQ(list->requests()[0].status, QStringLiteral("accepted"));

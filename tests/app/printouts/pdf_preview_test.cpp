@@ -31,6 +31,7 @@
 #include "platform/system/time_source.h"
 #include "support/file_dialog_driver.h"
 #include "support/test_support.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -280,7 +281,7 @@ TEST_F(PdfPreviewTest, DownloadSavesTheGeneratedDocumentThroughTheSaveDialog) {
   elsewhere->setFocus();
   QStringList printed;
   setPdfSystemPrintHandler([&](const QByteArray &, const QString &job) { printed << job; });
-  QTest::keyClick(elsewhere, Qt::Key_P, Qt::ControlModifier);
+  TestInput::keyClick(elsewhere, Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(printed, QStringList{QStringLiteral("Świadectwo")});
   delete elsewhere;
 

@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QEnterEvent>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "certificates_fixture.h"
 #include "core/presentation/widgets/modal_route.h"
@@ -132,7 +133,7 @@ class PrintoutsPageTest : public ::testing::Test {
     ASSERT_NE(w, nullptr) << card.toStdString();
     // Laid out first: the grid places its cards when it gets its width.
     st::processEventsUntil([w] { return w->isVisible() && w->width() > 0; });
-    QTest::mouseClick(w, Qt::LeftButton);
+    TestInput::mouseClick(w, Qt::LeftButton);
   }
   // The dialog on screen; a closed one may linger until its deletion.
   ModalRoute *route() {
@@ -274,7 +275,7 @@ TEST_F(PrintoutsPageTest, EveryCardProducesItsDocumentOrDialog) {
         return list && list->isVisible() && list->model()->rowCount() > 0;
       }));
       const QRect first = list->visualRect(list->model()->index(0, 0));
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+      TestInput::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
       // The certificates ask about the record's notes first.
       ASSERT_TRUE(st::processEventsUntil([&] { return previews > previewsBefore || visibleButton(QStringLiteral("printNotesAccept")); }));
       if (QPushButton *accept = visibleButton(QStringLiteral("printNotesAccept"))) accept->click();
@@ -331,7 +332,7 @@ TEST_F(PrintoutsPageTest, BooksAndReportsStopWithTheirMessages) {
   ASSERT_TRUE(st::processEventsUntil([&] { return route() != nullptr; }));
   qobject_cast<QAbstractButton *>(route()->findChild<QWidget *>(QStringLiteral("reportYearCancel")))->click();
   st::processEventsUntil([&] { return route() == nullptr; });
-  QTest::qWait(100);
+  TestInput::qWait(100);
   EXPECT_EQ(previews, 0);
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).status, PdfGenerationStatus::idle);
 }

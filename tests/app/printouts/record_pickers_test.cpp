@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QTest>
+#include "support/widget_input.h"
 #include <stdexcept>
 
 #include "features/printouts/presentation/dialogs/select_record_dialogs.h"
@@ -168,7 +168,7 @@ TEST_F(RecordPickersTest, TheBaptismPickerLoadsSearchesAndGivesTheTappedRecord) 
   type(QStringLiteral("nowak"));
   auto *list = picker()->findChild<QListView *>("recordPickerList");
   const QRect row = list->visualRect(list->model()->index(0, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  TestInput::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
   ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->id(), "b2");

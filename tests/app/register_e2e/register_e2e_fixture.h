@@ -166,6 +166,10 @@ struct RegisterE2eDevice {
   template <typename Page>
   void bulkDelete(Page *page, const QString &id) {
     page->toggleSelected(id);
+    pressBulkDelete();
+  }
+  // The bulk bar's delete for the ticked rows, confirmed.
+  void pressBulkDelete() {
     auto *button = waitFor<QAbstractButton>(QStringLiteral("bulkDeleteButton"));
     ASSERT_NE(button, nullptr);
     button->click();

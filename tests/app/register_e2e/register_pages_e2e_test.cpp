@@ -250,27 +250,127 @@ struct FuneralsE2e {
   static void closeLive() { FuneralRepositoryImpl::closeRealtimeSubscription(); }
 };
 
-template <typename R>
-class RegisterPageE2eTest : public RegisterE2eTest {
+// What the scenario needs of a register, at run time: its names and texts
+// (from the traits) and the calls that name its page, form or entity, which
+// RegisterE2eKindOf forwards. The scenario is compiled once, not per register.
+class RegisterE2eKind {
+ public:
+  const char *pageClass, *path, *table, *slug, *addButton, *formName, *editFormName, *kept, *deleted;
+  bool deskWritesUpdatedBy;
+  const char *addedRemoteText, *editField, *editValue, *laterNotes;
+
+  virtual ~RegisterE2eKind() = default;
+  // The register's page on that desk (null when the registry does not build it).
+  virtual QWidget *openPage(RegisterE2eDevice &d) = 0;
+  virtual std::size_t shownCount(QWidget *page) = 0;
+  virtual bool isShown(QWidget *page, const char *lastName) = 0;
+  // The shown form of that name, once it has its content (the forms that load it say so).
+  virtual QWidget *form(RegisterE2eDevice &d, const char *name) = 0;
+  virtual void fill(QWidget *form, int entry) = 0;
+  virtual void save(QWidget *form) = 0;
+  virtual void checkEditForm(QWidget *form) = 0;
+  // Keeps the two entries the page shows (false when one is missing), then their ids.
+  virtual bool takeEntries(QWidget *page) = 0;
+  virtual QString keptId() const = 0;
+  virtual QString deletedId() const = 0;
+  virtual void editKept(QWidget *page) = 0;
+  virtual void toggleSelected(QWidget *page, const QString &id) = 0;
+  // The kept entry as the other desk's page shows it, checked against what the first desk stored.
+  virtual QString checkReceived(QWidget *page) = 0;
+  // A later change of the kept entry's notes through the desk's repository, and
+  // whether the page shows the kept entry with those notes.
+  virtual void changeNotes(platform::state::ProviderContainer &c, const QString &notes) = 0;
+  virtual bool showsLaterNotes(QWidget *page) = 0;
+  virtual void closeLive() = 0;
+
  protected:
+  template <typename R>
+  void takeTexts() {
+    pageClass = R::pageClass;
+    path = R::path;
+    table = R::table;
+    slug = R::slug;
+    addButton = R::addButton;
+    formName = R::formName;
+    editFormName = R::editFormName;
+    kept = R::kept;
+    deleted = R::deleted;
+    deskWritesUpdatedBy = R::deskWritesUpdatedBy;
+    addedRemoteText = R::addedRemoteText;
+    editField = R::editField;
+    editValue = R::editValue;
+    laterNotes = R::laterNotes;
+  }
+};
+
+template <typename R>
+class RegisterE2eKindOf final : public RegisterE2eKind {
   using Page = typename R::Page;
   using Entity = typename R::Entity;
   using Form = typename R::Form;
+  std::optional<Entity> kept_, deleted_;
+  decltype(Entity::notes) laterNotes_;
 
-  void TearDown() override {
-    R::closeLive();
-    RegisterE2eTest::TearDown();
+  static Page *pageOf(QWidget *page) { return static_cast<Page *>(page); }
+  static std::optional<Entity> shown(QWidget *page, const char *lastName) {
+    return R::shown(pageOf(page), registerE2eText(lastName));
   }
-  // The shown form of that name, once it has its content (the forms that load it say so).
-  static Form *form(RegisterE2eDevice &d, const char *name) {
+
+ public:
+  RegisterE2eKindOf() { takeTexts<R>(); }
+  QWidget *openPage(RegisterE2eDevice &d) override {
+    return d.template openPage<Page>(QString::fromLatin1(R::pageClass), QString::fromLatin1(R::path));
+  }
+  std::size_t shownCount(QWidget *page) override { return pageOf(page)->shownRows().size(); }
+  bool isShown(QWidget *page, const char *lastName) override { return shown(page, lastName).has_value(); }
+  QWidget *form(RegisterE2eDevice &d, const char *name) override {
     auto *f = d.waitFor<Form>(QString::fromLatin1(name));
     if constexpr (requires(Form *x) { x->isCompleted(); }) {
       if (f) processEventsUntil([&] { return f->isCompleted(); });
     }
     return f;
   }
-  static std::optional<Entity> shown(Page *page, const char *lastName) {
-    return R::shown(page, registerE2eText(lastName));
+  void fill(QWidget *form, int entry) override { R::fill(static_cast<Form *>(form), entry); }
+  void save(QWidget *form) override { static_cast<Form *>(form)->saveButton()->click(); }
+  void checkEditForm(QWidget *form) override { R::checkEditForm(static_cast<Form *>(form)); }
+  bool takeEntries(QWidget *page) override {
+    kept_ = shown(page, R::kept);
+    deleted_ = shown(page, R::deleted);
+    return kept_ && deleted_;
+  }
+  QString keptId() const override { return kept_->id; }
+  QString deletedId() const override { return deleted_->id; }
+  void editKept(QWidget *page) override { platform::state::detach(pageOf(page)->editEntry(*kept_)); }
+  void toggleSelected(QWidget *page, const QString &id) override { pageOf(page)->toggleSelected(id); }
+  QString checkReceived(QWidget *page) override {
+    const Entity received = *shown(page, R::kept);
+    R::checkReceived(received, *kept_);
+    return received.id;
+  }
+  void changeNotes(platform::state::ProviderContainer &c, const QString &notes) override {
+    laterNotes_ = R::changeNotes(c, kept_->id, notes).notes;
+  }
+  bool showsLaterNotes(QWidget *page) override {
+    const auto now = shown(page, R::kept);
+    return now && now->notes == laterNotes_;
+  }
+  void closeLive() override { R::closeLive(); }
+};
+
+// The scenario of every register, over its kind.
+class RegisterPageE2eScenario : public RegisterE2eTest {
+ protected:
+  void addEditAndBulkDeleteWithUndo(RegisterE2eKind &k);
+};
+
+template <typename R>
+class RegisterPageE2eTest : public RegisterPageE2eScenario {
+ protected:
+  RegisterE2eKindOf<R> kind;
+
+  void TearDown() override {
+    R::closeLive();
+    RegisterPageE2eScenario::TearDown();
   }
 };
 
@@ -289,87 +389,87 @@ TYPED_TEST_SUITE(RegisterPageE2eTest, RegisterE2eKinds, RegisterE2eNames);
 
 }  // namespace
 
-TYPED_TEST(RegisterPageE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTheSecondDesk) {
-  using R = TypeParam;
-  using Entity = typename R::Entity;
-  using Page = typename R::Page;
-  const QString table = QString::fromLatin1(R::table);
+void RegisterPageE2eScenario::addEditAndBulkDeleteWithUndo(RegisterE2eKind &k) {
+  const QString table = QString::fromLatin1(k.table);
   auto &a = *this->a;
   auto &b = *this->b;
 
-  auto *page = a.template openPage<Page>(QString::fromLatin1(R::pageClass), QString::fromLatin1(R::path));
+  QWidget *page = k.openPage(a);
   ASSERT_NE(page, nullptr);
   processEventsUntil([] { return false; }, 300);
 
   // Two entries through the form.
   for (int entry = 0; entry < 2; ++entry) {
-    ASSERT_TRUE(a.gone(QString::fromLatin1(R::formName)));
-    find<QAbstractButton>(page, QString::fromLatin1(R::addButton))->click();
-    auto *f = this->form(a, R::formName);
+    ASSERT_TRUE(a.gone(QString::fromLatin1(k.formName)));
+    find<QAbstractButton>(page, QString::fromLatin1(k.addButton))->click();
+    auto *f = k.form(a, k.formName);
     ASSERT_NE(f, nullptr);
-    R::fill(f, entry);
-    if (this->HasFatalFailure()) return;
-    f->saveButton()->click();
-    ASSERT_TRUE(a.gone(QString::fromLatin1(R::formName)));
+    k.fill(f, entry);
+    if (HasFatalFailure()) return;
+    k.save(f);
+    ASSERT_TRUE(a.gone(QString::fromLatin1(k.formName)));
   }
-  ASSERT_TRUE(processEventsUntil([&] { return page->shownRows().size() == 2; }, 10000));
-  const Entity kept = *this->shown(page, R::kept);
-  const Entity deleted = *this->shown(page, R::deleted);
-  ASSERT_TRUE(this->waitRemote(table, kept.id, "is_deleted", "false")) << "the back end took the entry";
-  ASSERT_TRUE(this->waitRemote(table, deleted.id, "is_deleted", "false"));
-  EXPECT_EQ(this->remote(table, kept.id, "parish_id"), "p1");
-  if constexpr (R::deskWritesUpdatedBy) {
-    EXPECT_EQ(this->remote(table, kept.id, "updated_by"), "desk-A");
+  ASSERT_TRUE(processEventsUntil([&] { return k.shownCount(page) == 2; }, 10000));
+  ASSERT_TRUE(k.takeEntries(page));
+  const QString keptId = k.keptId();
+  const QString deletedId = k.deletedId();
+  ASSERT_TRUE(waitRemote(table, keptId, "is_deleted", "false")) << "the back end took the entry";
+  ASSERT_TRUE(waitRemote(table, deletedId, "is_deleted", "false"));
+  EXPECT_EQ(remote(table, keptId, "parish_id"), "p1");
+  if (k.deskWritesUpdatedBy) {
+    EXPECT_EQ(remote(table, keptId, "updated_by"), "desk-A");
   }
-  if constexpr (R::addedRemoteText != nullptr) {
-    EXPECT_TRUE(this->waitRemoteHas(table, kept.id, registerE2eText(R::addedRemoteText))) << this->remoteRow(table, kept.id);
+  if (k.addedRemoteText != nullptr) {
+    EXPECT_TRUE(waitRemoteHas(table, keptId, registerE2eText(k.addedRemoteText))) << remoteRow(table, keptId);
   }
 
   // An edit of one field of the kept entry.
-  platform::state::detach(page->editEntry(kept));
-  auto *edit = this->form(a, R::editFormName);
+  k.editKept(page);
+  auto *edit = k.form(a, k.editFormName);
   ASSERT_NE(edit, nullptr);
-  R::checkEditForm(edit);
-  registerE2eType(edit, R::editField, registerE2eText(R::editValue));
-  edit->saveButton()->click();
-  ASSERT_TRUE(a.gone(QString::fromLatin1(R::editFormName)));
-  EXPECT_TRUE(this->waitRemoteHas(table, kept.id, registerE2eText(R::editValue))) << this->remoteRow(table, kept.id);
+  k.checkEditForm(edit);
+  registerE2eType(edit, k.editField, registerE2eText(k.editValue));
+  k.save(edit);
+  ASSERT_TRUE(a.gone(QString::fromLatin1(k.editFormName)));
+  EXPECT_TRUE(waitRemoteHas(table, keptId, registerE2eText(k.editValue))) << remoteRow(table, keptId);
 
   // The bulk bar deletes the second entry; the undo brings it back everywhere.
-  a.bulkDelete(page, deleted.id);
-  ASSERT_TRUE(processEventsUntil([&] { return page->shownRows().size() == 1; }, 10000));
-  EXPECT_TRUE(this->waitRemote(table, deleted.id, "is_deleted", "true")) << "the deletion reached the back end";
+  k.toggleSelected(page, deletedId);
+  a.pressBulkDelete();
+  ASSERT_TRUE(processEventsUntil([&] { return k.shownCount(page) == 1; }, 10000));
+  EXPECT_TRUE(waitRemote(table, deletedId, "is_deleted", "true")) << "the deletion reached the back end";
   a.undo();
-  ASSERT_TRUE(processEventsUntil([&] { return page->shownRows().size() == 2; }, 10000));
+  ASSERT_TRUE(processEventsUntil([&] { return k.shownCount(page) == 2; }, 10000));
   a.synchronise();  // the restore waits in the outbox for the next run
-  EXPECT_TRUE(this->waitRemote(table, deleted.id, "is_deleted", "false")) << "the undo reached the back end";
+  EXPECT_TRUE(waitRemote(table, deletedId, "is_deleted", "false")) << "the undo reached the back end";
 
   // And deleted for good: the second desk must not show it.
-  a.bulkDelete(page, deleted.id);
-  ASSERT_TRUE(processEventsUntil([&] { return page->shownRows().size() == 1; }, 10000));
-  ASSERT_TRUE(this->waitRemote(table, deleted.id, "is_deleted", "true"));
+  k.toggleSelected(page, deletedId);
+  a.pressBulkDelete();
+  ASSERT_TRUE(processEventsUntil([&] { return k.shownCount(page) == 1; }, 10000));
+  ASSERT_TRUE(waitRemote(table, deletedId, "is_deleted", "true"));
   a.closePage();
-  R::closeLive();
+  k.closeLive();
 
   // The second desk pulls what the first wrote and shows it.
-  auto *there = b.template openPage<Page>(QString::fromLatin1(R::pageClass), QString::fromLatin1(R::path));
+  QWidget *there = k.openPage(b);
   ASSERT_NE(there, nullptr);
-  ASSERT_TRUE(processEventsUntil([&] { return this->shown(there, R::kept).has_value(); }, 15000));
+  ASSERT_TRUE(processEventsUntil([&] { return k.isShown(there, k.kept); }, 15000));
   processEventsUntil([] { return false; }, 500);
-  const Entity received = *this->shown(there, R::kept);
-  EXPECT_EQ(received.id, kept.id);
-  R::checkReceived(received, kept);
-  EXPECT_FALSE(this->shown(there, R::deleted).has_value()) << "the deleted entry stays deleted";
-  EXPECT_EQ(there->shownRows().size(), 1u);
-  b.render(QStringLiteral("register_e2e/%1_desk_b.png").arg(QString::fromLatin1(R::slug)));
+  EXPECT_EQ(k.checkReceived(there), keptId);
+  EXPECT_FALSE(k.isShown(there, k.deleted)) << "the deleted entry stays deleted";
+  EXPECT_EQ(k.shownCount(there), 1u);
+  b.render(QStringLiteral("register_e2e/%1_desk_b.png").arg(QString::fromLatin1(k.slug)));
 
   // A later change on the first desk reaches the open page through its live stream
   // (in a later second: the receiving stores keep the time of a change to the
   // second, and a received row of the same second is no newer).
   waitForNextSecond();
-  const Entity later = R::changeNotes(*a.container, kept.id, registerE2eText(R::laterNotes));
-  EXPECT_TRUE(processEventsUntil([&] {
-    const auto now = this->shown(there, R::kept);
-    return now && now->notes == later.notes;
-  }, 15000)) << "the second desk's page follows the live stream";
+  k.changeNotes(*a.container, registerE2eText(k.laterNotes));
+  EXPECT_TRUE(processEventsUntil([&] { return k.showsLaterNotes(there); }, 15000))
+      << "the second desk's page follows the live stream";
+}
+
+TYPED_TEST(RegisterPageE2eTest, AddEditAndBulkDeleteWithUndoReachTheBackEndAndTheSecondDesk) {
+  this->addEditAndBulkDeleteWithUndo(this->kind);
 }

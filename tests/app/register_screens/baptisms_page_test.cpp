@@ -75,6 +75,7 @@
 #include "register_screens_fixture.h"
 #include "support/file_dialog_driver.h"
 #include "support/scan_files.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -394,7 +395,7 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   EXPECT_EQ(window.findChild<QPushButton *>("filterDateFrom")->text(), "Data od");
   render(window.findChild<QWidget *>("filterDialogFrame"), "baptisms/filter_1280.png");
   type(filter, "filterText", "  wÓjcik ");
-  QTest::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
+  TestInput::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownLastNames(), QStringList({"Cieślak"}));
   EXPECT_EQ(container->read(baptismFilterProvider)->officiant, QStringLiteral("wÓjcik"));
@@ -441,23 +442,23 @@ TEST_F(BaptismsPageTest, SearchFoldsPolishLettersAndCaseAndEveryWordMustMatch) {
   // Ctrl+F puts the cursor in the search box from anywhere on the page, its text selected.
   st::typeInto(search, QStringLiteral("Wój"));
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_F, Qt::ControlModifier);
+  TestInput::keyClick(page, Qt::Key_F, Qt::ControlModifier);
   EXPECT_TRUE(search->hasFocus());
   EXPECT_EQ(search->selectedText(), QStringLiteral("Wój"));
   st::eraseField(search);
   // Ctrl+E exports the register, also while typing in the search box (which
   // would otherwise move its cursor to the end).
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+  TestInput::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(st::processEventsUntil([&] { return !dialogs.saved.isEmpty(); })) << "the export asks where to save";
   dialogs.saved.clear();
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
+  TestInput::keyClick(page, Qt::Key_E, Qt::ControlModifier);
   EXPECT_TRUE(st::processEventsUntil([&] { return !dialogs.saved.isEmpty(); })) << "the export asks where to save";
   // Keys no screen names do nothing.
   const int before = int(dialogs.saved.size());
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_N, Qt::ControlModifier);
-  QTest::keyClick(page, Qt::Key_F1);
+  TestInput::keyClick(page, Qt::Key_N, Qt::ControlModifier);
+  TestInput::keyClick(page, Qt::Key_F1);
   st::settleEvents();
   EXPECT_EQ(window.findChild<BaptismFormDialog *>("baptismFormDialog"), nullptr);
   EXPECT_EQ(int(dialogs.saved.size()), before);
@@ -1080,7 +1081,7 @@ TEST_F(BaptismsPageTest, FastPrintMakesTheCertificateOfTheFirstSelectedRecordInL
   page->toggleSelected("c");
   page->toggleSelected("b");
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  TestInput::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   const PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);

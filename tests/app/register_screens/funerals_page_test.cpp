@@ -60,6 +60,7 @@
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
 #include "support/scan_files.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -484,7 +485,7 @@ TEST_F(FuneralsPageTest, TabFollowsTheFieldsAsShownAndAChangedFormAsksBeforeItCl
     if (!at || order.contains(at->objectName())) break;
     order << at->objectName();
     if (at->objectName() == "formSave") break;
-    QTest::keyClick(at, Qt::Key_Tab);
+    TestInput::keyClick(at, Qt::Key_Tab);
   }
   // Left before right in every row, rows top to bottom, then the actions.
   const QStringList fields = {"funeralActNumber", "deceasedFirstName", "deceasedLastName", "birthDate", "birthPlace",
@@ -500,9 +501,9 @@ TEST_F(FuneralsPageTest, TabFollowsTheFieldsAsShownAndAChangedFormAsksBeforeItCl
 
   // Typed values land in the boxes the Tab reached.
   number->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  TestInput::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   st::typeInto(QApplication::focusWidget(), QString::fromUtf8("Józef"));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  TestInput::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   st::typeInto(QApplication::focusWidget(), "Rizar");
   EXPECT_EQ(form->controller("deceasedFirstName")->text(), QString::fromUtf8("Józef"));
   EXPECT_EQ(form->controller("deceasedLastName")->text(), "Rizar");
@@ -511,7 +512,7 @@ TEST_F(FuneralsPageTest, TabFollowsTheFieldsAsShownAndAChangedFormAsksBeforeItCl
   auto *closeButton = window.findChild<QAbstractButton *>("appDialogClose");
   ASSERT_NE(closeButton, nullptr);
   closeButton->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(closeButton, Qt::Key_Space);
+  TestInput::keyClick(closeButton, Qt::Key_Space);
   auto *keep = waitFor<QAbstractButton>("confirmDialogCancel");
   ASSERT_NE(keep, nullptr);
   keep->click();
@@ -630,8 +631,8 @@ TEST_F(FuneralsPageTest, PreviewShowsTheAgeAndItsEditRequestOpensTheForm) {
   // Two quick taps on "Lokalny" start one sync; the badge then says so.
   auto *badge = window.findChild<QWidget *>("syncBadge");
   ASSERT_NE(badge, nullptr);
-  QTest::mouseClick(badge, Qt::LeftButton);
-  QTest::mouseClick(window.findChild<QWidget *>("syncBadge"), Qt::LeftButton);
+  TestInput::mouseClick(badge, Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<QWidget *>("syncBadge"), Qt::LeftButton);
   ASSERT_TRUE(st::processEventsUntil([&] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto *now = window.findChild<QWidget *>("syncBadge");
@@ -660,7 +661,7 @@ TEST_F(FuneralsPageTest, ThePreviewAndTheFilterSpeakTheInterfaceLanguage) {
   QStringList polish = st::polishTextsIn(preview, recordWords);
   EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
   render(preview, "funerals/preview_en_1280.png");
-  QTest::keyClick(preview, Qt::Key_Escape);
+  TestInput::keyClick(preview, Qt::Key_Escape);
   ASSERT_TRUE(st::processEventsUntil([&] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window.findChild<QWidget *>("recordPreviewModal") == nullptr;
@@ -672,7 +673,7 @@ TEST_F(FuneralsPageTest, ThePreviewAndTheFilterSpeakTheInterfaceLanguage) {
   polish = st::polishTextsIn(filter, recordWords, {"Filtruj", "Szafarz", "Wyczyść"});
   EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
   render(filter, "funerals/filter_en_1280.png");
-  QTest::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Escape);
+  TestInput::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Escape);
 }
 
 TEST_F(FuneralsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelection) {
@@ -705,7 +706,7 @@ TEST_F(FuneralsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   ASSERT_NE(filter, nullptr);
   render(window.findChild<QWidget *>("filterDialogFrame"), "funerals/filter_1280.png");
   type(filter, "filterText", "  duva ");
-  QTest::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
+  TestInput::keyClick(window.findChild<QLineEdit *>("filterText"), Qt::Key_Return);
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }, 5000));
   EXPECT_EQ(shownIds(), QStringList({"b"}));
   EXPECT_EQ(container->read(funeralFilterProvider)->priest, QString("duva"));
@@ -887,7 +888,7 @@ TEST_F(FuneralsPageTest, TheListPrintoutsHoldTheSearchedListOrTheSelectionInList
     EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
   ASSERT_NE(preview.page, nullptr);
   EXPECT_EQ(preview.page->pageCount(), 1);
-  QTest::qWait(1500);  // the view draws its pages on a worker thread
+  TestInput::qWait(1500);  // the view draws its pages on a worker thread
   render(preview.page, "funerals/pdf_preview_1280.png");
 
   page->setPreset("all");
@@ -915,7 +916,7 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   page->toggleSelected("c");
   page->toggleSelected("b");
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  TestInput::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }));
   PdfGeneratorState s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_EQ(s.title, QString::fromUtf8("Świadectwo Pogrzebu"));
@@ -926,7 +927,7 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   preview.page->hide();
   page->clearSelection();
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  TestInput::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   s = container->read(pdfGeneratorNotifierProvider);
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Adamczyk"))) << s.subtitle.toStdString();
@@ -940,7 +941,7 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   ASSERT_NE(view, nullptr);
   const QModelIndex actions = view->model()->index(2, view->model()->columnCount() - 1);
   const QPoint at = view->visualRect(actions).topLeft() + page->table()->actionRect(2, RegisterRowAction::print).center();
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  TestInput::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QString::fromUtf8("Vod Cieślak")));
 }

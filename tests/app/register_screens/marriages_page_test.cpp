@@ -57,6 +57,7 @@
 #include "marriage_screens_fixture.h"
 #include "register_screens_fixture.h"
 #include "support/scan_files.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -492,7 +493,7 @@ TEST_F(MarriagesPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelecti
   render(window.findChild<QWidget *>("filterDialogFrame"), "marriages/filter_1280.png");
   type(filter, "filterText", "  WRO ");
   type(filter, "filterText1", "2/");
-  QTest::keyClick(window.findChild<QLineEdit *>("filterText1"), Qt::Key_Return);
+  TestInput::keyClick(window.findChild<QLineEdit *>("filterText1"), Qt::Key_Return);
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownHusbands(), QStringList({"Borowski"})) << "the wife's surname and the act number";
   EXPECT_EQ(container->read(marriageFilterProvider)->surname, QStringLiteral("WRO"));
@@ -779,7 +780,7 @@ TEST_F(MarriagesPageTest, SelectedRowsPrintInHeldOrderAndCtrlPPrintsTheCertifica
   // Back on the list: the preview takes the keys while it is shown.
   preview.page->hide();
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_P, Qt::ControlModifier);
+  TestInput::keyClick(page, Qt::Key_P, Qt::ControlModifier);
   answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }, 15000));
   s = container->read(pdfGeneratorNotifierProvider);
@@ -790,7 +791,7 @@ TEST_F(MarriagesPageTest, SelectedRowsPrintInHeldOrderAndCtrlPPrintsTheCertifica
   page->clearSelection();
   preview.page->hide();
   page->setFocus();
-  QTest::keyClick(page, Qt::Key_P, Qt::MetaModifier);
+  TestInput::keyClick(page, Qt::Key_P, Qt::MetaModifier);
   answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 3; }, 15000));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Adamski i Anna Nowak")));

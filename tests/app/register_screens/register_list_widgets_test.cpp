@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QToolButton>
 #include <QWidgetAction>
 #include <QSignalSpy>
@@ -261,7 +261,7 @@ TEST(RegisterTable, OtherRowsAreDrawnOnceNotAgainByTheViewsLaterLayout) {
   table.resize(900, 500);
   table.show();
   table.setState(false, {}, false);
-  QTest::qWait(50);
+  TestInput::qWait(50);
   PaintCount count;
   table.view()->viewport()->installEventFilter(&count);
   for (const int size : {120, 300}) {
@@ -270,7 +270,7 @@ TEST(RegisterTable, OtherRowsAreDrawnOnceNotAgainByTheViewsLaterLayout) {
     count.paints = 0;
     table.setState(false, {}, false);
     EXPECT_TRUE(st::processEventsUntil([&] { return count.paints > 0; }));
-    QTest::qWait(50);
+    TestInput::qWait(50);
     EXPECT_EQ(count.paints, 1) << size << " rows";
     EXPECT_EQ(table.model()->idAt(0), ids[0]);
   }
@@ -414,7 +414,7 @@ TEST(RegisterTable, AClickOnARowsMoreButtonOpensTheSharedMenuForThatRow) {
   RowsTable t;
   const QModelIndex actions = t.table->model()->index(0, t.table->model()->actionsColumn());
   const QPoint at = t.table->view()->visualRect(actions).topLeft() + t.table->actionRect(0, RegisterRowAction::preview).center();
-  QTest::mouseClick(t.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  TestInput::mouseClick(t.viewport(), Qt::LeftButton, Qt::NoModifier, at);
   RecordsMenuPopup *menu = openedRowMenu(t.table.get());
   ASSERT_NE(menu, nullptr);
   menu->choose(QStringLiteral("export"));
@@ -466,7 +466,7 @@ TEST(SavedViewsFilterBar, NarrowWindowsGetOneDropDownAndWideOnesAScrollingRowOfC
     EXPECT_EQ(static_cast<QWidgetAction *>(a)->defaultWidget()->height(), SavedViewsFilterBar::kMenuRowHeight);
   // A click on an entry's row chooses it.
   QWidget *row = static_cast<QWidgetAction *>(menu->actions()[2])->defaultWidget();
-  QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+  TestInput::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
   EXPECT_EQ(chosen, QStringList{"noNotes"});
   // An id no preset has shows the first; a preset without a count shows its label alone.
   bar->setPresets("nope", presets);

@@ -1,10 +1,10 @@
 #pragma once
 
 // Fixtures of the register screen tests: baptism records, an in-memory
-// baptism repository that streams every change to its watchers and a
-// recogniser; the recording collaboration service and the drivers of widgets
-// by object name are in screen_drivers.h, which the end-to-end tests include
-// alone.
+// baptism repository that streams every change to its watchers; the
+// recogniser is in fake_recognition.h, the recording collaboration service and
+// the drivers of widgets by object name in screen_drivers.h, which the
+// communion screens' and the end-to-end tests include without this.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,16 +12,16 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QTimer>
 #include <QUuid>
 #include <map>
 
 #include "support/interface_language.h"
 #include "l10n/generated/app_localizations.h"
-#include "core/scan/record_scan_service.h"
 #include "features/sacraments/baptisms/domain/repositories/baptism_repository.h"
 #include "platform/state/stream.h"
+#include "fake_recognition.h"
 #include "screen_drivers.h"
 #include "support/test_support.h"
 
@@ -195,25 +195,6 @@ class FakeBaptismRepository : public BaptismRepository {
       }
     emitChange();
     co_return n;
-  }
-};
-
-// A recogniser that answers with the records a test gives it.
-class FakeRecognition : public RecordRecognitionService {
- public:
-  std::vector<ParishRecordDto> records;
-  QStringList seen;
-  // A real recogniser behind the fake, for the tests that read real scans.
-  std::shared_ptr<RecordRecognitionService> delegate;
-  QCoro::Task<ScanRecognitionOutcome> recognise(QString path, QString code, ScanRecognitionContext context) override {
-    seen << path + "|" + code;
-    if (delegate) {
-      auto reading = delegate->recognise(path, code, context);
-      co_return co_await reading;
-    }
-    ScanRecognitionOutcome out;
-    out.records = records;
-    co_return out;
   }
 };
 

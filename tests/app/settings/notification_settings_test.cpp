@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/error/exceptions.h"
 #include "core/services/notifications/notification_service.h"

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/motion.h"
@@ -319,7 +319,7 @@ std::vector<ModalRoute *> openRoutes() {
 void closeRoutes(ShellHarness &h) {
   for (ModalRoute *route : openRoutes()) route->pop();
   h.settle();
-  EXPECT_TRUE(QTest::qWaitFor([] { return openRoutes().empty(); }, 3000)) << "a dialog stayed open";
+  EXPECT_TRUE(TestInput::qWaitFor([] { return openRoutes().empty(); }, 3000)) << "a dialog stayed open";
 }
 
 // The dialogs the routes show, each checked and drawn.
@@ -398,7 +398,7 @@ TEST_P(EnglishPagesIn, CommunicationAndSettingsDialogsReadInEachLanguage) {
       button->click();
       h.settle();
       // Some forms read their choices (the priests) before they open.
-      (void)QTest::qWaitFor([] { return !openRoutes().empty(); }, 3000);
+      (void)TestInput::qWaitFor([] { return !openRoutes().empty(); }, 3000);
       h.settle();
       expectOpenDialogsReadable(language, render, kOfficeRecords + opening.records);
       closeRoutes(h);

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QScroller>
 #include <QPushButton>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/ui/placeholder_page.h"
 #include "core/services/session/session_recovery_manager.h"
@@ -63,7 +63,7 @@ TEST(NavigationShell, LaysOutByWidth) {
   ASSERT_NE(scaffold->dockedAgentPanel(), nullptr);
   EXPECT_FALSE(shown(h, "floatingAIFab"));
   // Its close button closes it.
-  QTest::mouseClick(scaffold->dockedAgentPanel()->findChild<QWidget *>("agentSheetClose"), Qt::LeftButton);
+  TestInput::mouseClick(scaffold->dockedAgentPanel()->findChild<QWidget *>("agentSheetClose"), Qt::LeftButton);
   h.settle();
   EXPECT_FALSE(h.container().read(agentProvider).isOpen);
   EXPECT_EQ(scaffold->dockedAgentPanel(), nullptr);
@@ -107,7 +107,7 @@ TEST(NavigationShell, BottomBarSelectionAndNavigation) {
   for (const char *id : {"dashboard", "families", "intentions", "printouts", "settings"})
     ASSERT_NE(h.find<QWidget>(QStringLiteral("bottom_nav_") + id), nullptr) << id;  // same five for a parishioner
   // An office page is refused to a portal account: it stays home.
-  QTest::mouseClick(h.find<QWidget>("bottom_nav_families"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("bottom_nav_families"), Qt::LeftButton);
   h.settle();
   EXPECT_EQ(h.router().location(), "/");
   EXPECT_EQ(h.find<QWidget>("bottom_nav_families")->property("selected").toBool(), false);
@@ -118,15 +118,15 @@ TEST(NavigationShell, DrawerEntryNavigatesAndClosesTheDrawer) {
   ShellHarness h;
   h.start(QSize(390, 800));
   auto *scaffold = ScaffoldWithNavigation::current();
-  QTest::mouseClick(h.find<QWidget>("shellMenuButton"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("shellMenuButton"), Qt::LeftButton);
   EXPECT_TRUE(scaffold->isDrawerOpen());
   // The entry of the page shown only closes the drawer.
-  QTest::mouseClick(h.find<QWidget>("side_menu_dashboard"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("side_menu_dashboard"), Qt::LeftButton);
   h.settle();
   EXPECT_FALSE(scaffold->isDrawerOpen());
   EXPECT_EQ(h.router().location(), "/");
-  QTest::mouseClick(h.find<QWidget>("shellMenuButton"), Qt::LeftButton);
-  QTest::mouseClick(h.find<QWidget>("side_menu_baptisms"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("shellMenuButton"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("side_menu_baptisms"), Qt::LeftButton);
   h.settle();
   EXPECT_FALSE(scaffold->isDrawerOpen());
   EXPECT_EQ(h.router().location(), "/baptisms");
@@ -136,20 +136,20 @@ TEST(NavigationShell, ShortcutsWithCtrlAndMeta) {
   ShellHarness h;
   SarvelApp &app = h.start(QSize(960, 800));
   app.activateWindow();
-  for (auto mod : {Qt::ControlModifier, Qt::MetaModifier}) QTest::keyClick(&app, Qt::Key_K, mod);
+  for (auto mod : {Qt::ControlModifier, Qt::MetaModifier}) TestInput::keyClick(&app, Qt::Key_K, mod);
   EXPECT_EQ(h.calls, (QStringList{"spotlight", "spotlight"}));
-  QTest::keyClick(&app, Qt::Key_J, Qt::ControlModifier);
+  TestInput::keyClick(&app, Qt::Key_J, Qt::ControlModifier);
   EXPECT_TRUE(h.container().read(agentProvider).isOpen);
-  QTest::keyClick(&app, Qt::Key_J, Qt::MetaModifier);
+  TestInput::keyClick(&app, Qt::Key_J, Qt::MetaModifier);
   EXPECT_FALSE(h.container().read(agentProvider).isOpen);
   app.resize(959, 800);
   h.settle();
-  QTest::keyClick(&app, Qt::Key_J, Qt::ControlModifier);
-  QTest::keyClick(&app, Qt::Key_J, Qt::ControlModifier);
+  TestInput::keyClick(&app, Qt::Key_J, Qt::ControlModifier);
+  TestInput::keyClick(&app, Qt::Key_J, Qt::ControlModifier);
   EXPECT_FALSE(h.container().read(agentProvider).isOpen);
   EXPECT_EQ(h.calls.count("agentSheet"), 2);
   // With shift the binding does not apply.
-  QTest::keyClick(&app, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  TestInput::keyClick(&app, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(h.calls.count("spotlight"), 2);
 }
 
@@ -200,7 +200,7 @@ TEST(SideMenu, MarksTheCurrentEntryAndOperatorTabs) {
   h.settle();
   EXPECT_EQ(selectedIds(), QStringList{"superadmin"});
   EXPECT_FALSE(h.find<QWidget>("side_menu_admin_tab_3")->property("selected").toBool());
-  QTest::mouseClick(h.find<QWidget>("side_menu_admin_tab_3"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("side_menu_admin_tab_3"), Qt::LeftButton);
   h.settle();
   EXPECT_EQ(h.router().location(), "/admin/core?tab=3");
   EXPECT_EQ(selectedIds(), QStringList{});
@@ -219,7 +219,7 @@ TEST(SideMenu, RolesAndParishTile) {
     EXPECT_NE(h.find<QWidget>("side_menu_quick_intention_button"), nullptr);
     EXPECT_EQ(h.find<QWidget>("side_menu_baptisms"), nullptr);
     EXPECT_EQ(h.find<QWidget>("side_menu_superadmin"), nullptr);
-    QTest::mouseClick(h.find<QWidget>("side_menu_quick_intention_button"), Qt::LeftButton);
+    TestInput::mouseClick(h.find<QWidget>("side_menu_quick_intention_button"), Qt::LeftButton);
     EXPECT_EQ(h.calls, QStringList{"intentionForm"});
     const auto tile = ScaffoldWithNavigation::current()->sideMenu()->parishTile();
     EXPECT_EQ(tile.badge, "Wierny");
@@ -236,9 +236,9 @@ TEST(SideMenu, RolesAndParishTile) {
     EXPECT_EQ(tile.badge, "Aktywna");
     EXPECT_EQ(tile.subtitle, "Połączono");
     EXPECT_EQ(h.find<QWidget>("side_menu_superadmin"), nullptr);
-    QTest::mouseClick(h.find<QWidget>("side_menu_help"), Qt::LeftButton);
+    TestInput::mouseClick(h.find<QWidget>("side_menu_help"), Qt::LeftButton);
     EXPECT_EQ(h.calls, QStringList{"support"});
-    QTest::mouseClick(h.find<QWidget>("side_menu_parish_tile"), Qt::LeftButton);
+    TestInput::mouseClick(h.find<QWidget>("side_menu_parish_tile"), Qt::LeftButton);
     h.settle();
     EXPECT_EQ(h.router().location(), "/settings");
   }
@@ -259,13 +259,13 @@ TEST(SideMenu, LanguageSelectorSwitchesAndStores) {
     return h.find<QWidget>(QStringLiteral("side_menu_") + id)->findChild<QLabel *>("sideMenuItemTitle")->text();
   };
   EXPECT_EQ(title("baptisms"), "Chrzty");
-  QTest::mouseClick(h.find<QWidget>("side_menu_lang_en"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("side_menu_lang_en"), Qt::LeftButton);
   h.settle();
   EXPECT_EQ(h.store().value, QStringLiteral("en"));
   EXPECT_EQ(title("baptisms"), "Baptisms");
   EXPECT_EQ(title("settings"), "Settings");
   EXPECT_TRUE(h.find<QWidget>("side_menu_lang_en")->property("selected").toBool());
-  QTest::mouseClick(h.find<QWidget>("side_menu_lang_fr"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("side_menu_lang_fr"), Qt::LeftButton);
   h.settle();
   EXPECT_EQ(title("confirmations"), "Confirmations");
   EXPECT_EQ(h.find<QWidget>("bottomNavigationBar") != nullptr, true);
@@ -273,7 +273,7 @@ TEST(SideMenu, LanguageSelectorSwitchesAndStores) {
   for (QLabel *l : h.find<QWidget>("sideMenu")->findChildren<QLabel *>("sideMenuCategory")) headers << l->text();
   EXPECT_TRUE(headers.contains("CHANCELLERIE"));
   EXPECT_TRUE(headers.contains("REGISTRES"));
-  QTest::mouseClick(h.find<QWidget>("side_menu_lang_it"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("side_menu_lang_it"), Qt::LeftButton);
   h.settle();
   EXPECT_EQ(title("marriages"), "Matrimoni");
   EXPECT_EQ(h.store().value, QStringLiteral("it"));
@@ -294,7 +294,7 @@ TEST(SideMenu, LanguageSwitchRebuildsTheOpenPage) {
   };
   const QString polish = title();
   ASSERT_FALSE(polish.isEmpty());
-  QTest::mouseClick(h.find<QWidget>("side_menu_lang_en"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("side_menu_lang_en"), Qt::LeftButton);
   h.settle();
   EXPECT_EQ(h.router().location(), "/marketing");
   EXPECT_EQ(title(), PlaceholderPage::titleFor(QStringLiteral("MarketingHubPage")));
@@ -411,7 +411,7 @@ TEST(NavigationShell, ARegisterOpenedFromTheMenuTakesTheKeys) {
     EXPECT_FALSE(w != &app && w->isVisible()) << w->metaObject()->className();
   app.activateWindow();
   QApplication::setActiveWindow(&app);
-  QTest::mouseClick(h.find<QWidget>("side_menu_baptisms"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QWidget>("side_menu_baptisms"), Qt::LeftButton);
   h.settle();
   ASSERT_EQ(h.router().location(), "/baptisms");
   auto *page = h.find<QWidget>("BaptismsListPage");
@@ -419,14 +419,14 @@ TEST(NavigationShell, ARegisterOpenedFromTheMenuTakesTheKeys) {
   QWidget *focused = QApplication::focusWidget();
   ASSERT_NE(focused, nullptr);
   EXPECT_TRUE(focused == page || page->isAncestorOf(focused)) << focused->objectName().toStdString();
-  QTest::keyClick(focused, Qt::Key_F, Qt::ControlModifier);
+  TestInput::keyClick(focused, Qt::Key_F, Qt::ControlModifier);
   QWidget *typing = QApplication::focusWidget();
   ASSERT_NE(typing, nullptr);
   EXPECT_TRUE(typing->inherits("QLineEdit") && page->isAncestorOf(typing)) << "Ctrl+F puts the cursor in the search box, not " << typing->metaObject()->className() << " "
       << typing->objectName().toStdString();
   // Keys no screen names stay unbound.
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  TestInput::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+  TestInput::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   h.settle();
   EXPECT_EQ(h.router().location(), "/baptisms");
 }

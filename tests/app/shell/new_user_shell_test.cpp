@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/ui/placeholder_page.h"
 #include "l10n/generated/app_localizations.h"
@@ -135,7 +135,7 @@ TEST_F(NewUserShell, OneLanguageFromTheFirstScreenOnWithoutOverlaps) {
     EXPECT_EQ(overlappingTexts(page), QStringList());
     h.render(QStringLiteral("new_user_shell_%1_1024").arg(QLatin1String(lang.code)));
 
-    QTest::mouseClick(h.find<QWidget>(QStringLiteral("side_menu_help")), Qt::LeftButton);
+    TestInput::mouseClick(h.find<QWidget>(QStringLiteral("side_menu_help")), Qt::LeftButton);
     h.settle();
     QDialog *help = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -215,6 +215,6 @@ TEST_F(NewUserShell, NoControlsThatDoNothingHere) {
   auto *shown = withSwitch.find<QWidget>(QStringLiteral("liquidParishSelector"));
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
-  QTest::mouseClick(shown, Qt::LeftButton);
+  TestInput::mouseClick(shown, Qt::LeftButton);
   EXPECT_EQ(opened, QStringList{QStringLiteral("switch")});
 }

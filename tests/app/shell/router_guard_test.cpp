@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
 #include "features/superadmin/presentation/pages/superadmin_dashboard_page.h"
@@ -112,7 +112,7 @@ TEST(RedirectGuard, SignOutFromTheMenuLeadsToSignIn) {
   ASSERT_EQ(h.router().location(), "/baptisms");
   auto *logout = h.find<QWidget>("side_menu_logout");
   ASSERT_NE(logout, nullptr);
-  QTest::mouseClick(logout, Qt::LeftButton);
+  TestInput::mouseClick(logout, Qt::LeftButton);
   h.settle();
   EXPECT_EQ(h.router().location(), "/auth/sign-in");
   EXPECT_EQ(h.router().currentShell(), nullptr);

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "core/theme/theme_providers.h"
 #include "features/settings/presentation/dialogs/account_settings_content.h"
@@ -71,7 +71,7 @@ TEST(SettingsPage, ItsEntriesLeadToTheirScreensAndTheMassScheduleDialog) {
   ASSERT_TRUE(processEventsUntil([&] { return h.find<QLabel>("backupListEmpty") != nullptr; }, 5000));
   EXPECT_EQ(h.find<QLabel>("backupListEmpty")->text(), "Brak utworzonych kopii zapasowych");
   h.render("settings_backups_dialog");
-  QTest::mouseClick(h.find<QPushButton>("settingsDialogClose"), Qt::LeftButton);
+  TestInput::mouseClick(h.find<QPushButton>("settingsDialogClose"), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] { return h.find<BackupManagementSection>("backupManagementSection") == nullptr; }, 3000));
 }
 

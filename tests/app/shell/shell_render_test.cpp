@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "shell_fixture.h"
 
@@ -30,7 +30,7 @@ TEST(ShellRender, MobileDrawerOpen) {
   h.settle();
   auto *button = h.find<QWidget>(QStringLiteral("shellMenuButton"));
   ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
+  TestInput::mouseClick(button, Qt::LeftButton);
   h.settle();
   EXPECT_TRUE(h.find<QWidget>(QStringLiteral("navigationDrawer"))->isVisible());
   h.render(QStringLiteral("shell_mobile_drawer_light"));

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTest>
+#include "support/widget_input.h"
 
 #include "features/data_sync/application/app_health.h"
 #include "features/home/presentation/sync_status_indicator.h"
@@ -64,7 +64,7 @@ TEST(SideMenuStatus, SaysWhenOfflineOrWaitingAndIsHiddenWhenInStep) {
     EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "cut";
     if (std::string(c.name) == "offline_waiting_pl") {
       h.render(QStringLiteral("side_menu_offline_1366"));
-      QTest::mouseClick(indicator, Qt::LeftButton);
+      TestInput::mouseClick(indicator, Qt::LeftButton);
       h.settle();
       EXPECT_EQ(h.router().location(), QStringLiteral("/full-sync"));
     }

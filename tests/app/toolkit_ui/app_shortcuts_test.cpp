@@ -3,6 +3,7 @@
 #include "app/shell/shell_fixture.h"
 #include "core/widgets/global_undo_redo_shortcuts.h"
 #include "toolkit_ui_util.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 
@@ -16,9 +17,9 @@ TEST(SarvelAppUndo, TheRootObjectBindsTheHistoryAroundEveryPage) {
   test::await(h.container().notifier(commandHistoryProvider).execute(test::loggedCommand("Dodano ofiarę", &log)));
   test::activate(app);
   app.setFocus();
-  QTest::keyClick(&app, Qt::Key_Z, Qt::ControlModifier);
+  TestInput::keyClick(&app, Qt::Key_Z, Qt::ControlModifier);
   ASSERT_TRUE(test::processEventsUntil([&] { return !h.container().read(commandHistoryProvider).canUndo(); }));
-  QTest::keyClick(&app, Qt::Key_Y, Qt::MetaModifier);
+  TestInput::keyClick(&app, Qt::Key_Y, Qt::MetaModifier);
   ASSERT_TRUE(test::processEventsUntil([&] { return h.container().read(commandHistoryProvider).canUndo(); }));
   EXPECT_EQ(log, (QStringList{"do Dodano ofiarę", "undo Dodano ofiarę", "do Dodano ofiarę"}));
 }

@@ -15,6 +15,7 @@
 #include "core/widgets/unified_import_dialog.h"
 #include "toolkit_ui_util.h"
 #include "support/applied_theme.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 
@@ -41,7 +42,7 @@ struct ImportDialogTest : ::testing::Test {
     return l ? l->text() : QStringLiteral("<none>");
   }
   void tapOutside() {
-    QTest::mouseClick(route(), Qt::LeftButton, {}, QPoint(3, 3));
+    TestInput::mouseClick(route(), Qt::LeftButton, {}, QPoint(3, 3));
     time.advance(300);
     test::settle();
   }

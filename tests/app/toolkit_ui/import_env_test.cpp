@@ -12,6 +12,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/unified_import_dialog.h"
 #include "toolkit_ui_util.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 using platform::state::ProviderContainer;
@@ -102,7 +103,7 @@ TEST_F(ImportEnvTest, ProgressDialogFollowsTheRunAndAClosedPageIsNotMounted) {
   progress.setValue({2, 4, QString("Zapis 2/4")});
   EXPECT_EQ(dialog->params().processed, 2);
   EXPECT_DOUBLE_EQ(dialog->params().progress, 0.5);
-  QTest::mouseClick(window.findChild<ModalRoute *>(), Qt::LeftButton, {}, QPoint(2, 2));
+  TestInput::mouseClick(window.findChild<ModalRoute *>(), Qt::LeftButton, {}, QPoint(2, 2));
   time.advance(300);
   test::settle();
   EXPECT_TRUE(window.findChild<UnifiedImportDialog *>()) << "a tap outside does not close the progress";

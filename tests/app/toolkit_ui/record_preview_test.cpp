@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "l10n/generated/app_localizations.h"
 #include "toolkit_ui_util.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 
@@ -92,7 +94,7 @@ TEST_F(RecordPreviewTest, FieldsShowDashesAndCopyTheirValue) {
   auto *copyable = new RecordPreviewField("Numer aktu", QString("  12/2024 "), {}, true, false, &window);
   copyable->show();
   EXPECT_TRUE(copyable->isTappable());
-  QTest::mouseClick(copyable, Qt::LeftButton);
+  TestInput::mouseClick(copyable, Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "12/2024");
   ASSERT_TRUE(SarvelToast::activeNotification().value());
   EXPECT_EQ(SarvelToast::activeNotification().value()->message, "Skopiowano: 12/2024");
@@ -121,9 +123,9 @@ TEST_F(RecordPreviewTest, BadgesTapWhenIdleAndWaitWhenBusy) {
   EXPECT_FALSE(busy->showsSyncSymbol());
   EXPECT_EQ(busy->cursor().shape(), Qt::WaitCursor);
   EXPECT_FALSE(plain->showsSyncSymbol());
-  QTest::mouseClick(busy, Qt::LeftButton);
+  TestInput::mouseClick(busy, Qt::LeftButton);
   EXPECT_EQ(taps, 0);
-  QTest::mouseClick(idle, Qt::LeftButton);
+  TestInput::mouseClick(idle, Qt::LeftButton);
   EXPECT_EQ(taps, 1);
   QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
   QCoreApplication::sendEvent(idle, &enter);

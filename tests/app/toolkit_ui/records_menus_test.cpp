@@ -11,6 +11,7 @@
 #include "core/widgets/records_row_actions.h"
 #include "l10n/generated/app_localizations.h"
 #include "toolkit_ui_util.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 
@@ -31,7 +32,7 @@ struct MenusTest : ::testing::Test {
   // A click outside the popup closes it.
   static void dismiss(RecordsMenuPopup *menu) {
     QPointer<RecordsMenuPopup> alive(menu);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(-20, -20));
+    TestInput::mouseClick(menu, Qt::LeftButton, {}, QPoint(-20, -20));
     test::settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!alive || !alive->isVisible());
@@ -52,7 +53,7 @@ TEST_F(MenusTest, DataMenuOrderDefaultsAndChoice) {
   EXPECT_EQ(button->toolTip(), "PDF/CSV");
   EXPECT_EQ(button->text(), "Księga");
   EXPECT_EQ(button->symbol(), UiIcon(WidgetIcon::document));
-  QTest::mouseClick(button, Qt::LeftButton);
+  TestInput::mouseClick(button, Qt::LeftButton);
   auto *menu = window.findChild<RecordsMenuPopup *>();
   ASSERT_TRUE(menu) << "a press opens the menu";
   EXPECT_EQ(menu->layoutKeys(),
@@ -65,7 +66,7 @@ TEST_F(MenusTest, DataMenuOrderDefaultsAndChoice) {
   RecordsMenuPopup *again = button->openMenu();
   test::settle();
   QWidget *row = again->findChild<QWidget *>("menuEntry_import_csv");
-  QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(10, 10));
+  TestInput::mouseClick(row, Qt::LeftButton, {}, QPoint(10, 10));
   test::settle();
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0], RecordsDataMenuAction::importCsv);
@@ -128,9 +129,9 @@ TEST_F(MenusTest, RowActionsReportEveryChoiceAndDeleteComesLastInRed) {
   row->show();
   EXPECT_EQ(row->findChild<QToolButton *>("rowEdit")->toolTip(), "Edytuj");
   EXPECT_EQ(row->findChild<QToolButton *>("rowMore")->toolTip(), "Więcej");
-  QTest::mouseClick(row->findChild<QToolButton *>("rowEdit"), Qt::LeftButton);
-  QTest::mouseClick(row->findChild<QToolButton *>("rowPrint"), Qt::LeftButton);
-  QTest::mouseClick(row->findChild<QToolButton *>("rowMore"), Qt::LeftButton);
+  TestInput::mouseClick(row->findChild<QToolButton *>("rowEdit"), Qt::LeftButton);
+  TestInput::mouseClick(row->findChild<QToolButton *>("rowPrint"), Qt::LeftButton);
+  TestInput::mouseClick(row->findChild<QToolButton *>("rowMore"), Qt::LeftButton);
   auto *menu = window.findChild<RecordsMenuPopup *>();
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->layoutKeys(), (QStringList{"preview", "export", "", "delete"}));

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include "core/widgets/elided_label.h"
@@ -9,6 +10,7 @@
 #include "core/presentation/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/zizovoruz_toast_banner.h"
 #include "toolkit_ui_util.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 
@@ -125,14 +127,14 @@ TEST_F(ToastBannerTest, ActionDismissesThenRunsCloseAndSwipeDismiss) {
   QWidget *pill = find<QWidget>(banner, "toastBannerPill");
   ASSERT_TRUE(pill);
   const QPoint from(20, pill->height() / 2);
-  QTest::mousePress(pill, Qt::LeftButton, {}, from);
+  TestInput::mousePress(pill, Qt::LeftButton, {}, from);
   QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(60, 0)), pill->mapToGlobal(QPointF(from + QPoint(60, 0))),
                    Qt::NoButton, Qt::LeftButton, {});
   QCoreApplication::sendEvent(pill, &move);
-  QTest::mouseRelease(pill, Qt::LeftButton, {}, from + QPoint(60, 0));
+  TestInput::mouseRelease(pill, Qt::LeftButton, {}, from + QPoint(60, 0));
   EXPECT_TRUE(SarvelToast::activeNotification().value()) << "a short drag springs back";
-  QTest::mousePress(pill, Qt::LeftButton, {}, from);
-  QTest::mouseRelease(pill, Qt::LeftButton, {}, from + QPoint(pill->width() / 2, 0));
+  TestInput::mousePress(pill, Qt::LeftButton, {}, from);
+  TestInput::mouseRelease(pill, Qt::LeftButton, {}, from + QPoint(pill->width() / 2, 0));
   EXPECT_TRUE(SarvelToast::activeNotification().value()) << "the pill first slides out";
   time.advance(220);
   EXPECT_FALSE(SarvelToast::activeNotification().value());
@@ -164,8 +166,8 @@ TEST_F(ToastBannerTest, SwipedBarLeavesTheToastToItsTimer) {
   ASSERT_TRUE(bar);
   time.advance(10000);
   EXPECT_EQ(bars().size(), 1) << "a bar with an action stays";
-  QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(10, 10));
-  QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(10 + bar->width() / 2, 10));
+  TestInput::mousePress(bar, Qt::LeftButton, {}, QPoint(10, 10));
+  TestInput::mouseRelease(bar, Qt::LeftButton, {}, QPoint(10 + bar->width() / 2, 10));
   EXPECT_TRUE(bars().isEmpty());
   SarvelToast::info(&window, "x");
   SarvelToast::hideCurrentBar();

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QStringList>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QWidget>
 #include <memory>
 #include <ostream>

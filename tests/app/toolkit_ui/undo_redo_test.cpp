@@ -8,6 +8,7 @@
 #include "core/widgets/global_undo_redo_shortcuts.h"
 #include "core/widgets/undo_redo_bar.h"
 #include "toolkit_ui_util.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 using platform::state::ProviderContainer;
@@ -42,19 +43,19 @@ TEST_F(UndoRedoBarTest, EnabledStatesTooltipsAndClicks) {
   EXPECT_EQ(undo->toolTip(), "Cofnij (Ctrl+Z)\nDodano ofiarę");
   EXPECT_FALSE(redo->isEnabled());
 
-  QTest::mouseClick(undo, Qt::LeftButton);
+  TestInput::mouseClick(undo, Qt::LeftButton);
   ASSERT_TRUE(test::processEventsUntil([&] { return after == 1; }));
   EXPECT_EQ(log, (QStringList{"do Dodano ofiarę", "undo Dodano ofiarę"}));
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_TRUE(redo->isEnabled());
   EXPECT_EQ(redo->toolTip(), "Ponów (Ctrl+Shift+Z)\nDodano ofiarę");
 
-  QTest::mouseClick(redo, Qt::LeftButton);
+  TestInput::mouseClick(redo, Qt::LeftButton);
   ASSERT_TRUE(test::processEventsUntil([&] { return after == 2; }));
   EXPECT_EQ(log.last(), "do Dodano ofiarę");
   EXPECT_TRUE(undo->isEnabled());
   // A disabled button does not react.
-  QTest::mouseClick(redo, Qt::LeftButton);
+  TestInput::mouseClick(redo, Qt::LeftButton);
   test::settle();
   EXPECT_EQ(after, 2);
 }
@@ -71,11 +72,11 @@ TEST_F(UndoRedoBarTest, ASecondTapWhileBusyDoesNothing) {
   UndoRedoBar bar(container);
   bar.show();
   auto *undo = bar.undoButton();
-  QTest::mouseClick(undo, Qt::LeftButton);
+  TestInput::mouseClick(undo, Qt::LeftButton);
   test::settle();
   EXPECT_TRUE(undo->busy());
   EXPECT_EQ(undo->cursor().shape(), Qt::ArrowCursor);
-  QTest::mouseClick(undo, Qt::LeftButton);
+  TestInput::mouseClick(undo, Qt::LeftButton);
   test::settle();
   time.advance(1000);
   ASSERT_TRUE(test::processEventsUntil([&] { return !undo->busy(); }));
@@ -127,7 +128,7 @@ struct ShortcutTest : UndoRedoBarTest {
   }
   void press(QWidget *target, QKeyCombination keys) {
     target->setFocus();
-    QTest::keyClick(target, keys.key(), keys.keyboardModifiers());
+    TestInput::keyClick(target, keys.key(), keys.keyboardModifiers());
     test::settle();
   }
   bool canUndo() { return container.read(commandHistoryProvider).canUndo(); }
@@ -138,7 +139,7 @@ struct ShortcutTest : UndoRedoBarTest {
 TEST_F(ShortcutTest, CtrlZInATextFieldUndoesTheTextElsewhereTheCommand) {
   execute(QStringLiteral("Dodano ofiarę"));
   field->setFocus();
-  QTest::keyClicks(field, "abc");
+  TestInput::keyClicks(field, "abc");
   press(field, Qt::CTRL | Qt::Key_Z);
   EXPECT_EQ(field->text(), "");
   EXPECT_TRUE(canUndo()) << "the field kept the key";
@@ -194,7 +195,7 @@ TEST_F(ShortcutTest, EachPagesArrowsShowItsOwnCommands) {
 
   pages->setCurrentWidget(baptisms);
   test::settle();
-  QTest::mouseClick(baptisms->undoButton(), Qt::LeftButton);
+  TestInput::mouseClick(baptisms->undoButton(), Qt::LeftButton);
   ASSERT_TRUE(test::processEventsUntil([&] { return log.size() == 3; }));
   EXPECT_EQ(log.last(), "undo Dodano chrzest") << "the page's own command, not the latest";
   EXPECT_FALSE(baptisms->undoButton()->isEnabled());
@@ -207,7 +208,7 @@ TEST_F(ShortcutTest, EachPagesArrowsShowItsOwnCommands) {
   ASSERT_TRUE(test::processEventsUntil([&] { return log.size() == 4; }));
   EXPECT_EQ(log.last(), "undo Dodano intencję");
   EXPECT_EQ(intentions->redoButton()->toolTip(), "Ponów (Ctrl+Shift+Z)\nDodano intencję");
-  QTest::mouseClick(baptisms->redoButton(), Qt::LeftButton);
+  TestInput::mouseClick(baptisms->redoButton(), Qt::LeftButton);
   ASSERT_TRUE(test::processEventsUntil([&] { return log.size() == 5; }));
   EXPECT_EQ(log.last(), "do Dodano chrzest");
   EXPECT_TRUE(intentions->redoButton()->isEnabled()) << "the intention is still there to redo";

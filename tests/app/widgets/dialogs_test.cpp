@@ -11,6 +11,7 @@
 #include "platform/router/router.h"
 #include "support/applied_theme.h"
 #include "widgets_test_util.h"
+#include "support/widget_input.h"
 
 namespace sarvel {
 namespace {
@@ -50,7 +51,7 @@ class DialogsTest : public ::testing::Test {
     motion::setReduceMotion(std::nullopt);
   }
   ModalRoute *topRoute() { return router_->view()->findChild<ModalRoute *>(QString(), Qt::FindDirectChildrenOnly); }
-  void clickOutside(ModalRoute *route) { QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5)); }
+  void clickOutside(ModalRoute *route) { TestInput::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5)); }
 
   test::VirtualTime time_;
   QWidget window_;
@@ -86,7 +87,7 @@ TEST_F(DialogsTest, PremiumDialogAnswersItsValueAndRouterSeesIt) {
   time_.advance(250);
   EXPECT_DOUBLE_EQ(route->progress(), 1.0);
   EXPECT_DOUBLE_EQ(route->dialogScale(), 1.0);
-  QTest::mouseClick(test::child<QPushButton>(route, "nameOk"), Qt::LeftButton);
+  TestInput::mouseClick(test::child<QPushButton>(route, "nameOk"), Qt::LeftButton);
   ASSERT_TRUE(test::processEventsUntil([&] { return answer.has_value(); }));
   EXPECT_EQ(**answer, "Jan");
   time_.advance(250);
@@ -104,10 +105,10 @@ TEST_F(DialogsTest, TapOutsideOrCloseButtonYieldsNone) {
     if (viaClose) {
       auto *close = test::child<QToolButton>(route, "appDialogClose");
       EXPECT_EQ(close->toolTip(), "Zamknij");
-      QTest::mouseClick(close, Qt::LeftButton);
+      TestInput::mouseClick(close, Qt::LeftButton);
     } else {
       // A press inside the dialog's own area does not close it.
-      QTest::mouseClick(test::child<QLabel>(route, "appDialogTitle"), Qt::LeftButton);
+      TestInput::mouseClick(test::child<QLabel>(route, "appDialogTitle"), Qt::LeftButton);
       EXPECT_FALSE(route->isClosing());
       clickOutside(route);
     }
@@ -126,7 +127,7 @@ TEST_F(DialogsTest, RouteThatTheBarrierMayNotCloseStaysOnTapOutsideAndEscape) {
   route->setDialog(new QLabel("Trwa import"));
   time_.advance(250);
   clickOutside(route);
-  QTest::keyClick(route, Qt::Key_Escape);
+  TestInput::keyClick(route, Qt::Key_Escape);
   EXPECT_FALSE(route->isClosing());
   EXPECT_FALSE(route->outcome()->done);
   route->pop(QString("gotowe"));
@@ -186,7 +187,7 @@ TEST_F(DialogsTest, ConfirmDialogLabelsAndAnswers) {
     EXPECT_EQ(card->hasBadge(), c.badge);
     EXPECT_EQ(confirm->property("fillColor").value<QColor>(), c.options.isDestructive ? s.error : s.primary);
     EXPECT_EQ(test::child<QLabel>(route, "confirmDialogBody")->text(), c.options.body());
-    QTest::mouseClick(c.clickConfirm ? confirm : cancel, Qt::LeftButton);
+    TestInput::mouseClick(c.clickConfirm ? confirm : cancel, Qt::LeftButton);
     ASSERT_TRUE(test::processEventsUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, c.answer);
     time_.advance(200);
@@ -217,7 +218,7 @@ TEST_F(DialogsTest, ConfirmDialogAnswersAreWholeUnderTheApplicationsLook) {
       auto *button = test::child<QPushButton>(topRoute(), name);
       EXPECT_GE(button->width(), button->sizeHint().width()) << "cut: " << button->text().toStdString();
     }
-    QTest::mouseClick(test::child<QPushButton>(topRoute(), "confirmDialogConfirm"), Qt::LeftButton);
+    TestInput::mouseClick(test::child<QPushButton>(topRoute(), "confirmDialogConfirm"), Qt::LeftButton);
     ASSERT_TRUE(test::processEventsUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, std::optional<bool>(true));
     time_.advance(200);

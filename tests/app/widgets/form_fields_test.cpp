@@ -24,6 +24,7 @@
 #include "support/applied_theme.h"
 #include "support/contrast.h"
 #include "widgets_test_util.h"
+#include "support/widget_input.h"
 
 namespace sarvel {
 namespace {
@@ -58,14 +59,14 @@ TEST_F(FormFieldsTest, EditingRemovesOnlyThatFieldsError) {
   EXPECT_TRUE(test::child<QLabel>(&form, "formGeneralError")->isVisible());
   EXPECT_TRUE(test::child<QLabel>(&form, "firstNameError")->isVisible());
   EXPECT_EQ(test::child<QLabel>(&form, "firstNameError")->text(), "Imię zajęte");
-  QTest::keyClicks(test::child<QLineEdit>(&form, "firstName"), "J");
+  TestInput::keyClicks(test::child<QLineEdit>(&form, "firstName"), "J");
   EXPECT_EQ(changes, QStringList({"J"}));
   EXPECT_EQ(first.text(), "J");
   EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("firstName"));
   EXPECT_FALSE(test::child<QLabel>(&form, "firstNameError")->isVisible());
   EXPECT_EQ(container_.read(formErrorProvider).getFieldError("notes"), QString("Za długie"));
   EXPECT_TRUE(test::child<QLabel>(&form, "formGeneralError")->isVisible());
-  QTest::keyClicks(test::child<QPlainTextEdit>(&form, "notes"), "x");
+  TestInput::keyClicks(test::child<QPlainTextEdit>(&form, "notes"), "x");
   EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("notes"));
   EXPECT_EQ(notes.text(), "x");
 }
@@ -102,7 +103,7 @@ TEST_F(FormFieldsTest, SubmitValidatesEveryField) {
             QStringLiteral("Numer świadectwa")) << "an optional field has no mark";
   EXPECT_EQ(test::child<QLabel>(form.findChild<QWidget *>("ageField"), "fieldLabel")->text(), "Wiek");
   // A corrected field loses its message at once, before the next save.
-  QTest::keyClicks(test::child<QLineEdit>(&form, "age"), "5");
+  TestInput::keyClicks(test::child<QLineEdit>(&form, "age"), "5");
   EXPECT_FALSE(test::child<QLabel>(&form, "ageValidationError")->isVisible());
   EXPECT_TRUE(test::child<QLabel>(&form, "addressValidationError")->isVisible()) << "the others keep theirs";
   age.setText("151");
@@ -136,7 +137,7 @@ TEST_F(FormFieldsTest, DateFieldOpensOnItsOwnDateTakesTypingAndKeepsATime) {
   EXPECT_EQ(calendar->minimumDate(), QDate(1900, 1, 1));
   EXPECT_EQ(calendar->maximumDate(), QDate(2100, 1, 1));
   calendar->setSelectedDate(QDate(2024, 3, 5));
-  QTest::mouseClick(window.findChild<QPushButton *>("datePickerOk"), Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<QPushButton *>("datePickerOk"), Qt::LeftButton);
   ASSERT_TRUE(test::processEventsUntil([&] { return selected.has_value(); }));
   EXPECT_EQ(date.text(), "05.03.2024");
   EXPECT_EQ(field->input()->text(), "05.03.2024");
@@ -145,27 +146,27 @@ TEST_F(FormFieldsTest, DateFieldOpensOnItsOwnDateTakesTypingAndKeepsATime) {
   // An empty field opens the calendar at today (the closed one goes once its animation ends).
   date.clear();
   EXPECT_EQ(field->validate(), QString("Data chrztu jest wymagane"));
-  QTest::keyClick(field->input(), Qt::Key_Down, Qt::AltModifier);
+  TestInput::keyClick(field->input(), Qt::Key_Down, Qt::AltModifier);
   ASSERT_TRUE(test::processEventsUntil([&] { return window.findChildren<QCalendarWidget *>().size() == 2; }));
   QCalendarWidget *second = nullptr;
   for (auto *c : window.findChildren<QCalendarWidget *>())
     if (c != calendar) second = c;
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->selectedDate(), QDate(2026, 5, 20));
-  QTest::mouseClick(window.findChildren<QPushButton *>("datePickerCancel").back(), Qt::LeftButton);
+  TestInput::mouseClick(window.findChildren<QPushButton *>("datePickerCancel").back(), Qt::LeftButton);
   settleAll();
 
   // Typing: the error of the empty field goes with the first key; a typed day is taken.
   auto *message = test::child<QLabel>(&window, "baptismDateValidationError");
   EXPECT_TRUE(message->isVisible());
   selected.reset();
-  QTest::keyClicks(field->input(), "7.11.2023");
+  TestInput::keyClicks(field->input(), "7.11.2023");
   EXPECT_FALSE(message->isVisible());
   EXPECT_EQ(date.text(), "7.11.2023");
   EXPECT_EQ(selected, QDate(2023, 11, 7));
   EXPECT_EQ(field->validate(), std::nullopt);
   field->input()->clear();
-  QTest::keyClicks(field->input(), "wiosna 2024");
+  TestInput::keyClicks(field->input(), "wiosna 2024");
   EXPECT_EQ(field->validate(), QString("Nieprawidłowa data (dd.mm.rrrr)")) << "a text that names no day";
 
   // A date with a time keeps the time when another day is chosen.
@@ -212,7 +213,7 @@ TEST_F(FormFieldsTest, TheDatePickersMonthBarAndDayNamesAreReadableUnderTheAppli
         << "cut: " << name.toStdString();
   }
   EXPECT_EQ(days->model()->columnCount(), 7) << "no week numbers";
-  QTest::mouseClick(window.findChild<QPushButton *>("datePickerCancel"), Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<QPushButton *>("datePickerCancel"), Qt::LeftButton);
   settleAll();
   QApplication::setFont(plainFont);
 }
@@ -234,14 +235,14 @@ TEST_F(FormFieldsTest, TheTimePickerTakesTypedDigitsAndStartsEmptyOrAtTheGivenTi
   ASSERT_TRUE(test::processEventsUntil([&] { return (edit = window.findChild<QLineEdit *>("massTimePickerEdit")); }));
   EXPECT_EQ(edit->text(), ":") << "empty, not the time of day";
   // Clicked where the minutes are, as a user does: the digits still start at the hour.
-  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 8, edit->height() / 2));
-  QTest::keyClicks(edit, "18");
+  TestInput::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 8, edit->height() / 2));
+  TestInput::keyClicks(edit, "18");
   EXPECT_EQ(edit->text(), "18:");
-  QTest::mouseClick(window.findChild<QPushButton *>("massTimePickerOk"), Qt::LeftButton);
+  TestInput::mouseClick(window.findChild<QPushButton *>("massTimePickerOk"), Qt::LeftButton);
   EXPECT_TRUE(window.findChild<QLabel *>("massTimePickerInvalid")->isVisibleTo(&window)) << "18:__ is no time";
   EXPECT_FALSE(result.has_value());
-  QTest::keyClicks(edit, "30");
-  QTest::keyClick(edit, Qt::Key_Return);
+  TestInput::keyClicks(edit, "30");
+  TestInput::keyClick(edit, Qt::Key_Return);
   ASSERT_TRUE(test::processEventsUntil([&] { return result.has_value(); }));
   EXPECT_EQ(*result, QTime(18, 30));
   settleAll();
@@ -296,7 +297,7 @@ TEST_F(FormFieldsTest, PickingInneClearsOnlyNamedReligions) {
   EXPECT_EQ(religion.text(), "");
   EXPECT_FALSE(container_.read(formErrorProvider).getFieldError("motherReligion"));
   EXPECT_EQ(field.validate(), QString("Wyznanie matki jest wymagane"));
-  QTest::keyClicks(field.otherInput(), "Baptyst");
+  TestInput::keyClicks(field.otherInput(), "Baptyst");
   EXPECT_EQ(religion.text(), "Baptyst");
   field.pick(ValidatedReligionSelectField::kOtherValue);
   EXPECT_EQ(religion.text(), "Baptyst");
@@ -353,7 +354,7 @@ TEST_F(FormFieldsTest, LoadingAndSuccessFollowTheSharedState) {
   errors().setSuccess();
   EXPECT_FALSE(loading->overlayShown());
   ASSERT_TRUE(form.findChild<QWidget *>("formSuccessMessage")->isVisible());
-  QTest::mouseClick(form.findChild<QWidget *>("formSuccessDismiss"), Qt::LeftButton);
+  TestInput::mouseClick(form.findChild<QWidget *>("formSuccessDismiss"), Qt::LeftButton);
   EXPECT_EQ(dismissed, 1);
   errors().clearSuccess();
   EXPECT_FALSE(form.findChild<QWidget *>("formSuccessMessage")->isVisible());

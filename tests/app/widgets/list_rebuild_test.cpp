@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(ClearLayoutNow, AReplacedRowIsGoneAtOnceYetOutlivesTheClickThatReplacedIt) 
     rows->addWidget(outlinedCard(&host, QStringLiteral("row")));
     rebuilt = true;
   });
-  QTest::mouseClick(button, Qt::LeftButton);
+  TestInput::mouseClick(button, Qt::LeftButton);
   ASSERT_TRUE(rebuilt);
   EXPECT_EQ(host.findChild<QWidget *>(QStringLiteral("answer")), nullptr) << "nothing finds the old row's button";
   EXPECT_EQ(host.findChildren<QWidget *>(QStringLiteral("row")).size(), 1);

@@ -21,6 +21,7 @@
 #include "core/presentation/widgets/tap_scale.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "widgets_test_util.h"
+#include "support/widget_input.h"
 
 namespace sarvel {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(MotionWidgetsTest, EmptyStateShowsItsButtonOnlyWithLabelAndAction) {
                       [&] { ++taps; });
   auto *button = test::child<QPushButton>(&both, "emptyStateAction");
   ASSERT_NE(button, nullptr);
-  QTest::mouseClick(button, Qt::LeftButton);
+  TestInput::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(taps, 1);
   EmptyStateView labelOnly(WidgetIcon::search, "Brak", "-", QString("Dodaj"), {});
   EXPECT_EQ(test::child<QPushButton>(&labelOnly, "emptyStateAction"), nullptr);
@@ -87,7 +88,7 @@ TEST_F(MotionWidgetsTest, SearchFieldExpandsReportsEveryEditAndClears) {
   test::hover(field);
   time_.advance(300);
   EXPECT_EQ(field->width(), 220);
-  QTest::keyClicks(field->input(), "Ko");
+  TestInput::keyClicks(field->input(), "Ko");
   EXPECT_EQ(calls, QStringList({"K", "Ko"}));
   EXPECT_EQ(controller.text(), "Ko");
   field->input()->clearFocus();
@@ -97,7 +98,7 @@ TEST_F(MotionWidgetsTest, SearchFieldExpandsReportsEveryEditAndClears) {
   EXPECT_EQ(field->width(), 220);
   auto *clear = test::child<QToolButton>(field, "liquidSearchClear");
   ASSERT_TRUE(clear->isVisible());
-  QTest::mouseClick(clear, Qt::LeftButton);
+  TestInput::mouseClick(clear, Qt::LeftButton);
   EXPECT_EQ(calls.last(), "");
   EXPECT_EQ(controller.text(), "");
   field->input()->clearFocus();
@@ -112,7 +113,7 @@ TEST_F(MotionWidgetsTest, SearchFieldTakesFocusOnATapAnywhere) {
   auto *field = new LiquidSearchField({}, "Szukaj...", nullptr, &window);
   window.show();
   window.activateWindow();
-  QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(17, 17));
+  TestInput::mouseClick(field, Qt::LeftButton, {}, QPoint(17, 17));
   EXPECT_TRUE(field->isExpanded());
   time_.advance(300);
   EXPECT_EQ(field->width(), 190);
@@ -133,7 +134,7 @@ TEST_F(MotionWidgetsTest, HoverExpandButtonShowsItsLabelUnderThePointer) {
   EXPECT_EQ(button.labelProgress(), 1.0);
   EXPECT_GT(button.width(), collapsed + 40);
   EXPECT_GE(button.height(), 38);
-  QTest::mouseClick(&button, Qt::LeftButton);
+  TestInput::mouseClick(&button, Qt::LeftButton);
   EXPECT_EQ(presses, 1);
   test::unhover(&button);
   time_.advance(250);
@@ -170,12 +171,12 @@ TEST_F(MotionWidgetsTest, GuardedAddButtonIsDisabledWithoutParish) {
   ParishGuardedAddButton some("p1", "Dodaj chrzest", [&] { ++presses; });
   none.show();
   some.show();
-  QTest::mouseClick(&none, Qt::LeftButton);
+  TestInput::mouseClick(&none, Qt::LeftButton);
   EXPECT_EQ(presses, 0);
   EXPECT_FALSE(none.isEnabled());
   EXPECT_EQ(none.toolTip(), "Dodaj chrzest");
   EXPECT_EQ(none.look(false).fill, some.look(false).fill);
-  QTest::mouseClick(&some, Qt::LeftButton);
+  TestInput::mouseClick(&some, Qt::LeftButton);
   EXPECT_EQ(presses, 1);
 }
 
@@ -184,18 +185,18 @@ TEST_F(MotionWidgetsTest, TapScaleShrinksUnlessMotionIsReduced) {
   TapScale tap(new QLabel("Karta"), [&] { ++taps; });
   tap.resize(120, 60);
   tap.show();
-  QTest::mousePress(&tap, Qt::LeftButton, {}, QPoint(60, 30));
+  TestInput::mousePress(&tap, Qt::LeftButton, {}, QPoint(60, 30));
   time_.advance(120);
   EXPECT_DOUBLE_EQ(tap.scale(), 0.97);
-  QTest::mouseRelease(&tap, Qt::LeftButton, {}, QPoint(60, 30));
+  TestInput::mouseRelease(&tap, Qt::LeftButton, {}, QPoint(60, 30));
   time_.advance(200);
   EXPECT_DOUBLE_EQ(tap.scale(), 1.0);
   EXPECT_EQ(taps, 1);
   motion::setReduceMotion(true);
-  QTest::mousePress(&tap, Qt::LeftButton, {}, QPoint(60, 30));
+  TestInput::mousePress(&tap, Qt::LeftButton, {}, QPoint(60, 30));
   time_.advance(120);
   EXPECT_DOUBLE_EQ(tap.scale(), 1.0);
-  QTest::mouseRelease(&tap, Qt::LeftButton, {}, QPoint(60, 30));
+  TestInput::mouseRelease(&tap, Qt::LeftButton, {}, QPoint(60, 30));
   EXPECT_EQ(taps, 2);
 }
 

@@ -4,6 +4,7 @@
 #include "core/presentation/widgets/records_selection_widgets.h"
 #include "core/startup/error_handlers.h"
 #include "widgets_test_util.h"
+#include "support/widget_input.h"
 
 namespace sarvel {
 namespace {
@@ -61,26 +62,26 @@ TEST(SelectionWidgetsTest, HeaderBoxShowsItsThreeStatesAndBarCounts) {
   EXPECT_EQ(table.header_->state(), HeaderState::None);
   EXPECT_EQ(table.header_->toolTip(), "Zaznacz wszystkie");
   EXPECT_EQ(table.bar_, nullptr);
-  QTest::mouseClick(table.rows_[0], Qt::LeftButton);
+  TestInput::mouseClick(table.rows_[0], Qt::LeftButton);
   EXPECT_EQ(table.header_->state(), HeaderState::Partial);
   ASSERT_NE(table.bar_, nullptr);
   EXPECT_EQ(table.bar_->findChild<QWidget *>("bulkPrintButton")->toolTip(),
             QStringLiteral("Drukuj zaznaczone rekordy (1)"));
-  QTest::mouseClick(table.rows_[1], Qt::LeftButton);
-  QTest::mouseClick(table.rows_[2], Qt::LeftButton);
+  TestInput::mouseClick(table.rows_[1], Qt::LeftButton);
+  TestInput::mouseClick(table.rows_[2], Qt::LeftButton);
   EXPECT_EQ(table.header_->state(), HeaderState::All);
   EXPECT_EQ(table.header_->toolTip(), "Odznacz wszystkie");
   EXPECT_EQ(table.bar_->findChild<QWidget *>("bulkDeleteButton")->toolTip(),
             QStringLiteral("Usuń zaznaczone rekordy (3)"));
-  QTest::mouseClick(table.rows_[1], Qt::LeftButton);
+  TestInput::mouseClick(table.rows_[1], Qt::LeftButton);
   EXPECT_EQ(table.header_->state(), HeaderState::Partial);
-  QTest::mouseClick(table.header_, Qt::LeftButton);
+  TestInput::mouseClick(table.header_, Qt::LeftButton);
   EXPECT_EQ(table.selection_.count(), 3);
-  QTest::mouseClick(table.header_, Qt::LeftButton);
+  TestInput::mouseClick(table.header_, Qt::LeftButton);
   EXPECT_EQ(table.selection_.count(), 0);
   EXPECT_EQ(table.header_->state(), HeaderState::None);
   EXPECT_EQ(table.bar_, nullptr);
-  QTest::mouseClick(table.rows_[0], Qt::LeftButton);
+  TestInput::mouseClick(table.rows_[0], Qt::LeftButton);
   table.clearForSearch();
   EXPECT_EQ(table.bar_, nullptr);
 }
@@ -92,7 +93,7 @@ TEST(SelectionWidgetsTest, RowBoxReportsTapsAndBouncesOnlyWhenTicked) {
   ticked.show();
   EXPECT_FALSE(ticked.isBouncing());
   EXPECT_EQ(ticked.toolTip(), "Odznacz wpis");
-  QTest::mouseClick(&ticked, Qt::LeftButton);
+  TestInput::mouseClick(&ticked, Qt::LeftButton);
   EXPECT_EQ(reported, std::vector<bool>{false});
   EXPECT_TRUE(ticked.value());  // shows what the page passes
   ticked.setValue(false);
@@ -120,14 +121,14 @@ TEST(SelectionWidgetsTest, BulkButtonRunsOneActionAtATime) {
   RecordsBulkActionsBar bar(2, [&] { return waitForRelease(release, &runs); }, {}, {});
   bar.show();
   auto *print = bar.findChild<CircularBulkButton *>("bulkPrintButton");
-  QTest::mouseClick(print, Qt::LeftButton);
-  QTest::mouseClick(print, Qt::LeftButton);
+  TestInput::mouseClick(print, Qt::LeftButton);
+  TestInput::mouseClick(print, Qt::LeftButton);
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(print->isBusy());
   *release = true;
   time.advance(20);
   EXPECT_FALSE(print->isBusy());
-  QTest::mouseClick(print, Qt::LeftButton);
+  TestInput::mouseClick(print, Qt::LeftButton);
   EXPECT_EQ(runs, 2);
 }
 
@@ -142,7 +143,7 @@ TEST(SelectionWidgetsTest, FailedBulkActionReturnsTheButtonToRest) {
   RecordsBulkActionsBar bar(1, {}, [] { return failing(); }, {});
   bar.show();
   auto *remove = bar.findChild<CircularBulkButton *>("bulkDeleteButton");
-  QTest::mouseClick(remove, Qt::LeftButton);
+  TestInput::mouseClick(remove, Qt::LeftButton);
   EXPECT_TRUE(remove->isBusy());
   time.advance(10);
   EXPECT_FALSE(remove->isBusy());

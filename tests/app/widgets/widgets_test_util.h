@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QString>
-#include <QTest>
+#include "support/widget_input.h"
 #include <QWidget>
 #include <ostream>
 

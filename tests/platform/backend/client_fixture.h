@@ -17,26 +17,17 @@
 
 namespace sarvel::test {
 
+// Its members are compiled once, with the back end's fixture
+// (support/local_backend/client_fixture.cpp), not in every suite that uses it.
 class BackendClientTest : public ::testing::Test {
  protected:
   static LocalBackend &backend() { return LocalBackend::shared(); }
 
-  void SetUp() override {
-    backend().clearFaults();
-    backend().resetData();
-  }
-  void TearDown() override { backend().clearFaults(); }
+  void SetUp() override;
+  void TearDown() override;
 
   std::unique_ptr<platform::backend::SupabaseClient> newClient(
-      std::shared_ptr<platform::backend::SessionStorage> storage = {}, int timeoutMs = 5000) {
-    platform::backend::SupabaseClientOptions options;
-    options.sessionStorage = std::move(storage);
-    options.storageKey = "sarvel.auth.session";
-    options.requestTimeoutMs = timeoutMs;
-    options.autoRefreshToken = false;
-    options.realtimeTimeoutMs = 3000;
-    return std::make_unique<platform::backend::SupabaseClient>(backend().url(), backend().anonKey(), options);
-  }
+      std::shared_ptr<platform::backend::SessionStorage> storage = {}, int timeoutMs = 5000);
 
   // A confirmed user granted the parish, signed in on a new client.
   struct Member {
@@ -44,36 +35,13 @@ class BackendClientTest : public ::testing::Test {
     QString email;
     std::unique_ptr<platform::backend::SupabaseClient> client;
   };
-  Member member(const QString &name, const QString &parishId) {
-    Member m;
-    m.email = name + QStringLiteral("@example.org");
-    m.userId = backend().createUser(m.email, kPassword);
-    if (!parishId.isEmpty()) backend().grantParish(m.userId, parishId);
-    m.client = newClient();
-    await(m.client->auth().signInWithPassword(m.email, kPassword));
-    return m;
-  }
+  Member member(const QString &name, const QString &parishId);
 
   // Parish rows made by the superuser, so that grants can point at them.
-  void makeParish(const QString &id) {
-    backend().sql(QStringLiteral("INSERT INTO public.parishes (id, name) VALUES ('%1', 'Parafia %1')").arg(id));
-  }
+  void makeParish(const QString &id);
 
   // An HS256 access token of the user, expiring at now + expiresInSeconds.
-  static QString signToken(const QString &userId, qint64 expiresInSeconds) {
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const Json header = {{"alg", "HS256"}, {"typ", "JWT"}};
-    const Json claims = {{"sub", userId.toStdString()}, {"role", "authenticated"}, {"aud", "authenticated"},
-                         {"iat", now - 7200}, {"exp", now + expiresInSeconds}};
-    const auto b64 = [](const QByteArray &b) {
-      return b.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    };
-    const QByteArray body = b64(QByteArray::fromStdString(header.dump())) + '.' +
-                            b64(QByteArray::fromStdString(claims.dump()));
-    const QByteArray signature =
-        QMessageAuthenticationCode::hash(body, backend().jwtSecret().toUtf8(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(body + '.' + b64(signature));
-  }
+  static QString signToken(const QString &userId, qint64 expiresInSeconds);
 
   static inline const QString kPassword = QStringLiteral("Correct horse battery 7");
 };
