@@ -18,6 +18,7 @@
 #include "core/dictation/inline_dictation_button.h"
 #include "core/printouts/sacrament_print_menu_button.h"
 #include "core/registers/ui/register_filter_dialog.h"
+#include "core/registers/ui/sacrament_data_table.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_csv_datasource.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"

@@ -18,6 +18,7 @@
 #include "core/presentation/widgets/liquid_search_field.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/registers/ui/register_filter_dialog.h"
+#include "core/registers/ui/sacrament_data_table.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_csv_datasource.h"
 #include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"

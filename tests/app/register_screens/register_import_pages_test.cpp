@@ -16,6 +16,7 @@
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/printouts/print_parish.h"
 #include "core/providers/test_mode_provider.h"
+#include "core/registers/ui/sacrament_data_table.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/test_environment.h"

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 #include "core/services/parish/parish_asset_service.h"
 #include "platform/storage/app_folders.h"
 #include "support/test_support.h"

@@ -3,6 +3,7 @@
 #include "core/config/settings.h"
 #include "core/providers/repository_providers.h"
 #include "core/utils/test_environment.h"
+#include "platform/backend/supabase_client.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
 #include "support/test_support.h"

@@ -2,6 +2,7 @@
 
 #include "baptism_import_fixture.h"
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 #include "data/local/tables/parish_configurations_table.h"
 #include "platform/backend/session.h"
 

@@ -10,6 +10,7 @@
 
 #include "core/presentation/widgets/ihs_icon.h"
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 #include "core/presentation/widgets/parish_logo_widget.h"
 #include "core/presentation/widgets/parish_placeholder.h"
 #include "core/presentation/widgets/sarvel_circle_logo.h"

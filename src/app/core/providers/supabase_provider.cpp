@@ -1,4 +1,5 @@
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 
 #include "core/utils/product_info.h"
 #include "core/config/settings.h"

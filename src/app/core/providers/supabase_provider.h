@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "platform/backend/session_storage.h"
-#include "platform/backend/supabase_client.h"
 #include "platform/state/provider_container.h"
 
 namespace sarvel {
+namespace platform::backend {
+class SupabaseClient;
+}
 namespace platform::storage {
 class SecureStorage;
 }

@@ -18,6 +18,7 @@
 #include "core/services/security/user_scope_controller.h"
 #include "core/services/updates/auto_update_service.h"
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 #include "core/startup/error_handlers.h"
 #include "core/startup/startup_message_panel.h"
 #include "core/ui/shell_hooks.h"

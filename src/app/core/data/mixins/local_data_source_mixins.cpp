@@ -1,6 +1,7 @@
 #include "core/data/mixins/local_data_source_mixins.h"
 
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/audit_logs_table.h"

@@ -2,6 +2,7 @@
 
 #include "core/config/settings.h"
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 #include "core/services/network/ntp_drift_guard.h"
 #include <QRegularExpression>
 

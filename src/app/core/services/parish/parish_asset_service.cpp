@@ -12,6 +12,7 @@
 
 #include "core/config/settings.h"
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 #include "core/services/security/user_scope_controller.h"
 #include "core/theme/widget_metrics.h"
 #include "platform/storage/app_folders.h"

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 #include "core/services/parish/parish_asset_service.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"

@@ -42,19 +42,19 @@
 #include "features/intentions/printouts/zakrystia_intentions_pdf_generator.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
 #include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
-#include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
+#include "features/sacraments/baptisms/presentation/pages/baptism_printable.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "features/sacraments/baptisms/presentation/widgets/baptism_form_dialog.h"
 #include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
-#include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
+#include "features/sacraments/confirmations/presentation/pages/confirmation_printable.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
 #include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
-#include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
+#include "features/sacraments/funerals/presentation/pages/funeral_printable.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
 #include "features/sacraments/funerals/presentation/widgets/funeral_form_dialog.h"
 #include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
-#include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/marriages/presentation/pages/marriage_printable.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_edit_dialog.h"
 #include "l10n/generated/app_localizations.h"
@@ -984,7 +984,7 @@ QCoro::Task<std::optional<std::optional<PrintableRecord>>> printableOf(QPointer<
         showActionError(row, result.failure().message());
         co_return Out{};
       }
-      co_return Out{BaptismPageTraits::printable(result.value())};
+      co_return Out{baptismPrintable(result.value())};
     }
     case SacramentType::confirmation: {
       auto reading = c->read(confirmationRepositoryProvider)->getConfirmation(entry.id);
@@ -994,7 +994,7 @@ QCoro::Task<std::optional<std::optional<PrintableRecord>>> printableOf(QPointer<
         showActionError(row, result.failure().message());
         co_return Out{};
       }
-      co_return Out{ConfirmationPageTraits::printable(result.value())};
+      co_return Out{confirmationPrintable(result.value())};
     }
     case SacramentType::marriage: {
       auto reading = c->read(marriageRepositoryProvider)->getMarriage(entry.id);
@@ -1004,7 +1004,7 @@ QCoro::Task<std::optional<std::optional<PrintableRecord>>> printableOf(QPointer<
         showActionError(row, result.failure().message());
         co_return Out{};
       }
-      co_return Out{MarriagePageTraits::printable(result.value())};
+      co_return Out{marriagePrintable(result.value())};
     }
     case SacramentType::funeral: {
       auto reading = c->read(funeralRepositoryProvider)->getFuneral(entry.id);
@@ -1015,7 +1015,7 @@ QCoro::Task<std::optional<std::optional<PrintableRecord>>> printableOf(QPointer<
         co_return Out{};
       }
       if (!result.value()) co_return Out{std::optional<PrintableRecord>{}};
-      co_return Out{FuneralPageTraits::printable(*result.value())};
+      co_return Out{funeralPrintable(*result.value())};
     }
     case SacramentType::firstCommunion: co_return Out{};
   }

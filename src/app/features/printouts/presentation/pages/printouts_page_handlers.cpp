@@ -21,14 +21,14 @@
 #include "features/printouts/presentation/services/diocesan_annual_report_pdf_generator.h"
 #include "features/printouts/presentation/services/marriage_announcements_booklet_generator.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
-#include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
+#include "features/sacraments/baptisms/presentation/pages/baptism_printable.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
-#include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
+#include "features/sacraments/confirmations/presentation/pages/confirmation_printable.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
-#include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
+#include "features/sacraments/funerals/presentation/pages/funeral_printable.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
-#include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/marriages/presentation/pages/marriage_printable.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "platform/state/provider_future.h"
 #include "platform/system/time_source.h"
@@ -133,24 +133,24 @@ QString bookSecondKey(const std::optional<QString> &entry, const QString &certif
 
 QCoro::Task<> PrintoutsHandlers::baptismDocument(QWidget *page, Container *container, QString definitionId) {
   return recordHandler<Baptism>(page, container, SacramentPrintActions::baptismsFor(onPage), std::move(definitionId),
-                                &SelectBaptismDialog::show, &BaptismPageTraits::printable);
+                                &SelectBaptismDialog::show, &baptismPrintable);
 }
 
 QCoro::Task<> PrintoutsHandlers::confirmationDocument(QWidget *page, Container *container, QString definitionId) {
   return recordHandler<Confirmation>(page, container, SacramentPrintActions::confirmationsFor(onPage),
                                      std::move(definitionId), &SelectConfirmationDialog::show,
-                                     &ConfirmationPageTraits::printable);
+                                     &confirmationPrintable);
 }
 
 QCoro::Task<> PrintoutsHandlers::marriageDocument(QWidget *page, Container *container, QString definitionId) {
-  PrintableRecord (*printable)(const Marriage &) = &MarriagePageTraits::printable;
+  PrintableRecord (*printable)(const Marriage &) = &marriagePrintable;
   return recordHandler<Marriage>(page, container, SacramentPrintActions::marriagesFor(onPage), std::move(definitionId),
                                  &SelectMarriageDialog::show, printable);
 }
 
 QCoro::Task<> PrintoutsHandlers::funeralDocument(QWidget *page, Container *container, QString definitionId) {
   return recordHandler<Funeral>(page, container, SacramentPrintActions::funeralsFor(onPage), std::move(definitionId),
-                                &SelectFuneralDialog::show, &FuneralPageTraits::printable);
+                                &SelectFuneralDialog::show, &funeralPrintable);
 }
 
 QCoro::Task<> PrintoutsHandlers::firstCommunionDocument(QWidget *page, Container *container, QString definitionId) {

@@ -1,6 +1,7 @@
 #include "features/security/presentation/providers/session_email_provider.h"
 
 #include "core/providers/supabase_provider.h"
+#include "platform/backend/supabase_client.h"
 
 namespace sarvel {
 

@@ -1,4 +1,5 @@
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
+#include "features/sacraments/baptisms/presentation/pages/baptism_printable.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
@@ -124,5 +125,7 @@ PrintableRecord BaptismPageTraits::printable(const Baptism &b) {
   r.notes = b.notes().value_or(QString());
   return r;
 }
+
+PrintableRecord baptismPrintable(const Baptism &entry) { return BaptismPageTraits::printable(entry); }
 
 }  // namespace sarvel

@@ -1,4 +1,5 @@
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
+#include "features/sacraments/confirmations/presentation/pages/confirmation_printable.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
@@ -110,6 +111,8 @@ PrintableRecord ConfirmationPageTraits::printable(const Confirmation &e) {
   r.notes = value(e.notes);
   return r;
 }
+
+PrintableRecord confirmationPrintable(const Confirmation &entry) { return ConfirmationPageTraits::printable(entry); }
 
 std::optional<QString> ConfirmationPageTraits::printRefusal(const ConfirmationNotifier::State &s) {
   if (s.status == RegisterListStatus::loaded && !s.rows().empty()) return std::nullopt;

@@ -5,7 +5,6 @@
 // while open, the patch after the local save). Both show the described
 // fields; the place choice and the candidate's names are this register's own.
 
-#include <QComboBox>
 #include <QSet>
 #include <QVariantMap>
 #include <memory>
@@ -15,6 +14,8 @@
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/registers/ui/register_form_fields.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
+
+class QComboBox;
 
 namespace sarvel {
 

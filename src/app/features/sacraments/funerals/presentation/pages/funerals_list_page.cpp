@@ -1,4 +1,5 @@
 #include "features/sacraments/funerals/presentation/pages/funerals_list_page.h"
+#include "features/sacraments/funerals/presentation/pages/funeral_printable.h"
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
@@ -108,6 +109,8 @@ PrintableRecord FuneralPageTraits::printable(const Funeral &f) {
   r.notes = f.notes.value_or(QString());
   return r;
 }
+
+PrintableRecord funeralPrintable(const Funeral &entry) { return FuneralPageTraits::printable(entry); }
 
 QStringList FuneralPageTraits::printedRow(const Funeral &f) {
   return {funeralPageText(f, FieldRole::ActNumber), funeralPageName(f), funeralPageDate(f), funeralPagePlace(f),

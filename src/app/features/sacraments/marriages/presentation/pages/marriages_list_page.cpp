@@ -1,4 +1,5 @@
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
+#include "features/sacraments/marriages/presentation/pages/marriage_printable.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 #include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 
@@ -166,6 +167,8 @@ PrintableRecord MarriagePageTraits::printable(const Marriage &m) {
   r.notes = m.notes.value_or(QString());
   return r;
 }
+
+PrintableRecord marriagePrintable(const Marriage &entry) { return MarriagePageTraits::printable(entry); }
 
 std::optional<QString> MarriagePageTraits::formatParishAddress(const std::optional<ParishConfiguration> &configuration) {
   if (!configuration) return std::nullopt;
