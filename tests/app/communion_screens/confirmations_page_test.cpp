@@ -4,6 +4,7 @@
 // presets, bulk delete with undo, CSV export, template and import with undo,
 // the print menu's hook; and PNGs of the page and its dialogs.
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScrollArea>
