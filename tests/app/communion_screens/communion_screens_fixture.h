@@ -43,6 +43,7 @@
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -102,7 +103,7 @@ inline void saveCommunionPdfPage(platform::state::ProviderContainer &c, const QS
   doc.load(&buffer);
   const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()).save(out)) << out.toStdString();
+  EXPECT_TRUE(saveRenderPng(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()), out)) << out.toStdString();
 }
 
 class CommunionScreenTest : public ::testing::Test {
@@ -209,7 +210,7 @@ class CommunionScreenTest : public ::testing::Test {
     }
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(saveWidgetRender(w, out)) << out.toStdString();
   }
   // An office screen size in one interface language; the language is put back when the look ends.
   struct FormLook {

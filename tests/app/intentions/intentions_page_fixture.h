@@ -37,6 +37,7 @@
 #include "features/parish_setup/presentation/providers/priest_list_notifier.h"
 #include "platform/system/time_source.h"
 #include "app/intention_data/intention_fixture.h"
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -227,7 +228,7 @@ class IntentionsPageTest : public IntentionDatabase {
     }
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(saveWidgetRender(w, out)) << out.toStdString();
   }
 };
 
