@@ -25,6 +25,7 @@
 #include "../register_screens/register_screens_fixture.h"
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/motion.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
@@ -117,6 +118,9 @@ class CommunionScreenTest : public ::testing::Test {
   QWidget window;
 
   void SetUp() override {
+    // Dialogs open and close at once: no case here looks at their fade, which
+    // repainted the window for every frame while a case waited for it.
+    motion::setReduceMotion(true);
     QLocale::setDefault(QLocale(QLocale::Polish));
     FileDialogs::setInstance(&dialogs);
     ValidatedDateField::picker() = [](QWidget *, QDate initial, QDate, QDate) -> QCoro::Task<std::optional<QDate>> {
@@ -159,6 +163,7 @@ class CommunionScreenTest : public ::testing::Test {
     platform::state::ProviderContainer::setGlobal(nullptr);
     FileDialogs::setInstance(nullptr);
     SarvelToast::dismiss();
+    motion::setReduceMotion(std::nullopt);
   }
   void showPage(QWidget *page) {
     page->resize(window.size());

@@ -22,6 +22,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/motion.h"
 #include "core/scan/record_scan_service.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -105,6 +106,9 @@ class IntentionsPageTest : public IntentionDatabase {
 
   void SetUp() override {
     IntentionDatabase::SetUp();
+    // Dialogs open and close at once: no case here looks at their fade, which
+    // repainted the window for every frame while a case waited for it.
+    motion::setReduceMotion(true);
     QLocale::setDefault(QLocale(QLocale::Polish));
     FileDialogs::setInstance(&dialogs);
     insertRow(*db, "mass_schedules", {{"id", "s1"}, {"parish_id", "p1"}, {"time", "08:00"}, {"days_of_week", "[0,1,2,3,4,5,6]"},
@@ -144,6 +148,7 @@ class IntentionsPageTest : public IntentionDatabase {
     SarvelToast::dismiss();
     IntentionRepositoryImpl::stopRemoteStream();
     settleEvents();
+    motion::setReduceMotion(std::nullopt);
     IntentionDatabase::TearDown();
   }
   // The parish's priests as the form's priest choice lists them.
