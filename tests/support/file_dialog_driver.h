@@ -13,6 +13,7 @@
 #include <QPointer>
 #include "support/widget_input.h"
 
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
@@ -51,7 +52,7 @@ inline AnsweredFileDialog answerFileDialog(const QString &path, int timeoutMs = 
   out.suggestedName = name->text();
   if (!png.isEmpty()) {
     QDir().mkpath(QFileInfo(png).absolutePath());
-    dialog->grab().save(png);
+    saveWidgetRender(dialog, png);
   }
   if (path.isEmpty()) {
     TestInput::keyClick(name, Qt::Key_Escape);

@@ -14,6 +14,7 @@
 
 #include "features/agent/presentation/agent_markup.h"
 #include "features/agent/presentation/agent_markup_view.h"
+#include "support/render_file.h"
 
 namespace sarvel {
 namespace {
@@ -94,7 +95,7 @@ const QString kAnswer = QStringLiteral(
 void markupShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("agent_panel"));
   QDir().mkpath(dir);
-  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  sarvel::test::saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 // Rows stack one under another inside the width, their cells side by side

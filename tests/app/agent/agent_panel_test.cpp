@@ -38,6 +38,7 @@
 #include "platform/storage/preferences.h"
 #include "l10n/generated/app_localizations.h"
 #include "support/polish_texts.h"
+#include "support/render_file.h"
 
 namespace sarvel {
 namespace {
@@ -48,7 +49,7 @@ using platform::state::ProviderContainer;
 void shot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("agent_panel"));
   QDir().mkpath(dir);
-  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  sarvel::test::saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 struct AgentPanelTest : test::IntentionDatabase {

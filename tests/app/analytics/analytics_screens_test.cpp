@@ -40,6 +40,7 @@
 #include "platform/system/time_source.h"
 #include "support/applied_theme.h"
 #include "support/contrast.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -50,7 +51,7 @@ namespace {
 void analyticsShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("analytics_screens"));
   QDir().mkpath(dir);
-  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 int thisYear() { return platform::system::nowUtc().toLocalTime().date().year(); }

@@ -34,6 +34,7 @@
 #include "platform/state/tasks.h"
 #include "support/db_rows.h"
 #include "support/real_database.h"
+#include "support/render_file.h"
 
 namespace sarvel {
 namespace {
@@ -46,7 +47,7 @@ using test::processEventsUntil;
 void shot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("audit_screens"));
   QDir().mkpath(dir);
-  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  sarvel::test::saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 class AuditScreens : public ::testing::Test {

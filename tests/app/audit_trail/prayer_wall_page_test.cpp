@@ -19,6 +19,7 @@
 #include "features/parishioner/presentation/providers/community_prayer_notifier.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel {
@@ -76,7 +77,7 @@ class PrayerWallPage : public ::testing::Test {
   void shot(const QString &name) {
     const QString dir = QDir::temp().filePath(QStringLiteral("parishioner_portal"));
     QDir().mkpath(dir);
-    window.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    sarvel::test::saveWidgetRender(&window, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
   }
 };
 

@@ -29,6 +29,7 @@
 #include "platform/router/router.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/local_authentication.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
@@ -281,7 +282,7 @@ inline QString renderToPng(QWidget *page, const QString &name, QSize size = QSiz
   page->show();
   QCoreApplication::processEvents();
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(name + QStringLiteral(".png"));
-  page->grab().save(path);
+  saveWidgetRender(page, path);
   qApp->setStyleSheet(QString());
   return path;
 }

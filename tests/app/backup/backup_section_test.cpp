@@ -13,6 +13,7 @@
 #include "core/utils/file_dialogs.h"
 #include "features/settings/presentation/widgets/backup_management_section.h"
 #include "backup_fixture.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -134,7 +135,7 @@ TEST_F(BackupSectionTest, CreatingSavesAtOnceAndListsTheBackup) {
   const QString details = section->findChild<QLabel *>("backupTileDetails")->text();
   EXPECT_TRUE(details.endsWith(" KB")) << details.toStdString();
   const QString png = backupRenderPath("backup_section.png");
-  ASSERT_TRUE(section->grab().save(png));
+  ASSERT_TRUE(saveWidgetRender(section.get(), png));
 
   // A cancelled save is no download.
   saver.path.reset();

@@ -9,6 +9,7 @@
 
 #include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
 #include "backup_fixture.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 
@@ -64,7 +65,7 @@ TEST(ShortcutsDialog, FrenchTitleHasNoProductWord) {
     EXPECT_EQ(dialog.findChild<QLabel *>("shortcutsTitle")->text(), title);
     if (locale == "pl_PL") {
       dialog.resize(720, 780);
-      dialog.grab().save(test::backupRenderPath("shortcuts_dialog.png"));
+      sarvel::test::saveWidgetRender(&dialog, test::backupRenderPath("shortcuts_dialog.png"));
     }
   }
   QLocale::setDefault(before);

@@ -30,6 +30,7 @@
 #include "../register_screens/screen_drivers.h"
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/motion.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/presentation/widgets/validated_date_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
@@ -48,6 +49,7 @@
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -110,7 +112,7 @@ inline void saveCommunionPdfPage(platform::state::ProviderContainer &c, const QS
   doc.load(&buffer);
   const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()).save(out)) << out.toStdString();
+  EXPECT_TRUE(saveRenderPng(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()), out)) << out.toStdString();
 }
 
 class CommunionScreenTest : public ::testing::Test {
@@ -124,6 +126,9 @@ class CommunionScreenTest : public ::testing::Test {
   QWidget window;
 
   void SetUp() override {
+    // Dialogs open and close at once: no case here looks at their fade, which
+    // repainted the window for every frame while a case waited for it.
+    motion::setReduceMotion(true);
     QLocale::setDefault(QLocale(QLocale::Polish));
     FileDialogs::setInstance(&dialogs);
     ValidatedDateField::picker() = [](QWidget *, QDate initial, QDate, QDate) -> QCoro::Task<std::optional<QDate>> {
@@ -166,6 +171,7 @@ class CommunionScreenTest : public ::testing::Test {
     platform::state::ProviderContainer::setGlobal(nullptr);
     FileDialogs::setInstance(nullptr);
     SarvelToast::dismiss();
+    motion::setReduceMotion(std::nullopt);
   }
   void showPage(QWidget *page) {
     page->resize(window.size());
@@ -217,7 +223,7 @@ class CommunionScreenTest : public ::testing::Test {
     }
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(saveWidgetRender(w, out)) << out.toStdString();
   }
   // An office screen size in one interface language; the language is put back when the look ends.
   struct FormLook {

@@ -34,6 +34,7 @@
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 #include "platform/router/router.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -137,7 +138,7 @@ class DashboardPageTest : public ::testing::Test {
     const QString folder = QDir::temp().filePath(QStringLiteral("dashboard_shots"));
     QDir().mkpath(folder);
     processEventsUntil([] { return false; }, 150);
-    EXPECT_TRUE(w->grab().save(folder + u'/' + name + QStringLiteral(".png")));
+    EXPECT_TRUE(saveWidgetRender(w, folder + u'/' + name + QStringLiteral(".png")));
   }
 
   // A closed route (and a dialog's redrawn content) goes by deleteLater,

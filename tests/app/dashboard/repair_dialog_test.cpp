@@ -20,6 +20,7 @@
 #include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -132,7 +133,7 @@ TEST_F(RepairFixture, TheDialogFiltersRepairsOneByOneAndAllSafeOnesAtOnce) {
   EXPECT_TRUE(summary->text().contains("Widoczne sugestie: 6 (z 6)")) << summary->text().toStdString();
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("data_quality_repair_dialog.png");
   qApp->setStyleSheet(styleSheetFor(currentTheme()));
-  dialog.grab().save(path);
+  saveWidgetRender(&dialog, path);
   qApp->setStyleSheet(QString());
 
   // The duplicate shows both acts and is never in the safe batch.
@@ -224,7 +225,7 @@ TEST_F(RepairFixture, ATypedValueIsValidatedSavedAndOnlyAfterARealWriteShownAsFi
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("data_quality_manual_entry.png");
   notes.resize(560, 420);
   notes.show();
-  notes.grab().save(path);
+  saveWidgetRender(&notes, path);
 }
 
 TEST_F(RepairFixture, AnEmptyParishShowsTheCleanView) {

@@ -22,6 +22,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "platform/router/router.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -141,7 +142,7 @@ TEST_F(FullSyncPageTest, FailsShowsTheErrorRetriesAndOpensTheDashboard) {
   // Only changed, by pulled rows, descending: the table without rows is not listed.
   EXPECT_EQ(rows(page), (QStringList{QString::fromUtf8("baptisms  upserts: 0  rows: 12  czas: 340 ms  błędy: 0  avg: 28.3 ms/w"),
                                      QString::fromUtf8("funerals  upserts: 0  rows: 4  czas: 90 ms  błędy: 1  avg: 22.5 ms/w")}));
-  page.grab().save(QDir::temp().filePath("sarvel_full_sync_page_error.png"));
+  saveWidgetRender(&page, QDir::temp().filePath("sarvel_full_sync_page_error.png"));
 
   TestInput::mouseClick(find<QCheckBox>(page, "fullSyncOnlyChanged"), Qt::LeftButton);
   find<QComboBox>(page, "fullSyncSort")->setCurrentIndex(2);  // by duration
@@ -161,7 +162,7 @@ TEST_F(FullSyncPageTest, FailsShowsTheErrorRetriesAndOpensTheDashboard) {
   EXPECT_EQ(router->location(), "/");
   EXPECT_FALSE(find<QLabel>(page, "fullSyncError")->isVisible());
   EXPECT_TRUE(find<QLabel>(page, "fullSyncElapsed")->text().startsWith(QString::fromUtf8("Czas pełnej synchronizacji: ")));
-  page.grab().save(QDir::temp().filePath("sarvel_full_sync_page_done.png"));
+  saveWidgetRender(&page, QDir::temp().filePath("sarvel_full_sync_page_done.png"));
 }
 
 TEST_F(FullSyncPageTest, TheCsvHoldsEveryTableUnfilteredAndIsWrittenWhereTheUserChose) {
@@ -193,7 +194,7 @@ TEST_F(FullSyncPageTest, TheInitialWaitEndsAtOnceWithoutAConfigurationAndTheOver
   const auto value = container->read(initialSyncCompleteProvider);
   ASSERT_TRUE(value.hasValue());
   EXPECT_TRUE(*value.valueOrNull());
-  overlay.grab().save(QDir::temp().filePath("sarvel_sync_overlay.png"));
+  saveWidgetRender(&overlay, QDir::temp().filePath("sarvel_sync_overlay.png"));
 }
 
 // The wait follows the configurations table: a change computes it again.

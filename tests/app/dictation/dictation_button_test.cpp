@@ -19,6 +19,7 @@
 #include "core/dictation/dictation_parser_service.h"
 #include "core/dictation/inline_dictation_button.h"
 #include "core/widgets/sarvel_toast.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -63,7 +64,7 @@ struct Locale {
 void renderTo(QWidget &w, const QString &name) {
   const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/png/dictation");
   QDir().mkpath(dir);
-  EXPECT_TRUE(w.grab().save(dir + QLatin1Char('/') + name));
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(&w, dir + QLatin1Char('/') + name));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/time_source.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -50,7 +51,7 @@ TEST(OfferingDictation, FillsTheFormFromADictatedOfferingAndUndoes) {
   EXPECT_FALSE(form.highlight("donor_name")->isLit());
   const QString png = QCoreApplication::applicationDirPath() + QStringLiteral("/png/dictation");
   QDir().mkpath(png);
-  EXPECT_TRUE(form.grab().save(png + QStringLiteral("/offering_dictated.png")));
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(&form, png + QStringLiteral("/offering_dictated.png")));
   // A spoken correction replaces the typed donor.
   form.applyDictatedFields(DictationParserService::parseInstant(
       QStringLiteral("popraw imię i nazwisko: darczyńca Marek Nowak"), "offering", "pl"));

@@ -46,6 +46,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -65,7 +66,7 @@ void cardShot(QWidget *w, const QString &name) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return false;
   }, 400);
-  w->grab().save(cardShotDir() + QLatin1Char('/') + name + ".png");
+  saveWidgetRender(w, cardShotDir() + QLatin1Char('/') + name + ".png");
 }
 
 QString pdfText(const QByteArray &bytes, int page = 0) {

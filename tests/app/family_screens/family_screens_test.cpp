@@ -48,6 +48,7 @@
 #include "support/file_dialog_driver.h"
 #include "support/interface_language.h"
 #include "support/polish_texts.h"
+#include "support/render_file.h"
 #include "support/scan_files.h"
 
 using namespace sarvel;
@@ -94,7 +95,7 @@ class FamilyScreensRecognition : public RecordRecognitionService {
 void familyScreenShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("family_screens"));
   QDir().mkpath(dir);
-  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 class FamilyScreens : public ::testing::Test {

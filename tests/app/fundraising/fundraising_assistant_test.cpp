@@ -20,6 +20,7 @@
 #include "core/presentation/widgets/motion.h"
 #include "features/fundraising/domain/services/fundraising_assistant_texts.h"
 #include "features/fundraising/presentation/widgets/fundraising_assistant_dialog.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -159,7 +160,7 @@ TEST_F(FundraisingAssistantDialogTest, AProposalComesSixHundredMillisecondsAfter
   EXPECT_EQ(QGuiApplication::clipboard()->text(), d->proposal()->announcementScript);
   EXPECT_EQ(lastToast(), "Skopiowano tekst ogłoszeń!");
   d->resize(750, 700);
-  d->grab().save(QStringLiteral("/tmp/campaigns-assistant.png"));
+  saveWidgetRender(d, QStringLiteral("/tmp/campaigns-assistant.png"));
 
   in<LiquidHoverExpandButton>(d, "assistantApply")->click();
   ASSERT_EQ(applied.size(), 1u);

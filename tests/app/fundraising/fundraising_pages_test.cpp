@@ -26,6 +26,7 @@
 #include "features/fundraising/presentation/pages/fundraising_campaigns_page.h"
 #include "features/fundraising/presentation/pages/fundraising_detail_page.h"
 #include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -132,14 +133,14 @@ TEST_F(FundraisingPagesTest, CardsShowProgressAndTheTotalsCountOnlyActiveCampaig
   EXPECT_TRUE(page->findChildren<QLabel *>("campaignCardAmounts")[1]->text().contains("<b>12000</b> PLN z <b>10000</b> PLN"));
   EXPECT_EQ(cards()[0]->height(), 240);
   EXPECT_EQ(cards()[0]->y(), cards()[1]->y()) << "two columns on a desktop";
-  page->grab().save(QStringLiteral("/tmp/campaigns-page-wide.png"));
+  saveWidgetRender(page.get(), QStringLiteral("/tmp/campaigns-page-wide.png"));
 
   page->resize(420, 900);
   processEventsUntil([this] { return cards()[0]->y() != cards()[1]->y(); }, 500);
   EXPECT_EQ(cards()[0]->x(), cards()[1]->x()) << "one column when narrow";
   // The scroll area takes the new width on its next layout pass.
   processEventsUntil([] { return false; }, 200);
-  page->grab().save(QStringLiteral("/tmp/campaigns-page-narrow.png"));
+  saveWidgetRender(page.get(), QStringLiteral("/tmp/campaigns-page-narrow.png"));
 }
 
 TEST_F(FundraisingPagesTest, WithoutAParishTheEmptyStateShowsAndNoWizardOpens) {
@@ -156,7 +157,7 @@ TEST_F(FundraisingPagesTest, WithoutAParishTheEmptyStateShowsAndNoWizardOpens) {
     EXPECT_EQ(SarvelToast::activeNotification().value()->type, SarvelToastType::error);
   }
   EXPECT_FALSE(findShown<FundraisingWizardDialog>("fundraisingWizardDialog"));
-  page->grab().save(QStringLiteral("/tmp/campaigns-page-empty.png"));
+  saveWidgetRender(page.get(), QStringLiteral("/tmp/campaigns-page-empty.png"));
 }
 
 TEST_F(FundraisingPagesTest, ACampaignFromTheWizardIsStoredAndTheListLoadsAgain) {
@@ -223,16 +224,16 @@ TEST_F(FundraisingPagesTest, TheDetailPageShowsProgressCodesAnnouncementAndDonor
   EXPECT_EQ(lastToast(), "Skopiowano kod zbiórki!");
   detail->findChild<QPushButton *>("fundraisingCopyAnnouncement")->click();
   EXPECT_EQ(lastToast(), "Skopiowano treść apelu!");
-  detail->grab().save(QStringLiteral("/tmp/campaigns-detail-wide.png"));
+  saveWidgetRender(detail, QStringLiteral("/tmp/campaigns-detail-wide.png"));
   detail->resize(420, 1500);
-  detail->grab().save(QStringLiteral("/tmp/campaigns-detail-narrow.png"));
+  saveWidgetRender(detail, QStringLiteral("/tmp/campaigns-detail-narrow.png"));
 
   detail->findChild<QToolButton *>("fundraisingShare")->click();
   auto *shortCode = waitShown<QLabel>("embedShortCode");
   ASSERT_TRUE(shortCode);
   EXPECT_EQ(shortCode->text(), label("fundraisingShortCode"));
   QPointer<ModalRoute> route(ModalRoute::of(shortCode));
-  route->dialog()->grab().save(QStringLiteral("/tmp/campaigns-embed.png"));
+  saveWidgetRender(route->dialog(), QStringLiteral("/tmp/campaigns-embed.png"));
   shortCode->window()->findChild<QToolButton *>("embedCopyShortCode")->click();
   EXPECT_EQ(lastToast(), "Skopiowano kod do schowka");
   route->dialog()->findChild<LiquidHoverExpandButton *>("embedClose")->click();

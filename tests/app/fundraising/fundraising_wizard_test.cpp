@@ -19,6 +19,7 @@
 #include "features/fundraising/data/repositories/fundraising_repository_impl.h"
 #include "features/fundraising/presentation/widgets/fundraising_assistant_dialog.h"
 #include "features/fundraising/presentation/widgets/fundraising_wizard_dialog.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -82,7 +83,7 @@ TEST_F(FundraisingWizardTest, APresetReplacesTheTextsAndLeavesTheStyleAndSwitch)
   EXPECT_EQ(in<QComboBox>("wizardStyle")->currentData().toString(), "clean_minimal");
   EXPECT_FALSE(in<QCheckBox>("wizardBlik")->isChecked());
   EXPECT_EQ(in<QPushButton>("wizardPreset1")->text(), "Konserwacja i Renowacja Zabytkowego...");
-  wizard->grab().save(QStringLiteral("/tmp/campaigns-wizard.png"));
+  saveWidgetRender(wizard, QStringLiteral("/tmp/campaigns-wizard.png"));
 }
 
 TEST_F(FundraisingWizardTest, SavingRefusesBadFieldsThenHandsOverTheNewCampaignOnce) {

@@ -23,6 +23,7 @@
 #include "features/offerings/presentation/providers/offering_providers.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "platform/system/time_source.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -119,7 +120,7 @@ TEST_F(ParishWebsiteSyncCardTest, OnlineOfferingsAreCardsBlikAndTransfersWithARe
   EXPECT_EQ(text("onlineOfferingsSum"), QLocale(QLocale::Polish, QLocale::Poland).toCurrencyString(1150.5, "PLN", 2));
   ASSERT_TRUE(processEventsUntil([&] { return card->online() == true; }));
   EXPECT_TRUE(text("websiteStatusBadge").contains("Połączono"));
-  card->grab().save(QStringLiteral("/tmp/campaigns-card-wide.png"));
+  saveWidgetRender(card.get(), QStringLiteral("/tmp/campaigns-card-wide.png"));
 }
 
 TEST_F(ParishWebsiteSyncCardTest, TheIntegrationDialogShowsTheParishCodes) {
@@ -141,8 +142,8 @@ TEST_F(ParishWebsiteSyncCardTest, TheIntegrationDialogShowsTheParishCodes) {
   QWidget *frame = code;
   while (frame && !qobject_cast<AppDialog *>(frame)) frame = frame->parentWidget();
   ASSERT_TRUE(frame);
-  frame->grab().save(QStringLiteral("/tmp/campaigns-integration.png"));
-  card->grab().save(QStringLiteral("/tmp/campaigns-card-narrow.png"));
+  saveWidgetRender(frame, QStringLiteral("/tmp/campaigns-integration.png"));
+  saveWidgetRender(card.get(), QStringLiteral("/tmp/campaigns-card-narrow.png"));
   motion::setReduceMotion(std::nullopt);
   QPointer<QLabel> shown(code);
   dialog->findChild<QPushButton *>("integrationClose")->click();

@@ -23,6 +23,7 @@
 #include "features/help/presentation/widgets/support_contact_dialog.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel {
@@ -34,7 +35,7 @@ using test::processEventsUntil;
 void helpShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("help_screens"));
   QDir().mkpath(dir);
-  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  sarvel::test::saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 class MemoryTickets : public SupportTicketRemoteDatasource {

@@ -30,6 +30,7 @@
 #include "intention_print_support.h"
 #include "support/interface_language.h"
 #include "support/polish_texts.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -151,7 +152,7 @@ class PrintDialogs : public IntentionDatabase {
     settleEvents();
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(window.grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(saveWidgetRender(&window, out)) << out.toStdString();
   }
   PrintIntentionsDialog *openList() {
     platform::state::detach(showPrintIntentionsDialog(&window, *container));

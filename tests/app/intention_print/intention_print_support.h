@@ -12,6 +12,7 @@
 #include <QPdfSelection>
 #include <qrencode.h>
 #include <vector>
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -55,7 +56,7 @@ struct PrintedPdf {
   bool savePng(const QString &name, qreal scale = 3) {
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    return render(0, scale).save(out);
+    return saveRenderPng(render(0, scale), out);
   }
 };
 

@@ -22,6 +22,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "../intention_data/intention_fixture.h"
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -131,7 +132,7 @@ struct ScheduleScreens : IntentionDatabase {
     routesDone();
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(file);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(window.grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(saveWidgetRender(&window, out)) << out.toStdString();
   }
 };
 

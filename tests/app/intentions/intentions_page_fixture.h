@@ -23,6 +23,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/presentation/widgets/motion.h"
 #include "core/scan/record_scan_service.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -38,6 +39,7 @@
 #include "features/parish_setup/presentation/providers/priest_list_notifier.h"
 #include "platform/system/time_source.h"
 #include "app/intention_data/intention_fixture.h"
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -105,6 +107,9 @@ class IntentionsPageTest : public IntentionDatabase {
 
   void SetUp() override {
     IntentionDatabase::SetUp();
+    // Dialogs open and close at once: no case here looks at their fade, which
+    // repainted the window for every frame while a case waited for it.
+    motion::setReduceMotion(true);
     QLocale::setDefault(QLocale(QLocale::Polish));
     FileDialogs::setInstance(&dialogs);
     insertRow(*db, "mass_schedules", {{"id", "s1"}, {"parish_id", "p1"}, {"time", "08:00"}, {"days_of_week", "[0,1,2,3,4,5,6]"},
@@ -144,6 +149,7 @@ class IntentionsPageTest : public IntentionDatabase {
     SarvelToast::dismiss();
     IntentionRepositoryImpl::stopRemoteStream();
     settleEvents();
+    motion::setReduceMotion(std::nullopt);
     IntentionDatabase::TearDown();
   }
   // The parish's priests as the form's priest choice lists them.
@@ -228,7 +234,7 @@ class IntentionsPageTest : public IntentionDatabase {
     }
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(saveWidgetRender(w, out)) << out.toStdString();
   }
 };
 

@@ -39,6 +39,7 @@
 #include "features/marketing/presentation/widgets/marketing_subscribers_tab.h"
 #include "platform/json/json.h"
 #include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
+#include "support/render_file.h"
 
 namespace sarvel::test {
 namespace {
@@ -97,7 +98,7 @@ TEST_F(MarketingPages, TabsCarryTheCountsAndKeepTheirBodies) {
   // Shown as written: the button's text doubles the "&" that would mark a shortcut.
   EXPECT_TRUE(child<QPushButton>("marketingTab2")->text().endsWith("Historia && Zbiórki (0)"));
   EXPECT_TRUE(child<QPushButton>("marketingTab0")->text().endsWith("Biuletyn && Generator"));
-  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-hub-wide.png")));
+  saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-hub-wide.png")));
 
   child<QPushButton>("marketingTab1")->click();
   pause();
@@ -131,7 +132,7 @@ TEST_F(MarketingPages, AnIdeaOpensTheWorkspaceAndItsTwoColumnsStackWhenNarrow) {
   EXPECT_TRUE(preview->isVisible());
   EXPECT_EQ(child<QLabel>("canvaSubject")->text(), state().activeDraft.subject);
   EXPECT_LT(chat->x(), preview->x()) << "side by side on a desktop";
-  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-workspace-wide.png")));
+  saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-workspace-wide.png")));
 
   struct Width {
     int width;
@@ -146,7 +147,7 @@ TEST_F(MarketingPages, AnIdeaOpensTheWorkspaceAndItsTwoColumnsStackWhenNarrow) {
       EXPECT_LT(chat->x(), preview->x());
     else
       EXPECT_LT(chat->y(), preview->y());
-    if (w.width == 599) page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-workspace-narrow.png")));
+    if (w.width == 599) saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-workspace-narrow.png")));
   }
 
   const QString draftId = state().activeDraft.id;
@@ -165,7 +166,7 @@ TEST_F(MarketingPages, TemplatesDialogFiltersAndItsChoiceStartsTheDraft) {
   child<QPushButton>("heroTemplatesChip")->click();
   auto *dialog = waitShown<NewsletterTemplatesDialog>("newsletterTemplatesDialog");
   ASSERT_TRUE(dialog);
-  dialog->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-templates.png")));
+  saveWidgetRender(dialog, QDir::temp().filePath(QStringLiteral("mkt49-templates.png")));
   const auto all = dialog->findChildren<QAbstractButton *>();
   auto *search = dialog->findChild<QLineEdit *>("templatesSearch");
   search->setText("zzz-nic-takiego");
@@ -262,7 +263,7 @@ TEST_F(MarketingPages, RecipientsShowConsentAddAndCopyAsCsv) {
   tab->setGroup("council");
   pause();
   EXPECT_EQ(tab->shownRows(), 1);
-  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers.png")));
+  saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-subscribers.png")));
 
   tab->findChild<QAbstractButton *>("subscribersExport")->click();
   const QStringList lines = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
@@ -394,7 +395,7 @@ TEST_F(MarketingPages, LongRecipientListBuildsOnlyTheRowsInView) {
   EXPECT_EQ(tab->shownRows(), 400);
   checkRowsFillTheView("cleared");
   EXPECT_EQ(tab->findChildren<QWidget *>("subscriberRow"), pool);
-  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers-long.png")));
+  saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-subscribers-long.png")));
 
   // Narrow, the rows take the new width and still fill the view.
   page->resize(599, 900);
@@ -404,7 +405,7 @@ TEST_F(MarketingPages, LongRecipientListBuildsOnlyTheRowsInView) {
     if (row->isVisible()) {
       EXPECT_EQ(row->width(), row->parentWidget()->width());
     }
-  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers-narrow.png")));
+  saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-subscribers-narrow.png")));
 }
 
 // What the window shows (its backing store, as the screen has it) against
@@ -483,7 +484,7 @@ TEST_F(MarketingPages, FilterKeystrokesRebindTheSameRowWidgets) {
   pause();
   EXPECT_TRUE(visibleTitles().isEmpty());
   EXPECT_TRUE(findShown<QWidget>("subscriberRow") == nullptr);
-  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers-nomatch.png")));
+  saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-subscribers-nomatch.png")));
   tab->searchField()->clear();
   pause();
   EXPECT_EQ(tab->findChildren<QWidget *>("subscriberRow"), before) << "keystrokes reuse the rows";
@@ -501,7 +502,7 @@ TEST_F(MarketingPages, FilterKeystrokesRebindTheSameRowWidgets) {
   tab->setGroup("council");
   pause();
   EXPECT_EQ(visibleTitles(), QStringList{"Anna Nowak"});
-  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-subscribers-pooled.png")));
+  saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-subscribers-pooled.png")));
 }
 
 TEST_F(MarketingPages, HistoryCardsSurviveAZeroGoalAndLoadIntoTheGenerator) {
@@ -521,7 +522,7 @@ TEST_F(MarketingPages, HistoryCardsSurviveAZeroGoalAndLoadIntoTheGenerator) {
   open();
   child<QPushButton>("marketingTab2")->click();
   pause();
-  page->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-history.png")));
+  saveWidgetRender(page.get(), QDir::temp().filePath(QStringLiteral("mkt49-history.png")));
   const auto rows = page->findChildren<QWidget *>("historyRow");
   ASSERT_EQ(rows.size(), 1);
   hub().applyTemplate(curatedMarketingTemplates().front());
@@ -594,7 +595,7 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
   ASSERT_TRUE(dialog);
   dialog->findChild<QAbstractButton *>("pasteSampleNotes")->click();
   EXPECT_FALSE(dialog->findChild<QPlainTextEdit *>("announcementNotes")->toPlainText().isEmpty());
-  dialog->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-announcements.png")));
+  saveWidgetRender(dialog, QDir::temp().filePath(QStringLiteral("mkt49-announcements.png")));
   dialog->findChild<QAbstractButton *>("generateAnnouncements")->click();
   processEventsUntil([] { return !findShown<QWidget>("announcementsDialog"); });
   pause();
@@ -603,12 +604,12 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
   ASSERT_TRUE(std::holds_alternative<TextBlock>(blocks.front()));
   EXPECT_EQ(editor->titleField()->text(), std::get<TextBlock>(blocks.front()).content);
   EXPECT_EQ(editor->subjectField()->text(), "Ogłoszenia Duszpasterskie i Kalendarz Tygodnia");
-  editor->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-editor-wide.png")));
+  saveWidgetRender(editor.get(), QDir::temp().filePath(QStringLiteral("mkt49-editor-wide.png")));
 
   editor->resize(900, 900);
   pause(100);
   EXPECT_FALSE(editor->findChild<QWidget *>("blockToolbox")->isVisible());
-  editor->grab().save(QDir::temp().filePath(QStringLiteral("mkt49-editor-narrow.png")));
+  saveWidgetRender(editor.get(), QDir::temp().filePath(QStringLiteral("mkt49-editor-narrow.png")));
   // Narrow, the blocks can still be edited and deleted.
   auto *edit = editor->findChild<QPlainTextEdit *>("textBlockEdit");
   ASSERT_TRUE(edit);

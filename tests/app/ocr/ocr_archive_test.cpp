@@ -31,6 +31,7 @@
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"
+#include "support/render_file.h"
 #include "support/scan_files.h"
 #include "support/test_support.h"
 
@@ -45,7 +46,7 @@ void archiveRenderLook(QWidget *w, const QString &name) {
   st::processEventsUntil([] { return false; }, 300);
   const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png/ocr")).filePath(name);
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(w, out)) << out.toStdString();
 }
 
 class RecordingAudit : public AuditLogRepository {

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include "support/ocr_page_fixture.h"
 #include "platform/state/tasks.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel {
@@ -57,7 +58,7 @@ void renderLook(QWidget *w, const QString &name) {
   st::processEventsUntil([] { return false; }, 400);  // the dialog's opening animation
   const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png/ocr")).filePath(name);
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(w, out)) << out.toStdString();
 }
 
 template <typename T>

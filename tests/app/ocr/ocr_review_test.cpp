@@ -26,6 +26,7 @@
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel {
@@ -48,7 +49,7 @@ void reviewRenderLook(QWidget *w, const QString &name) {
   st::processEventsUntil([] { return false; }, 300);
   const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png/ocr")).filePath(name);
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(w, out)) << out.toStdString();
 }
 
 // ---- import history ----

@@ -27,6 +27,7 @@
 #include "features/offerings/presentation/pages/offerings_page.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -87,7 +88,7 @@ class OfferingsPageTest : public ::testing::Test {
     ASSERT_TRUE(processEventsUntil([&] { return page->findChild<OfferingFormDialog *>() == nullptr; }));
   }
   void grab(const QString &name) {
-    page->grab().save(QStringLiteral("/tmp/") + name + QStringLiteral(".png"));
+    saveWidgetRender(page.get(), QStringLiteral("/tmp/") + name + QStringLiteral(".png"));
   }
 };
 

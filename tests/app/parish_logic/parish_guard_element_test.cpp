@@ -12,6 +12,7 @@
 #include "features/parish_setup/presentation/providers/parish_usecase_providers.h"
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "features/parish_setup/presentation/widgets/parish_guard_logic.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -117,7 +118,7 @@ TEST_F(ParishGuardElementTest, ShowsItsChildAndOffersTheWizardOnceToANewAccount)
     processEventsUntil([] { return false; }, kGuardElementNoSecondOfferMs);
     EXPECT_EQ(guardElementWizards, 1);
 
-    window.grab().save(QStringLiteral("/tmp/parish_guard_element.png"));
+    saveWidgetRender(&window, QStringLiteral("/tmp/parish_guard_element.png"));
   }
   // The shell's guard names no delay: the wizard waits its 1.5 s.
   const ParishGuard plain(*container, nullptr);

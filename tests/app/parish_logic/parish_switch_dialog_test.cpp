@@ -12,6 +12,7 @@
 #include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -48,7 +49,7 @@ struct ParishSwitchDialogTest : ParishLogicFixture {
     processEventsUntil([] { return false; }, 100);
     return dialog;
   }
-  void look(QWidget *w, const QString &name) { w->grab().save(QStringLiteral("/tmp/parish_") + name + QStringLiteral(".png")); }
+  void look(QWidget *w, const QString &name) { saveWidgetRender(w, QStringLiteral("/tmp/parish_") + name + QStringLiteral(".png")); }
   std::shared_ptr<platform::backend::SupabaseClient> client_;
 };
 
@@ -150,11 +151,11 @@ TEST_F(ParishSwitchDialogTest, TheChipOffersASwapOnlyWithASecondAssignedParish) 
   EXPECT_EQ(trailing->property("icon").toString(), "arrowDown");
   EXPECT_FALSE(chip->text().isEmpty());
   EXPECT_LT(trailing->geometry().left() + 1, chip->width());
-  menu.grab().save(QStringLiteral("/tmp/parish_chip_single.png"));
+  saveWidgetRender(&menu, QStringLiteral("/tmp/parish_chip_single.png"));
 
   seed("p2", "Parafia Jana", "Gdańsk", 200);
   ASSERT_TRUE(until([&] { return chip->offersSwap(); })) << "the chip follows the assigned parishes";
   EXPECT_EQ(trailing->property("icon").toString(), "swap");
-  menu.grab().save(QStringLiteral("/tmp/parish_chip_swap.png"));
+  saveWidgetRender(&menu, QStringLiteral("/tmp/parish_chip_swap.png"));
   shellHooks().showParishSwitchDialog = nullptr;
 }

@@ -9,6 +9,7 @@
 #include "features/parish_setup/data/datasources/parish_directory_remote_datasource.h"
 #include "features/parish_setup/domain/services/parish_polish_directory.h"
 #include "features/parish_setup/presentation/pages/explore_parishes_page.h"
+#include "support/render_file.h"
 #include "support/widget_input.h"
 
 using namespace sarvel;
@@ -82,10 +83,10 @@ TEST_F(ExplorerTest, PagesSearchAndDioceseFilter) {
   EXPECT_TRUE(state().hasMore);
   EXPECT_EQ(page.findChild<QLabel *>("exploreHomeName")->text(), ParishPolishDirectory::builtInEntries().front().name);
   EXPECT_EQ(page.findChild<QLabel *>("exploreResultsLine")->text(), "Wyniki (20)");
-  page.grab().save("/tmp/parish_wizard_explorer_1280.png");
+  saveWidgetRender(&page, "/tmp/parish_wizard_explorer_1280.png");
   page.resize(800, 900);
   processEventsUntil([] { return false; }, 80);
-  page.grab().save("/tmp/parish_wizard_explorer_800.png");
+  saveWidgetRender(&page, "/tmp/parish_wizard_explorer_800.png");
 
   page.findChild<QPushButton *>("exploreLoadMore")->click();
   ASSERT_TRUE(processEventsUntil([&] { return state().parishes.size() == 25; }, 3000));

@@ -6,6 +6,7 @@
 #include "app/parish_wizard/parish_wizard_fixture.h"
 #include "data/local/app_database.h"
 #include "features/parish_setup/presentation/widgets/steps/masses_step.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -66,5 +67,5 @@ TEST_F(MassesStepTest, TimesAreListedByTimeEnabledFirstAndWritesReachTheOutbox) 
   ASSERT_TRUE(processEventsUntil([&] { return row("c").row(0).value("is_deleted")->integer() == 1; }, 5000))
       << "kept as a deletion that travels";
   EXPECT_TRUE(processEventsUntil([&] { return outboxCount("c") == 1; }, 5000));
-  step.grab().save("/tmp/parish_wizard_masses_step.png");
+  saveWidgetRender(&step, "/tmp/parish_wizard_masses_step.png");
 }

@@ -19,6 +19,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/widgets/steps/masses_step.h"
 #include "features/settings/presentation/providers/parish_image_store.h"
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -99,7 +100,7 @@ struct ParishWizardFixture : ParishLogicFixture {
     processEventsUntil([] { return false; }, 50);
   }
   static void look(QWidget *w, const QString &name) {
-    w->grab().save(QStringLiteral("/tmp/parish_wizard_") + name + QStringLiteral(".png"));
+    saveWidgetRender(w, QStringLiteral("/tmp/parish_wizard_") + name + QStringLiteral(".png"));
   }
   bool settle(int ms = 150) { return processEventsUntil([] { return false; }, ms); }
 };

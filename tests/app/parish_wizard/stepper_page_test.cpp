@@ -8,6 +8,7 @@
 #include "app/parish_wizard/parish_wizard_fixture.h"
 #include "features/parish_setup/presentation/pages/parish_setup_stepper_page.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -33,7 +34,7 @@ TEST_F(StepperPageTest, SavesFromAnyTabAndValidatesTheFormOnlyOnTheDetailsTab) {
   auto *name = page.findChild<QLineEdit *>("detailsName");
   ASSERT_TRUE(processEventsUntil([&] { return name->text() == QString::fromUtf8("Parafia św. Marka"); }, 2000));
   EXPECT_EQ(page.findChild<QPushButton *>("stepperSave")->text(), "Zapisz zmiany");
-  page.grab().save("/tmp/parish_wizard_stepper_page.png");
+  saveWidgetRender(&page, "/tmp/parish_wizard_stepper_page.png");
 
   // On the details tab a blank name stops the save at the form.
   name->setText("  ");

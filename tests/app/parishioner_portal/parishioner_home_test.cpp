@@ -18,6 +18,7 @@
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/preferences.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel {
@@ -79,7 +80,7 @@ class ParishionerHome : public ::testing::Test {
   void shot(QWidget *w, const QString &name) {
     const QString dir = QDir::temp().filePath(QStringLiteral("parishioner_portal"));
     QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    sarvel::test::saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
   }
 };
 

@@ -26,6 +26,7 @@
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
+#include "support/render_file.h"
 
 namespace sarvel {
 namespace {
@@ -38,7 +39,7 @@ using test::processEventsUntil;
 void portalShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("parishioner_portal"));
   QDir().mkpath(dir);
-  w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  sarvel::test::saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 class ParishionerRequestsPage : public test::BackendClientTest {

@@ -23,6 +23,7 @@
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -115,7 +116,7 @@ class CommunionDialogsTest : public ::testing::Test {
     const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath(QStringLiteral("printouts/") + file);
     QDir().mkpath(QFileInfo(out).path());
     st::processEventsUntil([] { return false; }, 50);
-    EXPECT_TRUE(dialog->grab().save(out));
+    EXPECT_TRUE(sarvel::test::saveWidgetRender(dialog, out));
   }
 };
 

@@ -19,6 +19,7 @@
 #include "core/printouts/print_parish.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
 #include "platform/pdf/pdf_layout.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -86,7 +87,7 @@ TEST(ListPdf, KeepsPolishLettersAndRepeatsHeaderAndParishOnEveryNumberedPage) {
   const QImage first = pdf.document.render(0, QSize(1240, 1754));
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/list_page1.png");
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(first.save(out));
+  EXPECT_TRUE(sarvel::test::saveRenderPng(first, out));
 }
 
 TEST(ListPdf, EmptyListStillGivesOnePageWithTheHeaderAndASignatureImage) {
@@ -103,7 +104,7 @@ TEST(ListPdf, EmptyListStillGivesOnePageWithTheHeaderAndASignatureImage) {
   EXPECT_TRUE(pdf.page(0).contains(QStringLiteral("Numer Aktu")));
   // The signature is drawn below the table: a blue area appears on the page.
   const QImage page = pdf.document.render(0, QSize(600, 849));
-  page.save(QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/list_signature.png"));
+  sarvel::test::saveRenderPng(page, QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/list_signature.png"));
   bool blue = false;
   for (int y = 0; y < page.height() && !blue; y += 2)
     for (int x = 0; x < page.width() && !blue; x += 2) {
@@ -134,7 +135,7 @@ TEST(ListPdf, LongCellsWrapAndEveryRowIsPrintedOnce) {
   for (int i = 0; i < 40; ++i) EXPECT_EQ(all.count(QString("wiersz-%1;").arg(i)), 1) << i;
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/long_cells_page2.png");
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(pdf.document.render(1, QSize(600, 849)).save(out));
+  EXPECT_TRUE(sarvel::test::saveRenderPng(pdf.document.render(1, QSize(600, 849)), out));
 }
 
 TEST(ListPdf, TheParishStyleDecidesHeaderTitleAndDividerAndEveryPageHasTheWatermarkAndFooter) {
@@ -163,7 +164,7 @@ TEST(ListPdf, TheParishStyleDecidesHeaderTitleAndDividerAndEveryPageHasTheWaterm
     const QString out = QDir(QCoreApplication::applicationDirPath() + "/png")
                             .filePath("printouts/generic_list_" + pdfStyleTypeName(c.style.type) + ".png");
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(pdf.document.render(0, QSize(1240, 1754)).save(out));
+    EXPECT_TRUE(sarvel::test::saveRenderPng(pdf.document.render(0, QSize(1240, 1754)), out));
   }
   // Without a parish there is no parish block, whatever the style.
   auto bare = listPdfParams(1);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QString>
 #include <QWidget>
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -27,7 +28,7 @@ inline void saveLook(const QString &name, const QByteArray &bytes) {
 
 inline void saveLook(const QString &name, QWidget *widget) {
   const QString path = lookPath(name);
-  if (!path.isEmpty()) widget->grab().save(path);
+  if (!path.isEmpty()) saveWidgetRender(widget, path);
 }
 
 }  // namespace sarvel::test

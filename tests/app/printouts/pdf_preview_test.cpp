@@ -30,6 +30,7 @@
 #include "core/utils/test_environment.h"
 #include "platform/system/time_source.h"
 #include "support/file_dialog_driver.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 #include "support/widget_input.h"
 
@@ -197,7 +198,7 @@ TEST_F(PdfPreviewTest, TheLanguageSwitchLaysTheDocumentOutAgainAndAFailureKeepsT
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/preview_languages.png");
   QDir().mkpath(QFileInfo(out).path());
   st::processEventsUntil([] { return false; }, 400);
-  EXPECT_TRUE(page->grab().save(out));
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(page, out));
 
   tab("pl")->click();
   previewSettle();
@@ -397,7 +398,7 @@ TEST_F(PdfPreviewTest, TheLanguageAndStyleTabsLayTheRecordOutAgain) {
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/preview_style_la.png");
   QDir().mkpath(QFileInfo(out).path());
   st::processEventsUntil([] { return false; }, 400);
-  EXPECT_TRUE(page->grab().save(out));
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(page, out));
 
   // A document whose callback takes only a language shows no style switch.
   setCertificate(true, true);

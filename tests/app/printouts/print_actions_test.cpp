@@ -33,6 +33,7 @@
 #include "core/utils/file_dialogs.h"
 #include "platform/state/tasks.h"
 #include "support/contrast.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 #include "certificates_fixture.h"
 
@@ -208,7 +209,7 @@ TEST_F(PrintActionsTest, ARecordDocumentReachesThePdfStateAndThePreview) {
   doc.load(&buffer);
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/record_document.png");
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(doc.render(0, QSize(620, 877)).save(out));
+  EXPECT_TRUE(sarvel::test::saveRenderPng(doc.render(0, QSize(620, 877)), out));
 }
 
 TEST_F(PrintActionsTest, WithoutARecordTheRegistersPickerGivesIt) {
@@ -258,7 +259,7 @@ TEST_F(PrintActionsTest, TheCertificatesAlwaysAskAboutNotesAndAClosedQuestionInc
       st::processEventsUntil([] { return false; }, 400);  // the dialog's entrance
       const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/notes_question.png");
       QDir().mkpath(QFileInfo(out).path());
-      EXPECT_TRUE(window.grab().save(out));
+      EXPECT_TRUE(sarvel::test::saveWidgetRender(&window, out));
     }
     dialog->findChild<QAbstractButton *>(c.answer ? c.answer : "appDialogClose")->click();
     ASSERT_TRUE(st::processEventsUntil([&] { return done; }));
@@ -427,7 +428,7 @@ TEST_F(PrintActionsTest, ThePreviewShowsTheStateSavesAndPrintsIt) {
   st::processEventsUntil([] { return false; }, 600);  // the view draws its pages in the background
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/preview_page.png");
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(page->grab().save(out));
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(page, out));
 
   QStringList printed;
   setPdfSystemPrintHandler([&](const QByteArray &bytes, const QString &job) {

@@ -20,6 +20,7 @@
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -135,7 +136,7 @@ TEST_F(RecordPickersTest, TheBaptismPickerLoadsSearchesAndGivesTheTappedRecord) 
   EXPECT_FALSE(picker()->findChild<QLineEdit *>("recordPickerSearch")->hasFocus());
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/select_baptism.png");
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(window.grab().save(out));
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(&window, out));
 
   struct Case {
     QString query;
@@ -193,7 +194,7 @@ TEST_F(RecordPickersTest, AnEmptyRegisterAFailedOneAndAClose) {
   EXPECT_EQ(label("recordPickerError"), QStringLiteral("Błąd ładowania danych: baza zamknięta"));
   EXPECT_TRUE(picker()->findChild<QLineEdit *>("recordPickerSearch")->isEnabled()) << "the search stays usable";
   const QString out = QDir(QCoreApplication::applicationDirPath() + "/png").filePath("printouts/select_error.png");
-  EXPECT_TRUE(window.grab().save(out));
+  EXPECT_TRUE(sarvel::test::saveWidgetRender(&window, out));
 
   picker()->findChild<QAbstractButton *>("recordPickerClose")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return done; }));

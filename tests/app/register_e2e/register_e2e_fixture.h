@@ -35,6 +35,7 @@
 #include "platform/backend/client_fixture.h"
 #include "platform/router/route_match.h"
 #include "platform/state/tasks.h"
+#include "support/render_file.h"
 
 namespace sarvel::test {
 
@@ -191,7 +192,7 @@ struct RegisterE2eDevice {
     settleEvents();
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(window->grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(saveWidgetRender(window.get(), out)) << out.toStdString();
   }
 };
 

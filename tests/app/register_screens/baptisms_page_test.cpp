@@ -48,6 +48,7 @@
 #include "core/scan/record_scan_service.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "features/ocr/data/ocr_recognition_service.h"
+#include "support/render_file.h"
 #include "support/shown_texts.h"
 #include "support/ocr_page_fixture.h"
 #include "core/error/form_error_state.h"
@@ -248,7 +249,7 @@ class BaptismsPageTest : public ::testing::Test {
     }
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(sarvel::test::saveWidgetRender(w, out)) << out.toStdString();
   }
 };
 

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "support/render_file.h"
 #include "support/shown_texts.h"
 #include "support/polish_texts.h"
 #include "core/commands/command_history.h"
@@ -376,7 +377,7 @@ class FuneralsPageTest : public ::testing::Test {
     }
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(sarvel::test::saveWidgetRender(w, out)) << out.toStdString();
   }
 };
 

@@ -56,6 +56,7 @@
 #include "platform/system/time_source.h"
 #include "marriage_screens_fixture.h"
 #include "register_screens_fixture.h"
+#include "support/render_file.h"
 #include "support/scan_files.h"
 #include "support/widget_input.h"
 
@@ -241,7 +242,7 @@ class MarriagesPageTest : public ::testing::Test {
     }
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(w->grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(sarvel::test::saveWidgetRender(w, out)) << out.toStdString();
   }
   const Marriage &stored(const QString &id) { return repo->rows.at(id).record; }
 };
@@ -696,7 +697,7 @@ TEST_F(MarriagesPageTest, TheListPdfReachesThePreviewNewestFirstWithTheParishAnd
   doc.load(&buffer);
   const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/png/marriages/list_pdf_page1.png");
   QDir().mkpath(QFileInfo(out).path());
-  EXPECT_TRUE(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()).save(out));
+  EXPECT_TRUE(sarvel::test::saveRenderPng(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()), out));
 }
 
 TEST_F(MarriagesPageTest, TheScopeDialogOpensOnlyWhenFiltersHideRecordsAndItsChoicesSetTheRows) {

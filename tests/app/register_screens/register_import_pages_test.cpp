@@ -46,6 +46,7 @@
 #include "register_screens_fixture.h"
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -277,7 +278,7 @@ class ImportPageScenario : public ::testing::Test {
   void look(const QString &name) {
     const QString out = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png")).filePath(name);
     QDir().mkpath(QFileInfo(out).path());
-    EXPECT_TRUE(window.grab().save(out)) << out.toStdString();
+    EXPECT_TRUE(sarvel::test::saveWidgetRender(&window, out)) << out.toStdString();
   }
 
   void importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly();

@@ -12,6 +12,7 @@
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/motion.h"
 #include "core/services/mailing/listmonk_service.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
@@ -72,7 +73,7 @@ inline QString renderSettings(QWidget *widget, const QString &name) {
   const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../settings_renders");
   QDir().mkpath(folder);
   const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-  widget->grab().save(path);
+  saveWidgetRender(widget, path);
   return path;
 }
 

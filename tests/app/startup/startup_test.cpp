@@ -21,6 +21,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/secure_storage.h"
 #include "l10n/generated/app_localizations.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -185,7 +186,7 @@ TEST_F(StartupTest, ErrorScreensSpeakTheStoredLanguage) {
       EXPECT_FALSE(at(icon).intersects(at(title)));
       EXPECT_LE(title->fontMetrics().boundingRect(at(title), Qt::TextWordWrap, title->text()).height(), title->height());
       if (!dir.isEmpty())
-        panel()->grab().save(dir + QStringLiteral("/startup_%1_%2.png").arg(QLatin1String(screen.file), QLatin1String(c.code)));
+        sarvel::test::saveWidgetRender(panel(), dir + QStringLiteral("/startup_%1_%2.png").arg(QLatin1String(screen.file), QLatin1String(c.code)));
       Startup::resetForTests();
     }
   }
@@ -287,7 +288,7 @@ TEST(StartupScreens, RenderEachErrorScreen) {
     for (int y = 0; y < image.height() && !colored; y += 2)
       for (int x = 0; x < image.width() && !colored; x += 2) colored = image.pixelColor(x, y) == s.color;
     EXPECT_TRUE(colored) << s.file;
-    if (!dir.isEmpty()) image.save(dir + "/" + s.file);
+    if (!dir.isEmpty()) sarvel::test::saveRenderPng(image, dir + "/" + s.file);
   }
 }
 

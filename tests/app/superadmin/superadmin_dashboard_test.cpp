@@ -27,6 +27,7 @@
 #include "platform/backend/supabase_client.h"
 #include "platform/state/provider_container.h"
 #include "support/local_backend_fixture.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -105,7 +106,7 @@ TEST_F(SuperadminDashboard, AnOperatorSeesTheParishesAndEveryTabRenders) {
     tabs->setCurrentIndex(i);
     processEventsUntil([] { return false; }, 600);
     EXPECT_EQ(page.currentTab(), i);
-    page.grab().save(shots() + QStringLiteral("/tab_%1.png").arg(i));
+    saveWidgetRender(&page, shots() + QStringLiteral("/tab_%1.png").arg(i));
   }
   tabs->setCurrentIndex(2);
   ASSERT_TRUE(processEventsUntil([&] {
@@ -125,7 +126,7 @@ TEST_F(SuperadminDashboard, AnyoneElseSeesOnlyTheDeniedCardAndNothingIsLoaded) {
   ASSERT_NE(denied, nullptr);
   EXPECT_TRUE(denied->isVisible());
   EXPECT_EQ(service->getStatsVerificationStatus()["isCacheValid"], false) << "no overview was loaded";
-  page.grab().save(shots() + QStringLiteral("/denied.png"));
+  saveWidgetRender(&page, shots() + QStringLiteral("/denied.png"));
 }
 
 TEST_F(SuperadminDashboard, TheRestoreDialogOpensOnlyForTheTypedName) {
@@ -141,7 +142,7 @@ TEST_F(SuperadminDashboard, TheRestoreDialogOpensOnlyForTheTypedName) {
   EXPECT_FALSE(dialog.isConfirmed());
   typed->setText(QStringLiteral("parafia św. anny "));
   EXPECT_TRUE(dialog.isConfirmed());
-  dialog.grab().save(shots() + QStringLiteral("/restore_dialog.png"));
+  saveWidgetRender(&dialog, shots() + QStringLiteral("/restore_dialog.png"));
 }
 
 // The console's six tabs, a parish's page with its four tabs and the five
@@ -176,7 +177,7 @@ TEST_F(SuperadminDashboard, TheConsoleScreensAndDialogsRenderAtADesktopAndANarro
       for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         processEventsUntil([] { return false; }, 700);
-        page.grab().save(shots() + QStringLiteral("/console_%1_tab_%2.png").arg(w).arg(i));
+        saveWidgetRender(&page, shots() + QStringLiteral("/console_%1_tab_%2.png").arg(w).arg(i));
       }
     }
     {
@@ -189,7 +190,7 @@ TEST_F(SuperadminDashboard, TheConsoleScreensAndDialogsRenderAtADesktopAndANarro
       for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
         processEventsUntil([] { return false; }, 700);
-        page.grab().save(shots() + QStringLiteral("/parish_%1_tab_%2.png").arg(w).arg(i));
+        saveWidgetRender(&page, shots() + QStringLiteral("/parish_%1_tab_%2.png").arg(w).arg(i));
       }
     }
     QWidget host;
@@ -216,7 +217,7 @@ TEST_F(SuperadminDashboard, TheConsoleScreensAndDialogsRenderAtADesktopAndANarro
       QWidget *dialog = route->dialog();
       EXPECT_TRUE(host.rect().contains(QRect(dialog->mapTo(&host, QPoint(0, 0)), dialog->size())))
           << "the dialog fits the window";
-      host.grab().save(shots() + QStringLiteral("/dialog_%1_%2.png").arg(name, w));
+      saveWidgetRender(&host, shots() + QStringLiteral("/dialog_%1_%2.png").arg(name, w));
       QPointer<ModalRoute> closing(route);
       route->pop();
       ASSERT_TRUE(processEventsUntil([&] {

@@ -9,6 +9,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "features/data_sync/application/cross_device_sync_broadcast_service.h"
 #include "features/data_sync/application/realtime_providers.h"
+#include "support/render_file.h"
 #include "support/test_support.h"
 #include "sync_live_fakes.h"
 
@@ -250,7 +251,7 @@ TEST(SyncNotificationPresenterTest, ReachesTheUserInTheApplicationWindow) {
   EXPECT_EQ(shown->message, QString::fromUtf8("Chrzty: Zsynchronizowano 3 nowych wpisów (stacja: Biuro)"));
   EXPECT_EQ(shown->type, SarvelToastType::info);
   test::processEventsUntil([] { return false; }, 400);  // the bar slides in
-  window.grab().save(QDir::temp().filePath("sarvel_sync_notification.png"));
+  sarvel::test::saveWidgetRender(&window, QDir::temp().filePath("sarvel_sync_notification.png"));
   SarvelToast::dismiss();
   SarvelToast::hideCurrentBar();
 }

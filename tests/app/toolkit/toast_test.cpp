@@ -12,6 +12,7 @@
 #include "core/commands/undo_redo_service.h"
 #include "core/widgets/sarvel_toast.h"
 #include "support/interface_language.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 
@@ -128,6 +129,6 @@ TEST_F(ToastTest, TheUndoActionSpeaksTheInterfaceLanguage) {
 TEST_F(ToastTest, GalleryShot) {
   SarvelToast::undo(&window, QString::fromUtf8("Usunięto 3 rekordów z kartoteki chrztów"), [] {});
   const QString out = QDir::temp().filePath("sarvel_toast.png");
-  window.grab().save(out);
+  sarvel::test::saveWidgetRender(&window, out);
   EXPECT_TRUE(QFile::exists(out));
 }

@@ -25,6 +25,7 @@
 #include "core/widgets/unified_import_dialog.h"
 #include "core/widgets/zizovoruz_toast_banner.h"
 #include "toolkit_ui_util.h"
+#include "support/render_file.h"
 
 using namespace sarvel;
 
@@ -64,7 +65,7 @@ struct Gallery : ::testing::TestWithParam<bool> {
         dir + QLatin1Char('/') + name + (GetParam() ? QStringLiteral("_dark") : QStringLiteral("_light")) + ".png";
     const QImage shot = (what ? what : window.get())->grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    shot.save(file);
+    sarvel::test::saveRenderPng(shot, file);
     return file;
   }
   void closeRoutes() {

@@ -28,6 +28,7 @@
 #include "core/presentation/widgets/validated_religion_select_field.h"
 #include "core/presentation/widgets/validated_text_field.h"
 #include "widgets_test_util.h"
+#include "support/render_file.h"
 
 namespace sarvel {
 namespace {
@@ -62,7 +63,7 @@ class GalleryTest : public ::testing::TestWithParam<bool> {
     time_.advance(1000);
     QApplication::processEvents();
     const QString file = test::renderFolder() + "/" + name + (GetParam() ? "_dark" : "_light") + ".png";
-    ASSERT_TRUE(page_->grab().save(file));
+    ASSERT_TRUE(sarvel::test::saveWidgetRender(page_.get(), file));
   }
 
   test::ThemeScope theme_;
