@@ -250,6 +250,12 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   }, 6000));
   lookBoth("3_signature");
   const QString configId = state()->parishConfiguration->id();
+  // The preview shows the picked file at once; its row is written after it.
+  ASSERT_TRUE(processEventsUntil([&] {
+    const auto stored = await(db()->customSelect(
+        "SELECT signature_mime FROM parish_configurations WHERE id = ?", {configId}));
+    return stored.rowCount() == 1 && stored.row(0).value("signature_mime")->isText();
+  }, 6000)) << "the signature's row";
   {
     const auto row = await(db()->customSelect(
         "SELECT logo_path, logo_mime, signature_path, signature_mime FROM parish_configurations WHERE id = ?", {configId}));
