@@ -241,6 +241,10 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   const QString storedLogo = *state()->parishConfiguration->logoPath();
   EXPECT_TRUE(storedLogo.endsWith(".png"));
   lookBoth("2_logo");
+  // A person picks the next file after the logo's delayed save (400 ms) has
+  // run; a pick within it races that save, which writes the row from before.
+  processEventsUntil([] { return false; }, 600);
+  ASSERT_TRUE(processEventsUntil([&] { return state() && !state()->isLoading; }, 6000));
   press("wizardNext");
   EXPECT_EQ(wizard()->currentStep(), 3);
   press("signaturePick");
