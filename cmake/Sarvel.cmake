@@ -342,9 +342,7 @@ function(sarvel_test name)
   if(ARG_BACKEND)
     target_link_libraries(${name} PRIVATE sarvel_local_backend_fixture)
     set(environment "SARVEL_TEST_BACKEND_FILE=${SARVEL_TEST_BACKEND_FILE}")
-    # One of the run's back ends (test-resources.json): CTest starts no more of
-    # these at once than there are back ends, where the rest would wait idle in a slot.
-    set(fixture FIXTURES_REQUIRED local_backend RESOURCE_GROUPS backends:1)
+    set(fixture FIXTURES_REQUIRED local_backend)
   endif()
   if(name IN_LIST SARVEL_TESTS_PER_CASE)
     # Listing the cases when CTest runs keeps the build from running the
