@@ -362,10 +362,17 @@ TEST_F(AgentLongConversationTest, OnlyTheBubblesNearTheViewportAreMade) {
     ASSERT_GE(shown.size(), 2u) << at.toStdString();
     for (std::size_t i = 1; i < shown.size(); ++i)
       EXPECT_GE(place(shown[i]).first, place(shown[i - 1]).second) << at.toStdString();
-    QWidget *top = *std::find_if(shown.begin(), shown.end(), [&](QWidget *b) { return place(b).second > 0; });
-    const int before = place(top).first;
+    const auto top = std::find_if(shown.begin(), shown.end(), [&](QWidget *b) { return place(b).second > 0; });
+    ASSERT_NE(top, shown.end()) << at.toStdString();
+    // Settling may remake the bubbles away from the viewport, so the one at its
+    // top is found again by name rather than held by pointer.
+    const QString topName = (*top)->objectName();
+    const int before = place(*top).first;
     settle();
-    EXPECT_EQ(place(top).first, before) << at.toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget *after = find<QWidget>(topName);
+    ASSERT_NE(after, nullptr) << at.toStdString();
+    EXPECT_EQ(place(after).first, before) << at.toStdString();
   }
 }
 
