@@ -7,3 +7,6 @@
 #include "pch/sarvel_pch.h"
 
 #include <gtest/gtest.h>
+
+// Qt values printed alike in every unit, their comparisons with a literal compiled once.
+#include "support/gtest_values.h"
