@@ -7,3 +7,8 @@
 #include "pch/sarvel_pch.h"
 
 #include <gtest/gtest.h>
+
+// Qt values printed alike in every unit, their comparisons with a literal compiled once.
+#include "support/gtest_values.h"
+// JSON values made from string literals: their conversions compiled once.
+#include "support/json_text_literals.h"

@@ -7,7 +7,7 @@
 
 #include "data/local/app_database.h"
 #include "platform/sql/table_info.h"
-#include "support/qstring_print.h"
+#include "support/gtest_values.h"
 #include "support/real_database.h"
 
 namespace sarvel::test {

@@ -10,7 +10,7 @@
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"
 #include "platform/sql/database.h"
-#include "support/qstring_print.h"
+#include "support/gtest_values.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {

@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/error/exceptions.h"
-#include "support/qstring_print.h"
+#include "support/gtest_values.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {

@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "core/commands/command_history.h"
-#include "support/qstring_print.h"
+#include "support/gtest_values.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {

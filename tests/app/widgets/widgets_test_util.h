@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "core/theme/app_theme.h"
-#include "support/qstring_print.h"
+#include "support/gtest_values.h"
 #include "support/test_support.h"
 
 namespace sarvel::test {
