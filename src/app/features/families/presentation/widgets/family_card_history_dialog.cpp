@@ -328,13 +328,16 @@ QCoro::Task<> FamilyCardHistoryDialog::showVersionSummary(data::local::FamilyCar
   const auto &people = database->familyCardPeople();
   platform::sql::SelectQuery pq;
   pq.where = people.versionId().eq(version.id) && people.isDeleted().eq(false);
-  auto readingPeople = database->select(people, pq);
-  const auto persons = co_await readingPeople;
+  // Raw rows, mapped here: no query coroutine of these tables' own.
+  auto readingPeople = database->selectRaw(people, pq);
+  const platform::sql::QueryResult peopleRows = co_await readingPeople;
+  const auto persons = data::local::FamilyCardPeopleTable::mapAll(peopleRows, people.info());
   const auto &couples = database->familyCardCouples();
   platform::sql::SelectQuery cq;
   cq.where = couples.versionId().eq(version.id) && couples.isDeleted().eq(false);
-  auto readingCouples = database->select(couples, cq);
-  const auto pairs = co_await readingCouples;
+  auto readingCouples = database->selectRaw(couples, cq);
+  const platform::sql::QueryResult coupleRows = co_await readingCouples;
+  const auto pairs = data::local::FamilyCardCouplesTable::mapAll(coupleRows, couples.info());
   if (!self) co_return;
   const int personCount = int(persons.size());
   const int coupleCount = int(pairs.size());
