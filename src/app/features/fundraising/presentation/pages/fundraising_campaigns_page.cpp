@@ -294,14 +294,19 @@ ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
   auto created = [self, container](const FundraisingCampaign &campaign) {
     platform::state::detach([](QPointer<FundraisingCampaignsPage> self, ProviderContainer *container,
                                FundraisingCampaign campaign) -> QCoro::Task<> {
-      auto storing = platform::state::attempt([container, campaign]() -> QCoro::Task<FundraisingCampaign> {
+      // A failure, also of reading the repository, is caught here rather than through attempt().
+      std::optional<FundraisingCampaign> stored;
+      std::exception_ptr error;
+      try {
         auto repository = container->read(fundraisingRepositoryProvider);
-        co_return co_await repository->createCampaign(campaign);
-      });
-      const auto stored = co_await storing;
-      if (!stored.ok()) {
+        auto creating = repository->createCampaign(campaign);
+        stored = co_await creating;
+      } catch (...) {
+        error = std::current_exception();
+      }
+      if (error) {
         if (self)
-          campaignsNotice(self, tr4("Błąd zapisu zbiórki w bazie: ", "Saving the fundraiser failed: ", "Échec de l'enregistrement de la collecte : ", "Salvataggio della raccolta non riuscito: ") + describeError(stored.error()),
+          campaignsNotice(self, tr4("Błąd zapisu zbiórki w bazie: ", "Saving the fundraiser failed: ", "Échec de l'enregistrement de la collecte : ", "Salvataggio della raccolta non riuscito: ") + describeError(error),
                           SarvelToastType::error);
         co_return;
       }

@@ -943,11 +943,17 @@ QCoro::Task<> IntentionsCalendarPage::loadScheduleTimes(QDateTime day) {
   QPointer<IntentionsCalendarPage> self(this);
   auto database = container().read(appDatabaseProvider);
   const auto parish = container().read(currentParishProvider);
-  auto reading = attempt(massTimesForDate(database, parish ? std::optional<QString>(parish->id) : std::nullopt, day));
-  const auto read = co_await reading;
+  auto reading = massTimesForDate(database, parish ? std::optional<QString>(parish->id) : std::nullopt, day);
+  // A failed read keeps the times shown (caught here, not through attempt()).
+  std::optional<QStringList> read;
+  try {
+    read = co_await reading;
+  } catch (...) {
+    read.reset();
+  }
   if (!self || self->scheduleDay_ != day.toLocalTime().date()) co_return;
   self->scheduleLoading_ = false;
-  if (read.ok()) self->scheduleTimes_ = read.value();
+  if (read) self->scheduleTimes_ = *read;
   self->rebuildDay();
 }
 
@@ -1034,8 +1040,12 @@ QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
     try {
       auto sync = container().read(improvedSyncServiceProvider);
       detach([](std::shared_ptr<ImprovedSyncService> s) -> QCoro::Task<> {
-        auto running = attempt(s->synchronizeAll());
-        co_await running;
+        // Its outcome is not waited for by anyone: a failure is dropped.
+        auto running = s->synchronizeAll();
+        try {
+          co_await running;
+        } catch (...) {
+        }
       }(sync));
     } catch (...) {
       // No synchronisation service here (signed out): the deletion goes on.

@@ -603,13 +603,20 @@ void OfferingsPage::exportCsv() {
     names.insert(c.id, c.name);
   platform::state::detach([](QPointer<OfferingsPage> self, std::vector<OfferingEntity> offerings,
                              QHash<QString, QString> names, QString parishName) -> QCoro::Task<> {
-    auto saving = platform::state::attempt(OfferingCsvDatasource::exportToCsv(offerings, names, parishName));
-    const auto saved = co_await saving;
+    // The failure is caught here, not through attempt(): no second coroutine for the path's type.
+    auto saving = OfferingCsvDatasource::exportToCsv(offerings, names, parishName);
+    QString saved;
+    std::exception_ptr error;
+    try {
+      saved = co_await saving;
+    } catch (...) {
+      error = std::current_exception();
+    }
     if (!self) co_return;
-    if (!saved.ok()) {
-      SarvelToast::error(self, tr4("Błąd eksportu ofiar: ", "Error exporting the offerings: ", "Erreur d'exportation des offrandes : ", "Errore nell'esportazione delle offerte: ") + describeError(saved.error()));
-    } else if (!saved.value().isEmpty()) {
-      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano ofiar do: ", "Offerings exported to: ", "Offrandes exportées vers : ", "Offerte esportate in: ") + saved.value(), SarvelToast::kLongMs);
+    if (error) {
+      SarvelToast::error(self, tr4("Błąd eksportu ofiar: ", "Error exporting the offerings: ", "Erreur d'exportation des offrandes : ", "Errore nell'esportazione delle offerte: ") + describeError(error));
+    } else if (!saved.isEmpty()) {
+      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano ofiar do: ", "Offerings exported to: ", "Offrandes exportées vers : ", "Offerte esportate in: ") + saved, SarvelToast::kLongMs);
     }
   }(self, offerings, names, parishName));
 }
@@ -625,25 +632,42 @@ void OfferingsPage::printReport() {
   report.start = range.start;
   report.end = range.end;
   platform::state::detach([](QPointer<OfferingsPage> self, ProviderContainer *container, OfferingReport report) -> QCoro::Task<> {
-    using platform::state::attempt;
     using platform::state::futureValue;
-    auto readingList = attempt(futureValue(*container, offeringsListProvider));
-    const auto offerings = co_await readingList;
-    auto readingCategories = attempt(futureValue(*container, offeringCategoriesProvider));
-    const auto categories = co_await readingCategories;
-    auto readingByCategory = attempt(futureValue(*container, offeringsByCategoryProvider));
-    const auto byCategory = co_await readingByCategory;
-    auto readingByMethod = attempt(futureValue(*container, offeringsByPaymentMethodProvider));
-    const auto byMethod = co_await readingByMethod;
-    auto readingTotal = attempt(futureValue(*container, offeringsTotalProvider));
-    const auto total = co_await readingTotal;
+    // Each read's failure is caught here rather than through attempt(): no
+    // second coroutine per figure's type. The report is drawn only after all five.
+    auto readingList = futureValue(*container, offeringsListProvider);
+    try {
+      report.offerings = co_await readingList;
+    } catch (...) {
+      report.offerings.clear();
+    }
+    auto readingCategories = futureValue(*container, offeringCategoriesProvider);
+    try {
+      const std::vector<OfferingCategoryEntity> categories = co_await readingCategories;
+      for (const auto &c : categories) report.categoryNames.insert(c.id, c.name);
+    } catch (...) {
+      report.categoryNames.clear();
+    }
+    auto readingByCategory = futureValue(*container, offeringsByCategoryProvider);
+    try {
+      report.totalsByCategory = co_await readingByCategory;
+    } catch (...) {
+      report.totalsByCategory.clear();
+    }
+    auto readingByMethod = futureValue(*container, offeringsByPaymentMethodProvider);
+    try {
+      report.totalsByPaymentMethod = co_await readingByMethod;
+    } catch (...) {
+      report.totalsByPaymentMethod.clear();
+    }
+    auto readingTotal = futureValue(*container, offeringsTotalProvider);
+    report.total = 0;
+    try {
+      report.total = co_await readingTotal;
+    } catch (...) {
+      report.total = 0;
+    }
     if (!self) co_return;
-    if (offerings.ok()) report.offerings = offerings.value();
-    if (categories.ok())
-      for (const auto &c : categories.value()) report.categoryNames.insert(c.id, c.name);
-    if (byCategory.ok()) report.totalsByCategory = byCategory.value();
-    if (byMethod.ok()) report.totalsByPaymentMethod = byMethod.value();
-    report.total = total.ok() ? total.value() : 0;
     try {
       OfferingPdfGenerator::previewReport(self, report);
     } catch (...) {
@@ -655,14 +679,20 @@ void OfferingsPage::printReport() {
 void OfferingsPage::downloadTemplate() {
   QPointer<OfferingsPage> self(this);
   platform::state::detach([](QPointer<OfferingsPage> self) -> QCoro::Task<> {
-    auto saving = platform::state::attempt(
-        CrossPlatformFileSaver::saveCsv(OfferingCsvDatasource::generateEmptyTemplate(), QStringLiteral("szablon_importu_ofiar")));
-    const auto saved = co_await saving;
+    auto saving =
+        CrossPlatformFileSaver::saveCsv(OfferingCsvDatasource::generateEmptyTemplate(), QStringLiteral("szablon_importu_ofiar"));
+    std::optional<QString> saved;
+    std::exception_ptr error;
+    try {
+      saved = co_await saving;
+    } catch (...) {
+      error = std::current_exception();
+    }
     if (!self) co_return;
-    if (!saved.ok())
-      SarvelToast::error(self, tr4("Błąd eksportu szablonu ofiar: ", "Error exporting the offerings template: ", "Erreur d'exportation du modèle : ", "Errore nell'esportazione del modello: ") + describeError(saved.error()));
-    else if (saved.value())
-      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano szablonu ofiar do: ", "Offerings template exported to: ", "Modèle des offrandes exporté vers : ", "Modello delle offerte esportato in: ") + *saved.value(),
+    if (error)
+      SarvelToast::error(self, tr4("Błąd eksportu szablonu ofiar: ", "Error exporting the offerings template: ", "Erreur d'exportation du modèle : ", "Errore nell'esportazione del modello: ") + describeError(error));
+    else if (saved)
+      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano szablonu ofiar do: ", "Offerings template exported to: ", "Modèle des offrandes exporté vers : ", "Modello delle offerte esportato in: ") + *saved,
                            SarvelToast::kLongMs);
   }(self));
 }
