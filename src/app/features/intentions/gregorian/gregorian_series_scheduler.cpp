@@ -111,8 +111,10 @@ QCoro::Task<GregorianOccupiedSlots> GregorianSeriesScheduler::occupiedSlots(QStr
   const auto &t = database->intentions();
   const sql::Where where = t.parishId().eq(parishId) && t.isDeleted().eq(false) && t.intentionDate().ge(from) &&
                            t.intentionDate().le(to);
-  auto reading = database->select(t, sql::SelectQuery{where, {}, {}, {}});
-  const auto rows = co_await reading;
+  // Raw rows, mapped here: the intentions' query coroutine is not instantiated again.
+  auto reading = database->selectRaw(t, sql::SelectQuery{where, {}, {}, {}});
+  const sql::QueryResult raw = co_await reading;
+  const auto rows = data::local::IntentionsTable::mapAll(raw, t.info());
   GregorianOccupiedSlots taken;
   for (const auto &row : rows) taken.add(row.intentionDate, row.time.value_or(QString()));
   co_return taken;
@@ -150,14 +152,16 @@ QCoro::Task<std::vector<GregorianDayEntry>> GregorianSeriesScheduler::resolveCol
 QCoro::Task<QString> GregorianSeriesScheduler::seriesTypeId(QString parishId) {
   auto database = database_;
   const auto &t = database->intentionTypes();
-  auto named = database->select(
+  auto named = database->selectRaw(
       t, sql::SelectQuery{t.parishId().eq(parishId) && t.name().eq(QStringLiteral("Gregoriańska")), {}, {}, {}});
-  const auto matches = co_await named;
+  const sql::QueryResult namedRows = co_await named;
+  const auto matches = data::local::IntentionTypesTable::mapAll(namedRows, t.info());
   if (matches.size() > 1)
     throw std::runtime_error("More than one intention type named Gregoriańska in the parish");
   if (!matches.empty() && !matches.front().id.isEmpty()) co_return QString(matches.front().id);
-  auto any = database->select(t, sql::SelectQuery{t.parishId().eq(parishId), {}, 1, {}});
-  const auto types = co_await any;
+  auto any = database->selectRaw(t, sql::SelectQuery{t.parishId().eq(parishId), {}, 1, {}});
+  const sql::QueryResult anyRows = co_await any;
+  const auto types = data::local::IntentionTypesTable::mapAll(anyRows, t.info());
   if (!types.empty()) co_return QString(types.front().id);
   co_return QStringLiteral("gregorian");
 }

@@ -104,7 +104,7 @@ QString GregorianSeriesWizardDialog::dayLabel(const QDate &day) {
 GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::ProviderContainer &container,
                                                          std::optional<QDateTime> startDate, QWidget *parent)
     : QWidget(parent), container_(container) {
-  setObjectName(QStringLiteral("gregorianWizardDialog"));
+  setObjectName(QLatin1StringView("gregorianWizardDialog"));
   startDate_ = startDate ? *startDate : platform::system::nowUtc().toLocalTime().addDays(1);
   seriesId_ = newSeriesId();
   const auto &scheme = currentTheme().scheme;
@@ -128,7 +128,7 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
   title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:700;"));
   titleRow->addWidget(title);
   seriesChip_ = new QLabel;
-  seriesChip_->setObjectName(QStringLiteral("gregorianSeriesId"));
+  seriesChip_->setObjectName(QLatin1StringView("gregorianSeriesId"));
   seriesChip_->setStyleSheet(QStringLiteral("border:1px solid %1;border-radius:8px;padding:1px 6px;font-size:11px;color:%1;")
                                  .arg(scheme.primary.name()));
   titleRow->addWidget(seriesChip_);
@@ -139,7 +139,7 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);
   auto *close = new QPushButton(QStringLiteral("✕"));
-  close->setObjectName(QStringLiteral("gregorianClose"));
+  close->setObjectName(QLatin1StringView("gregorianClose"));
   close->setToolTip(QStringLiteral("Zamknij"));
   close->setFlat(true);
   connect(close, &QPushButton::clicked, this, [this] { closeDialog(); });
@@ -171,7 +171,7 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
   auto *workingPage = new QWidget;
   auto *workingColumn = new QVBoxLayout(workingPage);
   auto *spinner = new QProgressBar;
-  spinner->setObjectName(QStringLiteral("gregorianWorking"));
+  spinner->setObjectName(QLatin1StringView("gregorianWorking"));
   spinner->setRange(0, 0);
   spinner->setMaximumWidth(240);
   workingColumn->addStretch();
@@ -183,18 +183,18 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
   // Footer
   auto *footer = new QHBoxLayout;
   backButton_ = new QPushButton(QStringLiteral("Wstecz"));
-  backButton_->setObjectName(QStringLiteral("gregorianBack"));
+  backButton_->setObjectName(QLatin1StringView("gregorianBack"));
   backButton_->setStyleSheet(gregorianPillStyle(scheme.surfaceContainerHighest, scheme.onSurface));
   connect(backButton_, &QPushButton::clicked, this, [this] { back(); });
   footer->addWidget(backButton_);
   footer->addStretch();
   cancelButton_ = new QPushButton;
-  cancelButton_->setObjectName(QStringLiteral("gregorianCancel"));
+  cancelButton_->setObjectName(QLatin1StringView("gregorianCancel"));
   cancelButton_->setStyleSheet(gregorianPillStyle(scheme.surfaceContainerHighest, scheme.onSurface));
   connect(cancelButton_, &QPushButton::clicked, this, [this] { closeDialog(); });
   footer->addWidget(cancelButton_);
   forwardButton_ = new QPushButton;
-  forwardButton_->setObjectName(QStringLiteral("gregorianForward"));
+  forwardButton_->setObjectName(QLatin1StringView("gregorianForward"));
   connect(forwardButton_, &QPushButton::clicked, this, [this] { forward(); });
   footer->addWidget(forwardButton_);
   outer->addLayout(footer);
@@ -232,22 +232,22 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
   column->addLayout(names);
 
   auto *start = new QFrame;
-  start->setObjectName(QStringLiteral("gregorianStartPanel"));
+  start->setObjectName(QLatin1StringView("gregorianStartPanel"));
   start->setStyleSheet(QStringLiteral("QFrame#gregorianStartPanel{border:1px solid %1;border-radius:10px;}")
                            .arg(scheme.outline.name()));
   auto *startLayout = new QHBoxLayout(start);
   auto *startTexts = new QVBoxLayout;
   startTexts->addWidget(new QLabel(QStringLiteral("Początek cyklu gregoriańskiego (Dzień 1/30):")));
   startLabel_ = new QLabel;
-  startLabel_->setObjectName(QStringLiteral("gregorianStartLabel"));
+  startLabel_->setObjectName(QLatin1StringView("gregorianStartLabel"));
   startLabel_->setStyleSheet(QStringLiteral("font-weight:700;"));
   startTexts->addWidget(startLabel_);
   endLabel_ = new QLabel;
-  endLabel_->setObjectName(QStringLiteral("gregorianEndLabel"));
+  endLabel_->setObjectName(QLatin1StringView("gregorianEndLabel"));
   startTexts->addWidget(endLabel_);
   startLayout->addLayout(startTexts, 1);
   auto *changeDate = new QPushButton(QStringLiteral("Zmień datę"));
-  changeDate->setObjectName(QStringLiteral("gregorianChangeDate"));
+  changeDate->setObjectName(QLatin1StringView("gregorianChangeDate"));
   connect(changeDate, &QPushButton::clicked, this, [this] { platform::state::detach(changeStartDate()); });
   startLayout->addWidget(changeDate);
   column->addWidget(start);
@@ -295,7 +295,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
   auto *celebrantBox = new QVBoxLayout;
   celebrantBox->addWidget(new QLabel(QStringLiteral("Główny celebrans (Opcjonalnie)")));
   celebrant_ = new QComboBox;
-  celebrant_->setObjectName(QStringLiteral("gregorianCelebrant"));
+  celebrant_->setObjectName(QLatin1StringView("gregorianCelebrant"));
   celebrant_->addItem(QStringLiteral("— Dowolny kapłan / wg grafiku parafii —"));
   connect(celebrant_, &QComboBox::activated, this, [this](int index) {
     if (index <= 0 || index > int(priests_.size())) {
@@ -311,11 +311,11 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
   auto *stipendBox = new QVBoxLayout;
   stipendBox->addWidget(new QLabel(QStringLiteral("Suma ofiary za 30 mszy (PLN)")));
   stipend_ = new QLineEdit(QStringLiteral("1500.00"));
-  stipend_->setObjectName(QStringLiteral("gregorianStipend"));
+  stipend_->setObjectName(QLatin1StringView("gregorianStipend"));
   stipend_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   stipendBox->addWidget(stipend_);
   stipendHint_ = new QLabel;
-  stipendHint_->setObjectName(QStringLiteral("gregorianStipendHint"));
+  stipendHint_->setObjectName(QLatin1StringView("gregorianStipendHint"));
   stipendHint_->setStyleSheet(QStringLiteral("color:%1;font-size:11px;").arg(scheme.onSurfaceVariant.name()));
   stipendBox->addWidget(stipendHint_);
   connect(stipend_, &QLineEdit::textChanged, this,
@@ -324,7 +324,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
   column->addLayout(last);
 
   paidBox_ = new QCheckBox(QStringLiteral("Ofiara za całą serię została opłacona (stypendium przyjęte w całości)"));
-  paidBox_->setObjectName(QStringLiteral("gregorianPaid"));
+  paidBox_->setObjectName(QLatin1StringView("gregorianPaid"));
   connect(paidBox_, &QCheckBox::toggled, this, [this](bool on) { paid_ = on; });
   column->addWidget(paidBox_);
   column->addStretch();
@@ -344,15 +344,15 @@ QWidget *GregorianSeriesWizardDialog::buildStep2Schedule() {
   bar->addWidget(count);
   bar->addStretch();
   collisionSummary_ = new QLabel;
-  collisionSummary_->setObjectName(QStringLiteral("gregorianCollisionSummary"));
+  collisionSummary_->setObjectName(QLatin1StringView("gregorianCollisionSummary"));
   bar->addWidget(collisionSummary_);
   resolveButton_ = new QPushButton(QStringLiteral("Rozwiąż kolizje"));
-  resolveButton_->setObjectName(QStringLiteral("gregorianResolve"));
+  resolveButton_->setObjectName(QLatin1StringView("gregorianResolve"));
   connect(resolveButton_, &QPushButton::clicked, this, [this] { platform::state::detach(resolveCollisions()); });
   bar->addWidget(resolveButton_);
   column->addLayout(bar);
   auto *scroll = new QScrollArea;
-  scroll->setObjectName(QStringLiteral("gregorianDays"));
+  scroll->setObjectName(QLatin1StringView("gregorianDays"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto *list = new QWidget;
@@ -377,17 +377,17 @@ QWidget *GregorianSeriesWizardDialog::buildStep3Summary() {
   done->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
   column->addWidget(done);
   summary_ = new QLabel;
-  summary_->setObjectName(QStringLiteral("gregorianSummary"));
+  summary_->setObjectName(QLatin1StringView("gregorianSummary"));
   summary_->setAlignment(Qt::AlignCenter);
   column->addWidget(summary_);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   auto *print = new QPushButton(QStringLiteral("Drukuj kartę PDF"));
-  print->setObjectName(QStringLiteral("gregorianPrintCard"));
+  print->setObjectName(QLatin1StringView("gregorianPrintCard"));
   connect(print, &QPushButton::clicked, this, [this] { openPdfPreview(); });
   buttons->addWidget(print);
   auto *again = new QPushButton(QStringLiteral("Nowa seria"));
-  again->setObjectName(QStringLiteral("gregorianNewSeries"));
+  again->setObjectName(QLatin1StringView("gregorianNewSeries"));
   connect(again, &QPushButton::clicked, this, [this] { resetForNewSeries(); });
   buttons->addWidget(again);
   buttons->addStretch();
@@ -661,7 +661,7 @@ QCoro::Task<> GregorianSeriesWizardDialog::changePriestForDay(int index) {
     params.content = content;
     params.width = 380;
     auto *dialog = new AppDialog(std::move(params));
-    dialog->setObjectName(QStringLiteral("gregorianPriestDialog"));
+    dialog->setObjectName(QLatin1StringView("gregorianPriestDialog"));
     return dialog;
   };
   auto asking = showPremiumDialog<QString>(this, builder);

@@ -15,8 +15,9 @@ QCoro::Task<std::vector<Intention>> fetchReminderIntentions(std::shared_ptr<data
   platform::sql::SelectQuery query{t.parishId().eq(parishId) && t.intentionDate().ge(from) &&
                                        t.intentionDate().le(to) && t.isDeleted().eq(false),
                                    t.time().asc(), {}, {}};
-  auto reading = database->select(t, std::move(query));
-  const auto rows = co_await reading;
+  auto reading = database->selectRaw(t, std::move(query));
+  const platform::sql::QueryResult raw = co_await reading;
+  const auto rows = data::local::IntentionsTable::mapAll(raw, t.info());
   std::vector<Intention> out;
   out.reserve(rows.size());
   for (const auto &r : rows) {

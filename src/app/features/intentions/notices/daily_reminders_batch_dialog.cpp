@@ -37,14 +37,14 @@ QString remindersOrderer(const Intention &i) {
 DailyRemindersBatchDialog::DailyRemindersBatchDialog(platform::state::ProviderContainer &container, QDateTime day,
                                                      QWidget *parent)
     : QWidget(parent), container_(container), selectedDate_(std::move(day)) {
-  setObjectName(QStringLiteral("dailyRemindersBatchDialog"));
+  setObjectName(QLatin1StringView("dailyRemindersBatchDialog"));
   const auto &scheme = currentTheme().scheme;
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   auto *bar = new QHBoxLayout;
   dateLabel_ = new QLabel;
-  dateLabel_->setObjectName(QStringLiteral("remindersDate"));
+  dateLabel_->setObjectName(QLatin1StringView("remindersDate"));
   dateLabel_->setStyleSheet(QStringLiteral("font-weight:700;"));
   bar->addWidget(dateLabel_, 1);
   const QString chipStyle =
@@ -52,9 +52,9 @@ DailyRemindersBatchDialog::DailyRemindersBatchDialog(platform::state::ProviderCo
                      "QPushButton:checked{background:%2;color:%3;}")
           .arg(scheme.outline.name(), scheme.primary.name(), scheme.onPrimary.name());
   today_ = new QPushButton(QStringLiteral("Dziś"));
-  today_->setObjectName(QStringLiteral("remindersToday"));
+  today_->setObjectName(QLatin1StringView("remindersToday"));
   tomorrow_ = new QPushButton(QStringLiteral("Jutro"));
-  tomorrow_->setObjectName(QStringLiteral("remindersTomorrow"));
+  tomorrow_->setObjectName(QLatin1StringView("remindersTomorrow"));
   for (auto *chip : {today_, tomorrow_}) {
     chip->setCheckable(true);
     chip->setStyleSheet(chipStyle);
@@ -64,7 +64,7 @@ DailyRemindersBatchDialog::DailyRemindersBatchDialog(platform::state::ProviderCo
   connect(today_, &QPushButton::clicked, this, [this] { setSelectedDate(remindersNow()); });
   connect(tomorrow_, &QPushButton::clicked, this, [this] { setSelectedDate(remindersNow().addSecs(24 * 3600)); });
   auto *other = new QPushButton(QStringLiteral("Inna data"));
-  other->setObjectName(QStringLiteral("remindersOtherDate"));
+  other->setObjectName(QLatin1StringView("remindersOtherDate"));
   connect(other, &QPushButton::clicked, this, [this] { platform::state::detach(pickOtherDate()); });
   bar->addWidget(other);
   column->addLayout(bar);
@@ -84,7 +84,7 @@ DailyRemindersBatchDialog::DailyRemindersBatchDialog(platform::state::ProviderCo
         if (auto *route = ModalRoute::of(this)) route->pop();
       },
       LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Zamknij okno przypomnień"), .alwaysExpanded = true});
-  close->setObjectName(QStringLiteral("remindersClose"));
+  close->setObjectName(QLatin1StringView("remindersClose"));
   AppDialog::Params params;
   params.title = QStringLiteral("Przypomnienia");
   params.subtitle = QStringLiteral("Powiadomienia SMS i status intencji mszalnych");
@@ -159,7 +159,7 @@ void DailyRemindersBatchDialog::showList() {
   }
   if (intentions_.empty()) {
     auto *none = new QLabel(QStringLiteral("Brak intencji mszalnych na wybrany dzień."));
-    none->setObjectName(QStringLiteral("remindersEmpty"));
+    none->setObjectName(QLatin1StringView("remindersEmpty"));
     none->setAlignment(Qt::AlignCenter);
     list_->addWidget(none);
     list_->addStretch();
@@ -174,13 +174,13 @@ void DailyRemindersBatchDialog::showList() {
     auto *row = new QHBoxLayout(card);
     const QString time = intention.time && !intention.time->isEmpty() ? *intention.time : QStringLiteral("—");
     auto *badge = new QLabel(time);
-    badge->setObjectName(QStringLiteral("reminderTime"));
+    badge->setObjectName(QLatin1StringView("reminderTime"));
     badge->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:8px;padding:6px 10px;font-weight:700;")
                              .arg(scheme.primary.name(), scheme.onPrimary.name()));
     row->addWidget(badge);
     auto *texts = new QVBoxLayout;
     auto *description = new QLabel(intention.description);
-    description->setObjectName(QStringLiteral("reminderDescription"));
+    description->setObjectName(QLatin1StringView("reminderDescription"));
     description->setWordWrap(true);
     description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(description);
@@ -196,7 +196,7 @@ void DailyRemindersBatchDialog::showList() {
           showInfoSuccess(this, QStringLiteral("Skopiowano SMS dla: ") + remindersOrderer(copy));
         },
         LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Kopiuj treść SMS")});
-    copyButton->setObjectName(QStringLiteral("reminderCopy"));
+    copyButton->setObjectName(QLatin1StringView("reminderCopy"));
     row->addWidget(copyButton);
     auto *send = new LiquidHoverExpandButton(
         WidgetIcon::send, QStringLiteral("Wyślij"),
@@ -208,7 +208,7 @@ void DailyRemindersBatchDialog::showList() {
           }
         },
         LiquidHoverExpandButton::Options{.tooltip = QStringLiteral("Wyślij przypomnienie SMS"), .isPrimary = true});
-    send->setObjectName(QStringLiteral("reminderSend"));
+    send->setObjectName(QLatin1StringView("reminderSend"));
     row->addWidget(send);
     list_->addWidget(card);
   }

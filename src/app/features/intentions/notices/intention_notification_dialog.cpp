@@ -48,7 +48,7 @@ IntentionNotificationDialog::ReceiptHook &IntentionNotificationDialog::receiptHo
 IntentionNotificationDialog::IntentionNotificationDialog(platform::state::ProviderContainer &container,
                                                          Intention intention, QWidget *parent)
     : QWidget(parent), container_(container), intention_(std::move(intention)) {
-  setObjectName(QStringLiteral("intentionNotificationDialog"));
+  setObjectName(QLatin1StringView("intentionNotificationDialog"));
   parish_ = container_.read(parishConfigurationProvider);
   build();
   parishListen_ = container_.listen(parishConfigurationProvider,
@@ -67,14 +67,14 @@ void IntentionNotificationDialog::build() {
     AppDialog::Params params;
     params.title = QStringLiteral("Brak danych parafii");
     auto *text = new QLabel(QStringLiteral("Nie odnaleziono aktywnej konfiguracji parafii."));
-    text->setObjectName(QStringLiteral("noticeNoParish"));
+    text->setObjectName(QLatin1StringView("noticeNoParish"));
     params.content = text;
     outer->addWidget(new AppDialog(std::move(params)));
     return;
   }
   const auto &scheme = currentTheme().scheme;
   auto *panel = new QFrame;
-  panel->setObjectName(QStringLiteral("noticePanel"));
+  panel->setObjectName(QLatin1StringView("noticePanel"));
   panel->setMaximumWidth(680);
   panel->setMinimumWidth(620);
   panel->setStyleSheet(QStringLiteral("QFrame#noticePanel{background:%1;border-radius:18px;}").arg(scheme.surface.name()));
@@ -91,11 +91,11 @@ void IntentionNotificationDialog::build() {
   auto *term = new QLabel(QStringLiteral("Termin: ") + Notices::shortDate(intention_.intentionDate) + QLatin1Char(' ') +
                           intention_.time.value_or(QString()) + QStringLiteral(" · ") +
                           (intention_.orderedBy.isEmpty() ? QStringLiteral("Parafianin") : intention_.orderedBy));
-  term->setObjectName(QStringLiteral("noticeTerm"));
+  term->setObjectName(QLatin1StringView("noticeTerm"));
   titles->addWidget(term);
   header->addLayout(titles, 1);
   auto *close = new QPushButton(QStringLiteral("✕"));
-  close->setObjectName(QStringLiteral("noticeClose"));
+  close->setObjectName(QLatin1StringView("noticeClose"));
   close->setFlat(true);
   connect(close, &QPushButton::clicked, this, [this] { this->close(); });
   header->addWidget(close, 0, Qt::AlignTop);
@@ -103,12 +103,12 @@ void IntentionNotificationDialog::build() {
 
   auto *contact = new QHBoxLayout;
   phone_ = new QLineEdit;
-  phone_->setObjectName(QStringLiteral("noticePhone"));
+  phone_->setObjectName(QLatin1StringView("noticePhone"));
   phone_->setPlaceholderText(QStringLiteral("+48 000 000 000"));
   phone_->setInputMethodHints(Qt::ImhDialableCharactersOnly);
   phone_->setToolTip(QStringLiteral("Nr telefonu zamawiającego"));
   mail_ = new QLineEdit;
-  mail_->setObjectName(QStringLiteral("noticeEmail"));
+  mail_->setObjectName(QLatin1StringView("noticeEmail"));
   mail_->setPlaceholderText(QStringLiteral("np. jan.kowalski@example.com"));
   mail_->setInputMethodHints(Qt::ImhEmailCharactersOnly);
   mail_->setToolTip(QStringLiteral("E-mail zamawiającego"));
@@ -122,7 +122,7 @@ void IntentionNotificationDialog::build() {
   column->addLayout(contact);
 
   auto *tabs = new QTabWidget;
-  tabs->setObjectName(QStringLiteral("noticeTabs"));
+  tabs->setObjectName(QLatin1StringView("noticeTabs"));
   QLabel *smsLabel = nullptr;
 
   auto *reminder = new QWidget;
@@ -184,10 +184,10 @@ void IntentionNotificationDialog::build() {
   receiptColumn->addWidget(receiptText);
   auto *formats = new QHBoxLayout;
   auto *a6 = new QRadioButton(QStringLiteral("Format A6 (Karta)"));
-  a6->setObjectName(QStringLiteral("noticeFormatA6"));
+  a6->setObjectName(QLatin1StringView("noticeFormatA6"));
   a6->setChecked(true);
   auto *strip = new QRadioButton(QStringLiteral("Termiczny 80mm"));
-  strip->setObjectName(QStringLiteral("noticeFormat80"));
+  strip->setObjectName(QLatin1StringView("noticeFormat80"));
   connect(strip, &QRadioButton::toggled, this, [this](bool on) { thermal_ = on; });
   formats->addWidget(a6);
   formats->addWidget(strip);

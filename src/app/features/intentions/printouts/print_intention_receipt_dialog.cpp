@@ -122,10 +122,10 @@ QString PrintIntentionReceiptDialog::previewTitle(IntentionSeriesType type) {
 
 PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container), startDate_(platform::system::nowUtc().toLocalTime()) {
-  setObjectName(QStringLiteral("printIntentionReceiptDialog"));
+  setObjectName(QLatin1StringView("printIntentionReceiptDialog"));
   const auto &scheme = currentTheme().scheme;
   auto *panel = new QFrame;
-  panel->setObjectName(QStringLiteral("receiptPanel"));
+  panel->setObjectName(QLatin1StringView("receiptPanel"));
   panel->setMaximumWidth(580);
   panel->setMinimumWidth(540);
   panel->setStyleSheet(QStringLiteral("QFrame#receiptPanel{background:%1;border-radius:18px;}").arg(scheme.surface.name()));
@@ -142,7 +142,7 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   panelColumn->addWidget(scroll);
   auto *body = new QWidget;
-  body->setObjectName(QStringLiteral("receiptBody"));
+  body->setObjectName(QLatin1StringView("receiptBody"));
   body->setStyleSheet(QStringLiteral("QWidget#receiptBody{background:transparent;}"));
   scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
   scroll->viewport()->setAutoFillBackground(false);
@@ -157,7 +157,7 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   header->addWidget(printIcon);
   auto *titles = new QVBoxLayout;
   auto *title = new QLabel(tr4("Druk potwierdzenia intencji", "Print of the intention confirmation", "Impression de la confirmation d'intention", "Stampa della conferma dell'intenzione"));
-  title->setObjectName(QStringLiteral("receiptTitle"));
+  title->setObjectName(QLatin1StringView("receiptTitle"));
   title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
   auto *subtitle = new QLabel(tr4("Wygeneruj pokwitowanie z harmonogramem i pouczeniem KKK", "Generate a receipt with the schedule and the Catechism note", "Générer un reçu avec le calendrier et la note du Catéchisme", "Genera una ricevuta con il calendario e la nota del Catechismo"));
   subtitle->setWordWrap(true);
@@ -165,7 +165,7 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);
   auto *closeButton = new QPushButton(QStringLiteral("✕"));
-  closeButton->setObjectName(QStringLiteral("receiptClose"));
+  closeButton->setObjectName(QLatin1StringView("receiptClose"));
   closeButton->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
   closeButton->setFlat(true);
   connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
@@ -216,7 +216,7 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
 
   column->addWidget(seriesDialogLabel(tr4("Zamawiający (Ofiarodawca)", "Requested by (donor)", "Demandeur (donateur)", "Richiedente (offerente)")));
   donor_ = new QLineEdit;
-  donor_->setObjectName(QStringLiteral("receiptDonor"));
+  donor_->setObjectName(QLatin1StringView("receiptDonor"));
   donor_->setPlaceholderText(tr4("np. Janina Kowalska z rodziną", "e.g. Janina Kowalska and family", "p. ex. Janina Kowalska et sa famille", "ad es. Janina Kowalska con la famiglia"));
   column->addWidget(donor_);
   connect(donor_, &QLineEdit::textChanged, this, [this] {
@@ -227,7 +227,7 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
 
   column->addWidget(seriesDialogLabel(tr4("Treść intencji mszalnej", "Text of the Mass intention", "Texte de l'intention de messe", "Testo dell'intenzione di Messa")));
   content_ = new QPlainTextEdit;
-  content_->setObjectName(QStringLiteral("receiptContent"));
+  content_->setObjectName(QLatin1StringView("receiptContent"));
   content_->setPlaceholderText(tr4("np. O pokój wieczny i dar nieba dla śp. Wincentego Kowalskiego", "e.g. For the eternal rest of the late Wincenty Kowalski", "p. ex. Pour le repos éternel de feu Wincenty Kowalski", "ad es. Per il riposo eterno del defunto Wincenty Kowalski"));
   content_->setFixedHeight(content_->fontMetrics().lineSpacing() * 2 + 16);
   column->addWidget(content_);
@@ -241,13 +241,13 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   auto *startColumn = new QVBoxLayout;
   startColumn->addWidget(seriesDialogLabel(tr4("Data rozpoczęcia", "Start date", "Date de début", "Data di inizio")));
   start_ = new QPushButton;
-  start_->setObjectName(QStringLiteral("receiptStartDate"));
+  start_->setObjectName(QLatin1StringView("receiptStartDate"));
   connect(start_, &QPushButton::clicked, this, [this] { platform::state::detach(selectDate()); });
   startColumn->addWidget(start_);
   auto *timeColumn = new QVBoxLayout;
   timeColumn->addWidget(seriesDialogLabel(tr4("Godzina Mszy św.", "Time of the Mass", "Heure de la messe", "Ora della Messa")));
   time_ = new QLineEdit(QStringLiteral("07:00"));
-  time_->setObjectName(QStringLiteral("receiptTime"));
+  time_->setObjectName(QLatin1StringView("receiptTime"));
   time_->setPlaceholderText(QStringLiteral("07:00"));
   timeColumn->addWidget(time_);
   side->addLayout(startColumn, 1);
@@ -256,7 +256,7 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
 
   column->addWidget(seriesDialogLabel(tr4("Złożona ofiara / stypendium (PLN) - opcjonalnie", "Offering / stipend given (PLN) - optional", "Offrande / honoraire versé (PLN) - facultatif", "Offerta / stipendio versato (PLN) - facoltativo")));
   stipend_ = new QLineEdit;
-  stipend_->setObjectName(QStringLiteral("receiptStipend"));
+  stipend_->setObjectName(QLatin1StringView("receiptStipend"));
   stipend_->setPlaceholderText(tr4("np. 2000", "e.g. 2000", "p. ex. 2000", "ad es. 2000"));
   stipend_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   column->addWidget(stipend_);
@@ -264,10 +264,10 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
   auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
-  cancel->setObjectName(QStringLiteral("receiptCancel"));
+  cancel->setObjectName(QLatin1StringView("receiptCancel"));
   connect(cancel, &QPushButton::clicked, this, [this] { close(); });
   generate_ = new QPushButton;
-  generate_->setObjectName(QStringLiteral("receiptGenerate"));
+  generate_->setObjectName(QLatin1StringView("receiptGenerate"));
   connect(generate_, &QPushButton::clicked, this, [this] { platform::state::detach(generateAndPreview()); });
   buttons->addWidget(cancel);
   buttons->addWidget(generate_);

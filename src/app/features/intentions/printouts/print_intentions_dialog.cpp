@@ -76,10 +76,10 @@ PrintIntentionsDialog::Range PrintIntentionsDialog::periodRange(const QString &p
 
 PrintIntentionsDialog::PrintIntentionsDialog(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
-  setObjectName(QStringLiteral("printIntentionsDialog"));
+  setObjectName(QLatin1StringView("printIntentionsDialog"));
   const auto &scheme = currentTheme().scheme;
   auto *panel = new QFrame;
-  panel->setObjectName(QStringLiteral("printIntentionsPanel"));
+  panel->setObjectName(QLatin1StringView("printIntentionsPanel"));
   panel->setFixedWidth(540);
   panel->setStyleSheet(QStringLiteral("QFrame#printIntentionsPanel{background:%1;border-radius:18px;}").arg(scheme.surface.name()));
   auto *column = new QVBoxLayout(panel);
@@ -92,7 +92,7 @@ PrintIntentionsDialog::PrintIntentionsDialog(platform::state::ProviderContainer 
   header->addWidget(icon);
   auto *titles = new QVBoxLayout;
   auto *title = new QLabel(QStringLiteral("Drukuj intencje mszalne"));
-  title->setObjectName(QStringLiteral("printIntentionsTitle"));
+  title->setObjectName(QLatin1StringView("printIntentionsTitle"));
   title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
   auto *subtitle = new QLabel(QStringLiteral("Wybierz okres do wygenerowania zestawienia intencji (PDF / Wydruk)"));
   subtitle->setWordWrap(true);
@@ -100,7 +100,7 @@ PrintIntentionsDialog::PrintIntentionsDialog(platform::state::ProviderContainer 
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);
   auto *closeButton = new QPushButton(QStringLiteral("✕"));
-  closeButton->setObjectName(QStringLiteral("printIntentionsClose"));
+  closeButton->setObjectName(QLatin1StringView("printIntentionsClose"));
   closeButton->setToolTip(QStringLiteral("Zamknij"));
   closeButton->setFlat(true);
   connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
@@ -111,7 +111,7 @@ PrintIntentionsDialog::PrintIntentionsDialog(platform::state::ProviderContainer 
   label->setStyleSheet(QStringLiteral("font-weight:600;"));
   column->addWidget(label);
   changeDates_ = new QPushButton(QStringLiteral("Zmień daty"));
-  changeDates_->setObjectName(QStringLiteral("printIntentionsChangeDates"));
+  changeDates_->setObjectName(QLatin1StringView("printIntentionsChangeDates"));
   connect(changeDates_, &QPushButton::clicked, this, [this] { platform::state::detach(selectCustomRange()); });
   column->addWidget(periodTile(QStringLiteral("current_week"), QStringLiteral("current"), QStringLiteral("Bieżący tydzień")));
   column->addWidget(periodTile(QStringLiteral("next_week"), QStringLiteral("next"), QStringLiteral("Przyszły tydzień")));
@@ -119,15 +119,15 @@ PrintIntentionsDialog::PrintIntentionsDialog(platform::state::ProviderContainer 
   column->addWidget(
       periodTile(QStringLiteral("custom"), QStringLiteral("custom"), QStringLiteral("Zakres niestandardowy"), changeDates_));
   rangeLabel_ = new QLabel;
-  rangeLabel_->setObjectName(QStringLiteral("printIntentionsRange"));
+  rangeLabel_->setObjectName(QLatin1StringView("printIntentionsRange"));
   rangeLabel_->setStyleSheet(QStringLiteral("font-weight:600;color:%1;").arg(scheme.primary.name()));
   column->addWidget(rangeLabel_);
 
   auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
-  cancel->setObjectName(QStringLiteral("printIntentionsCancel"));
+  cancel->setObjectName(QLatin1StringView("printIntentionsCancel"));
   connect(cancel, &QPushButton::clicked, this, [this] { close(); });
   generate_ = new QPushButton;
-  generate_->setObjectName(QStringLiteral("printIntentionsGenerate"));
+  generate_->setObjectName(QLatin1StringView("printIntentionsGenerate"));
   connect(generate_, &QPushButton::clicked, this, [this] { platform::state::detach(print()); });
 
   auto *buttons = new QHBoxLayout;

@@ -30,8 +30,13 @@ QCoro::Task<std::optional<FamilyCardVersion>> FamilyCardLocalDatasourceImpl::get
   sql::SelectQuery query;
   query.where = t.isDeleted().eq(false) && t.familyId().eq(familyId);
   query.orderBy = t.year().desc() + QStringLiteral(", ") + t.updatedAt().desc();
-  auto reading = database->selectOne(t, query);
-  co_return co_await reading;
+  query.limit = 1;
+  // Raw rows, mapped here: no query coroutines of this table's own.
+  auto reading = database->selectRaw(t, query);
+  const sql::QueryResult raw = co_await reading;
+  auto rows = data::local::FamilyCardVersionsTable::mapAll(raw, t.info());
+  if (rows.empty()) co_return std::nullopt;
+  co_return std::move(rows.front());
 }
 
 QCoro::Task<FamilyCardVersion> FamilyCardLocalDatasourceImpl::versionById(QString id) {
@@ -39,10 +44,12 @@ QCoro::Task<FamilyCardVersion> FamilyCardLocalDatasourceImpl::versionById(QStrin
   const auto &t = database->familyCardVersions();
   sql::SelectQuery query;
   query.where = t.id().eq(id);
-  auto reading = database->selectOne(t, query);
-  const auto found = co_await reading;
-  if (!found) throw CacheException(QStringLiteral("Bad state: No element"));
-  co_return *found;
+  query.limit = 1;
+  auto reading = database->selectRaw(t, query);
+  const sql::QueryResult raw = co_await reading;
+  auto found = data::local::FamilyCardVersionsTable::mapAll(raw, t.info());
+  if (found.empty()) throw CacheException(QStringLiteral("Bad state: No element"));
+  co_return std::move(found.front());
 }
 
 QCoro::Task<FamilyCardVersion> FamilyCardLocalDatasourceImpl::createVersionCopyPrevious(QString familyId,

@@ -14,13 +14,19 @@ DatabaseFailure familyFailure(const char *phrase, const std::exception_ptr &erro
   return DatabaseFailure(QString::fromUtf8(phrase) + registers::registerErrorText(error));
 }
 
-// The operation's value, or its failure under the phrase.
+// The operation's value, or its failure under the phrase. Awaited here, not
+// through attempt(): one coroutine per value type instead of two.
 template <typename T>
 QCoro::Task<Result<T>> familyGuarded(QCoro::Task<T> task, const char *phrase) {
-  auto running = platform::state::attempt(std::move(task));
-  auto outcome = co_await running;
-  if (!outcome.ok()) co_return Result<T>(familyFailure(phrase, outcome.error()));
-  co_return Result<T>(std::move(outcome).value());
+  std::optional<T> value;
+  std::exception_ptr error;
+  try {
+    value.emplace(co_await task);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  if (error) co_return Result<T>(familyFailure(phrase, error));
+  co_return Result<T>(std::move(*value));
 }
 
 QCoro::Task<Result<Unit>> familyGuardedUnit(QCoro::Task<> task, const char *phrase) {

@@ -57,7 +57,7 @@ const QString kFamiliesTemplateExported =
 
 FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
-  setObjectName(QStringLiteral("FamiliesListPage"));
+  setObjectName(QLatin1StringView("FamiliesListPage"));
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   QPointer<FamiliesListPage> self(this);
@@ -74,14 +74,14 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   }
 
   search_ = new QLineEdit(this);
-  search_->setObjectName(QStringLiteral("familiesSearch"));
+  search_->setObjectName(QLatin1StringView("familiesSearch"));
   search_->setPlaceholderText(tr4("Szukaj wpisu...", "Search entries...", "Rechercher...", "Cerca..."));
   // The field's own clear button fades in with the first letter, and its
   // animation repaints the field through the frames of that keystroke's
   // search: this one shows at once, where that one shows, and does the same.
   auto *clear = search_->addAction(search_->style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, search_),
                                    QLineEdit::TrailingPosition);
-  clear->setObjectName(QStringLiteral("familiesSearchClear"));
+  clear->setObjectName(QLatin1StringView("familiesSearchClear"));
   clear->setVisible(false);
   connect(search_, &QLineEdit::textChanged, clear, [clear](const QString &text) {
     if (clear->isVisible() == text.isEmpty()) clear->setVisible(!text.isEmpty());
@@ -103,7 +103,7 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   }
 
   sortBox_ = new QComboBox(this);
-  sortBox_->setObjectName(QStringLiteral("familiesSort"));
+  sortBox_->setObjectName(QLatin1StringView("familiesSort"));
   sortBox_->setToolTip(tr4("Sortowanie rodzin", "Sort families", "Trier les familles", "Ordina le famiglie"));
   for (const auto s : FamiliesListBody::sorts()) sortBox_->addItem(FamiliesListBody::sortLabel(s), int(s));
   {
@@ -117,16 +117,16 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
           [this](int index) { setSort(FamiliesSort(sortBox_->itemData(index).toInt())); });
 
   auto *dictate = new QPushButton(tr4("Dyktuj akt", "Dictate", "Dicter", "Detta"), this);
-  dictate->setObjectName(QStringLiteral("familiesDictate"));
+  dictate->setObjectName(QLatin1StringView("familiesDictate"));
   dictate->setToolTip(tr4("Podyktuj głosowo treść nowego aktu", "Dictate a new entry by voice", "Dicter une nouvelle fiche à voix haute", "Detta a voce una nuova scheda"));
   connect(dictate, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
   auto *planner = new QPushButton(tr4("Planer kolędy", "Pastoral visit planner", "Planning des visites pastorales", "Pianificatore delle visite pastorali"), this);
-  planner->setObjectName(QStringLiteral("familiesPlanner"));
+  planner->setObjectName(QLatin1StringView("familiesPlanner"));
   planner->setToolTip(tr4("Planowanie wizyty duszpasterskiej (w przygotowaniu)", "Planning of the pastoral visit (in preparation)", "Planification de la visite pastorale (en préparation)", "Pianificazione della visita pastorale (in preparazione)"));
   connect(planner, &QPushButton::clicked, this,
           [this] { container_.read(routerProvider)->push(QStringLiteral("/families/pastoral-visits")); });
   auto *data = new QToolButton(this);
-  data->setObjectName(QStringLiteral("familiesDataMenu"));
+  data->setObjectName(QLatin1StringView("familiesDataMenu"));
   data->setText(tr4("Dane", "Data", "Données", "Dati"));
   data->setToolTip(tr4("Dane", "Data", "Données", "Dati"));
   data->setPopupMode(QToolButton::InstantPopup);
@@ -144,7 +144,7 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   item("scanOcr", tr4("Wczytaj ze zdjęcia lub skanu", "Read from a photo or scan", "Lire depuis une photo ou un scan", "Leggi da una foto o una scansione"), &FamiliesListPage::scanRecords);
   data->setMenu(menu);
   auto *add = new QPushButton(tr4("Dodaj rodzinę", "Add family", "Ajouter une famille", "Aggiungi famiglia"), this);
-  add->setObjectName(QStringLiteral("familiesAdd"));
+  add->setObjectName(QLatin1StringView("familiesAdd"));
   add->setToolTip(tr4("Dodaj rodzinę", "Add family", "Ajouter une famille", "Aggiungi famiglia"));
   connect(add, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
 
@@ -234,7 +234,7 @@ void FamiliesListPage::refresh() {
             co_await exporting;
           }
         });
-    bulk_->setObjectName(QStringLiteral("familiesBulkBar"));
+    bulk_->setObjectName(QLatin1StringView("familiesBulkBar"));
     frame_->setBulkActionsBar(bulk_);
   } else {
     bulk_->setSelectedCount(int(selected_.size()));
@@ -289,7 +289,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
   }
   if (kind.startsWith(QLatin1String("error:"))) {
     auto *error = new QLabel(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + kind.mid(6));
-    error->setObjectName(QStringLiteral("familiesError"));
+    error->setObjectName(QLatin1StringView("familiesError"));
     frame_->setBody(error);
     return;
   }
@@ -307,7 +307,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
           else
             self->showAll();
         });
-    empty->setObjectName(QStringLiteral("familiesEmpty"));
+    empty->setObjectName(QLatin1StringView("familiesEmpty"));
     frame_->setBody(empty);
     return;
   }
@@ -355,7 +355,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
     }
   };
   table_ = new SacramentDataTable(params);
-  table_->setObjectName(QStringLiteral("familiesTable"));
+  table_->setObjectName(QLatin1StringView("familiesTable"));
   frame_->setBody(table_);
   table_->setState(false, selected_, shownCount() > 0 && int(selected_.size()) == shownCount());
 }

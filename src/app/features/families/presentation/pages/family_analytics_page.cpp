@@ -81,12 +81,12 @@ FamilyAnalyticsPage::FamilyAnalyticsPage(platform::state::ProviderContainer &con
         });
       }),
       scroll_(new QScrollArea(this)) {
-  setObjectName(QStringLiteral("familyAnalyticsPage"));
+  setObjectName(QLatin1StringView("familyAnalyticsPage"));
   auto *v = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
   bar->addWidget(familyStatsLabel(tr4("Analityka", "Analytics", "Analyses", "Analisi"), QStringLiteral("font-size:20px;font-weight:800;")), 1);
   auto *refresh = new QPushButton(tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"));
-  refresh->setObjectName(QStringLiteral("familyAnalyticsRefresh"));
+  refresh->setObjectName(QLatin1StringView("familyAnalyticsRefresh"));
   platform::state::ProviderContainer *c = &container;
   connect(refresh, &QPushButton::clicked, this, [c] { c->invalidate(familyAnalyticsProvider); });
   bar->addWidget(refresh);
@@ -103,13 +103,13 @@ void FamilyAnalyticsPage::rebuild() {
   if (value.isLoading()) {
     shownState_ = QStringLiteral("loading");
     auto *progress = new QProgressBar;
-    progress->setObjectName(QStringLiteral("familyAnalyticsLoading"));
+    progress->setObjectName(QLatin1StringView("familyAnalyticsLoading"));
     progress->setRange(0, 0);
     next = progress;
   } else if (value.hasError()) {
     shownState_ = QStringLiteral("error");
     auto *view = new QWidget;
-    view->setObjectName(QStringLiteral("familyAnalyticsError"));
+    view->setObjectName(QLatin1StringView("familyAnalyticsError"));
     auto *v = new QVBoxLayout(view);
     v->addStretch(1);
     v->addWidget(familyStatsLabel(QStringLiteral("⚠"), QStringLiteral("font-size:28px;color:#DC2626;")), 0, Qt::AlignHCenter);
@@ -117,7 +117,7 @@ void FamilyAnalyticsPage::rebuild() {
                              QStringLiteral("familyAnalyticsErrorText")),
                  0, Qt::AlignHCenter);
     auto *retry = new QPushButton(tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"));
-    retry->setObjectName(QStringLiteral("familyAnalyticsRetry"));
+    retry->setObjectName(QLatin1StringView("familyAnalyticsRetry"));
     platform::state::ProviderContainer *c = &ref_.container();
     connect(retry, &QPushButton::clicked, this, [c] { c->invalidate(familyAnalyticsProvider); });
     v->addWidget(retry, 0, Qt::AlignHCenter);
@@ -135,7 +135,7 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
   const bool mobile = isMobile(this);
   const double width = screenWidth(this);
   auto *view = new QWidget;
-  view->setObjectName(QStringLiteral("familyAnalyticsView"));
+  view->setObjectName(QLatin1StringView("familyAnalyticsView"));
   auto *v = new QVBoxLayout(view);
   v->setSpacing(16);
   // Summary cards, wrapping two to a row on mobile.
@@ -167,7 +167,7 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
     age = noData();
   } else {
     auto *ring = new platform::charts::DonutChartWidget;
-    ring->setObjectName(QStringLiteral("familyAgeChart"));
+    ring->setObjectName(QLatin1StringView("familyAgeChart"));
     platform::charts::DonutChartFigure figure;
     int i = 0;
     for (const auto &[key, count] : data.ageDistribution)
@@ -182,7 +182,7 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
     growth = noData();
   } else {
     auto *line = new platform::charts::LineAreaChartWidget;
-    line->setObjectName(QStringLiteral("familyGrowthChart"));
+    line->setObjectName(QLatin1StringView("familyGrowthChart"));
     platform::charts::LineChartFigure figure;
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     for (std::size_t m = 0; m < data.monthlyGrowth.size(); ++m) {
@@ -201,7 +201,7 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
     functions = noData();
   } else {
     auto *bars = new platform::charts::BarChartWidget;
-    bars->setObjectName(QStringLiteral("familyFunctionsChart"));
+    bars->setObjectName(QLatin1StringView("familyFunctionsChart"));
     platform::charts::BarChartFigure figure;
     for (const auto &[function, count] : data.functionDistribution) {
       figure.groupLabels << function;

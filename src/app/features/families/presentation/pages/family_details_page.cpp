@@ -34,36 +34,36 @@ namespace sarvel {
 
 FamilyDetailsPage::FamilyDetailsPage(platform::state::ProviderContainer &container, QString familyId, QWidget *parent)
     : QWidget(parent), container_(container), familyId_(std::move(familyId)) {
-  setObjectName(QStringLiteral("FamilyDetailsPage"));
+  setObjectName(QLatin1StringView("FamilyDetailsPage"));
   // Only a household identifier reaches the database.
   validId_ = !QUuid::fromString(familyId_).isNull();
   auto *column = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
   auto *back = new QPushButton(QStringLiteral("←"), this);
-  back->setObjectName(QStringLiteral("detailsBack"));
+  back->setObjectName(QLatin1StringView("detailsBack"));
   back->setToolTip(tr4("Powrót do listy kartotek", "Back to the list of cards", "Retour à la liste des fiches", "Torna all'elenco delle schede"));
   connect(back, &QPushButton::clicked, this, [this] {
     if (const auto router = container_.read(routerProvider)) router->pop();
   });
   title_ = new QLabel(this);
-  title_->setObjectName(QStringLiteral("detailsTitle"));
+  title_->setObjectName(QLatin1StringView("detailsTitle"));
   history_ = new QPushButton(tr4("Historia", "History", "Historique", "Cronologia"), this);
-  history_->setObjectName(QStringLiteral("detailsHistory"));
+  history_->setObjectName(QLatin1StringView("detailsHistory"));
   history_->setToolTip(tr4("Historia zmian (Dziennik audytu)", "History of changes (audit log)", "Historique des modifications (journal d'audit)", "Cronologia delle modifiche (registro di controllo)"));
   print_ = new QPushButton(tr4("Drukuj", "Print", "Imprimer", "Stampa"), this);
-  print_->setObjectName(QStringLiteral("detailsPrint"));
+  print_->setObjectName(QLatin1StringView("detailsPrint"));
   print_->setToolTip(tr4("Drukuj kartotekę (PDF)", "Print the card (PDF)", "Imprimer la fiche (PDF)", "Stampa la scheda (PDF)"));
   menu_ = new QToolButton(this);
-  menu_->setObjectName(QStringLiteral("detailsMenu"));
+  menu_->setObjectName(QLatin1StringView("detailsMenu"));
   menu_->setText(QStringLiteral("⋮"));
   menu_->setToolTip(tr4("Więcej opcji", "More options", "Plus d'options", "Altre opzioni"));
   menu_->setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(menu_);
   QAction *exportAction = menu->addAction(tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"));
-  exportAction->setObjectName(QStringLiteral("export"));
+  exportAction->setObjectName(QLatin1StringView("export"));
   menu->addSeparator();
   QAction *deleteAction = menu->addAction(tr4("Usuń rodzinę", "Delete family", "Supprimer la famille", "Elimina la famiglia"));
-  deleteAction->setObjectName(QStringLiteral("delete"));
+  deleteAction->setObjectName(QLatin1StringView("delete"));
   menu_->setMenu(menu);
   QPointer<FamilyDetailsPage> self(this);
   connect(history_, &QPushButton::clicked, this, [self] {
@@ -145,14 +145,14 @@ void FamilyDetailsPage::redraw() {
     sheet_ = sheet;
   } else if (kind == QLatin1String("error")) {
     auto *view = new QWidget;
-    view->setObjectName(QStringLiteral("detailsError"));
+    view->setObjectName(QLatin1StringView("detailsError"));
     auto *box = new QVBoxLayout(view);
     auto *text = new QLabel(tr4("⚠ Nie udało się wczytać danych rodziny: ", "⚠ The family's data could not be loaded: ", "⚠ Impossible de charger les données de la famille : ", "⚠ Impossibile caricare i dati della famiglia: ") + describeError(error));
-    text->setObjectName(QStringLiteral("detailsErrorText"));
+    text->setObjectName(QLatin1StringView("detailsErrorText"));
     text->setStyleSheet(QStringLiteral("color: #B3261E;"));
     text->setAlignment(Qt::AlignCenter);
     auto *retry = new QPushButton(tr4("Ponów próbę", "Try again", "Réessayer", "Riprova"));
-    retry->setObjectName(QStringLiteral("detailsRetry"));
+    retry->setObjectName(QLatin1StringView("detailsRetry"));
     const QString id = familyId_;
     auto *container = &container_;
     connect(retry, &QPushButton::clicked, view, [container, id] { container->invalidate(singleFamilyProvider(id)); });
@@ -166,7 +166,7 @@ void FamilyDetailsPage::redraw() {
       setBody(new ZizovoruzLoadingView(), kind);
     } else {
       auto *none = new QLabel(tr4("Nie znaleziono rodziny o podanym identyfikatorze.", "No family with this identifier was found.", "Aucune famille avec cet identifiant.", "Nessuna famiglia con questo identificativo."));
-      none->setObjectName(QStringLiteral("detailsNotFound"));
+      none->setObjectName(QLatin1StringView("detailsNotFound"));
       none->setAlignment(Qt::AlignCenter);
       setBody(none, kind);
     }

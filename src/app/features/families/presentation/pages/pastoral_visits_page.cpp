@@ -113,7 +113,7 @@ KoledaStop PastoralVisitsPage::stopOf(const Family &f, const QString &chosenStre
 
 PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container), day_(platform::system::nowUtc().toLocalTime()) {
-  setObjectName(QStringLiteral("PastoralVisitsPage"));
+  setObjectName(QLatin1StringView("PastoralVisitsPage"));
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto *scroll = new QScrollArea(this);
@@ -134,14 +134,14 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
                            QStringLiteral("</span>"));
   titleRow->addWidget(title, 1);
   auto *exportButton = new QPushButton(tr4("Eksport CSV", "Export CSV", "Export CSV", "Esporta CSV"));
-  exportButton->setObjectName(QStringLiteral("koledaExport"));
+  exportButton->setObjectName(QLatin1StringView("koledaExport"));
   exportButton->setToolTip(tr4("Eksportuj trasę do arkusza CSV", "Export the route to a CSV sheet", "Exporter l'itinéraire en CSV", "Esporta il percorso in CSV"));
   exportButton->setStyleSheet(QStringLiteral("background: #102C57; color: white; padding: 6px 12px; border-radius: 8px;"));
   connect(exportButton, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->exportCsv());
   });
   auto *back = new QPushButton(tr4("Kartoteka", "Family file", "Fichier", "Schedario"));
-  back->setObjectName(QStringLiteral("koledaBack"));
+  back->setObjectName(QLatin1StringView("koledaBack"));
   back->setToolTip(tr4("Wróć do kartoteki rodzin", "Back to the family file", "Retour au fichier des familles", "Torna allo schedario delle famiglie"));
   connect(back, &QPushButton::clicked, this, [this] {
     if (const auto router = container_.read(routerProvider)) router->go(QStringLiteral("/families"));
@@ -154,20 +154,20 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
                                "⚠ In preparation: the pastoral visit routes are still being designed and tried out.",
                                "⚠ En préparation : le module des itinéraires de visites est encore en conception.",
                                "⚠ In preparazione: il modulo dei percorsi delle visite è ancora in fase di progettazione."));
-  notice->setObjectName(QStringLiteral("koledaNotice"));
+  notice->setObjectName(QLatin1StringView("koledaNotice"));
   notice->setWordWrap(true);
   notice->setStyleSheet(QStringLiteral("border: 1px solid #C5A059; background: rgba(197,160,89,0.12); border-radius: 8px; "
                                        "padding: 8px; color: #5a4520;"));
   column->addWidget(notice);
 
   auto *panel = new QFrame;
-  panel->setObjectName(QStringLiteral("koledaConfig"));
+  panel->setObjectName(QLatin1StringView("koledaConfig"));
   panel->setStyleSheet(QStringLiteral("#koledaConfig { border: 1px solid #e0d8c8; border-radius: 10px; }"));
   auto *panelColumn = new QVBoxLayout(panel);
   panelColumn->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Konfiguracja Dnia i Trasy Kolędowej", "The day and the route of the visits", "Journée et itinéraire des visites", "Giornata e percorso delle visite") + QStringLiteral("</b>")));
   auto *config = new QHBoxLayout;
   streetBox_ = new QComboBox;
-  streetBox_->setObjectName(QStringLiteral("koledaStreet"));
+  streetBox_->setObjectName(QLatin1StringView("koledaStreet"));
   streetBox_->setToolTip(tr4("Ulica kolędowa", "Street of the visits", "Rue des visites", "Via delle visite"));
   streetBox_->setMinimumWidth(180);
   connect(streetBox_, &QComboBox::activated, this, [this](int i) {
@@ -175,7 +175,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
     if (!v.isEmpty()) chooseStreet(v);
   });
   strategyBox_ = new QComboBox;
-  strategyBox_->setObjectName(QStringLiteral("koledaStrategy"));
+  strategyBox_->setObjectName(QLatin1StringView("koledaStrategy"));
   strategyBox_->setToolTip(tr4("Strategia numeracji", "Order of house numbers", "Ordre des numéros", "Ordine dei numeri civici"));
   strategyBox_->addItem(tr4("Nieparzyste -> Parzyste", "Odd -> Even", "Impairs -> Pairs", "Dispari -> Pari"), int(KoledaStreetStrategy::oddsThenEvens));
   strategyBox_->addItem(tr4("Rosnąco (1, 2, 3...)", "Ascending (1, 2, 3...)", "Croissant (1, 2, 3...)", "Crescente (1, 2, 3...)"), int(KoledaStreetStrategy::ascending));
@@ -183,11 +183,11 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   connect(strategyBox_, &QComboBox::activated, this,
           [this](int i) { setStrategy(KoledaStreetStrategy(strategyBox_->itemData(i).toInt())); });
   priest_ = new QLineEdit(kKoledaPriest);
-  priest_->setObjectName(QStringLiteral("koledaPriest"));
+  priest_->setObjectName(QLatin1StringView("koledaPriest"));
   priest_->setPlaceholderText(tr4("Duszpasterz", "Priest", "Prêtre", "Sacerdote"));
   connect(priest_, &QLineEdit::textChanged, this, [this] { redraw(); });
   dayButton_ = new QPushButton;
-  dayButton_->setObjectName(QStringLiteral("koledaDay"));
+  dayButton_->setObjectName(QLatin1StringView("koledaDay"));
   dayButton_->setToolTip(tr4("Wybierz datę kolędy", "Choose the date of the visits", "Choisir la date des visites", "Scegli la data delle visite"));
   connect(dayButton_, &QPushButton::clicked, this, [self] {
     if (!self) return;
@@ -198,12 +198,12 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
     }(self));
   });
   startEdit_ = new QTimeEdit(start_);
-  startEdit_->setObjectName(QStringLiteral("koledaStartTime"));
+  startEdit_->setObjectName(QLatin1StringView("koledaStartTime"));
   startEdit_->setDisplayFormat(QStringLiteral("'Od 'HH:mm"));
   startEdit_->setToolTip(tr4("Godzina rozpoczęcia kolędy", "Start time of the visits", "Heure de début des visites", "Ora di inizio delle visite"));
   connect(startEdit_, &QTimeEdit::timeChanged, this, [this](const QTime &t) { setStartTime(t); });
   minutesBox_ = new QComboBox;
-  minutesBox_->setObjectName(QStringLiteral("koledaMinutes"));
+  minutesBox_->setObjectName(QLatin1StringView("koledaMinutes"));
   for (int m : {10, 15, 20, 30}) minutesBox_->addItem(QString::number(m) + QStringLiteral(" min"), m);
   minutesBox_->setCurrentIndex(1);
   connect(minutesBox_, &QComboBox::activated, this, [this](int i) { setMinutesPerFamily(minutesBox_->itemData(i).toInt()); });
@@ -232,20 +232,20 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   column->addWidget(cards);
 
   auto *announcementPanel = new QFrame;
-  announcementPanel->setObjectName(QStringLiteral("koledaAnnouncementPanel"));
+  announcementPanel->setObjectName(QLatin1StringView("koledaAnnouncementPanel"));
   announcementPanel->setStyleSheet(
       QStringLiteral("#koledaAnnouncementPanel { border: 1px solid #e0d8c8; border-radius: 10px; }"));
   auto *ann = new QVBoxLayout(announcementPanel);
   auto *annHead = new QHBoxLayout;
   annHead->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Gotowe Ogłoszenie Duszpasterskie na Ambonę / Biuletyn", "Announcement ready for the pulpit / bulletin", "Annonce prête pour la chaire / le bulletin", "Annuncio pronto per l'ambone / il bollettino") + QStringLiteral("</b>")), 1);
   auto *copy = new QPushButton(tr4("Kopiuj ogłoszenie", "Copy announcement", "Copier l'annonce", "Copia l'annuncio"));
-  copy->setObjectName(QStringLiteral("koledaCopy"));
+  copy->setObjectName(QLatin1StringView("koledaCopy"));
   copy->setToolTip(tr4("Skopiuj treść ogłoszenia do schowka", "Copy the announcement to the clipboard", "Copier l'annonce dans le presse-papiers", "Copia l'annuncio negli appunti"));
   connect(copy, &QPushButton::clicked, this, [this] { copyAnnouncement(); });
   annHead->addWidget(copy);
   ann->addLayout(annHead);
   announcement_ = new QLabel;
-  announcement_->setObjectName(QStringLiteral("koledaAnnouncement"));
+  announcement_->setObjectName(QLatin1StringView("koledaAnnouncement"));
   announcement_->setWordWrap(true);
   announcement_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ann->addWidget(announcement_);
@@ -253,7 +253,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
 
   auto *filters = new QHBoxLayout;
   search_ = new QLineEdit;
-  search_->setObjectName(QStringLiteral("koledaSearch"));
+  search_->setObjectName(QLatin1StringView("koledaSearch"));
   search_->setPlaceholderText(tr4("Szukaj po nazwisku, numerze domu lub notatce...", "Search by surname, house number or note...", "Rechercher par nom, numéro ou note...", "Cerca per cognome, numero civico o nota..."));
   connect(search_, &QLineEdit::textChanged, this, [this] { redraw(); });
   filters->addWidget(search_, 1);
@@ -274,7 +274,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   }
   column->addLayout(filters);
   routeHeading_ = new QLabel;
-  routeHeading_->setObjectName(QStringLiteral("koledaRouteHeading"));
+  routeHeading_->setObjectName(QLatin1StringView("koledaRouteHeading"));
   column->addWidget(routeHeading_);
   auto *routeHolder = new QWidget;
   routeList_ = new QVBoxLayout(routeHolder);
@@ -433,7 +433,7 @@ void PastoralVisitsPage::redraw() {
                                  "Choisissez une autre rue ou ajoutez des adresses au fichier des familles.",
                                  "Scegli un'altra via o aggiungi indirizzi nello schedario delle famiglie.") +
                              QStringLiteral("</div>"));
-    empty->setObjectName(QStringLiteral("koledaEmpty"));
+    empty->setObjectName(QLatin1StringView("koledaEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     routeList_->addWidget(empty);
     return;
@@ -448,7 +448,7 @@ void PastoralVisitsPage::redraw() {
                                                                                      : QStringLiteral("#c8c8d0")));
     auto *row = new QHBoxLayout(tile);
     auto *number = new QLabel(QString::number(++position));
-    number->setObjectName(QStringLiteral("koledaPosition"));
+    number->setObjectName(QLatin1StringView("koledaPosition"));
     number->setFixedSize(32, 32);
     number->setAlignment(Qt::AlignCenter);
     number->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 8px; font-weight: bold;"));
@@ -461,7 +461,7 @@ void PastoralVisitsPage::redraw() {
       text += QStringLiteral("<br><i>") + tr4("Notatka: ", "Note: ", "Note : ", "Nota: ") + s.note->toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
               QStringLiteral("</i>");
     auto *label = new QLabel(text);
-    label->setObjectName(QStringLiteral("koledaStopText"));
+    label->setObjectName(QLatin1StringView("koledaStopText"));
     label->setWordWrap(true);
     row->addWidget(label, 1);
     auto *status = new QComboBox;
@@ -556,17 +556,17 @@ QCoro::Task<> PastoralVisitsPage::editNote(QString familyId, QString label, QStr
   auto typed = std::make_shared<std::optional<QString>>();
   std::function<QWidget *(ModalRoute *)> build = [label, current, typed](ModalRoute *route) -> QWidget * {
     auto *holder = new QWidget;
-    holder->setObjectName(QStringLiteral("koledaNoteDialog"));
+    holder->setObjectName(QLatin1StringView("koledaNoteDialog"));
     auto *text = new QPlainTextEdit(current);
-    text->setObjectName(QStringLiteral("koledaNoteText"));
+    text->setObjectName(QLatin1StringView("koledaNoteText"));
     text->setPlaceholderText(
         tr4("Wpisz ustalenia z wizyty kolędowej, prośby o modlitwę, uwagi duszpasterskie...", "Enter what was agreed at the visit, prayer requests, pastoral remarks...", "Saisissez les décisions de la visite, les demandes de prière, les remarques pastorales...", "Inserisci gli accordi della visita, le richieste di preghiera, le osservazioni pastorali..."));
     text->setFixedHeight(96);
     text->setFocus();
     auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
-    cancel->setObjectName(QStringLiteral("koledaNoteCancel"));
+    cancel->setObjectName(QLatin1StringView("koledaNoteCancel"));
     auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"));
-    save->setObjectName(QStringLiteral("koledaNoteSave"));
+    save->setObjectName(QLatin1StringView("koledaNoteSave"));
     save->setToolTip(tr4("Zapisz notatkę duszpasterską", "Save the pastoral note", "Enregistrer la note pastorale", "Salva la nota pastorale"));
     QObject::connect(cancel, &QPushButton::clicked, holder, [route] { route->pop(); });
     QObject::connect(save, &QPushButton::clicked, holder, [route, text, typed] {

@@ -110,7 +110,7 @@ QString RegisteredParishionerModel::exportText(const std::vector<RegisteredParis
 
 RegisteredParishionersPage::RegisteredParishionersPage(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
-  setObjectName(QStringLiteral("RegisteredParishionersPage"));
+  setObjectName(QLatin1StringView("RegisteredParishionersPage"));
   auto *column = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
   auto *title = new QLabel(tr4("Zarejestrowani Parafianie", "Registered parishioners", "Paroissiens inscrits", "Parrocchiani registrati"), this);
@@ -118,7 +118,7 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
   bar->addWidget(title);
   bar->addStretch();
   auto *exportButton = new QPushButton(tr4("Eksport CSV", "Export CSV", "Export CSV", "Esporta CSV"), this);
-  exportButton->setObjectName(QStringLiteral("parishionersExport"));
+  exportButton->setObjectName(QLatin1StringView("parishionersExport"));
   exportButton->setToolTip(tr4("Eksportuj listę wiernych do CSV", "Export the list of the faithful to CSV", "Exporter la liste des fidèles en CSV", "Esporta l'elenco dei fedeli in CSV"));
   connect(exportButton, &QPushButton::clicked, this, [this] { exportToClipboard(); });
   bar->addWidget(exportButton);
@@ -144,7 +144,7 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
 
   auto *filters = new QHBoxLayout;
   searchField_ = new QLineEdit(this);
-  searchField_->setObjectName(QStringLiteral("parishionersSearch"));
+  searchField_->setObjectName(QLatin1StringView("parishionersSearch"));
   searchField_->setPlaceholderText(tr4("Szukaj parafianina po nazwisku, emailu, telefonie lub ulicy...", "Search a parishioner by surname, e-mail, phone or street...", "Rechercher un paroissien par nom, e-mail, téléphone ou rue...", "Cerca un parrocchiano per cognome, e-mail, telefono o via..."));
   connect(searchField_, &QLineEdit::textChanged, this, &RegisteredParishionersPage::setSearch);
   filters->addWidget(searchField_, 1);
@@ -161,7 +161,7 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
   chipPending_ = chip("filterPending", QStringLiteral("pending"));
   column->addLayout(filters);
   heading_ = new QLabel(this);
-  heading_->setObjectName(QStringLiteral("parishionersHeading"));
+  heading_->setObjectName(QLatin1StringView("parishionersHeading"));
   column->addWidget(heading_);
   auto *scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -243,7 +243,7 @@ void RegisteredParishionersPage::refresh() {
                                            "No registered families in the parish file.\nAll data come straight from the office's local and cloud database.",
                                            "Aucune famille inscrite dans le fichier paroissial.\nToutes les données viennent de la base locale et en ligne du secrétariat.",
                                            "Nessuna famiglia registrata nello schedario parrocchiale.\nTutti i dati provengono dal database locale e cloud della segreteria."));
-    empty->setObjectName(QStringLiteral("parishionersEmpty"));
+    empty->setObjectName(QLatin1StringView("parishionersEmpty"));
     cards_->addWidget(empty);
     if (all == 0) {
       auto *open = new QPushButton(tr4("Otwórz Kartotekę Rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"));

@@ -98,27 +98,27 @@ std::vector<FamilyAuditLog> FamilyCardHistoryDialog::filtered(const std::vector<
 FamilyCardHistoryDialog::FamilyCardHistoryDialog(platform::state::ProviderContainer &container, QString familyId,
                                                  ModalRoute *route, QWidget *parent)
     : QWidget(parent), container_(container), familyId_(std::move(familyId)), route_(route) {
-  setObjectName(QStringLiteral("familyCardHistoryDialog"));
+  setObjectName(QLatin1StringView("familyCardHistoryDialog"));
   auto *content = new QWidget;
   auto *column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   auto *bar = new QHBoxLayout;
   fromButton_ = new QPushButton(content);
-  fromButton_->setObjectName(QStringLiteral("historyFrom"));
+  fromButton_->setObjectName(QLatin1StringView("historyFrom"));
   toButton_ = new QPushButton(content);
-  toButton_->setObjectName(QStringLiteral("historyTo"));
+  toButton_->setObjectName(QLatin1StringView("historyTo"));
   entityBox_ = new QComboBox(content);
-  entityBox_->setObjectName(QStringLiteral("historyEntityType"));
+  entityBox_->setObjectName(QLatin1StringView("historyEntityType"));
   entityBox_->setToolTip(tr4("Typ encji", "Kind of record", "Type d'élément", "Tipo di elemento"));
   entityBox_->addItem(tr4("Wszystkie", "All", "Toutes", "Tutte"), -1);
   for (const auto t : kHistoryTypes) entityBox_->addItem(AuditEntityTypeExtension::displayText(t), int(t));
   actionBox_ = new QComboBox(content);
-  actionBox_->setObjectName(QStringLiteral("historyAction"));
+  actionBox_->setObjectName(QLatin1StringView("historyAction"));
   actionBox_->setToolTip(tr4("Akcja", "Action", "Action", "Azione"));
   actionBox_->addItem(tr4("Wszystkie", "All", "Toutes", "Tutte"), -1);
   for (const auto a : kHistoryActions) actionBox_->addItem(AuditActionExtension::label(a), int(a));
   clearButton_ = new QPushButton(tr4("Wyczyść filtry", "Clear filters", "Effacer les filtres", "Cancella i filtri"), content);
-  clearButton_->setObjectName(QStringLiteral("historyClearFilters"));
+  clearButton_->setObjectName(QLatin1StringView("historyClearFilters"));
   bar->addWidget(fromButton_);
   bar->addWidget(toButton_);
   bar->addWidget(entityBox_);
@@ -148,7 +148,7 @@ FamilyCardHistoryDialog::FamilyCardHistoryDialog(platform::state::ProviderContai
   connect(clearButton_, &QPushButton::clicked, this, [this] { setFilters({}); });
 
   tabs_ = new QTabWidget(content);
-  tabs_->setObjectName(QStringLiteral("historyTabs"));
+  tabs_->setObjectName(QLatin1StringView("historyTabs"));
   const auto listTab = [this](const QString &title, const QString &name) {
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -253,7 +253,7 @@ void FamilyCardHistoryDialog::redrawVersions() {
     row->addWidget(text, 1);
     if (first) {
       auto *chip = new QLabel(tr4("Aktualna", "Current", "Actuelle", "Attuale"));
-      chip->setObjectName(QStringLiteral("historyCurrentChip"));
+      chip->setObjectName(QLatin1StringView("historyCurrentChip"));
       chip->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 10px; padding: 2px 10px;"));
       row->addWidget(chip);
     }
@@ -314,7 +314,7 @@ void FamilyCardHistoryDialog::redrawAudit() {
     if (!e.description.value_or(QString()).isEmpty())
       lines << QStringLiteral("<small>") + e.description->toHtmlEscaped() + QStringLiteral("</small>");
     auto *text = new QLabel(lines.join(QStringLiteral("<br>")));
-    text->setObjectName(QStringLiteral("historyEntryText"));
+    text->setObjectName(QLatin1StringView("historyEntryText"));
     text->setWordWrap(true);
     row->addWidget(text, 1);
     auditList_->addWidget(tile);
@@ -328,19 +328,22 @@ QCoro::Task<> FamilyCardHistoryDialog::showVersionSummary(data::local::FamilyCar
   const auto &people = database->familyCardPeople();
   platform::sql::SelectQuery pq;
   pq.where = people.versionId().eq(version.id) && people.isDeleted().eq(false);
-  auto readingPeople = database->select(people, pq);
-  const auto persons = co_await readingPeople;
+  // Raw rows, mapped here: no query coroutine of these tables' own.
+  auto readingPeople = database->selectRaw(people, pq);
+  const platform::sql::QueryResult peopleRows = co_await readingPeople;
+  const auto persons = data::local::FamilyCardPeopleTable::mapAll(peopleRows, people.info());
   const auto &couples = database->familyCardCouples();
   platform::sql::SelectQuery cq;
   cq.where = couples.versionId().eq(version.id) && couples.isDeleted().eq(false);
-  auto readingCouples = database->select(couples, cq);
-  const auto pairs = co_await readingCouples;
+  auto readingCouples = database->selectRaw(couples, cq);
+  const platform::sql::QueryResult coupleRows = co_await readingCouples;
+  const auto pairs = data::local::FamilyCardCouplesTable::mapAll(coupleRows, couples.info());
   if (!self) co_return;
   const int personCount = int(persons.size());
   const int coupleCount = int(pairs.size());
   std::function<QWidget *(ModalRoute *)> build = [version, personCount, coupleCount](ModalRoute *route) -> QWidget * {
     auto *holder = new QWidget;
-    holder->setObjectName(QStringLiteral("versionSummaryDialog"));
+    holder->setObjectName(QLatin1StringView("versionSummaryDialog"));
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     const auto info = [column](const QString &label, const QString &value) {
@@ -363,7 +366,7 @@ QCoro::Task<> FamilyCardHistoryDialog::showVersionSummary(data::local::FamilyCar
     if (!version.notes.value_or(QString()).isEmpty()) info(tr4("Notatki", "Notes", "Notes", "Note"), *version.notes);
     column->addStretch();
     auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
-    close->setObjectName(QStringLiteral("summaryClose"));
+    close->setObjectName(QLatin1StringView("summaryClose"));
     QObject::connect(close, &QPushButton::clicked, holder, [route] { route->pop(); });
     AppDialog::Params frame;
     frame.title = tr4("Szczegóły wersji ", "Details of the version ", "Détails de la version ", "Dettagli della versione ") + QString::number(version.year);

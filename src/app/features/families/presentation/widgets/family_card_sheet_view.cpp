@@ -113,7 +113,7 @@ QWidget *sheetDialogFrame(QWidget *holder, const QString &title, QWidget *conten
 FamilyCardSheetView::FamilyCardSheetView(platform::state::ProviderContainer &container, Family family,
                                          std::function<void()> onPrint, QWidget *parent)
     : QWidget(parent), container_(container), family_(std::move(family)), onPrint_(std::move(onPrint)) {
-  setObjectName(QStringLiteral("familyCardSheet"));
+  setObjectName(QLatin1StringView("familyCardSheet"));
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto *scroll = new QScrollArea(this);
@@ -158,7 +158,7 @@ void FamilyCardSheetView::redraw() {
   };
 
   sheet_ = new QFrame;
-  sheet_->setObjectName(QStringLiteral("familyCardSheetCard"));
+  sheet_->setObjectName(QLatin1StringView("familyCardSheetCard"));
   sheet_->setMaximumWidth(1100);
   sheet_->setStyleSheet(QStringLiteral("#familyCardSheetCard { border: 1px solid #e0d8c8; border-radius: 12px; }"));
   auto *column = new QVBoxLayout(sheet_);
@@ -409,18 +409,18 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
   const auto alive = alive_;
   std::function<QWidget *(ModalRoute *)> build = [container, family, alive](ModalRoute *route) -> QWidget * {
     auto *holder = new QWidget;
-    holder->setObjectName(QStringLiteral("koledaVisitDialog"));
+    holder->setObjectName(QLatin1StringView("koledaVisitDialog"));
     auto *content = new QWidget;
     auto *form = new QVBoxLayout(content);
     const QDateTime now = platform::system::nowUtc().toLocalTime();
     auto *year = new QLineEdit(QString::number(now.date().year()));
-    year->setObjectName(QStringLiteral("visitYear"));
+    year->setObjectName(QLatin1StringView("visitYear"));
     year->setInputMethodHints(Qt::ImhDigitsOnly);
     form->addWidget(new QLabel(tr4("Rok kolędy", "Year of the visit", "Année de la visite", "Anno della visita")));
     form->addWidget(year);
     auto date = std::make_shared<QDateTime>(now);
     auto *dateButton = new QPushButton(FamilyCardRules::date(*date));
-    dateButton->setObjectName(QStringLiteral("visitDate"));
+    dateButton->setObjectName(QLatin1StringView("visitDate"));
     form->addWidget(new QLabel(tr4("Data wizyty", "Visit date", "Date de la visite", "Data della visita")));
     form->addWidget(dateButton);
     QPointer<QPushButton> dateGuard(dateButton);
@@ -450,7 +450,7 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
     form->addLayout(chips);
     form->addWidget(new QLabel(tr4("Ustalenia kolędowe / Uwagi", "What was agreed / Notes", "Décisions / Remarques", "Accordi / Note")));
     auto *notes = new QPlainTextEdit;
-    notes->setObjectName(QStringLiteral("visitNotes"));
+    notes->setObjectName(QLatin1StringView("visitNotes"));
     notes->setPlaceholderText(tr4("np. Błogosławieństwo domu, rozmowa o bierzmowaniu, intencje", "e.g. blessing of the home, talk about confirmation, intentions", "p. ex. bénédiction de la maison, entretien sur la confirmation, intentions", "es. benedizione della casa, colloquio sulla cresima, intenzioni"));
     notes->setFixedHeight(72);
     form->addWidget(notes);
@@ -492,7 +492,7 @@ QCoro::Task<> FamilyCardSheetView::editFamilyHeader() {
   const Family family = family_;
   std::function<QWidget *(ModalRoute *)> build = [container, family](ModalRoute *route) -> QWidget * {
     auto *holder = new QWidget;
-    holder->setObjectName(QStringLiteral("familyHeaderDialog"));
+    holder->setObjectName(QLatin1StringView("familyHeaderDialog"));
     auto *content = new QWidget;
     auto *grid = new QGridLayout(content);
     const auto field = [content](const QString &name, const std::optional<QString> &value, const QString &hint = {}) {
@@ -520,12 +520,12 @@ QCoro::Task<> FamilyCardSheetView::editFamilyHeader() {
     grid->addWidget(postal, 5, 0);
     grid->addWidget(city, 5, 1, 1, 2);
     auto *attention = new QCheckBox(tr4("Oznacz flagą uwagi duszpasterskiej", "Flag for pastoral attention", "Signaler pour attention pastorale", "Segnala per attenzione pastorale"), content);
-    attention->setObjectName(QStringLiteral("headerAttention"));
+    attention->setObjectName(QLatin1StringView("headerAttention"));
     attention->setChecked(family.attentionRequired);
     grid->addWidget(attention, 6, 0, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("<small>") + tr4("Wyróżnia rodzinę na liście kartotek", "Marks the family out on the list of cards", "Met la famille en évidence dans la liste des fiches", "Evidenzia la famiglia nell'elenco delle schede") + QStringLiteral("</small>")), 7, 0, 1, 3);
     auto *notes = new QPlainTextEdit(family.notes.value_or(QString()), content);
-    notes->setObjectName(QStringLiteral("headerNotes"));
+    notes->setObjectName(QLatin1StringView("headerNotes"));
     notes->setPlaceholderText(tr4("np. wizyty chorych, sytuacja rodzinna, kontakt", "e.g. visits to the sick, family situation, contact", "p. ex. visites aux malades, situation familiale, contact", "es. visite ai malati, situazione familiare, contatto"));
     notes->setFixedHeight(72);
     grid->addWidget(new QLabel(tr4("Uwagi duszpasterskie / Inne dane", "Pastoral remarks / Other details", "Remarques pastorales / Autres données", "Osservazioni pastorali / Altri dati")), 8, 0, 1, 3);
@@ -648,7 +648,7 @@ QCoro::Task<> FamilyCardSheetView::openTree() {
   auto tapped = std::make_shared<std::optional<FamilyMember>>();
   std::function<QWidget *(ModalRoute *)> build = [members, tapped](ModalRoute *route) -> QWidget * {
     auto *holder = new QWidget;
-    holder->setObjectName(QStringLiteral("familyTreeDialog"));
+    holder->setObjectName(QLatin1StringView("familyTreeDialog"));
     auto *tree = new GenealogicalTreeWidget(members, [tapped, route](const FamilyMember &m) {
       *tapped = m;
       route->pop(true);

@@ -52,7 +52,7 @@ QLabel *familySectionTitle(const QString &text, QWidget *parent) {
 FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container, Family family, bool isNew,
                                    ModalRoute *route, QWidget *parent)
     : QWidget(parent), container_(container), family_(std::move(family)), isNew_(isNew), route_(route) {
-  setObjectName(QStringLiteral("familyEditDialog"));
+  setObjectName(QLatin1StringView("familyEditDialog"));
   auto *inner = new QWidget(this);
   auto *column = new QVBoxLayout(inner);
   column->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +66,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   column->addWidget(scroll, 1);
 
   auto *card = new QFrame(content);
-  card->setObjectName(QStringLiteral("familyHeaderCard"));
+  card->setObjectName(QLatin1StringView("familyHeaderCard"));
   card->setFrameShape(QFrame::StyledPanel);
   auto *grid = new QGridLayout(card);
   grid->addWidget(familySectionTitle(tr4("DANE KARTOTEKI I ADRES ZAMIESZKANIA", "FAMILY CARD AND HOME ADDRESS", "FICHE DE LA FAMILLE ET ADRESSE", "SCHEDA DELLA FAMIGLIA E INDIRIZZO"), card), 0, 0, 1, 4);
@@ -96,7 +96,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   city_ = field("familyCity", family_.addressCity, QString());
   notes_ = field("familyNotes", family_.notes, QString());
   attention_ = new QCheckBox(tr4("Szczególna uwaga — Wymaga troski duszpasterskiej", "Special attention — needs pastoral care", "Attention particulière — besoin d'accompagnement pastoral", "Attenzione particolare — richiede cura pastorale"), card);
-  attention_->setObjectName(QStringLiteral("familyAttention"));
+  attention_->setObjectName(QLatin1StringView("familyAttention"));
   attention_->setChecked(family_.attentionRequired);
   grid->addWidget(labelled(tr4("Nazwisko Rodziny *", "Family surname *", "Nom de la famille *", "Cognome della famiglia *"), name_), 1, 0, 1, 3);
   grid->addWidget(labelled(tr4("Data ślubu kościelnego", "Date of the church wedding", "Date du mariage religieux", "Data del matrimonio religioso"), weddingField_), 1, 3);
@@ -118,15 +118,15 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   body->addStretch();
 
   error_ = new QLabel(this);
-  error_->setObjectName(QStringLiteral("familyEditError"));
+  error_->setObjectName(QLatin1StringView("familyEditError"));
   error_->setStyleSheet(QStringLiteral("color: #c62828;"));
   error_->setWordWrap(true);
   error_->hide();
   column->addWidget(error_);
   auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
-  cancel->setObjectName(QStringLiteral("familyCancel"));
+  cancel->setObjectName(QLatin1StringView("familyCancel"));
   save_ = new QPushButton(isNew_ ? tr4("Utwórz kartotekę", "Create the family card", "Créer la fiche", "Crea la scheda") : tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"), this);
-  save_->setObjectName(QStringLiteral("familySave"));
+  save_->setObjectName(QLatin1StringView("familySave"));
   save_->setDefault(true);
   AppDialog::Params frame;
   frame.title = isNew_ ? tr4("Nowa Karta Rodziny", "New family card", "Nouvelle fiche familiale", "Nuova scheda della famiglia") : tr4("Edycja Kartoteki Rodziny", "Editing the family card", "Modification de la fiche familiale", "Modifica della scheda della famiglia");
@@ -145,7 +145,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     };
     dictation.label = tr4("Dyktuj kartotekę rodziny lub osoby", "Dictate a family or person card", "Dicter la fiche d'une famille ou d'une personne", "Detta la scheda di una famiglia o di una persona");
     auto *button = new InlineDictationButton(dictation, inner);
-    button->setObjectName(QStringLiteral("familyDictation"));
+    button->setObjectName(QLatin1StringView("familyDictation"));
     column->insertWidget(0, button);
   }
   frame.content = inner;
@@ -224,7 +224,7 @@ void FamilyEditDialog::rebuildMembers() {
   }
   const HouseholdRoles roles = HouseholdRoles::of(members_);
   auto *parents = new QFrame;
-  parents->setObjectName(QStringLiteral("familyParentsCard"));
+  parents->setObjectName(QLatin1StringView("familyParentsCard"));
   parents->setFrameShape(QFrame::StyledPanel);
   auto *p = new QVBoxLayout(parents);
   p->addWidget(familySectionTitle(tr4("RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)", "PARENTS / HEAD OF THE HOUSEHOLD (SPOUSES)", "PARENTS / CHEF DE FAMILLE (ÉPOUX)", "GENITORI / CAPOFAMIGLIA (CONIUGI)"), parents));

@@ -58,7 +58,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
                                                QWidget *parent)
     : QWidget(parent), familyId_(std::move(familyId)), member_(std::move(member)), onSave_(std::move(onSave)),
       route_(route) {
-  setObjectName(QStringLiteral("familyMemberEditDialog"));
+  setObjectName(QLatin1StringView("familyMemberEditDialog"));
   role_ = member_.memberRole.value_or(QString());
   if (role_.isEmpty()) role_ = QStringLiteral("other");
   auto *inner = new QWidget(this);
@@ -94,7 +94,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   column->addLayout(names);
 
   group_ = new QComboBox(this);
-  group_->setObjectName(QStringLiteral("memberGroup"));
+  group_->setObjectName(QLatin1StringView("memberGroup"));
   for (const char *r : kMemberRoles) group_->addItem(roleLabel(QString::fromLatin1(r)), QString::fromLatin1(r));
   // A stored role outside the four shows no choice and is kept.
   group_->setCurrentIndex(group_->findData(role_));
@@ -118,7 +118,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   form->addRow(tr4("Miejsce urodzenia", "Place of birth", "Lieu de naissance", "Luogo di nascita"), placeOfBirth_);
   form->addRow(tr4("Kontakt / uwagi", "Contact / notes", "Contact / remarques", "Contatto / note"), contact_);
   deceased_ = new QCheckBox(tr4("Osoba zmarła", "Deceased", "Personne décédée", "Persona defunta"), this);
-  deceased_->setObjectName(QStringLiteral("memberDeceased"));
+  deceased_->setObjectName(QLatin1StringView("memberDeceased"));
   deceased_->setChecked(member_.isDeceased);
   death_ = line("memberDeathDate", QString(), tr4("dd.MM.rrrr", "dd.MM.yyyy", "jj.MM.aaaa", "gg.MM.aaaa"));
   setDateText(death_, member_.dateOfDeath);
@@ -137,14 +137,14 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   });
   column->addLayout(form);
   roleLine_ = new QLabel(this);
-  roleLine_->setObjectName(QStringLiteral("memberRoleLine"));
+  roleLine_->setObjectName(QLatin1StringView("memberRoleLine"));
   column->addWidget(roleLine_);
   updateRoleLine();
 
   auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
-  cancel->setObjectName(QStringLiteral("memberCancel"));
+  cancel->setObjectName(QLatin1StringView("memberCancel"));
   auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), this);
-  save->setObjectName(QStringLiteral("memberSave"));
+  save->setObjectName(QLatin1StringView("memberSave"));
   save->setDefault(true);
   AppDialog::Params frame;
   frame.title = tr4("Edytuj członka rodziny", "Edit family member", "Modifier un membre de la famille", "Modifica il familiare");
@@ -162,7 +162,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
     };
     dictation.label = tr4("Dyktuj kartotekę rodziny lub osoby", "Dictate a family or person card", "Dicter la fiche d'une famille ou d'une personne", "Detta la scheda di una famiglia o di una persona");
     auto *button = new InlineDictationButton(dictation, inner);
-    button->setObjectName(QStringLiteral("memberDictation"));
+    button->setObjectName(QLatin1StringView("memberDictation"));
     column->insertWidget(0, button);
   }
   frame.content = inner;

@@ -62,7 +62,7 @@ QString FamilyPreviewDialog::linkTypeFor(const FamilyMember &m) {
 FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &container, Family family, ModalRoute *route,
                                          QWidget *parent)
     : QWidget(parent), container_(container), family_(std::move(family)), route_(route) {
-  setObjectName(QStringLiteral("familyPreviewDialog"));
+  setObjectName(QLatin1StringView("familyPreviewDialog"));
   auto *inner = new QWidget(this);
   auto *column = new QVBoxLayout(inner);
   column->setContentsMargins(0, 0, 0, 0);
@@ -120,11 +120,11 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
   body->addStretch();
 
   auto *openCard = new QPushButton(tr4("Otwórz pełną kartotekę", "Open the full record", "Ouvrir la fiche complète", "Apri la scheda completa"), this);
-  openCard->setObjectName(QStringLiteral("previewOpenCard"));
+  openCard->setObjectName(QLatin1StringView("previewOpenCard"));
   auto *edit = new QPushButton(tr4("Edytuj dane rodziny", "Edit the household", "Modifier la famille", "Modifica la famiglia"), this);
-  edit->setObjectName(QStringLiteral("previewEdit"));
+  edit->setObjectName(QLatin1StringView("previewEdit"));
   auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), this);
-  close->setObjectName(QStringLiteral("previewClose"));
+  close->setObjectName(QLatin1StringView("previewClose"));
   AppDialog::Params frame;
   frame.title = title(family_);
   frame.subtitle = tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + formatAddress(family_);

@@ -41,12 +41,12 @@ QString treeFigure(GenealogicalTreeLayout::Figure f) {
 GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members,
                                                std::function<void(const FamilyMember &)> onTap, QWidget *parent)
     : QWidget(parent) {
-  setObjectName(QStringLiteral("genealogicalTree"));
+  setObjectName(QLatin1StringView("genealogicalTree"));
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   if (members.empty()) {
     auto *empty = new QLabel(tr4("Brak danych do wyświetlenia drzewa genealogicznego", "No data to draw the family tree", "Aucune donnée pour afficher l'arbre généalogique", "Nessun dato per mostrare l'albero genealogico"), this);
-    empty->setObjectName(QStringLiteral("treeEmpty"));
+    empty->setObjectName(QLatin1StringView("treeEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     outer->addWidget(empty);
     return;

@@ -106,9 +106,9 @@ QHBoxLayout *SacramentLinkDialog::badges(QWidget *owner, platform::state::Provid
 SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &container, SacramentLinkType type,
                                          FamilyMember member, ModalRoute *route, QWidget *parent)
     : QWidget(parent), container_(container), member_(std::move(member)), route_(route) {
-  setObjectName(QStringLiteral("sacramentLinkDialog"));
+  setObjectName(QLatin1StringView("sacramentLinkDialog"));
   tabs_ = new QTabWidget;
-  tabs_->setObjectName(QStringLiteral("sacramentLinkTabs"));
+  tabs_->setObjectName(QLatin1StringView("sacramentLinkTabs"));
   const QStringList labels{tr4("Chrzest", "Baptism", "Baptême", "Battesimo"),
                            tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione"),
                            tr4("Bierzmowanie", "Confirmation", "Confirmation", "Cresima"),
@@ -130,7 +130,7 @@ SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &con
   tabs_->setFixedHeight(360);
   tabs_->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: #102C57; font-weight: bold; }"));
   auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
-  close->setObjectName(QStringLiteral("linkClose"));
+  close->setObjectName(QLatin1StringView("linkClose"));
   connect(close, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
   });
@@ -200,7 +200,7 @@ void SacramentLinkDialog::showEmpty(int tab) {
   if (tab == 4) {
     auto *mark = new QPushButton(member_.isDeceased ? tr4("Zmień datę zgonu", "Change the date of death", "Modifier la date du décès", "Cambia la data del decesso")
                                                     : tr4("Oznacz jako zmarłą / podaj datę zgonu", "Mark as deceased / give the date of death", "Marquer comme décédée / indiquer la date du décès", "Segna come defunta / indica la data del decesso"));
-    mark->setObjectName(QStringLiteral("linkMarkDeceased"));
+    mark->setObjectName(QLatin1StringView("linkMarkDeceased"));
     QPointer<SacramentLinkDialog> self(this);
     connect(mark, &QPushButton::clicked, this, [self] {
       if (self) platform::state::detach(self->markDeceased());
@@ -238,164 +238,196 @@ void SacramentLinkDialog::fill(int tab, const std::vector<Card> &cards) {
   column->addStretch();
 }
 
+namespace {
+
+// Each edit form reopens the link dialog's queries once it closes. The form
+// is passed type-erased so that this wait is one coroutine for all five kinds.
+using LinkEditCall = std::function<QCoro::Task<std::optional<bool>>(QWidget *, platform::state::ProviderContainer &)>;
+
+std::function<void()> linkEditThen(QPointer<SacramentLinkDialog> self, platform::state::ProviderContainer *container,
+                                   LinkEditCall showEdit) {
+  return [self, container, showEdit]() {
+    platform::state::detach([](QPointer<SacramentLinkDialog> dialog, platform::state::ProviderContainer *c,
+                               LinkEditCall edit) -> QCoro::Task<> {
+      if (!dialog) co_return;
+      auto editing = edit(dialog, *c);
+      co_await editing;
+      if (dialog) {
+        auto again = dialog->reload();
+        co_await again;
+      }
+    }(self, container, showEdit));
+  };
+}
+
+// The query of a tab's register: the entries under the member's name (the
+// marriages all, matched by either spouse when drawn).
+struct LinkQuery {
+  const sql::Table *table;
+  sql::SelectQuery query;
+};
+
+LinkQuery linkQuery(const data::local::AppDatabase &database, int tab, const QString &f, const QString &l) {
+  sql::SelectQuery q;
+  switch (tab) {
+    case 0: {
+      const auto &t = database.baptisms();
+      q.where = registers::personNamed(t, BaptismColumnsKind::fields(), f, l);
+      return {&t, q};
+    }
+    case 1: {
+      const auto &t = database.firstCommunions();
+      q.where = registers::personNamed(t, FirstCommunionKind::fields(), f, l) && t.isDeleted().eq(false);
+      return {&t, q};
+    }
+    case 2: {
+      const auto &t = database.confirmations();
+      q.where = registers::personNamed(t, ConfirmationKind::fields(), f, l);
+      return {&t, q};
+    }
+    case 3:
+      return {&database.marriages(), q};
+    default: {
+      const auto &t = database.funerals();
+      q.where = registers::personNamed(t, FuneralKind::fields(), f, l);
+      return {&t, q};
+    }
+  }
+}
+
+}  // namespace
+
 QCoro::Task<> SacramentLinkDialog::reload() {
   QPointer<SacramentLinkDialog> self(this);
-  auto *container = &container_;
-  auto database = container->read(appDatabaseProvider);
+  auto database = container_.read(appDatabaseProvider);
   const QString f = member_.firstName;
   const QString l = member_.lastName;
   std::vector<std::vector<Card>> found(5);
-  // Each edit form reopens the link dialog's queries once it closes. The form
-  // is passed type-erased so that this wait is one coroutine for all five kinds.
-  using EditCall = std::function<QCoro::Task<std::optional<bool>>(QWidget *, platform::state::ProviderContainer &)>;
-  const auto editThen = [self, container](EditCall showEdit) {
-    return [self, container, showEdit]() {
-      platform::state::detach([](QPointer<SacramentLinkDialog> dialog, platform::state::ProviderContainer *c,
-                                 EditCall edit) -> QCoro::Task<> {
-        if (!dialog) co_return;
-        auto editing = edit(dialog, *c);
-        co_await editing;
-        if (dialog) {
-          auto again = dialog->reload();
-          co_await again;
-        }
-      }(self, container, showEdit));
-    };
-  };
-  try {
-    const auto &t = database->baptisms();
-    sql::SelectQuery q;
-    q.where = registers::personNamed(t, BaptismColumnsKind::fields(), f, l);
-    auto reading = database->select(t, q);
-    for (const auto &row : co_await reading) {
-      const Baptism b = BaptismKind::fromRow(row);
-      const QString parents =
-          b.father().firstName().isEmpty() && b.mother().firstName().isEmpty()
-              ? QString()
-              : tr4("• Rodzice: ", "• Parents: ", "• Parents : ", "• Genitori: ") + (b.father().firstName() + QLatin1Char(' ') + b.father().lastName()).trimmed() +
-                    QStringLiteral(" i ") + (b.mother().firstName() + QLatin1Char(' ') + b.mother().lastName()).trimmed();
-      auto edit = [b](QWidget *ctx, platform::state::ProviderContainer &c) {
-        return BaptismFormDialog::show(ctx, c, BaptismFormDialog::Input{b, b.parishId(), false});
-      };
-      auto onEdit = editThen(edit);
-      found[0].push_back({b.id(), tr4("Akt chrztu nr: ", "Baptism record no.: ", "Acte de baptême n° : ", "Atto di battesimo n.: ") + b.baptismNumber(),
-                          tr4("Data chrztu: ", "Baptism date: ", "Date du baptême : ", "Data del battesimo: ") + fmtDate(b.baptismDate()),
-                          {tr4("• Data urodzenia: ", "• Date of birth: ", "• Date de naissance : ", "• Data di nascita: ") + linkOptDate(b.birthDate()),
-                           linkLine(tr4("Miejsce urodzenia: ", "Place of birth: ", "Lieu de naissance : ", "Luogo di nascita: "), b.birthPlace()), parents,
-                           linkLine(tr4("Uwagi: ", "Notes: ", "Remarques : ", "Note: "), b.notes())},
-                          [self, container, b, onEdit] {
-                            if (self) platform::state::detach(BaptismPreviewDialog::show(self, *container, b, onEdit));
-                          }});
+  // The five registers one after another, read as plain rows: the rows become
+  // cards outside this coroutine, which waits alike for every register.
+  for (int tab = 0; tab < 5; ++tab) {
+    try {
+      const LinkQuery query = linkQuery(*database, tab, f, l);
+      auto reading = database->selectRaw(*query.table, query.query);
+      const sql::QueryResult rows = co_await reading;
+      if (!self) co_return;
+      found[std::size_t(tab)] = self->linkCards(tab, *query.table, rows);
+    } catch (...) {
+      found[std::size_t(tab)].clear();
     }
-  } catch (...) {
-    found[0].clear();
+    if (!self) co_return;
   }
-  if (!self) co_return;
-  try {
-    const auto &t = database->firstCommunions();
-    sql::SelectQuery q;
-    q.where = registers::personNamed(t, FirstCommunionKind::fields(), f, l) && t.isDeleted().eq(false);
-    auto reading = database->select(t, q);
-    for (const auto &row : co_await reading) {
-      const FirstCommunion e = FirstCommunionKind::fromRow(row);
-      const QString parents = e.fatherName.value_or(QString()).isEmpty() && e.motherName.value_or(QString()).isEmpty()
-                                  ? QString()
-                                  : tr4("• Rodzice: ", "• Parents: ", "• Parents : ", "• Genitori: ") + e.fatherName.value_or(QString()) + QLatin1Char(' ') +
-                                        e.lastName + QStringLiteral(" i ") + e.motherName.value_or(QString());
-      auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
-        return FirstCommunionFormDialog::show(ctx, c, FirstCommunionFormDialog::Input{e, e.parishId, false});
-      };
-      auto onEdit = editThen(edit);
-      found[1].push_back({e.id, e.certificateNumber.isEmpty() ? tr4("I Komunia Święta", "First Holy Communion", "Première communion", "Prima Comunione")
-                                                              : tr4("Zaświadczenie nr: ", "Certificate no.: ", "Certificat n° : ", "Certificato n.: ") + e.certificateNumber,
-                          tr4("Data: ", "Date: ", "Date : ", "Data: ") + fmtDate(e.communionDate),
-                          {e.birthDate ? tr4("• Data urodzenia: ", "• Date of birth: ", "• Date de naissance : ", "• Data di nascita: ") + fmtDate(*e.birthDate) : QString(),
-                           linkLine(tr4("Miejsce: ", "Place: ", "Lieu : ", "Luogo: "), e.placeOfCommunion),
-                           linkLine(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), e.celebrantName), parents,
-                           linkLine(tr4("Uwagi: ", "Notes: ", "Remarques : ", "Note: "), e.notes)},
-                          [self, container, e, onEdit] {
-                            if (self) platform::state::detach(FirstCommunionPreviewDialog::show(self, *container, e, onEdit));
-                          }});
-    }
-  } catch (...) {
-    found[1].clear();
-  }
-  if (!self) co_return;
-  try {
-    const auto &t = database->confirmations();
-    sql::SelectQuery q;
-    q.where = registers::personNamed(t, ConfirmationKind::fields(), f, l);
-    auto reading = database->select(t, q);
-    for (const auto &row : co_await reading) {
-      const Confirmation e = ConfirmationKind::fromRow(row);
-      auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
-        return ConfirmationFormDialog::show(ctx, c, ConfirmationFormDialog::Input{e, e.parishId, false});
-      };
-      auto onEdit = editThen(edit);
-      found[2].push_back({e.id, tr4("Akt bierzmowania nr: ", "Confirmation record no.: ", "Acte de confirmation n° : ", "Atto di cresima n.: ") + linkOr(e.certificateNumber, QStringLiteral("—")),
-                          tr4("Data: ", "Date: ", "Date : ", "Data: ") + fmtDate(e.dateOfConfirmation),
-                          {linkLine(tr4("Imię z bierzmowania: ", "Confirmation name: ", "Nom de confirmation : ", "Nome di cresima: "), e.confirmationName),
-                           linkLine(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), e.givenBy), linkLine(tr4("Świadek: ", "Sponsor: ", "Parrain : ", "Padrino: "), e.witness)},
-                          [self, container, e, onEdit] {
-                            if (self) platform::state::detach(ConfirmationPreviewDialog::show(self, *container, e, onEdit));
-                          }});
-    }
-  } catch (...) {
-    found[2].clear();
-  }
-  if (!self) co_return;
-  try {
-    const auto &t = database->marriages();
-    auto reading = database->select(t, sql::SelectQuery{});
-    for (const auto &row : co_await reading) {
-      const Marriage m = MarriageKind::fromRow(row);
-      if (!spouseMatches(m.husbandFirstName, m.husbandLastName, member_) &&
-          !spouseMatches(m.wifeFirstName, m.wifeLastName, member_))
-        continue;
-      auto edit = [m](QWidget *ctx, platform::state::ProviderContainer &c) {
-        return MarriageEditDialog::show(ctx, c, MarriageEditDialog::Input{m, m.parishId, false});
-      };
-      auto onEdit = editThen(edit);
-      found[3].push_back({m.id, tr4("Akt małżeństwa nr: ", "Marriage record no.: ", "Acte de mariage n° : ", "Atto di matrimonio n.: ") + linkOr(m.certificateNumber, QStringLiteral("—")),
-                          tr4("Data ślubu: ", "Wedding date: ", "Date du mariage : ", "Data del matrimonio: ") + fmtDate(m.marriageDate),
-                          {tr4("• Małżonkowie: ", "• Spouses: ", "• Époux : ", "• Coniugi: ") + m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName +
-                               QStringLiteral(" i ") + m.wifeFirstName + QLatin1Char(' ') + m.wifeLastName,
-                           linkLine(tr4("Miejsce ślubu: ", "Place of the wedding: ", "Lieu du mariage : ", "Luogo del matrimonio: "), m.marriagePlace)},
-                          [self, container, m, onEdit] {
-                            if (self) platform::state::detach(MarriagePreviewDialog::show(self, *container, m, onEdit));
-                          }});
-    }
-  } catch (...) {
-    found[3].clear();
-  }
-  if (!self) co_return;
-  try {
-    const auto &t = database->funerals();
-    sql::SelectQuery q;
-    q.where = registers::personNamed(t, FuneralKind::fields(), f, l);
-    auto reading = database->select(t, q);
-    for (const auto &row : co_await reading) {
-      const Funeral e = FuneralKind::fromRow(row);
-      const auto &fields = FuneralKind::fields();
-      auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
-        return FuneralFormDialog::show(ctx, c, FuneralFormDialog::Input{e, e.parishId, false});
-      };
-      auto onEdit = editThen(edit);
-      found[4].push_back({e.id, tr4("Akt zgonu / pogrzebu nr: ", "Death / funeral record no.: ", "Acte de décès / d'obsèques n° : ", "Atto di morte / funerale n.: ") + linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—")),
-                          tr4("Data pogrzebu: ", "Funeral date: ", "Date des obsèques : ", "Data del funerale: ") + fmtDate(registers::roleDate(fields, e)),
-                          {tr4("• Data zgonu: ", "• Date of death: ", "• Date du décès : ", "• Data del decesso: ") + fmtDate(e.deathDate),
-                           linkLine(tr4("Miejsce zgonu: ", "Place of death: ", "Lieu du décès : ", "Luogo del decesso: "), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
-                           linkLine(tr4("Cmentarz / Miejsce spoczynku: ", "Cemetery / resting place: ", "Cimetière / lieu de sépulture : ", "Cimitero / luogo di sepoltura: "), registers::roleOptional(fields, e, registers::FieldRole::Place)),
-                           linkLine(tr4("Przyczyna zgonu: ", "Cause of death: ", "Cause du décès : ", "Causa del decesso: "), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
-                          [self, container, e, onEdit] {
-                            if (self) platform::state::detach(FuneralPreviewDialog::show(self, *container, e, onEdit));
-                          }});
-    }
-  } catch (...) {
-    found[4].clear();
-  }
-  if (!self) co_return;
   for (int i = 0; i < 5; ++i) self->fill(i, found[std::size_t(i)]);
+}
+
+std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, const platform::sql::Table &table,
+                                                                      const platform::sql::QueryResult &rows) {
+  QPointer<SacramentLinkDialog> self(this);
+  auto *container = &container_;
+  std::vector<Card> cards;
+  switch (tab) {
+    case 0:
+      for (const auto &row : BaptismKind::Table::mapAll(rows, table.info())) {
+        const Baptism b = BaptismKind::fromRow(row);
+        const QString parents =
+            b.father().firstName().isEmpty() && b.mother().firstName().isEmpty()
+                ? QString()
+                : tr4("• Rodzice: ", "• Parents: ", "• Parents : ", "• Genitori: ") + (b.father().firstName() + QLatin1Char(' ') + b.father().lastName()).trimmed() +
+                      QStringLiteral(" i ") + (b.mother().firstName() + QLatin1Char(' ') + b.mother().lastName()).trimmed();
+        auto edit = [b](QWidget *ctx, platform::state::ProviderContainer &c) {
+          return BaptismFormDialog::show(ctx, c, BaptismFormDialog::Input{b, b.parishId(), false});
+        };
+        auto onEdit = linkEditThen(self, container, edit);
+        cards.push_back({b.id(), tr4("Akt chrztu nr: ", "Baptism record no.: ", "Acte de baptême n° : ", "Atto di battesimo n.: ") + b.baptismNumber(),
+                         tr4("Data chrztu: ", "Baptism date: ", "Date du baptême : ", "Data del battesimo: ") + fmtDate(b.baptismDate()),
+                         {tr4("• Data urodzenia: ", "• Date of birth: ", "• Date de naissance : ", "• Data di nascita: ") + linkOptDate(b.birthDate()),
+                          linkLine(tr4("Miejsce urodzenia: ", "Place of birth: ", "Lieu de naissance : ", "Luogo di nascita: "), b.birthPlace()), parents,
+                          linkLine(tr4("Uwagi: ", "Notes: ", "Remarques : ", "Note: "), b.notes())},
+                         [self, container, b, onEdit] {
+                           if (self) platform::state::detach(BaptismPreviewDialog::show(self, *container, b, onEdit));
+                         }});
+      }
+      break;
+    case 1:
+      for (const auto &row : FirstCommunionKind::Table::mapAll(rows, table.info())) {
+        const FirstCommunion e = FirstCommunionKind::fromRow(row);
+        const QString parents = e.fatherName.value_or(QString()).isEmpty() && e.motherName.value_or(QString()).isEmpty()
+                                    ? QString()
+                                    : tr4("• Rodzice: ", "• Parents: ", "• Parents : ", "• Genitori: ") + e.fatherName.value_or(QString()) + QLatin1Char(' ') +
+                                          e.lastName + QStringLiteral(" i ") + e.motherName.value_or(QString());
+        auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
+          return FirstCommunionFormDialog::show(ctx, c, FirstCommunionFormDialog::Input{e, e.parishId, false});
+        };
+        auto onEdit = linkEditThen(self, container, edit);
+        cards.push_back({e.id, e.certificateNumber.isEmpty() ? tr4("I Komunia Święta", "First Holy Communion", "Première communion", "Prima Comunione")
+                                                             : tr4("Zaświadczenie nr: ", "Certificate no.: ", "Certificat n° : ", "Certificato n.: ") + e.certificateNumber,
+                         tr4("Data: ", "Date: ", "Date : ", "Data: ") + fmtDate(e.communionDate),
+                         {e.birthDate ? tr4("• Data urodzenia: ", "• Date of birth: ", "• Date de naissance : ", "• Data di nascita: ") + fmtDate(*e.birthDate) : QString(),
+                          linkLine(tr4("Miejsce: ", "Place: ", "Lieu : ", "Luogo: "), e.placeOfCommunion),
+                          linkLine(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), e.celebrantName), parents,
+                          linkLine(tr4("Uwagi: ", "Notes: ", "Remarques : ", "Note: "), e.notes)},
+                         [self, container, e, onEdit] {
+                           if (self) platform::state::detach(FirstCommunionPreviewDialog::show(self, *container, e, onEdit));
+                         }});
+      }
+      break;
+    case 2:
+      for (const auto &row : ConfirmationKind::Table::mapAll(rows, table.info())) {
+        const Confirmation e = ConfirmationKind::fromRow(row);
+        auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
+          return ConfirmationFormDialog::show(ctx, c, ConfirmationFormDialog::Input{e, e.parishId, false});
+        };
+        auto onEdit = linkEditThen(self, container, edit);
+        cards.push_back({e.id, tr4("Akt bierzmowania nr: ", "Confirmation record no.: ", "Acte de confirmation n° : ", "Atto di cresima n.: ") + linkOr(e.certificateNumber, QStringLiteral("—")),
+                         tr4("Data: ", "Date: ", "Date : ", "Data: ") + fmtDate(e.dateOfConfirmation),
+                         {linkLine(tr4("Imię z bierzmowania: ", "Confirmation name: ", "Nom de confirmation : ", "Nome di cresima: "), e.confirmationName),
+                          linkLine(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), e.givenBy), linkLine(tr4("Świadek: ", "Sponsor: ", "Parrain : ", "Padrino: "), e.witness)},
+                         [self, container, e, onEdit] {
+                           if (self) platform::state::detach(ConfirmationPreviewDialog::show(self, *container, e, onEdit));
+                         }});
+      }
+      break;
+    case 3:
+      for (const auto &row : MarriageKind::Table::mapAll(rows, table.info())) {
+        const Marriage m = MarriageKind::fromRow(row);
+        if (!spouseMatches(m.husbandFirstName, m.husbandLastName, member_) &&
+            !spouseMatches(m.wifeFirstName, m.wifeLastName, member_))
+          continue;
+        auto edit = [m](QWidget *ctx, platform::state::ProviderContainer &c) {
+          return MarriageEditDialog::show(ctx, c, MarriageEditDialog::Input{m, m.parishId, false});
+        };
+        auto onEdit = linkEditThen(self, container, edit);
+        cards.push_back({m.id, tr4("Akt małżeństwa nr: ", "Marriage record no.: ", "Acte de mariage n° : ", "Atto di matrimonio n.: ") + linkOr(m.certificateNumber, QStringLiteral("—")),
+                         tr4("Data ślubu: ", "Wedding date: ", "Date du mariage : ", "Data del matrimonio: ") + fmtDate(m.marriageDate),
+                         {tr4("• Małżonkowie: ", "• Spouses: ", "• Époux : ", "• Coniugi: ") + m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName +
+                              QStringLiteral(" i ") + m.wifeFirstName + QLatin1Char(' ') + m.wifeLastName,
+                          linkLine(tr4("Miejsce ślubu: ", "Place of the wedding: ", "Lieu du mariage : ", "Luogo del matrimonio: "), m.marriagePlace)},
+                         [self, container, m, onEdit] {
+                           if (self) platform::state::detach(MarriagePreviewDialog::show(self, *container, m, onEdit));
+                         }});
+      }
+      break;
+    default:
+      for (const auto &row : FuneralKind::Table::mapAll(rows, table.info())) {
+        const Funeral e = FuneralKind::fromRow(row);
+        const auto &fields = FuneralKind::fields();
+        auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
+          return FuneralFormDialog::show(ctx, c, FuneralFormDialog::Input{e, e.parishId, false});
+        };
+        auto onEdit = linkEditThen(self, container, edit);
+        cards.push_back({e.id, tr4("Akt zgonu / pogrzebu nr: ", "Death / funeral record no.: ", "Acte de décès / d'obsèques n° : ", "Atto di morte / funerale n.: ") + linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—")),
+                         tr4("Data pogrzebu: ", "Funeral date: ", "Date des obsèques : ", "Data del funerale: ") + fmtDate(registers::roleDate(fields, e)),
+                         {tr4("• Data zgonu: ", "• Date of death: ", "• Date du décès : ", "• Data del decesso: ") + fmtDate(e.deathDate),
+                          linkLine(tr4("Miejsce zgonu: ", "Place of death: ", "Lieu du décès : ", "Luogo del decesso: "), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
+                          linkLine(tr4("Cmentarz / Miejsce spoczynku: ", "Cemetery / resting place: ", "Cimetière / lieu de sépulture : ", "Cimitero / luogo di sepoltura: "), registers::roleOptional(fields, e, registers::FieldRole::Place)),
+                          linkLine(tr4("Przyczyna zgonu: ", "Cause of death: ", "Cause du décès : ", "Causa del decesso: "), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
+                         [self, container, e, onEdit] {
+                           if (self) platform::state::detach(FuneralPreviewDialog::show(self, *container, e, onEdit));
+                         }});
+      }
+      break;
+  }
+  return cards;
 }
 
 QCoro::Task<> SacramentLinkDialog::markDeceased() {

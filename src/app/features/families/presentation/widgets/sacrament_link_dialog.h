@@ -18,6 +18,10 @@ class QVBoxLayout;
 namespace sarvel::platform::state {
 class ProviderContainer;
 }
+namespace sarvel::platform::sql {
+class QueryResult;
+class Table;
+}
 
 namespace sarvel {
 
@@ -52,6 +56,8 @@ class SacramentLinkDialog : public QWidget {
 
  private:
   struct Card;
+  // A tab's entries from its register's rows (the marriages: those of either spouse).
+  std::vector<Card> linkCards(int tab, const platform::sql::Table &table, const platform::sql::QueryResult &rows);
   void fill(int tab, const std::vector<Card> &cards);
   void showEmpty(int tab);
 

@@ -69,7 +69,7 @@ LiquidHoverExpandButton *createButton(const QString &label, const char *name, st
 
 FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container, QWidget *parent, PushDetail pushDetail)
     : QWidget(parent), container_(container), pushDetail_(std::move(pushDetail)) {
-  setObjectName(QStringLiteral("FundraisingCampaignsPage"));
+  setObjectName(QLatin1StringView("FundraisingCampaignsPage"));
   const ColorScheme &scheme = currentTheme().scheme;
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -93,10 +93,10 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   auto *stats = new QHBoxLayout;
   stats->setSpacing(16);
   activeCount_ = new QLabel(QStringLiteral("0"));
-  activeCount_->setObjectName(QStringLiteral("activeCampaignsCount"));
+  activeCount_->setObjectName(QLatin1StringView("activeCampaignsCount"));
   activeCount_->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; color: %1;").arg(scheme.primary.name()));
   collectedSum_ = new QLabel(QStringLiteral("0 PLN"));
-  collectedSum_->setObjectName(QStringLiteral("campaignsCollectedSum"));
+  collectedSum_->setObjectName(QLatin1StringView("campaignsCollectedSum"));
   collectedSum_->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; color: #10B981;"));
   stats->addWidget(statPanel(tr4("Aktywne zbiórki", "Active fundraisers", "Collectes actives", "Raccolte attive"), activeCount_), 1);
   stats->addWidget(statPanel(tr4("Łącznie zebrano (PLN)", "Collected in total (PLN)", "Total collecté (PLN)", "Raccolto in totale (PLN)"), collectedSum_), 1);
@@ -108,9 +108,9 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   column->addWidget(heading);
 
   content_ = new QStackedWidget;
-  content_->setObjectName(QStringLiteral("campaignsContent"));
+  content_->setObjectName(QLatin1StringView("campaignsContent"));
   auto *loading = new QProgressBar;
-  loading->setObjectName(QStringLiteral("campaignsLoading"));
+  loading->setObjectName(QLatin1StringView("campaignsLoading"));
   loading->setRange(0, 0);
   loading->setTextVisible(false);
   loading->setMaximumWidth(200);
@@ -120,7 +120,7 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   content_->addWidget(loadingBox);
 
   auto *empty = new QWidget;
-  empty->setObjectName(QStringLiteral("campaignsEmpty"));
+  empty->setObjectName(QLatin1StringView("campaignsEmpty"));
   auto *emptyColumn = new QVBoxLayout(empty);
   emptyColumn->setSpacing(10);
   auto *emptyIcon = new QLabel;
@@ -142,7 +142,7 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   content_->addWidget(empty);
 
   grid_ = new QWidget;
-  grid_->setObjectName(QStringLiteral("campaignsGrid"));
+  grid_->setObjectName(QLatin1StringView("campaignsGrid"));
   gridLayout_ = new QGridLayout(grid_);
   gridLayout_->setContentsMargins(0, 0, 0, 0);
   gridLayout_->setSpacing(kCampaignGap);
@@ -196,7 +196,7 @@ void FundraisingCampaignsPage::refresh() {
                                 .arg(primary.blue()));
       titleRow->addWidget(church, 0, Qt::AlignTop);
       auto *cardTitle = new QLabel;
-      cardTitle->setObjectName(QStringLiteral("campaignCardTitle"));
+      cardTitle->setObjectName(QLatin1StringView("campaignCardTitle"));
       cardTitle->setTextFormat(Qt::PlainText);
       cardTitle->setWordWrap(true);
       cardTitle->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
@@ -205,7 +205,7 @@ void FundraisingCampaignsPage::refresh() {
       titleRow->addWidget(cardTitle, 1);
       cardColumn->addLayout(titleRow);
       auto *description = new QLabel(c.description.value_or(QString()));
-      description->setObjectName(QStringLiteral("campaignCardDescription"));
+      description->setObjectName(QLatin1StringView("campaignCardDescription"));
       description->setTextFormat(Qt::PlainText);
       description->setWordWrap(true);
       description->setStyleSheet(QStringLiteral("font-size: 9pt;"));
@@ -216,15 +216,15 @@ void FundraisingCampaignsPage::refresh() {
       auto *amount = new QLabel(tr4("<b>%1</b> PLN z <b>%2</b> PLN", "<b>%1</b> PLN of <b>%2</b> PLN", "<b>%1</b> PLN sur <b>%2</b> PLN",
                                         "<b>%1</b> PLN su <b>%2</b> PLN")
                                     .arg(campaignWhole(c.currentAmount), campaignWhole(c.goalAmount)));
-      amount->setObjectName(QStringLiteral("campaignCardAmounts"));
+      amount->setObjectName(QLatin1StringView("campaignCardAmounts"));
       amounts->addWidget(amount, 1);
       auto *percent = new QLabel(campaignProgressPercentText(c) + QStringLiteral("%"));
-      percent->setObjectName(QStringLiteral("campaignCardPercent"));
+      percent->setObjectName(QLatin1StringView("campaignCardPercent"));
       percent->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(primary.name()));
       amounts->addWidget(percent);
       cardColumn->addLayout(amounts);
       auto *bar = new QProgressBar;
-      bar->setObjectName(QStringLiteral("campaignCardProgress"));
+      bar->setObjectName(QLatin1StringView("campaignCardProgress"));
       bar->setRange(0, 1000);
       bar->setValue(int(std::lround(campaignProgress(c) * 1000)));
       bar->setTextVisible(false);
@@ -237,14 +237,14 @@ void FundraisingCampaignsPage::refresh() {
                              .arg(primary.name()));
       cardColumn->addWidget(bar);
       auto *details = new QPushButton(UiIcon(WidgetIcon::eye).icon(16, primary), tr4("Szczegóły i kod WWW", "Details and web code", "Détails et code web", "Dettagli e codice web"));
-      details->setObjectName(QStringLiteral("campaignDetailsButton"));
+      details->setObjectName(QLatin1StringView("campaignDetailsButton"));
       details->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 10px; padding: 6px; }")
                                  .arg(primary.name()));
       const FundraisingCampaign shownCampaign = c;
       connect(details, &QPushButton::clicked, this, [this, shownCampaign] { openDetails(shownCampaign); });
       cardColumn->addWidget(details);
       auto *card = new GlassContainer(content, 18, 0, 0.7, QMargins(16, 14, 16, 14), QMargins());
-      card->setObjectName(QStringLiteral("campaignCard"));
+      card->setObjectName(QLatin1StringView("campaignCard"));
       card->setFixedHeight(kCampaignCardHeight);
       cards_.push_back(card);
     }
@@ -294,14 +294,19 @@ ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
   auto created = [self, container](const FundraisingCampaign &campaign) {
     platform::state::detach([](QPointer<FundraisingCampaignsPage> self, ProviderContainer *container,
                                FundraisingCampaign campaign) -> QCoro::Task<> {
-      auto storing = platform::state::attempt([container, campaign]() -> QCoro::Task<FundraisingCampaign> {
+      // A failure, also of reading the repository, is caught here rather than through attempt().
+      std::optional<FundraisingCampaign> stored;
+      std::exception_ptr error;
+      try {
         auto repository = container->read(fundraisingRepositoryProvider);
-        co_return co_await repository->createCampaign(campaign);
-      });
-      const auto stored = co_await storing;
-      if (!stored.ok()) {
+        auto creating = repository->createCampaign(campaign);
+        stored = co_await creating;
+      } catch (...) {
+        error = std::current_exception();
+      }
+      if (error) {
         if (self)
-          campaignsNotice(self, tr4("Błąd zapisu zbiórki w bazie: ", "Saving the fundraiser failed: ", "Échec de l'enregistrement de la collecte : ", "Salvataggio della raccolta non riuscito: ") + describeError(stored.error()),
+          campaignsNotice(self, tr4("Błąd zapisu zbiórki w bazie: ", "Saving the fundraiser failed: ", "Échec de l'enregistrement de la collecte : ", "Salvataggio della raccolta non riuscito: ") + describeError(error),
                           SarvelToastType::error);
         co_return;
       }

@@ -89,7 +89,7 @@ QString donorWallName(const DonorWallEntry &entry) {
 
 FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidget *parent)
     : QWidget(parent), campaign_(std::move(campaign)) {
-  setObjectName(QStringLiteral("FundraisingDetailPage"));
+  setObjectName(QLatin1StringView("FundraisingDetailPage"));
   setAutoFillBackground(true);
   const ColorScheme &scheme = currentTheme().scheme;
   const CampaignCodes codes = campaignCodes(campaign_);
@@ -99,20 +99,20 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   auto *bar = new QHBoxLayout;
   bar->setContentsMargins(12, 8, 12, 8);
   auto *back = new QToolButton(this);
-  back->setObjectName(QStringLiteral("fundraisingDetailBack"));
+  back->setObjectName(QLatin1StringView("fundraisingDetailBack"));
   back->setText(QStringLiteral("←"));
   back->setToolButtonStyle(Qt::ToolButtonTextOnly);
   back->setAutoRaise(true);
   connect(back, &QToolButton::clicked, this, [this] { emit backRequested(); });
   bar->addWidget(back);
   auto *title = new QLabel(campaign_.title, this);
-  title->setObjectName(QStringLiteral("fundraisingDetailTitle"));
+  title->setObjectName(QLatin1StringView("fundraisingDetailTitle"));
   title->setTextFormat(Qt::PlainText);
   title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
   bar->addWidget(title, 1);
   auto *share = new QToolButton(this);
-  share->setObjectName(QStringLiteral("fundraisingShare"));
+  share->setObjectName(QLatin1StringView("fundraisingShare"));
   share->setIcon(UiIcon(WidgetIcon::send).icon(20, scheme.primary));
   share->setToolTip(tr4("Udostępnij kod na stronę", "Share the code for the website", "Partager le code pour le site", "Condividi il codice per il sito"));
   share->setAutoRaise(true);
@@ -137,19 +137,19 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   collectedLabel->setStyleSheet(QStringLiteral("color: %1;").arg(scheme.onSurfaceVariant.name()));
   collected->addWidget(collectedLabel);
   auto *amount = new QLabel(QString::number(campaign_.currentAmount, 'f', 2) + QStringLiteral(" PLN"));
-  amount->setObjectName(QStringLiteral("fundraisingCollected"));
+  amount->setObjectName(QLatin1StringView("fundraisingCollected"));
   amount->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold; color: %1;").arg(scheme.primary.name()));
   collected->addWidget(amount);
   summaryRow->addLayout(collected, 1);
   auto *badge = new QLabel(campaignProgressPercentText(campaign_) + tr4("% celu", "% of the goal", " % de l'objectif", "% dell'obiettivo"));
-  badge->setObjectName(QStringLiteral("fundraisingPercentBadge"));
+  badge->setObjectName(QLatin1StringView("fundraisingPercentBadge"));
   badge->setStyleSheet(QStringLiteral("background: rgba(16,185,129,0.15); color: %1; border-radius: 12px; "
                                       "padding: 6px 12px; font-weight: bold;")
                            .arg(kDetailGreen.darker(130).name()));
   summaryRow->addWidget(badge, 0, Qt::AlignTop);
   summaryColumn->addLayout(summaryRow);
   auto *progress = new QProgressBar;
-  progress->setObjectName(QStringLiteral("fundraisingProgress"));
+  progress->setObjectName(QLatin1StringView("fundraisingProgress"));
   progress->setRange(0, 1000);
   progress->setValue(int(std::lround(campaignProgress(campaign_) * 1000)));
   progress->setTextVisible(false);
@@ -163,10 +163,10 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   summaryColumn->addWidget(progress);
   auto *goalRow = new QHBoxLayout;
   auto *goal = new QLabel(tr4("Cel: ", "Goal: ", "Objectif : ", "Obiettivo: ") + detailWhole(campaign_.goalAmount) + QStringLiteral(" PLN"));
-  goal->setObjectName(QStringLiteral("fundraisingGoal"));
+  goal->setObjectName(QLatin1StringView("fundraisingGoal"));
   goalRow->addWidget(goal, 1);
   auto *style = new QLabel(tr4("Styl: ", "Style: ", "Style : ", "Stile: ") + campaign_.visualStyle);
-  style->setObjectName(QStringLiteral("fundraisingStyle"));
+  style->setObjectName(QLatin1StringView("fundraisingStyle"));
   style->setTextFormat(Qt::PlainText);
   style->setStyleSheet(QStringLiteral("font-size: 9pt; font-style: italic;"));
   goalRow->addWidget(style);
@@ -213,7 +213,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
     auto *panel = new QWidget;
     auto *panelColumn = new QVBoxLayout(panel);
     auto *text = new QLabel(announcement);
-    text->setObjectName(QStringLiteral("fundraisingAnnouncement"));
+    text->setObjectName(QLatin1StringView("fundraisingAnnouncement"));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -231,14 +231,14 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   if (campaign_.donorWallEntries.isEmpty()) {
     auto *empty = new QLabel(
         tr4("Brak wpłat online. Pierwsza wpłata pojawi się tutaj natychmiast po jej dokonaniu!", "No online donations yet. The first one shows here as soon as it is made.", "Aucun don en ligne pour l'instant. Le premier apparaîtra ici dès qu'il sera fait.", "Nessuna offerta online finora. La prima apparirà qui appena effettuata."));
-    empty->setObjectName(QStringLiteral("fundraisingWallEmpty"));
+    empty->setObjectName(QLatin1StringView("fundraisingWallEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     column->addWidget(glassPanel(empty));
   }
   for (const auto &entry : campaign_.donorWallEntries) {
     auto *card = new QFrame;
-    card->setObjectName(QStringLiteral("donorWallEntry"));
+    card->setObjectName(QLatin1StringView("donorWallEntry"));
     card->setFrameShape(QFrame::StyledPanel);
     auto *row = new QHBoxLayout(card);
     auto *heart = new QLabel;
@@ -249,21 +249,21 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
     row->addWidget(heart);
     auto *texts = new QVBoxLayout;
     auto *name = new QLabel(donorWallName(entry));
-    name->setObjectName(QStringLiteral("donorName"));
+    name->setObjectName(QLatin1StringView("donorName"));
     name->setTextFormat(Qt::PlainText);
     name->setStyleSheet(QStringLiteral("font-weight: bold;"));
     texts->addWidget(name);
     const QString message = entry.messageOrIntention.value_or(QString());
     if (!message.isEmpty()) {
       auto *intention = new QLabel(tr4("Intencja: \"", "Intention: \"", "Intention : \"", "Intenzione: \"") + message + QStringLiteral("\""));
-      intention->setObjectName(QStringLiteral("donorIntention"));
+      intention->setObjectName(QLatin1StringView("donorIntention"));
       intention->setTextFormat(Qt::PlainText);
       intention->setWordWrap(true);
       texts->addWidget(intention);
     }
     row->addLayout(texts, 1);
     auto *gift = new QLabel(QStringLiteral("+") + detailWhole(entry.amount) + QStringLiteral(" PLN"));
-    gift->setObjectName(QStringLiteral("donorAmount"));
+    gift->setObjectName(QLatin1StringView("donorAmount"));
     gift->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;").arg(kDetailGreen.name()));
     row->addWidget(gift);
     column->addWidget(card);
@@ -288,7 +288,7 @@ ModalRoute *FundraisingDetailPage::showEmbedDialog() {
         auto *shortRow = new QHBoxLayout(shortBox);
         shortRow->addWidget(detailCode(codes.shortCode.value_or(QString()), "embedShortCode", false, true), 1);
         auto *copyShort = new QToolButton;
-        copyShort->setObjectName(QStringLiteral("embedCopyShortCode"));
+        copyShort->setObjectName(QLatin1StringView("embedCopyShortCode"));
         copyShort->setIcon(UiIcon(WidgetIcon::copy).icon(18, currentTheme().scheme.primary));
         copyShort->setToolTip(tr4("Kopiuj kod krótki", "Copy the shortcode", "Copier le code court", "Copia lo shortcode"));
         copyShort->setEnabled(codes.shortCode.has_value());
@@ -316,7 +316,7 @@ ModalRoute *FundraisingDetailPage::showEmbedDialog() {
         auto *close = new LiquidHoverExpandButton(
             AppIcon::close, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); },
             LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, true, true, std::nullopt});
-        close->setObjectName(QStringLiteral("embedClose"));
+        close->setObjectName(QLatin1StringView("embedClose"));
         AppDialog::Params params;
         params.title = tr4("Kod udostępnienia zbiórki", "Fundraiser sharing code", "Code de partage de la collecte", "Codice di condivisione della raccolta");
         params.subtitle = tr4("Integracja z witryną internetową parafii", "Integration with the parish website", "Intégration au site de la paroisse", "Integrazione con il sito della parrocchia");

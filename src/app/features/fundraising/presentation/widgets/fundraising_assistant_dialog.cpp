@@ -48,7 +48,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
                                                        const QString &title, OnApply onApply, ModalRoute *route,
                                                        QWidget *parent)
     : QFrame(parent), onApply_(std::move(onApply)), route_(route) {
-  setObjectName(QStringLiteral("fundraisingAssistantDialog"));
+  setObjectName(QLatin1StringView("fundraisingAssistantDialog"));
   const AssistantLanguage lang = currentAssistantLanguage();
   const auto text = [lang](AssistantText t) { return assistantText(t, lang); };
   const ColorScheme &scheme = currentTheme().scheme;
@@ -61,7 +61,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   layout->setSpacing(0);
 
   auto *header = new QFrame(this);
-  header->setObjectName(QStringLiteral("assistantHeader"));
+  header->setObjectName(QLatin1StringView("assistantHeader"));
   header->setStyleSheet(QStringLiteral("QFrame#assistantHeader { background: %1; border-top-left-radius: 18px; "
                                        "border-top-right-radius: 18px; }")
                             .arg(assistantRgba(scheme.primary, 0.12)));
@@ -76,7 +76,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   headerRow->addWidget(editIcon);
   auto *titles = new QVBoxLayout;
   auto *heading = new QLabel(text(AssistantText::title), header);
-  heading->setObjectName(QStringLiteral("assistantTitle"));
+  heading->setObjectName(QLatin1StringView("assistantTitle"));
   heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15pt;"));
   auto *subtitle = new QLabel(text(AssistantText::subtitle), header);
   subtitle->setWordWrap(true);
@@ -84,7 +84,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   titles->addWidget(subtitle);
   headerRow->addLayout(titles, 1);
   auto *closeButton = new QToolButton(header);
-  closeButton->setObjectName(QStringLiteral("assistantClose"));
+  closeButton->setObjectName(QLatin1StringView("assistantClose"));
   closeButton->setIcon(UiIcon(AppIcon::close).icon(18, scheme.onSurface));
   closeButton->setAutoRaise(true);
   connect(closeButton, &QToolButton::clicked, this, [this] { close(); });
@@ -121,7 +121,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   column->addLayout(pair);
   column->addWidget(assistantCaption(text(AssistantText::toneLabel), body));
   tone_ = new QComboBox(body);
-  tone_->setObjectName(QStringLiteral("assistantTone"));
+  tone_->setObjectName(QLatin1StringView("assistantTone"));
   for (const QString &key : assistantToneKeys())
     tone_->addItem(UiIcon(AppIcon::supportAgent).icon(16, scheme.primary), assistantToneLabel(key, lang), key);
   column->addWidget(tone_);
@@ -131,11 +131,11 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
         if (!busy_) compose();
       },
       LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, true, true, std::nullopt}, body);
-  compose_->setObjectName(QStringLiteral("assistantCompose"));
+  compose_->setObjectName(QLatin1StringView("assistantCompose"));
   column->addWidget(compose_, 0, Qt::AlignLeft);
 
   proposalArea_ = new QWidget(body);
-  proposalArea_->setObjectName(QStringLiteral("assistantProposal"));
+  proposalArea_->setObjectName(QLatin1StringView("assistantProposal"));
   auto *proposalColumn = new QVBoxLayout(proposalArea_);
   proposalColumn->setContentsMargins(0, 0, 0, 0);
   auto *divider = new QFrame(proposalArea_);
@@ -155,7 +155,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   announcementHeading->setStyleSheet(QStringLiteral("font-weight: bold;"));
   announcementRow->addWidget(announcementHeading, 1);
   auto *copy = new QToolButton(announcementPanel);
-  copy->setObjectName(QStringLiteral("assistantCopy"));
+  copy->setObjectName(QLatin1StringView("assistantCopy"));
   copy->setIcon(UiIcon(WidgetIcon::copy).icon(18, scheme.primary));
   copy->setToolTip(text(AssistantText::copyTooltip));
   copy->setAutoRaise(true);
@@ -167,7 +167,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   announcementRow->addWidget(copy);
   announcementColumn->addLayout(announcementRow);
   announcement_ = new QLabel(announcementPanel);
-  announcement_->setObjectName(QStringLiteral("assistantAnnouncement"));
+  announcement_->setObjectName(QLatin1StringView("assistantAnnouncement"));
   announcement_->setWordWrap(true);
   announcement_->setTextFormat(Qt::PlainText);
   announcement_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -180,7 +180,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   descriptionHeading->setStyleSheet(QStringLiteral("font-weight: bold;"));
   descriptionColumn->addWidget(descriptionHeading);
   description_ = new QLabel(descriptionPanel);
-  description_->setObjectName(QStringLiteral("assistantDescription"));
+  description_->setObjectName(QLatin1StringView("assistantDescription"));
   description_->setWordWrap(true);
   description_->setTextFormat(Qt::PlainText);
   description_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -193,7 +193,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   layout->addWidget(scroll, 1);
 
   footer_ = new QFrame(this);
-  footer_->setObjectName(QStringLiteral("assistantFooter"));
+  footer_->setObjectName(QLatin1StringView("assistantFooter"));
   footer_->setStyleSheet(QStringLiteral("QFrame#assistantFooter { background: %1; border-bottom-left-radius: 18px; "
                                         "border-bottom-right-radius: 18px; }")
                              .arg(assistantRgba(scheme.surfaceContainerHighest, 0.5)));
@@ -201,7 +201,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
   footerRow->setContentsMargins(20, 10, 20, 10);
   footerRow->addStretch();
   auto *cancel = new QPushButton(text(AssistantText::cancel), footer_);
-  cancel->setObjectName(QStringLiteral("assistantCancel"));
+  cancel->setObjectName(QLatin1StringView("assistantCancel"));
   cancel->setFlat(true);
   connect(cancel, &QPushButton::clicked, this, [this] { close(); });
   footerRow->addWidget(cancel);
@@ -214,7 +214,7 @@ FundraisingAssistantDialog::FundraisingAssistantDialog(std::optional<double> goa
         close();
       },
       LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, true, true, std::nullopt}, footer_);
-  apply->setObjectName(QStringLiteral("assistantApply"));
+  apply->setObjectName(QLatin1StringView("assistantApply"));
   footerRow->addWidget(apply);
   layout->addWidget(footer_);
   showProposal();

@@ -157,7 +157,7 @@ std::optional<QString> fundraisingGoalError(const QString &goal) {
 FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onCreated, ModalRoute *route,
                                                  QWidget *parent)
     : QFrame(parent), parishId_(std::move(parishId)), onCreated_(std::move(onCreated)), route_(route) {
-  setObjectName(QStringLiteral("fundraisingWizardDialog"));
+  setObjectName(QLatin1StringView("fundraisingWizardDialog"));
   const ColorScheme &scheme = currentTheme().scheme;
   setMaximumWidth(820);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -190,7 +190,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);
   auto *close = new QToolButton(form);
-  close->setObjectName(QStringLiteral("wizardClose"));
+  close->setObjectName(QLatin1StringView("wizardClose"));
   close->setIcon(UiIcon(AppIcon::close).icon(18, scheme.onSurface));
   close->setAutoRaise(true);
   connect(close, &QToolButton::clicked, this, [this] {
@@ -207,7 +207,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   auto *assistant = new LiquidHoverExpandButton(
       WidgetIcon::sparkle, tr4("Asystent apelu", "Appeal assistant", "Assistant d'appel", "Assistente per l'appello"), [this] { openAssistant(); },
       LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, false, true, std::nullopt}, form);
-  assistant->setObjectName(QStringLiteral("wizardAssistant"));
+  assistant->setObjectName(QLatin1StringView("wizardAssistant"));
   presetsRow->addWidget(assistant);
   column->addLayout(presetsRow);
 
@@ -227,11 +227,11 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   column->addWidget(chips);
 
   title_ = new QLineEdit(form);
-  title_->setObjectName(QStringLiteral("wizardTitle"));
+  title_->setObjectName(QLatin1StringView("wizardTitle"));
   title_->setPlaceholderText(tr4("Np. Renowacja zabytkowego ołtarza głównego", "E.g. restoration of the historic high altar", "P. ex. restauration du maître-autel historique", "Ad es. restauro dello storico altare maggiore"));
   titleError_ = wizardFieldError("wizardTitleError", form);
   goal_ = new QLineEdit(form);
-  goal_->setObjectName(QStringLiteral("wizardGoal"));
+  goal_->setObjectName(QLatin1StringView("wizardGoal"));
   goal_->setPlaceholderText(tr4("Np. 35000", "E.g. 35000", "P. ex. 35000", "Ad es. 35000"));
   goal_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   auto *goalBox = new QWidget(form);
@@ -258,14 +258,14 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
 
   auto *optionsRow = new QHBoxLayout;
   style_ = new QComboBox(form);
-  style_->setObjectName(QStringLiteral("wizardStyle"));
+  style_->setObjectName(QLatin1StringView("wizardStyle"));
   style_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   style_->setMinimumContentsLength(14);
   for (const auto &[value, label] : fundraisingBarStyles()) style_->addItem(pickDescribed(label), value);
   optionsRow->addLayout(wizardLabelled(tr4("Styl paska postępu na stronie WWW", "Progress bar style on the website", "Style de la barre de progression sur le site", "Stile della barra di avanzamento sul sito"), style_), 1);
   auto *switchColumn = new QVBoxLayout;
   blik_ = new QCheckBox(tr4("Aktywuj polski BLIK i karty Stripe", "Turn on Polish BLIK and Stripe cards", "Activer BLIK polonais et les cartes Stripe", "Attiva BLIK polacco e le carte Stripe"), form);
-  blik_->setObjectName(QStringLiteral("wizardBlik"));
+  blik_->setObjectName(QLatin1StringView("wizardBlik"));
   blik_->setChecked(true);
   switchColumn->addWidget(blik_);
   auto *switchSubtitle = new QLabel(tr4("Bezpośrednia wpłata na konto parafii", "Direct payment to the parish account", "Versement direct sur le compte de la paroisse", "Versamento diretto sul conto della parrocchia"), form);
@@ -277,7 +277,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   auto *actions = new QHBoxLayout;
   actions->addStretch();
   auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), form);
-  cancel->setObjectName(QStringLiteral("wizardCancel"));
+  cancel->setObjectName(QLatin1StringView("wizardCancel"));
   cancel->setFlat(true);
   connect(cancel, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
@@ -286,7 +286,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   auto *save = new LiquidHoverExpandButton(
       WidgetIcon::send, tr4("Zapisz zbiórkę", "Save fundraiser", "Enregistrer la collecte", "Salva raccolta"), [this] { submit(); },
       LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, true, true, std::nullopt}, form);
-  save->setObjectName(QStringLiteral("wizardSave"));
+  save->setObjectName(QLatin1StringView("wizardSave"));
   actions->addWidget(save);
   column->addLayout(actions);
 

@@ -76,7 +76,7 @@ ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer 
       http_(std::make_shared<platform::backend::HttpClient>()),
       wide_(wideLayout),
       checkTimeoutMs_(checkTimeoutMs) {
-  setObjectName(QStringLiteral("parishWebsiteSyncCard"));
+  setObjectName(QLatin1StringView("parishWebsiteSyncCard"));
   auto *layout = new QVBoxLayout(this);
 
   auto *top = new QHBoxLayout;
@@ -89,12 +89,12 @@ ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer 
   title->setStyleSheet(QStringLiteral("font-weight: bold;"));
   titleRow->addWidget(title);
   badge_ = new QLabel(this);
-  badge_->setObjectName(QStringLiteral("websiteStatusBadge"));
+  badge_->setObjectName(QLatin1StringView("websiteStatusBadge"));
   titleRow->addWidget(badge_);
   titleRow->addStretch();
   texts->addLayout(titleRow);
   siteLine_ = new QLabel(this);
-  siteLine_->setObjectName(QStringLiteral("websiteSiteLine"));
+  siteLine_->setObjectName(QLatin1StringView("websiteSiteLine"));
   siteLine_->setWordWrap(true);
   siteLine_->setStyleSheet(QStringLiteral("color: palette(mid);"));
   texts->addWidget(siteLine_);
@@ -103,13 +103,13 @@ ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer 
     auto *check = new LiquidHoverExpandButton(
         WidgetIcon::refresh, tr4("Sprawdź stan", "Check status", "Vérifier l'état", "Verifica lo stato"), [this] { if (!checking_) checkStatus(); },
         LiquidHoverExpandButton::Options{tr4("Sprawdź odpowiedź witryny", "Check the website's answer", "Vérifier la réponse du site", "Verifica la risposta del sito"), {}, {}, false, false, {}}, this);
-    check->setObjectName(QStringLiteral("websiteCheckButton"));
+    check->setObjectName(QLatin1StringView("websiteCheckButton"));
     auto *site = new LiquidHoverExpandButton(
         AppIcon::dns, tr4("Strona parafii", "Parish website", "Site de la paroisse", "Sito della parrocchia"), [this] { showIntegrationDialog(); },
         LiquidHoverExpandButton::Options{tr4("Instrukcja oraz kody instalacji na stronie parafii", "Instructions and codes to install on the parish website", "Instructions et codes d'installation pour le site paroissial", "Istruzioni e codici da installare sul sito parrocchiale"), {}, {},
                                          false, false, {}},
         this);
-    site->setObjectName(QStringLiteral("websiteIntegrationButton"));
+    site->setObjectName(QLatin1StringView("websiteIntegrationButton"));
     top->addWidget(check);
     top->addWidget(site);
   }
@@ -126,11 +126,11 @@ ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer 
                                 &onlineSum_, this));
   if (!wide_) {
     auto *refresh = new QToolButton(this);
-    refresh->setObjectName(QStringLiteral("websiteCheckIcon"));
+    refresh->setObjectName(QLatin1StringView("websiteCheckIcon"));
     refresh->setIcon(UiIcon(WidgetIcon::refresh).icon(20, kBlue));
     connect(refresh, &QToolButton::clicked, this, [this] { checkStatus(); });
     auto *code = new QToolButton(this);
-    code->setObjectName(QStringLiteral("websiteIntegrationIcon"));
+    code->setObjectName(QLatin1StringView("websiteIntegrationIcon"));
     code->setIcon(UiIcon(WidgetIcon::document).icon(20, kBlue));
     connect(code, &QToolButton::clicked, this, [this] { showIntegrationDialog(); });
     metrics->addWidget(refresh);
@@ -269,13 +269,13 @@ void ParishWebsiteSyncCard::showIntegrationDialog() {
     auto *site = new QLabel(tr4("Witryna docelowa: ", "Target website: ", "Site cible : ", "Sito di destinazione: ") + target +
                             tr4(" · Zgodność z bankowym standardem szyfrowania SSL", " · Meets the banks' SSL encryption standard",
                                 " · Conforme au standard de chiffrement SSL bancaire", " · Conforme allo standard di cifratura SSL bancario"));
-    site->setObjectName(QStringLiteral("integrationTarget"));
+    site->setObjectName(QLatin1StringView("integrationTarget"));
     site->setTextFormat(Qt::PlainText);
     site->setWordWrap(true);
     column->addWidget(site);
 
     auto *close = new QPushButton(UiIcon(WidgetIcon::check).icon(16, Qt::white), tr4("Zamknij", "Close", "Fermer", "Chiudi"));
-    close->setObjectName(QStringLiteral("integrationClose"));
+    close->setObjectName(QLatin1StringView("integrationClose"));
     QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(); });
     AppDialog::Params params;
     params.title = tr4("Integracja ze stroną parafii", "Integration with the parish website", "Intégration au site de la paroisse", "Integrazione con il sito della parrocchia");

@@ -269,11 +269,17 @@ QCoro::Task<ImportStats> IntentionLocalDatasource::importWithStats(std::vector<I
   // Records without a kind get the parish's default kind, read before the transaction.
   const auto kindless = [](const Intention &i) { return !i.intentionTypeId || i.intentionTypeId->trimmed().isEmpty(); };
   if (std::any_of(intentions.begin(), intentions.end(), kindless)) {
-    auto resolvingKind = attempt(IntentionTypes::defaultTypeId(store->engine().database(), parishId));
-    const auto defaultKind = co_await resolvingKind;
-    if (defaultKind.ok() && !defaultKind.value().isEmpty()) {
+    // A failed read leaves them without (caught here, not through attempt()).
+    auto resolvingKind = IntentionTypes::defaultTypeId(store->engine().database(), parishId);
+    QString defaultKind;
+    try {
+      defaultKind = co_await resolvingKind;
+    } catch (...) {
+      defaultKind.clear();
+    }
+    if (!defaultKind.isEmpty()) {
       for (auto &file : intentions)
-        if (kindless(file)) file.intentionTypeId = defaultKind.value();
+        if (kindless(file)) file.intentionTypeId = defaultKind;
     }
   }
   // Queued after the commit: the outbox writer works on the database, which

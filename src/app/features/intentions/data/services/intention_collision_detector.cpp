@@ -45,8 +45,9 @@ QCoro::Task<IntentionCollisionResult> IntentionCollisionDetector::checkCollision
                                      t.intentionDate().ge(QDateTime(day, QTime(0, 0), Qt::LocalTime)) &&
                                      t.intentionDate().le(QDateTime(day, QTime(23, 59, 59), Qt::LocalTime)) &&
                                      t.isDeleted().eq(false);
-  auto reading = database->select(t, platform::sql::SelectQuery{where, {}, {}, {}});
-  const auto rows = co_await reading;
+  auto reading = database->selectRaw(t, platform::sql::SelectQuery{where, {}, {}, {}});
+  const platform::sql::QueryResult raw = co_await reading;
+  const auto rows = data::local::IntentionsTable::mapAll(raw, t.info());
   std::vector<std::pair<QString, QString>> day_;
   for (const auto &r : rows) day_.emplace_back(r.time.value_or(QString()), r.description);
   co_return evaluate(day_, scheduledTimes, time);

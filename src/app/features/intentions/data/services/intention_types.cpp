@@ -16,8 +16,10 @@ namespace {
 QCoro::Task<std::vector<IntentionType>> intentionTypesRead(std::shared_ptr<data::local::AppDatabase> database,
                                                            QString parishId) {
   const auto &t = database->intentionTypes();
-  auto reading = database->select(t, sql::SelectQuery{t.parishId().eq(parishId), {}, {}, {}});
-  co_return co_await reading;
+  // Raw rows, mapped here: no query coroutine of this table's own.
+  auto reading = database->selectRaw(t, sql::SelectQuery{t.parishId().eq(parishId), {}, {}, {}});
+  const sql::QueryResult raw = co_await reading;
+  co_return data::local::IntentionTypesTable::mapAll(raw, t.info());
 }
 
 // A built-in kind has the same id on every desk of a parish: each desk seeds
@@ -69,8 +71,9 @@ QCoro::Task<QString> IntentionTypes::createCustom(std::shared_ptr<data::local::A
   if (parishId.isEmpty() || trimmed.isEmpty()) co_return QString();
   const auto &t = database->intentionTypes();
   auto finding =
-      database->select(t, sql::SelectQuery{t.parishId().eq(parishId) && t.name().eq(trimmed), {}, qint64(1), {}});
-  const auto found = co_await finding;
+      database->selectRaw(t, sql::SelectQuery{t.parishId().eq(parishId) && t.name().eq(trimmed), {}, qint64(1), {}});
+  const sql::QueryResult foundRows = co_await finding;
+  const auto found = data::local::IntentionTypesTable::mapAll(foundRows, t.info());
   if (!found.empty()) co_return QString(found.front().id);
   IntentionTypesCompanion row = IntentionTypesCompanion::insert(parishId, trimmed);
   const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -159,7 +159,7 @@ class CalendarPageDayCell : public QToolButton {
 
 IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContainer &providers, QWidget *parent)
     : QWidget(parent), ref_(providers, [this] { rebuild(); }) {
-  setObjectName(QStringLiteral("intentionsCalendarPage"));
+  setObjectName(QLatin1StringView("intentionsCalendarPage"));
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(16, 12, 16, 12);
   outer->addWidget(buildHeader());
@@ -173,16 +173,16 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
                                           "Merci de patienter, vos données sont en cours de chargement...",
                                           "Attendi un momento, stiamo caricando i tuoi dati..."),
                                       body_);
-  loading_->setObjectName(QStringLiteral("intentionsLoading"));
+  loading_->setObjectName(QLatin1StringView("intentionsLoading"));
   error_ = new QLabel(body_);
-  error_->setObjectName(QStringLiteral("intentionsError"));
+  error_->setObjectName(QLatin1StringView("intentionsError"));
   error_->setAlignment(Qt::AlignCenter);
   error_->setWordWrap(true);
   loaded_ = new QWidget(body_);
   auto *row = new QBoxLayout(QBoxLayout::LeftToRight, loaded_);
   row->setContentsMargins(0, 0, 0, 0);
   grid_ = new QWidget(loaded_);
-  grid_->setObjectName(QStringLiteral("intentionsMonthGrid"));
+  grid_->setObjectName(QLatin1StringView("intentionsMonthGrid"));
   grid_->setFixedWidth(400);
   gridLayout_ = new QGridLayout(grid_);
   gridLayout_->setSpacing(4);
@@ -195,21 +195,21 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   dv->setContentsMargins(0, 0, 0, 0);
   row->addWidget(dayHolder_, 1);
   mobileTabs_ = new QTabWidget(body_);
-  mobileTabs_->setObjectName(QStringLiteral("intentionsMobileTabs"));
+  mobileTabs_->setObjectName(QLatin1StringView("intentionsMobileTabs"));
   calendarTab_ = new QWidget(mobileTabs_);
   auto *calendarColumn = new QVBoxLayout(calendarTab_);
   calendarColumn->setContentsMargins(0, 0, 0, 0);
   mobileDayBar_ = new QWidget(calendarTab_);
-  mobileDayBar_->setObjectName(QStringLiteral("intentionsMobileDayBar"));
+  mobileDayBar_->setObjectName(QLatin1StringView("intentionsMobileDayBar"));
   {
     auto *bar = new QHBoxLayout(mobileDayBar_);
     bar->setContentsMargins(16, 8, 12, 4);
     mobileDayTitle_ = new ElidedLabel(QString(), 1, mobileDayBar_);
-    mobileDayTitle_->setObjectName(QStringLiteral("intentionsMobileDayTitle"));
+    mobileDayTitle_->setObjectName(QLatin1StringView("intentionsMobileDayTitle"));
     mobileDayTitle_->setStyleSheet(QStringLiteral("font-weight: 700;"));
     bar->addWidget(mobileDayTitle_, 1);
     auto *dayAdd = new QToolButton(mobileDayBar_);
-    dayAdd->setObjectName(QStringLiteral("intentionsMobileDayAdd"));
+    dayAdd->setObjectName(QLatin1StringView("intentionsMobileDayAdd"));
     dayAdd->setText(QStringLiteral("+"));
     dayAdd->setToolTip(tr4("Dodaj intencję", "Add intention", "Ajouter une intention", "Aggiungi intenzione"));
     dayAdd->setCursor(Qt::PointingHandCursor);
@@ -228,7 +228,7 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   body_->addWidget(mobileTabs_);
   outer->addWidget(body_, 1);
   testMessage_ = new QLabel(this);
-  testMessage_->setObjectName(QStringLiteral("intentionsTestMessage"));
+  testMessage_->setObjectName(QLatin1StringView("intentionsTestMessage"));
   testMessage_->setAlignment(Qt::AlignCenter);
   testMessage_->hide();
   outer->addWidget(testMessage_);
@@ -263,7 +263,7 @@ IntentionsCalendarPage::~IntentionsCalendarPage() { ref_.unwatchAll(); }
 
 QWidget *IntentionsCalendarPage::buildHeader() {
   auto *header = new QWidget(this);
-  header->setObjectName(QStringLiteral("intentionsHeaderFrame"));
+  header->setObjectName(QLatin1StringView("intentionsHeaderFrame"));
   auto *v = new QVBoxLayout(header);
   v->setContentsMargins(0, 0, 0, 0);
   desktopHeader_ = buildDesktopHeader(header);
@@ -280,7 +280,7 @@ QWidget *IntentionsCalendarPage::buildHeader() {
         container().notifier(paidFilterProvider).set(f);
       },
       header);
-  presets_->setObjectName(QStringLiteral("intentionsPresets"));
+  presets_->setObjectName(QLatin1StringView("intentionsPresets"));
   v->addWidget(presets_);
   return header;
 }
@@ -307,11 +307,11 @@ QString IntentionsCalendarPage::paidFilterSubtitle() {
 
 QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   auto *header = new QWidget(parent);
-  header->setObjectName(QStringLiteral("intentionsHeader"));
+  header->setObjectName(QLatin1StringView("intentionsHeader"));
   auto *v = new QVBoxLayout(header);
   v->setContentsMargins(0, 0, 0, 0);
   auto *title = new QLabel(calendarPageTitle(), header);
-  title->setObjectName(QStringLiteral("intentionsTitle"));
+  title->setObjectName(QLatin1StringView("intentionsTitle"));
   title->setAlignment(Qt::AlignCenter);
   title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(cssColor(brandInk())));
   title->setMinimumWidth(0);
@@ -319,7 +319,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
                                   "Schedule and booking of mass intentions",
                                   "Planning et réservation des intentions de messe",
                                   "Calendario e prenotazione delle intenzioni delle messe"), header);
-  subtitle->setObjectName(QStringLiteral("intentionsSubtitle"));
+  subtitle->setObjectName(QLatin1StringView("intentionsSubtitle"));
   subtitle->setAlignment(Qt::AlignCenter);
   v->addWidget(title);
   v->addWidget(subtitle);
@@ -329,22 +329,22 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   // Tight enough that the whole row fits a 600 wide window with the actions on two columns' width.
   row->setSpacing(4);
   auto *actionsBox = new QWidget(header);
-  actionsBox->setObjectName(QStringLiteral("intentionsHeaderActions"));
+  actionsBox->setObjectName(QLatin1StringView("intentionsHeaderActions"));
   auto *actions = new WrapLayout(8, 6, actionsBox);
   actions->setRowsAtStart(true);
   search_ = new LiquidSearchField(
       [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); },
       tr4("Szukaj intencji...", "Search intentions...",
           "Rechercher des intentions...", "Cerca intenzioni..."), nullptr, header);
-  search_->setObjectName(QStringLiteral("intentionsSearch"));
-  search_->input()->setObjectName(QStringLiteral("intentionsSearchField"));
+  search_->setObjectName(QLatin1StringView("intentionsSearch"));
+  search_->input()->setObjectName(QLatin1StringView("intentionsSearchField"));
   search_->setMaximumExpandedWidth(200);
   search_->input()->setText(container().read(intentionsSearchQueryProvider));
   actions->addWidget(search_);
 
   // The paid filter: a menu on a pill that names the chosen filter.
   filterMenu_ = new QMenu(header);
-  filterMenu_->setObjectName(QStringLiteral("intentionsPaidFilterMenu"));
+  filterMenu_->setObjectName(QLatin1StringView("intentionsPaidFilterMenu"));
   filterMenu_->setToolTip(tr4("Filtruj intencje", "Filter intentions", "Filtrer les intentions", "Filtra intenzioni"));
   filterMenu_->setToolTipsVisible(true);
   auto *filterGroup = new QActionGroup(filterMenu_);
@@ -367,7 +367,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
           .alwaysExpanded = true,
           .subtitle = paidFilterSubtitle()},
       header);
-  filter_->setObjectName(QStringLiteral("intentionsPaidFilter"));
+  filter_->setObjectName(QLatin1StringView("intentionsPaidFilter"));
   actions->addWidget(filter_);
 
   auto *print = calendarPageButton(tr4("Wydruki",
@@ -377,7 +377,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
                                                       "Impressions des intentions", "Stampe delle intenzioni"),
                                    QStringLiteral("intentionsPrintButton"), header);
   auto *printMenu = new QMenu(print);
-  printMenu->setObjectName(QStringLiteral("intentionsPrintMenu"));
+  printMenu->setObjectName(QLatin1StringView("intentionsPrintMenu"));
   printMenu->setToolTip(tr4("Wydruki intencji mszalnych", "Mass intention printouts",
                             "Impressions des intentions de messe", "Stampe delle intenzioni delle messe"));
   printMenu->addAction(tr4("Grafik intencji (PDF)", "Intention schedule (PDF)",
@@ -409,7 +409,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
                                               "Charger depuis une photo ou un fichier",
                                               "Carica da una foto o da un file"),
                                           header);
-  data->setObjectName(QStringLiteral("intentionsDataMenuButton"));
+  data->setObjectName(QLatin1StringView("intentionsDataMenuButton"));
   actions->addWidget(data);
 
   auto *reminders = calendarPageButton(tr4("Przypomnienia", "Reminders", "Rappels", "Promemoria"),
@@ -446,7 +446,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   actions->addWidget(dictate);
   auto *add = new QPushButton(tr4("+ Nowa intencja", "+ New intention",
                                   "+ Nouvelle intention", "+ Nuova intenzione"), header);
-  add->setObjectName(QStringLiteral("intentionsAddButton"));
+  add->setObjectName(QLatin1StringView("intentionsAddButton"));
   add->setToolTip(tr4("Dodaj nową intencję mszalną", "Add a new mass intention",
                       "Ajouter une nouvelle intention de messe", "Aggiungi una nuova intenzione della messa"));
   add->setStyleSheet(calendarPageFilledStyle("QPushButton", "6px 12px"));
@@ -459,11 +459,11 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   clockRow->setContentsMargins(0, 0, 0, 0);
   clockRow->setSpacing(4);
   auto *clockIcon = new QLabel(clockBox);
-  clockIcon->setObjectName(QStringLiteral("intentionsClockIcon"));
+  clockIcon->setObjectName(QLatin1StringView("intentionsClockIcon"));
   clockIcon->setPixmap(UiIcon(WidgetIcon::timer).pixmap(18, brandInk(), devicePixelRatioF()));
   clockRow->addWidget(clockIcon);
   clockLabel_ = new QLabel(clockBox);
-  clockLabel_->setObjectName(QStringLiteral("intentionsClock"));
+  clockLabel_->setObjectName(QLatin1StringView("intentionsClock"));
   clockLabel_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
   // The figures of the bundled sans face are of equal width: the seconds do not shake the row.
   clockLabel_->setStyleSheet(
@@ -479,7 +479,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
                                                            "Mois précédent", "Mese precedente"),
                                   QStringLiteral("intentionsPreviousMonth"), header);
   monthTitle_ = new QLabel(header);
-  monthTitle_->setObjectName(QStringLiteral("intentionsMonthTitle"));
+  monthTitle_->setObjectName(QLatin1StringView("intentionsMonthTitle"));
   monthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
   auto *next = calendarPageButton(QStringLiteral("›"), tr4("Następny miesiąc", "Next month",
                                                            "Mois suivant", "Mese successivo"),
@@ -502,7 +502,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
 
 QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   auto *header = new QWidget(parent);
-  header->setObjectName(QStringLiteral("intentionsMobileHeader"));
+  header->setObjectName(QLatin1StringView("intentionsMobileHeader"));
   auto *v = new QVBoxLayout(header);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(6);
@@ -511,11 +511,11 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   // Title (one line, cut to fit), compact clock, undo and redo.
   auto *top = new QHBoxLayout();
   auto *title = new CalendarPageElidedLabel(calendarPageTitle(), header);
-  title->setObjectName(QStringLiteral("intentionsMobileTitle"));
+  title->setObjectName(QLatin1StringView("intentionsMobileTitle"));
   title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;").arg(cssColor(brandInk())));
   top->addWidget(title, 1);
   mobileClock_ = new QLabel(header);
-  mobileClock_->setObjectName(QStringLiteral("intentionsMobileClock"));
+  mobileClock_->setObjectName(QLatin1StringView("intentionsMobileClock"));
   mobileClock_->setStyleSheet(QStringLiteral("font-size: 11px;"));
   mobileClock_->setText(platform::system::nowUtc().toLocalTime().toString(QStringLiteral("HH:mm:ss")));
   calendarPageFixClockSize(mobileClock_);
@@ -531,7 +531,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
                                                            "Mois précédent", "Mese precedente"),
                                   QStringLiteral("intentionsMobilePreviousMonth"), header);
   mobileMonthTitle_ = new QLabel(header);
-  mobileMonthTitle_->setObjectName(QStringLiteral("intentionsMobileMonthTitle"));
+  mobileMonthTitle_->setObjectName(QLatin1StringView("intentionsMobileMonthTitle"));
   mobileMonthTitle_->setAlignment(Qt::AlignCenter);
   mobileMonthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
   auto *next = calendarPageButton(QStringLiteral("›"), tr4("Następny miesiąc", "Next month",
@@ -551,7 +551,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   // Search across the width, the menu of everything else, the add button.
   auto *actions = new QHBoxLayout();
   mobileSearch_ = new QLineEdit(header);
-  mobileSearch_->setObjectName(QStringLiteral("intentionsMobileSearchField"));
+  mobileSearch_->setObjectName(QLatin1StringView("intentionsMobileSearchField"));
   mobileSearch_->setPlaceholderText(tr4("Szukaj intencji...", "Search intentions...",
                                         "Rechercher des intentions...", "Cerca intenzioni..."));
   mobileSearch_->setClearButtonEnabled(true);
@@ -560,13 +560,13 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
           [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); });
   actions->addWidget(mobileSearch_, 1);
   auto *more = new QToolButton(header);
-  more->setObjectName(QStringLiteral("intentionsMoreButton"));
+  more->setObjectName(QLatin1StringView("intentionsMoreButton"));
   more->setToolTip(tr4("Więcej opcji (Import/Eksport/Wydruki)", "More options (import/export/printouts)",
                        "Plus d'options (import/export/impressions)", "Altre opzioni (importa/esporta/stampe)"));
   more->setIcon(UiIcon(WidgetIcon::upload).icon(20, brandInk()));
   more->setCursor(Qt::PointingHandCursor);
   auto *menu = new QMenu(more);
-  menu->setObjectName(QStringLiteral("intentionsMoreMenu"));
+  menu->setObjectName(QLatin1StringView("intentionsMoreMenu"));
   const auto item = [this, menu](const QString &text, const char *name, std::function<void()> run) {
     QAction *a = menu->addAction(text);
     a->setObjectName(QString::fromLatin1(name));
@@ -602,7 +602,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   more->setPopupMode(QToolButton::InstantPopup);
   actions->addWidget(more);
   auto *add = new QToolButton(header);
-  add->setObjectName(QStringLiteral("intentionsMobileAddButton"));
+  add->setObjectName(QLatin1StringView("intentionsMobileAddButton"));
   add->setText(QStringLiteral("+"));
   add->setToolTip(tr4("Dodaj intencję", "Add intention", "Ajouter une intention", "Aggiungi intenzione"));
   add->setCursor(Qt::PointingHandCursor);
@@ -943,11 +943,17 @@ QCoro::Task<> IntentionsCalendarPage::loadScheduleTimes(QDateTime day) {
   QPointer<IntentionsCalendarPage> self(this);
   auto database = container().read(appDatabaseProvider);
   const auto parish = container().read(currentParishProvider);
-  auto reading = attempt(massTimesForDate(database, parish ? std::optional<QString>(parish->id) : std::nullopt, day));
-  const auto read = co_await reading;
+  auto reading = massTimesForDate(database, parish ? std::optional<QString>(parish->id) : std::nullopt, day);
+  // A failed read keeps the times shown (caught here, not through attempt()).
+  std::optional<QStringList> read;
+  try {
+    read = co_await reading;
+  } catch (...) {
+    read.reset();
+  }
   if (!self || self->scheduleDay_ != day.toLocalTime().date()) co_return;
   self->scheduleLoading_ = false;
-  if (read.ok()) self->scheduleTimes_ = read.value();
+  if (read) self->scheduleTimes_ = *read;
   self->rebuildDay();
 }
 
@@ -1034,8 +1040,12 @@ QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
     try {
       auto sync = container().read(improvedSyncServiceProvider);
       detach([](std::shared_ptr<ImprovedSyncService> s) -> QCoro::Task<> {
-        auto running = attempt(s->synchronizeAll());
-        co_await running;
+        // Its outcome is not waited for by anyone: a failure is dropped.
+        auto running = s->synchronizeAll();
+        try {
+          co_await running;
+        } catch (...) {
+        }
       }(sync));
     } catch (...) {
       // No synchronisation service here (signed out): the deletion goes on.

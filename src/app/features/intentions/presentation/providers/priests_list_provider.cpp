@@ -14,12 +14,14 @@ const platform::state::FutureProvider<std::vector<Priest>> priestsListProvider(
       const auto parish = ref.watch(currentParishProvider);
       if (!parish || parish->id.isEmpty()) co_return std::vector<Priest>{};
       const auto &t = database->priests();
-      auto reading = database->select(
+      // Raw rows, mapped here: no query coroutine of this table's own.
+      auto reading = database->selectRaw(
           t, platform::sql::SelectQuery{t.parishId().eq(parish->id) && t.isDeleted().eq(false),
                                         t.lastName().asc() + QStringLiteral(", ") + t.firstName().asc(),
                                         {},
                                         {}});
-      const auto rows = co_await reading;
+      const platform::sql::QueryResult raw = co_await reading;
+      const auto rows = data::local::PriestsTable::mapAll(raw, t.info());
       std::vector<Priest> out;
       out.reserve(rows.size());
       for (const auto &row : rows) out.push_back(Priest::fromModel(row));

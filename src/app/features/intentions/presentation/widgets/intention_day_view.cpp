@@ -62,10 +62,10 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
   holder->setContentsMargins(0, 0, 0, 0);
   // Under the face: what a sideways drag reveals.
   swipePanel_ = new QLabel(this);
-  swipePanel_->setObjectName(QStringLiteral("intentionSwipePanel"));
+  swipePanel_->setObjectName(QLatin1StringView("intentionSwipePanel"));
   swipePanel_->hide();
   face_ = new QFrame(this);
-  face_->setObjectName(QStringLiteral("intentionCardFace"));
+  face_->setObjectName(QLatin1StringView("intentionCardFace"));
   // The card is white in both themes: its buttons take the card's ink, not the palette's.
   face_->setStyleSheet(QStringLiteral("QFrame#intentionCardFace { background: %1; border: 1px solid %2; border-radius: 10px; }"
                                       " QFrame#intentionCardFace QToolButton { color: %3; }")
@@ -96,13 +96,13 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
   auto *texts = new QVBoxLayout();
   // Both texts wrap or cut to the card's width, so a long one never widens the card.
   auto *description = new ElidedLabel(intention.description, mobile ? 6 : 8, face_);
-  description->setObjectName(QStringLiteral("intentionDescription"));
+  description->setObjectName(QLatin1StringView("intentionDescription"));
   QFont strong = description->font();
   strong.setWeight(QFont::DemiBold);
   description->setFont(strong);
   description->setTextColour(tokens.navy);
   auto *order = new ElidedLabel(orderLine(intention), 1, face_);
-  order->setObjectName(QStringLiteral("intentionOrderLine"));
+  order->setObjectName(QLatin1StringView("intentionOrderLine"));
   order->setTextColour(withOpacity(tokens.slate, 0.85));
   texts->addWidget(description);
   texts->addWidget(order);
@@ -306,7 +306,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
     return;
   }
   auto *heading = new ElidedLabel(intentionDayHeading(input_.selectedDay), 1, this);
-  heading->setObjectName(QStringLiteral("dayViewHeading"));
+  heading->setObjectName(QLatin1StringView("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
   heading->setTextColour(brandInk());
   outer->addWidget(heading);
@@ -329,7 +329,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
                                  "No masses or intentions on this day.",
                                  "Aucune messe ni intention ce jour-là.",
                                  "Nessuna messa né intenzione in questo giorno."), body);
-    empty->setObjectName(QStringLiteral("dayViewEmpty"));
+    empty->setObjectName(QLatin1StringView("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     list->addStretch();
@@ -356,7 +356,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
                                "☰ Intentions without a matching mass",
                                "☰ Intentions sans messe correspondante",
                                "☰ Intenzioni senza una messa corrispondente"), body);
-      h->setObjectName(QStringLiteral("dayViewUnmatchedHeading"));
+      h->setObjectName(QLatin1StringView("dayViewUnmatchedHeading"));
       h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
       list->addWidget(h);
       for (const auto &i : rest)
@@ -387,12 +387,12 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
                                  "No masses or intentions on this day.",
                                  "Aucune messe ni intention ce jour-là.",
                                  "Nessuna messa né intenzione in questo giorno."), this);
-    empty->setObjectName(QStringLiteral("dayViewEmpty"));
+    empty->setObjectName(QLatin1StringView("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     outer->addWidget(empty);
     auto *add = new QPushButton(tr4("+ Dodaj intencję", "+ Add intention", "+ Ajouter une intention", "+ Aggiungi intenzione"), this);
-    add->setObjectName(QStringLiteral("dayListAddButton"));
+    add->setObjectName(QLatin1StringView("dayListAddButton"));
     QObject::connect(add, &QPushButton::clicked, this, [addAction] {
       if (addAction) addAction();
     });
@@ -402,7 +402,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   }
   auto *head = new QHBoxLayout();
   auto *heading = new ElidedLabel(intentionDayHeading(input_.selectedDay, false), 1, this);
-  heading->setObjectName(QStringLiteral("dayViewHeading"));
+  heading->setObjectName(QLatin1StringView("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
   head->addWidget(heading, 1);
   auto *add = dayViewButton(QStringLiteral("+"), tr4("Dodaj intencję",
@@ -433,7 +433,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   if (!rest.empty()) {
     auto *h = new QLabel(tr4("Intencje bez mszy", "Intentions without a mass",
                              "Intentions sans messe", "Intenzioni senza messa"), body);
-    h->setObjectName(QStringLiteral("dayViewUnmatchedHeading"));
+    h->setObjectName(QLatin1StringView("dayViewUnmatchedHeading"));
     h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
     list->addWidget(h);
     for (const auto &i : rest) list->addWidget(card(i, body));
@@ -455,7 +455,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   v->setSpacing(6);
   auto *head = new QHBoxLayout();
   auto *title = new QLabel(tr4("Msza o ", "Mass at ", "Messe à ", "Messa alle ") + mass.massTime, slot);
-  title->setObjectName(QStringLiteral("massSlotTitle"));
+  title->setObjectName(QLatin1StringView("massSlotTitle"));
   title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(ink)));
   head->addWidget(title, 1);
   auto *add = dayViewButton(QStringLiteral("+"), tr4("Dodaj intencję do tej mszy",
@@ -474,7 +474,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   if (booked.empty()) {
     auto *none = new QLabel(tr4("Brak intencji dla tej mszy.", "No intentions for this mass.",
                                 "Aucune intention pour cette messe.", "Nessuna intenzione per questa messa."), slot);
-    none->setObjectName(QStringLiteral("massSlotEmpty"));
+    none->setObjectName(QLatin1StringView("massSlotEmpty"));
     none->setStyleSheet(QStringLiteral("font-style: italic; color: %1;").arg(cssColor(withOpacity(ink, 0.7))));
     v->addWidget(none);
   }
@@ -499,7 +499,7 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
   const QDateTime day = input_.selectedDay;
   for (const QString &t : times) {
     auto *chip = new QPushButton(t, box);
-    chip->setObjectName(QStringLiteral("timeChip"));
+    chip->setObjectName(QLatin1StringView("timeChip"));
     chip->setProperty("time", t);
     chip->setCursor(Qt::PointingHandCursor);
     chip->setToolTip(tr4("Dodaj intencję na ", "Add an intention at ",

@@ -122,7 +122,7 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
     v->addWidget(intro);
     v->addWidget(new QLabel(QStringLiteral("Wybierz typ sformułowania"), content));
     auto *kind = new QComboBox(content);
-    kind->setObjectName(QStringLiteral("liturgicalKind"));
+    kind->setObjectName(QLatin1StringView("liturgicalKind"));
     for (const auto &k : liturgicalKinds()) kind->addItem(k.label, k.value);
     v->addWidget(kind);
     v->addWidget(new QLabel(QStringLiteral("Treść intencji"), content));
@@ -147,9 +147,9 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
       field->setPlainText(generateLiturgicalForm(field->toPlainText(), kind->currentData().toString()));
     });
     auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
-    cancel->setObjectName(QStringLiteral("liturgicalCancel"));
+    cancel->setObjectName(QLatin1StringView("liturgicalCancel"));
     auto *use = new QPushButton(QStringLiteral("Użyj tej intencji"));
-    use->setObjectName(QStringLiteral("liturgicalUse"));
+    use->setObjectName(QLatin1StringView("liturgicalUse"));
     use->setIcon(UiIcon(WidgetIcon::check).icon(16, QColor(0x1f, 0x2a, 0x44)));
     use->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
@@ -162,7 +162,7 @@ QCoro::Task<> showAiIntentionAssistant(QWidget *context, QString text, std::func
     p.actions = std::vector<QWidget *>{cancel, use};
     p.width = 520;
     auto *dialog = new AppDialog(p);
-    dialog->setObjectName(QStringLiteral("liturgicalAssistantDialog"));
+    dialog->setObjectName(QLatin1StringView("liturgicalAssistantDialog"));
     return dialog;
   };
   QPointer<QWidget> guard(context);
@@ -201,9 +201,9 @@ QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context)
           QStringLiteral("W intencji dziękczynnej z okazji 25-lecia małżeństwa Anny i Piotra, ofiara 150 zł"));
     });
     auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
-    cancel->setObjectName(QStringLiteral("aiParserCancel"));
+    cancel->setObjectName(QLatin1StringView("aiParserCancel"));
     auto *apply = new QPushButton(QStringLiteral("Uzupełnij formularz"));
-    apply->setObjectName(QStringLiteral("aiParserApply"));
+    apply->setObjectName(QLatin1StringView("aiParserApply"));
     apply->setIcon(UiIcon(WidgetIcon::check).icon(16, QColor(0x1f, 0x2a, 0x44)));
     apply->setDefault(true);
     QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
@@ -220,7 +220,7 @@ QCoro::Task<std::optional<QString>> showAiParserSentenceDialog(QWidget *context)
     p.actions = std::vector<QWidget *>{cancel, apply};
     p.width = 520;
     auto *dialog = new AppDialog(p);
-    dialog->setObjectName(QStringLiteral("aiParserDialog"));
+    dialog->setObjectName(QLatin1StringView("aiParserDialog"));
     QPointer<QPlainTextEdit> focusTarget(field);
     QMetaObject::invokeMethod(
         field, [focusTarget] { if (focusTarget) focusTarget->setFocus(); }, Qt::QueuedConnection);

@@ -176,14 +176,14 @@ QString IntentionFormDialog::subtitleFor(const QDateTime &day, const QString &ti
 IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &providers, ModalRoute *route, Input input,
                                          QWidget *parent)
     : QWidget(parent), ref_(providers, [this] { refresh(); }), route_(route), input_(std::move(input)) {
-  setObjectName(QStringLiteral("intentionFormDialog"));
+  setObjectName(QLatin1StringView("intentionFormDialog"));
   const bool edit = isEditMode();
   auto *frame = new QVBoxLayout(this);
   frame->setContentsMargins(0, 0, 0, 0);
   // Everything but the actions scrolls: a low window gets a scroll bar, never
   // squeezed fields or cut texts.
   auto *scroll = new IntentionFormScroll(this);
-  scroll->setObjectName(QStringLiteral("intentionFormScroll"));
+  scroll->setObjectName(QLatin1StringView("intentionFormScroll"));
   auto *content = new QWidget(scroll);
   auto *outer = new QVBoxLayout(content);
   outer->setContentsMargins(0, 0, 6, 0);
@@ -199,7 +199,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     auto *tools = new QHBoxLayout();
     tools->addStretch();
     auto *assistant = new QPushButton(tr4("Autouzupełnianie", "Autofill", "Remplissage auto", "Compilazione automatica"), this);
-    assistant->setObjectName(QStringLiteral("autocompleteButton"));
+    assistant->setObjectName(QLatin1StringView("autocompleteButton"));
     assistant->setStyleSheet(intentionFormButtonSheet());
     assistant->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, currentTheme().scheme.primary));
     connect(assistant, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("assistant")); });
@@ -228,7 +228,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   outer->addWidget(body_);
 
   massInfo_ = new QLabel(body_);
-  massInfo_->setObjectName(QStringLiteral("massInfoCard"));
+  massInfo_->setObjectName(QLatin1StringView("massInfoCard"));
   massInfo_->setWordWrap(true);
   massInfo_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #d8cfbd; border-radius: 10px; padding: 8px; }"));
   v->addWidget(highlight(massInfo_, {QStringLiteral("massDate"), QStringLiteral("massTime")}, body_));
@@ -236,7 +236,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(formCaption(tr4("Godzina Mszy *", "Mass time *", "Heure de la messe *", "Ora della Messa *"), body_));
   times_ = new QComboBox(body_);
   field_styles::applyOutlined(times_);
-  times_->setObjectName(QStringLiteral("massTimeField"));
+  times_->setObjectName(QLatin1StringView("massTimeField"));
   times_->setPlaceholderText(tr4("Wybierz godzinę Mszy", "Choose the mass time", "Choisissez l'heure de la messe", "Scegli l'ora della Messa"));
   connect(times_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
@@ -245,16 +245,16 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(highlight(times_, {QStringLiteral("massTime")}, body_));
   auto *infoRow = new QHBoxLayout();
   timesInfo_ = new QLabel(body_);
-  timesInfo_->setObjectName(QStringLiteral("massTimesInfo"));
+  timesInfo_->setObjectName(QLatin1StringView("massTimesInfo"));
   timesInfo_->setWordWrap(true);
   addSchedule_ = new QPushButton(tr4("Dodaj", "Add", "Ajouter", "Aggiungi"), body_);
-  addSchedule_->setObjectName(QStringLiteral("addScheduleButton"));
+  addSchedule_->setObjectName(QLatin1StringView("addScheduleButton"));
   connect(addSchedule_, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("massForm")); });
   infoRow->addWidget(timesInfo_, 1);
   infoRow->addWidget(addSchedule_);
   v->addLayout(infoRow);
   banner_ = new QFrame(body_);
-  banner_->setObjectName(QStringLiteral("collisionBanner"));
+  banner_->setObjectName(QLatin1StringView("collisionBanner"));
   bannerLayout_ = new QVBoxLayout(banner_);
   // Room for the one-line answer from the start: the check's answer arriving
   // must not move the fields under the pointer.
@@ -269,7 +269,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateDescription(t);
   });
   auto *liturgical = new QPushButton(QStringLiteral("✝"), body_);
-  liturgical->setObjectName(QStringLiteral("liturgicalFormulaButton"));
+  liturgical->setObjectName(QLatin1StringView("liturgicalFormulaButton"));
   liturgical->setToolTip(tr4("Formatowanie liturgiczne", "Liturgical formatting", "Mise en forme liturgique", "Formattazione liturgica"));
   connect(liturgical, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("liturgical")); });
   v->addWidget(formCaption(tr4("Opis intencji *", "Intention *", "Intention *", "Intenzione *"), body_));
@@ -330,11 +330,11 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     }
     fv->addLayout(fr);
     summary_ = new QLabel(frequencies_);
-    summary_->setObjectName(QStringLiteral("seriesSummary"));
+    summary_->setObjectName(QLatin1StringView("seriesSummary"));
     summary_->setStyleSheet(QStringLiteral("QLabel { background: #f3efe6; border-radius: 8px; padding: 6px; }"));
     fv->addWidget(summary_);
     gregorianWizard_ = new QPushButton(tr4("Otwórz Zaawansowany Kreator Serii 30 Dni", "Open the advanced 30-day series wizard", "Ouvrir l'assistant avancé de série de 30 jours", "Apri la procedura avanzata della serie di 30 giorni"), frequencies_);
-    gregorianWizard_->setObjectName(QStringLiteral("gregorianWizardButton"));
+    gregorianWizard_->setObjectName(QLatin1StringView("gregorianWizardButton"));
     connect(gregorianWizard_, &QPushButton::clicked, this,
             [this] { onSharedServiceRequested(QStringLiteral("gregorianWizard")); });
     fv->addWidget(gregorianWizard_);
@@ -355,16 +355,16 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   });
   v->addWidget(highlight(amount_, {QStringLiteral("amount")}, body_));
   auto *payment = new QWidget(body_);
-  payment->setObjectName(QStringLiteral("paymentStatusSection"));
+  payment->setObjectName(QLatin1StringView("paymentStatusSection"));
   auto *switches = new QHBoxLayout(payment);
   switches->setContentsMargins(0, 0, 0, 0);
   paid_ = new QCheckBox(tr4("Opłacona", "Paid", "Payée", "Pagata"), payment);
-  paid_->setObjectName(QStringLiteral("paidSwitch"));
+  paid_->setObjectName(QLatin1StringView("paidSwitch"));
   connect(paid_, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsPaid(on);
   });
   recorded_ = new QCheckBox(tr4("Wpisana w księdze", "Entered in the book", "Inscrite au registre", "Registrata nel libro"), payment);
-  recorded_->setObjectName(QStringLiteral("recordedSwitch"));
+  recorded_->setObjectName(QLatin1StringView("recordedSwitch"));
   connect(recorded_, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsRecorded(on);
   });
@@ -376,7 +376,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(formCaption(tr4("Rodzaj intencji", "Kind of intention", "Type d'intention", "Tipo di intenzione"), body_));
   types_Box_ = new QComboBox(body_);
   field_styles::applyOutlined(types_Box_);
-  types_Box_->setObjectName(QStringLiteral("intentionTypeField"));
+  types_Box_->setObjectName(QLatin1StringView("intentionTypeField"));
   types_Box_->setPlaceholderText(tr4("Wybierz rodzaj intencji", "Choose the kind of intention", "Choisissez le type d'intention", "Scegli il tipo di intenzione"));
   connect(types_Box_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
@@ -392,7 +392,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   });
   v->addWidget(highlight(types_Box_, {QStringLiteral("intentionType")}, body_));
   typesError_Label_ = new QLabel(body_);
-  typesError_Label_->setObjectName(QStringLiteral("intentionTypesError"));
+  typesError_Label_->setObjectName(QLatin1StringView("intentionTypesError"));
   typesError_Label_->hide();
   v->addWidget(typesError_Label_);
   customType_ = new QWidget(body_);
@@ -402,10 +402,10 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   customName_->setMaxLength(120);
   connect(customName_, &QLineEdit::returnPressed, this, [this] { detach(saveCustomType()); });
   customError_ = new QLabel(customType_);
-  customError_->setObjectName(QStringLiteral("customTypeError"));
+  customError_->setObjectName(QLatin1StringView("customTypeError"));
   customError_->setStyleSheet(QStringLiteral("color: #a12a2a;"));
   auto *saveType = new QPushButton(tr4("+ Zapisz rodzaj", "+ Save kind", "+ Enregistrer le type", "+ Salva tipo"), customType_);
-  saveType->setObjectName(QStringLiteral("saveCustomTypeButton"));
+  saveType->setObjectName(QLatin1StringView("saveCustomTypeButton"));
   connect(saveType, &QPushButton::clicked, this, [this] { detach(saveCustomType()); });
   cv->addWidget(formCaption(tr4("Wpisz rodzaj intencji", "Type the kind of intention", "Saisissez le type d'intention", "Scrivi il tipo di intenzione"), customType_));
   cv->addWidget(customName_);
@@ -416,7 +416,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(formCaption(tr4("Kapłan", "Priest", "Prêtre", "Sacerdote"), body_));
   priests_ = new QComboBox(body_);
   field_styles::applyOutlined(priests_);
-  priests_->setObjectName(QStringLiteral("priestField"));
+  priests_->setObjectName(QLatin1StringView("priestField"));
   priests_->setPlaceholderText(tr4("Wybierz kapłana", "Choose the priest", "Choisissez le prêtre", "Scegli il sacerdote"));
   connect(priests_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
@@ -427,7 +427,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(highlight(priests_, {QStringLiteral("priest")}, body_));
 
   error_ = new QLabel(body_);
-  error_->setObjectName(QStringLiteral("formError"));
+  error_->setObjectName(QLatin1StringView("formError"));
   error_->setWordWrap(true);
   error_->setStyleSheet(
       QStringLiteral("QLabel { background: #fbe9e9; color: #8a1f1f; border: 1px solid #e3b4b4; border-radius: 8px; "
@@ -436,16 +436,16 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
 
   auto *actions = new QHBoxLayout();
   auto *scan = new QPushButton(tr4("Wczytaj ze skanu", "Read from a scan", "Lire depuis un scan", "Leggi da una scansione"), this);
-  scan->setObjectName(QStringLiteral("scanButton"));
+  scan->setObjectName(QLatin1StringView("scanButton"));
   scan->setToolTip(tr4("Wczytaj dane z dokumentu lub skanu papierowego", "Read the data from a document or a paper scan", "Lire les données d'un document ou d'un scan papier", "Leggi i dati da un documento o da una scansione cartacea"));
   connect(scan, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("scan")); });
   cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
-  cancel_->setObjectName(QStringLiteral("cancelButton"));
+  cancel_->setObjectName(QLatin1StringView("cancelButton"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
   });
   save_ = new QPushButton(this);
-  save_->setObjectName(QStringLiteral("saveButton"));
+  save_->setObjectName(QLatin1StringView("saveButton"));
   save_->setDefault(true);
   connect(save_, &QPushButton::clicked, this, [this] { detach(onSave()); });
   actions->addWidget(scan);
@@ -749,7 +749,7 @@ void IntentionFormDialog::refreshCollision() {
   banner_->show();
   const auto &r = collision_;
   auto *title = new QLabel(banner_);
-  title->setObjectName(QStringLiteral("collisionTitle"));
+  title->setObjectName(QLatin1StringView("collisionTitle"));
   title->setStyleSheet(QStringLiteral("font-weight: 700;"));
   title->setWordWrap(true);
   if (!r.hasCollision && !r.isOutsideSchedule) {
@@ -759,7 +759,7 @@ void IntentionFormDialog::refreshCollision() {
     return;
   }
   auto *text = new QLabel(banner_);
-  text->setObjectName(QStringLiteral("collisionText"));
+  text->setObjectName(QLatin1StringView("collisionText"));
   text->setWordWrap(true);
   if (r.hasCollision) {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { background: #fbe9e9; color: #8a1f1f; "
@@ -924,7 +924,7 @@ QCoro::Task<std::optional<bool>> IntentionFormDialog::show(QWidget *context, pla
     p.content = content;
     p.width = 640;
     auto *dialog = new AppDialog(p);
-    dialog->setObjectName(QStringLiteral("intentionFormFrame"));
+    dialog->setObjectName(QLatin1StringView("intentionFormFrame"));
     return dialog;
   };
   auto showing = showPremiumDialog<bool>(context, builder);

@@ -115,7 +115,7 @@ QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
   const QColor blue(0x02, 0x84, 0xC7);
   const QColor violet(0x8B, 0x5C, 0xF6);
   auto *card = new QFrame;
-  card->setObjectName(QStringLiteral("offeringCard"));
+  card->setObjectName(QLatin1StringView("offeringCard"));
   card->setCursor(Qt::PointingHandCursor);
   card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   card->setStyleSheet(QStringLiteral("QFrame#offeringCard { border: 1px solid %1; border-radius: 12px; }")
@@ -134,18 +134,18 @@ QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
   texts->setSpacing(2);
   auto *first = new QHBoxLayout;
   auto *donor = new QLabel(o.donorName.value_or(tr4("Ofiara anonimowa", "Anonymous offering", "Offrande anonyme", "Offerta anonima")));
-  donor->setObjectName(QStringLiteral("offeringCardDonor"));
+  donor->setObjectName(QLatin1StringView("offeringCardDonor"));
   donor->setTextFormat(Qt::PlainText);
   donor->setStyleSheet(QStringLiteral("font-weight: bold;"));
   first->addWidget(donor, 1);
   auto *amount = new QLabel(offeringMoney(o.amount));
-  amount->setObjectName(QStringLiteral("offeringCardAmount"));
+  amount->setObjectName(QLatin1StringView("offeringCardAmount"));
   amount->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15pt; color: %1;").arg(scheme.primary.name()));
   first->addWidget(amount);
   texts->addLayout(first);
   const QString description = o.description.value_or(QString());
   auto *second = new QLabel(description.isEmpty() ? category : description);
-  second->setObjectName(QStringLiteral("offeringCardDescription"));
+  second->setObjectName(QLatin1StringView("offeringCardDescription"));
   second->setTextFormat(Qt::PlainText);
   second->setWordWrap(true);
   second->setStyleSheet(QStringLiteral("color: %1; font-size: 13px;").arg(scheme.onSurfaceVariant.name()));
@@ -155,20 +155,20 @@ QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
   date->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(scheme.onSurfaceVariant.name()));
   third->addWidget(date);
   auto *categoryLabel = new QLabel(category);
-  categoryLabel->setObjectName(QStringLiteral("offeringCardCategory"));
+  categoryLabel->setObjectName(QLatin1StringView("offeringCardCategory"));
   categoryLabel->setTextFormat(Qt::PlainText);
   categoryLabel->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px; padding: 1px 6px; font-size: 11px;")
                                    .arg(offeringsTint(scheme.primary, 0.1)));
   third->addWidget(categoryLabel);
   if (online) {
     auto *tag = new QLabel(QStringLiteral("Online (WWW)"));
-    tag->setObjectName(QStringLiteral("offeringCardOnline"));
+    tag->setObjectName(QLatin1StringView("offeringCardOnline"));
     tag->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: bold;").arg(blue.name()));
     third->addWidget(tag);
   }
   if (intention) {
     auto *tag = new QLabel(tr4("Intencja", "Intention", "Intention", "Intenzione"));
-    tag->setObjectName(QStringLiteral("offeringCardIntention"));
+    tag->setObjectName(QLatin1StringView("offeringCardIntention"));
     tag->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: bold;").arg(violet.name()));
     third->addWidget(tag);
   }
@@ -200,7 +200,7 @@ class OfferingCardClick : public QObject {
 
 QWidget *offeringsCard(const QString &title, QVBoxLayout *&rows) {
   auto *card = new QWidget;
-  card->setObjectName(QStringLiteral("offeringsCard"));
+  card->setObjectName(QLatin1StringView("offeringsCard"));
   auto *layout = new QVBoxLayout(card);
   auto *heading = new QLabel(title);
   heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -214,7 +214,7 @@ QWidget *offeringsCard(const QString &title, QVBoxLayout *&rows) {
 }  // namespace
 
 OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QWidget(parent), container_(container) {
-  setObjectName(QStringLiteral("OfferingsPage"));
+  setObjectName(QLatin1StringView("OfferingsPage"));
   auto *layout = new QVBoxLayout(this);
 
   auto *bar = new QHBoxLayout;
@@ -240,7 +240,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
         co_return;
       },
       std::nullopt, nullptr, tr4("Wczytaj ze zdjęcia lub pliku", "Read from a photo or file", "Lire depuis une photo ou un fichier", "Leggi da una foto o un file"));
-  data->setObjectName(QStringLiteral("offeringsDataMenu"));
+  data->setObjectName(QLatin1StringView("offeringsDataMenu"));
   bar->addWidget(data);
   auto *add = button("addOfferingButton", tr4("Dodaj ofiarę", "Add offering", "Ajouter une offrande", "Aggiungi offerta"), [this] { openForm(); });
   add->setToolTip(tr4("Zarejestruj nową ofiarę lub wpływ", "Record a new offering or income", "Enregistrer une nouvelle offrande ou recette", "Registra una nuova offerta o entrata"));
@@ -250,7 +250,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   layout->addLayout(bar);
 
   tabs_ = new QTabWidget;
-  tabs_->setObjectName(QStringLiteral("offeringsTabs"));
+  tabs_->setObjectName(QLatin1StringView("offeringsTabs"));
   layout->addWidget(tabs_, 1);
 
   auto *dashboard = new QWidget;
@@ -284,7 +284,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   auto *book = new QWidget;
   auto *list = new QVBoxLayout(book);
   search_ = new QLineEdit;
-  search_->setObjectName(QStringLiteral("offeringsSearch"));
+  search_->setObjectName(QLatin1StringView("offeringsSearch"));
   search_->setPlaceholderText(tr4("Szukaj ofiarodawcy, opisu, kwoty, numeru operacji...", "Search donor, description, amount, transaction number...", "Rechercher donateur, description, montant, n° d'opération...", "Cerca donatore, descrizione, importo, numero di operazione..."));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, [this] { refreshList(); });
@@ -328,16 +328,16 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
     filters->addWidget(chip);
   }
   category_ = new QComboBox;
-  category_->setObjectName(QStringLiteral("offeringsCategoryFilter"));
+  category_->setObjectName(QLatin1StringView("offeringsCategoryFilter"));
   category_->addItem(tr4("Wszystkie cele", "All purposes", "Toutes les destinations", "Tutte le destinazioni"), QString());
   connect(category_, &QComboBox::currentIndexChanged, this, [this] { refreshList(); });
   filters->addWidget(category_);
   counter_ = new QLabel;
-  counter_->setObjectName(QStringLiteral("offeringsCounter"));
+  counter_->setObjectName(QLatin1StringView("offeringsCounter"));
   filters->addWidget(counter_);
   filters->addStretch();
   auto *filterScroll = new QScrollArea;
-  filterScroll->setObjectName(QStringLiteral("offeringsFilterStrip"));
+  filterScroll->setObjectName(QLatin1StringView("offeringsFilterStrip"));
   filterScroll->setWidget(filterStrip);
   filterScroll->setWidgetResizable(true);
   filterScroll->setFrameShape(QFrame::NoFrame);
@@ -345,7 +345,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   filterScroll->setFixedHeight(filterStrip->sizeHint().height() + filterScroll->horizontalScrollBar()->sizeHint().height());
   list->addWidget(filterScroll);
   table_ = new QTableWidget(0, 7);
-  table_->setObjectName(QStringLiteral("offeringsTable"));
+  table_->setObjectName(QLatin1StringView("offeringsTable"));
   table_->setHorizontalHeaderLabels({tr4("Data", "Date", "Date", "Data"), tr4("Ofiarodawca", "Donor", "Donateur", "Donatore"), tr4("Kanał wpłaty", "Channel", "Canal", "Canale"),
                                      tr4("Przeznaczenie", "Purpose", "Destination", "Destinazione"), tr4("Tytuł i opis", "Title and description", "Titre et description", "Titolo e descrizione"),
                                      tr4("Kwota", "Amount", "Montant", "Importo"), QStringLiteral("Status")});
@@ -358,7 +358,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   });
   list->addWidget(table_, 1);
   cards_ = new QScrollArea;
-  cards_->setObjectName(QStringLiteral("offeringsCards"));
+  cards_->setObjectName(QLatin1StringView("offeringsCards"));
   cards_->setWidgetResizable(true);
   cards_->setFrameShape(QFrame::NoFrame);
   cardsBody_ = new QWidget;
@@ -371,9 +371,9 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   empty_ = new QWidget;
   auto *emptyLayout = new QVBoxLayout(empty_);
   emptyTitle_ = new QLabel;
-  emptyTitle_->setObjectName(QStringLiteral("offeringsEmptyTitle"));
+  emptyTitle_->setObjectName(QLatin1StringView("offeringsEmptyTitle"));
   emptyAction_ = new QPushButton;
-  emptyAction_->setObjectName(QStringLiteral("offeringsEmptyAction"));
+  emptyAction_->setObjectName(QLatin1StringView("offeringsEmptyAction"));
   connect(emptyAction_, &QPushButton::clicked, this, [this] {
     if (emptyAction_->text() == clearFiltersText()) clearFilters();
     else openForm();
@@ -431,7 +431,7 @@ void OfferingsPage::refreshDashboard() {
   for (const auto &[name, total] : categories) {
     auto *row = new QLabel(QStringLiteral("%1 — %2 (%3%)")
                                .arg(name, offeringMoney(total), QString::number(sum > 0 ? total / sum * 100 : 0.0, 'f', 1)));
-    row->setObjectName(QStringLiteral("categoryRow"));
+    row->setObjectName(QLatin1StringView("categoryRow"));
     categoryRows_->addWidget(row);
   }
 }
@@ -603,13 +603,20 @@ void OfferingsPage::exportCsv() {
     names.insert(c.id, c.name);
   platform::state::detach([](QPointer<OfferingsPage> self, std::vector<OfferingEntity> offerings,
                              QHash<QString, QString> names, QString parishName) -> QCoro::Task<> {
-    auto saving = platform::state::attempt(OfferingCsvDatasource::exportToCsv(offerings, names, parishName));
-    const auto saved = co_await saving;
+    // The failure is caught here, not through attempt(): no second coroutine for the path's type.
+    auto saving = OfferingCsvDatasource::exportToCsv(offerings, names, parishName);
+    QString saved;
+    std::exception_ptr error;
+    try {
+      saved = co_await saving;
+    } catch (...) {
+      error = std::current_exception();
+    }
     if (!self) co_return;
-    if (!saved.ok()) {
-      SarvelToast::error(self, tr4("Błąd eksportu ofiar: ", "Error exporting the offerings: ", "Erreur d'exportation des offrandes : ", "Errore nell'esportazione delle offerte: ") + describeError(saved.error()));
-    } else if (!saved.value().isEmpty()) {
-      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano ofiar do: ", "Offerings exported to: ", "Offrandes exportées vers : ", "Offerte esportate in: ") + saved.value(), SarvelToast::kLongMs);
+    if (error) {
+      SarvelToast::error(self, tr4("Błąd eksportu ofiar: ", "Error exporting the offerings: ", "Erreur d'exportation des offrandes : ", "Errore nell'esportazione delle offerte: ") + describeError(error));
+    } else if (!saved.isEmpty()) {
+      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano ofiar do: ", "Offerings exported to: ", "Offrandes exportées vers : ", "Offerte esportate in: ") + saved, SarvelToast::kLongMs);
     }
   }(self, offerings, names, parishName));
 }
@@ -625,25 +632,42 @@ void OfferingsPage::printReport() {
   report.start = range.start;
   report.end = range.end;
   platform::state::detach([](QPointer<OfferingsPage> self, ProviderContainer *container, OfferingReport report) -> QCoro::Task<> {
-    using platform::state::attempt;
     using platform::state::futureValue;
-    auto readingList = attempt(futureValue(*container, offeringsListProvider));
-    const auto offerings = co_await readingList;
-    auto readingCategories = attempt(futureValue(*container, offeringCategoriesProvider));
-    const auto categories = co_await readingCategories;
-    auto readingByCategory = attempt(futureValue(*container, offeringsByCategoryProvider));
-    const auto byCategory = co_await readingByCategory;
-    auto readingByMethod = attempt(futureValue(*container, offeringsByPaymentMethodProvider));
-    const auto byMethod = co_await readingByMethod;
-    auto readingTotal = attempt(futureValue(*container, offeringsTotalProvider));
-    const auto total = co_await readingTotal;
+    // Each read's failure is caught here rather than through attempt(): no
+    // second coroutine per figure's type. The report is drawn only after all five.
+    auto readingList = futureValue(*container, offeringsListProvider);
+    try {
+      report.offerings = co_await readingList;
+    } catch (...) {
+      report.offerings.clear();
+    }
+    auto readingCategories = futureValue(*container, offeringCategoriesProvider);
+    try {
+      const std::vector<OfferingCategoryEntity> categories = co_await readingCategories;
+      for (const auto &c : categories) report.categoryNames.insert(c.id, c.name);
+    } catch (...) {
+      report.categoryNames.clear();
+    }
+    auto readingByCategory = futureValue(*container, offeringsByCategoryProvider);
+    try {
+      report.totalsByCategory = co_await readingByCategory;
+    } catch (...) {
+      report.totalsByCategory.clear();
+    }
+    auto readingByMethod = futureValue(*container, offeringsByPaymentMethodProvider);
+    try {
+      report.totalsByPaymentMethod = co_await readingByMethod;
+    } catch (...) {
+      report.totalsByPaymentMethod.clear();
+    }
+    auto readingTotal = futureValue(*container, offeringsTotalProvider);
+    report.total = 0;
+    try {
+      report.total = co_await readingTotal;
+    } catch (...) {
+      report.total = 0;
+    }
     if (!self) co_return;
-    if (offerings.ok()) report.offerings = offerings.value();
-    if (categories.ok())
-      for (const auto &c : categories.value()) report.categoryNames.insert(c.id, c.name);
-    if (byCategory.ok()) report.totalsByCategory = byCategory.value();
-    if (byMethod.ok()) report.totalsByPaymentMethod = byMethod.value();
-    report.total = total.ok() ? total.value() : 0;
     try {
       OfferingPdfGenerator::previewReport(self, report);
     } catch (...) {
@@ -655,14 +679,20 @@ void OfferingsPage::printReport() {
 void OfferingsPage::downloadTemplate() {
   QPointer<OfferingsPage> self(this);
   platform::state::detach([](QPointer<OfferingsPage> self) -> QCoro::Task<> {
-    auto saving = platform::state::attempt(
-        CrossPlatformFileSaver::saveCsv(OfferingCsvDatasource::generateEmptyTemplate(), QStringLiteral("szablon_importu_ofiar")));
-    const auto saved = co_await saving;
+    auto saving =
+        CrossPlatformFileSaver::saveCsv(OfferingCsvDatasource::generateEmptyTemplate(), QStringLiteral("szablon_importu_ofiar"));
+    std::optional<QString> saved;
+    std::exception_ptr error;
+    try {
+      saved = co_await saving;
+    } catch (...) {
+      error = std::current_exception();
+    }
     if (!self) co_return;
-    if (!saved.ok())
-      SarvelToast::error(self, tr4("Błąd eksportu szablonu ofiar: ", "Error exporting the offerings template: ", "Erreur d'exportation du modèle : ", "Errore nell'esportazione del modello: ") + describeError(saved.error()));
-    else if (saved.value())
-      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano szablonu ofiar do: ", "Offerings template exported to: ", "Modèle des offrandes exporté vers : ", "Modello delle offerte esportato in: ") + *saved.value(),
+    if (error)
+      SarvelToast::error(self, tr4("Błąd eksportu szablonu ofiar: ", "Error exporting the offerings template: ", "Erreur d'exportation du modèle : ", "Errore nell'esportazione del modello: ") + describeError(error));
+    else if (saved)
+      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano szablonu ofiar do: ", "Offerings template exported to: ", "Modèle des offrandes exporté vers : ", "Modello delle offerte esportato in: ") + *saved,
                            SarvelToast::kLongMs);
   }(self));
 }

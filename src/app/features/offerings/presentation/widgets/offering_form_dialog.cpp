@@ -61,7 +61,7 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
                                        std::optional<OfferingEntity> edited,
                                        std::vector<OfferingCategoryEntity> categories, QWidget *parent)
     : QDialog(parent), container_(container), edited_(std::move(edited)) {
-  setObjectName(QStringLiteral("offeringFormDialog"));
+  setObjectName(QLatin1StringView("offeringFormDialog"));
   setWindowTitle(edited_ ? QStringLiteral("Edytuj ofiarę") : QStringLiteral("Nowa ofiara"));
   setMinimumWidth(520);
   date_ = edited_ ? edited_->offeringDate : platform::system::nowUtc().toLocalTime();
@@ -74,7 +74,7 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
     return h;
   };
   category_ = new QComboBox;
-  category_->setObjectName(QStringLiteral("offeringCategory"));
+  category_->setObjectName(QLatin1StringView("offeringCategory"));
   category_->addItem(QStringLiteral("—"), QString());
   for (const auto &c : categories)
     if (c.isActive) category_->addItem(c.name, c.id);
@@ -84,13 +84,13 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   form->addRow(QString(), categoryError_);
 
   amount_ = new QLineEdit(edited_ ? QString::number(edited_->amount, 'f', 2) : QString());
-  amount_->setObjectName(QStringLiteral("offeringAmount"));
+  amount_->setObjectName(QLatin1StringView("offeringAmount"));
   amountError_ = offeringFormError(QStringLiteral("offeringAmountError"));
   form->addRow(QStringLiteral("Kwota (PLN)"), lit(QStringLiteral("amount"), amount_));
   form->addRow(QString(), amountError_);
 
   method_ = new QComboBox;
-  method_->setObjectName(QStringLiteral("offeringMethod"));
+  method_->setObjectName(QLatin1StringView("offeringMethod"));
   for (PaymentMethod m : {PaymentMethod::cash, PaymentMethod::transfer, PaymentMethod::blik, PaymentMethod::stripe,
                           PaymentMethod::other})
     method_->addItem(PaymentMethods::label(m), PaymentMethods::name(m));
@@ -98,7 +98,7 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   form->addRow(QStringLiteral("Metoda płatności"), lit(QStringLiteral("payment_method"), method_));
 
   dateEdit_ = new QDateEdit(date_.date());
-  dateEdit_->setObjectName(QStringLiteral("offeringDate"));
+  dateEdit_->setObjectName(QLatin1StringView("offeringDate"));
   dateEdit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   dateEdit_->setCalendarPopup(true);
   dateEdit_->setMinimumDate(QDate(2020, 1, 1));
@@ -110,24 +110,24 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   form->addRow(QStringLiteral("Data ofiary"), lit(QStringLiteral("offering_date"), dateEdit_));
 
   description_ = new QLineEdit(edited_ ? edited_->description.value_or(QString()) : QString());
-  description_->setObjectName(QStringLiteral("offeringDescription"));
+  description_->setObjectName(QLatin1StringView("offeringDescription"));
   form->addRow(QStringLiteral("Opis (opcjonalnie)"), lit(QStringLiteral("description"), description_));
   donor_ = new QLineEdit(edited_ ? edited_->donorName.value_or(QString()) : QString());
-  donor_->setObjectName(QStringLiteral("offeringDonor"));
+  donor_->setObjectName(QLatin1StringView("offeringDonor"));
   form->addRow(QStringLiteral("Ofiarodawca (opcjonalnie)"), lit(QStringLiteral("donor_name"), donor_));
 
   saveError_ = offeringFormError(QStringLiteral("offeringSaveError"));
   auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
-  cancel->setObjectName(QStringLiteral("offeringCancel"));
+  cancel->setObjectName(QLatin1StringView("offeringCancel"));
   saveButton_ = new QPushButton(edited_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"));
-  saveButton_->setObjectName(QStringLiteral("offeringSave"));
+  saveButton_->setObjectName(QLatin1StringView("offeringSave"));
   saveButton_->setDefault(true);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(saveButton_, &QPushButton::clicked, this, &OfferingFormDialog::save);
   auto *actions = new QHBoxLayout;
   // One scanned card or receipt fills the form; the user still saves it.
   auto *scan = registerFormScanButton([this] { scanIntoForm(); });
-  scan->setObjectName(QStringLiteral("formScan"));
+  scan->setObjectName(QLatin1StringView("formScan"));
   actions->addWidget(scan);
   actions->addStretch();
   actions->addWidget(cancel);
