@@ -10,5 +10,3 @@
 
 // Qt values printed alike in every unit, their comparisons with a literal compiled once.
 #include "support/gtest_values.h"
-// JSON values made from string literals: their conversions compiled once.
-#include "support/json_text_literals.h"
