@@ -1,5 +1,7 @@
 #include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
 
+#include "features/settings/presentation/dialogs/settings_dialog_shown.h"
+
 #include <QHBoxLayout>
 #include <algorithm>
 #include <span>
@@ -355,8 +357,7 @@ QCoro::Task<> ShortcutsInfoDialog::present(QWidget *context, platform::state::Pr
     dialog->resize(720, 700);
     return dialog;
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_await showing;
+  return settingsDialogClosed(showPremiumDialog<bool>(context, builder));
 }
 
 }  // namespace sarvel
