@@ -56,7 +56,9 @@ struct AgentSession {
   QString userId;
   QString role;
   QString status;
-  Json context = Json::object();
+  // An empty object made by its kind, not Json::object(): that one compiles the
+  // initializer-list constructor in every unit that includes this header.
+  Json context = Json(Json::value_t::object);
   QDateTime startedAt;
   QDateTime lastActivityAt;
   int messageCount = 0;
@@ -72,7 +74,7 @@ struct AgentSession {
 struct AgentToolCall {
   QString id;
   QString name;
-  Json input = Json::object();
+  Json input = Json(Json::value_t::object);
   static AgentToolCall fromJson(const Json &json);
   Json toJson() const;
   bool operator==(const AgentToolCall &) const = default;

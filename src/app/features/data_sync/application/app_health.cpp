@@ -8,32 +8,32 @@ namespace sarvel {
 
 namespace {
 
+// A module of the health view as plain texts; its tables end at the first empty place.
 struct HealthModuleDef {
   const char *key;
-  QString title;
+  const char *title;  // "pl|en|fr|it"; none: the families' file, named by the office texts
   const char *icon;
-  QStringList tables;
+  const char *tables[5];
 };
 
-const std::vector<HealthModuleDef> &healthModules() {
-  // Titles in the four interface languages, "pl|en|fr|it".
-  static const std::vector<HealthModuleDef> defs = {
-      {"database", QStringLiteral("Baza danych i Chmura|Database and cloud|Base de données et cloud|Database e cloud"), "cloud_done_outlined",
-       {QStringLiteral("sync_outbox"), QStringLiteral("parish_configurations")}},
-      {"intentions", QStringLiteral("Intencje mszalne|Mass intentions|Intentions de messe|Intenzioni di messa"), "edit_calendar_outlined",
-       {QStringLiteral("intentions"), QStringLiteral("masses"), QStringLiteral("mass_schedules"),
-        QStringLiteral("intention_types")}},
-      {"families", office_texts::familiesFile() + QStringLiteral("|Family records|Fichier des familles|Schedario delle famiglie"), "family_restroom_outlined",
-       {QStringLiteral("families"), QStringLiteral("family_card_people"), QStringLiteral("family_card_couples"),
-        QStringLiteral("family_card_children"), QStringLiteral("family_card_other_residents")}},
-      {"baptisms", QStringLiteral("Chrzty|Baptisms|Baptêmes|Battesimi"), "water_drop_outlined", {QStringLiteral("baptisms")}},
-      {"confirmations", QStringLiteral("Bierzmowania|Confirmations|Confirmations|Cresime"), "local_fire_department", {QStringLiteral("confirmations")}},
-      {"marriages", QStringLiteral("Małżeństwa|Marriages|Mariages|Matrimoni"), "favorite_border", {QStringLiteral("marriages")}},
-      {"funerals", QStringLiteral("Pogrzeby|Funerals|Obsèques|Funerali"), "church_outlined", {QStringLiteral("funerals")}},
-      {"offerings", QStringLiteral("Ofiary i Zbiórki|Offerings and fundraisers|Offrandes et collectes|Offerte e raccolte"), "receipt_long_outlined",
-       {QStringLiteral("offerings"), QStringLiteral("offering_categories")}},
-  };
-  return defs;
+const HealthModuleDef kHealthModules[] = {
+    {"database", "Baza danych i Chmura|Database and cloud|Base de données et cloud|Database e cloud", "cloud_done_outlined",
+     {"sync_outbox", "parish_configurations"}},
+    {"intentions", "Intencje mszalne|Mass intentions|Intentions de messe|Intenzioni di messa", "edit_calendar_outlined",
+     {"intentions", "masses", "mass_schedules", "intention_types"}},
+    {"families", nullptr, "family_restroom_outlined",
+     {"families", "family_card_people", "family_card_couples", "family_card_children", "family_card_other_residents"}},
+    {"baptisms", "Chrzty|Baptisms|Baptêmes|Battesimi", "water_drop_outlined", {"baptisms"}},
+    {"confirmations", "Bierzmowania|Confirmations|Confirmations|Cresime", "local_fire_department", {"confirmations"}},
+    {"marriages", "Małżeństwa|Marriages|Mariages|Matrimoni", "favorite_border", {"marriages"}},
+    {"funerals", "Pogrzeby|Funerals|Obsèques|Funerali", "church_outlined", {"funerals"}},
+    {"offerings", "Ofiary i Zbiórki|Offerings and fundraisers|Offrandes et collectes|Offerte e raccolte",
+     "receipt_long_outlined", {"offerings", "offering_categories"}},
+};
+
+QString healthModuleTitle(const HealthModuleDef &def) {
+  if (def.title) return QString::fromUtf8(def.title);
+  return office_texts::familiesFile() + QStringLiteral("|Family records|Fichier des familles|Schedario delle famiglie");
 }
 
 }  // namespace
@@ -57,9 +57,9 @@ AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connecti
   const bool online = connectivity != HealthConnectivity::offline;
   const bool syncing = status.isPushing || status.isPulling;
   int modulesInError = 0;
-  for (const auto &def : healthModules()) {
+  for (const auto &def : kHealthModules) {
     ModuleHealthStatus m;
-    m.title = pickDescribed(def.title);
+    m.title = pickDescribed(healthModuleTitle(def));
     m.icon = QString::fromLatin1(def.icon);
     if (QLatin1String(def.key) == QLatin1String("database")) {
       if (!online) {
@@ -77,7 +77,9 @@ AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connecti
       }
     } else {
       qint64 errors = 0, pulled = 0, pushed = 0;
-      for (const auto &t : def.tables) {
+      for (const char *name : def.tables) {
+        if (!name) break;
+        const QString t = QString::fromLatin1(name);
         errors += status.errorsByTable.value(t, 0);
         pulled += status.pulledByTable.value(t, 0);
         pushed += status.pushedByTable.value(t, 0);

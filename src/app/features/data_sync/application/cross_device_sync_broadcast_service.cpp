@@ -44,25 +44,59 @@ QString CrossDeviceSyncBroadcastService::channelName(const QString &parishId) {
   return QStringLiteral("parish_") + parishId + QStringLiteral("_sync_broadcast");
 }
 
+namespace {
+// A table and its label; tables and labels are plain texts, looked up by one loop.
+struct SyncTableLabel {
+  const char *table, *label;
+};
+
+// The Polish labels sent to the other stations; none: the office's own text.
+const SyncTableLabel kSentLabels[] = {
+    {"baptisms", "Księga Chrztów"},
+    {"marriages", "Księga Małżeństw"},
+    {"funerals", "Księga Zmarłych"},
+    {"confirmations", "Księga Bierzmowanych"},
+    {"first_communions", "Pierwsza Komunia"},
+    {"intentions", "Intencje Mszalne"},
+    {"masses", "Msze Święte"},
+    {"mass_schedules", "Grafik Mszy"},
+    {"offerings", nullptr},
+    {"families", nullptr},
+    {"family_members", "Parafianie"},
+    {"priests", "Księża i Duszpasterze"},
+    {"parish_configurations", "Ustawienia Parafii"},
+};
+
+// The labels a notification shows here, as "pl|en|fr|it".
+const SyncTableLabel kShownLabels[] = {
+    {"baptisms", "Księga Chrztów|Baptism register|Registre des baptêmes|Registro dei battesimi"},
+    {"marriages", "Księga Małżeństw|Marriage register|Registre des mariages|Registro dei matrimoni"},
+    {"funerals", "Księga Zmarłych|Register of the deceased|Registre des défunts|Registro dei defunti"},
+    {"confirmations", "Księga Bierzmowanych|Confirmation register|Registre des confirmations|Registro delle cresime"},
+    {"first_communions", "Pierwsza Komunia|First Communion|Première communion|Prima Comunione"},
+    {"intentions", "Intencje Mszalne|Mass intentions|Intentions de messe|Intenzioni di messa"},
+    {"masses", "Msze Święte|Holy Masses|Messes|Sante messe"},
+    {"mass_schedules", "Grafik Mszy|Mass schedule|Horaire des messes|Orario delle messe"},
+    {"offerings", "Księga ofiar|Offerings book|Livre des offrandes|Libro delle offerte"},
+    {"families", "Kartoteka rodzin|Family records|Fichier des familles|Schedario delle famiglie"},
+    {"family_members", "Parafianie|Parishioners|Paroissiens|Parrocchiani"},
+    {"priests", "Księża i Duszpasterze|Priests and clergy|Prêtres|Sacerdoti"},
+    {"parish_configurations", "Ustawienia Parafii|Parish settings|Paramètres de la paroisse|Impostazioni della parrocchia"},
+};
+
+const SyncTableLabel *syncTableLabelOf(const SyncTableLabel *labels, std::size_t count, const QString &table) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (table == QLatin1String(labels[i].table)) return &labels[i];
+  return nullptr;
+}
+
+}  // namespace
+
 std::optional<QString> CrossDeviceSyncBroadcastService::tableLabel(const QString &table) {
-  static const QHash<QString, QString> labels = {
-      {QStringLiteral("baptisms"), QStringLiteral("Księga Chrztów")},
-      {QStringLiteral("marriages"), QStringLiteral("Księga Małżeństw")},
-      {QStringLiteral("funerals"), QStringLiteral("Księga Zmarłych")},
-      {QStringLiteral("confirmations"), QStringLiteral("Księga Bierzmowanych")},
-      {QStringLiteral("first_communions"), QStringLiteral("Pierwsza Komunia")},
-      {QStringLiteral("intentions"), QStringLiteral("Intencje Mszalne")},
-      {QStringLiteral("masses"), QStringLiteral("Msze Święte")},
-      {QStringLiteral("mass_schedules"), QStringLiteral("Grafik Mszy")},
-      {QStringLiteral("offerings"), office_texts::offeringsBook()},
-      {QStringLiteral("families"), office_texts::familiesFile()},
-      {QStringLiteral("family_members"), QStringLiteral("Parafianie")},
-      {QStringLiteral("priests"), QStringLiteral("Księża i Duszpasterze")},
-      {QStringLiteral("parish_configurations"), QStringLiteral("Ustawienia Parafii")},
-  };
-  auto it = labels.constFind(table);
-  if (it == labels.constEnd()) return std::nullopt;
-  return *it;
+  const SyncTableLabel *found = syncTableLabelOf(kSentLabels, std::size(kSentLabels), table);
+  if (!found) return std::nullopt;
+  if (found->label) return QString::fromUtf8(found->label);
+  return table == QLatin1String("offerings") ? office_texts::offeringsBook() : office_texts::familiesFile();
 }
 
 namespace {
@@ -70,27 +104,9 @@ namespace {
 // A synchronised table as this station's user reads it in a notification; what
 // goes out to the other stations keeps the Polish label of tableLabel().
 QString shownTableLabel(const QString &table) {
-  static const QHash<QString, QString> labels = {
-      {QStringLiteral("baptisms"), QStringLiteral("Księga Chrztów|Baptism register|Registre des baptêmes|Registro dei battesimi")},
-      {QStringLiteral("marriages"), QStringLiteral("Księga Małżeństw|Marriage register|Registre des mariages|Registro dei matrimoni")},
-      {QStringLiteral("funerals"), QStringLiteral("Księga Zmarłych|Register of the deceased|Registre des défunts|Registro dei defunti")},
-      {QStringLiteral("confirmations"),
-       QStringLiteral("Księga Bierzmowanych|Confirmation register|Registre des confirmations|Registro delle cresime")},
-      {QStringLiteral("first_communions"),
-       QStringLiteral("Pierwsza Komunia|First Communion|Première communion|Prima Comunione")},
-      {QStringLiteral("intentions"), QStringLiteral("Intencje Mszalne|Mass intentions|Intentions de messe|Intenzioni di messa")},
-      {QStringLiteral("masses"), QStringLiteral("Msze Święte|Holy Masses|Messes|Sante messe")},
-      {QStringLiteral("mass_schedules"), QStringLiteral("Grafik Mszy|Mass schedule|Horaire des messes|Orario delle messe")},
-      {QStringLiteral("offerings"), QStringLiteral("Księga ofiar|Offerings book|Livre des offrandes|Libro delle offerte")},
-      {QStringLiteral("families"), QStringLiteral("Kartoteka rodzin|Family records|Fichier des familles|Schedario delle famiglie")},
-      {QStringLiteral("family_members"), QStringLiteral("Parafianie|Parishioners|Paroissiens|Parrocchiani")},
-      {QStringLiteral("priests"), QStringLiteral("Księża i Duszpasterze|Priests and clergy|Prêtres|Sacerdoti")},
-      {QStringLiteral("parish_configurations"),
-       QStringLiteral("Ustawienia Parafii|Parish settings|Paramètres de la paroisse|Impostazioni della parrocchia")},
-  };
-  const auto it = labels.constFind(table);
-  if (it == labels.constEnd()) return CrossDeviceSyncBroadcastService::tableLabel(table).value_or(table);
-  return pickDescribed(*it);
+  const SyncTableLabel *found = syncTableLabelOf(kShownLabels, std::size(kShownLabels), table);
+  if (!found) return CrossDeviceSyncBroadcastService::tableLabel(table).value_or(table);
+  return pickDescribed(QString::fromUtf8(found->label));
 }
 
 }  // namespace

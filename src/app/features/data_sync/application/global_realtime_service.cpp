@@ -12,12 +12,17 @@ using platform::backend::RealtimeSubscribeStatus;
 using platform::system::printLine;
 
 const QStringList &GlobalRealtimeService::realtimeTables() {
-  static const QStringList tables = {
-      QStringLiteral("baptisms"),       QStringLiteral("confirmations"),    QStringLiteral("marriages"),
-      QStringLiteral("funerals"),       QStringLiteral("first_communions"), QStringLiteral("intentions"),
-      QStringLiteral("masses"),         QStringLiteral("mass_schedules"),   QStringLiteral("families"),
-      QStringLiteral("family_members"), QStringLiteral("priests"),          QStringLiteral("offerings"),
-      QStringLiteral("offering_categories"), QStringLiteral("parish_configurations")};
+  // Plain texts walked once: one loop instead of a constructed text per entry.
+  static const QStringList tables = [] {
+    static const char *const kTexts[] = {
+        "baptisms", "confirmations", "marriages", "funerals", "first_communions", "intentions", "masses",
+        "mass_schedules", "families", "family_members", "priests", "offerings", "offering_categories",
+        "parish_configurations"};
+    QStringList out;
+    out.reserve(qsizetype(std::size(kTexts)));
+    for (const char *text : kTexts) out.append(QString::fromUtf8(text));
+    return out;
+  }();
   return tables;
 }
 

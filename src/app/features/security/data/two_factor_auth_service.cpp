@@ -141,7 +141,7 @@ QCoro::Task<> TwoFactorAuthService::saveSecret(QString userId, QString secret) {
 }
 
 QCoro::Task<std::optional<QString>> TwoFactorAuthService::getSecret(QString userId) {
-  co_return co_await storage_->read(QLatin1String(kSecretPrefix) + userId);
+  return storage_->read(QLatin1String(kSecretPrefix) + userId);
 }
 
 QCoro::Task<bool> TwoFactorAuthService::is2FAEnabled(QString userId) {

@@ -37,7 +37,9 @@ struct SignUpParams {
   QString email;
   QString password;
   std::optional<QString> phone;
-  Json metadata = Json::object();
+  // An empty object made by its kind, not Json::object(): that one compiles the
+  // initializer-list constructor in every unit that includes this header.
+  Json metadata = Json(Json::value_t::object);
   bool operator==(const SignUpParams &) const = default;
 };
 

@@ -49,8 +49,10 @@ class AuthNotifier : public platform::state::AsyncNotifier<std::optional<User>> 
   virtual QCoro::Task<> signInWithGoogle();
   // Registers a parish account; `phone` is none when the form left it empty.
   // Success leaves the state as it is (an earlier error is cleared first).
+  // An empty object made by its kind, not Json::object(): that one compiles the
+  // initializer-list constructor in every unit that includes this header.
   virtual QCoro::Task<> signUp(QString email, QString password, std::optional<QString> phone,
-                               Json metadata = Json::object());
+                               Json metadata = Json(Json::value_t::object));
   // The password-recovery e-mail; its outcome is not reported.
   virtual QCoro::Task<> sendPasswordResetEmail(QString email);
   virtual QCoro::Task<> signOut();

@@ -151,7 +151,9 @@ class ImprovedSyncService : public std::enable_shared_from_this<ImprovedSyncServ
   QCoro::Task<std::optional<Json>> getRecordPayloadForSync(QString tableName, QString recordId);
 
   void callTablePushed(const QString &table, qint64 count);
-  void reportError(const QString &error, const QString &reason, const Json &extras = Json::object());
+  // An empty object made by its kind, not Json::object(): that one compiles the
+  // initializer-list constructor in every unit that includes this header.
+  void reportError(const QString &error, const QString &reason, const Json &extras = Json(Json::value_t::object));
   bool ended() const;
   std::optional<QString> selectedParish() const;
   QString signedInUserId() const;

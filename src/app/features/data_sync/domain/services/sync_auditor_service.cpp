@@ -27,16 +27,19 @@ QString auditorErrorText(const std::exception_ptr &e) { return platform::state::
 }  // namespace
 
 const QStringList &SyncAuditorService::auditedTables() {
-  static const QStringList names = {
-      QStringLiteral("parish_configurations"), QStringLiteral("priests"), QStringLiteral("offering_categories"),
-      QStringLiteral("masses"), QStringLiteral("mass_schedules"), QStringLiteral("intention_types"),
-      QStringLiteral("intentions"), QStringLiteral("families"), QStringLiteral("family_members"),
-      QStringLiteral("family_card_versions"), QStringLiteral("family_card_people"),
-      QStringLiteral("family_card_couples"), QStringLiteral("family_card_children"),
-      QStringLiteral("family_card_other_residents"), QStringLiteral("family_roles"),
-      QStringLiteral("family_audit_logs"), QStringLiteral("baptisms"), QStringLiteral("confirmations"),
-      QStringLiteral("marriages"), QStringLiteral("funerals"), QStringLiteral("first_communions"),
-      QStringLiteral("offerings"), QStringLiteral("fundraising_campaigns"), QStringLiteral("newsletter_campaigns")};
+  // Plain texts walked once: one loop instead of a constructed text per entry.
+  static const QStringList names = [] {
+    static const char *const kTexts[] = {
+        "parish_configurations", "priests", "offering_categories", "masses", "mass_schedules", "intention_types",
+        "intentions", "families", "family_members", "family_card_versions", "family_card_people",
+        "family_card_couples", "family_card_children", "family_card_other_residents", "family_roles",
+        "family_audit_logs", "baptisms", "confirmations", "marriages", "funerals", "first_communions", "offerings",
+        "fundraising_campaigns", "newsletter_campaigns"};
+    QStringList out;
+    out.reserve(qsizetype(std::size(kTexts)));
+    for (const char *text : kTexts) out.append(QString::fromUtf8(text));
+    return out;
+  }();
   return names;
 }
 

@@ -8,39 +8,39 @@
 
 namespace sarvel::sync {
 
+namespace {
+// The table lists are plain texts walked once: one loop, not a constructed text per name.
+QStringList textListOf(const char *const *texts, std::size_t count) {
+  QStringList out;
+  out.reserve(qsizetype(count));
+  for (std::size_t i = 0; i < count; ++i) out.append(QString::fromLatin1(texts[i]));
+  return out;
+}
+}  // namespace
+
 const QStringList &syncedTablesInSchemaOrder() {
-  static const QStringList names = {
-      QStringLiteral("parishes"),           QStringLiteral("parish_configurations"),
-      QStringLiteral("priests"),            QStringLiteral("families"),
-      QStringLiteral("family_members"),     QStringLiteral("family_card_versions"),
-      QStringLiteral("family_card_people"), QStringLiteral("family_card_couples"),
-      QStringLiteral("family_card_children"), QStringLiteral("family_card_other_residents"),
-      QStringLiteral("baptisms"),           QStringLiteral("first_communions"),
-      QStringLiteral("funerals"),           QStringLiteral("marriages"),
-      QStringLiteral("confirmations"),      QStringLiteral("intention_types"),
-      QStringLiteral("masses"),             QStringLiteral("intentions"),
-      QStringLiteral("mass_schedules"),     QStringLiteral("family_roles"),
-      QStringLiteral("family_audit_logs"),  QStringLiteral("offering_categories"),
-      QStringLiteral("offerings"),          QStringLiteral("fundraising_campaigns"),
-      QStringLiteral("newsletter_campaigns")};
+  static const QStringList names = [] {
+    static const char *const kTexts[] = {
+        "parishes", "parish_configurations", "priests", "families", "family_members", "family_card_versions",
+        "family_card_people", "family_card_couples", "family_card_children", "family_card_other_residents",
+        "baptisms", "first_communions", "funerals", "marriages", "confirmations", "intention_types", "masses",
+        "intentions", "mass_schedules", "family_roles", "family_audit_logs", "offering_categories", "offerings",
+        "fundraising_campaigns", "newsletter_campaigns"};
+    return textListOf(kTexts, std::size(kTexts));
+  }();
   return names;
 }
 
 const QStringList &pushTableOrder() {
-  static const QStringList names = {
-      QStringLiteral("parishes"),           QStringLiteral("parish_configurations"),
-      QStringLiteral("priests"),            QStringLiteral("intention_types"),
-      QStringLiteral("offering_categories"), QStringLiteral("masses"),
-      QStringLiteral("mass_schedules"),     QStringLiteral("families"),
-      QStringLiteral("intentions"),         QStringLiteral("family_members"),
-      QStringLiteral("family_card_versions"), QStringLiteral("family_card_people"),
-      QStringLiteral("family_card_couples"), QStringLiteral("family_card_children"),
-      QStringLiteral("family_card_other_residents"), QStringLiteral("family_roles"),
-      QStringLiteral("family_audit_logs"),  QStringLiteral("baptisms"),
-      QStringLiteral("marriages"),          QStringLiteral("funerals"),
-      QStringLiteral("confirmations"),      QStringLiteral("first_communions"),
-      QStringLiteral("offerings"),          QStringLiteral("fundraising_campaigns"),
-      QStringLiteral("newsletter_campaigns")};
+  static const QStringList names = [] {
+    static const char *const kTexts[] = {
+        "parishes", "parish_configurations", "priests", "intention_types", "offering_categories", "masses",
+        "mass_schedules", "families", "intentions", "family_members", "family_card_versions", "family_card_people",
+        "family_card_couples", "family_card_children", "family_card_other_residents", "family_roles",
+        "family_audit_logs", "baptisms", "marriages", "funerals", "confirmations", "first_communions", "offerings",
+        "fundraising_campaigns", "newsletter_campaigns"};
+    return textListOf(kTexts, std::size(kTexts));
+  }();
   return names;
 }
 

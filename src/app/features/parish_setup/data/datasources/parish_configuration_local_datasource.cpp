@@ -215,13 +215,11 @@ QCoro::Task<> ParishConfigurationLocalDataSourceImpl::saveLocked(ParishConfigura
 }
 
 QCoro::Task<std::optional<QString>> ParishConfigurationLocalDataSourceImpl::getLogoPath() {
-  auto reading = imageReference(&ParishConfiguration::logoPath, QStringLiteral("logo_read_error"));
-  co_return co_await reading;
+  return imageReference(&ParishConfiguration::logoPath, QStringLiteral("logo_read_error"));
 }
 
 QCoro::Task<std::optional<QString>> ParishConfigurationLocalDataSourceImpl::getSignaturePath() {
-  auto reading = imageReference(&ParishConfiguration::signaturePath, QStringLiteral("signature_read_error"));
-  co_return co_await reading;
+  return imageReference(&ParishConfiguration::signaturePath, QStringLiteral("signature_read_error"));
 }
 
 QCoro::Task<std::optional<QString>> ParishConfigurationLocalDataSourceImpl::imageReference(

@@ -15,4 +15,8 @@ QString textOf(const Modules &map) {
   return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
+void addPair(QStringList &pairs, const char *name, const QString &value) {
+  pairs << QString::fromLatin1(name) + QStringLiteral(": ") + value;
+}
+
 }  // namespace sarvel::record_value

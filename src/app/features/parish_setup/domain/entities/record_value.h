@@ -8,6 +8,7 @@
 #include <QHashFunctions>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -73,6 +74,8 @@ template <typename T>
 QString textOf(const std::optional<T> &v) {
   return v ? textOf(*v) : QStringLiteral("null");
 }
+// Appends "name: value" to a record's text; out of line, not once per field.
+void addPair(QStringList &pairs, const char *name, const QString &value);
 
 }  // namespace record_value
 }  // namespace sarvel
@@ -125,4 +128,4 @@ QString textOf(const std::optional<T> &v) {
   if (!sarvel::record_value::same(a.f_.n, b.f_.n)) return false;
 #define SARVEL_RECORD_HASH(T, n) h = sarvel::record_value::hashOf(f_.n, h);
 #define SARVEL_RECORD_PAIR(T, n) \
-  if (!skip(QLatin1String(#n))) pairs << QStringLiteral(#n ": ") + sarvel::record_value::textOf(f_.n);
+  if (!skip(QLatin1String(#n))) sarvel::record_value::addPair(pairs, #n, sarvel::record_value::textOf(f_.n));

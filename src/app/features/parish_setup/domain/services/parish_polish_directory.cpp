@@ -325,63 +325,29 @@ const std::vector<PolishParishDirectoryEntry> &ParishPolishDirectory::builtInEnt
     demo.registeredParishId = QStringLiteral("pl-test-01");
     demo.registeredUserEmail = QStringLiteral("demo@pokazowa.example");
     list.push_back(demo);
-    list.push_back(parishDirectoryBuiltIn("pl-waw-01", "Parafia pw. Świętego Jana Jałmużnika", "Jana Jałmużnika",
-                                          "Archidiecezja Warszawska", "Dekanat Śródmiejski", "Warszawa", "00-950",
-                                          "ul. Cicha 12"));
-    list.push_back(parishDirectoryBuiltIn("pl-waw-02", "Parafia pw. Matki Bożej Łaskawej na Polach",
-                                          "Matki Bożej na Polach", "Archidiecezja Warszawska", "Dekanat Mokotowski",
-                                          "Warszawa", "02-610", "ul. Łąkowa 3"));
-    list.push_back(parishDirectoryBuiltIn("pl-kra-01", "Parafia pw. Świętej Anny nad Wisłą", "Anny nad Wisłą",
-                                          "Archidiecezja Krakowska", "Dekanat Kraków-Podgórze", "Kraków", "30-510",
-                                          "ul. Nadrzeczna 7"));
-    list.push_back(parishDirectoryBuiltIn("pl-kra-02", "Parafia pw. Świętego Floriana na Wzgórzu", "Floriana",
-                                          "Archidiecezja Krakowska", "Dekanat Kraków-Krowodrza", "Kraków", "31-150",
-                                          "ul. Górna 21"));
-    list.push_back(parishDirectoryBuiltIn("pl-gda-01", "Parafia pw. Świętego Mikołaja Rybaka", "Mikołaja Rybaka",
-                                          "Archidiecezja Gdańska", "Dekanat Gdańsk-Oliwa", "Gdańsk", "80-330",
-                                          "ul. Bursztynowa 5"));
-    list.push_back(parishDirectoryBuiltIn("pl-gdy-01", "Parafia pw. Najświętszej Maryi Panny Gwiazdy Morza",
-                                          "Gwiazdy Morza", "Archidiecezja Gdańska", "Dekanat Gdynia-Śródmieście",
-                                          "Gdynia", "81-370", "ul. Portowa 9"));
-    list.push_back(parishDirectoryBuiltIn("pl-wro-01", "Parafia pw. Świętej Jadwigi przy Moście", "Jadwigi",
-                                          "Archidiecezja Wrocławska", "Dekanat Wrocław-Centrum", "Wrocław", "50-120",
-                                          "ul. Mostowa 14"));
-    list.push_back(parishDirectoryBuiltIn("pl-poz-01", "Parafia pw. Świętego Marcina Pielgrzyma", "Marcina",
-                                          "Archidiecezja Poznańska", "Dekanat Poznań-Stare Miasto", "Poznań",
-                                          "61-810", "ul. Kupiecka 2"));
-    list.push_back(parishDirectoryBuiltIn("pl-lod-01", "Parafia pw. Świętego Józefa Rzemieślnika", "Józefa",
-                                          "Archidiecezja Łódzka", "Dekanat Łódź-Bałuty", "Łódź", "91-020",
-                                          "ul. Tkacka 40"));
-    list.push_back(parishDirectoryBuiltIn("pl-szc-01", "Parafia pw. Świętego Ottona nad Odrą", "Ottona",
-                                          "Archidiecezja Szczecińsko-Kamieńska", "Dekanat Szczecin-Śródmieście",
-                                          "Szczecin", "70-410", "ul. Żeglarska 6"));
-    list.push_back(parishDirectoryBuiltIn("pl-lub-01", "Parafia pw. Przemienienia Pańskiego na Górce",
-                                          "Przemienienia Pańskiego", "Archidiecezja Lubelska", "Dekanat Lublin-Zachód",
-                                          "Lublin", "20-060", "ul. Wzgórze 11"));
-    list.push_back(parishDirectoryBuiltIn("pl-kat-01", "Parafia pw. Świętej Barbary Górniczej", "Barbary",
-                                          "Archidiecezja Katowicka", "Dekanat Katowice-Załęże", "Katowice", "40-860",
-                                          "ul. Szybowa 8"));
-    list.push_back(parishDirectoryBuiltIn("pl-bia-01", "Parafia pw. Ducha Świętego na Skarpie", "Ducha Świętego",
-                                          "Archidiecezja Białostocka", "Dekanat Białystok-Dojlidy", "Białystok",
-                                          "15-620", "ul. Skarpowa 4"));
-    list.push_back(parishDirectoryBuiltIn("pl-cze-01", "Parafia pw. Świętego Zygmunta przy Alejach", "Zygmunta",
-                                          "Archidiecezja Częstochowska", "Dekanat Częstochowa-Śródmieście",
-                                          "Częstochowa", "42-200", "ul. Aleja Lipowa 17"));
-    list.push_back(parishDirectoryBuiltIn("pl-byd-01", "Parafia pw. Świętego Wincentego nad Brdą", "Wincentego",
-                                          "Diecezja Bydgoska", "Dekanat Bydgoszcz-Centrum", "Bydgoszcz", "85-080",
-                                          "ul. Wodna 10"));
-    list.push_back(parishDirectoryBuiltIn("pl-tor-01", "Parafia pw. Świętych Janów na Starówce", "Janów",
-                                          "Diecezja Toruńska", "Dekanat Toruń-Stare Miasto", "Toruń", "87-100",
-                                          "ul. Piernikowa 3"));
-    list.push_back(parishDirectoryBuiltIn("pl-rze-01", "Parafia pw. Świętego Wojciecha na Podwalu", "Wojciecha",
-                                          "Diecezja Rzeszowska", "Dekanat Rzeszów-Śródmieście", "Rzeszów", "35-030",
-                                          "ul. Podwale 22"));
-    list.push_back(parishDirectoryBuiltIn("pl-ols-01", "Parafia pw. Świętego Jakuba przy Zamku", "Jakuba",
-                                          "Archidiecezja Warmińska", "Dekanat Olsztyn-Centrum", "Olsztyn", "10-010",
-                                          "ul. Zamkowa 1"));
-    list.push_back(parishDirectoryBuiltIn("pl-kie-01", "Parafia pw. Świętego Wojciecha Biskupa", "Wojciecha Biskupa",
-                                          "Diecezja Kielecka", "Dekanat Kielce-Centrum", "Kielce", "25-300",
-                                          "ul. Kadzielnia 5"));
+    // The others from a table: id, name, short name, diocese, deanery, city, postal code, street.
+    static const char *const kRows[][8] = {
+        {"pl-waw-01", "Parafia pw. Świętego Jana Jałmużnika", "Jana Jałmużnika", "Archidiecezja Warszawska", "Dekanat Śródmiejski", "Warszawa", "00-950", "ul. Cicha 12"},
+        {"pl-waw-02", "Parafia pw. Matki Bożej Łaskawej na Polach", "Matki Bożej na Polach", "Archidiecezja Warszawska", "Dekanat Mokotowski", "Warszawa", "02-610", "ul. Łąkowa 3"},
+        {"pl-kra-01", "Parafia pw. Świętej Anny nad Wisłą", "Anny nad Wisłą", "Archidiecezja Krakowska", "Dekanat Kraków-Podgórze", "Kraków", "30-510", "ul. Nadrzeczna 7"},
+        {"pl-kra-02", "Parafia pw. Świętego Floriana na Wzgórzu", "Floriana", "Archidiecezja Krakowska", "Dekanat Kraków-Krowodrza", "Kraków", "31-150", "ul. Górna 21"},
+        {"pl-gda-01", "Parafia pw. Świętego Mikołaja Rybaka", "Mikołaja Rybaka", "Archidiecezja Gdańska", "Dekanat Gdańsk-Oliwa", "Gdańsk", "80-330", "ul. Bursztynowa 5"},
+        {"pl-gdy-01", "Parafia pw. Najświętszej Maryi Panny Gwiazdy Morza", "Gwiazdy Morza", "Archidiecezja Gdańska", "Dekanat Gdynia-Śródmieście", "Gdynia", "81-370", "ul. Portowa 9"},
+        {"pl-wro-01", "Parafia pw. Świętej Jadwigi przy Moście", "Jadwigi", "Archidiecezja Wrocławska", "Dekanat Wrocław-Centrum", "Wrocław", "50-120", "ul. Mostowa 14"},
+        {"pl-poz-01", "Parafia pw. Świętego Marcina Pielgrzyma", "Marcina", "Archidiecezja Poznańska", "Dekanat Poznań-Stare Miasto", "Poznań", "61-810", "ul. Kupiecka 2"},
+        {"pl-lod-01", "Parafia pw. Świętego Józefa Rzemieślnika", "Józefa", "Archidiecezja Łódzka", "Dekanat Łódź-Bałuty", "Łódź", "91-020", "ul. Tkacka 40"},
+        {"pl-szc-01", "Parafia pw. Świętego Ottona nad Odrą", "Ottona", "Archidiecezja Szczecińsko-Kamieńska", "Dekanat Szczecin-Śródmieście", "Szczecin", "70-410", "ul. Żeglarska 6"},
+        {"pl-lub-01", "Parafia pw. Przemienienia Pańskiego na Górce", "Przemienienia Pańskiego", "Archidiecezja Lubelska", "Dekanat Lublin-Zachód", "Lublin", "20-060", "ul. Wzgórze 11"},
+        {"pl-kat-01", "Parafia pw. Świętej Barbary Górniczej", "Barbary", "Archidiecezja Katowicka", "Dekanat Katowice-Załęże", "Katowice", "40-860", "ul. Szybowa 8"},
+        {"pl-bia-01", "Parafia pw. Ducha Świętego na Skarpie", "Ducha Świętego", "Archidiecezja Białostocka", "Dekanat Białystok-Dojlidy", "Białystok", "15-620", "ul. Skarpowa 4"},
+        {"pl-cze-01", "Parafia pw. Świętego Zygmunta przy Alejach", "Zygmunta", "Archidiecezja Częstochowska", "Dekanat Częstochowa-Śródmieście", "Częstochowa", "42-200", "ul. Aleja Lipowa 17"},
+        {"pl-byd-01", "Parafia pw. Świętego Wincentego nad Brdą", "Wincentego", "Diecezja Bydgoska", "Dekanat Bydgoszcz-Centrum", "Bydgoszcz", "85-080", "ul. Wodna 10"},
+        {"pl-tor-01", "Parafia pw. Świętych Janów na Starówce", "Janów", "Diecezja Toruńska", "Dekanat Toruń-Stare Miasto", "Toruń", "87-100", "ul. Piernikowa 3"},
+        {"pl-rze-01", "Parafia pw. Świętego Wojciecha na Podwalu", "Wojciecha", "Diecezja Rzeszowska", "Dekanat Rzeszów-Śródmieście", "Rzeszów", "35-030", "ul. Podwale 22"},
+        {"pl-ols-01", "Parafia pw. Świętego Jakuba przy Zamku", "Jakuba", "Archidiecezja Warmińska", "Dekanat Olsztyn-Centrum", "Olsztyn", "10-010", "ul. Zamkowa 1"},
+        {"pl-kie-01", "Parafia pw. Świętego Wojciecha Biskupa", "Wojciecha Biskupa", "Diecezja Kielecka", "Dekanat Kielce-Centrum", "Kielce", "25-300", "ul. Kadzielnia 5"},
+    };
+    for (const auto &r : kRows) list.push_back(parishDirectoryBuiltIn(r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7]));
     return list;
   }();
   return kEntries;

@@ -1,5 +1,7 @@
 #include "features/settings/presentation/dialogs/kiodo_info_dialog.h"
 
+#include "features/settings/presentation/dialogs/settings_dialog_shown.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -241,8 +243,7 @@ QCoro::Task<> showKiodoInfoDialog(QWidget *context, std::optional<ParishConfigur
     dialog->setObjectName(QStringLiteral("kiodoDialog"));
     return dialog;
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_await showing;
+  return settingsDialogClosed(showPremiumDialog<bool>(context, builder));
 }
 
 QString RodoKiodoPdfGenerator::documentName(const QString &parishName) {
@@ -354,5 +355,7 @@ void RodoKiodoPdfGenerator::printDeclaration(QWidget *context, const QString &ad
                                              const QString &parishName) {
   printPdfBytes(context, generatePdf(address, contacts, parishName), documentName(parishName));
 }
+
+QCoro::Task<> settingsDialogClosed(QCoro::Task<std::optional<bool>> shown) { co_await std::move(shown); }
 
 }  // namespace sarvel

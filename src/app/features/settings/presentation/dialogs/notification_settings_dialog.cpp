@@ -1,5 +1,7 @@
 #include "features/settings/presentation/dialogs/notification_settings_dialog.h"
 
+#include "features/settings/presentation/dialogs/settings_dialog_shown.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -390,8 +392,7 @@ QCoro::Task<> showNotificationSettingsDialog(QWidget *context, platform::state::
   std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *route) -> QWidget * {
     return new NotificationSettingsDialog(*c, route);
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_await showing;
+  return settingsDialogClosed(showPremiumDialog<bool>(context, builder));
 }
 
 }  // namespace sarvel

@@ -1,5 +1,7 @@
 #include "features/settings/presentation/dialogs/priests_management_dialog.h"
 
+#include "features/settings/presentation/dialogs/settings_dialog_shown.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -614,8 +616,7 @@ QCoro::Task<> PriestsManagementDialog::present(QWidget *context, platform::state
   std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *route) -> QWidget * {
     return new PriestsManagementDialog(*c, route);
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_await showing;
+  return settingsDialogClosed(showPremiumDialog<bool>(context, builder));
 }
 
 }  // namespace sarvel

@@ -1,7 +1,10 @@
 #include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
 
+#include "features/settings/presentation/dialogs/settings_dialog_shown.h"
+
 #include <QHBoxLayout>
 #include <algorithm>
+#include <span>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,134 +28,97 @@ struct Tr4 {
   QString in(UiLang l) const { return tr4(l, pl, en, it, fr); }
 };
 
+// Tables of plain texts, walked by the dialog and the printed sheet; keys
+// end at the first empty place.
 struct ShortcutItem {
-  QStringList keys;  // "share" stands for the localised word
+  const char *keys[3];  // "share" stands for the localised word
   Tr4 description;
 };
 
 struct ShortcutSection {
   Tr4 title;
-  QColor accent;
-  std::vector<ShortcutItem> items;
+  QRgb accent;
+  const ShortcutItem *items;
+  int count;
 };
 
-const std::vector<ShortcutSection> &dialogSections() {
-  static const std::vector<ShortcutSection> sections = {
-      {{"Podgląd wydruku", "Print Preview", "Anteprima di stampa", "Aperçu avant impression"},
-       QColor(0x1e, 0x40, 0xaf),
-       {{{"⌘", "P"},
-         {"Drukuj dokument bezpośrednio z podglądu", "Print document directly from preview",
-          "Stampa il documento direttamente dall'anteprima", "Imprimer le document directement depuis l'aperçu"}},
-        {{"⌘", "S"},
-         {"Pobierz i zapisz plik PDF na dysku", "Download and save PDF file to disk", "Scarica e salva il file PDF sul disco",
-          "Télécharger et enregistrer le fichier PDF sur le disque"}},
-        {{"share"},
-         {"Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)",
-          "Native sharing sheet (WhatsApp, Mail, AirDrop, Drive)",
-          "Pannello di condivisione nativo (WhatsApp, Mail, AirDrop, Drive)", "Volet de partage natif (WhatsApp, Mail, AirDrop, Drive)"}},
-        {{"Esc"},
-         {"Zamknij podgląd i wróć do listy dokumentów", "Close preview and return to document list",
-          "Chiudi anteprima e torna all'elenco dei documenti", "Fermer l'aperçu et revenir à la liste des documents"}}}},
-      {{"Ekran zakrystii", "Sacristy Display", "Schermo della sagrestia", "Écran de la sacristie"},
-       QColor(0x4c, 0x1d, 0x95),
-       {{{"Swipe →"},
-         {"Szybkie oznaczenie stypendium jako opłacone / nieopłacone", "Quickly mark stipend as paid / unpaid",
-          "Contrassegna rapidamente lo stipendio come pagato / non pagato", "Marquer rapidement l'honoraire comme payé / non payé"}},
-        {{"Swipe ←"},
-         {"Szybkie usuwanie intencji z natychmiastowym cofaniem (Undo)", "Quick delete intention with instant Undo",
-          "Eliminazione rapida dell'intenzione con ripristino immediato (Undo)",
-          "Suppression rapide de l'intention avec annulation immédiate (Undo)"}},
-        {{"⌘", "I"},
-         {"Nowa intencja mszalna (przez Paletę Komend)", "New Mass intention (via Command Palette)",
-          "Nuova intenzione di messa (tramite tavolozza comandi)", "Nouvelle intention de messe (via palette de commandes)"}},
-        {{"⌘", "G"},
-         {"Harmonogram 30 mszy gregoriańskich", "Schedule 30 Gregorian Masses", "Pianificazione 30 messe gregoriane",
-          "Calendrier des 30 messes grégoriennes"}},
-        {{"⌘", "Shift", "K"},
-         {"Włącz Ekran Zakrystii (Tryb Kiosku pełnoekranowy)", "Open Sacristy Display (Full-screen kiosk mode)",
-          "Attiva schermo sagrestia (modalità tutto schermo)", "Activer l'écran sacristie (mode kiosque plein écran)"}}}},
-      {{"Nawigacja", "Navigation", "Navigazione", "Navigation"},
-       QColor(0xb4, 0x53, 0x09),
-       {{{"⌘", "K"},
-         {"Otwórz Paletę Komend z dowolnego miejsca w aplikacji", "Open Command Palette from anywhere in the app",
-          "Apri la tavolozza dei comandi da qualsiasi schermata", "Ouvrir la palette de commandes depuis n'importe où"}},
-        {{"Esc"},
-         {"Zamknij aktywne okno dialogowe lub paletę komend", "Close active dialog or command palette",
-          "Chiudi finestra di dialogo attiva o tavolozza comandi", "Fermer la boîte de dialogue active ou la palette de commandes"}},
-        {{"↓", "↑"},
-         {"Nawigacja po wynikach wyszukiwania i listach", "Navigate search results and lists",
-          "Naviga tra i risultati di ricerca e gli elenchi", "Naviguer dans les résultats de recherche et listes"}},
-        {{"Enter"},
-         {"Wybierz podświetloną opcję lub akcję", "Select highlighted option or action", "Seleziona opzione o azione evidenziata",
-          "Sélectionner l'option ou l'action en surbrillance"}}}},
-      {{"Formularze", "Forms", "Moduli", "Formulaires"},
-       QColor(0x0f, 0x76, 0x6e),
-       {{{"Tab"},
-         {"Przejdź do następnego pola formularza", "Move to next form field", "Passa al campo successivo del modulo",
-          "Passer au champ de formulaire suivant"}},
-        {{"Shift", "Tab"},
-         {"Wróć do poprzedniego pola formularza", "Move to previous form field", "Torna al campo precedente del modulo",
-          "Revenir au champ de formulaire précédent"}},
-        {{"⌘", "S"},
-         {"Zapisz aktywny formularz / akt w księdze", "Save active form / registry entry", "Salva modulo attivo / atto nel registro",
-          "Enregistrer le formulaire actif / l'acte dans le registre"}},
-        {{"⌘", "Z"},
-         {"Cofnij ostatnią zmianę w formularzu (Undo)", "Undo last form change (Undo)",
-          "Annulla l'ultima modifica nel modulo (Undo)", "Annuler la dernière modification (Undo)"}},
-        {{"⌘", "Shift", "Z"},
-         {"Ponów cofniętą zmianę (Redo)", "Redo undone change (Redo)", "Ripeti la modifica annullata (Redo)",
-          "Rétablir la modification annulée (Redo)"}}}},
-      {{"Cyfryzacja ksiąg", "Digitization & Registry", "Digitalizzazione e registri", "Numérisation des registres"},
-       QColor(0x4c, 0x1d, 0x95),
-       {{{"⌘", "O"},
-         {"Otwórz skaner ksiąg metrykalnych", "Open parish registry scanner", "Apri lo scanner dei registri canonici",
-          "Ouvrir le scanner des registres paroissiaux"}},
-        {{"⌘", "E"},
-         {"Eksportuj aktywną księgę do pliku Excel / CSV", "Export active registry to Excel / CSV file",
-          "Esporta il registro attivo in formato Excel / CSV", "Exporter le registre actif vers Excel / CSV"}},
-        {{"⌘", "F"},
-         {"Wyszukaj w aktywnej księdze lub kartotece", "Search in active registry or parishioner file",
-          "Cerca nel registro attivo o nella cartella parrocchiani", "Rechercher dans le registre actif ou le fichier paroissial"}}}},
-  };
-  return sections;
-}
+const ShortcutItem kShortcutItems0[] = {
+    {{"⌘", "P"}, {"Drukuj dokument bezpośrednio z podglądu", "Print document directly from preview", "Stampa il documento direttamente dall'anteprima", "Imprimer le document directement depuis l'aperçu"}},
+    {{"⌘", "S"}, {"Pobierz i zapisz plik PDF na dysku", "Download and save PDF file to disk", "Scarica e salva il file PDF sul disco", "Télécharger et enregistrer le fichier PDF sur le disque"}},
+    {{"share"}, {"Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)", "Native sharing sheet (WhatsApp, Mail, AirDrop, Drive)", "Pannello di condivisione nativo (WhatsApp, Mail, AirDrop, Drive)", "Volet de partage natif (WhatsApp, Mail, AirDrop, Drive)"}},
+    {{"Esc"}, {"Zamknij podgląd i wróć do listy dokumentów", "Close preview and return to document list", "Chiudi anteprima e torna all'elenco dei documenti", "Fermer l'aperçu et revenir à la liste des documents"}},
+};
+
+const ShortcutItem kShortcutItems1[] = {
+    {{"Swipe →"}, {"Szybkie oznaczenie stypendium jako opłacone / nieopłacone", "Quickly mark stipend as paid / unpaid", "Contrassegna rapidamente lo stipendio come pagato / non pagato", "Marquer rapidement l'honoraire comme payé / non payé"}},
+    {{"Swipe ←"}, {"Szybkie usuwanie intencji z natychmiastowym cofaniem (Undo)", "Quick delete intention with instant Undo", "Eliminazione rapida dell'intenzione con ripristino immediato (Undo)", "Suppression rapide de l'intention avec annulation immédiate (Undo)"}},
+    {{"⌘", "I"}, {"Nowa intencja mszalna (przez Paletę Komend)", "New Mass intention (via Command Palette)", "Nuova intenzione di messa (tramite tavolozza comandi)", "Nouvelle intention de messe (via palette de commandes)"}},
+    {{"⌘", "G"}, {"Harmonogram 30 mszy gregoriańskich", "Schedule 30 Gregorian Masses", "Pianificazione 30 messe gregoriane", "Calendrier des 30 messes grégoriennes"}},
+    {{"⌘", "Shift", "K"}, {"Włącz Ekran Zakrystii (Tryb Kiosku pełnoekranowy)", "Open Sacristy Display (Full-screen kiosk mode)", "Attiva schermo sagrestia (modalità tutto schermo)", "Activer l'écran sacristie (mode kiosque plein écran)"}},
+};
+
+const ShortcutItem kShortcutItems2[] = {
+    {{"⌘", "K"}, {"Otwórz Paletę Komend z dowolnego miejsca w aplikacji", "Open Command Palette from anywhere in the app", "Apri la tavolozza dei comandi da qualsiasi schermata", "Ouvrir la palette de commandes depuis n'importe où"}},
+    {{"Esc"}, {"Zamknij aktywne okno dialogowe lub paletę komend", "Close active dialog or command palette", "Chiudi finestra di dialogo attiva o tavolozza comandi", "Fermer la boîte de dialogue active ou la palette de commandes"}},
+    {{"↓", "↑"}, {"Nawigacja po wynikach wyszukiwania i listach", "Navigate search results and lists", "Naviga tra i risultati di ricerca e gli elenchi", "Naviguer dans les résultats de recherche et listes"}},
+    {{"Enter"}, {"Wybierz podświetloną opcję lub akcję", "Select highlighted option or action", "Seleziona opzione o azione evidenziata", "Sélectionner l'option ou l'action en surbrillance"}},
+};
+
+const ShortcutItem kShortcutItems3[] = {
+    {{"Tab"}, {"Przejdź do następnego pola formularza", "Move to next form field", "Passa al campo successivo del modulo", "Passer au champ de formulaire suivant"}},
+    {{"Shift", "Tab"}, {"Wróć do poprzedniego pola formularza", "Move to previous form field", "Torna al campo precedente del modulo", "Revenir au champ de formulaire précédent"}},
+    {{"⌘", "S"}, {"Zapisz aktywny formularz / akt w księdze", "Save active form / registry entry", "Salva modulo attivo / atto nel registro", "Enregistrer le formulaire actif / l'acte dans le registre"}},
+    {{"⌘", "Z"}, {"Cofnij ostatnią zmianę w formularzu (Undo)", "Undo last form change (Undo)", "Annulla l'ultima modifica nel modulo (Undo)", "Annuler la dernière modification (Undo)"}},
+    {{"⌘", "Shift", "Z"}, {"Ponów cofniętą zmianę (Redo)", "Redo undone change (Redo)", "Ripeti la modifica annullata (Redo)", "Rétablir la modification annulée (Redo)"}},
+};
+
+const ShortcutItem kShortcutItems4[] = {
+    {{"⌘", "O"}, {"Otwórz skaner ksiąg metrykalnych", "Open parish registry scanner", "Apri lo scanner dei registri canonici", "Ouvrir le scanner des registres paroissiaux"}},
+    {{"⌘", "E"}, {"Eksportuj aktywną księgę do pliku Excel / CSV", "Export active registry to Excel / CSV file", "Esporta il registro attivo in formato Excel / CSV", "Exporter le registre actif vers Excel / CSV"}},
+    {{"⌘", "F"}, {"Wyszukaj w aktywnej księdze lub kartotece", "Search in active registry or parishioner file", "Cerca nel registro attivo o nella cartella parrocchiani", "Rechercher dans le registre actif ou le fichier paroissial"}},
+};
+
+const ShortcutSection kDialogSections[] = {
+    {{"Podgląd wydruku", "Print Preview", "Anteprima di stampa", "Aperçu avant impression"}, 0x1e40af, kShortcutItems0, int(std::size(kShortcutItems0))},
+    {{"Ekran zakrystii", "Sacristy Display", "Schermo della sagrestia", "Écran de la sacristie"}, 0x4c1d95, kShortcutItems1, int(std::size(kShortcutItems1))},
+    {{"Nawigacja", "Navigation", "Navigazione", "Navigation"}, 0xb45309, kShortcutItems2, int(std::size(kShortcutItems2))},
+    {{"Formularze", "Forms", "Moduli", "Formulaires"}, 0x0f766e, kShortcutItems3, int(std::size(kShortcutItems3))},
+    {{"Cyfryzacja ksiąg", "Digitization & Registry", "Digitalizzazione e registri", "Numérisation des registres"}, 0x4c1d95, kShortcutItems4, int(std::size(kShortcutItems4))},
+};
 
 struct SheetSection {
-  QString heading;
-  std::vector<std::pair<QString, QString>> rows;
+  const char *heading;
+  const char *rows[5][2];  // up to the first empty row
 };
 
-const std::vector<SheetSection> &sheetSections() {
-  static const std::vector<SheetSection> sections = {
-      {QStringLiteral("1. \U0001F5A8\uFE0F PODGLĄD WYDRUKU I DOKUMENTÓW PDF"),
-       {{"⌘+P / Ctrl+P", "Drukuj dokument bezpośrednio z podglądu"},
-        {"⌘+S / Ctrl+S", "Pobierz i zapisz plik PDF na dysku"},
-        {"Udostępnij (Share)", "Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)"},
-        {"ESC", "Zamknij podgląd i wróć do listy dokumentów"}}},
-      {QStringLiteral("2. \u2328\uFE0F NAWIGACJA I PALETA KOMEND"),
-       {{"⌘+K / Ctrl+K", "Otwórz Paletę Komend z dowolnego miejsca w aplikacji"},
-        {"ESC", "Zamknij aktywne okno dialogowe lub paletę komend"},
-        {"Strzałki ↓ / ↑", "Nawigacja po pozycjach i wynikach wyszukiwania"},
-        {"Enter", "Wybierz podświetloną opcję lub akcję"}}},
-      {QStringLiteral("3. \U0001F4DD FORMULARZE AKTÓW (Chrzty, Śluby, Pogrzeby)"),
-       {{"Tab / Shift+Tab", "Przejdź do następnego / poprzedniego pola formularza"},
-        {"⌘+S / Ctrl+S", "Szybki zapis aktywnego aktu w księdze"},
-        {"⌘+Z / Ctrl+Z", "Cofnij ostatnią zmianę w formularzu (Undo)"},
-        {"⌘+Shift+Z / Ctrl+Y", "Ponów cofniętą zmianę w formularzu (Redo)"},
-        {"Enter", "Zatwierdź i utwórz wpis po wypełnieniu formularza"}}},
-      {QStringLiteral("4. \U0001F4F7 CYFRYZACJA I EKSPORT KSIĄG"),
-       {{"⌘+O / Ctrl+O", "Otwórz skaner ksiąg metrykalnych"},
-        {"⌘+E / Ctrl+E", "Eksportuj aktywną księgę do pliku Excel / CSV"},
-        {"⌘+F / Ctrl+F", "Wyszukaj w aktywnej księdze lub kartotece"}}},
-      {QStringLiteral("5. \U0001F54A\uFE0F INTENCJE MSZALNE I EKRAN ZAKRYSTII"),
-       {{"Przesunięcie w prawo (Swipe →)", "Szybkie oznaczenie stypendium jako opłacone / nieopłacone"},
-        {"Przesunięcie w lewo (Swipe ←)", "Szybkie usunięcie intencji z natychmiastowym cofaniem (Undo)"},
-        {"⌘+I / Ctrl+I (w Palecie)", "Wpisz nową intencję mszalną do księgi"},
-        {"⌘+G / Ctrl+G (w Palecie)", "Harmonogram 30 mszy gregoriańskich"},
-        {"⌘+Shift+K / Ctrl+Shift+K", "Włącz Ekran Zakrystii (Pełnoekranowy Tryb Kiosku z zegarem)"}}},
-  };
-  return sections;
-}
+const SheetSection kSheetSections[] = {
+    {"1. \U0001F5A8\uFE0F PODGLĄD WYDRUKU I DOKUMENTÓW PDF",
+     {{"⌘+P / Ctrl+P", "Drukuj dokument bezpośrednio z podglądu"},
+      {"⌘+S / Ctrl+S", "Pobierz i zapisz plik PDF na dysku"},
+      {"Udostępnij (Share)", "Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)"},
+      {"ESC", "Zamknij podgląd i wróć do listy dokumentów"}}},
+    {"2. \u2328\uFE0F NAWIGACJA I PALETA KOMEND",
+     {{"⌘+K / Ctrl+K", "Otwórz Paletę Komend z dowolnego miejsca w aplikacji"},
+      {"ESC", "Zamknij aktywne okno dialogowe lub paletę komend"},
+      {"Strzałki ↓ / ↑", "Nawigacja po pozycjach i wynikach wyszukiwania"},
+      {"Enter", "Wybierz podświetloną opcję lub akcję"}}},
+    {"3. \U0001F4DD FORMULARZE AKTÓW (Chrzty, Śluby, Pogrzeby)",
+     {{"Tab / Shift+Tab", "Przejdź do następnego / poprzedniego pola formularza"},
+      {"⌘+S / Ctrl+S", "Szybki zapis aktywnego aktu w księdze"},
+      {"⌘+Z / Ctrl+Z", "Cofnij ostatnią zmianę w formularzu (Undo)"},
+      {"⌘+Shift+Z / Ctrl+Y", "Ponów cofniętą zmianę w formularzu (Redo)"},
+      {"Enter", "Zatwierdź i utwórz wpis po wypełnieniu formularza"}}},
+    {"4. \U0001F4F7 CYFRYZACJA I EKSPORT KSIĄG",
+     {{"⌘+O / Ctrl+O", "Otwórz skaner ksiąg metrykalnych"},
+      {"⌘+E / Ctrl+E", "Eksportuj aktywną księgę do pliku Excel / CSV"},
+      {"⌘+F / Ctrl+F", "Wyszukaj w aktywnej księdze lub kartotece"}}},
+    {"5. \U0001F54A\uFE0F INTENCJE MSZALNE I EKRAN ZAKRYSTII",
+     {{"Przesunięcie w prawo (Swipe →)", "Szybkie oznaczenie stypendium jako opłacone / nieopłacone"},
+      {"Przesunięcie w lewo (Swipe ←)", "Szybkie usunięcie intencji z natychmiastowym cofaniem (Undo)"},
+      {"⌘+I / Ctrl+I (w Palecie)", "Wpisz nową intencję mszalną do księgi"},
+      {"⌘+G / Ctrl+G (w Palecie)", "Harmonogram 30 mszy gregoriańskich"},
+      {"⌘+Shift+K / Ctrl+Shift+K", "Włącz Ekran Zakrystii (Pełnoekranowy Tryb Kiosku z zegarem)"}}},
+};
 
 const QColor kNavy(0x10, 0x2C, 0x57);
 const QColor kRule(0xE2, 0xE8, 0xF0);
@@ -222,9 +188,11 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
                     p.drawText(inner, Qt::AlignRight | Qt::AlignVCenter, parish);
                   });
   layout.addSpacing(14 * 25.4 / 72.0);
-  for (const auto &section : sheetSections()) {
-    const auto rows = section.rows;
-    const QString heading = section.heading;
+  for (const auto &section : kSheetSections) {
+    std::vector<std::pair<QString, QString>> rows;
+    for (const auto &row : section.rows)
+      if (row[0]) rows.emplace_back(QString::fromUtf8(row[0]), QString::fromUtf8(row[1]));
+    const QString heading = QString::fromUtf8(section.heading);
     auto measure = [rows](const platform::pdf::BlockContext &c) {
       return (10 + 4) * c.pt * 1.4 + qreal(rows.size()) * (8.5 * 1.4 + 9) * c.pt + 2 * c.pt;
     };
@@ -338,18 +306,19 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
   auto *lv = new QVBoxLayout(list);
   lv->setSpacing(14);
   const QString share = tr4(l, "Udostępnij", "Share", "Condividi", "Partager");
-  for (const auto &section : dialogSections()) {
+  for (const auto &section : kDialogSections) {
     auto *card = new QFrame(list);
     card->setObjectName(QStringLiteral("shortcutsSection"));
     card->setStyleSheet(QStringLiteral("#shortcutsSection{border:1px solid #e2e8f0;border-radius:12px;}"));
     auto *cv = new QVBoxLayout(card);
     auto *heading = new QLabel(section.title.in(l), card);
-    heading->setStyleSheet(QStringLiteral("font-weight:800;color:%1;").arg(section.accent.name()));
+    heading->setStyleSheet(QStringLiteral("font-weight:800;color:%1;").arg(QColor(section.accent).name()));
     cv->addWidget(heading);
-    for (const auto &item : section.items) {
+    for (const ShortcutItem &item : std::span(section.items, std::size_t(section.count))) {
       auto *row = new QHBoxLayout();
       row->setSpacing(4);
-      for (const auto &k : item.keys) row->addWidget(keyCap(k == QLatin1String("share") ? share : platformKey(k), card));
+      for (const char *k : item.keys)
+        if (k) row->addWidget(keyCap(qstrcmp(k, "share") == 0 ? share : platformKey(QString::fromUtf8(k)), card));
       row->addSpacing(12);
       auto *description = new QLabel(item.description.in(l), card);
       description->setWordWrap(true);
@@ -388,8 +357,7 @@ QCoro::Task<> ShortcutsInfoDialog::present(QWidget *context, platform::state::Pr
     dialog->resize(720, 700);
     return dialog;
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_await showing;
+  return settingsDialogClosed(showPremiumDialog<bool>(context, builder));
 }
 
 }  // namespace sarvel

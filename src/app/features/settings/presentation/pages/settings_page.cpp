@@ -1,5 +1,7 @@
 #include "features/settings/presentation/pages/settings_page.h"
 
+#include "features/settings/presentation/dialogs/settings_dialog_shown.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDirIterator>
@@ -392,8 +394,7 @@ QCoro::Task<> SettingsPage::showSettingsDialog(QWidget *context, QWidget *conten
     dialog->setObjectName(QStringLiteral("settingsDialog"));
     return dialog;
   };
-  auto showing = showPremiumDialog<bool>(context, builder);
-  co_await showing;
+  return settingsDialogClosed(showPremiumDialog<bool>(context, builder));
 }
 
 void SettingsPage::rebuild() {

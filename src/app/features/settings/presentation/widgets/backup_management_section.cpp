@@ -244,17 +244,14 @@ class DialogPrompts : public BackupSectionPrompts {
       dialog->setObjectName(QStringLiteral("backupPasswordDialog"));
       return dialog;
     };
-    auto showing = showPremiumDialog<QString>(context, builder);
-    co_return co_await showing;
+    return showPremiumDialog<QString>(context, builder);
   }
 
   QCoro::Task<std::optional<QString>> createPassword(QWidget *context) override {
-    auto asking = askText(context, text(7), text(8), text(9), text(10), text(12), false);
-    co_return co_await asking;
+    return askText(context, text(7), text(8), text(9), text(10), text(12), false);
   }
   QCoro::Task<std::optional<QString>> password(QWidget *context, QString message, QString title) override {
-    auto asking = askText(context, title, message, text(17), QString(), text(18), true);
-    co_return co_await asking;
+    return askText(context, title, message, text(17), QString(), text(18), true);
   }
   QCoro::Task<std::optional<ParishBackupRestoreMode>> restoreMode(QWidget *context, QString message,
                                                                    QString title) override {
@@ -291,8 +288,7 @@ class DialogPrompts : public BackupSectionPrompts {
       dialog->setObjectName(QStringLiteral("restoreModeDialog"));
       return dialog;
     };
-    auto showing = showPremiumDialog<ParishBackupRestoreMode>(context, builder);
-    co_return co_await showing;
+    return showPremiumDialog<ParishBackupRestoreMode>(context, builder);
   }
   QCoro::Task<bool> replaceClashing(QWidget *context, std::vector<ParishBackupClash> clashes) override {
     QStringList lines;

@@ -207,25 +207,25 @@ UserAccountEntry UserAccountEntry::fromJson(const Json &json) {
 }
 
 const QStringList &polishDioceseNames() {
-  static const QStringList names = {
-      QStringLiteral("Archidiecezja Białostocka"), QStringLiteral("Archidiecezja Częstochowska"),
-      QStringLiteral("Archidiecezja Gdańska"), QStringLiteral("Archidiecezja Gnieźnieńska"),
-      QStringLiteral("Archidiecezja Katowicka"), QStringLiteral("Archidiecezja Krakowska"),
-      QStringLiteral("Archidiecezja Lubelska"), QStringLiteral("Archidiecezja Łódzka"),
-      QStringLiteral("Archidiecezja Poznańska"), QStringLiteral("Archidiecezja Przemyska"),
-      QStringLiteral("Archidiecezja Szczecińsko-Kamieńska"), QStringLiteral("Archidiecezja Warmińska"),
-      QStringLiteral("Archidiecezja Warszawska"), QStringLiteral("Archidiecezja Wrocławska"),
-      QStringLiteral("Diecezja Bydgoska"), QStringLiteral("Diecezja Drohiczyńska"), QStringLiteral("Diecezja Elbląska"),
-      QStringLiteral("Diecezja Ełcka"), QStringLiteral("Diecezja Gliwicka"), QStringLiteral("Diecezja Kaliska"),
-      QStringLiteral("Diecezja Kielecka"), QStringLiteral("Diecezja Koszalińsko-Kołobrzeska"),
-      QStringLiteral("Diecezja Legnicka"), QStringLiteral("Diecezja Łomżyńska"), QStringLiteral("Diecezja Łowicka"),
-      QStringLiteral("Diecezja Opolska"), QStringLiteral("Diecezja Pelplińska"), QStringLiteral("Diecezja Płocka"),
-      QStringLiteral("Diecezja Radomska"), QStringLiteral("Diecezja Rzeszowska"), QStringLiteral("Diecezja Sandomierska"),
-      QStringLiteral("Diecezja Siedlecka"), QStringLiteral("Diecezja Sosnowiecka"), QStringLiteral("Diecezja Świdnicka"),
-      QStringLiteral("Diecezja Tarnowska"), QStringLiteral("Diecezja Toruńska"),
-      QStringLiteral("Diecezja Warszawsko-Praska"), QStringLiteral("Diecezja Włocławska"),
-      QStringLiteral("Diecezja Zamojsko-Lubaczowska"), QStringLiteral("Diecezja Zielonogórsko-Gorzowska"),
-      QStringLiteral("Ordynariat Polowy Wojska Polskiego")};
+  // Plain texts walked once: one loop instead of a constructed text per entry.
+  static const QStringList names = [] {
+    static const char *const kTexts[] = {
+        "Archidiecezja Białostocka", "Archidiecezja Częstochowska", "Archidiecezja Gdańska",
+        "Archidiecezja Gnieźnieńska", "Archidiecezja Katowicka", "Archidiecezja Krakowska", "Archidiecezja Lubelska",
+        "Archidiecezja Łódzka", "Archidiecezja Poznańska", "Archidiecezja Przemyska",
+        "Archidiecezja Szczecińsko-Kamieńska", "Archidiecezja Warmińska", "Archidiecezja Warszawska",
+        "Archidiecezja Wrocławska", "Diecezja Bydgoska", "Diecezja Drohiczyńska", "Diecezja Elbląska",
+        "Diecezja Ełcka", "Diecezja Gliwicka", "Diecezja Kaliska", "Diecezja Kielecka",
+        "Diecezja Koszalińsko-Kołobrzeska", "Diecezja Legnicka", "Diecezja Łomżyńska", "Diecezja Łowicka",
+        "Diecezja Opolska", "Diecezja Pelplińska", "Diecezja Płocka", "Diecezja Radomska", "Diecezja Rzeszowska",
+        "Diecezja Sandomierska", "Diecezja Siedlecka", "Diecezja Sosnowiecka", "Diecezja Świdnicka",
+        "Diecezja Tarnowska", "Diecezja Toruńska", "Diecezja Warszawsko-Praska", "Diecezja Włocławska",
+        "Diecezja Zamojsko-Lubaczowska", "Diecezja Zielonogórsko-Gorzowska", "Ordynariat Polowy Wojska Polskiego"};
+    QStringList out;
+    out.reserve(qsizetype(std::size(kTexts)));
+    for (const char *text : kTexts) out.append(QString::fromUtf8(text));
+    return out;
+  }();
   return names;
 }
 

@@ -58,7 +58,9 @@ struct SystemIncidentEntry {
   QString severity = QStringLiteral("info");
   QString incidentType = QStringLiteral("security_alert");
   QString title = QStringLiteral("Incydent systemowy");
-  Json details = Json::object();
+  // An empty object made by its kind, not Json::object(): that one compiles the
+  // initializer-list constructor in every unit that includes this header.
+  Json details = Json(Json::value_t::object);
   bool resolved = false;
   std::optional<QDateTime> resolvedAt;
   std::optional<QString> resolvedBy;

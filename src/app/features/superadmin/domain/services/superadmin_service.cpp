@@ -188,6 +188,50 @@ QCoro::Task<QList<SuperadminParishOverview>> SuperadminService::getParishesOverv
   co_return QList<SuperadminParishOverview>();
 }
 
+namespace {
+// A parish of the overview from its configuration row, before its counts.
+SuperadminParishOverview overviewFromConfiguration(const Json &row) {
+  SuperadminParishOverview p;
+  p.parishId = text(row, "id").value_or(QString());
+  p.name = text(row, "name").value_or(QStringLiteral("Parafia"));
+  p.shortName = text(row, "short_name");
+  p.parishCode = text(row, "parish_code");
+  p.diocese = text(row, "diocese");
+  p.deanery = text(row, "deanery");
+  p.email = text(row, "email").value_or(QString::fromUtf8(kNoAccountEmail));
+  p.city = text(row, "address_city");
+  p.street = text(row, "address_street");
+  p.postalCode = text(row, "address_postal_code");
+  p.phone = text(row, "phone_number");
+  p.priestName = text(row, "parish_priest_name");
+  p.accountNumber = text(row, "account_number");
+  int completeness = 20;
+  for (const auto *v : {&p.diocese, &p.deanery, &p.city, &p.street, &p.postalCode, &p.phone, &p.priestName, &p.accountNumber})
+    if (v->has_value() && !(*v)->isEmpty()) completeness += 10;
+  p.onboardingProgress = completeness;
+  return p;
+}
+
+// The figures that follow from the counts, the backups and the incidents.
+void finishOverview(SuperadminParishOverview &p, const int (&counts)[7]) {
+  p.baptismsCount = counts[0];
+  p.confirmationsCount = counts[1];
+  p.marriagesCount = counts[2];
+  p.funeralsCount = counts[3];
+  p.intentionsCount = counts[4];
+  p.offeringsCount = counts[5];
+  p.familiesCount = counts[6];
+  for (int c : counts) p.totalRecords += c;
+}
+
+void finishHealth(SuperadminParishOverview &p) {
+  p.healthStatus = p.openIncidentsCount == 0 && p.latestBackupDate ? QStringLiteral("healthy") : QStringLiteral("warning");
+  p.registrationStatus = p.totalRecords == 0 && p.onboardingProgress < 70 ? QStringLiteral("onboarding") : QStringLiteral("active");
+  if (p.totalRecords == 0) p.canon535Score = 50;
+  else p.canon535Score = 25 * ((p.baptismsCount > 0) + (p.confirmationsCount > 0) + (p.marriagesCount > 0) + (p.funeralsCount > 0));
+}
+}  // namespace
+
 QCoro::Task<QList<SuperadminParishOverview>> SuperadminService::reconstructOverview() {
   auto client = client_;
   auto configsQuery = client->from(QStringLiteral("parish_configurations"));
@@ -197,24 +241,7 @@ QCoro::Task<QList<SuperadminParishOverview>> SuperadminService::reconstructOverv
   QList<SuperadminParishOverview> list;
   static const char *const counted[] = {"baptisms", "confirmations", "marriages", "funerals", "intentions", "offerings", "families"};
   for (const Json &row : configs) {
-    SuperadminParishOverview p;
-    p.parishId = text(row, "id").value_or(QString());
-    p.name = text(row, "name").value_or(QStringLiteral("Parafia"));
-    p.shortName = text(row, "short_name");
-    p.parishCode = text(row, "parish_code");
-    p.diocese = text(row, "diocese");
-    p.deanery = text(row, "deanery");
-    p.email = text(row, "email").value_or(QString::fromUtf8(kNoAccountEmail));
-    p.city = text(row, "address_city");
-    p.street = text(row, "address_street");
-    p.postalCode = text(row, "address_postal_code");
-    p.phone = text(row, "phone_number");
-    p.priestName = text(row, "parish_priest_name");
-    p.accountNumber = text(row, "account_number");
-    int completeness = 20;
-    for (const auto *v : {&p.diocese, &p.deanery, &p.city, &p.street, &p.postalCode, &p.phone, &p.priestName, &p.accountNumber})
-      if (v->has_value() && !(*v)->isEmpty()) completeness += 10;
-    p.onboardingProgress = completeness;
+    SuperadminParishOverview p = overviewFromConfiguration(row);
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 7; ++i) {
       try {
@@ -227,14 +254,7 @@ QCoro::Task<QList<SuperadminParishOverview>> SuperadminService::reconstructOverv
         counts[i] = 0;
       }
     }
-    p.baptismsCount = counts[0];
-    p.confirmationsCount = counts[1];
-    p.marriagesCount = counts[2];
-    p.funeralsCount = counts[3];
-    p.intentionsCount = counts[4];
-    p.offeringsCount = counts[5];
-    p.familiesCount = counts[6];
-    for (int c : counts) p.totalRecords += c;
+    finishOverview(p, counts);
     try {
       auto q = client->from(QStringLiteral("parish_daily_backups"));
       q.select(QStringLiteral("backup_date")).eq(QStringLiteral("parish_id"), qs(p.parishId))
@@ -256,10 +276,7 @@ QCoro::Task<QList<SuperadminParishOverview>> SuperadminService::reconstructOverv
     } catch (...) {
       p.openIncidentsCount = 0;
     }
-    p.healthStatus = p.openIncidentsCount == 0 && p.latestBackupDate ? QStringLiteral("healthy") : QStringLiteral("warning");
-    p.registrationStatus = p.totalRecords == 0 && completeness < 70 ? QStringLiteral("onboarding") : QStringLiteral("active");
-    if (p.totalRecords == 0) p.canon535Score = 50;
-    else p.canon535Score = 25 * ((p.baptismsCount > 0) + (p.confirmationsCount > 0) + (p.marriagesCount > 0) + (p.funeralsCount > 0));
+    finishHealth(p);
     list.append(p);
   }
   co_return list;
@@ -337,6 +354,55 @@ QCoro::Task<QList<UserAccountEntry>> SuperadminService::getUsersDirectory() {
   co_return co_await std::move(rebuild);
 }
 
+namespace {
+// The directory's parish owners: each configuration's account, once.
+void addParishOwners(const Json &rows, const QSet<QString> &secondFactor, QHash<QString, Json> &parishById,
+                     QSet<QString> &listed, QList<UserAccountEntry> &list) {
+  for (const Json &row : rows) {
+    parishById.insert(text(row, "id").value_or(QString()), row);
+    const auto userId = text(row, "user_id");
+    const auto email = text(row, "email");
+    if (!userId || listed.contains(*userId) || !email || email->isEmpty()) continue;
+    UserAccountEntry u;
+    u.id = *userId;
+    u.name = text(row, "parish_priest_name").value_or(QString());
+    if (u.name.isEmpty()) u.name = QStringLiteral("Proboszcz / Administrator");
+    u.email = *email;
+    u.role = QStringLiteral("Proboszcz");
+    u.parishName = text(row, "name").value_or(QStringLiteral("Parafia"));
+    u.diocese = text(row, "diocese").value_or(QStringLiteral("Diecezja n/d"));
+    u.parishId = text(row, "id");
+    u.isTwoFactorEnabled = secondFactor.contains(u.id);
+    list.append(u);
+    listed.insert(u.id);
+  }
+}
+
+// The directory's priests with an address, with their parish's name and diocese.
+void addPriests(const Json &rows, const QSet<QString> &secondFactor, const QHash<QString, Json> &parishById,
+                QList<UserAccountEntry> &list) {
+  for (const Json &row : rows) {
+    const auto email = text(row, "email");
+    if (!email || email->isEmpty()) continue;
+    UserAccountEntry u;
+    u.id = text(row, "id").value_or(QString());
+    u.name = (text(row, "first_name").value_or(QString()) + QLatin1Char(' ') + text(row, "last_name").value_or(QString())).trimmed();
+    if (u.name.isEmpty()) u.name = QStringLiteral("Duszpasterz");
+    u.email = *email;
+    const QString role = text(row, "role").value_or(QStringLiteral("Wikariusz")).toLower();
+    u.role = role.contains(QLatin1String("proboszcz")) ? QStringLiteral("Proboszcz")
+             : role.contains(QLatin1String("kuria"))  ? QStringLiteral("Kuria Diecezjalna")
+                                                      : QStringLiteral("Wikariusz");
+    u.parishId = text(row, "parish_id");
+    const Json parish = parishById.value(u.parishId.value_or(QString()));
+    u.parishName = text(parish, "name").value_or(QStringLiteral("Parafia"));
+    u.diocese = text(parish, "diocese").value_or(QStringLiteral("Diecezja n/d"));
+    u.isTwoFactorEnabled = secondFactor.contains(u.id);
+    list.append(u);
+  }
+}
+}  // namespace
+
 QCoro::Task<QList<UserAccountEntry>> SuperadminService::reconstructDirectory() {
   auto client = client_;
   QList<UserAccountEntry> list;
@@ -367,24 +433,8 @@ QCoro::Task<QList<UserAccountEntry>> SuperadminService::reconstructDirectory() {
     auto q = client->from(QStringLiteral("parish_configurations"));
     q.select().eq(QStringLiteral("is_deleted"), false);
     auto call = q.execute();
-    for (const Json &row : (co_await std::move(call)).data) {
-      parishById.insert(text(row, "id").value_or(QString()), row);
-      const auto userId = text(row, "user_id");
-      const auto email = text(row, "email");
-      if (!userId || listed.contains(*userId) || !email || email->isEmpty()) continue;
-      UserAccountEntry u;
-      u.id = *userId;
-      u.name = text(row, "parish_priest_name").value_or(QString());
-      if (u.name.isEmpty()) u.name = QStringLiteral("Proboszcz / Administrator");
-      u.email = *email;
-      u.role = QStringLiteral("Proboszcz");
-      u.parishName = text(row, "name").value_or(QStringLiteral("Parafia"));
-      u.diocese = text(row, "diocese").value_or(QStringLiteral("Diecezja n/d"));
-      u.parishId = text(row, "id");
-      u.isTwoFactorEnabled = secondFactor.contains(u.id);
-      list.append(u);
-      listed.insert(u.id);
-    }
+    const Json rows = (co_await std::move(call)).data;
+    addParishOwners(rows, secondFactor, parishById, listed, list);
   } catch (...) {
     logFailure("SuperadminService: getUsersDirectory parish_configurations error: ", std::current_exception());
   }
@@ -392,25 +442,8 @@ QCoro::Task<QList<UserAccountEntry>> SuperadminService::reconstructDirectory() {
     auto q = client->from(QStringLiteral("priests"));
     q.select().eq(QStringLiteral("is_deleted"), false);
     auto call = q.execute();
-    for (const Json &row : (co_await std::move(call)).data) {
-      const auto email = text(row, "email");
-      if (!email || email->isEmpty()) continue;
-      UserAccountEntry u;
-      u.id = text(row, "id").value_or(QString());
-      u.name = (text(row, "first_name").value_or(QString()) + QLatin1Char(' ') + text(row, "last_name").value_or(QString())).trimmed();
-      if (u.name.isEmpty()) u.name = QStringLiteral("Duszpasterz");
-      u.email = *email;
-      const QString role = text(row, "role").value_or(QStringLiteral("Wikariusz")).toLower();
-      u.role = role.contains(QLatin1String("proboszcz")) ? QStringLiteral("Proboszcz")
-               : role.contains(QLatin1String("kuria"))  ? QStringLiteral("Kuria Diecezjalna")
-                                                        : QStringLiteral("Wikariusz");
-      u.parishId = text(row, "parish_id");
-      const Json parish = parishById.value(u.parishId.value_or(QString()));
-      u.parishName = text(parish, "name").value_or(QStringLiteral("Parafia"));
-      u.diocese = text(parish, "diocese").value_or(QStringLiteral("Diecezja n/d"));
-      u.isTwoFactorEnabled = secondFactor.contains(u.id);
-      list.append(u);
-    }
+    const Json rows = (co_await std::move(call)).data;
+    addPriests(rows, secondFactor, parishById, list);
   } catch (...) {
     logFailure("SuperadminService: getUsersDirectory priests error: ", std::current_exception());
   }
@@ -461,61 +494,56 @@ QCoro::Task<SystemTelemetry> SuperadminService::getSystemTelemetry() {
   co_return t;
 }
 
-namespace {
-// The shared shape of the three per-parish lists.
-struct ParishList {
-  const char *action, *listKey, *logPhrase, *table, *orderColumn;
+// The shared shape of the three per-parish lists: the server function's
+// action and list, and the table read when the function fails.
+struct SuperadminParishList {
+  const char *action, *listKey, *notObject, *logPhrase, *table, *orderColumn;
   int limit;
 };
+
+namespace {
+
+const SuperadminParishList kIncidents{"get-parish-incidents", "incidents", "incident is not an object",
+                            "SuperadminService: getParishIncidents fallback to direct table: ", "system_incidents",
+                            "created_at", 100};
+const SuperadminParishList kAuditLogs{"get-parish-audit-logs", "audit_logs", "audit entry is not an object",
+                            "SuperadminService: audit logs fallback: ", "audit_logs", "created_at", 100};
+const SuperadminParishList kBackups{"get-parish-backups", "backups", "snapshot is not an object",
+                          "SuperadminService: getParishBackups via Edge Function failed: ", "parish_daily_backups",
+                          "backup_date", 0};
+
+template <typename Entry>
+QList<Entry> entriesOf(const QList<Json> &rows) {
+  QList<Entry> list;
+  list.reserve(rows.size());
+  for (const Json &e : rows) list.append(Entry::fromJson(e));
+  return list;
+}
 }  // namespace
 
-QCoro::Task<QList<SystemIncidentEntry>> SuperadminService::getParishIncidents(std::optional<QString> parishId) {
+QCoro::Task<QList<Json>> SuperadminService::parishList(const SuperadminParishList &shape, std::optional<QString> parishId) {
   ensureAuthorized();
-  Json body{{"action", "get-parish-incidents"}};
+  Json body{{"action", shape.action}};
   if (parishId) body["parish_id"] = parishId->toStdString();
   try {
-    auto call = callFunction(body);
-    const Json answer = co_await std::move(call);
-    QList<SystemIncidentEntry> list;
-    if (answer.is_object() && answer.contains("incidents") && answer["incidents"].is_array()) {
-      for (const Json &e : answer["incidents"]) {
-        if (!e.is_object()) throw std::invalid_argument("incident is not an object");
-        list.append(SystemIncidentEntry::fromJson(e));
-      }
-    }
-    co_return list;
-  } catch (...) {
-    logFailure("SuperadminService: getParishIncidents fallback to direct table: ", std::current_exception());
-  }
-  auto q = client_->from(QStringLiteral("system_incidents"));
-  q.select();
-  if (parishId) q.eq(QStringLiteral("parish_id"), qs(*parishId));
-  q.order(QStringLiteral("created_at"), {false, {}}).limit(100);
-  auto call = q.execute();
-  const Json rows = (co_await std::move(call)).data;
-  QList<SystemIncidentEntry> list;
-  for (const Json &e : rows) list.append(SystemIncidentEntry::fromJson(e));
-  co_return list;
-}
-
-QCoro::Task<QList<Json>> SuperadminService::getParishAuditLogs(QString parishId) {
-  ensureAuthorized();
-  try {
-    auto call = callFunction(Json{{"action", "get-parish-audit-logs"}, {"parish_id", parishId.toStdString()}});
+    auto call = callFunction(std::move(body));
     const Json answer = co_await std::move(call);
     QList<Json> list;
-    if (answer.is_object() && answer.contains("audit_logs") && answer["audit_logs"].is_array()) {
-      for (const Json &e : answer["audit_logs"]) {
-        if (!e.is_object()) throw std::invalid_argument("audit entry is not an object");
+    if (answer.is_object() && answer.contains(shape.listKey) && answer[shape.listKey].is_array()) {
+      for (const Json &e : answer[shape.listKey]) {
+        if (!e.is_object()) throw std::invalid_argument(shape.notObject);
         list.append(e);
       }
     }
     co_return list;
   } catch (...) {
-    logFailure("SuperadminService: audit logs fallback: ", std::current_exception());
+    logFailure(shape.logPhrase, std::current_exception());
   }
-  auto q = client_->from(QStringLiteral("audit_logs"));
-  q.select().eq(QStringLiteral("parish_id"), qs(parishId)).order(QStringLiteral("created_at"), {false, {}}).limit(100);
+  auto q = client_->from(QString::fromLatin1(shape.table));
+  q.select();
+  if (parishId) q.eq(QStringLiteral("parish_id"), qs(*parishId));
+  q.order(QString::fromLatin1(shape.orderColumn), {false, {}});
+  if (shape.limit > 0) q.limit(shape.limit);
   auto call = q.execute();
   const Json rows = (co_await std::move(call)).data;
   QList<Json> list;
@@ -523,29 +551,18 @@ QCoro::Task<QList<Json>> SuperadminService::getParishAuditLogs(QString parishId)
   co_return list;
 }
 
+QCoro::Task<QList<SystemIncidentEntry>> SuperadminService::getParishIncidents(std::optional<QString> parishId) {
+  auto reading = parishList(kIncidents, std::move(parishId));
+  co_return entriesOf<SystemIncidentEntry>(co_await std::move(reading));
+}
+
+QCoro::Task<QList<Json>> SuperadminService::getParishAuditLogs(QString parishId) {
+  return parishList(kAuditLogs, std::move(parishId));
+}
+
 QCoro::Task<QList<ParishBackupSnapshot>> SuperadminService::getParishBackups(QString parishId) {
-  ensureAuthorized();
-  try {
-    auto call = callFunction(Json{{"action", "get-parish-backups"}, {"parish_id", parishId.toStdString()}});
-    const Json answer = co_await std::move(call);
-    QList<ParishBackupSnapshot> list;
-    if (answer.is_object() && answer.contains("backups") && answer["backups"].is_array()) {
-      for (const Json &e : answer["backups"]) {
-        if (!e.is_object()) throw std::invalid_argument("snapshot is not an object");
-        list.append(ParishBackupSnapshot::fromJson(e));
-      }
-    }
-    co_return list;
-  } catch (...) {
-    logFailure("SuperadminService: getParishBackups via Edge Function failed: ", std::current_exception());
-  }
-  auto q = client_->from(QStringLiteral("parish_daily_backups"));
-  q.select().eq(QStringLiteral("parish_id"), qs(parishId)).order(QStringLiteral("backup_date"), {false, {}});
-  auto call = q.execute();
-  const Json rows = (co_await std::move(call)).data;
-  QList<ParishBackupSnapshot> list;
-  for (const Json &e : rows) list.append(ParishBackupSnapshot::fromJson(e));
-  co_return list;
+  auto reading = parishList(kBackups, std::move(parishId));
+  co_return entriesOf<ParishBackupSnapshot>(co_await std::move(reading));
 }
 
 QCoro::Task<std::optional<Json>> SuperadminService::getParishConfiguration(QString parishId) {
@@ -564,10 +581,12 @@ QCoro::Task<std::optional<Json>> SuperadminService::getParishConfiguration(QStri
 
 // --- Writes ------------------------------------------------------------------
 
-QCoro::Task<Json> SuperadminService::objectRpc(QString name, Json args, const char *logPhrase, const char *notObject) {
+// An empty rpc name calls the server function with args as its body.
+QCoro::Task<Json> SuperadminService::objectCall(QString rpc, Json args, const char *logPhrase, const char *notObject) {
+  ensureAuthorized();
   Json answer;
   try {
-    auto call = callRpc(name, std::move(args));
+    auto call = rpc.isEmpty() ? callFunction(std::move(args)) : callRpc(rpc, std::move(args));
     answer = co_await std::move(call);
   } catch (...) {
     logFailure(logPhrase, std::current_exception());
@@ -586,18 +605,18 @@ QCoro::Task<> SuperadminService::resolveIncident(QString incidentId) {
 
 QCoro::Task<ParishBackupSnapshot> SuperadminService::createParishSnapshot(QString parishId) {
   ensureAuthorized();
-  auto call = objectRpc(QStringLiteral("create_parish_daily_backup"),
-                        Json{{"p_parish_id", parishId.toStdString()}, {"p_caller", operatorIdentity().toStdString()}},
-                        "SuperadminService: createParishSnapshot RPC error: ", "Nie udało się utworzyć kopii zapasowej|The backup could not be made|Impossible de créer la sauvegarde|Impossibile creare il backup");
+  auto call = objectCall(QStringLiteral("create_parish_daily_backup"),
+                         Json{{"p_parish_id", parishId.toStdString()}, {"p_caller", operatorIdentity().toStdString()}},
+                         "SuperadminService: createParishSnapshot RPC error: ", "Nie udało się utworzyć kopii zapasowej|The backup could not be made|Impossible de créer la sauvegarde|Impossibile creare il backup");
   const Json answer = co_await std::move(call);
   co_return ParishBackupSnapshot::fromJson(answer);
 }
 
+// The writes below are the answer of objectCall, which checks the operator
+// before it sends anything.
 QCoro::Task<Json> SuperadminService::createAllSnapshots() {
-  ensureAuthorized();
-  auto call = objectRpc(QStringLiteral("create_all_parish_snapshots"), Json{{"p_caller", operatorIdentity().toStdString()}},
-                        "SuperadminService: createAllSnapshots RPC error: ", "Błąd podczas uruchamiania masowych kopii|Starting the backups of all parishes failed|Échec du lancement des sauvegardes groupées|Avvio dei backup di tutte le parrocchie non riuscito");
-  co_return co_await std::move(call);
+  return objectCall(QStringLiteral("create_all_parish_snapshots"), Json{{"p_caller", operatorIdentity().toStdString()}},
+                    "SuperadminService: createAllSnapshots RPC error: ", "Błąd podczas uruchamiania masowych kopii|Starting the backups of all parishes failed|Échec du lancement des sauvegardes groupées|Avvio dei backup di tutte le parrocchie non riuscito");
 }
 
 QCoro::Task<int> SuperadminService::purgeExpiredBackups() {
@@ -617,43 +636,34 @@ QCoro::Task<int> SuperadminService::purgeExpiredBackups() {
 }
 
 QCoro::Task<Json> SuperadminService::restoreParishSnapshot(QString snapshotId, QString parishId) {
-  ensureAuthorized();
-  auto call = objectRpc(QStringLiteral("restore_parish_from_snapshot"),
-                        Json{{"p_parish_id", parishId.toStdString()}, {"p_backup_id", snapshotId.toStdString()},
-                             {"p_admin_email", operatorIdentity().toStdString()}},
-                        "SuperadminService: restoreParishSnapshot RPC error: ",
-                        "Błąd podczas procedury przywracania danych parafii|Restoring the parish data failed|Échec de la restauration des données de la paroisse|Ripristino dei dati della parrocchia non riuscito");
-  co_return co_await std::move(call);
+  return objectCall(QStringLiteral("restore_parish_from_snapshot"),
+                    Json{{"p_parish_id", parishId.toStdString()}, {"p_backup_id", snapshotId.toStdString()},
+                         {"p_admin_email", operatorIdentity().toStdString()}},
+                    "SuperadminService: restoreParishSnapshot RPC error: ",
+                    "Błąd podczas procedury przywracania danych parafii|Restoring the parish data failed|Échec de la restauration des données de la paroisse|Ripristino dei dati della parrocchia non riuscito");
 }
 
 QCoro::Task<Json> SuperadminService::cleanupEmptyParishes() {
-  ensureAuthorized();
-  auto call = objectRpc(QStringLiteral("admin_cleanup_empty_parishes"), Json::object(),
-                        "SuperadminService: admin_cleanup_empty_parishes RPC error: ",
-                        "Błąd podczas czyszczenia pustych instancji parafialnych|Removing the empty parish instances failed|Échec de la suppression des instances vides|Rimozione delle istanze vuote non riuscita");
-  co_return co_await std::move(call);
+  return objectCall(QStringLiteral("admin_cleanup_empty_parishes"), Json::object(),
+                    "SuperadminService: admin_cleanup_empty_parishes RPC error: ",
+                    "Błąd podczas czyszczenia pustych instancji parafialnych|Removing the empty parish instances failed|Échec de la suppression des instances vides|Rimozione delle istanze vuote non riuscita");
 }
 
 QCoro::Task<Json> SuperadminService::unlockParishClaim(QString directoryId) {
-  ensureAuthorized();
-  auto call = objectRpc(QStringLiteral("unlock_parish_claim"), Json{{"p_directory_id", directoryId.toStdString()}},
-                        "SuperadminService: unlockParishClaim direct RPC error: ",
-                        "Nieoczekiwana odpowiedź procedury zdjęcia blokady|Unexpected answer from releasing the lock|Réponse inattendue lors de la levée du verrou|Risposta inattesa dallo sblocco");
-  co_return co_await std::move(call);
+  return objectCall(QStringLiteral("unlock_parish_claim"), Json{{"p_directory_id", directoryId.toStdString()}},
+                    "SuperadminService: unlockParishClaim direct RPC error: ",
+                    "Nieoczekiwana odpowiedź procedury zdjęcia blokady|Unexpected answer from releasing the lock|Réponse inattendue lors de la levée du verrou|Risposta inattesa dallo sblocco");
 }
 
 QCoro::Task<Json> SuperadminService::transferParishOwnership(QString newEmail, QString parishId) {
-  ensureAuthorized();
-  auto call = objectRpc(QStringLiteral("transfer_parish_ownership"),
-                        Json{{"p_parish_id", parishId.toStdString()},
-                             {"p_new_user_email", newEmail.trimmed().toLower().toStdString()}},
-                        "SuperadminService: transferParishOwnership RPC error: ",
-                        "Nieoczekiwana odpowiedź procedury przepisania parafii|Unexpected answer from the parish transfer|Réponse inattendue du transfert de la paroisse|Risposta inattesa dal trasferimento della parrocchia");
-  co_return co_await std::move(call);
+  return objectCall(QStringLiteral("transfer_parish_ownership"),
+                    Json{{"p_parish_id", parishId.toStdString()},
+                         {"p_new_user_email", newEmail.trimmed().toLower().toStdString()}},
+                    "SuperadminService: transferParishOwnership RPC error: ",
+                    "Nieoczekiwana odpowiedź procedury przepisania parafii|Unexpected answer from the parish transfer|Réponse inattendue du transfert de la paroisse|Risposta inattesa dal trasferimento della parrocchia");
 }
 
 QCoro::Task<Json> SuperadminService::updateParishDetails(QString parishId, ParishDetailsUpdate details) {
-  ensureAuthorized();
   Json args{{"p_parish_id", parishId.toStdString()}, {"p_name", details.name.toStdString()}};
   const std::pair<const char *, const std::optional<QString> *> optional[] = {
       {"p_parish_code", &details.parishCode}, {"p_diocese", &details.diocese}, {"p_deanery", &details.deanery},
@@ -662,68 +672,57 @@ QCoro::Task<Json> SuperadminService::updateParishDetails(QString parishId, Paris
       {"p_account_number", &details.accountNumber}};
   for (const auto &[key, value] : optional)
     if (value->has_value()) args[key] = (*value)->toStdString();
-  auto call = objectRpc(QStringLiteral("admin_update_parish_details"), std::move(args),
-                        "SuperadminService: admin_update_parish_details RPC error: ",
-                        "Błąd podczas aktualizacji danych parafii|Updating the parish details failed|Échec de la mise à jour des données de la paroisse|Aggiornamento dei dati della parrocchia non riuscito");
-  co_return co_await std::move(call);
+  return objectCall(QStringLiteral("admin_update_parish_details"), std::move(args),
+                    "SuperadminService: admin_update_parish_details RPC error: ",
+                    "Błąd podczas aktualizacji danych parafii|Updating the parish details failed|Échec de la mise à jour des données de la paroisse|Aggiornamento dei dati della parrocchia non riuscito");
 }
 
+// One call on the server, which replaces the diocese's set in one
+// transaction; no piecemeal table writes from here.
 QCoro::Task<Json> SuperadminService::assignParishesToDiocese(QString diocese, QStringList parishIds) {
-  ensureAuthorized();
   Json ids = Json::array();
   for (const QString &id : parishIds) ids.push_back(id.toStdString());
-  // One call on the server, which replaces the diocese's set in one
-  // transaction; no piecemeal table writes from here.
-  Json answer;
-  try {
-    auto call = callFunction(Json{{"action", "assign-parishes-to-diocese"}, {"diocese", diocese.toStdString()}, {"parish_ids", ids}});
-    answer = co_await std::move(call);
-  } catch (...) {
-    logFailure("SuperadminService: assignParishesToDiocese edge function error: ", std::current_exception());
-    throw;
-  }
-  if (!answer.is_object()) throw SuperadminException(tr4("Nieoczekiwana odpowiedź przy przypisywaniu parafii", "Unexpected answer while assigning parishes", "Réponse inattendue lors du rattachement des paroisses", "Risposta inattesa durante l'assegnazione delle parrocchie"));
-  co_return answer;
+  Json body = Json::object();
+  body["action"] = "assign-parishes-to-diocese";
+  body["diocese"] = diocese.toStdString();
+  body["parish_ids"] = std::move(ids);
+  return objectCall(QString(), std::move(body), "SuperadminService: assignParishesToDiocese edge function error: ",
+                    "Nieoczekiwana odpowiedź przy przypisywaniu parafii|Unexpected answer while assigning parishes|Réponse inattendue lors du rattachement des paroisses|Risposta inattesa durante l'assegnazione delle parrocchie");
 }
 
+// Made by the server function through the auth service; the password is
+// sent in this request only and kept nowhere.
 QCoro::Task<Json> SuperadminService::createManualAccount(QString email, QString name, QString password, QString role,
                                                          Json metadata) {
-  ensureAuthorized();
-  // Made by the server function through the auth service; the password is
-  // sent in this request only and kept nowhere.
-  Json body{{"action", "create-account"}, {"email", email.trimmed().toLower().toStdString()}, {"password", password.toStdString()},
-            {"role", role.toStdString()}, {"name", name.toStdString()}, {"metadata", metadata}};
+  Json body = Json::object();
+  body["action"] = "create-account";
+  body["email"] = email.trimmed().toLower().toStdString();
+  body["password"] = password.toStdString();
+  body["role"] = role.toStdString();
+  body["name"] = name.toStdString();
+  body["metadata"] = std::move(metadata);
   password.fill(QLatin1Char(' '));
-  Json answer;
-  try {
-    auto call = callFunction(std::move(body));
-    answer = co_await std::move(call);
-  } catch (...) {
-    logFailure("SuperadminService: admin_create_account RPC error: ", std::current_exception());
-    throw;
-  }
-  if (!answer.is_object()) throw SuperadminException(tr4("Nieoczekiwana odpowiedź przy tworzeniu konta", "Unexpected answer while creating the account", "Réponse inattendue lors de la création du compte", "Risposta inattesa durante la creazione dell'account"));
-  co_return answer;
+  return objectCall(QString(), std::move(body), "SuperadminService: admin_create_account RPC error: ",
+                    "Nieoczekiwana odpowiedź przy tworzeniu konta|Unexpected answer while creating the account|Réponse inattendue lors de la création du compte|Risposta inattesa durante la creazione dell'account");
 }
 
 QCoro::Task<Json> SuperadminService::exportParishData(QString parishId, QStringList scopes) {
-  ensureAuthorized();
   Json args{{"p_parish_id", parishId.toStdString()}};
   if (!scopes.isEmpty()) {
     Json list = Json::array();
     for (const QString &s : scopes) list.push_back(s.toStdString());
     args["p_scopes"] = list;
   }
-  auto call = objectRpc(QStringLiteral("export_parish_data"), std::move(args), "SuperadminService: exportParishData RPC error: ",
-                        "Nie udało się wyeksportować danych parafii|The parish data could not be exported|Impossible d'exporter les données de la paroisse|Impossibile esportare i dati della parrocchia");
-  co_return co_await std::move(call);
+  return objectCall(QStringLiteral("export_parish_data"), std::move(args), "SuperadminService: exportParishData RPC error: ",
+                    "Nie udało się wyeksportować danych parafii|The parish data could not be exported|Impossible d'exporter les données de la paroisse|Impossibile esportare i dati della parrocchia");
 }
 
 QCoro::Task<Json> SuperadminService::importParishData(Json dump, QString targetParishId) {
-  ensureAuthorized();
-  auto call = objectRpc(QStringLiteral("import_parish_data"), Json{{"p_parish_id", targetParishId.toStdString()}, {"p_dump", dump}},
-                        "SuperadminService: importParishData RPC error: ", "Nie udało się zaimportować danych parafii|The parish data could not be imported|Impossible d'importer les données de la paroisse|Impossibile importare i dati della parrocchia");
-  co_return co_await std::move(call);
+  Json args = Json::object();
+  args["p_parish_id"] = targetParishId.toStdString();
+  args["p_dump"] = std::move(dump);
+  return objectCall(QStringLiteral("import_parish_data"), std::move(args),
+                    "SuperadminService: importParishData RPC error: ", "Nie udało się zaimportować danych parafii|The parish data could not be imported|Impossible d'importer les données de la paroisse|Impossibile importare i dati della parrocchia");
 }
 
 }  // namespace sarvel

@@ -43,6 +43,8 @@ struct ParishDetailsUpdate {
   std::optional<QString> parishCode, diocese, deanery, city, street, postalCode, phone, email, priestName, accountNumber;
 };
 
+struct SuperadminParishList;
+
 class SuperadminService {
  public:
   struct Options {
@@ -98,7 +100,8 @@ class SuperadminService {
   QCoro::Task<Json> callRpc(QString name, Json args);
   QCoro::Task<QList<SuperadminParishOverview>> reconstructOverview();
   QCoro::Task<QList<UserAccountEntry>> reconstructDirectory();
-  QCoro::Task<Json> objectRpc(QString name, Json args, const char *logPhrase, const char *notObject);
+  QCoro::Task<Json> objectCall(QString rpc, Json args, const char *logPhrase, const char *notObject);
+  QCoro::Task<QList<Json>> parishList(const SuperadminParishList &shape, std::optional<QString> parishId);
 
   std::shared_ptr<platform::backend::SupabaseClient> client_;
   Options options_;

@@ -188,8 +188,7 @@ QCoro::Task<std::optional<bool>> AssignParishesToDioceseDialog::show(QWidget *co
     params.width = 640;
     return new AppDialog(params);
   };
-  auto shown = showPremiumDialog<bool>(context, builder);
-  co_return co_await std::move(shown);
+  return showPremiumDialog<bool>(context, builder);
 }
 
 }  // namespace sarvel

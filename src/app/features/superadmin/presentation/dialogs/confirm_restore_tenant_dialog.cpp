@@ -105,8 +105,7 @@ QCoro::Task<std::optional<bool>> ConfirmRestoreTenantDialog::show(QWidget *conte
     params.width = 520;
     return new AppDialog(params);
   };
-  auto shown = showPremiumDialog<bool>(context, builder);
-  co_return co_await std::move(shown);
+  return showPremiumDialog<bool>(context, builder);
 }
 
 }  // namespace sarvel

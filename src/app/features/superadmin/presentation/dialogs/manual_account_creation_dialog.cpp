@@ -243,8 +243,7 @@ QCoro::Task<std::optional<bool>> ManualAccountCreationDialog::show(QWidget *cont
     params.width = 580;
     return new AppDialog(params);
   };
-  auto shown = showPremiumDialog<bool>(context, builder);
-  co_return co_await std::move(shown);
+  return showPremiumDialog<bool>(context, builder);
 }
 
 }  // namespace sarvel

@@ -286,8 +286,7 @@ QCoro::Task<std::optional<bool>> ParishDataTransferDialog::show(QWidget *context
     params.width = 600;
     return new AppDialog(params);
   };
-  auto shown = showPremiumDialog<bool>(context, builder);
-  co_return co_await std::move(shown);
+  return showPremiumDialog<bool>(context, builder);
 }
 
 }  // namespace sarvel
