@@ -165,6 +165,13 @@ class LocalStoreCore : public std::enable_shared_from_this<LocalStoreCore> {
   std::shared_ptr<RecordMemoBase> memo_;
 };
 
+// What an erased read of one value holds (null: none), taken out.
+template <typename T>
+std::optional<T> takenOptional(std::shared_ptr<void> &held) {
+  if (!held) return std::nullopt;
+  return std::move(*static_cast<T *>(held.get()));
+}
+
 // The members are defined in register_local_store_impl.h and compiled once
 // per kind: the header that defines a kind's traits declares its store with
 // SARVEL_LOCAL_STORE_EXTERN, and one source of the kind's data layer includes
@@ -184,6 +191,7 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
                      std::shared_ptr<OutboxWriter> outbox = {});
 
   const RegisterStore &engine() const { return *core_->store(); }
+  const std::shared_ptr<LocalStoreCore> &core() const { return core_; }
   const RegisterDescription &description() const { return core_->store()->description(); }
   const Table &table() const { return Traits::table(*core_->store()->database()); }
 

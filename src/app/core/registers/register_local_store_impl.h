@@ -160,14 +160,6 @@ struct LocalStoreKindOf {
 
   // What the core's reads give, taken out.
   static Entities entities(std::shared_ptr<void> &held) { return std::move(*static_cast<Entities *>(held.get())); }
-  static std::optional<Entity> entity(std::shared_ptr<void> &held) {
-    if (!held) return std::nullopt;
-    return std::move(*static_cast<Entity *>(held.get()));
-  }
-  static std::optional<Row> row(std::shared_ptr<void> &held) {
-    if (!held) return std::nullopt;
-    return std::move(*static_cast<Row *>(held.get()));
-  }
   static RegisterSearchAnswer<Entity> answer(LocalStoreCore::SearchAnswer &held) {
     RegisterSearchAnswer<Entity> out;
     out.words = std::move(held.words);
@@ -229,12 +221,12 @@ auto RegisterLocalStore<Traits>::before(QString parishId, QDateTime before, int 
 
 template <typename Traits>
 auto RegisterLocalStore<Traits>::findRow(QString id) const -> QCoro::Task<std::optional<Row>> {
-  return takenAs(core_->findRow(std::move(id)), &LocalStoreKindOf<Traits>::row);
+  return takenAs(core_->findRow(std::move(id)), &takenOptional<Row>);
 }
 
 template <typename Traits>
 auto RegisterLocalStore<Traits>::find(QString id) const -> QCoro::Task<std::optional<Entity>> {
-  return takenAs(core_->find(std::move(id)), &LocalStoreKindOf<Traits>::entity);
+  return takenAs(core_->find(std::move(id)), &takenOptional<Entity>);
 }
 
 template <typename Traits>
