@@ -159,7 +159,7 @@ struct LocalStoreKindOf {
                                        &rowAuditValues,      &recordOfRow,   &records,       &memo};
 
   // What the core's reads give, taken out.
-  static Entities entities(std::shared_ptr<void> &held) { return std::move(*static_cast<Entities *>(held.get())); }
+  static Entities entities(std::shared_ptr<void> &held) { return takenValue<Entities>(held); }
   static RegisterSearchAnswer<Entity> answer(LocalStoreCore::SearchAnswer &held) {
     RegisterSearchAnswer<Entity> out;
     out.words = std::move(held.words);

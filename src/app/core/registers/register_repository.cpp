@@ -19,6 +19,37 @@ QCoro::Task<> sendLogged(std::function<QCoro::Task<>()> send, std::function<void
 
 using register_repository_detail::sendLogged;
 
+namespace live_feed {
+
+QCoro::Task<> reportedFetch(QString tag, QString noun, QCoro::Task<int> fetching) {
+  auto running = platform::state::attempt(std::move(fetching));
+  const auto outcome = co_await running;
+  if (tag.isEmpty()) co_return;
+  if (outcome.ok())
+    platform::system::printLine(tag + QStringLiteral(" Initial REST fetch ok: ") + QString::number(outcome.value()) +
+                                QLatin1Char(' ') + noun);
+  else
+    platform::system::printLine(tag + QStringLiteral(" Initial REST fetch error: ") +
+                                registerErrorText(outcome.error()));
+}
+
+QCoro::Task<> reportedDelivery(QString tag, int count, qint64 started, QCoro::Task<> storing,
+                               std::shared_ptr<const void> held) {
+  auto running = platform::state::attempt(std::move(storing));
+  const auto outcome = co_await running;
+  held.reset();
+  if (tag.isEmpty()) co_return;
+  if (outcome.ok())
+    platform::system::printLine(tag + QStringLiteral(" Remote real-time sync ok (%1) in %2 ms")
+                                          .arg(count)
+                                          .arg(platform::system::timeSource().monotonicMs() - started));
+  else
+    platform::system::printLine(tag + QStringLiteral(" Error storing remote stream data locally: ") +
+                                registerErrorText(outcome.error()));
+}
+
+}  // namespace live_feed
+
 QCoro::Task<Result<Unit>> writeThenSend(WriteThenSend steps) {
   auto writing = platform::state::attempt(steps.write);
   const auto written = co_await writing;

@@ -201,4 +201,10 @@ QCoro::Task<T> takenAs(QCoro::Task<From> task, T (*take)(From &)) {
   co_return take(value);
 }
 
+// What an erased read holds (a T), taken out.
+template <typename T>
+T takenValue(std::shared_ptr<void> &held) {
+  return std::move(*static_cast<T *>(held.get()));
+}
+
 }  // namespace sarvel::registers
