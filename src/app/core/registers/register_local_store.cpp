@@ -14,7 +14,36 @@ LocalStoreCore::LocalStoreCore(const LocalStoreKind &kind, std::shared_ptr<data:
     : kind_(&kind),
       store_(std::make_shared<RegisterStore>(kind.description(), std::move(database), std::move(queue),
                                              std::move(outbox))),
-      memo_(kind.memo()) {}
+      memo_(std::make_shared<RecordMemo>()) {}
+
+void RecordMemo::recordsOf(const LocalStoreKind &kind, const void *rows, void *records) {
+  std::lock_guard lock(mutex);
+  const quint64 reading = ++readings;
+  int mapped = 0;
+  const std::size_t n = kind.rowCount(rows);
+  for (std::size_t i = 0; i < n; ++i) {
+    const void *r = kind.rowAt(rows, i);
+    const QString &id = kind.rowId(r);
+    auto it = byId.find(id);
+    if (it == byId.end()) {
+      Mapped m{kind.keptRow(r), kind.recordOfRow(r), reading};
+      kind.append(records, m.record.get());
+      ++mapped;
+      byId.insert(id, std::move(m));
+      continue;
+    }
+    if (!kind.sameRow(it->row.get(), r)) {
+      it->row = kind.keptRow(r);
+      it->record = kind.recordOfRow(r);
+      ++mapped;
+    }
+    it->seen = reading;
+    kind.append(records, it->record.get());
+  }
+  if (count) count->add(mapped);
+  if (byId.size() > 2 * qsizetype(n) + kSlack)
+    byId.removeIf([reading](const auto &entry) { return reading - entry.value().seen >= kUnseenReadings; });
+}
 
 void LocalStoreCore::countMappedRows(std::shared_ptr<MappedRowsCount> count) const {
   std::lock_guard lock(memo_->mutex);

@@ -62,7 +62,7 @@ struct MappedRowsCount {
 // a row the table's Row. The typed store gives its kind's table of these
 // (register_local_store_impl.h); everything else is compiled once, in
 // register_local_store.cpp.
-struct RecordMemoBase;
+struct RecordMemo;
 struct LocalStoreKind {
   const RegisterDescription &(*description)();
   const platform::sql::Table &(*table)(const data::local::AppDatabase &database);
@@ -84,18 +84,42 @@ struct LocalStoreKind {
   // The record of a row.
   std::shared_ptr<void> (*recordOfRow)(const void *row);
   // The records of a select's first `count` rows (all: -1), made through the memo where given.
-  std::shared_ptr<void> (*records)(RecordMemoBase *memo, const platform::sql::QueryResult &result,
+  std::shared_ptr<void> (*records)(RecordMemo *memo, const platform::sql::QueryResult &result,
                                    const platform::sql::TableInfo &info, int count);
-  std::shared_ptr<RecordMemoBase> (*memo)();
+  // Rows (a std::vector<Row>) as the memo meets them: a row's id, whether two
+  // rows are the same, a row kept, and a record appended to records.
+  std::size_t (*rowCount)(const void *rows);
+  const void *(*rowAt)(const void *rows, std::size_t i);
+  const QString &(*rowId)(const void *row);
+  bool (*sameRow)(const void *row, const void *other);
+  std::shared_ptr<const void> (*keptRow)(const void *row);
+  void (*append)(void *records, const void *record);
 };
 
-// The records last made from a store's rows (register_local_store_impl.h);
-// the part that is not the kind's.
-struct RecordMemoBase {
-  virtual ~RecordMemoBase() = default;
+// The records last made from the store's rows, by id, for its watches and
+// searches on the database worker. A row read again as it was stored gives
+// the record made for it before, its texts shared: only changed rows are
+// mapped anew, and a screen that compares a fresh answer with the records
+// it shows finds the unchanged ones by identity (a text compare ends at the
+// same data) instead of comparing every text of thousands.
+struct RecordMemo {
+  struct Mapped {
+    std::shared_ptr<const void> row;
+    std::shared_ptr<const void> record;
+    quint64 seen = 0;
+  };
+  // Records no reading met in this many are let go once the memo holds far
+  // more of them than the reading at hand.
+  static constexpr quint64 kUnseenReadings = 16;
+  static constexpr qsizetype kSlack = 1000;
+
   std::mutex mutex;
+  QHash<QString, Mapped> byId;
   quint64 readings = 0;
   std::shared_ptr<MappedRowsCount> count;
+
+  // Appends to records (a std::vector<Entity>) the records of rows (a std::vector<Row>).
+  void recordsOf(const LocalStoreKind &kind, const void *rows, void *records);
 };
 
 // A register's local store without the record's type: every query, write,
@@ -162,7 +186,7 @@ class LocalStoreCore : public std::enable_shared_from_this<LocalStoreCore> {
 
   const LocalStoreKind *kind_;
   std::shared_ptr<RegisterStore> store_;
-  std::shared_ptr<RecordMemoBase> memo_;
+  std::shared_ptr<RecordMemo> memo_;
 };
 
 // What an erased read of one value holds (null: none), taken out.

@@ -12,57 +12,6 @@
 
 namespace sarvel::registers {
 
-// The records last made from the store's rows, by id, for its watches and
-// searches on the database worker. A row read again as it was stored gives
-// the record made for it before, its texts shared: only changed rows are
-// mapped anew, and a screen that compares a fresh answer with the records
-// it shows finds the unchanged ones by identity (a text compare ends at the
-// same data) instead of comparing every text of thousands.
-template <typename Traits>
-struct RecordMemo : RecordMemoBase {
-  using Entity = typename Traits::Entity;
-  using Row = typename Traits::Table::Row;
-  struct Mapped {
-    Row row;
-    Entity entity;
-    quint64 seen = 0;
-  };
-  // Records no reading met in this many are let go once the memo holds far
-  // more of them than the reading at hand.
-  static constexpr quint64 kUnseenReadings = 16;
-  static constexpr qsizetype kSlack = 1000;
-
-  QHash<QString, Mapped> byId;
-
-  std::vector<Entity> entitiesOf(const std::vector<Row> &rows) {
-    std::lock_guard lock(mutex);
-    const quint64 reading = ++readings;
-    int mapped = 0;
-    std::vector<Entity> out;
-    out.reserve(rows.size());
-    for (const auto &r : rows) {
-      auto it = byId.find(r.id);
-      if (it == byId.end()) {
-        out.push_back(Traits::fromRow(r));
-        ++mapped;
-        byId.insert(r.id, Mapped{r, out.back(), reading});
-        continue;
-      }
-      if (!(it->row == r)) {
-        it->row = r;
-        it->entity = Traits::fromRow(r);
-        ++mapped;
-      }
-      it->seen = reading;
-      out.push_back(it->entity);
-    }
-    if (count) count->add(mapped);
-    if (byId.size() > 2 * qsizetype(rows.size()) + kSlack)
-      byId.removeIf([reading](const auto &entry) { return reading - entry.value().seen >= kUnseenReadings; });
-    return out;
-  }
-};
-
 // The kind's records and rows for LocalStoreCore: only conversions.
 template <typename Traits>
 struct LocalStoreKindOf {
@@ -143,20 +92,32 @@ struct LocalStoreKindOf {
   static std::shared_ptr<void> recordOfRow(const void *row) {
     return std::make_shared<Entity>(Traits::fromRow(*static_cast<const Row *>(row)));
   }
-  static std::shared_ptr<void> records(RecordMemoBase *memo, const platform::sql::QueryResult &result,
+  static std::shared_ptr<void> records(RecordMemo *memo, const platform::sql::QueryResult &result,
                                        const platform::sql::TableInfo &info, int count) {
     auto rows = Table::mapAll(result, info);
-    Entities out =
-        memo ? static_cast<RecordMemo<Traits> *>(memo)->entitiesOf(rows) : RegisterLocalStore<Traits>::entitiesOf(rows);
-    if (count >= 0 && int(out.size()) > count) out.erase(out.begin() + count, out.end());
-    return std::make_shared<Entities>(std::move(out));
+    auto out = std::make_shared<Entities>();
+    out->reserve(rows.size());
+    if (memo)
+      memo->recordsOf(kind, &rows, out.get());
+    else
+      *out = RegisterLocalStore<Traits>::entitiesOf(rows);
+    if (count >= 0 && int(out->size()) > count) out->erase(out->begin() + count, out->end());
+    return out;
   }
-  static std::shared_ptr<RecordMemoBase> memo() { return std::make_shared<RecordMemo<Traits>>(); }
+  static const Row &rowOf(const void *row) { return *static_cast<const Row *>(row); }
+  static std::size_t rowCount(const void *rows) { return static_cast<const std::vector<Row> *>(rows)->size(); }
+  static const void *rowAt(const void *rows, std::size_t i) { return &(*static_cast<const std::vector<Row> *>(rows))[i]; }
+  static const QString &rowId(const void *row) { return rowOf(row).id; }
+  static bool sameRow(const void *row, const void *other) { return rowOf(row) == rowOf(other); }
+  static std::shared_ptr<const void> keptRow(const void *row) { return std::make_shared<const Row>(rowOf(row)); }
+  static void append(void *records, const void *record) { static_cast<Entities *>(records)->push_back(of(record)); }
 
-  static constexpr LocalStoreKind kind{&Traits::description, &table,         &size,          &at,
-                                       &keys,                &localChange,   &importColumns, &outboxPayload,
-                                       &auditValues,         &importUpsert,  &firstRow,      &rowMarks,
-                                       &rowAuditValues,      &recordOfRow,   &records,       &memo};
+  static constexpr LocalStoreKind kind{&Traits::description, &table,        &size,          &at,
+                                       &keys,                &localChange,  &importColumns, &outboxPayload,
+                                       &auditValues,         &importUpsert, &firstRow,      &rowMarks,
+                                       &rowAuditValues,      &recordOfRow,  &records,       &rowCount,
+                                       &rowAt,               &rowId,        &sameRow,       &keptRow,
+                                       &append};
 
   // What the core's reads give, taken out.
   static Entities entities(std::shared_ptr<void> &held) { return takenValue<Entities>(held); }
