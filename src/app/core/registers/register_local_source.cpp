@@ -51,6 +51,27 @@ QCoro::Task<> imported(QCoro::Task<ImportOutcome> importing, std::optional<Local
   }
 }
 
+void deleting(const LocalStepLines &l, const QString &id) {
+  line(l, QStringLiteral("delete") + l.One + QStringLiteral(": Deleting ") + l.one + QStringLiteral(" with ID: ") + id);
+}
+
+QString addingMany(const LocalStepLines &l, std::size_t count) {
+  const QString lead = QStringLiteral("addMultiple") + l.Many + QStringLiteral(": ");
+  line(l, lead + QStringLiteral("Adding ") + QString::number(count) + QLatin1Char(' ') + l.many + QLatin1Char('.'));
+  return lead;
+}
+
+QCoro::Task<> importedLogged(QCoro::Task<ImportOutcome> importing, QString lead, std::optional<LocalErrors> errors,
+                             QString prefix) {
+  auto logging = loggedError(imported(std::move(importing), std::nullopt, {}), std::move(lead));
+  if (errors) {
+    auto failing = failingAs(std::move(logging), std::move(prefix), *errors);
+    co_await failing;
+  } else {
+    co_await logging;
+  }
+}
+
 QCoro::Task<> rewriteAsDeleted(std::shared_ptr<LocalStoreCore> core, QString id,
                                std::shared_ptr<const void> (*deleted)(const void *record)) {
   auto reading = core->find(id);

@@ -52,6 +52,13 @@ QCoro::Task<> logged(QCoro::Task<> step, LocalStepLines l, const char *name, con
 // The step's error logged as "<lead>Error: <text>", then passed on.
 QCoro::Task<> loggedError(QCoro::Task<> step, QString lead);
 QCoro::Task<QStringList> loggedError(QCoro::Task<QStringList> step, QString lead);
+// "<tag>delete<One>: Deleting <one> with ID: <id>".
+void deleting(const LocalStepLines &l, const QString &id);
+// "<tag>addMultiple<Many>: Adding <n> <many>."; gives the lead of its error line.
+QString addingMany(const LocalStepLines &l, std::size_t count);
+// An import's step, its error logged under lead, failing as errors of prefix where given.
+QCoro::Task<> importedLogged(QCoro::Task<ImportOutcome> importing, QString lead, std::optional<LocalErrors> errors,
+                             QString prefix);
 // An import's step without its outcome; failing as errors of prefix where given.
 QCoro::Task<> imported(QCoro::Task<ImportOutcome> importing, std::optional<LocalErrors> errors, QString prefix);
 // The stored record once more as deleted (deleted gives the record marked so,
@@ -96,9 +103,7 @@ class LocalSource {
     return failingAs(std::move(updating), store_->description().texts.updateFailed, LocalErrors::Friendly);
   }
   QCoro::Task<> remove(QString id) const {
-    if (const auto &l = rules_.lines)
-      local_source::line(*l, QStringLiteral("delete") + l->One + QStringLiteral(": Deleting ") + l->one +
-                   QStringLiteral(" with ID: ") + id);
+    if (const auto &l = rules_.lines) local_source::deleting(*l, id);
     if constexpr (requires(Entity e) { e.isDeleted = true; }) {
       if (rules_.deletionRewritesRecord) return local_source::rewriteAsDeleted(store_->core(), std::move(id), &deleted);
     }
@@ -111,14 +116,10 @@ class LocalSource {
   }
   QCoro::Task<> addMany(Entities records) const {
     if (!rules_.lines) return stored(store_, std::move(records), ImportMode::Overwrite, rules_);
-    const LocalStepLines &l = *rules_.lines;
-    const QString lead = QStringLiteral("addMultiple") + l.Many + QStringLiteral(": ");
-    local_source::line(l, lead + QStringLiteral("Adding ") + QString::number(records.size()) + QLatin1Char(' ') + l.many +
-                QLatin1Char('.'));
-    auto importing = local_source::imported(store_->import(std::move(records), ImportMode::Overwrite), std::nullopt, {});
-    auto logging = local_source::loggedError(std::move(importing), l.tag + lead);
-    if (!rules_.imports) return logging;
-    return failingAs(std::move(logging), store_->description().texts.importFailed, *rules_.imports);
+    const QString lead = local_source::addingMany(*rules_.lines, records.size());
+    auto importing = store_->import(std::move(records), ImportMode::Overwrite);
+    return local_source::importedLogged(std::move(importing), rules_.lines->tag + lead, rules_.imports,
+                                        store_->description().texts.importFailed);
   }
   QCoro::Task<ImportStats> importCounted(Entities records, bool overwriteDuplicates) const {
     return registers::importCounted(store_, std::move(records), overwriteDuplicates);

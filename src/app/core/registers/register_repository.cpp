@@ -19,6 +19,24 @@ QCoro::Task<> sendLogged(std::function<QCoro::Task<>()> send, std::function<void
 
 using register_repository_detail::sendLogged;
 
+namespace watch_lines {
+
+void called(const QString &prefix, const QString &call, const QString &parishId) {
+  platform::system::printLine(prefix + call + QStringLiteral(" called for parishId: ") + parishId);
+}
+
+void watching(const QString &prefix, std::size_t count, const QString &noun, const QString &parishId) {
+  platform::system::printLine(prefix + QStringLiteral("Watching %1 ").arg(count) + noun +
+                              QStringLiteral(" from local for parishId: ") + parishId);
+}
+
+Failure failed(const QString &prefix, const QString &noun, const QString &text) {
+  platform::system::printLine(prefix + QStringLiteral("Error watching local ") + noun + QStringLiteral(": ") + text);
+  return UnknownFailure(text);
+}
+
+}  // namespace watch_lines
+
 namespace live_feed {
 
 QCoro::Task<> reportedFetch(QString tag, QString noun, QCoro::Task<int> fetching) {

@@ -244,6 +244,14 @@ struct RepositoryKind {
   bool (*hasRemoveRemoteInParish)(const RepositoryRules &calls);
 };
 
+// The lines of RegisterRepositoryKit::watchLogged (register_repository.cpp).
+namespace watch_lines {
+void called(const QString &prefix, const QString &call, const QString &parishId);
+void watching(const QString &prefix, std::size_t count, const QString &noun, const QString &parishId);
+// Logs the error's text; gives its failure.
+Failure failed(const QString &prefix, const QString &noun, const QString &text);
+}  // namespace watch_lines
+
 // The steps of a repository, written once over its kind (register_repository.cpp):
 // what RegisterRepositoryKit does for every kind.
 class RepositoryCore {
@@ -494,20 +502,16 @@ class RegisterRepositoryKit {
     using Stream = platform::state::Stream<Result<Entities>>;
     const RegisterRepositoryKit kit = *this;
     return Stream([kit, parishId, lines](typename Stream::DataFn onData, typename Stream::ErrorFn) {
-      platform::system::printLine(lines.prefix + lines.call + QStringLiteral(" called for parishId: ") + parishId);
+      watch_lines::called(lines.prefix, lines.call, parishId);
       if (lines.refreshAlways || kit.usesBackend()) kit.refresh(parishId);
       auto rows = ((*kit.local_).*(kit.calls_->watch))(parishId);
       return rows.listen(
           [onData, parishId, lines](const Entities &records) {
-            platform::system::printLine(lines.prefix + QStringLiteral("Watching %1 ").arg(records.size()) +
-                                        lines.noun + QStringLiteral(" from local for parishId: ") + parishId);
+            watch_lines::watching(lines.prefix, records.size(), lines.noun, parishId);
             onData(Result<Entities>::success(records));
           },
           [onData, lines](std::exception_ptr error) {
-            const QString text = lines.text(error);
-            platform::system::printLine(lines.prefix + QStringLiteral("Error watching local ") + lines.noun +
-                                        QStringLiteral(": ") + text);
-            onData(Result<Entities>::failure(UnknownFailure(text)));
+            onData(Result<Entities>::failure(watch_lines::failed(lines.prefix, lines.noun, lines.text(error))));
           });
     });
   }
