@@ -42,6 +42,31 @@ struct LocalSourceRules {
   std::optional<LocalStepLines> lines;
 };
 
+// The steps of LocalSource that are the same for every kind (register_local_store.cpp).
+namespace local_source {
+void line(const LocalStepLines &l, const QString &text);
+// The step between its lines: "<step><One>: <doing> <one> with ID: <id>"
+// before, "Successfully <done> ..." after, "<step><One>: Error: ..." when it fails.
+QCoro::Task<> logged(QCoro::Task<> step, LocalStepLines l, const char *name, const char *doing, const char *done,
+                     QString id);
+// The step's error logged as "<lead>Error: <text>", then passed on.
+QCoro::Task<> loggedError(QCoro::Task<> step, QString lead);
+QCoro::Task<QStringList> loggedError(QCoro::Task<QStringList> step, QString lead);
+// "<tag>delete<One>: Deleting <one> with ID: <id>".
+void deleting(const LocalStepLines &l, const QString &id);
+// "<tag>addMultiple<Many>: Adding <n> <many>."; gives the lead of its error line.
+QString addingMany(const LocalStepLines &l, std::size_t count);
+// An import's step, its error logged under lead, failing as errors of prefix where given.
+QCoro::Task<> importedLogged(QCoro::Task<ImportOutcome> importing, QString lead, std::optional<LocalErrors> errors,
+                             QString prefix);
+// An import's step without its outcome; failing as errors of prefix where given.
+QCoro::Task<> imported(QCoro::Task<ImportOutcome> importing, std::optional<LocalErrors> errors, QString prefix);
+// The stored record once more as deleted (deleted gives the record marked so,
+// now), its audit "delete" and the deletion queued in place of the pending upsert.
+QCoro::Task<> rewriteAsDeleted(std::shared_ptr<LocalStoreCore> core, QString id,
+                               std::shared_ptr<const void> (*deleted)(const void *record));
+}  // namespace local_source
+
 template <typename Traits>
 class LocalSource {
  public:
@@ -66,38 +91,35 @@ class LocalSource {
   QCoro::Task<QStringList> actNumbers(QString parishId) const { return store_->actNumbers(std::move(parishId)); }
   QCoro::Task<> add(Entity record) const {
     if (!rules_.lines) return addOrThrow(store_, std::move(record));
-    auto adding = logged(store_->add(record), *rules_.lines, "add", "Adding", "added", Traits::keys(record).id);
+    const QString id = Traits::keys(record).id;
+    auto adding = local_source::logged(store_->add(std::move(record)), *rules_.lines, "add", "Adding", "added", id);
     return failingAs(std::move(adding), store_->description().texts.addFailed, LocalErrors::Friendly);
   }
   QCoro::Task<> update(Entity record) const {
     if (!rules_.lines) return updateOrThrow(store_, std::move(record));
-    auto updating = logged(store_->update(record), *rules_.lines, "update", "Updating", "updated",
-                           Traits::keys(record).id);
+    const QString id = Traits::keys(record).id;
+    auto updating =
+        local_source::logged(store_->update(std::move(record)), *rules_.lines, "update", "Updating", "updated", id);
     return failingAs(std::move(updating), store_->description().texts.updateFailed, LocalErrors::Friendly);
   }
   QCoro::Task<> remove(QString id) const {
-    if (const auto &l = rules_.lines)
-      line(*l, QStringLiteral("delete") + l->One + QStringLiteral(": Deleting ") + l->one +
-                   QStringLiteral(" with ID: ") + id);
+    if (const auto &l = rules_.lines) local_source::deleting(*l, id);
     if constexpr (requires(Entity e) { e.isDeleted = true; }) {
-      if (rules_.deletionRewritesRecord) return rewriteAsDeleted(store_, std::move(id));
+      if (rules_.deletionRewritesRecord) return local_source::rewriteAsDeleted(store_->core(), std::move(id), &deleted);
     }
     return softDeleteOrThrow(store_, std::move(id));
   }
   QCoro::Task<QStringList> removeMany(QString parishId, QStringList ids) const {
     if (!rules_.lines) return bulkDeleteOrThrow(store_, std::move(parishId), std::move(ids), rules_.bulkDelete);
-    auto deleting = loggedError(store_->bulkDelete(std::move(parishId), std::move(ids)), rules_.lines->tag);
+    auto deleting = local_source::loggedError(store_->bulkDelete(std::move(parishId), std::move(ids)), rules_.lines->tag);
     return failingAs(std::move(deleting), store_->description().texts.bulkDeleteFailed, rules_.bulkDelete);
   }
   QCoro::Task<> addMany(Entities records) const {
     if (!rules_.lines) return stored(store_, std::move(records), ImportMode::Overwrite, rules_);
-    const LocalStepLines &l = *rules_.lines;
-    const QString lead = QStringLiteral("addMultiple") + l.Many + QStringLiteral(": ");
-    line(l, lead + QStringLiteral("Adding ") + QString::number(records.size()) + QLatin1Char(' ') + l.many +
-                QLatin1Char('.'));
-    auto importing = loggedError(importOnly(store_, std::move(records)), l.tag + lead);
-    if (!rules_.imports) return importing;
-    return failingAs(std::move(importing), store_->description().texts.importFailed, *rules_.imports);
+    const QString lead = local_source::addingMany(*rules_.lines, records.size());
+    auto importing = store_->import(std::move(records), ImportMode::Overwrite);
+    return local_source::importedLogged(std::move(importing), rules_.lines->tag + lead, rules_.imports,
+                                        store_->description().texts.importFailed);
   }
   QCoro::Task<ImportStats> importCounted(Entities records, bool overwriteDuplicates) const {
     return registers::importCounted(store_, std::move(records), overwriteDuplicates);
@@ -108,69 +130,22 @@ class LocalSource {
   QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const { return store_->markSynced(std::move(marks)); }
 
  private:
-  static void line(const LocalStepLines &l, const QString &text) { platform::system::printLine(l.tag + text); }
-
-  // The step between its lines: "<step><One>: <doing> <one> with ID: <id>"
-  // before, "Successfully <done> ..." after, "<step><One>: Error: ..." when it fails.
-  static QCoro::Task<> logged(QCoro::Task<> step, LocalStepLines l, const char *name, const char *doing,
-                              const char *done, QString id) {
-    const QString lead = QLatin1String(name) + l.One + QStringLiteral(": ");
-    line(l, lead + QLatin1String(doing) + QLatin1Char(' ') + l.one + QStringLiteral(" with ID: ") + id);
-    auto running = loggedError(std::move(step), l.tag + lead);
-    co_await running;
-    line(l, lead + QStringLiteral("Successfully ") + QLatin1String(done) + QLatin1Char(' ') + l.one +
-                QStringLiteral(" with ID: ") + id);
+  static QCoro::Task<> stored(const LocalStorePtr<Traits> &store, Entities records, ImportMode mode,
+                              const LocalSourceRules &rules) {
+    return local_source::imported(store->import(std::move(records), mode), rules.imports,
+                                  store->description().texts.importFailed);
   }
 
-  // The step's error logged as "<lead>Error: <text>", then passed on.
-  template <typename T>
-  static QCoro::Task<T> loggedError(QCoro::Task<T> step, QString lead) {
-    auto running = platform::state::attempt(std::move(step));
-    auto outcome = co_await running;
-    if (!outcome.ok()) {
-      platform::system::printLine(lead + QStringLiteral("Error: ") + registerErrorText(outcome.error()));
-      std::rethrow_exception(outcome.error());
-    }
-    if constexpr (!std::is_void_v<T>) co_return std::move(outcome).value();
-  }
-
-  static QCoro::Task<> importOnly(LocalStorePtr<Traits> store, Entities records) {
-    auto importing = store->import(std::move(records), ImportMode::Overwrite);
-    co_await importing;
-  }
-
-  static QCoro::Task<> stored(LocalStorePtr<Traits> store, Entities records, ImportMode mode, LocalSourceRules rules) {
-    if (rules.imports) {
-      auto importing = failingAs(store->import(std::move(records), mode), store->description().texts.importFailed,
-                                 *rules.imports);
-      co_await importing;
+  // The record marked deleted now.
+  static std::shared_ptr<const void> deleted(const void *record) {
+    if constexpr (requires(Entity e) { e.isDeleted = true; }) {
+      Entity marked = *static_cast<const Entity *>(record);
+      marked.isDeleted = true;
+      marked.updatedAt = platform::system::nowUtc();
+      return std::make_shared<const Entity>(std::move(marked));
     } else {
-      auto importing = store->import(std::move(records), mode);
-      co_await importing;
+      return nullptr;
     }
-  }
-
-  static QCoro::Task<> rewriteAsDeleted(LocalStorePtr<Traits> store, QString id) {
-    auto reading = store->find(id);
-    const std::optional<Entity> existing = co_await reading;
-    if (!existing) co_return;
-    const RecordRow keys = Traits::keys(*existing);
-    Entity deleted = *existing;
-    deleted.isDeleted = true;
-    deleted.updatedAt = platform::system::nowUtc();
-    const RegisterTexts &texts = store->description().texts;
-    auto updating = platform::state::attempt(store->update(deleted));
-    const auto updated = co_await updating;
-    if (!updated.ok()) rethrowAsRegisterCacheError(updated.error(), texts.updateFailed);
-    const RegisterStore &engine = store->engine();
-    auto auditing = platform::state::attempt(
-        engine.mixins().logAudit(*engine.database(), QStringLiteral("delete"), keys.parishId, id));
-    const auto audited = co_await auditing;
-    if (!audited.ok()) rethrowAsRegisterCacheError(audited.error(), texts.deleteFailed);
-    auto queuing = platform::state::attempt(engine.outbox().enqueueOutbox(
-        RegisterStore::deletePayload(id, keys.parishId), id, store->description().table, QStringLiteral("delete")));
-    const auto queued = co_await queuing;
-    if (!queued.ok()) rethrowAsRegisterCacheError(queued.error(), texts.deleteFailed);
   }
 
   LocalStorePtr<Traits> store_;

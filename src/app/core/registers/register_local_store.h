@@ -12,6 +12,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <atomic>
+#include <cstddef>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,12 +57,152 @@ struct MappedRowsCount {
   void add(int rows);
 };
 
+// A kind's records and rows as the store's core meets them, without their
+// types: a record is the kind's Entity, a list of them a std::vector<Entity>,
+// a row the table's Row. The typed store gives its kind's table of these
+// (register_local_store_impl.h); everything else is compiled once, in
+// register_local_store.cpp.
+struct RecordMemo;
+struct LocalStoreKind {
+  const RegisterDescription &(*description)();
+  const platform::sql::Table &(*table)(const data::local::AppDatabase &database);
+  std::size_t (*size)(const void *records);
+  const void *(*at)(const void *records, std::size_t i);
+  RecordRow (*keys)(const void *record);
+  // Every local column of a single write, left unsynchronised.
+  platform::sql::ColumnMap (*localChange)(const void *record);
+  // The columns of an import; a copy received from the back end carries its revision and change time.
+  platform::sql::ColumnMap (*importColumns)(const void *record, bool received);
+  Json (*outboxPayload)(const void *record);
+  QString (*auditValues)(const void *record);
+  // The outbox entry of an imported record stored under `id`.
+  void (*importUpsert)(const void *record, const QString &id, OutboxUpsert &out);
+  // The first row of a select (none: null), its marks and its audit values.
+  std::shared_ptr<void> (*firstRow)(const platform::sql::QueryResult &result, const platform::sql::TableInfo &info);
+  SyncedMark (*rowMarks)(const void *row);
+  QString (*rowAuditValues)(const void *row);
+  // The record of a row.
+  std::shared_ptr<void> (*recordOfRow)(const void *row);
+  // The records of a select's first `count` rows (all: -1), made through the memo where given.
+  std::shared_ptr<void> (*records)(RecordMemo *memo, const platform::sql::QueryResult &result,
+                                   const platform::sql::TableInfo &info, int count);
+  // Rows (a std::vector<Row>) as the memo meets them: a row's id, whether two
+  // rows are the same, a row kept, and a record appended to records.
+  std::size_t (*rowCount)(const void *rows);
+  const void *(*rowAt)(const void *rows, std::size_t i);
+  const QString &(*rowId)(const void *row);
+  bool (*sameRow)(const void *row, const void *other);
+  std::shared_ptr<const void> (*keptRow)(const void *row);
+  void (*append)(void *records, const void *record);
+};
+
+// The records last made from the store's rows, by id, for its watches and
+// searches on the database worker. A row read again as it was stored gives
+// the record made for it before, its texts shared: only changed rows are
+// mapped anew, and a screen that compares a fresh answer with the records
+// it shows finds the unchanged ones by identity (a text compare ends at the
+// same data) instead of comparing every text of thousands.
+struct RecordMemo {
+  struct Mapped {
+    std::shared_ptr<const void> row;
+    std::shared_ptr<const void> record;
+    quint64 seen = 0;
+  };
+  // Records no reading met in this many are let go once the memo holds far
+  // more of them than the reading at hand.
+  static constexpr quint64 kUnseenReadings = 16;
+  static constexpr qsizetype kSlack = 1000;
+
+  std::mutex mutex;
+  QHash<QString, Mapped> byId;
+  quint64 readings = 0;
+  std::shared_ptr<MappedRowsCount> count;
+
+  // Appends to records (a std::vector<Entity>) the records of rows (a std::vector<Row>).
+  void recordsOf(const LocalStoreKind &kind, const void *rows, void *records);
+};
+
+// A register's local store without the record's type: every query, write,
+// import and watch of RegisterLocalStore, over its kind's LocalStoreKind.
+// A record given is held as the kind's Entity, a list as a
+// std::vector<Entity>; what a read gives is of the type its comment names,
+// for the typed store to take.
+class LocalStoreCore : public std::enable_shared_from_this<LocalStoreCore> {
+ public:
+  using Held = std::shared_ptr<const void>;
+  using Taken = std::shared_ptr<void>;
+  using RecordsFn = std::function<void(const Held &records)>;
+  using ErrorFn = std::function<void(std::exception_ptr)>;
+
+  LocalStoreCore(const LocalStoreKind &kind, std::shared_ptr<data::local::AppDatabase> database,
+                 std::shared_ptr<data::local::DatabaseRequestQueue> queue, std::shared_ptr<OutboxWriter> outbox);
+
+  const LocalStoreKind &kind() const { return *kind_; }
+  const std::shared_ptr<RegisterStore> &store() const { return store_; }
+
+  // std::vector<Entity> each.
+  platform::state::Subscription watchParish(QString parishId, RecordsFn onData, ErrorFn onError) const;
+  platform::state::Subscription watchQuery(platform::sql::SelectQuery query, RecordsFn onData, ErrorFn onError) const;
+  QCoro::Task<Taken> before(QString parishId, QDateTime before, int limit) const;
+  // A Row, an Entity; null when no row has the id.
+  QCoro::Task<Taken> findRow(QString id) const;
+  QCoro::Task<Taken> find(QString id) const;
+
+  QCoro::Task<> add(Held record) const;
+  QCoro::Task<> update(Held record) const;
+  QCoro::Task<> write(Held records, std::shared_ptr<const LocalStoreCore> children, Held childRecords) const;
+
+  // A std::vector<Entity>.
+  QCoro::Task<Taken> searchWith(QString parishId, QString text, RegisterSearchOver over) const;
+  struct SearchAnswer {
+    QStringList words;
+    Taken records;  // a std::vector<Entity>
+    std::shared_ptr<const std::vector<QString>> texts;
+    bool whole = true;
+  };
+  QCoro::Task<SearchAnswer> searchAnswer(QString parishId, QString text, RegisterSearchOver over) const;
+
+  QCoro::Task<int> restore(QString parishId, QStringList ids) const;
+  QCoro::Task<std::vector<SyncedMark>> syncMarks(QStringList ids) const;
+  QCoro::Task<ImportOutcome> import(Held records, ImportMode mode) const;
+  QCoro::Task<std::pair<ImportOutcome, ImportOutcome>> importWith(Held records,
+                                                                  std::shared_ptr<const LocalStoreCore> children,
+                                                                  Held childRecords, ImportMode mode) const;
+  void countMappedRows(std::shared_ptr<MappedRowsCount> count) const;
+
+ private:
+  struct Prepared {
+    Held given;
+    std::vector<RecordRow> rows;
+    RegisterStore::ColumnsOf columnsOf;
+  };
+  Prepared prepared(Held records, ImportMode mode) const;
+  std::vector<RegisterStore::WholeWrite> wholeWrites(const Held &records) const;
+  static QCoro::Task<> queueStored(const LocalStoreKind *kind, std::shared_ptr<RegisterStore> store, Held given,
+                                   const ImportOutcome &outcome);
+  platform::state::Subscription watchRecords(platform::sql::SelectQuery query, RecordsFn onData,
+                                             ErrorFn onError) const;
+  QString auditAction(QString fallback) const;
+
+  const LocalStoreKind *kind_;
+  std::shared_ptr<RegisterStore> store_;
+  std::shared_ptr<RecordMemo> memo_;
+};
+
+// What an erased read of one value holds (null: none), taken out.
+template <typename T>
+std::optional<T> takenOptional(std::shared_ptr<void> &held) {
+  if (!held) return std::nullopt;
+  return std::move(*static_cast<T *>(held.get()));
+}
+
 // The members are defined in register_local_store_impl.h and compiled once
 // per kind: the header that defines a kind's traits declares its store with
 // SARVEL_LOCAL_STORE_EXTERN, and one source of the kind's data layer includes
 // the impl header and instantiates it with SARVEL_LOCAL_STORE_INSTANCE. Only
 // one-line forwards stay in the class body (an inline member is compiled in
-// every unit that calls it, extern or not).
+// every unit that calls it, extern or not). The members only turn records
+// into the erased forms of LocalStoreCore and back.
 template <typename Traits>
 class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStore<Traits>> {
  public:
@@ -71,9 +214,10 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
                      std::shared_ptr<data::local::DatabaseRequestQueue> queue = {},
                      std::shared_ptr<OutboxWriter> outbox = {});
 
-  const RegisterStore &engine() const { return *store_; }
-  const RegisterDescription &description() const { return store_->description(); }
-  const Table &table() const { return Traits::table(*store_->database()); }
+  const RegisterStore &engine() const { return *core_->store(); }
+  const std::shared_ptr<LocalStoreCore> &core() const { return core_; }
+  const RegisterDescription &description() const { return core_->store()->description(); }
+  const Table &table() const { return Traits::table(*core_->store()->database()); }
 
   static std::vector<Entity> entitiesOf(const std::vector<Row> &rows);
 
@@ -110,18 +254,24 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
   // search that narrows this one to be answered in memory.
   QCoro::Task<RegisterSearchAnswer<Entity>> searchAnswer(QString parishId, QString text, SearchOver over) const;
 
-  QCoro::Task<bool> softDelete(QString id) const { return store_->softDelete(std::move(id)); }
+  QCoro::Task<bool> softDelete(QString id) const { return core_->store()->softDelete(std::move(id)); }
   QCoro::Task<QStringList> bulkDelete(QString parishId, QStringList ids) const {
-    return store_->bulkDelete(std::move(parishId), std::move(ids));
+    return core_->store()->bulkDelete(std::move(parishId), std::move(ids));
   }
-  QCoro::Task<QStringList> actNumbers(QString parishId) const { return store_->actNumbers(std::move(parishId)); }
+  QCoro::Task<QStringList> actNumbers(QString parishId) const {
+    return core_->store()->actNumbers(std::move(parishId));
+  }
 
   // Brings the parish's deleted records back and queues them as they are stored now.
-  QCoro::Task<int> restore(QString parishId, QStringList ids) const;
+  QCoro::Task<int> restore(QString parishId, QStringList ids) const {
+    return core_->restore(std::move(parishId), std::move(ids));
+  }
 
   // The revisions of stored records, to mark them synchronised after a send.
-  QCoro::Task<std::vector<SyncedMark>> syncMarks(QStringList ids) const;
-  QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const { return store_->markSynced(std::move(marks)); }
+  QCoro::Task<std::vector<SyncedMark>> syncMarks(QStringList ids) const { return core_->syncMarks(std::move(ids)); }
+  QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const {
+    return core_->store()->markSynced(std::move(marks));
+  }
 
   // A file's records (or the back end's copies) in one transaction; the
   // written ones queued after the commit under the ids they are stored under.
@@ -137,54 +287,16 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
 
   // From now on counts into `count` the rows this store's watches and
   // searches map to records (none when null).
-  void countMappedRows(std::shared_ptr<MappedRowsCount> count) const;
+  void countMappedRows(std::shared_ptr<MappedRowsCount> count) const { core_->countMappedRows(std::move(count)); }
 
  private:
   template <typename>
   friend class RegisterLocalStore;
 
-  static std::vector<RegisterStore::WholeWrite> wholeWrites(const std::vector<Entity> &records);
+  // The kind's table of erased calls (register_local_store_impl.h).
+  static const LocalStoreKind &kind();
 
-  // The records' keys, and the columns of each made on the worker as it is written.
-  struct Prepared {
-    std::shared_ptr<const std::vector<Entity>> given;
-    std::vector<RecordRow> rows;
-    RegisterStore::ColumnsOf columnsOf;
-  };
-  static Prepared prepared(std::vector<Entity> records, ImportMode mode);
-
-  // The stored ones, under the ids they are stored under; each payload is
-  // made on the worker as it is written, so none of them is held for long.
-  static QCoro::Task<> queueStored(std::shared_ptr<RegisterStore> store,
-                                   std::shared_ptr<const std::vector<Entity>> given, const ImportOutcome &outcome);
-
-  // The records last made from the store's rows (register_local_store_impl.h).
-  struct RecordMemo;
-
-  // A watch whose rows become records on the worker, through the store's
-  // memo; the interface thread gets the finished list. Its last list is let
-  // go on the worker when the watch ends: the whole parish's, say, when a
-  // search takes its place.
-  static platform::state::Subscription watchRecords(
-      const RegisterStore &store, std::shared_ptr<RecordMemo> memo, platform::sql::SelectQuery query,
-      typename platform::state::Stream<std::vector<Entity>>::DataFn onData,
-      typename platform::state::Stream<std::vector<Entity>>::ErrorFn onError);
-
-  // The outbox payload of an imported record: the register's own import
-  // payload where it has one, its outbox payload otherwise.
-  static Json importPayload(const Entity &entity);
-  // The same as an outbox entry: written as text where the register writes
-  // its outbox payload that way (outboxPayloadText), the same bytes.
-  static void importUpsert(const Entity &entity, const QString &id, OutboxUpsert &out);
-
-  // The kind's own action of a single write, else the given one.
-  static QString auditAction(QString fallback);
-
-  // Every local change leaves the record unsynchronised.
-  static platform::sql::ColumnMap localChange(const Entity &entity);
-
-  std::shared_ptr<RegisterStore> store_;
-  std::shared_ptr<RecordMemo> memo_;
+  std::shared_ptr<LocalStoreCore> core_;
 };
 
 }  // namespace sarvel::registers

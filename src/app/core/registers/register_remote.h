@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/registers/register_remote_source.h"
+#include "core/registers/register_store.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel::registers {
@@ -77,9 +78,11 @@ auto RegisterRemote<Traits>::entitiesOf(const std::vector<Json> &rows, const QSt
 
 template <typename Traits>
 auto RegisterRemote<Traits>::fetch(QString parishId) const -> QCoro::Task<Entities> {
-  auto reading = source_.fetchRows(parishId);
-  const auto rows = co_await reading;
-  co_return entitiesOf(rows, parishId);
+  auto reading = remote_rows::fetched(source_, std::move(parishId), std::make_shared<Entities>(),
+                                      [](void *records, const std::vector<Json> &rows, const QString &parish) {
+                                        *static_cast<Entities *>(records) = entitiesOf(rows, parish);
+                                      });
+  return takenAs(std::move(reading), &takenValue<Entities>);
 }
 
 template <typename Traits>
@@ -102,20 +105,13 @@ auto RegisterRemote<Traits>::watch(QString parishId) const -> platform::state::S
 
 template <typename Traits>
 QCoro::Task<QStringList> RegisterRemote<Traits>::upsert(Entities records) const {
-  if (records.empty()) co_return QStringList();
-  auto source = source_;
-  auto reading = source.deviceId();
-  const QString deviceId = co_await reading;
-  std::vector<Json> rows;
-  rows.reserve(records.size());
-  QStringList ids;
-  for (const auto &r : records) {
-    rows.push_back(Traits::remoteRow(r, deviceId));
-    ids << Traits::id(r);
-  }
-  auto sending = source.upsert(std::move(rows));
-  const UpsertReport report = co_await sending;
-  co_return rowsNotTaken(report, ids);
+  const std::size_t count = records.size();
+  return remote_rows::upserted(
+      source_, std::make_shared<const Entities>(std::move(records)), count,
+      [](const void *records, std::size_t i, const QString &deviceId) {
+        return Traits::remoteRow((*static_cast<const Entities *>(records))[i], deviceId);
+      },
+      [](const void *records, std::size_t i) { return QString(Traits::id((*static_cast<const Entities *>(records))[i])); });
 }
 
 template <typename Traits>

@@ -83,6 +83,31 @@ platform::state::Stream<Entities> serverErrorStream(platform::state::Stream<Enti
   });
 }
 
+// The steps of RemoteCalls that are the same for every kind (register_remote_source.cpp).
+namespace remote_calls {
+Json recordLine(const char *kind, const QString &table, const QString &id, const QString &parishId,
+                const QString &actNumber);
+Json placeLine(const char *kind, const QString &table, const QString &id, const QString &parishId);
+// The rows of the parish's records read by `read` into `records` (a
+// std::vector<Entity>; read appends one, or gives false for a row marked
+// deleted, or throws), with the count lines of fetchCounted.
+QCoro::Task<std::shared_ptr<void>> fetchCounted(RegisterRemoteSource source, QString parishId, QString tag,
+                                                QString prefix, std::shared_ptr<void> records,
+                                                bool (*read)(void *records, const Json &row, const QString &parishId));
+// The ids that `sending` did not store: each step below as RemoteCalls' call of that name.
+QCoro::Task<> upsertAll(QCoro::Task<QStringList> sending, QString prefix, std::vector<Json> lines);
+QCoro::Task<> upsertWhole(QCoro::Task<QStringList> sending, QString prefix, Json line);
+QCoro::Task<> upsertAllOrThrow(QCoro::Task<QStringList> sending, QString prefix, QString notTakenText);
+QCoro::Task<QStringList> upsertMany(QCoro::Task<QStringList> sending, QString prefix, std::vector<Json> lines);
+QCoro::Task<> markDeletedInParish(RegisterRemoteSource source, QString id, QString parishId);
+QCoro::Task<> markDeletedOne(RegisterRemoteSource source, QString id, QString prefix);
+QCoro::Task<> markDeletedMany(RegisterRemoteSource source, QStringList ids, QString prefix);
+QCoro::Task<> deleteOne(RegisterRemoteSource source, QString id, QString prefix);
+QCoro::Task<> deleteMany(RegisterRemoteSource source, QStringList ids, QString prefix);
+QCoro::Task<> none();
+QCoro::Task<QStringList> noneNotTaken();
+}  // namespace remote_calls
+
 // A register whose every back-end step is a ServerException of its own text.
 template <typename Traits>
 struct RemoteCalls {
@@ -92,12 +117,7 @@ struct RemoteCalls {
 
   // The log line of a record that reached the back end.
   static Json recordLine(const char *kind, const QString &id, const QString &parishId, const QString &actNumber) {
-    Json line = Json::object();
-    line[kind] = Traits::table().toStdString();
-    line["id"] = id.toStdString();
-    line["parishId"] = parishId.toStdString();
-    line["certificateNumber"] = actNumber.toStdString();
-    return line;
+    return remote_calls::recordLine(kind, Traits::table(), id, parishId, actNumber);
   }
 
   static QCoro::Task<Entities> fetch(const Remote &remote, QString parishId, QString prefix) {
@@ -108,42 +128,9 @@ struct RemoteCalls {
   // the rows read, the records kept with the deleted and unreadable rows
   // skipped, the time); a failure is a ServerException of prefix and its text.
   static QCoro::Task<Entities> fetchCounted(Remote remote, QString parishId, QString tag, QString prefix) {
-    QElapsedTimer watch;
-    watch.start();
-    const QString lead = tag + QStringLiteral("[fetch] ");
-    platform::system::printLine(lead + QStringLiteral("parishId=") + parishId + QStringLiteral(" START"));
-    auto reading = platform::state::attempt(remote.source().fetchRows(parishId));
-    const auto rows = co_await reading;
-    if (!rows.ok()) {
-      const QString text = describeError(rows.error());
-      platform::system::printLine(lead + QStringLiteral("ERROR: ") + text + QStringLiteral(" after ") +
-                                  QString::number(watch.elapsed()) + QStringLiteral("ms"));
-      throw ServerException(prefix + text);
-    }
-    platform::system::printLine(lead + QStringLiteral("fetched=%1 raw rows").arg(rows.value().size()));
-    Entities result;
-    int skippedDeleted = 0;
-    int skippedInvalid = 0;
-    for (const auto &row : rows.value()) {
-      if (!row.is_object()) {
-        ++skippedInvalid;
-        continue;
-      }
-      try {
-        if (auto record = Traits::readRemote(row, parishId))
-          result.push_back(std::move(*record));
-        else
-          ++skippedDeleted;
-      } catch (...) {
-        ++skippedInvalid;
-      }
-    }
-    platform::system::printLine(lead + QStringLiteral("result=%1 skippedDeleted=%2 skippedInvalid=%3 in %4ms")
-                                           .arg(result.size())
-                                           .arg(skippedDeleted)
-                                           .arg(skippedInvalid)
-                                           .arg(watch.elapsed()));
-    co_return result;
+    auto reading = remote_calls::fetchCounted(remote.source(), std::move(parishId), std::move(tag), std::move(prefix),
+                                              std::make_shared<Entities>(), &readInto);
+    return takenAs(std::move(reading), &takenValue<Entities>);
   }
 
   // Records that must all reach the back end whole, else a ServerException of
@@ -151,102 +138,79 @@ struct RemoteCalls {
   // line (when given) is logged per record after.
   static QCoro::Task<> upsertAll(Remote remote, Entities records, QString prefix,
                                  std::function<Json(const Entity &)> line = {}) {
-    if (records.empty()) co_return;
-    auto sending = remote.upsert(records);
-    const QStringList notTaken = co_await sending;
-    if (!notTaken.isEmpty()) throw ServerException(prefix + notTaken.join(QStringLiteral(", ")));
-    if (line)
-      for (const auto &r : records) printJsonLine(line(r));
+    if (records.empty()) return remote_calls::none();
+    std::vector<Json> lines = linesOf(records, line);
+    return remote_calls::upsertAll(remote.upsert(std::move(records)), std::move(prefix), std::move(lines));
   }
 
   // A row of the parish marked deleted now through the upsert, then
   // {"remote_delete": table, "id": id, "parishId": parish}.
   static QCoro::Task<> markDeletedInParish(Remote remote, QString id, QString parishId) {
-    Json row = Json::object();
-    row["id"] = id;
-    row["parish_id"] = parishId;
-    row["is_deleted"] = true;
-    row["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC());
-    std::vector<Json> rows;
-    rows.push_back(std::move(row));
-    auto sending = remote.source().upsert(std::move(rows));
-    co_await sending;
-    printJsonLine(placeLine("remote_delete", id, parishId));
+    return remote_calls::markDeletedInParish(remote.source(), std::move(id), std::move(parishId));
   }
 
   // {kind: table, "id": id, "parishId": parish}.
   static Json placeLine(const char *kind, const QString &id, const QString &parishId) {
-    Json line = Json::object();
-    line[kind] = Traits::table().toStdString();
-    line["id"] = id.toStdString();
-    line["parishId"] = parishId.toStdString();
-    return line;
+    return remote_calls::placeLine(kind, Traits::table(), id, parishId);
   }
 
   // One record, which must reach the back end whole; line (when given) is logged after.
   static QCoro::Task<> upsertWhole(Remote remote, Entity record, QString prefix, Json line = Json()) {
     Entities one;
     one.push_back(std::move(record));
-    auto sending = serverErrorAs(remote.upsert(std::move(one)), prefix);
-    const QStringList notTaken = co_await sending;
-    // A row the back end refused, or stored without some of its columns, is
-    // not on the server as it is here.
-    if (!notTaken.isEmpty()) throw ServerException(prefix + QStringLiteral("the back end did not store the row whole"));
-    if (!line.is_null()) printJsonLine(line);
+    return remote_calls::upsertWhole(remote.upsert(std::move(one)), std::move(prefix), std::move(line));
   }
 
   // One record marked deleted by this device; the row stays on the back end.
   static QCoro::Task<> markDeletedOne(Remote remote, QString id, QString prefix) {
-    auto marking = serverErrorAs(remote.markDeleted(QStringList{id}), std::move(prefix));
-    co_await marking;
+    return remote_calls::markDeletedOne(remote.source(), std::move(id), std::move(prefix));
   }
 
   // Many records marked deleted by this device; nothing for no ids.
   static QCoro::Task<> markDeletedMany(Remote remote, QStringList ids, QString prefix) {
-    if (ids.isEmpty()) co_return;
-    auto marking = serverErrorAs(remote.markDeleted(ids), std::move(prefix));
-    co_await marking;
+    return remote_calls::markDeletedMany(remote.source(), std::move(ids), std::move(prefix));
   }
 
   // Many records, each of which must reach the back end whole: a failure is a
   // ServerException of prefix and its text, rows not taken whole one of
   // prefix, notTaken and their ids.
   static QCoro::Task<> upsertAllOrThrow(Remote remote, Entities records, QString prefix, QString notTakenText) {
-    auto sending = serverErrorAs(remote.upsert(std::move(records)), prefix);
-    const QStringList notTaken = co_await sending;
-    if (!notTaken.isEmpty()) throw ServerException(prefix + notTakenText + notTaken.join(QStringLiteral(", ")));
+    return remote_calls::upsertAllOrThrow(remote.upsert(std::move(records)), std::move(prefix),
+                                          std::move(notTakenText));
   }
 
   // Many records; the ids not taken whole. line (when given) is logged per record.
   static QCoro::Task<QStringList> upsertMany(Remote remote, Entities records, QString prefix,
                                              std::function<Json(const Entity &)> line = {}) {
-    if (records.empty()) co_return QStringList();
-    auto sending = serverErrorAs(remote.upsert(records), prefix);
-    const QStringList notTaken = co_await sending;
-    if (line)
-      for (const auto &r : records) printJsonLine(line(r));
-    co_return notTaken;
+    if (records.empty()) return remote_calls::noneNotTaken();
+    std::vector<Json> lines = linesOf(records, line);
+    return remote_calls::upsertMany(remote.upsert(std::move(records)), std::move(prefix), std::move(lines));
   }
 
   // The rows deleted on the back end, then {"remote_delete": table, "id": id}.
   static QCoro::Task<> deleteOne(Remote remote, QString id, QString prefix) {
-    auto deleting = serverErrorAs(remote.deleteByIds(QStringList{id}), prefix);
-    co_await deleting;
-    Json line = Json::object();
-    line["remote_delete"] = Traits::table().toStdString();
-    line["id"] = id.toStdString();
-    printJsonLine(line);
+    return remote_calls::deleteOne(remote.source(), std::move(id), std::move(prefix));
   }
 
   // Then {"remote_bulk_delete": table, "count": n}; none for no ids.
   static QCoro::Task<> deleteMany(Remote remote, QStringList ids, QString prefix) {
-    if (ids.isEmpty()) co_return;
-    auto deleting = serverErrorAs(remote.deleteByIds(ids), prefix);
-    co_await deleting;
-    Json line = Json::object();
-    line["remote_bulk_delete"] = Traits::table().toStdString();
-    line["count"] = ids.size();
-    printJsonLine(line);
+    return remote_calls::deleteMany(remote.source(), std::move(ids), std::move(prefix));
+  }
+
+ private:
+  static bool readInto(void *records, const Json &row, const QString &parishId) {
+    auto record = Traits::readRemote(row, parishId);
+    if (!record) return false;
+    static_cast<Entities *>(records)->push_back(std::move(*record));
+    return true;
+  }
+  // The lines logged after a send (they name only what the records hold).
+  static std::vector<Json> linesOf(const Entities &records, const std::function<Json(const Entity &)> &line) {
+    std::vector<Json> lines;
+    if (!line) return lines;
+    lines.reserve(records.size());
+    for (const auto &r : records) lines.push_back(line(r));
+    return lines;
   }
 };
 

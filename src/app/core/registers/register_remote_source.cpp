@@ -1,5 +1,7 @@
 #include "core/registers/register_remote_source.h"
 
+#include <QElapsedTimer>
+
 #include "core/error/exceptions.h"
 #include "core/registers/register_remote_calls.h"
 #include "core/services/security/device_id_service.h"
@@ -142,5 +144,174 @@ void throwServerError(const QString &prefix, const std::exception_ptr &error) {
 
 template QCoro::Task<> serverErrorAs<void>(QCoro::Task<>, QString);
 template QCoro::Task<QStringList> serverErrorAs<QStringList>(QCoro::Task<QStringList>, QString);
+
+namespace remote_rows {
+
+QCoro::Task<std::shared_ptr<void>> fetched(RegisterRemoteSource source, QString parishId, std::shared_ptr<void> records,
+                                           void (*read)(void *records, const std::vector<Json> &rows,
+                                                        const QString &parishId)) {
+  auto reading = source.fetchRows(parishId);
+  const auto rows = co_await reading;
+  read(records.get(), rows, parishId);
+  co_return records;
+}
+
+QCoro::Task<QStringList> upserted(RegisterRemoteSource source, std::shared_ptr<const void> records, std::size_t count,
+                                  Json (*row)(const void *records, std::size_t i, const QString &deviceId),
+                                  QString (*id)(const void *records, std::size_t i)) {
+  if (count == 0) co_return QStringList();
+  auto reading = source.deviceId();
+  const QString deviceId = co_await reading;
+  std::vector<Json> rows;
+  rows.reserve(count);
+  QStringList ids;
+  for (std::size_t i = 0; i < count; ++i) {
+    rows.push_back(row(records.get(), i, deviceId));
+    ids << id(records.get(), i);
+  }
+  auto sending = source.upsert(std::move(rows));
+  const UpsertReport report = co_await sending;
+  co_return rowsNotTaken(report, ids);
+}
+
+}  // namespace remote_rows
+
+namespace remote_calls {
+
+Json recordLine(const char *kind, const QString &table, const QString &id, const QString &parishId,
+                const QString &actNumber) {
+  Json line = Json::object();
+  line[kind] = table.toStdString();
+  line["id"] = id.toStdString();
+  line["parishId"] = parishId.toStdString();
+  line["certificateNumber"] = actNumber.toStdString();
+  return line;
+}
+
+Json placeLine(const char *kind, const QString &table, const QString &id, const QString &parishId) {
+  Json line = Json::object();
+  line[kind] = table.toStdString();
+  line["id"] = id.toStdString();
+  line["parishId"] = parishId.toStdString();
+  return line;
+}
+
+QCoro::Task<std::shared_ptr<void>> fetchCounted(RegisterRemoteSource source, QString parishId, QString tag,
+                                                QString prefix, std::shared_ptr<void> records,
+                                                bool (*read)(void *records, const Json &row, const QString &parishId)) {
+  QElapsedTimer watch;
+  watch.start();
+  const QString lead = tag + QStringLiteral("[fetch] ");
+  platform::system::printLine(lead + QStringLiteral("parishId=") + parishId + QStringLiteral(" START"));
+  auto reading = platform::state::attempt(source.fetchRows(parishId));
+  const auto rows = co_await reading;
+  if (!rows.ok()) {
+    const QString text = describeError(rows.error());
+    platform::system::printLine(lead + QStringLiteral("ERROR: ") + text + QStringLiteral(" after ") +
+                                QString::number(watch.elapsed()) + QStringLiteral("ms"));
+    throw ServerException(prefix + text);
+  }
+  platform::system::printLine(lead + QStringLiteral("fetched=%1 raw rows").arg(rows.value().size()));
+  int kept = 0;
+  int skippedDeleted = 0;
+  int skippedInvalid = 0;
+  for (const auto &row : rows.value()) {
+    if (!row.is_object()) {
+      ++skippedInvalid;
+      continue;
+    }
+    try {
+      if (read(records.get(), row, parishId))
+        ++kept;
+      else
+        ++skippedDeleted;
+    } catch (...) {
+      ++skippedInvalid;
+    }
+  }
+  platform::system::printLine(lead + QStringLiteral("result=%1 skippedDeleted=%2 skippedInvalid=%3 in %4ms")
+                                         .arg(kept)
+                                         .arg(skippedDeleted)
+                                         .arg(skippedInvalid)
+                                         .arg(watch.elapsed()));
+  co_return records;
+}
+
+QCoro::Task<> upsertAll(QCoro::Task<QStringList> sending, QString prefix, std::vector<Json> lines) {
+  auto running = std::move(sending);
+  const QStringList notTaken = co_await running;
+  if (!notTaken.isEmpty()) throw ServerException(prefix + notTaken.join(QStringLiteral(", ")));
+  for (const auto &line : lines) printJsonLine(line);
+}
+
+QCoro::Task<> upsertWhole(QCoro::Task<QStringList> sending, QString prefix, Json line) {
+  auto running = serverErrorAs(std::move(sending), prefix);
+  const QStringList notTaken = co_await running;
+  // A row the back end refused, or stored without some of its columns, is
+  // not on the server as it is here.
+  if (!notTaken.isEmpty()) throw ServerException(prefix + QStringLiteral("the back end did not store the row whole"));
+  if (!line.is_null()) printJsonLine(line);
+}
+
+QCoro::Task<> upsertAllOrThrow(QCoro::Task<QStringList> sending, QString prefix, QString notTakenText) {
+  auto running = serverErrorAs(std::move(sending), prefix);
+  const QStringList notTaken = co_await running;
+  if (!notTaken.isEmpty()) throw ServerException(prefix + notTakenText + notTaken.join(QStringLiteral(", ")));
+}
+
+QCoro::Task<QStringList> upsertMany(QCoro::Task<QStringList> sending, QString prefix, std::vector<Json> lines) {
+  auto running = serverErrorAs(std::move(sending), prefix);
+  const QStringList notTaken = co_await running;
+  for (const auto &line : lines) printJsonLine(line);
+  co_return notTaken;
+}
+
+QCoro::Task<> markDeletedInParish(RegisterRemoteSource source, QString id, QString parishId) {
+  Json row = Json::object();
+  row["id"] = id;
+  row["parish_id"] = parishId;
+  row["is_deleted"] = true;
+  row["updated_at"] = toIso8601Text(platform::system::nowUtc().toUTC());
+  std::vector<Json> rows;
+  rows.push_back(std::move(row));
+  auto sending = source.upsert(std::move(rows));
+  co_await sending;
+  printJsonLine(placeLine("remote_delete", source.table(), id, parishId));
+}
+
+QCoro::Task<> markDeletedOne(RegisterRemoteSource source, QString id, QString prefix) {
+  auto marking = serverErrorAs(source.markDeleted(QStringList{id}), std::move(prefix));
+  co_await marking;
+}
+
+QCoro::Task<> markDeletedMany(RegisterRemoteSource source, QStringList ids, QString prefix) {
+  if (ids.isEmpty()) co_return;
+  auto marking = serverErrorAs(source.markDeleted(ids), std::move(prefix));
+  co_await marking;
+}
+
+QCoro::Task<> deleteOne(RegisterRemoteSource source, QString id, QString prefix) {
+  auto deleting = serverErrorAs(source.deleteByIds(QStringList{id}), prefix);
+  co_await deleting;
+  Json line = Json::object();
+  line["remote_delete"] = source.table().toStdString();
+  line["id"] = id.toStdString();
+  printJsonLine(line);
+}
+
+QCoro::Task<> deleteMany(RegisterRemoteSource source, QStringList ids, QString prefix) {
+  if (ids.isEmpty()) co_return;
+  auto deleting = serverErrorAs(source.deleteByIds(ids), prefix);
+  co_await deleting;
+  Json line = Json::object();
+  line["remote_bulk_delete"] = source.table().toStdString();
+  line["count"] = ids.size();
+  printJsonLine(line);
+}
+
+QCoro::Task<> none() { co_return; }
+QCoro::Task<QStringList> noneNotTaken() { co_return QStringList(); }
+
+}  // namespace remote_calls
 
 }  // namespace sarvel::registers

@@ -35,6 +35,16 @@ inline bool backendInUse(const RegisterDescription &description) {
 
 // ---- the live feed -------------------------------------------------------
 
+// The feed's steps that are the same for every kind (register_repository.cpp).
+namespace live_feed {
+// The first fetch's line under tag: "Initial REST fetch ok: <n> <noun>", or its error.
+QCoro::Task<> reportedFetch(QString tag, QString noun, QCoro::Task<int> fetching);
+// The storing of a delivery begun at `started` (monotonic ms) and its line
+// under tag; `held` lives until it is done.
+QCoro::Task<> reportedDelivery(QString tag, int count, qint64 started, QCoro::Task<> storing,
+                               std::shared_ptr<const void> held);
+}  // namespace live_feed
+
 // How a register reads its back end and stores what arrives. An empty tag
 // writes no diagnostic lines; otherwise lines like
 // "[Baptisms] Initial REST fetch ok: 3 baptisms".
@@ -98,25 +108,11 @@ class RegisterLiveFeed {
 
   static QCoro::Task<> firstFetch(Hooks hooks, std::weak_ptr<Local> store, std::shared_ptr<Remote> remote,
                                   QString parishId) {
-    const auto call = [hooks, store, remote, parishId]() -> QCoro::Task<int> {
-      auto fetching = hooks.fetch(*remote, parishId);
-      Entities records = co_await fetching;
-      const int count = int(records.size());
-      if (auto local = store.lock()) {
-        auto storing = stored(hooks, std::move(local), std::move(records), parishId);
-        co_await storing;
-      }
-      co_return count;
-    };
-    auto running = platform::state::attempt(call);
-    const auto outcome = co_await running;
-    if (hooks.tag.isEmpty()) co_return;
-    if (outcome.ok())
-      platform::system::printLine(hooks.tag + QStringLiteral(" Initial REST fetch ok: ") +
-                                  QString::number(outcome.value()) + QLatin1Char(' ') + hooks.noun);
-    else
-      platform::system::printLine(hooks.tag + QStringLiteral(" Initial REST fetch error: ") +
-                                  registerErrorText(outcome.error()));
+    QString tag = hooks.tag;
+    QString noun = hooks.noun;
+    return live_feed::reportedFetch(std::move(tag), std::move(noun),
+                                    fetchAndStore(std::move(hooks), std::move(store), std::move(remote),
+                                                  std::move(parishId)));
   }
 
  private:
@@ -158,16 +154,23 @@ class RegisterLiveFeed {
   static QCoro::Task<> storeDelivery(Hooks hooks, std::shared_ptr<Local> local, Entities records, QString parishId) {
     const qint64 started = platform::system::timeSource().monotonicMs();
     const int count = int(records.size());
-    auto storing = platform::state::attempt(stored(hooks, std::move(local), std::move(records), parishId));
-    const auto outcome = co_await storing;
-    if (hooks.tag.isEmpty()) co_return;
-    if (outcome.ok())
-      platform::system::printLine(hooks.tag + QStringLiteral(" Remote real-time sync ok (%1) in %2 ms")
-                                                  .arg(count)
-                                                  .arg(platform::system::timeSource().monotonicMs() - started));
-    else
-      platform::system::printLine(hooks.tag + QStringLiteral(" Error storing remote stream data locally: ") +
-                                  registerErrorText(outcome.error()));
+    // The hooks stay alive while the storing runs.
+    auto held = std::make_shared<const Hooks>(std::move(hooks));
+    auto storing = stored(*held, std::move(local), std::move(records), parishId);
+    return live_feed::reportedDelivery(held->tag, count, started, std::move(storing), held);
+  }
+
+  // The parish's back-end rows, stored while the store lives; their count.
+  static QCoro::Task<int> fetchAndStore(Hooks hooks, std::weak_ptr<Local> store, std::shared_ptr<Remote> remote,
+                                        QString parishId) {
+    auto fetching = hooks.fetch(*remote, parishId);
+    Entities records = co_await fetching;
+    const int count = int(records.size());
+    if (auto local = store.lock()) {
+      auto storing = stored(hooks, std::move(local), std::move(records), parishId);
+      co_await storing;
+    }
+    co_return count;
   }
 };
 

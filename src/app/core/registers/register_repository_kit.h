@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -168,29 +169,11 @@ inline RepositoryTexts namedTexts(const QString &one, const QString &many, const
           .sendAddMany = {}};
 }
 
-// Scope is what the live feed follows a parish into: the local data source,
-// or (where a repository makes its own data source) the database that
-// Local::database() gives.
-template <typename Local, typename Remote, typename Entity, typename Scope = Local>
-struct RepositoryCalls {
-  using Entities = std::vector<Entity>;
-  using Feed = RegisterLiveFeed<Scope, Remote, Entity>;
-
+// What a repository's table of calls holds whatever its kind: the
+// description, the rules of its steps and their failures.
+struct RepositoryRules {
   const RegisterDescription &(*description)() = nullptr;
-  RecordRow (*keys)(const Entity &) = nullptr;
-  typename Feed::Hooks feed;
 
-  // The local data source.
-  QCoro::Task<std::optional<Entity>> (Local::*find)(QString) = nullptr;
-  platform::state::Stream<Entities> (Local::*watch)(QString) = nullptr;
-  QCoro::Task<> (Local::*add)(Entity) = nullptr;
-  QCoro::Task<> (Local::*update)(Entity) = nullptr;
-  QCoro::Task<> (Local::*remove)(QString) = nullptr;
-  // The parish's records among the ids; gives the ids it marked deleted.
-  QCoro::Task<QStringList> (Local::*removeMany)(QString, QStringList) = nullptr;
-  QCoro::Task<> (Local::*addMany)(Entities) = nullptr;
-  QCoro::Task<ImportStats> (Local::*importCounted)(Entities, bool) = nullptr;
-  QCoro::Task<QStringList> (Local::*actNumbers)(QString) = nullptr;
   // A file's records are stored unsynchronised (the store clears the row's
   // flag either way; this clears the records' own, which their payloads carry).
   bool importsUnsynced = true;
@@ -198,14 +181,6 @@ struct RepositoryCalls {
   // data sources as the caller gave it.
   bool writesUnsynced = true;
 
-  // The back end: the upload of stored records, giving the ids not taken,
-  // and the deletions.
-  QCoro::Task<QStringList> (*send)(std::shared_ptr<Remote>, Entities, SendKind) = nullptr;
-  QCoro::Task<> (Remote::*removeRemote)(QString) = nullptr;
-  // Where given instead, the back end's deletion names the record's parish:
-  // the record is read first and the back end hears only of one that was there.
-  QCoro::Task<> (Remote::*removeRemoteInParish)(QString, QString) = nullptr;
-  QCoro::Task<> (Remote::*removeManyRemote)(QStringList) = nullptr;
   // Where given, a single add, update or deletion goes up on its own after
   // the local step, bounded by this many milliseconds (read as it starts);
   // the result is the local step's. What is marked synchronised is the row
@@ -230,27 +205,220 @@ struct RepositoryCalls {
   } sendFailed;
 
   // Every step fails by the same mapping; a record not found is notFound.
-  void failWith(const FailureOf &failure, std::function<Failure()> notFound) {
-    failures = {failure, failure, failure, failure, failure, failure, failure, failure, {}, std::move(notFound)};
-  }
-
+  void failWith(const FailureOf &failure, std::function<Failure()> notFound);
   // The failures and send lines of the texts.
-  void describe(const RepositoryTexts &t) {
-    const auto local = [](QString prefix) { return localWriteFailing(std::move(prefix)); };
-    const auto imported = [](QString prefix) { return importFailing(std::move(prefix)); };
-    const auto logged = [](const QString &prefix) { return prefix.isEmpty() ? ErrorLine() : loggedAs(prefix); };
-    failures.get = local(t.get);
-    failures.add = local(t.add);
-    failures.update = local(t.update);
-    failures.remove = local(t.remove);
-    failures.removeMany = local(t.removeMany);
-    failures.addMany = imported(t.addMany);
-    failures.import = imported(t.import);
-    failures.actNumbers = failingWith<DatabaseFailure>(t.actNumbers);
-    failures.watchPrefix = t.watch;
-    failures.notFound = [text = t.notFound] { return Failure(DatabaseFailure(text)); };
-    sendFailed = {logged(t.sendAdd), logged(t.sendUpdate), logged(t.sendRemove), logged(t.sendRemoveMany),
-                  logged(t.sendAddMany)};
+  void describe(const RepositoryTexts &t);
+};
+
+// A repository's kind as its core calls it, without its types: local and
+// remote are its data sources, a record is its Entity, records a
+// std::vector<Entity>, calls its RepositoryCalls (RepositoryKindOf fills it).
+struct RepositoryKind {
+  using Taken = std::shared_ptr<void>;
+  using Held = std::shared_ptr<const void>;
+  RecordRow (*keys)(const RepositoryRules &calls, const void *record);
+  std::size_t (*size)(const void *records);
+  const void *(*at)(const void *records, std::size_t i);
+  // The records (each an Entity) as one list.
+  Held (*listOf)(std::vector<Taken> records);
+  // One record, as a list.
+  Held (*single)(const void *record);
+  // The stored record (an Entity; null for none).
+  QCoro::Task<Taken> (*find)(const RepositoryRules &calls, void *local, QString id);
+  QCoro::Task<> (*write)(const RepositoryRules &calls, void *local, const void *record, bool update);
+  QCoro::Task<> (*remove)(const RepositoryRules &calls, void *local, QString id);
+  QCoro::Task<QStringList> (*removeMany)(const RepositoryRules &calls, void *local, QString parishId, QStringList ids);
+  QCoro::Task<> (*addMany)(const RepositoryRules &calls, void *local, const void *records);
+  QCoro::Task<ImportStats> (*importCounted)(const RepositoryRules &calls, void *local, const void *records,
+                                            bool overwriteDuplicates);
+  QCoro::Task<QStringList> (*actNumbers)(const RepositoryRules &calls, void *local, QString parishId);
+  QCoro::Task<std::vector<SyncedMark>> (*syncMarks)(void *local, QStringList ids);
+  QCoro::Task<int> (*markSynced)(void *local, std::vector<SyncedMark> marks);
+  // The back end's upload of records (the ids not taken) and its deletions;
+  // hasRemove... tell which deletions the calls name.
+  QCoro::Task<QStringList> (*send)(const RepositoryRules &calls, const std::shared_ptr<void> &remote,
+                                   const void *records, SendKind kind);
+  QCoro::Task<> (*removeRemote)(const RepositoryRules &calls, void *remote, QString id);
+  QCoro::Task<> (*removeRemoteInParish)(const RepositoryRules &calls, void *remote, QString id, QString parishId);
+  QCoro::Task<> (*removeManyRemote)(const RepositoryRules &calls, void *remote, QStringList ids);
+  bool (*hasRemoveRemoteInParish)(const RepositoryRules &calls);
+};
+
+// The lines of RegisterRepositoryKit::watchLogged (register_repository.cpp).
+namespace watch_lines {
+void called(const QString &prefix, const QString &call, const QString &parishId);
+void watching(const QString &prefix, std::size_t count, const QString &noun, const QString &parishId);
+// Logs the error's text; gives its failure.
+Failure failed(const QString &prefix, const QString &noun, const QString &text);
+}  // namespace watch_lines
+
+// The steps of a repository, written once over its kind (register_repository.cpp):
+// what RegisterRepositoryKit does for every kind.
+class RepositoryCore {
+ public:
+  using Taken = RepositoryKind::Taken;
+  using Held = RepositoryKind::Held;
+
+  RepositoryCore(const RepositoryRules &calls, const RepositoryKind &kind, std::shared_ptr<void> local,
+                 std::shared_ptr<void> remote)
+      : calls_(&calls), kind_(&kind), local_(std::move(local)), remote_(std::move(remote)) {}
+
+  bool usesBackend() const;
+  bool sendsWrites() const;
+  bool feedInUse() const;
+
+  // The record (an Entity), or the failure of its read or of none.
+  QCoro::Task<Result<Taken>> get(QString id) const;
+  // record: an Entity; records: a std::vector<Entity>; as the kit's calls of these names.
+  QCoro::Task<Result<Unit>> write(Held record, bool update) const;
+  QCoro::Task<Result<Unit>> remove(QString id) const;
+  QCoro::Task<Result<Unit>> removeMany(QString parishId, QStringList ids) const;
+  QCoro::Task<Result<Unit>> addMany(Held records) const;
+  QCoro::Task<Result<ImportStats>> import(Held records, bool overwriteDuplicates) const;
+  QCoro::Task<Result<QStringList>> actNumbers(QString parishId) const;
+
+  // Sends what is stored under the given records' own ids and marks
+  // synchronised (the flag only) what the back end took and nobody changed.
+  static QCoro::Task<> sendStored(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
+                                  std::shared_ptr<void> remote, Held records, SendKind sendKind);
+
+  // The local step decides the result; the back-end step after it (when
+  // given) fails only into its log line.
+  static QCoro::Task<Result<Unit>> mirror(std::function<QCoro::Task<>()> write, FailureOf failure,
+                                          std::function<QCoro::Task<>()> send, ErrorLine sendFailed);
+
+ private:
+  QCoro::Task<Result<Unit>> removeInParish(QString id) const;
+  QCoro::Task<Result<Unit>> changeThenSendAlone(QString id, std::function<QCoro::Task<>()> write, FailureOf failure,
+                                                std::function<QCoro::Task<QStringList>()> send,
+                                                ErrorLine sendFailed) const;
+
+  const RepositoryRules *calls_;
+  const RepositoryKind *kind_;
+  std::shared_ptr<void> local_;
+  std::shared_ptr<void> remote_;
+};
+
+// Scope is what the live feed follows a parish into: the local data source,
+// or (where a repository makes its own data source) the database that
+// Local::database() gives.
+template <typename Local, typename Remote, typename Entity, typename Scope = Local>
+struct RepositoryCalls : RepositoryRules {
+  using Entities = std::vector<Entity>;
+  using Feed = RegisterLiveFeed<Scope, Remote, Entity>;
+
+  RecordRow (*keys)(const Entity &) = nullptr;
+  typename Feed::Hooks feed;
+
+  // The local data source.
+  QCoro::Task<std::optional<Entity>> (Local::*find)(QString) = nullptr;
+  platform::state::Stream<Entities> (Local::*watch)(QString) = nullptr;
+  QCoro::Task<> (Local::*add)(Entity) = nullptr;
+  QCoro::Task<> (Local::*update)(Entity) = nullptr;
+  QCoro::Task<> (Local::*remove)(QString) = nullptr;
+  // The parish's records among the ids; gives the ids it marked deleted.
+  QCoro::Task<QStringList> (Local::*removeMany)(QString, QStringList) = nullptr;
+  QCoro::Task<> (Local::*addMany)(Entities) = nullptr;
+  QCoro::Task<ImportStats> (Local::*importCounted)(Entities, bool) = nullptr;
+  QCoro::Task<QStringList> (Local::*actNumbers)(QString) = nullptr;
+
+  // The back end: the upload of stored records, giving the ids not taken,
+  // and the deletions.
+  QCoro::Task<QStringList> (*send)(std::shared_ptr<Remote>, Entities, SendKind) = nullptr;
+  QCoro::Task<> (Remote::*removeRemote)(QString) = nullptr;
+  // Where given instead, the back end's deletion names the record's parish:
+  // the record is read first and the back end hears only of one that was there.
+  QCoro::Task<> (Remote::*removeRemoteInParish)(QString, QString) = nullptr;
+  QCoro::Task<> (Remote::*removeManyRemote)(QStringList) = nullptr;
+};
+
+// The kind's calls for RepositoryCore: only conversions and forwards.
+template <typename Local, typename Remote, typename Entity, typename Scope>
+struct RepositoryKindOf {
+  using Calls = RepositoryCalls<Local, Remote, Entity, Scope>;
+  using Entities = std::vector<Entity>;
+  using Taken = RepositoryKind::Taken;
+  using Held = RepositoryKind::Held;
+
+  static const Calls &c(const RepositoryRules &calls) { return static_cast<const Calls &>(calls); }
+  static const Entity &of(const void *record) { return *static_cast<const Entity *>(record); }
+  static const Entities &all(const void *records) { return *static_cast<const Entities *>(records); }
+  static Local &local(void *l) { return *static_cast<Local *>(l); }
+  static Remote &remote(void *r) { return *static_cast<Remote *>(r); }
+
+  static RecordRow keys(const RepositoryRules &calls, const void *record) { return c(calls).keys(of(record)); }
+  static std::size_t size(const void *records) { return all(records).size(); }
+  static const void *at(const void *records, std::size_t i) { return &all(records)[i]; }
+  static Held listOf(std::vector<Taken> records) {
+    auto out = std::make_shared<Entities>();
+    out->reserve(records.size());
+    for (auto &r : records) out->push_back(std::move(*static_cast<Entity *>(r.get())));
+    return out;
+  }
+  static Held single(const void *record) { return std::make_shared<const Entities>(Entities{of(record)}); }
+  static Taken taken(std::optional<Entity> &found) {
+    if (!found) return Taken();
+    return std::make_shared<Entity>(std::move(*found));
+  }
+  static QCoro::Task<Taken> find(const RepositoryRules &calls, void *l, QString id) {
+    return takenAs(((local(l)).*(c(calls).find))(std::move(id)), &taken);
+  }
+  static QCoro::Task<> write(const RepositoryRules &calls, void *l, const void *record, bool update) {
+    return ((local(l)).*(update ? c(calls).update : c(calls).add))(of(record));
+  }
+  static QCoro::Task<> remove(const RepositoryRules &calls, void *l, QString id) {
+    return ((local(l)).*(c(calls).remove))(std::move(id));
+  }
+  static QCoro::Task<QStringList> removeMany(const RepositoryRules &calls, void *l, QString parishId, QStringList ids) {
+    return ((local(l)).*(c(calls).removeMany))(std::move(parishId), std::move(ids));
+  }
+  static QCoro::Task<> addMany(const RepositoryRules &calls, void *l, const void *records) {
+    return ((local(l)).*(c(calls).addMany))(all(records));
+  }
+  static QCoro::Task<ImportStats> importCounted(const RepositoryRules &calls, void *l, const void *records,
+                                                bool overwriteDuplicates) {
+    return ((local(l)).*(c(calls).importCounted))(all(records), overwriteDuplicates);
+  }
+  static QCoro::Task<QStringList> actNumbers(const RepositoryRules &calls, void *l, QString parishId) {
+    return ((local(l)).*(c(calls).actNumbers))(std::move(parishId));
+  }
+  // A local data source that is never sent from may have no marks.
+  static QCoro::Task<std::vector<SyncedMark>> syncMarks(void *l, QStringList ids) {
+    if constexpr (requires(Local &x) { x.syncMarks(ids); })
+      return local(l).syncMarks(std::move(ids));
+    else
+      throw std::logic_error("The local data source keeps no sync marks");
+  }
+  static QCoro::Task<int> markSynced(void *l, std::vector<SyncedMark> marks) {
+    if constexpr (requires(Local &x) { x.markSynced(marks); })
+      return local(l).markSynced(std::move(marks));
+    else
+      throw std::logic_error("The local data source keeps no sync marks");
+  }
+  static QCoro::Task<QStringList> send(const RepositoryRules &calls, const std::shared_ptr<void> &r,
+                                       const void *records, SendKind kind) {
+    return c(calls).send(std::static_pointer_cast<Remote>(r), all(records), kind);
+  }
+  static QCoro::Task<> removeRemote(const RepositoryRules &calls, void *r, QString id) {
+    return ((remote(r)).*(c(calls).removeRemote))(std::move(id));
+  }
+  static QCoro::Task<> removeRemoteInParish(const RepositoryRules &calls, void *r, QString id, QString parishId) {
+    return ((remote(r)).*(c(calls).removeRemoteInParish))(std::move(id), std::move(parishId));
+  }
+  static QCoro::Task<> removeManyRemote(const RepositoryRules &calls, void *r, QStringList ids) {
+    return ((remote(r)).*(c(calls).removeManyRemote))(std::move(ids));
+  }
+  static bool hasRemoveRemoteInParish(const RepositoryRules &calls) { return c(calls).removeRemoteInParish != nullptr; }
+
+  static constexpr RepositoryKind kind{&keys,       &size,          &at,         &listOf,
+                                       &single,     &find,          &write,      &remove,
+                                       &removeMany, &addMany,       &importCounted, &actNumbers,
+                                       &syncMarks,  &markSynced,    &send,       &removeRemote,
+                                       &removeRemoteInParish, &removeManyRemote, &hasRemoveRemoteInParish};
+
+  static Result<Entity> record(Result<Taken> &found) {
+    if (!found.isSuccess()) return found.failure();
+    return Entity(std::move(*static_cast<Entity *>(found.value().get())));
   }
 };
 
@@ -260,6 +428,7 @@ class RegisterRepositoryKit {
   using Calls = RepositoryCalls<Local, Remote, Entity, Scope>;
   using Entities = std::vector<Entity>;
   using Feed = RegisterLiveFeed<Scope, Remote, Entity>;
+  using Kind = RepositoryKindOf<Local, Remote, Entity, Scope>;
 
   // calls lives as long as the process (a function's static).
   RegisterRepositoryKit(const Calls &calls, std::shared_ptr<Local> local, std::shared_ptr<Remote> remote)
@@ -281,11 +450,9 @@ class RegisterRepositoryKit {
     return hooks;
   }
 
-  bool usesBackend() const { return backendInUse(calls_->description()); }
-  bool sendsWrites() const { return calls_->description().policy.sendAfterWrite && usesBackend(); }
-  bool feedInUse() const {
-    return usesBackend() && !(calls_->feedOffUnderTests && isTestEnvironment());
-  }
+  bool usesBackend() const { return core().usesBackend(); }
+  bool sendsWrites() const { return core().sendsWrites(); }
+  bool feedInUse() const { return core().feedInUse(); }
 
   std::shared_ptr<Scope> scope() const {
     if constexpr (std::is_same_v<Scope, Local>)
@@ -335,20 +502,16 @@ class RegisterRepositoryKit {
     using Stream = platform::state::Stream<Result<Entities>>;
     const RegisterRepositoryKit kit = *this;
     return Stream([kit, parishId, lines](typename Stream::DataFn onData, typename Stream::ErrorFn) {
-      platform::system::printLine(lines.prefix + lines.call + QStringLiteral(" called for parishId: ") + parishId);
+      watch_lines::called(lines.prefix, lines.call, parishId);
       if (lines.refreshAlways || kit.usesBackend()) kit.refresh(parishId);
       auto rows = ((*kit.local_).*(kit.calls_->watch))(parishId);
       return rows.listen(
           [onData, parishId, lines](const Entities &records) {
-            platform::system::printLine(lines.prefix + QStringLiteral("Watching %1 ").arg(records.size()) +
-                                        lines.noun + QStringLiteral(" from local for parishId: ") + parishId);
+            watch_lines::watching(lines.prefix, records.size(), lines.noun, parishId);
             onData(Result<Entities>::success(records));
           },
           [onData, lines](std::exception_ptr error) {
-            const QString text = lines.text(error);
-            platform::system::printLine(lines.prefix + QStringLiteral("Error watching local ") + lines.noun +
-                                        QStringLiteral(": ") + text);
-            onData(Result<Entities>::failure(UnknownFailure(text)));
+            onData(Result<Entities>::failure(watch_lines::failed(lines.prefix, lines.noun, lines.text(error))));
           });
     });
   }
@@ -371,183 +534,58 @@ class RegisterRepositoryKit {
     });
   }
 
-  QCoro::Task<Result<Entity>> get(QString id) const { return found(calls_, local_, std::move(id)); }
+  QCoro::Task<Result<Entity>> get(QString id) const { return takenAs(core().get(std::move(id)), &Kind::record); }
 
   // The local add or update, unsynchronised, then the send where writes are sent.
   QCoro::Task<Result<Unit>> write(Entity record, bool update) const {
-    const Calls *calls = calls_;
-    auto local = local_;
-    auto remote = remote_;
-    const Entity unsynced = calls->writesUnsynced ? withSynced(std::move(record), false) : std::move(record);
-    if (calls->sendAloneWithinMs) {
-      std::function<QCoro::Task<QStringList>()> send;
-      if (sendsWrites())
-        send = [calls, remote, unsynced, update] {
-          return calls->send(remote, Entities{unsynced}, update ? SendKind::Update : SendKind::Add);
-        };
-      return changeThenSendAlone(
-          calls, local, calls->keys(unsynced).id,
-          [calls, local, unsynced, update] { return ((*local).*(update ? calls->update : calls->add))(unsynced); },
-          update ? calls->failures.update : calls->failures.add, std::move(send),
-          update ? calls->sendFailed.update : calls->sendFailed.add);
-    }
-    WriteThenSend steps;
-    steps.write = [calls, local, unsynced, update] {
-      return ((*local).*(update ? calls->update : calls->add))(unsynced);
-    };
-    steps.failure = update ? calls->failures.update : calls->failures.add;
-    if (sendsWrites())
-      steps.send = [calls, local, remote, unsynced, update] {
-        return sendStored(calls, local, remote, Entities{unsynced}, update ? SendKind::Update : SendKind::Add);
-      };
-    steps.sendFailed = update ? calls->sendFailed.update : calls->sendFailed.add;
-    return writeThenSend(std::move(steps));
+    auto held = std::make_shared<const Entity>(calls_->writesUnsynced ? withSynced(std::move(record), false)
+                                                                      : std::move(record));
+    return core().write(std::move(held), update);
   }
 
-  QCoro::Task<Result<Unit>> remove(QString id) const {
-    const Calls *calls = calls_;
-    auto local = local_;
-    auto remote = remote_;
-    if (calls->sendAloneWithinMs) {
-      std::function<QCoro::Task<QStringList>()> send;
-      if (usesBackend()) send = [calls, remote, id] { return allTaken(((*remote).*(calls->removeRemote))(id)); };
-      return changeThenSendAlone(
-          calls, local, id, [calls, local, id] { return ((*local).*(calls->remove))(id); }, calls->failures.remove,
-          std::move(send), calls->sendFailed.remove);
-    }
-    if (calls->removeRemoteInParish) return removeInParish(std::move(id));
-    std::function<QCoro::Task<>()> send;
-    if (usesBackend()) send = [calls, remote, id] { return ((*remote).*(calls->removeRemote))(id); };
-    return mirror([calls, local, id] { return ((*local).*(calls->remove))(id); }, calls->failures.remove,
-                  std::move(send), calls->sendFailed.remove);
-  }
+  QCoro::Task<Result<Unit>> remove(QString id) const { return core().remove(std::move(id)); }
 
   // Only the parish's records: the back end hears of the ids the local step marked.
   QCoro::Task<Result<Unit>> removeMany(QString parishId, QStringList ids) const {
-    if (ids.isEmpty()) return done();
-    const Calls *calls = calls_;
-    auto local = local_;
-    auto remote = remote_;
-    auto marked = std::make_shared<QStringList>();
-    std::function<QCoro::Task<>()> send;
-    if (usesBackend()) send = [calls, remote, marked] { return sendMarked(calls, remote, marked); };
-    std::function<QCoro::Task<>()> write = [calls, local, parishId, ids, marked] {
-      return markMany(calls, local, parishId, ids, marked);
-    };
-    return mirror(std::move(write), calls->failures.removeMany, std::move(send), calls->sendFailed.removeMany);
+    return core().removeMany(std::move(parishId), std::move(ids));
   }
 
   // Only what the import stored under the file's own ids goes up directly;
   // the outbox carries the rest and what was not marked.
-  QCoro::Task<Result<Unit>> addMany(Entities records) const {
-    const Calls *calls = calls_;
-    auto local = local_;
-    auto remote = remote_;
-    const Entities given = calls->importsUnsynced ? withSynced(std::move(records), false) : std::move(records);
-    WriteThenSend steps;
-    steps.write = [calls, local, given] { return ((*local).*(calls->addMany))(given); };
-    steps.failure = calls->failures.addMany;
-    if (usesBackend())
-      steps.send = [calls, local, remote, given] { return sendStored(calls, local, remote, given, SendKind::Many); };
-    steps.sendFailed = calls->sendFailed.addMany;
-    return writeThenSend(std::move(steps));
-  }
+  QCoro::Task<Result<Unit>> addMany(Entities records) const { return core().addMany(unsyncedImport(std::move(records))); }
 
   QCoro::Task<Result<ImportStats>> import(Entities records, bool overwriteDuplicates) const {
-    const Calls *calls = calls_;
-    auto local = local_;
-    const auto importing = [calls, local, overwriteDuplicates,
-                            records = calls->importsUnsynced ? withSynced(std::move(records), false)
-                                                             : std::move(records)] {
-      return ((*local).*(calls->importCounted))(records, overwriteDuplicates);
-    };
-    return resultOrFailure(importing, calls->failures.import);
+    return core().import(unsyncedImport(std::move(records)), overwriteDuplicates);
   }
 
   QCoro::Task<Result<QStringList>> actNumbers(QString parishId) const {
-    const Calls *calls = calls_;
-    auto local = local_;
-    const auto reading = [calls, local, parishId] { return ((*local).*(calls->actNumbers))(parishId); };
-    return resultOrFailure(reading, calls->failures.actNumbers);
+    return core().actNumbers(std::move(parishId));
   }
 
   // Sends what is stored under the given records' own ids and marks
   // synchronised (the flag only) what the back end took and nobody changed.
   static QCoro::Task<> sendStored(const Calls *calls, std::shared_ptr<Local> local, std::shared_ptr<Remote> remote,
                                   Entities records, SendKind kind) {
-    std::function<QCoro::Task<std::optional<Entity>>(QString)> find = [calls, local](QString id) {
-      return ((*local).*(calls->find))(id);
-    };
-    std::function<RecordRow(const Entity &)> keys = calls->keys;
-    auto reading = storedUnderOwnIds(std::move(records), find, keys);
-    Entities stored = co_await reading;
-    if (stored.empty()) co_return;
-    QStringList ids;
-    for (const auto &r : stored) ids << calls->keys(r).id;
-    auto held = std::make_shared<Entities>(std::move(stored));
-    std::function<QCoro::Task<QStringList>()> send = [calls, remote, held, kind] {
-      return calls->send(remote, *held, kind);
-    };
-    auto sending = sendAndMark(local, ids, send);
-    co_await sending;
+    return RepositoryCore::sendStored(calls, &Kind::kind, std::move(local), std::move(remote),
+                                      std::make_shared<const Entities>(std::move(records)), kind);
   }
 
   // The local step decides the result; the back-end step after it (when
   // given) fails only into its log line.
   static QCoro::Task<Result<Unit>> mirror(std::function<QCoro::Task<>()> write, FailureOf failure,
                                           std::function<QCoro::Task<>()> send, ErrorLine sendFailed) {
-    WriteThenSend steps;
-    steps.write = std::move(write);
-    steps.failure = std::move(failure);
-    steps.send = std::move(send);
-    steps.sendFailed = std::move(sendFailed);
-    return writeThenSend(std::move(steps));
+    return RepositoryCore::mirror(std::move(write), std::move(failure), std::move(send), std::move(sendFailed));
   }
 
   const std::shared_ptr<Local> &local() const { return local_; }
   const std::shared_ptr<Remote> &remote() const { return remote_; }
 
  private:
-  static QCoro::Task<Result<Unit>> done() { co_return Unit{}; }
+  RepositoryCore core() const { return RepositoryCore(*calls_, Kind::kind, local_, remote_); }
 
-  static QCoro::Task<> markMany(const Calls *calls, std::shared_ptr<Local> local, QString parishId, QStringList ids,
-                                std::shared_ptr<QStringList> marked) {
-    auto marking = ((*local).*(calls->removeMany))(std::move(parishId), std::move(ids));
-    *marked = co_await marking;
-  }
-  static QCoro::Task<> sendMarked(const Calls *calls, std::shared_ptr<Remote> remote,
-                                  std::shared_ptr<QStringList> marked) {
-    if (marked->isEmpty()) co_return;
-    auto sending = ((*remote).*(calls->removeManyRemote))(*marked);
-    co_await sending;
-  }
-
-  // A record already gone is deleted already: the deletion succeeds and the
-  // back end, with no parish to name, is not asked. A failed read fails the
-  // deletion as a failed local step does.
-  QCoro::Task<Result<Unit>> removeInParish(QString id) const {
-    const Calls *calls = calls_;
-    auto local = local_;
-    auto remote = remote_;
-    auto parish = std::make_shared<std::optional<QString>>();
-    std::function<QCoro::Task<>()> send;
-    if (usesBackend()) send = [calls, remote, id, parish] { return sendInParish(calls, remote, id, parish); };
-    return mirror([calls, local, id, parish] { return readThenRemove(calls, local, id, parish); },
-                  calls->failures.remove, std::move(send), calls->sendFailed.remove);
-  }
-  static QCoro::Task<> readThenRemove(const Calls *calls, std::shared_ptr<Local> local, QString id,
-                                      std::shared_ptr<std::optional<QString>> parish) {
-    auto reading = ((*local).*(calls->find))(id);
-    const std::optional<Entity> found = co_await reading;
-    auto removing = ((*local).*(calls->remove))(id);
-    co_await removing;
-    if (found) *parish = calls->keys(*found).parishId;
-  }
-  static QCoro::Task<> sendInParish(const Calls *calls, std::shared_ptr<Remote> remote, QString id,
-                                    std::shared_ptr<std::optional<QString>> parish) {
-    if (!*parish) co_return;
-    auto sending = ((*remote).*(calls->removeRemoteInParish))(id, **parish);
-    co_await sending;
+  std::shared_ptr<const Entities> unsyncedImport(Entities records) const {
+    return std::make_shared<const Entities>(calls_->importsUnsynced ? withSynced(std::move(records), false)
+                                                                    : std::move(records));
   }
 
   struct Listening {
@@ -571,43 +609,6 @@ class RegisterRepositoryKit {
     if (!parishId.isEmpty() && kit.feedInUse()) kit.follow(parishId);
     listening->subscription = rowsOf(parishId).listen(
         [onData](const Entities &records) { onData(Result<Entities>(records)); }, onError);
-  }
-
-  // The local step decides the result; the marks of the row it left are
-  // read right after it, and the send and the mark run on their own.
-  static QCoro::Task<Result<Unit>> changeThenSendAlone(const Calls *calls, std::shared_ptr<Local> local, QString id,
-                                                       std::function<QCoro::Task<>()> write, FailureOf failure,
-                                                       std::function<QCoro::Task<QStringList>()> send,
-                                                       ErrorLine sendFailed) {
-    auto marks = std::make_shared<std::vector<SyncedMark>>();
-    WriteThenSend steps;
-    steps.write = [local, id, write, marks] { return writeAndReadMarks(local, id, write, marks); };
-    steps.failure = std::move(failure);
-    if (send)
-      steps.send = [calls, local, send, marks] {
-        return sendWithinThenMark(local, *marks, send(), calls->sendAloneWithinMs());
-      };
-    steps.sendFailed = std::move(sendFailed);
-    steps.sendInBackground = true;
-    return writeThenSend(std::move(steps));
-  }
-
-  static QCoro::Task<> writeAndReadMarks(std::shared_ptr<Local> local, QString id,
-                                         std::function<QCoro::Task<>()> write,
-                                         std::shared_ptr<std::vector<SyncedMark>> marks) {
-    auto writing = write();
-    co_await writing;
-    auto reading = local->syncMarks(QStringList{id});
-    *marks = co_await reading;
-  }
-
-  static QCoro::Task<Result<Entity>> found(const Calls *calls, std::shared_ptr<Local> local, QString id) {
-    const auto read = [calls, local, id] { return ((*local).*(calls->find))(id); };
-    auto reading = platform::state::attempt(read);
-    const auto record = co_await reading;
-    if (!record.ok()) co_return calls->failures.get(record.error());
-    if (!record.value()) co_return calls->failures.notFound();
-    co_return Entity(*record.value());
   }
 
   const Calls *calls_;
