@@ -4,65 +4,16 @@
 // register: only its page file includes this header and instantiates
 // `describeRegisterList<Traits>`.
 
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
-#include <QPushButton>
-#include <QStackedLayout>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "core/commands/undo_redo_service.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/liquid_search_field.h"
-#include "core/presentation/widgets/list_states.h"
-#include "core/presentation/widgets/parish_placeholder.h"
-#include "core/presentation/widgets/records_selection_widgets.h"
-#include "core/presentation/widgets/saved_views_filter_bar.h"
-#include "core/printouts/pdf_generator_notifier.h"
-#include "core/printouts/sacrament_print_actions_select.h"
-#include "core/printouts/sacrament_print_menu_button.h"
-#include "core/providers/test_mode_provider.h"
-#include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/register_list_page.h"
-#include "core/registers/ui/sacrament_data_table.h"
-#include "core/registers/ui/sacrament_list_page_template.h"
-#include "core/scan/record_scan_service.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/theme/app_theme.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/feedback.h"
-#include "core/ui/responsive.h"
-#include "core/utils/cross_platform_file_saver.h"
-#include "core/utils/file_dialogs.h"
-#include "core/utils/import_handler_ui_env.h"
-#include "core/utils/test_environment.h"
-#include "core/utils/ui_language.h"
-#include "core/utils/universal_file_reader.h"
-#include "core/utils/universal_import_handler.h"
-#include "core/widgets/import_summary_dialog.h"
-#include "core/widgets/records_data_menu_button.h"
-#include "core/widgets/sarvel_toast.h"
-#include "features/auth/presentation/widgets/progress_ring.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_dialogs.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_page_description.h"
-#include "features/sacraments/presentation/register_list/register_page_texts.h"
-#include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
-#include "import_handler_data_env.h"
-#include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
-#include "platform/system/log.h"
-#include "platform/system/time_source.h"
 
 namespace sarvel {
 
