@@ -4,13 +4,14 @@
 
 #include "core/presentation/widgets/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
+#include "core/registers/ui/register_preview.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
-#include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -113,8 +114,7 @@ QCoro::Task<> ConfirmationPreviewDialog::show(QWidget *context, platform::state:
   };
   p.history = std::make_pair(QStringLiteral("confirmations"), e.id);
   *route = RecordPreviewModal::open(context, std::move(p));
-  auto waiting = routeAnswer<bool>(*route);
-  co_await waiting;
+  return awaitPreviewClosed(*route);
 }
 
 }  // namespace sarvel

@@ -5,14 +5,15 @@
 #include "core/presentation/widgets/ihs_icon.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
+#include "core/registers/ui/register_preview.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
-#include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -146,8 +147,7 @@ QCoro::Task<> FirstCommunionPreviewDialog::show(QWidget *context, platform::stat
     };
   }
   *route = RecordPreviewModal::open(context, std::move(p));
-  auto waiting = routeAnswer<bool>(*route);
-  co_await waiting;
+  return awaitPreviewClosed(*route);
 }
 
 }  // namespace sarvel
