@@ -16,7 +16,9 @@
 
 namespace sarvel::registers {
 
-// The register's description as the list screens read it.
+// The register's description as the list screens read it. The registers give
+// their calls without captures as function pointers (`+[]`), so that one
+// std::function wrapper serves each signature.
 template <typename T>
 struct RegisterListDescription {
   std::function<QString(const T &)> id;

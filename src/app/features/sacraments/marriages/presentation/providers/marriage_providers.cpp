@@ -133,12 +133,12 @@ std::vector<MarriageWithSpouses> MarriageListTraits::withSpouses(const std::vect
 
 const registers::RegisterListDescription<MarriageWithSpouses> &MarriageListTraits::description() {
   static const registers::RegisterListDescription<MarriageWithSpouses> d{
-      [](const MarriageWithSpouses &m) { return m.marriage.id; },
-      [](const MarriageWithSpouses &m) { return m.marriage.certificateNumber; },
-      [](const MarriageWithSpouses &m) { return m.marriage.marriageDate; },
-      [](const MarriageWithSpouses &m) { return m.marriage.isSynced; },
-      [](const MarriageWithSpouses &m) { return m.marriage.updatedAt; },
-      [](const MarriageWithSpouses &m) {
+      +[](const MarriageWithSpouses &m) { return m.marriage.id; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.certificateNumber; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.marriageDate; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.isSynced; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.updatedAt; },
+      +[](const MarriageWithSpouses &m) {
         const Marriage &r = m.marriage;
         QStringList texts{r.husbandFirstName, r.husbandLastName, r.wifeFirstName, r.wifeLastName, r.certificateNumber};
         if (r.marriagePlace) texts << *r.marriagePlace;
@@ -147,7 +147,7 @@ const registers::RegisterListDescription<MarriageWithSpouses> &MarriageListTrait
       {},
       {},
       {},
-      [](const MarriageWithSpouses &m) { return m.marriage.revision; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.revision; },
   };
   return d;
 }
