@@ -137,9 +137,7 @@ QCoro::Task<std::vector<Baptism>> BaptismListTraits::fetchBefore(platform::state
 }
 
 QCoro::Task<int> BaptismListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
-  BaptismRestore restoring = c.read(baptismRestoreProvider);
-  auto running = restoring(std::move(parish), std::move(ids));
-  co_return co_await running;
+  return restoreRegisterEntries(c.read(baptismRestoreProvider), std::move(parish), std::move(ids));
 }
 
 const platform::state::FutureProvider<std::vector<Baptism>> allBaptismsProvider(

@@ -32,12 +32,7 @@ RecordSyncBadge *baptismPreviewSyncBadge(platform::state::ProviderContainer &con
     return std::nullopt;
   };
   auto *c = &container;
-  // The sending function stays alive in this coroutine's frame while it runs.
-  p.syncNow = [c, id]() -> QCoro::Task<bool> {
-    BaptismSyncNow run = c->read(baptismSyncNowProvider);
-    auto syncing = run(id);
-    co_return co_await syncing;
-  };
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(baptismSyncNowProvider), id); };
   p.onSynced = [c] {
     const auto current = c->read(currentParishProvider);
     if (current && !current->id.isEmpty())

@@ -34,12 +34,7 @@ RecordSyncBadge *confirmationPreviewSyncBadge(platform::state::ProviderContainer
     return std::nullopt;
   };
   auto *c = &container;
-  // The sending function stays alive in this coroutine's frame while it runs.
-  p.syncNow = [c, id]() -> QCoro::Task<bool> {
-    ConfirmationSyncNow run = c->read(confirmationSyncNowProvider);
-    auto syncing = run(id);
-    co_return co_await syncing;
-  };
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(confirmationSyncNowProvider), id); };
   p.onSynced = [c] { platform::state::detach(c->notifier(confirmationNotifierProvider).reload()); };
   p.syncedTooltip = tr4("Akt bierzmowania zsynchronizowany z bazą w chmurze", "Confirmation record synchronised with the cloud database", "Acte de confirmation synchronisé avec la base en ligne", "Atto di cresima sincronizzato con il database online");
   p.localTooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt bierzmowania z bazą w chmurze", "Click to synchronise this confirmation record with the cloud database now", "Cliquez pour synchroniser cet acte de confirmation avec la base en ligne", "Fai clic per sincronizzare subito questo atto di cresima con il database online");

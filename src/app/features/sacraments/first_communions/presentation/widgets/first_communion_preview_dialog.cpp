@@ -41,12 +41,7 @@ RecordSyncBadge *firstCommunionPreviewSyncBadge(platform::state::ProviderContain
     return std::nullopt;
   };
   auto *c = &container;
-  // The sending function stays alive in this coroutine's frame while it runs.
-  p.syncNow = [c, id]() -> QCoro::Task<bool> {
-    FirstCommunionSyncNow run = c->read(firstCommunionSyncNowProvider);
-    auto syncing = run(id);
-    co_return co_await syncing;
-  };
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(firstCommunionSyncNowProvider), id); };
   p.onSynced = [c] { platform::state::detach(c->notifier(firstCommunionNotifierProvider).reload()); };
   p.syncedTooltip = tr4("Akt I Komunii Świętej zsynchronizowany z bazą w chmurze", "First Communion record synchronised with the cloud database", "Acte de première communion synchronisé avec la base en ligne", "Atto di prima comunione sincronizzato con il database online");
   p.localTooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze", "Click to synchronise this record with the cloud database now", "Cliquez pour synchroniser cet acte avec la base en ligne", "Fai clic per sincronizzare subito questo atto con il database online");

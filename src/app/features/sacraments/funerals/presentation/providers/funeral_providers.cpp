@@ -149,9 +149,7 @@ QCoro::Task<std::vector<Funeral>> FuneralListTraits::fetchBefore(platform::state
 }
 
 QCoro::Task<int> FuneralListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
-  FuneralRestore restoring = c.read(funeralRestoreProvider);
-  auto running = restoring(std::move(parish), std::move(ids));
-  co_return co_await running;
+  return restoreRegisterEntries(c.read(funeralRestoreProvider), std::move(parish), std::move(ids));
 }
 
 QCoro::Task<QString> suggestNextFuneralNumber(platform::state::ProviderContainer &container) {

@@ -234,9 +234,7 @@ QCoro::Task<std::vector<MarriageWithSpouses>> MarriageListTraits::fetchBefore(pl
 }
 
 QCoro::Task<int> MarriageListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
-  MarriageRestore restoring = c.read(marriageRestoreProvider);
-  auto running = restoring(std::move(parish), std::move(ids));
-  co_return co_await running;
+  return restoreRegisterEntries(c.read(marriageRestoreProvider), std::move(parish), std::move(ids));
 }
 
 QCoro::Task<QString> suggestNextMarriageNumber(platform::state::ProviderContainer &container) {

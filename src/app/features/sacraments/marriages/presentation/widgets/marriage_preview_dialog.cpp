@@ -35,12 +35,7 @@ RecordSyncBadge *marriagePreviewSyncBadge(platform::state::ProviderContainer &co
     return std::nullopt;
   };
   auto *c = &container;
-  // The sending function stays alive in this coroutine's frame while it runs.
-  p.syncNow = [c, id]() -> QCoro::Task<bool> {
-    MarriageSyncNow run = c->read(marriageSyncNowProvider);
-    auto syncing = run(id);
-    co_return co_await syncing;
-  };
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(marriageSyncNowProvider), id); };
   p.onSynced = [c] { platform::state::detach(c->notifier(marriageNotifierProvider).reload()); };
   p.syncedTooltip = tr4("Akt małżeństwa zsynchronizowany z bazą w chmurze", "Marriage record synchronised with the cloud database", "Acte de mariage synchronisé avec la base en ligne", "Atto di matrimonio sincronizzato con il database online");
   p.localTooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze", "Click to synchronise this record with the cloud database now", "Cliquez pour synchroniser cet acte avec la base en ligne", "Fai clic per sincronizzare subito questo atto con il database online");
