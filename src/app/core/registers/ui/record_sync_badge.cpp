@@ -17,6 +17,11 @@ RecordSyncBadge::RecordSyncBadge(platform::state::ProviderContainer &container, 
   rebuild();
 }
 
+QCoro::Task<bool> RecordSyncBadge::sendWith(std::function<QCoro::Task<bool>(QString id)> send, QString id) {
+  auto sending = send(std::move(id));
+  co_return co_await sending;
+}
+
 bool RecordSyncBadge::countsAsSynced() {
   if (synced_) return true;
   if (params_.listSynced)

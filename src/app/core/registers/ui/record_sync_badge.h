@@ -35,6 +35,10 @@ class RecordSyncBadge : public QWidget {
 
   RecordSyncBadge(platform::state::ProviderContainer &container, Params params, QWidget *parent = nullptr);
 
+  // Sends the entry with the register's sending function, held until it is done:
+  // the registers' `syncNow` read their provider and return this.
+  static QCoro::Task<bool> sendWith(std::function<QCoro::Task<bool>(QString id)> send, QString id);
+
   bool countsAsSynced();
   bool isSyncing() const { return busy_; }
   QCoro::Task<> triggerSync();

@@ -16,7 +16,9 @@
 
 namespace sarvel::registers {
 
-// The register's description as the list screens read it.
+// The register's description as the list screens read it. The registers give
+// their calls without captures as function pointers (`+[]`), so that one
+// std::function wrapper serves each signature.
 template <typename T>
 struct RegisterListDescription {
   std::function<QString(const T &)> id;
@@ -126,29 +128,20 @@ class RegisterListQuery {
     return out;
   }
 
-  // ActNumberSortUtils::compareKeys over the sort's compact entries.
-  template <typename T>
+  // ActNumberSortUtils::compareKeys over the sort's compact entries: a row's
+  // key and its place among the narrowed rows.
   struct SortEntry {
     int year;
     qint64 number;
     qint64 dateMs;
     bool hasDate;
     const QString *act;
-    const T *row;
+    std::size_t at;
   };
-  template <typename T>
-  static int compareEntries(const SortEntry<T> &a, const SortEntry<T> &b) {
-    if (a.year != b.year) return a.year > b.year ? -1 : 1;
-    if (a.number != b.number) {
-      if (a.number == 0) return 1;
-      if (b.number == 0) return -1;
-      return a.number > b.number ? -1 : 1;
-    }
-    if (a.hasDate && b.hasDate && a.dateMs != b.dateMs) return a.dateMs > b.dateMs ? -1 : 1;
-    const int texts = QString::compare(*a.act, *b.act, Qt::CaseSensitive);
-    if (texts == 0) return 0;
-    return texts > 0 ? -1 : 1;
-  }
+  static int compareEntries(const SortEntry &a, const SortEntry &b);
+  // Stable: equal keys keep their order. Compiled once (register_list_query.cpp),
+  // whatever the register's entity.
+  static void orderEntries(std::vector<SortEntry> &entries);
 
   // The rows shown after one event, and its fingerprint.
   template <typename T>
@@ -173,18 +166,16 @@ class RegisterListQuery {
       computed.reserve(kept.size());
       for (const T *row : kept) computed.push_back(ActNumberSortUtils::listKey(d.actNumber(*row), d.date(*row)));
     }
-    std::vector<SortEntry<T>> keyed;
+    std::vector<SortEntry> keyed;
     keyed.reserve(kept.size());
     for (std::size_t i = 0; i < kept.size(); ++i) {
       const ActNumberSortUtils::Key &k = d.listKey ? d.listKey(*kept[i]) : computed[i];
-      keyed.push_back(SortEntry<T>{k.year, k.number, k.dateMs.value_or(0), k.dateMs.has_value(), &k.act, kept[i]});
+      keyed.push_back(SortEntry{k.year, k.number, k.dateMs.value_or(0), k.dateMs.has_value(), &k.act, i});
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const SortEntry<T> &a, const SortEntry<T> &b) {
-      return compareEntries(a, b) < 0;
-    });
+    orderEntries(keyed);
     Shown<T> out;
     out.rows.reserve(keyed.size());
-    for (const auto &k : keyed) out.rows.push_back(*k.row);
+    for (const auto &k : keyed) out.rows.push_back(*kept[k.at]);
     out.fingerprint = fingerprint(d, out.rows);
     return out;
   }

@@ -528,4 +528,10 @@ void RegisterListCore::applyShown(RegisterShownRows shown) {
   put(next, &shown.rows);
 }
 
+QCoro::Task<int> restoreRegisterEntries(std::function<QCoro::Task<int>(QString parishId, QStringList ids)> restore,
+                                        QString parish, QStringList ids) {
+  auto running = restore(std::move(parish), std::move(ids));
+  co_return co_await running;
+}
+
 }  // namespace sarvel

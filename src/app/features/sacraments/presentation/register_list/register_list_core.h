@@ -127,6 +127,11 @@ struct RegisterListKind {
   QCoro::Task<int> (*restore)(Container &, QString parish, QStringList ids) = nullptr;
 };
 
+// Restores the entries with the register's restoring function, held until it is
+// done: the registers' `restore` read their provider and return this.
+QCoro::Task<int> restoreRegisterEntries(std::function<QCoro::Task<int>(QString parishId, QStringList ids)> restore,
+                                        QString parish, QStringList ids);
+
 class RegisterListCore : public std::enable_shared_from_this<RegisterListCore> {
  public:
   static constexpr qint64 kErrorLifetimeMs = 5000;

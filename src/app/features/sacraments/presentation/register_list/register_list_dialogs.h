@@ -30,6 +30,11 @@ namespace sarvel {
 // Which answers of the edit form reload the list: any answer, every closing, or a saved entry only.
 enum class RegisterEditReload { answered, always, saved };
 
+// The edit form's answer as the list reads it (register_page_description.cpp):
+// compiled once, so that no register awaits its form in a coroutine of its own.
+QCoro::Task<std::optional<bool>> registerEditAnswer(QCoro::Task<std::optional<bool>> showing,
+                                                    RegisterEditReload reload);
+
 template <typename P>
 struct RegisterPageDialogs {
   using Entity = typename P::Entity;
@@ -101,16 +106,12 @@ struct RegisterPageDialogs {
   }
 
  private:
+  // The form holds its own copy of the input.
   static QCoro::Task<std::optional<bool>> editInForm(QWidget *context, Container &c, Entity e) {
     typename P::FormDialog::Input input;
     if constexpr (requires { P::editParish(c, e); }) input.parishId = P::editParish(c, e);
     input.*P::formEntry = recordOf(e);
-    auto showing = P::FormDialog::show(context, c, std::move(input));
-    const std::optional<bool> saved = co_await showing;
-    if constexpr (editReload() == RegisterEditReload::always) co_return saved.value_or(false);
-    if constexpr (editReload() == RegisterEditReload::saved)
-      if (!saved || !*saved) co_return std::nullopt;
-    co_return saved;
+    return registerEditAnswer(P::FormDialog::show(context, c, std::move(input)), editReload());
   }
 };
 

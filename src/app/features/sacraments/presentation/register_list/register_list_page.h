@@ -22,7 +22,7 @@
 // `importWord()`, `importCsv(parish, text, rowErrors)`, `fingerprintOf(entry)`,
 // `retryParish(container)`; the dialogs come from `register_list_dialogs.h`,
 // the printouts from `register_list_print.h`. The description is made in
-// `register_list_page_impl.h`, which only the register's page file includes;
+// `register_list_page_impl.h`, which only the register's description file includes;
 // the widgets and services the description uses are included there, not here.
 
 #include <QString>

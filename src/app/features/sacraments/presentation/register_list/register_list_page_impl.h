@@ -1,68 +1,21 @@
 #pragma once
 
 // A register's Traits made into the list page's description, once per
-// register: only its page file includes this header and instantiates
-// `describeRegisterList<Traits>`.
+// register: only its description file includes this header and instantiates
+// `describeRegisterList<Traits>`. The calls without captures are stored as
+// plain function pointers (`+[]`): a std::function then instantiates one
+// wrapper per signature, not one per lambda of each register.
 
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPointer>
-#include <QPushButton>
-#include <QStackedLayout>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "core/commands/undo_redo_service.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/liquid_search_field.h"
-#include "core/presentation/widgets/list_states.h"
-#include "core/presentation/widgets/parish_placeholder.h"
-#include "core/presentation/widgets/records_selection_widgets.h"
-#include "core/presentation/widgets/saved_views_filter_bar.h"
-#include "core/printouts/pdf_generator_notifier.h"
-#include "core/printouts/sacrament_print_actions_select.h"
-#include "core/printouts/sacrament_print_menu_button.h"
-#include "core/providers/test_mode_provider.h"
-#include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/register_list_page.h"
-#include "core/registers/ui/sacrament_data_table.h"
-#include "core/registers/ui/sacrament_list_page_template.h"
-#include "core/scan/record_scan_service.h"
-#include "core/services/parish/current_parish_provider.h"
-#include "core/theme/app_theme.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/feedback.h"
-#include "core/ui/responsive.h"
-#include "core/utils/cross_platform_file_saver.h"
-#include "core/utils/file_dialogs.h"
-#include "core/utils/import_handler_ui_env.h"
-#include "core/utils/test_environment.h"
-#include "core/utils/ui_language.h"
-#include "core/utils/universal_file_reader.h"
-#include "core/utils/universal_import_handler.h"
-#include "core/widgets/import_summary_dialog.h"
-#include "core/widgets/records_data_menu_button.h"
-#include "core/widgets/sarvel_toast.h"
-#include "features/auth/presentation/widgets/progress_ring.h"
-#include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
-#include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "features/sacraments/presentation/register_list/register_list_dialogs.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_page_description.h"
-#include "features/sacraments/presentation/register_list/register_page_texts.h"
-#include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
-#include "import_handler_data_env.h"
-#include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
-#include "platform/system/log.h"
-#include "platform/system/time_source.h"
 
 namespace sarvel {
 
@@ -220,22 +173,22 @@ void describeState(RegisterListDescription &d) {
   d.read = [seen](Container &c) { return viewOf<P>(c.read(P::notifierProvider()), *seen); };
   d.watch = [seen](platform::state::WidgetRef &ref) { return viewOf<P>(ref.watch(P::notifierProvider()), *seen); };
   if constexpr (requires(Container &c) { P::retryParish(c); })
-    d.retryParish = [](Container &c) { return P::retryParish(c); };
-  d.addWithStats = [](Container &c, RegisterRecords records, bool overwrite) {
+    d.retryParish = +[](Container &c) { return P::retryParish(c); };
+  d.addWithStats = +[](Container &c, RegisterRecords records, bool overwrite) {
     return notifierOf<P>(c).addMultipleWithStats(registerRecordsAs<E>(records), overwrite);
   };
-  d.registerUndoableImport = [](Container &c, const RegisterRecords &records) {
+  d.registerUndoableImport = +[](Container &c, const RegisterRecords &records) {
     notifierOf<P>(c).registerUndoableImport(registerRecordsAs<E>(records));
   };
-  d.search = [](Container &c) { return QString(c.read(P::searchProvider())); };
-  d.setSearch = [](Container &c, const QString &text) { c.notifier(P::searchProvider()).set(text); };
+  d.search = +[](Container &c) { return QString(c.read(P::searchProvider())); };
+  d.setSearch = +[](Container &c, const QString &text) { c.notifier(P::searchProvider()).set(text); };
   d.searchDebounceMs = P::searchDebounceMs();
   d.searchText = &P::searchText;
   if constexpr (requires { P::testMessageProvider(); }) {
-    d.watchTestMessage = [](platform::state::WidgetRef &ref) -> std::optional<QString> {
+    d.watchTestMessage = +[](platform::state::WidgetRef &ref) -> std::optional<QString> {
       return ref.watch(P::testMessageProvider());
     };
-    d.setTestMessage = [](Container &c, const QString &message) {
+    d.setTestMessage = +[](Container &c, const QString &message) {
       c.notifier(P::testMessageProvider()).set(message);
     };
     if constexpr (requires { P::testImportMessage(); }) d.testImportMessage = P::testImportMessage();
@@ -259,32 +212,32 @@ void describeDialogs(RegisterListDescription &d) {
   using Container = platform::state::ProviderContainer;
   using Dialogs = RegisterPageDialogs<P>;
   using E = EntityOf<P>;
-  d.chooseFilter = [](QWidget *w, Container &c) { return chooseRegisterFilter<P>(w, c); };
-  d.showAdd = [](QWidget *w, Container &c, QString parish) { return Dialogs::showAdd(w, c, std::move(parish)); };
+  d.chooseFilter = +[](QWidget *w, Container &c) { return chooseRegisterFilter<P>(w, c); };
+  d.showAdd = +[](QWidget *w, Container &c, QString parish) { return Dialogs::showAdd(w, c, std::move(parish)); };
   if constexpr (Dialogs::dictates())
-    d.showDictatedAdd = [](QWidget *w, Container &c, QString parish) {
+    d.showDictatedAdd = +[](QWidget *w, Container &c, QString parish) {
       return Dialogs::showDictatedAdd(w, c, std::move(parish));
     };
-  d.showEdit = [](QWidget *w, Container &c, RegisterRecord r) { return Dialogs::showEdit(w, c, entityOf<P>(r)); };
-  d.showPreview = [](QWidget *w, Container &c, RegisterRecord r, std::function<void()> onEdit,
+  d.showEdit = +[](QWidget *w, Container &c, RegisterRecord r) { return Dialogs::showEdit(w, c, entityOf<P>(r)); };
+  d.showPreview = +[](QWidget *w, Container &c, RegisterRecord r, std::function<void()> onEdit,
                      std::function<void()> onPrint) {
     // The record lives while the dialog shows it.
     auto held = std::make_shared<const RegisterRecord>(std::move(r));
     return awaitHolding(held, Dialogs::showPreview(w, c, entityOf<P>(*held), std::move(onEdit), std::move(onPrint)));
   };
-  d.exportCsv = [](RegisterRecords records, std::optional<QString> label) {
+  d.exportCsv = +[](RegisterRecords records, std::optional<QString> label) {
     return P::exportCsv(registerRecordsAs<E>(records), std::move(label));
   };
-  d.templateText = [] { return QString(P::templateText()); };
+  d.templateText = +[] { return QString(P::templateText()); };
   d.templateFileName = P::templateFileName();
   if constexpr (requires(std::shared_ptr<QStringList> e) { P::importCsv(QString(), QString(), e); }) {
     d.listsRowErrors = true;
-    d.importCsv = [](QString parish, QString text, std::shared_ptr<QStringList> rowErrors) -> QCoro::Task<RegisterRecords> {
+    d.importCsv = +[](QString parish, QString text, std::shared_ptr<QStringList> rowErrors) -> QCoro::Task<RegisterRecords> {
       auto parsing = P::importCsv(std::move(parish), std::move(text), std::move(rowErrors));
       co_return registerRecordsOf(co_await parsing);
     };
   } else {
-    d.importCsv = [](QString parish, QString text, std::shared_ptr<QStringList>) -> QCoro::Task<RegisterRecords> {
+    d.importCsv = +[](QString parish, QString text, std::shared_ptr<QStringList>) -> QCoro::Task<RegisterRecords> {
       auto parsing = P::importCsv(std::move(parish), std::move(text));
       co_return registerRecordsOf(co_await parsing);
     };
@@ -329,15 +282,15 @@ void describePrintouts(RegisterListDescription &d) {
   d.printSheetTitle = P::printSheetTitle();
   d.printSheetSubtitle = P::printSheetSubtitle();
   if constexpr (RegisterPrinting<P>) {
-    d.printActions = [](Container &c) { return P::printActions(c); };
-    d.rowPrintActions = [](Container &c) { return P::rowPrintActions(c); };
+    d.printActions = +[](Container &c) { return P::printActions(c); };
+    d.rowPrintActions = +[](Container &c) { return P::rowPrintActions(c); };
     d.rowPrintTitle = P::rowPrintTitle();
-    d.printable = [](const RegisterRecord &r) { return PrintableRecord(P::printable(entityOf<P>(r))); };
-    d.printRefusal = [](Container &c) { return P::printRefusal(c.read(P::notifierProvider())); };
-    d.printList = [](QWidget *w, Container &c, PrintFeedback feedback) {
+    d.printable = +[](const RegisterRecord &r) { return PrintableRecord(P::printable(entityOf<P>(r))); };
+    d.printRefusal = +[](Container &c) { return P::printRefusal(c.read(P::notifierProvider())); };
+    d.printList = +[](QWidget *w, Container &c, PrintFeedback feedback) {
       return printRegisterList<P>(w, c, std::move(feedback));
     };
-    d.printSelected = [](QWidget *w, Container &c, RegisterRecords records) {
+    d.printSelected = +[](QWidget *w, Container &c, RegisterRecords records) {
       return printRegisterRows<P>(w, c, std::move(records));
     };
   } else {
@@ -346,10 +299,10 @@ void describePrintouts(RegisterListDescription &d) {
   }
   if constexpr (RegisterScanning<P>) {
     d.scanCode = P::scanCode();
-    d.storeScanned = [](Container &c, QString parish, std::vector<ParishRecordDto> records) {
+    d.storeScanned = +[](Container &c, QString parish, std::vector<ParishRecordDto> records) {
       return storeRegisterScans<P>(c, std::move(parish), std::move(records));
     };
-    d.scannedText = [](int n) { return QString(P::scannedText(n)); };
+    d.scannedText = +[](int n) { return QString(P::scannedText(n)); };
   }
 }
 

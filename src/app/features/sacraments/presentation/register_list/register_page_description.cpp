@@ -7,6 +7,7 @@
 #include "features/auth/presentation/widgets/progress_ring.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
+#include "features/sacraments/presentation/register_list/register_list_dialogs.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 #include "import_handler_data_env.h"
 
@@ -107,3 +108,15 @@ QCoro::Task<std::optional<int>> addScannedRows(platform::state::ProviderContaine
 }
 
 }  // namespace sarvel::register_list_description
+
+namespace sarvel {
+
+QCoro::Task<std::optional<bool>> registerEditAnswer(QCoro::Task<std::optional<bool>> showing,
+                                                    RegisterEditReload reload) {
+  const std::optional<bool> saved = co_await showing;
+  if (reload == RegisterEditReload::always) co_return saved.value_or(false);
+  if (reload == RegisterEditReload::saved && (!saved || !*saved)) co_return std::nullopt;
+  co_return saved;
+}
+
+}  // namespace sarvel

@@ -1,7 +1,8 @@
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
 #include "features/sacraments/baptisms/presentation/pages/baptism_printable.h"
-#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
+
+#include "core/services/parish/current_parish_provider.h"
 
 
 namespace sarvel {

@@ -75,18 +75,18 @@ QString baptismUndoFailedText() { return QStringLiteral("Nie udało się przywr�
 
 const registers::RegisterListDescription<Baptism> &BaptismListTraits::description() {
   static const registers::RegisterListDescription<Baptism> d{
-      [](const Baptism &b) { return b.id(); },
-      [](const Baptism &b) { return b.baptismNumber(); },
-      [](const Baptism &b) { return b.baptismDate(); },
-      [](const Baptism &b) { return b.isSynced(); },
-      [](const Baptism &b) { return b.updatedAt(); },
-      [](const Baptism &b) {
+      +[](const Baptism &b) { return b.id(); },
+      +[](const Baptism &b) { return b.baptismNumber(); },
+      +[](const Baptism &b) { return b.baptismDate(); },
+      +[](const Baptism &b) { return b.isSynced(); },
+      +[](const Baptism &b) { return b.updatedAt(); },
+      +[](const Baptism &b) {
         return QStringList{b.baptizedFirstName(), b.baptizedLastName(), b.baptismNumber(), b.birthCertificateNumber()};
       },
       // The query is one trimmed line, so it never spans two of the texts.
-      [](const Baptism &b, const QString &q) { return registers::RegisterListQuery::containsAllWords(b.listSearchText(), q); },
-      [](const Baptism &b) -> const ActNumberSortUtils::Key & { return b.listKey(); },
-      [](const Baptism &b) -> const QString & { return b.listFingerprint(); },
+      +[](const Baptism &b, const QString &q) { return registers::RegisterListQuery::containsAllWords(b.listSearchText(), q); },
+      +[](const Baptism &b) -> const ActNumberSortUtils::Key & { return b.listKey(); },
+      +[](const Baptism &b) -> const QString & { return b.listFingerprint(); },
   };
   return d;
 }
@@ -137,9 +137,7 @@ QCoro::Task<std::vector<Baptism>> BaptismListTraits::fetchBefore(platform::state
 }
 
 QCoro::Task<int> BaptismListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
-  BaptismRestore restoring = c.read(baptismRestoreProvider);
-  auto running = restoring(std::move(parish), std::move(ids));
-  co_return co_await running;
+  return restoreRegisterEntries(c.read(baptismRestoreProvider), std::move(parish), std::move(ids));
 }
 
 const platform::state::FutureProvider<std::vector<Baptism>> allBaptismsProvider(

@@ -2,16 +2,17 @@
 
 #include <QPointer>
 
+#include "core/presentation/widgets/modal_route.h"
+#include "core/registers/ui/record_sync_badge.h"
+#include "core/registers/ui/register_preview.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/registers/ui/record_sync_badge.h"
-#include "core/ui/app_icons.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
-#include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -31,12 +32,7 @@ RecordSyncBadge *baptismPreviewSyncBadge(platform::state::ProviderContainer &con
     return std::nullopt;
   };
   auto *c = &container;
-  // The sending function stays alive in this coroutine's frame while it runs.
-  p.syncNow = [c, id]() -> QCoro::Task<bool> {
-    BaptismSyncNow run = c->read(baptismSyncNowProvider);
-    auto syncing = run(id);
-    co_return co_await syncing;
-  };
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(baptismSyncNowProvider), id); };
   p.onSynced = [c] {
     const auto current = c->read(currentParishProvider);
     if (current && !current->id.isEmpty())
@@ -156,8 +152,7 @@ QCoro::Task<> BaptismPreviewDialog::show(QWidget *context, platform::state::Prov
   };
   p.history = std::make_pair(QStringLiteral("baptisms"), b.id());
   *route = RecordPreviewModal::open(context, std::move(p));
-  auto waiting = routeAnswer<bool>(*route);
-  co_await waiting;
+  return awaitPreviewClosed(*route);
 }
 
 }  // namespace sarvel

@@ -1,6 +1,5 @@
 #include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
 #include "features/sacraments/confirmations/presentation/pages/confirmation_printable.h"
-#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 #include <QRegularExpression>

@@ -47,12 +47,12 @@ const platform::state::NotifierProvider<ConfirmationNotifier> confirmationNotifi
 
 const registers::RegisterListDescription<Confirmation> &ConfirmationListTraits::description() {
   static const registers::RegisterListDescription<Confirmation> d{
-      [](const Confirmation &e) { return e.id; },
-      [](const Confirmation &e) { return e.certificateNumber; },
-      [](const Confirmation &e) { return e.dateOfConfirmation; },
-      [](const Confirmation &e) { return e.isSynced; },
-      [](const Confirmation &e) { return e.updatedAt; },
-      [](const Confirmation &e) {
+      +[](const Confirmation &e) { return e.id; },
+      +[](const Confirmation &e) { return e.certificateNumber; },
+      +[](const Confirmation &e) { return e.dateOfConfirmation; },
+      +[](const Confirmation &e) { return e.isSynced; },
+      +[](const Confirmation &e) { return e.updatedAt; },
+      +[](const Confirmation &e) {
         QStringList texts{e.firstName, e.lastName, e.certificateNumber};
         if (e.givenBy) texts << *e.givenBy;
         return texts;
@@ -60,7 +60,7 @@ const registers::RegisterListDescription<Confirmation> &ConfirmationListTraits::
       {},
       {},
       {},
-      [](const Confirmation &e) { return e.revision; },
+      +[](const Confirmation &e) { return e.revision; },
   };
   return d;
 }

@@ -4,13 +4,14 @@
 
 #include "core/presentation/widgets/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
+#include "core/registers/ui/register_preview.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
-#include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -33,12 +34,7 @@ RecordSyncBadge *confirmationPreviewSyncBadge(platform::state::ProviderContainer
     return std::nullopt;
   };
   auto *c = &container;
-  // The sending function stays alive in this coroutine's frame while it runs.
-  p.syncNow = [c, id]() -> QCoro::Task<bool> {
-    ConfirmationSyncNow run = c->read(confirmationSyncNowProvider);
-    auto syncing = run(id);
-    co_return co_await syncing;
-  };
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(confirmationSyncNowProvider), id); };
   p.onSynced = [c] { platform::state::detach(c->notifier(confirmationNotifierProvider).reload()); };
   p.syncedTooltip = tr4("Akt bierzmowania zsynchronizowany z bazą w chmurze", "Confirmation record synchronised with the cloud database", "Acte de confirmation synchronisé avec la base en ligne", "Atto di cresima sincronizzato con il database online");
   p.localTooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt bierzmowania z bazą w chmurze", "Click to synchronise this confirmation record with the cloud database now", "Cliquez pour synchroniser cet acte de confirmation avec la base en ligne", "Fai clic per sincronizzare subito questo atto di cresima con il database online");
@@ -113,8 +109,7 @@ QCoro::Task<> ConfirmationPreviewDialog::show(QWidget *context, platform::state:
   };
   p.history = std::make_pair(QStringLiteral("confirmations"), e.id);
   *route = RecordPreviewModal::open(context, std::move(p));
-  auto waiting = routeAnswer<bool>(*route);
-  co_await waiting;
+  return awaitPreviewClosed(*route);
 }
 
 }  // namespace sarvel

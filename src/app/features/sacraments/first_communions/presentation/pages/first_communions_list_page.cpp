@@ -1,5 +1,4 @@
 #include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
-#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 #include "core/printouts/pdf_generator_notifier.h"

@@ -39,12 +39,12 @@ const platform::state::NotifierProvider<FirstCommunionNotifier> firstCommunionNo
 
 const registers::RegisterListDescription<FirstCommunion> &FirstCommunionListTraits::description() {
   static const registers::RegisterListDescription<FirstCommunion> d{
-      [](const FirstCommunion &e) { return e.id; },
-      [](const FirstCommunion &e) { return e.certificateNumber; },
-      [](const FirstCommunion &e) { return e.communionDate; },
-      [](const FirstCommunion &e) { return e.isSynced; },
-      [](const FirstCommunion &e) { return e.updatedAt; },
-      [](const FirstCommunion &e) {
+      +[](const FirstCommunion &e) { return e.id; },
+      +[](const FirstCommunion &e) { return e.certificateNumber; },
+      +[](const FirstCommunion &e) { return e.communionDate; },
+      +[](const FirstCommunion &e) { return e.isSynced; },
+      +[](const FirstCommunion &e) { return e.updatedAt; },
+      +[](const FirstCommunion &e) {
         QStringList texts{e.firstName, e.lastName, e.certificateNumber};
         for (const auto *o : {&e.schoolName, &e.fatherName, &e.motherName})
           if (*o) texts << **o;
@@ -53,7 +53,7 @@ const registers::RegisterListDescription<FirstCommunion> &FirstCommunionListTrai
       {},
       {},
       {},
-      [](const FirstCommunion &e) { return e.revision; },
+      +[](const FirstCommunion &e) { return e.revision; },
   };
   return d;
 }

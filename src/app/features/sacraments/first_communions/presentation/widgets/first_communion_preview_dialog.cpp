@@ -5,14 +5,15 @@
 #include "core/presentation/widgets/ihs_icon.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
+#include "core/registers/ui/register_preview.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
-#include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -40,12 +41,7 @@ RecordSyncBadge *firstCommunionPreviewSyncBadge(platform::state::ProviderContain
     return std::nullopt;
   };
   auto *c = &container;
-  // The sending function stays alive in this coroutine's frame while it runs.
-  p.syncNow = [c, id]() -> QCoro::Task<bool> {
-    FirstCommunionSyncNow run = c->read(firstCommunionSyncNowProvider);
-    auto syncing = run(id);
-    co_return co_await syncing;
-  };
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(firstCommunionSyncNowProvider), id); };
   p.onSynced = [c] { platform::state::detach(c->notifier(firstCommunionNotifierProvider).reload()); };
   p.syncedTooltip = tr4("Akt I Komunii Świętej zsynchronizowany z bazą w chmurze", "First Communion record synchronised with the cloud database", "Acte de première communion synchronisé avec la base en ligne", "Atto di prima comunione sincronizzato con il database online");
   p.localTooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze", "Click to synchronise this record with the cloud database now", "Cliquez pour synchroniser cet acte avec la base en ligne", "Fai clic per sincronizzare subito questo atto con il database online");
@@ -146,8 +142,7 @@ QCoro::Task<> FirstCommunionPreviewDialog::show(QWidget *context, platform::stat
     };
   }
   *route = RecordPreviewModal::open(context, std::move(p));
-  auto waiting = routeAnswer<bool>(*route);
-  co_await waiting;
+  return awaitPreviewClosed(*route);
 }
 
 }  // namespace sarvel

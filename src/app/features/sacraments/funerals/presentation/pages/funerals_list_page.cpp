@@ -3,7 +3,6 @@
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
-#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 namespace sarvel {

@@ -80,12 +80,12 @@ QDateTime funeralDateOf(const Funeral &f) { return registers::roleDate(FuneralKi
 
 const registers::RegisterListDescription<Funeral> &FuneralListTraits::description() {
   static const registers::RegisterListDescription<Funeral> d{
-      [](const Funeral &f) { return f.id; },
-      [](const Funeral &f) { return funeralText(f, FieldRole::ActNumber); },
-      [](const Funeral &f) { return funeralDateOf(f); },
-      [](const Funeral &f) { return f.isSynced; },
-      [](const Funeral &f) { return f.updatedAt; },
-      [](const Funeral &f) {
+      +[](const Funeral &f) { return f.id; },
+      +[](const Funeral &f) { return funeralText(f, FieldRole::ActNumber); },
+      +[](const Funeral &f) { return funeralDateOf(f); },
+      +[](const Funeral &f) { return f.isSynced; },
+      +[](const Funeral &f) { return f.updatedAt; },
+      +[](const Funeral &f) {
         const auto &fields = FuneralKind::fields();
         QStringList texts{registers::personName(fields, f), funeralText(f, FieldRole::FirstName),
                           funeralText(f, FieldRole::LastName), funeralText(f, FieldRole::ActNumber)};
@@ -96,7 +96,7 @@ const registers::RegisterListDescription<Funeral> &FuneralListTraits::descriptio
       {},
       {},
       {},
-      [](const Funeral &f) { return f.revision; },
+      +[](const Funeral &f) { return f.revision; },
   };
   return d;
 }
@@ -149,9 +149,7 @@ QCoro::Task<std::vector<Funeral>> FuneralListTraits::fetchBefore(platform::state
 }
 
 QCoro::Task<int> FuneralListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
-  FuneralRestore restoring = c.read(funeralRestoreProvider);
-  auto running = restoring(std::move(parish), std::move(ids));
-  co_return co_await running;
+  return restoreRegisterEntries(c.read(funeralRestoreProvider), std::move(parish), std::move(ids));
 }
 
 QCoro::Task<QString> suggestNextFuneralNumber(platform::state::ProviderContainer &container) {

@@ -6,6 +6,7 @@
 #include "core/presentation/widgets/modal_route.h"
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
+#include "core/registers/ui/register_preview.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
@@ -14,9 +15,9 @@
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "features/sacraments/funerals/presentation/providers/funeral_providers.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
-#include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 
@@ -193,8 +194,7 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
   };
   p.history = std::make_pair(QStringLiteral("funerals"), f.id);
   *route = RecordPreviewModal::open(context, std::move(p));
-  auto waiting = routeAnswer<bool>(*route);
-  co_await waiting;
+  return awaitPreviewClosed(*route);
 }
 
 }  // namespace sarvel

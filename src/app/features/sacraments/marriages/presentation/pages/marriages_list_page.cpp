@@ -1,13 +1,14 @@
 #include "features/sacraments/marriages/presentation/pages/marriages_list_page.h"
 #include "features/sacraments/marriages/presentation/pages/marriage_printable.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
-#include "features/sacraments/presentation/register_list/register_list_page_impl.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/app_dialog.h"
+#include "core/presentation/widgets/modal_route.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/print_parish.h"

@@ -133,12 +133,12 @@ std::vector<MarriageWithSpouses> MarriageListTraits::withSpouses(const std::vect
 
 const registers::RegisterListDescription<MarriageWithSpouses> &MarriageListTraits::description() {
   static const registers::RegisterListDescription<MarriageWithSpouses> d{
-      [](const MarriageWithSpouses &m) { return m.marriage.id; },
-      [](const MarriageWithSpouses &m) { return m.marriage.certificateNumber; },
-      [](const MarriageWithSpouses &m) { return m.marriage.marriageDate; },
-      [](const MarriageWithSpouses &m) { return m.marriage.isSynced; },
-      [](const MarriageWithSpouses &m) { return m.marriage.updatedAt; },
-      [](const MarriageWithSpouses &m) {
+      +[](const MarriageWithSpouses &m) { return m.marriage.id; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.certificateNumber; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.marriageDate; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.isSynced; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.updatedAt; },
+      +[](const MarriageWithSpouses &m) {
         const Marriage &r = m.marriage;
         QStringList texts{r.husbandFirstName, r.husbandLastName, r.wifeFirstName, r.wifeLastName, r.certificateNumber};
         if (r.marriagePlace) texts << *r.marriagePlace;
@@ -147,7 +147,7 @@ const registers::RegisterListDescription<MarriageWithSpouses> &MarriageListTrait
       {},
       {},
       {},
-      [](const MarriageWithSpouses &m) { return m.marriage.revision; },
+      +[](const MarriageWithSpouses &m) { return m.marriage.revision; },
   };
   return d;
 }
@@ -234,9 +234,7 @@ QCoro::Task<std::vector<MarriageWithSpouses>> MarriageListTraits::fetchBefore(pl
 }
 
 QCoro::Task<int> MarriageListTraits::restore(platform::state::ProviderContainer &c, QString parish, QStringList ids) {
-  MarriageRestore restoring = c.read(marriageRestoreProvider);
-  auto running = restoring(std::move(parish), std::move(ids));
-  co_return co_await running;
+  return restoreRegisterEntries(c.read(marriageRestoreProvider), std::move(parish), std::move(ids));
 }
 
 QCoro::Task<QString> suggestNextMarriageNumber(platform::state::ProviderContainer &container) {

@@ -4,14 +4,15 @@
 
 #include "core/presentation/widgets/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
+#include "core/registers/ui/register_preview.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/ui/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
-#include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -34,12 +35,7 @@ RecordSyncBadge *marriagePreviewSyncBadge(platform::state::ProviderContainer &co
     return std::nullopt;
   };
   auto *c = &container;
-  // The sending function stays alive in this coroutine's frame while it runs.
-  p.syncNow = [c, id]() -> QCoro::Task<bool> {
-    MarriageSyncNow run = c->read(marriageSyncNowProvider);
-    auto syncing = run(id);
-    co_return co_await syncing;
-  };
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(marriageSyncNowProvider), id); };
   p.onSynced = [c] { platform::state::detach(c->notifier(marriageNotifierProvider).reload()); };
   p.syncedTooltip = tr4("Akt małżeństwa zsynchronizowany z bazą w chmurze", "Marriage record synchronised with the cloud database", "Acte de mariage synchronisé avec la base en ligne", "Atto di matrimonio sincronizzato con il database online");
   p.localTooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt z bazą w chmurze", "Click to synchronise this record with the cloud database now", "Cliquez pour synchroniser cet acte avec la base en ligne", "Fai clic per sincronizzare subito questo atto con il database online");
@@ -132,8 +128,7 @@ QCoro::Task<> MarriagePreviewDialog::show(QWidget *context, platform::state::Pro
   };
   p.history = std::make_pair(QStringLiteral("marriages"), m.id);
   *route = RecordPreviewModal::open(context, std::move(p));
-  auto waiting = routeAnswer<bool>(*route);
-  co_await waiting;
+  return awaitPreviewClosed(*route);
 }
 
 }  // namespace sarvel
