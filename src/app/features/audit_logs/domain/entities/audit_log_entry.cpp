@@ -51,6 +51,12 @@ const QHash<QString, QString> &actionLabels() {
 
 }  // namespace
 
+bool AuditLogEntry::operator==(const AuditLogEntry &o) const {
+  return id == o.id && parishId == o.parishId && userId == o.userId && userEmail == o.userEmail &&
+         action == o.action && affectedTable == o.affectedTable && recordId == o.recordId &&
+         oldValues == o.oldValues && newValues == o.newValues && createdAt == o.createdAt;
+}
+
 std::optional<Json> tryParseAuditJson(const std::optional<QString> &text) {
   if (!text || text->trimmed().isEmpty()) return std::nullopt;
   auto parsed = json::tryParse(*text);
