@@ -21,6 +21,13 @@ const FeatureRegistry &appFeatures() {
   return registry;
 }
 
+FeatureRegistry::Contribution::Contribution() = default;
+FeatureRegistry::Contribution::Contribution(const Contribution &) = default;
+FeatureRegistry::Contribution::Contribution(Contribution &&) noexcept = default;
+FeatureRegistry::Contribution &FeatureRegistry::Contribution::operator=(const Contribution &) = default;
+FeatureRegistry::Contribution &FeatureRegistry::Contribution::operator=(Contribution &&) noexcept = default;
+FeatureRegistry::Contribution::~Contribution() = default;
+
 void FeatureRegistry::add(Contribution contribution) { features_.push_back(std::move(contribution)); }
 
 QStringList FeatureRegistry::featureNames() const {

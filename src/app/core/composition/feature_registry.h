@@ -38,6 +38,14 @@ class FeatureRegistry {
     std::vector<DeepLinkHandler> deepLinkHandlers;
     // Local table names whose changes travel through the outbox.
     QStringList synchronisedTables;
+
+    // Out of line: every feature's registration would compile these again.
+    Contribution();
+    Contribution(const Contribution &);
+    Contribution(Contribution &&) noexcept;
+    Contribution &operator=(const Contribution &);
+    Contribution &operator=(Contribution &&) noexcept;
+    ~Contribution();
   };
 
   void add(Contribution contribution);

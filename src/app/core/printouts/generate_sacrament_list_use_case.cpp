@@ -62,8 +62,7 @@ QByteArray SacramentListPdfGenerator::generate(const GenerateSacramentListParams
 
 QCoro::Task<QByteArray> PrintoutsRepositoryImpl::generateSacramentList(GenerateSacramentListParams params) {
   SafePdfFontHelper::family();  // the font database is filled on this thread
-  auto laying = layOutOnWorker([params] { return SacramentListPdfGenerator::generate(params); });
-  co_return co_await laying;
+  return layOutOnWorker([params] { return SacramentListPdfGenerator::generate(params); });
 }
 
 QCoro::Task<Result<QByteArray>> GenerateSacramentListUseCase::call(GenerateSacramentListParams params) const {

@@ -72,8 +72,7 @@ QCoro::Task<std::optional<bool>> printActionsAskNotes(QWidget *context) {
     dialog->setObjectName(QStringLiteral("printNotesDialog"));
     return dialog;
   };
-  auto asking = showPremiumDialog<bool>(context, builder);
-  co_return co_await asking;
+  return showPremiumDialog<bool>(context, builder);
 }
 
 struct PrintFlowSteps {

@@ -183,8 +183,7 @@ QCoro::Task<std::optional<BulkFormulaResult>> BulkFormulaDialog::show(QWidget *c
     dialog->setObjectName(QStringLiteral("bulkFormulaDialog"));
     return dialog;
   };
-  auto showing = showPremiumDialog<BulkFormulaResult>(context, builder);
-  co_return co_await showing;
+  return showPremiumDialog<BulkFormulaResult>(context, builder);
 }
 
 }  // namespace sarvel

@@ -218,8 +218,7 @@ QCoro::Task<std::optional<ParishRecordDto>> InlineEditRecordDialog::show(QWidget
     dialog->setObjectName(QStringLiteral("inlineEditDialog"));
     return dialog;
   };
-  auto showing = showPremiumDialog<ParishRecordDto>(context, builder);
-  co_return co_await showing;
+  return showPremiumDialog<ParishRecordDto>(context, builder);
 }
 
 }  // namespace sarvel

@@ -28,6 +28,13 @@ std::pair<QString, std::optional<QString>> recordDtoSplit(const QString &text) {
 
 }  // namespace
 
+ParishRecordDto::ParishRecordDto() = default;
+ParishRecordDto::ParishRecordDto(const ParishRecordDto &) = default;
+ParishRecordDto::ParishRecordDto(ParishRecordDto &&) noexcept = default;
+ParishRecordDto &ParishRecordDto::operator=(const ParishRecordDto &) = default;
+ParishRecordDto &ParishRecordDto::operator=(ParishRecordDto &&) noexcept = default;
+ParishRecordDto::~ParishRecordDto() = default;
+
 const std::vector<std::pair<const char *, ParishRecordDto::TextMember>> &ParishRecordDto::textFields() {
   static const std::vector<std::pair<const char *, TextMember>> fields = {
       {"actNumber", &ParishRecordDto::actNumber},

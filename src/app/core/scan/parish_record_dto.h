@@ -43,6 +43,15 @@ struct ParishRecordDto {
   double confidence = 0.9;
   QStringList validationWarnings;
 
+  // Defined once, in the .cpp: thirty optional texts' copies and destructors
+  // were compiled again in every unit that passes a record around.
+  ParishRecordDto();
+  ParishRecordDto(const ParishRecordDto &);
+  ParishRecordDto(ParishRecordDto &&) noexcept;
+  ParishRecordDto &operator=(const ParishRecordDto &);
+  ParishRecordDto &operator=(ParishRecordDto &&) noexcept;
+  ~ParishRecordDto();
+
   bool operator==(const ParishRecordDto &) const = default;
 
   // The record as a dictation field map: every value under every key a

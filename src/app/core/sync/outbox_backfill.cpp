@@ -25,13 +25,22 @@ namespace {
 using RowLoader = std::function<std::vector<std::pair<QString, Json>>(sql::Connection &)>;
 using RowVisitor = std::function<void(const QString &recordId, Json &serialised)>;
 
+// A table's row as its record's map, with the record's id: the one part of
+// reading stored rows that knows the table's record type.
+using RowJsonReader = Json (*)(const sql::ResultRow &row, const int *indices, QString &id);
+
+template <typename T>
+Json rowJsonOf(const sql::ResultRow &row, const int *indices, QString &id) {
+  const auto record = T::mapRow(row, indices);
+  id = record.id;
+  return record.toJson();
+}
+
 // Every column the current definition names is asked for by name, so a file
 // that lacks one fails here like an unreadable row. Each row is made a record
-// and its map only when it is handed over.
-template <typename T>
-void visitRows(sql::Connection &c, const QString &condition, const std::vector<sql::SqlValue> &args,
-               const RowVisitor &visit) {
-  const auto &info = T::schema();
+// and its map only when it is handed over. Compiled once for every table.
+void visitStoredRows(sql::Connection &c, const sql::TableInfo &info, RowJsonReader readRow, const QString &condition,
+                     const std::vector<sql::SqlValue> &args, const RowVisitor &visit) {
   QStringList columns;
   // Bare names: a double-quoted name that the table lacks would be read
   // as a text literal instead of failing.
@@ -41,25 +50,45 @@ void visitRows(sql::Connection &c, const QString &condition, const std::vector<s
   const auto result = c.select(statement, args);
   const auto indices = sql::resolveColumns(result.columns(), info);
   for (int i = 0; i < result.rowCount(); ++i) {
-    const auto row = T::mapRow(result.row(i), indices.data());
-    Json serialised = row.toJson();
+    QString id;
+    Json serialised = readRow(result.row(i), indices.data(), id);
     serialised.erase("rowid");
-    serialised["id"] = row.id.toStdString();
-    visit(row.id, serialised);
+    serialised["id"] = id.toStdString();
+    visit(id, serialised);
   }
+}
+
+std::vector<std::pair<QString, Json>> loadStoredRows(sql::Connection &c, const sql::TableInfo &info,
+                                                     RowJsonReader readRow, const QString &condition,
+                                                     const std::vector<sql::SqlValue> &args) {
+  std::vector<std::pair<QString, Json>> out;
+  visitStoredRows(c, info, readRow, condition, args,
+                  [&out](const QString &id, Json &serialised) { out.emplace_back(id, std::move(serialised)); });
+  return out;
+}
+
+template <typename T>
+void visitRows(sql::Connection &c, const QString &condition, const std::vector<sql::SqlValue> &args,
+               const RowVisitor &visit) {
+  visitStoredRows(c, T::schema(), &rowJsonOf<T>, condition, args, visit);
 }
 
 template <typename T>
 std::vector<std::pair<QString, Json>> loadRows(sql::Connection &c, const QString &condition,
                                                const std::vector<sql::SqlValue> &args) {
-  std::vector<std::pair<QString, Json>> out;
-  visitRows<T>(c, condition, args, [&out](const QString &id, Json &serialised) { out.emplace_back(id, std::move(serialised)); });
-  return out;
+  return loadStoredRows(c, T::schema(), &rowJsonOf<T>, condition, args);
+}
+
+// One closure type for every table: one std::function wrapper, not one a table.
+RowLoader unsyncedRowLoader(const sql::TableInfo &info, RowJsonReader readRow) {
+  return [info = &info, readRow](sql::Connection &c) {
+    return loadStoredRows(c, *info, readRow, QStringLiteral("is_synced = 0"), {});
+  };
 }
 
 template <typename T>
 RowLoader loaderOf() {
-  return [](sql::Connection &c) { return loadRows<T>(c, QStringLiteral("is_synced = 0"), {}); };
+  return unsyncedRowLoader(T::schema(), &rowJsonOf<T>);
 }
 
 using StoredRowReader = std::vector<std::pair<QString, Json>> (*)(sql::Connection &, const QString &,

@@ -69,8 +69,7 @@ ImportHandlerEnv withImportHandlerUi(ImportHandlerEnv env, QWidget *page, platfo
     state->route = nullptr;
   };
   env.showSummary = [ctx](QString label, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
-    auto showing = ImportSummaryDialog::show(ctx, label, stats);
-    co_return co_await showing;
+    return ImportSummaryDialog::show(ctx, label, stats);
   };
   env.showShortSummary = [ctx, ref](QString label, ImportStats stats) { showImportSummary(ctx, *ref, label, stats); };
   env.showImportError = [ctx, ref, downloadTemplate](QString label, std::exception_ptr error) -> QCoro::Task<> {

@@ -70,7 +70,7 @@ class ParishMirror {
     const auto config = co_await findConfiguration(tx, parishId);
     const ParishMirrorRow row = rowFor(parishId, config);
     co_await insertParish(tx, row);
-    Json line = Json::object();
+    Json line = Json(Json::value_t::object);
     line[row.fromConfiguration ? "local_mirror" : "local_mirror_fallback"] = "parishes";
     line["id"] = parishId.toStdString();
     platform::system::printLine(json::dump(line));

@@ -78,8 +78,7 @@ QCoro::Task<std::optional<QDate>> calendarPicker(QWidget *context, QDate initial
     params.width = std::max(420, 7 * (widest + 20) + 64);
     return new AppDialog(params);
   };
-  auto dialog = showPremiumDialog<QDate>(context, builder);
-  co_return co_await dialog;
+  return showPremiumDialog<QDate>(context, builder);
 }
 
 }  // namespace

@@ -44,13 +44,16 @@ class MonitoringService : public QObject {
   // Sends the error, or prints it when reporting is off. Never fails.
   // extras: further keys of the report (what the reporter knows of the case);
   // level: "error", "warning" or "info".
+  // (Empty objects as Json(value_t::object): Json::object() would instantiate the JSON library's
+  // initializer-list constructor in every unit that includes this header.)
   void captureException(const QString &error, const QString &reason, const QString &stackTrace = {},
-                        const Json &extras = Json::object(), const QString &level = QStringLiteral("error"));
+                        const Json &extras = Json(Json::value_t::object),
+                        const QString &level = QStringLiteral("error"));
   // The status report: a "system.health" breadcrumb, the "system_status"
   // context, and a warning unless the status is "healthy" or "online".
   void sendSystemStatusReport(const QString &event, const QString &status);
   // Records a breadcrumb while reporting is on; secret-looking data is redacted.
-  void breadcrumb(const QString &category, const QString &message, const Json &data = Json::object());
+  void breadcrumb(const QString &category, const QString &message, const Json &data = Json(Json::value_t::object));
 
   bool isReportingEnabled() const { return enabled_; }
   const Json &scopeTags() const { return tags_; }
@@ -76,8 +79,8 @@ class MonitoringService : public QObject {
   QString environment_;
   QString release_;
   platform::system::Timer heartbeat_;
-  Json tags_ = Json::object();
-  Json contexts_ = Json::object();
+  Json tags_ = Json(Json::value_t::object);
+  Json contexts_ = Json(Json::value_t::object);
   qint64 holdUntilMs_ = 0;
   int heldBack_ = 0;
   QList<Json> breadcrumbs_;

@@ -30,7 +30,7 @@ class OpenPanelAnalyticsService {
 
   bool isConfigured() const { return !baseUrl_.isEmpty() && !clientSecret_.isEmpty(); }
   // True when the server accepted the event (2xx); false otherwise. Never throws.
-  QCoro::Task<bool> trackEvent(QString name, Json properties = Json::object());
+  QCoro::Task<bool> trackEvent(QString name, Json properties = Json(Json::value_t::object));
   // The body of one event; the caller's properties come last, replacing a
   // default of the same key in its place.
   Json buildEvent(const QString &name, const Json &properties) const;

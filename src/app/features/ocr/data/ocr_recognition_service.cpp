@@ -58,12 +58,8 @@ ScanRecognitionContext OcrRecognitionService::scanContextOf(const ParishOcrConte
 }
 
 QCoro::Task<ScanRecognitionContext> OcrRecognitionService::batchContext(QString parishId) {
-  if (!batchContext_) {
-    auto base = RecordRecognitionService::batchContext(parishId);
-    co_return co_await base;
-  }
-  auto resolving = batchContext_(parishId);
-  co_return co_await resolving;
+  if (!batchContext_) return RecordRecognitionService::batchContext(parishId);
+  return batchContext_(parishId);
 }
 
 QCoro::Task<ScanRecognitionOutcome> OcrRecognitionService::recognise(QString filePath, QString registerCode,

@@ -462,8 +462,7 @@ QCoro::Task<SacramentAnalyticsData> AnalyticsCalculatorService::calculateSacrame
   std::function<SacramentAnalyticsData(Connection &)> work = [parish, year, cur, prev](Connection &c) {
     return computeSacraments(c, parish, year, cur, prev);
   };
-  auto running = database_->run<SacramentAnalyticsData>(std::move(work));
-  co_return co_await running;
+  return database_->run<SacramentAnalyticsData>(std::move(work));
 }
 
 QCoro::Task<IntentionAnalyticsData> AnalyticsCalculatorService::calculateIntentionStats(QString parishId, int year,
@@ -474,8 +473,7 @@ QCoro::Task<IntentionAnalyticsData> AnalyticsCalculatorService::calculateIntenti
   std::function<IntentionAnalyticsData(Connection &)> work = [parish, year, cur, nowMs](Connection &c) {
     return computeIntentions(c, parish, year, cur, nowMs);
   };
-  auto running = database_->run<IntentionAnalyticsData>(std::move(work));
-  co_return co_await running;
+  return database_->run<IntentionAnalyticsData>(std::move(work));
 }
 
 QCoro::Task<OfferingAnalyticsData> AnalyticsCalculatorService::calculateOfferingStats(QString parishId, int year,
@@ -486,8 +484,7 @@ QCoro::Task<OfferingAnalyticsData> AnalyticsCalculatorService::calculateOffering
   std::function<OfferingAnalyticsData(Connection &)> work = [parish, year, cur, prev](Connection &c) {
     return computeOfferings(c, parish, year, cur, prev);
   };
-  auto running = database_->run<OfferingAnalyticsData>(std::move(work));
-  co_return co_await running;
+  return database_->run<OfferingAnalyticsData>(std::move(work));
 }
 
 CampaignAnalyticsData AnalyticsCalculatorService::calculateCampaignStats(const std::vector<MarketingCampaign> &campaigns) {
@@ -539,8 +536,7 @@ QCoro::Task<FamilyDemographicAnalyticsData> AnalyticsCalculatorService::calculat
   std::function<FamilyDemographicAnalyticsData(Connection &)> work = [parish, today](Connection &c) {
     return computeDemographics(c, parish, today);
   };
-  auto running = database_->run<FamilyDemographicAnalyticsData>(std::move(work));
-  co_return co_await running;
+  return database_->run<FamilyDemographicAnalyticsData>(std::move(work));
 }
 
 QCoro::Task<std::vector<int>> AnalyticsCalculatorService::getAvailableYears(QString parishId) {

@@ -158,8 +158,7 @@ QCoro::Task<std::optional<QString>> AnalyticsExportService::exportToCsv(Comprehe
                                                                         QString parishName) {
   const QString text = buildCsv(data, parishName);
   const QString name = csvFileName(data.filter.selectedYear, platform::system::nowUtc().toMSecsSinceEpoch());
-  auto saving = CrossPlatformFileSaver::saveCsv(text, name);
-  co_return co_await saving;
+  return CrossPlatformFileSaver::saveCsv(text, name);
 }
 
 QString AnalyticsExportService::generateMarkdownSummary(const ComprehensiveAnalyticsData &data,

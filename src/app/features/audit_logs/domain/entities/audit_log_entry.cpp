@@ -8,40 +8,54 @@ namespace sarvel {
 
 namespace {
 
+// Labels as UTF-8 text in a table, made into strings by one loop.
+QHash<QString, QString> auditLabelHash(std::initializer_list<std::pair<const char *, const char *>> table) {
+  QHash<QString, QString> out;
+  out.reserve(qsizetype(table.size()));
+  for (const auto &[key, label] : table) out.insert(QString::fromUtf8(key), QString::fromUtf8(label));
+  return out;
+}
+
 const QHash<QString, QString> &tableLabels() {
-  static const QHash<QString, QString> labels = {
-      {QStringLiteral("baptisms"), QStringLiteral("Księga Chrztów|Baptism register|Registre des baptêmes|Registro dei battesimi")},
-      {QStringLiteral("confirmations"), QStringLiteral("Księga Bierzmowanych|Confirmation register|Registre des confirmations|Registro delle cresime")},
-      {QStringLiteral("marriages"), QStringLiteral("Księga Ślubów|Marriage register|Registre des mariages|Registro dei matrimoni")},
-      {QStringLiteral("funerals"), QStringLiteral("Księga Zmarłych|Register of the deceased|Registre des défunts|Registro dei defunti")},
-      {QStringLiteral("intentions"), QStringLiteral("Księga Intencji Mszalnych|Mass intention book|Livre des intentions de messe|Libro delle intenzioni di messa")},
-      {QStringLiteral("families"), QStringLiteral("Kartoteka Rodzin|Family records|Fichier des familles|Schedario delle famiglie")},
-      {QStringLiteral("family_members"), QStringLiteral("Członkowie Rodzin|Family members|Membres des familles|Membri delle famiglie")},
-      {QStringLiteral("masses"), QStringLiteral("Grafik Mszy|Mass schedule|Horaire des messes|Orario delle messe")},
-      {QStringLiteral("mass_schedules"), QStringLiteral("Szablony Mszy|Mass templates|Modèles de messe|Modelli di messa")},
-      {QStringLiteral("priests"), QStringLiteral("Duszpasterze|Clergy|Prêtres|Sacerdoti")},
-      {QStringLiteral("offerings"), QStringLiteral("Ofiary / Finanse|Offerings / finances|Offrandes / finances|Offerte / finanze")},
-      {QStringLiteral("parish_configurations"), QStringLiteral("Ustawienia Parafii|Parish settings|Paramètres de la paroisse|Impostazioni della parrocchia")},
-  };
+  static const QHash<QString, QString> labels = auditLabelHash({
+      {"baptisms", "Księga Chrztów|Baptism register|Registre des baptêmes|Registro dei battesimi"},
+      {"confirmations", "Księga Bierzmowanych|Confirmation register|Registre des confirmations|Registro delle cresime"},
+      {"marriages", "Księga Ślubów|Marriage register|Registre des mariages|Registro dei matrimoni"},
+      {"funerals", "Księga Zmarłych|Register of the deceased|Registre des défunts|Registro dei defunti"},
+      {"intentions", "Księga Intencji Mszalnych|Mass intention book|Livre des intentions de messe|Libro delle intenzioni di messa"},
+      {"families", "Kartoteka Rodzin|Family records|Fichier des familles|Schedario delle famiglie"},
+      {"family_members", "Członkowie Rodzin|Family members|Membres des familles|Membri delle famiglie"},
+      {"masses", "Grafik Mszy|Mass schedule|Horaire des messes|Orario delle messe"},
+      {"mass_schedules", "Szablony Mszy|Mass templates|Modèles de messe|Modelli di messa"},
+      {"priests", "Duszpasterze|Clergy|Prêtres|Sacerdoti"},
+      {"offerings", "Ofiary / Finanse|Offerings / finances|Offrandes / finances|Offerte / finanze"},
+      {"parish_configurations", "Ustawienia Parafii|Parish settings|Paramètres de la paroisse|Impostazioni della parrocchia"},
+  });
   return labels;
 }
 
 const QHash<QString, QString> &actionLabels() {
-  static const QHash<QString, QString> labels = {
-      {QStringLiteral("create"), QStringLiteral("Utworzono|Created|Créé|Creato")},
-      {QStringLiteral("update"), QStringLiteral("Zmodyfikowano|Modified|Modifié|Modificato")},
-      {QStringLiteral("delete"), QStringLiteral("Usunięto|Deleted|Supprimé|Eliminato")},
-      {QStringLiteral("bulk_delete"), QStringLiteral("Masowe usunięcie|Bulk delete|Suppression groupée|Eliminazione multipla")},
-      {QStringLiteral("rollback"), QStringLiteral("Przywrócono wersję (Cofnięto)|Version restored (undone)|Version restaurée (annulée)|Versione ripristinata (annullata)")},
-      {QStringLiteral("restore"), QStringLiteral("Przywrócono z kosza|Restored from the bin|Restauré depuis la corbeille|Ripristinato dal cestino")},
-      {QStringLiteral("import"), QStringLiteral("Zaimportowano|Imported|Importé|Importato")},
-      {QStringLiteral("sync_insert"), QStringLiteral("Pobrano (Sync)|Downloaded (sync)|Téléchargé (synchro)|Scaricato (sincronizzazione)")},
-      {QStringLiteral("sync_update"), QStringLiteral("Zaktualizowano (Sync)|Updated (sync)|Mis à jour (synchro)|Aggiornato (sincronizzazione)")},
-  };
+  static const QHash<QString, QString> labels = auditLabelHash({
+      {"create", "Utworzono|Created|Créé|Creato"},
+      {"update", "Zmodyfikowano|Modified|Modifié|Modificato"},
+      {"delete", "Usunięto|Deleted|Supprimé|Eliminato"},
+      {"bulk_delete", "Masowe usunięcie|Bulk delete|Suppression groupée|Eliminazione multipla"},
+      {"rollback", "Przywrócono wersję (Cofnięto)|Version restored (undone)|Version restaurée (annulée)|Versione ripristinata (annullata)"},
+      {"restore", "Przywrócono z kosza|Restored from the bin|Restauré depuis la corbeille|Ripristinato dal cestino"},
+      {"import", "Zaimportowano|Imported|Importé|Importato"},
+      {"sync_insert", "Pobrano (Sync)|Downloaded (sync)|Téléchargé (synchro)|Scaricato (sincronizzazione)"},
+      {"sync_update", "Zaktualizowano (Sync)|Updated (sync)|Mis à jour (synchro)|Aggiornato (sincronizzazione)"},
+  });
   return labels;
 }
 
 }  // namespace
+
+bool AuditLogEntry::operator==(const AuditLogEntry &o) const {
+  return id == o.id && parishId == o.parishId && userId == o.userId && userEmail == o.userEmail &&
+         action == o.action && affectedTable == o.affectedTable && recordId == o.recordId &&
+         oldValues == o.oldValues && newValues == o.newValues && createdAt == o.createdAt;
+}
 
 std::optional<Json> tryParseAuditJson(const std::optional<QString> &text) {
   if (!text || text->trimmed().isEmpty()) return std::nullopt;

@@ -24,12 +24,9 @@ struct AuditLogEntry {
   std::optional<QString> newValuesJson;
   QDateTime createdAt;
 
-  // The stored texts take no part: two rows that decode alike are equal.
-  bool operator==(const AuditLogEntry &o) const {
-    return id == o.id && parishId == o.parishId && userId == o.userId && userEmail == o.userEmail &&
-           action == o.action && affectedTable == o.affectedTable && recordId == o.recordId &&
-           oldValues == o.oldValues && newValues == o.newValues && createdAt == o.createdAt;
-  }
+  // The stored texts take no part: two rows that decode alike are equal. Out of line: comparing the
+  // JSON values instantiates much of the JSON library in every unit that includes this.
+  bool operator==(const AuditLogEntry &o) const;
 
   static AuditLogEntry fromDb(QString id, QString parishId, QString userId, std::optional<QString> userEmail,
                               QString action, QString affectedTable, std::optional<QString> recordId,

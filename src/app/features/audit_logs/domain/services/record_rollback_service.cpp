@@ -158,8 +158,7 @@ const QStringList &RecordRollbackService::supportedTables() {
 }
 
 QCoro::Task<std::vector<AuditLogEntry>> RecordRollbackService::getHistory(QString tableName, QString recordId) const {
-  auto reading = audit_->getRecordHistory(tableName, recordId, 10);
-  co_return co_await reading;
+  return audit_->getRecordHistory(tableName, recordId, 10);
 }
 
 QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry entry) const {

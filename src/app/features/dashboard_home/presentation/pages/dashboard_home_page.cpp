@@ -447,43 +447,70 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     hubColumn->setContentsMargins(0, 0, 0, 0);
     hubColumn->setSpacing(10);
     hubColumn->addWidget(pageText(tr4("Szybkie akcje", "Quick Actions", "Actions rapides", "Azioni rapide"), 15, 700, brandInk()));
-    const QString scanTitle = tr4("Wgrane skany ksiąg", "Register scans", "Scans des registres", "Scansioni registri");
-    const QString scanSub = tr4("Archiwum i podgląd skanów ksiąg parafialnych", "Archive and preview of the parish registers' scans",
-                                "Archives et aperçu des scans des registres paroissiaux",
-                                "Archivio e anteprima delle scansioni dei registri parrocchiali");
-    std::vector<QWidget *> cards = {
-        actionCard(WidgetIcon::add, tr4("Nowa intencja", "New Intention", "Nouvelle intention", "Nuova intenzione"),
-                   tr4("Wpisz intencję mszalną", "Enter a Mass intention",
-                       "Enregistrer une intention de messe et une offrande", "Inserisci un'intenzione di Messa"),
-                   newIntention, QStringLiteral("action_newIntention")),
-        actionCard(WidgetIcon::document, tr4("Nowy akt", "New Act", "Nouvel acte", "Nuovo atto"),
-                   tr4("Chrzest, ślub, zgon, bierzmowanie", "Baptism, marriage, funeral, confirmation",
-                       "Inscrire un baptême, un mariage ou un sacrement", "Battesimo, matrimonio, funerale, cresima"),
-                   newAct, QStringLiteral("action_newAct")),
-        actionCard(AppIcon::print, tr4("Wydruki", "Printouts", "Impressions et certificats", "Stampe"),
-                   tr4("Zaświadczenia i formularze", "Certificates and forms",
-                       "Générer des certificats et extraits de registre", "Certificati e moduli"),
-                   go("printouts"), QStringLiteral("action_printouts")),
-        actionCard(AppIcon::people, tr4("Rodziny", "Families", "Familles", "Famiglie"),
-                   tr4("Ewidencja parafian i domów", "Registry of parishioners and households",
-                       "Fiches des familles et visites pastorales", "Anagrafe dei parrocchiani e famiglie"),
-                   go("families"), QStringLiteral("action_families")),
-        actionCard(AppIcon::wallet, tr4("Ofiary", "Offerings", "Offrandes et honoraires", "Offerte"),
-                   tr4("Wpłaty, intencje i finanse", "Donations, intentions, and finances",
-                       "Suivi des offrandes et registres financiers", "Donazioni, intenzioni e finanze"),
-                   go("offerings"), QStringLiteral("action_offerings")),
-        actionCard(AppIcon::folder, scanTitle, scanSub, scans, QStringLiteral("action_scans")),
-        actionCard(WidgetIcon::checkCircle, tr4("Diagnostyka", "Diagnostics", "Diagnostics", "Diagnostica"),
-                   tr4("Stan bazy i spójność danych", "Database health and data consistency",
-                       "État de la base de données et intégrité des données", "Stato del database e coerenza dati"),
-                   [c, ctx] {
-                     if (ctx) showAppHealthStatusDialog(ctx, *c);
-                   },
-                   QStringLiteral("action_health")),
-        actionCard(AppIcon::settings, tr4("Ustawienia", "Settings", "Paramètres", "Impostazioni"),
-                   tr4("Konfiguracja i preferencje", "Configuration and preferences",
-                       "Configuration du système et de la paroisse", "Configurazione e preferenze"),
-                   go("settings"), QStringLiteral("action_settings"))};
+    // The hub's cards as data, made into widgets by one loop.
+    enum class HubTap { newIntention, newAct, route, scans, health };
+    struct HubCard {
+      UiIcon icon;
+      HubTap tap;
+      const char *route;
+      const char *title[4];
+      const char *subtitle[4];
+      const char *objectName;
+    };
+    static const HubCard hubCards[] = {
+        {WidgetIcon::add, HubTap::newIntention, nullptr,
+         {"Nowa intencja", "New Intention", "Nouvelle intention", "Nuova intenzione"},
+         {"Wpisz intencję mszalną", "Enter a Mass intention", "Enregistrer une intention de messe et une offrande",
+          "Inserisci un'intenzione di Messa"},
+         "action_newIntention"},
+        {WidgetIcon::document, HubTap::newAct, nullptr, {"Nowy akt", "New Act", "Nouvel acte", "Nuovo atto"},
+         {"Chrzest, ślub, zgon, bierzmowanie", "Baptism, marriage, funeral, confirmation",
+          "Inscrire un baptême, un mariage ou un sacrement", "Battesimo, matrimonio, funerale, cresima"},
+         "action_newAct"},
+        {AppIcon::print, HubTap::route, "printouts", {"Wydruki", "Printouts", "Impressions et certificats", "Stampe"},
+         {"Zaświadczenia i formularze", "Certificates and forms", "Générer des certificats et extraits de registre",
+          "Certificati e moduli"},
+         "action_printouts"},
+        {AppIcon::people, HubTap::route, "families", {"Rodziny", "Families", "Familles", "Famiglie"},
+         {"Ewidencja parafian i domów", "Registry of parishioners and households",
+          "Fiches des familles et visites pastorales", "Anagrafe dei parrocchiani e famiglie"},
+         "action_families"},
+        {AppIcon::wallet, HubTap::route, "offerings", {"Ofiary", "Offerings", "Offrandes et honoraires", "Offerte"},
+         {"Wpłaty, intencje i finanse", "Donations, intentions, and finances",
+          "Suivi des offrandes et registres financiers", "Donazioni, intenzioni e finanze"},
+         "action_offerings"},
+        {AppIcon::folder, HubTap::scans, nullptr,
+         {"Wgrane skany ksiąg", "Register scans", "Scans des registres", "Scansioni registri"},
+         {"Archiwum i podgląd skanów ksiąg parafialnych", "Archive and preview of the parish registers' scans",
+          "Archives et aperçu des scans des registres paroissiaux",
+          "Archivio e anteprima delle scansioni dei registri parrocchiali"},
+         "action_scans"},
+        {WidgetIcon::checkCircle, HubTap::health, nullptr, {"Diagnostyka", "Diagnostics", "Diagnostics", "Diagnostica"},
+         {"Stan bazy i spójność danych", "Database health and data consistency",
+          "État de la base de données et intégrité des données", "Stato del database e coerenza dati"},
+         "action_health"},
+        {AppIcon::settings, HubTap::route, "settings", {"Ustawienia", "Settings", "Paramètres", "Impostazioni"},
+         {"Konfiguracja i preferencje", "Configuration and preferences", "Configuration du système et de la paroisse",
+          "Configurazione e preferenze"},
+         "action_settings"}};
+    std::vector<QWidget *> cards;
+    for (const HubCard &card : hubCards) {
+      std::function<void()> tap;
+      switch (card.tap) {
+        case HubTap::newIntention: tap = newIntention; break;
+        case HubTap::newAct: tap = newAct; break;
+        case HubTap::route: tap = go(card.route); break;
+        case HubTap::scans: tap = scans; break;
+        case HubTap::health:
+          tap = [c, ctx] {
+            if (ctx) showAppHealthStatusDialog(ctx, *c);
+          };
+          break;
+      }
+      cards.push_back(actionCard(card.icon, tr4(card.title[0], card.title[1], card.title[2], card.title[3]),
+                                 tr4(card.subtitle[0], card.subtitle[1], card.subtitle[2], card.subtitle[3]),
+                                 std::move(tap), QString::fromLatin1(card.objectName)));
+    }
     auto *grid = new DashboardResponsiveGrid(cards, kHubGap);
     grid->setObjectName(QStringLiteral("dashboardHubGrid"));
     hubColumn->addWidget(grid);

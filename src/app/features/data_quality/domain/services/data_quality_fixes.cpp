@@ -26,19 +26,31 @@ namespace {
 
 using RowJson = std::function<std::optional<Json>(Connection &, const QString &id)>;
 
+// The stored record's map: one function for every table, given the table's
+// description and its row-to-map reader.
+using StoredRowJson = Json (*)(const platform::sql::ResultRow &row, const int *indices);
+
+template <typename T>
+Json storedRowJsonOf(const platform::sql::ResultRow &row, const int *indices) {
+  return T::mapRow(row, indices).toJson();
+}
+
+std::optional<Json> readRowJson(Connection &c, const QString &id, const platform::sql::TableInfo &info,
+                                StoredRowJson toJson) {
+  QStringList columns;
+  for (const auto &column : info.columns()) columns.append(column.sqlName);
+  const auto result = c.select(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                                   info.sqlName() + QStringLiteral(" WHERE id = ? LIMIT 1"),
+                               {SqlValue(id)});
+  if (result.rowCount() == 0) return std::nullopt;
+  const auto indices = platform::sql::resolveColumns(result.columns(), info);
+  return toJson(result.row(0), indices.data());
+}
+
 template <typename T>
 RowJson rowJsonOf() {
-  return [](Connection &c, const QString &id) -> std::optional<Json> {
-    const auto &info = T::schema();
-    QStringList columns;
-    for (const auto &column : info.columns()) columns.append(column.sqlName);
-    const auto rows = T::mapAll(c.select(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                                             QStringLiteral(" FROM ") + info.sqlName() +
-                                             QStringLiteral(" WHERE id = ? LIMIT 1"),
-                                         {SqlValue(id)}),
-                                info);
-    if (rows.empty()) return std::nullopt;
-    return rows.front().toJson();
+  return [info = &T::schema(), toJson = &storedRowJsonOf<T>](Connection &c, const QString &id) {
+    return readRowJson(c, id, *info, toJson);
   };
 }
 

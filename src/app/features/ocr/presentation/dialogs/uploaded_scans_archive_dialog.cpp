@@ -540,8 +540,7 @@ QCoro::Task<std::optional<ScanUploadConfig>> UploadedScansArchiveDialog::askUplo
     dialog->setObjectName(QStringLiteral("scanUploadConfigDialog"));
     return dialog;
   };
-  auto showing = showPremiumDialog<ScanUploadConfig>(context, builder);
-  co_return co_await showing;
+  return showPremiumDialog<ScanUploadConfig>(context, builder);
 }
 
 QCoro::Task<> UploadedScansArchiveDialog::show(QWidget *context, platform::state::ProviderContainer &container) {

@@ -11,14 +11,22 @@ QString bookInputValue(const std::optional<QDateTime> &v) {
   return v ? v->toString(Qt::ISODateWithMs) : QStringLiteral("null");
 }
 
+// Compiled once; each register's input gives its own fields.
+QString bookInputText(const char *type, const char *list, std::size_t count, const std::optional<QDateTime> &fromDate,
+                      const std::optional<QDateTime> &toDate, const std::optional<QString> &searchQuery,
+                      const QString &parishName, const std::optional<QString> *diocese) {
+  QString out = QString::fromLatin1(type) + QLatin1Char('(') + QString::fromLatin1(list) + QStringLiteral(": ") +
+                QString::number(count) + QStringLiteral(", fromDate: ") + bookInputValue(fromDate) +
+                QStringLiteral(", toDate: ") + bookInputValue(toDate) + QStringLiteral(", searchQuery: ") +
+                bookInputValue(searchQuery) + QStringLiteral(", parishName: ") + parishName;
+  if (diocese) out += QStringLiteral(", diocese: ") + bookInputValue(*diocese);
+  return out + QLatin1Char(')');
+}
+
 template <typename Entry>
 QString bookInputText(const char *type, const char *list, const RegisterBookInput<Entry> &d, bool withDiocese) {
-  QString out = QString::fromLatin1(type) + QLatin1Char('(') + QString::fromLatin1(list) + QStringLiteral(": ") +
-                QString::number(d.entries.size()) + QStringLiteral(", fromDate: ") + bookInputValue(d.fromDate) +
-                QStringLiteral(", toDate: ") + bookInputValue(d.toDate) + QStringLiteral(", searchQuery: ") +
-                bookInputValue(d.searchQuery) + QStringLiteral(", parishName: ") + d.parishName;
-  if (withDiocese) out += QStringLiteral(", diocese: ") + bookInputValue(d.diocese);
-  return out + QLatin1Char(')');
+  return bookInputText(type, list, d.entries.size(), d.fromDate, d.toDate, d.searchQuery, d.parishName,
+                       withDiocese ? &d.diocese : nullptr);
 }
 
 }  // namespace

@@ -170,8 +170,7 @@ RecordPickerView::Source communionBaptismSource(std::shared_ptr<std::vector<Bapt
 template <typename Data, typename Dialog>
 QCoro::Task<std::optional<Data>> communionDialogShow(QWidget *context, std::function<Dialog *(ModalRoute *)> make) {
   std::function<QWidget *(ModalRoute *)> builder = [make](ModalRoute *route) -> QWidget * { return make(route); };
-  auto showing = showPremiumDialog<Data>(context, builder);
-  co_return co_await showing;
+  return showPremiumDialog<Data>(context, builder);
 }
 
 }  // namespace
@@ -456,8 +455,7 @@ QCoro::Task<std::optional<FirstCommunionConsentData>> FirstCommunionConsentDialo
       else route->pop();
     });
   };
-  auto showing = communionDialogShow<FirstCommunionConsentData, FirstCommunionConsentDialog>(context, make);
-  co_return co_await showing;
+  return communionDialogShow<FirstCommunionConsentData, FirstCommunionConsentDialog>(context, make);
 }
 
 // --- the memorial certificate ---
@@ -702,8 +700,7 @@ QCoro::Task<std::optional<FirstCommunionData>> FirstCommunionDialog::open(QWidge
       else route->pop();
     });
   };
-  auto showing = communionDialogShow<FirstCommunionData, FirstCommunionDialog>(context, make);
-  co_return co_await showing;
+  return communionDialogShow<FirstCommunionData, FirstCommunionDialog>(context, make);
 }
 
 }  // namespace sarvel

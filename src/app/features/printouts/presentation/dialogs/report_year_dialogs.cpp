@@ -71,8 +71,7 @@ QCoro::Task<std::optional<int>> ReportYearDialog::show(QWidget *context, QString
     dialog->setObjectName(QStringLiteral("reportYearDialog"));
     return dialog;
   };
-  auto asking = showPremiumDialog<int>(context, builder);
-  co_return co_await asking;
+  return showPremiumDialog<int>(context, builder);
 }
 
 QCoro::Task<bool> PastoralSynthesisDialog::show(QWidget *context, int year, QString parishName,

@@ -56,8 +56,7 @@ QCoro::Task<std::optional<Result>> showRecordPicker(QWidget *context, platform::
     auto close = [route] { route->pop(); };
     return new RecordPickerView(*c, texts, std::move(source), std::move(choose), std::move(close));
   };
-  auto showing = showPremiumDialog<Result>(context, builder);
-  co_return co_await showing;
+  return showPremiumDialog<Result>(context, builder);
 }
 
 }  // namespace
@@ -95,8 +94,7 @@ QCoro::Task<std::optional<Baptism>> SelectBaptismDialog::show(QWidget *context,
                                                               platform::state::ProviderContainer &container) {
   std::function<RecordPickerRow(const Baptism &)> rowOf = [](const Baptism &b) { return row(b); };
   std::function<Baptism(const Baptism &)> same = [](const Baptism &b) { return b; };
-  auto showing = showRecordPicker<Baptism, Baptism>(context, container, allBaptismsProvider, texts(), rowOf, same);
-  co_return co_await showing;
+  return showRecordPicker<Baptism, Baptism>(context, container, allBaptismsProvider, texts(), rowOf, same);
 }
 
 // --- confirmations ---
@@ -155,9 +153,8 @@ QCoro::Task<std::optional<Confirmation>> SelectConfirmationDialog::show(QWidget 
     return row(c, language);
   };
   std::function<Confirmation(const Confirmation &)> same = [](const Confirmation &c) { return c; };
-  auto showing = showRecordPicker<Confirmation, Confirmation>(context, container, allConfirmationsProvider,
-                                                              texts(language), rowOf, same);
-  co_return co_await showing;
+  return showRecordPicker<Confirmation, Confirmation>(context, container, allConfirmationsProvider,
+                                             texts(language), rowOf, same);
 }
 
 // --- marriages ---
@@ -210,9 +207,8 @@ QCoro::Task<std::optional<Marriage>> SelectMarriageDialog::show(QWidget *context
     return row(m, language);
   };
   std::function<Marriage(const MarriageWithSpouses &)> unwrap = [](const MarriageWithSpouses &m) { return m.marriage; };
-  auto showing = showRecordPicker<MarriageWithSpouses, Marriage>(context, container, allMarriagesWithSpousesProvider,
-                                                                 texts(language), rowOf, unwrap);
-  co_return co_await showing;
+  return showRecordPicker<MarriageWithSpouses, Marriage>(context, container, allMarriagesWithSpousesProvider,
+                                                       texts(language), rowOf, unwrap);
 }
 
 // --- funerals ---
@@ -262,9 +258,7 @@ QCoro::Task<std::optional<Funeral>> SelectFuneralDialog::show(QWidget *context,
   const QString language = pickerInterfaceLanguage();
   std::function<RecordPickerRow(const Funeral &)> rowOf = [language](const Funeral &f) { return row(f, language); };
   std::function<Funeral(const Funeral &)> same = [](const Funeral &f) { return f; };
-  auto showing =
-      showRecordPicker<Funeral, Funeral>(context, container, allFuneralsProvider, texts(language), rowOf, same);
-  co_return co_await showing;
+  return showRecordPicker<Funeral, Funeral>(context, container, allFuneralsProvider, texts(language), rowOf, same);
 }
 
 }  // namespace sarvel

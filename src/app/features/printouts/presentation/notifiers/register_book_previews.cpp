@@ -56,9 +56,24 @@ QString previewDash(const std::optional<QString> &v) {
   return v && !v->trimmed().isEmpty() ? *v : QStringLiteral("-");
 }
 
+// A register's rows, read afresh: the one part of a preview that knows the register's entry type.
+using PreviewRows = QCoro::Task<std::vector<QStringList>>;
+
 template <typename Entry>
-QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std::vector<Entry>> *all, PreviewBook book,
-                         std::function<QStringList(const Entry &, int)> rowOf) {
+PreviewRows readPreviewRows(Container *c, const platform::state::FutureProvider<std::vector<Entry>> *all,
+                            QStringList (*rowOf)(const Entry &, int)) {
+  c->invalidate(*all);
+  auto reading = platform::state::futureValue(*c, *all);
+  const std::vector<Entry> entries = co_await reading;
+  std::vector<QStringList> rows;
+  rows.reserve(entries.size());
+  int position = 0;
+  for (const Entry &e : entries) rows.push_back(rowOf(e, ++position));
+  co_return rows;
+}
+
+// One coroutine for every register's preview; only the reading knows the entry type.
+QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, PreviewBook book) {
   const std::weak_ptr<bool> life = c->lifetime();
   const quint64 ticket = ++previewTicket();
   auto *holder = &c->notifier(pdfGeneratorNotifierProvider);
@@ -84,13 +99,12 @@ QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std
     fail(QStringLiteral("Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach."));
     co_return;
   }
-  std::vector<Entry> entries;
+  std::vector<QStringList> rows;
   try {
     holder->setState(holder->state().copyWith(
         {.progress = 0.2, .progressMessage = book.readingMessage}));
-    c->invalidate(*all);
-    auto reading = platform::state::futureValue(*c, *all);
-    entries = co_await reading;
+    auto reading = read();
+    rows = co_await reading;
   } catch (...) {
     fail(book.readFailure + describeError(std::current_exception()));
     co_return;
@@ -100,7 +114,7 @@ QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std
     auto &h = c->notifier(pdfGeneratorNotifierProvider);
     h.setState(h.state().copyWith({.progress = 0.5, .progressMessage = book.processingMessage}));
   }
-  if (entries.empty()) {
+  if (rows.empty()) {
     fail(book.noRecords);
     co_return;
   }
@@ -108,8 +122,8 @@ QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std
   QVariantMap metadata;
   metadata.insert(QStringLiteral("generatedAt"), platform::system::nowUtc().toLocalTime());
   metadata.insert(QStringLiteral("type"), book.type);
-  metadata.insert(QStringLiteral("recordsCount"), qlonglong(entries.size()));
-  h.setState(h.state().copyWith({.subtitle = QStringLiteral("Lista ") + QString::number(entries.size()) + book.countSuffix,
+  metadata.insert(QStringLiteral("recordsCount"), qlonglong(rows.size()));
+  h.setState(h.state().copyWith({.subtitle = QStringLiteral("Lista ") + QString::number(rows.size()) + book.countSuffix,
                                  .metadata = metadata,
                                  .progress = 0.7,
                                  .progressMessage = QStringLiteral("Generowanie PDF...")}));
@@ -139,8 +153,7 @@ QCoro::Task<> runPreview(Container *c, const platform::state::FutureProvider<std
     input.logo = context.assets.logo;
     input.signature = context.assets.signature;
     if (book.pageElements) book.pageElements(input);
-    int position = 0;
-    for (const Entry &e : entries) input.rows.push_back(rowOf(e, ++position));
+    input.rows = std::move(rows);
     bytes = StyledListLayout::layOut(input).bytes;
   } catch (...) {
     fail(book.layoutFailure + describeError(std::current_exception()));
@@ -318,17 +331,18 @@ QStringList RegisterBookPreviews::baptismRow(const Baptism &b, int position) {
 }
 
 QCoro::Task<> RegisterBookPreviews::previewFuneralBook(Container *c) {
-  return runPreview<Funeral>(c, &allFuneralsProvider, funeralPreview(), &RegisterBookPreviews::funeralRow);
+  return runPreview(c, [c] { return readPreviewRows(c, &allFuneralsProvider, &RegisterBookPreviews::funeralRow); }, funeralPreview());
 }
 QCoro::Task<> RegisterBookPreviews::previewMarriageBook(Container *c) {
-  return runPreview<Marriage>(c, &allMarriagesProvider, marriagePreview(), &RegisterBookPreviews::marriageRow);
+  return runPreview(c, [c] { return readPreviewRows(c, &allMarriagesProvider, &RegisterBookPreviews::marriageRow); }, marriagePreview());
 }
 QCoro::Task<> RegisterBookPreviews::previewConfirmationBook(Container *c) {
-  return runPreview<Confirmation>(c, &allConfirmationsProvider, confirmationPreview(),
-                                  &RegisterBookPreviews::confirmationRow);
+  return runPreview(
+      c, [c] { return readPreviewRows(c, &allConfirmationsProvider, &RegisterBookPreviews::confirmationRow); },
+      confirmationPreview());
 }
 QCoro::Task<> RegisterBookPreviews::previewBaptismBook(Container *c) {
-  return runPreview<Baptism>(c, &allBaptismsProvider, baptismPreview(), &RegisterBookPreviews::baptismRow);
+  return runPreview(c, [c] { return readPreviewRows(c, &allBaptismsProvider, &RegisterBookPreviews::baptismRow); }, baptismPreview());
 }
 
 bool RegisterBookPreviews::isBookTitle(const QString &title) {

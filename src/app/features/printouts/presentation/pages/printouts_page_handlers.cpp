@@ -58,10 +58,22 @@ QCoro::Task<> runPrintDefinition(QWidget *page, Container *c, std::vector<Sacram
   }
 }
 
+using PickPrintable = std::function<QCoro::Task<std::optional<PrintableRecord>>()>;
+
+// The register's picker, and the printable record of what it gave: the one part that knows the record's type.
+template <typename Record>
+QCoro::Task<std::optional<PrintableRecord>> pickPrintable(QWidget *page, Container *c,
+                                                          QCoro::Task<std::optional<Record>> (*pick)(QWidget *, Container &),
+                                                          PrintableRecord (*printable)(const Record &)) {
+  auto picking = pick(page, *c);
+  const std::optional<Record> chosen = co_await picking;
+  if (!chosen) co_return std::nullopt;
+  co_return printable(*chosen);
+}
+
 // Picks a record in the register's picker and prints the definition's document of it.
-template <typename Record, typename Pick, typename Printable>
 QCoro::Task<> recordHandler(QWidget *page, Container *c, std::vector<SacramentPrintDefinition> definitions, QString id,
-                            Pick pick, Printable printable) {
+                            PickPrintable pick) {
   QPointer<QWidget> guard(page);
   if (!handlerConfiguration(c)) {
     showInfoError(page, PrintoutsHandlers::missingConfigurationText());
@@ -69,10 +81,9 @@ QCoro::Task<> recordHandler(QWidget *page, Container *c, std::vector<SacramentPr
   }
   std::optional<PrintableRecord> record;
   try {
-    auto picking = pick(page, *c);
-    const std::optional<Record> chosen = co_await picking;
-    if (!guard || !chosen) co_return;
-    record = printable(*chosen);
+    auto picking = pick();
+    record = co_await picking;
+    if (!guard || !record) co_return;
   } catch (...) {
     if (guard) showInfoError(guard, QStringLiteral("Błąd: ") + describeError(std::current_exception()));
     co_return;
@@ -81,10 +92,44 @@ QCoro::Task<> recordHandler(QWidget *page, Container *c, std::vector<SacramentPr
   co_await running;
 }
 
+// A register book as far as its bytes: nothing when the page went away, `empty` when the register has no entries.
+struct BookRun {
+  bool empty = false;
+  std::optional<Result<QByteArray>> result;
+};
+using MakeBook = std::function<QCoro::Task<BookRun>(QPointer<QWidget> guard, RegisterBookParish parish)>;
+
 template <typename Entry, typename Data>
-QCoro::Task<> bookHandler(QWidget *page, Container *c, const platform::state::FutureProvider<std::vector<Entry>> *all,
-                          std::function<QString(const Entry &)> act, std::function<int(const Entry &)> year,
-                          std::function<QCoro::Task<Result<QByteArray>>(Container *, Data)> produce, QString title) {
+QCoro::Task<BookRun> makeBook(QPointer<QWidget> guard, Container *c,
+                              const platform::state::FutureProvider<std::vector<Entry>> *all,
+                              std::function<QString(const Entry &)> act, std::function<int(const Entry &)> year,
+                              std::function<QCoro::Task<Result<QByteArray>>(Container *, Data)> produce,
+                              RegisterBookParish parish) {
+  // The register as it is now, not as it was when the parish was opened.
+  c->invalidate(*all);
+  auto reading = platform::state::futureValue(*c, *all);
+  std::vector<Entry> entries = co_await reading;
+  if (!guard) co_return BookRun{};
+  if (entries.empty()) co_return BookRun{.empty = true};
+  auto sorting = sortForBookOnWorker(std::move(entries), act, year);
+  std::vector<Entry> sorted = co_await sorting;
+  if (!guard) co_return BookRun{};
+  Data data(std::move(sorted), parish);
+  auto producing = produce(c, std::move(data));
+  Result<QByteArray> result = co_await producing;
+  co_return BookRun{.result = std::move(result)};
+}
+
+template <typename Entry, typename Data>
+MakeBook bookMaker(Container *c, const platform::state::FutureProvider<std::vector<Entry>> *all,
+                   std::function<QString(const Entry &)> act, std::function<int(const Entry &)> year,
+                   std::function<QCoro::Task<Result<QByteArray>>(Container *, Data)> produce) {
+  return [c, all, act, year, produce](QPointer<QWidget> guard, RegisterBookParish parish) {
+    return makeBook<Entry, Data>(std::move(guard), c, all, act, year, produce, std::move(parish));
+  };
+}
+
+QCoro::Task<> bookHandler(QWidget *page, Container *c, MakeBook make, QString title) {
   QPointer<QWidget> guard(page);
   const std::optional<ParishConfiguration> configuration = handlerConfiguration(c);
   if (!configuration) {
@@ -92,22 +137,15 @@ QCoro::Task<> bookHandler(QWidget *page, Container *c, const platform::state::Fu
     co_return;
   }
   try {
-    // The register as it is now, not as it was when the parish was opened.
-    c->invalidate(*all);
-    auto reading = platform::state::futureValue(*c, *all);
-    std::vector<Entry> entries = co_await reading;
+    auto making = make(guard, RegisterBookParish::of(*configuration));
+    const BookRun run = co_await making;
     if (!guard) co_return;
-    if (entries.empty()) {
+    if (run.empty) {
       showInfoError(guard, PrintoutsHandlers::emptyRegisterText());
       co_return;
     }
-    auto sorting = sortForBookOnWorker(std::move(entries), act, year);
-    std::vector<Entry> sorted = co_await sorting;
-    if (!guard) co_return;
-    Data data(std::move(sorted), RegisterBookParish::of(*configuration));
-    auto producing = produce(c, std::move(data));
-    const Result<QByteArray> result = co_await producing;
-    if (!guard) co_return;
+    if (!run.result) co_return;
+    const Result<QByteArray> &result = *run.result;
     if (result.isFailure()) {
       showInfoError(guard, result.failure().message());
       co_return;
@@ -132,25 +170,33 @@ QString bookSecondKey(const std::optional<QString> &entry, const QString &certif
 }  // namespace
 
 QCoro::Task<> PrintoutsHandlers::baptismDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Baptism>(page, container, SacramentPrintActions::baptismsFor(onPage), std::move(definitionId),
-                                &SelectBaptismDialog::show, &baptismPrintable);
+  return recordHandler(page, container, SacramentPrintActions::baptismsFor(onPage), std::move(definitionId),
+                       [page, container] {
+                         return pickPrintable<Baptism>(page, container, &SelectBaptismDialog::show, &baptismPrintable);
+                       });
 }
 
 QCoro::Task<> PrintoutsHandlers::confirmationDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Confirmation>(page, container, SacramentPrintActions::confirmationsFor(onPage),
-                                     std::move(definitionId), &SelectConfirmationDialog::show,
-                                     &confirmationPrintable);
+  return recordHandler(page, container, SacramentPrintActions::confirmationsFor(onPage), std::move(definitionId),
+                       [page, container] {
+                         return pickPrintable<Confirmation>(page, container, &SelectConfirmationDialog::show,
+                                                            &confirmationPrintable);
+                       });
 }
 
 QCoro::Task<> PrintoutsHandlers::marriageDocument(QWidget *page, Container *container, QString definitionId) {
   PrintableRecord (*printable)(const Marriage &) = &marriagePrintable;
-  return recordHandler<Marriage>(page, container, SacramentPrintActions::marriagesFor(onPage), std::move(definitionId),
-                                 &SelectMarriageDialog::show, printable);
+  return recordHandler(page, container, SacramentPrintActions::marriagesFor(onPage), std::move(definitionId),
+                       [page, container, printable] {
+                         return pickPrintable<Marriage>(page, container, &SelectMarriageDialog::show, printable);
+                       });
 }
 
 QCoro::Task<> PrintoutsHandlers::funeralDocument(QWidget *page, Container *container, QString definitionId) {
-  return recordHandler<Funeral>(page, container, SacramentPrintActions::funeralsFor(onPage), std::move(definitionId),
-                                &SelectFuneralDialog::show, &funeralPrintable);
+  return recordHandler(page, container, SacramentPrintActions::funeralsFor(onPage), std::move(definitionId),
+                       [page, container] {
+                         return pickPrintable<Funeral>(page, container, &SelectFuneralDialog::show, &funeralPrintable);
+                       });
 }
 
 QCoro::Task<> PrintoutsHandlers::firstCommunionDocument(QWidget *page, Container *container, QString definitionId) {
@@ -163,54 +209,64 @@ QCoro::Task<> PrintoutsHandlers::firstCommunionDocument(QWidget *page, Container
 }
 
 QCoro::Task<> PrintoutsHandlers::baptismBook(QWidget *page, Container *container) {
-  return bookHandler<Baptism, BaptismsListData>(
-      page, container, &allBaptismsProvider, [](const Baptism &b) { return b.baptismNumber(); },
-      [](const Baptism &b) { return bookYear(b.baptismDate()); },
-      [](Container *c, BaptismsListData data) {
-        return c->read(generateBaptismsBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
-      },
+  return bookHandler(
+      page, container,
+      bookMaker<Baptism, BaptismsListData>(
+          container, &allBaptismsProvider, [](const Baptism &b) { return b.baptismNumber(); },
+          [](const Baptism &b) { return bookYear(b.baptismDate()); },
+          [](Container *c, BaptismsListData data) {
+            return c->read(generateBaptismsBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
+          }),
       QStringLiteral("Księga ochrzczonych"));
 }
 
 QCoro::Task<> PrintoutsHandlers::marriageBook(QWidget *page, Container *container) {
-  return bookHandler<Marriage, MarriagesListData>(
-      page, container, &allMarriagesProvider, registers::actNumberOf(MarriageKind::fields()),
-      [](const Marriage &m) { return bookYear(m.marriageDate); },
-      [](Container *c, MarriagesListData data) {
-        return c->read(generateMarriagesBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
-      },
+  return bookHandler(
+      page, container,
+      bookMaker<Marriage, MarriagesListData>(
+          container, &allMarriagesProvider, registers::actNumberOf(MarriageKind::fields()),
+          [](const Marriage &m) { return bookYear(m.marriageDate); },
+          [](Container *c, MarriagesListData data) {
+            return c->read(generateMarriagesBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
+          }),
       QStringLiteral("Księga małżeństw"));
 }
 
 QCoro::Task<> PrintoutsHandlers::funeralBook(QWidget *page, Container *container) {
-  return bookHandler<Funeral, FuneralsListData>(
-      page, container, &allFuneralsProvider, registers::actNumberOf(FuneralKind::fields()),
-      [](const Funeral &f) { return bookYear(f.deathDate); },
-      [](Container *c, FuneralsListData data) {
-        return c->read(generateFuneralsBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
-      },
+  return bookHandler(
+      page, container,
+      bookMaker<Funeral, FuneralsListData>(
+          container, &allFuneralsProvider, registers::actNumberOf(FuneralKind::fields()),
+          [](const Funeral &f) { return bookYear(f.deathDate); },
+          [](Container *c, FuneralsListData data) {
+            return c->read(generateFuneralsBookUseCaseProvider)->call(std::move(data), PdfStyle::classic());
+          }),
       QStringLiteral("Księga zmarłych"));
 }
 
 QCoro::Task<> PrintoutsHandlers::confirmationBook(QWidget *page, Container *container) {
-  return bookHandler<Confirmation, ConfirmationsListData>(
-      page, container, &allConfirmationsProvider,
-      [](const Confirmation &e) { return bookSecondKey(e.entryNumberInBook, e.certificateNumber); },
-      [](const Confirmation &e) { return bookYear(e.dateOfConfirmation); },
-      [](Container *c, ConfirmationsListData data) {
-        return c->read(pdfGeneratorRepositoryProvider)->generateConfirmationsBook(std::move(data));
-      },
+  return bookHandler(
+      page, container,
+      bookMaker<Confirmation, ConfirmationsListData>(
+          container, &allConfirmationsProvider,
+          [](const Confirmation &e) { return bookSecondKey(e.entryNumberInBook, e.certificateNumber); },
+          [](const Confirmation &e) { return bookYear(e.dateOfConfirmation); },
+          [](Container *c, ConfirmationsListData data) {
+            return c->read(pdfGeneratorRepositoryProvider)->generateConfirmationsBook(std::move(data));
+          }),
       QStringLiteral("Księga bierzmowanych"));
 }
 
 QCoro::Task<> PrintoutsHandlers::firstCommunionBook(QWidget *page, Container *container) {
-  return bookHandler<FirstCommunion, FirstCommunionsListData>(
-      page, container, &allFirstCommunionsProvider,
-      [](const FirstCommunion &e) { return bookSecondKey(e.entryNumberInBook, e.certificateNumber); },
-      [](const FirstCommunion &e) { return bookYear(e.communionDate); },
-      [](Container *c, FirstCommunionsListData data) {
-        return c->read(pdfGeneratorRepositoryProvider)->generateFirstCommunionsBook(std::move(data));
-      },
+  return bookHandler(
+      page, container,
+      bookMaker<FirstCommunion, FirstCommunionsListData>(
+          container, &allFirstCommunionsProvider,
+          [](const FirstCommunion &e) { return bookSecondKey(e.entryNumberInBook, e.certificateNumber); },
+          [](const FirstCommunion &e) { return bookYear(e.communionDate); },
+          [](Container *c, FirstCommunionsListData data) {
+            return c->read(pdfGeneratorRepositoryProvider)->generateFirstCommunionsBook(std::move(data));
+          }),
       QStringLiteral("Księga I Komunii Świętej"));
 }
 

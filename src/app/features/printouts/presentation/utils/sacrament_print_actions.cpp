@@ -73,22 +73,27 @@ ParishConfiguration printConfiguration(const PrintParish &p) {
   return ParishConfiguration(std::move(f));
 }
 
-template <typename Record>
-QCoro::Task<PreparedDocument> printPrepare(PrintDocumentRecipe<Record> recipe, PrintParish parish, PrintableRecord record,
-                                           bool notes) {
+// What a recipe makes of the chosen record: its subtitle and its layout, waiting for the parish's assets.
+struct BoundPrintDocument {
+  QString subtitle;
+  PrintLayout lay;
+};
+using BindPrintDocument =
+    std::function<BoundPrintDocument(const PrintableRecord &, const ParishConfiguration &, bool notes)>;
+
+// One coroutine for every register's documents; only the binding knows the record's type.
+QCoro::Task<PreparedDocument> printPrepare(QString title, BindPrintDocument bind, PrintParish parish,
+                                           PrintableRecord record, bool notes) {
   const ParishConfiguration configuration = printConfiguration(parish);
-  const Record chosen = recipe.extract(record, configuration);
+  BoundPrintDocument bound = bind(record, configuration, notes);
   const std::optional<QString> &preference = configuration.pdfStylePreference();
   const PdfStyle style = preference ? PdfStyle::fromString(*preference) : PdfStyle::modern();
   auto loading = loadDocumentContext(configuration, QStringLiteral("pl"), style);
   const DocumentContext context = co_await loading;
-  PrintLayout lay = [generate = recipe.generate, chosen, configuration, notes](const DocumentContext &ctx) {
-    return generate(chosen, configuration, ctx, notes);
-  };
   PreparedDocument out;
-  out.title = recipe.title;
-  out.subtitle = recipe.subtitle(chosen);
-  out.regenerate = [lay, context](PrintDocumentContext document) {
+  out.title = title;
+  out.subtitle = std::move(bound.subtitle);
+  out.regenerate = [lay = std::move(bound.lay), context](PrintDocumentContext document) {
     return printLayOut(lay, context, std::move(document));
   };
   co_return out;
@@ -96,8 +101,21 @@ QCoro::Task<PreparedDocument> printPrepare(PrintDocumentRecipe<Record> recipe, P
 
 template <typename Record>
 RecordDocumentMaker printMaker(PrintDocumentRecipe<Record> recipe) {
-  return [recipe](PrintParish parish, PrintableRecord record, bool notes) {
-    return printPrepare<Record>(recipe, std::move(parish), std::move(record), notes);
+  BindPrintDocument bind = [extract = std::move(recipe.extract), subtitle = std::move(recipe.subtitle),
+                            generate = std::move(recipe.generate)](const PrintableRecord &record,
+                                                                   const ParishConfiguration &configuration,
+                                                                   bool notes) {
+    const Record chosen = extract(record, configuration);
+    BoundPrintDocument bound;
+    bound.subtitle = subtitle(chosen);
+    bound.lay = [generate, chosen, configuration, notes](const DocumentContext &ctx) {
+      return generate(chosen, configuration, ctx, notes);
+    };
+    return bound;
+  };
+  return [title = std::move(recipe.title), bind = std::move(bind)](PrintParish parish, PrintableRecord record,
+                                                                    bool notes) {
+    return printPrepare(title, bind, std::move(parish), std::move(record), notes);
   };
 }
 
