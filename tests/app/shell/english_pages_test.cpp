@@ -391,6 +391,12 @@ TEST_P(EnglishPagesIn, CommunicationAndSettingsDialogsReadInEachLanguage) {
       SCOPED_TRACE(opening.render);
       h.router().go(QString::fromLatin1(opening.route));
       h.settle();
+      // The requests' page says it is loading in its heading, which the harness does not know.
+      processEventsUntil([&] {
+        auto *heading = h.find<QLabel>(QStringLiteral("officeRequestsHeading"));
+        return !heading || !heading->text().startsWith(QStringLiteral("Wczytywanie"));
+      }, 5000);
+      h.settle();
       QWidget *shown = h.router().currentPage();
       ASSERT_NE(shown, nullptr);
       const QString render = QStringLiteral("office_%1_%2").arg(QLatin1String(language), QLatin1String(opening.render));
