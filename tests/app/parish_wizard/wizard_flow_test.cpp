@@ -175,13 +175,16 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   });
   press("detailsClaimReport");
   ASSERT_TRUE(processEventsUntil([&] { return shown("verificationSend"); }));
+  // Only what the send says counts: an earlier step's toast can still be up on a slow machine.
+  SarvelToast::dismiss();
   press("verificationSend");
   ASSERT_EQ(mailed.size(), 1);
   EXPECT_TRUE(mailed[0].startsWith("mailto:"));
   EXPECT_TRUE(shown("parishVerificationDialog")) << "the dialog stays";
   EXPECT_TRUE(shown("verificationMailFailed"));
   EXPECT_TRUE(in<QLabel>("verificationMailFailed")->text().contains("nie zostało wysłane"));
-  EXPECT_FALSE(SarvelToast::activeNotification().value().has_value()) << "no word of a request passed on";
+  EXPECT_FALSE(SarvelToast::activeNotification().value().has_value())
+      << "no word of a request passed on: " << SarvelToast::activeNotification().value()->message.toStdString();
   look(in("parishVerificationDialog"), "1_details_claim_no_mail_program");
   mailOpens = true;
   press("verificationSend");

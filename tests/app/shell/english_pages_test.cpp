@@ -112,6 +112,7 @@ TEST_P(EnglishPagesIn, MainPagesReadInEachLanguage) {
     const char *language = GetParam();
     SCOPED_TRACE(language);
     ShellOptions o;
+    o.drawOnceSettled = true;
     o.storedLanguage = QString::fromLatin1(language);
     ShellHarness h(o);
     SarvelApp &app = h.start(QSize(1440, 900));
@@ -177,6 +178,7 @@ TEST(EnglishPages, TheChecksTellFixedTextsFromRecordsAndFindCutTextsAndBoxes) {
 // language changes, title and line both.
 TEST(EnglishPages, TheAssistantGreetingFollowsTheLanguage) {
   ShellOptions o;
+  o.drawOnceSettled = true;
   o.storedLanguage = QStringLiteral("pl");
   ShellHarness h(o);
   SarvelApp &app = h.start(QSize(1440, 900));
@@ -233,6 +235,7 @@ TEST_P(EnglishPagesIn, OfficeToolsAndTheirDialogsReadInEachLanguage) {
     const char *language = GetParam();
     SCOPED_TRACE(language);
     ShellOptions o;
+    o.drawOnceSettled = true;
     o.storedLanguage = QString::fromLatin1(language);
     ShellHarness h(o);
     h.start(QSize(1440, 900));
@@ -268,6 +271,7 @@ TEST_P(EnglishPagesIn, OperatorConsoleReadsInEachLanguage) {
     const char *language = GetParam();
     SCOPED_TRACE(language);
     ShellOptions o;
+    o.drawOnceSettled = true;
     o.storedLanguage = QString::fromLatin1(language);
     o.user = User{QStringLiteral("op"), QStringLiteral("op@sarvel.pl"), QStringLiteral("superadmin")};
     ShellHarness h(o);
@@ -293,6 +297,7 @@ TEST(EnglishPages, SignInPagesReadInEachLanguage) {
   for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;
+    o.drawOnceSettled = true;
     o.storedLanguage = QString::fromLatin1(language);
     o.user = std::nullopt;
     ShellHarness h(o);
@@ -378,12 +383,19 @@ TEST_P(EnglishPagesIn, CommunicationAndSettingsDialogsReadInEachLanguage) {
     const char *language = GetParam();
     SCOPED_TRACE(language);
     ShellOptions o;
+    o.drawOnceSettled = true;
     o.storedLanguage = QString::fromLatin1(language);
     ShellHarness h(o);
     h.start(QSize(1440, 900));
     for (const Opening &opening : openings) {
       SCOPED_TRACE(opening.render);
       h.router().go(QString::fromLatin1(opening.route));
+      h.settle();
+      // The requests' page says it is loading in its heading, which the harness does not know.
+      processEventsUntil([&] {
+        auto *heading = h.find<QLabel>(QStringLiteral("officeRequestsHeading"));
+        return !heading || !heading->text().startsWith(QStringLiteral("Wczytywanie"));
+      }, 5000);
       h.settle();
       QWidget *shown = h.router().currentPage();
       ASSERT_NE(shown, nullptr);
@@ -428,6 +440,7 @@ TEST_P(EnglishPagesIn, ScanReviewEditorsAndTasksReadInEachLanguage) {
     SCOPED_TRACE(language);
     const QString lang = QLatin1String(language);
     ShellOptions o;
+    o.drawOnceSettled = true;
     o.storedLanguage = lang;
     ShellHarness h(o);
     SarvelApp &app = h.start(QSize(1440, 900));
@@ -495,6 +508,7 @@ TEST(EnglishPages, ParishionerPortalReadsInEachLanguage) {
   for (const char *language : kInterfaceLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;
+    o.drawOnceSettled = true;
     o.storedLanguage = QString::fromLatin1(language);
     o.metadata = {{"role", "parishioner"}};
     ShellHarness h(o);

@@ -98,6 +98,7 @@ TEST_F(NewUserShell, OneLanguageFromTheFirstScreenOnWithoutOverlaps) {
     {
       ShellOptions signedOut;
       signedOut.user = std::nullopt;
+      signedOut.drawOnceSettled = true;
       signedOut.storedLanguage = QString::fromLatin1(lang.code);
       ShellHarness h(signedOut);
       h.start(QSize(1024, 720));
@@ -112,6 +113,7 @@ TEST_F(NewUserShell, OneLanguageFromTheFirstScreenOnWithoutOverlaps) {
       h.render(QStringLiteral("new_user_sign_in_%1").arg(QLatin1String(lang.code)));
     }
     ShellOptions o;
+    o.drawOnceSettled = true;
     o.storedLanguage = QString::fromLatin1(lang.code);
     // A name that needs the whole line next to the badge.
     o.parish = CurrentParishInfo{QStringLiteral("p0"), QString(), std::nullopt, std::nullopt};
@@ -177,6 +179,7 @@ TEST_F(NewUserShell, AccountAndSecurityScreensSpeakTheChosenLanguage) {
     for (const Screen &screen : screens) {
       SCOPED_TRACE(std::string(lang.code) + " " + screen.path);
       ShellOptions o;
+      o.drawOnceSettled = true;
       o.storedLanguage = QString::fromLatin1(lang.code);
       if (screen.who == Screen::signedOut) o.user = std::nullopt;
       if (screen.who == Screen::awaitingSecondFactor) o.twoFactor = TwoFactorState::on;

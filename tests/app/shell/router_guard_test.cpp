@@ -146,6 +146,7 @@ TEST(RedirectGuard, RestoredSessionWaitsForItsSecondFactor) {
 
 TEST(RouteTable, PagesArgumentsAndPlacement) {
   ShellOptions o;
+  o.drawOnceSettled = true;
   o.user = kOperator;
   ShellHarness h(o);
   h.start();

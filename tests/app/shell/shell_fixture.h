@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QStringList>
 #include <memory>
 #include <utility>
@@ -14,6 +17,7 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
 #include "core/composition/feature_registry.h"
+#include "core/presentation/widgets/list_states.h"
 #include "core/ui/placeholder_page.h"
 #include "core/ui/router/app_router.h"
 #include "core/ui/shell_hooks.h"
@@ -83,10 +87,13 @@ struct ShellOptions {
   Json metadata = Json::object();
   // The synchronisation health the menu shows; the live one when none.
   std::optional<AppHealth> health;
+  // See ShellHarness::settle; for cases that read and draw what a page shows.
+  bool drawOnceSettled = false;
 };
 
 class ShellHarness {
  public:
+  static constexpr qint64 kSettleLimitMs = 3000;
   explicit ShellHarness(ShellOptions o = {}) : options_(std::move(o)) {
     // The stand-ins and what the features install when they are composed:
     // that happens once a process, so an earlier case's reset would lose it.
@@ -144,12 +151,33 @@ class ShellHarness {
     settle();
     return *app_;
   }
+  // Runs what the last step set off. With drawOnceSettled the window's
+  // painting is held until the shown page has its data and its entrance has
+  // played, and the window is drawn once at the end: each frame of a loading
+  // spinner or an entrance otherwise draws the whole page again (most of a
+  // case's CPU), and how far a page got would depend on how fast those
+  // frames were drawn.
   void settle() {
+    const bool hold = options_.drawOnceSettled && app_ && app_->isVisible() && app_->updatesEnabled();
+    if (hold) app_->setUpdatesEnabled(false);
     for (int i = 0; i < 5; ++i) {
       container_->drainDeferred();
       QCoreApplication::processEvents();
     }
+    if (hold) {
+      QElapsedTimer waited;
+      waited.start();
+      // Woken by the database's answers and the frames' timers, not polled;
+      // the slow timer only bounds the wait.
+      QTimer bound;
+      bound.start(100);
+      while (pageStillComing() && waited.elapsed() < kSettleLimitMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        container_->drainDeferred();
+      }
+    }
     if (app_) app_->finishTransitions();
+    if (hold) app_->setUpdatesEnabled(true);
     QCoreApplication::processEvents();
   }
   platform::router::Router &router() { return app_->router(); }
@@ -172,6 +200,15 @@ class ShellHarness {
     // Written whole, then renamed: copies of a case run side by side read no half-written file.
     saveWidgetRender(app_.get(), file);
     return file;
+  }
+
+  // A shown loading view, or an empty or loading column still fading in.
+  bool pageStillComing() const {
+    for (const QWidget *w : app_->findChildren<ZizovoruzLoadingView *>())
+      if (w->isVisible()) return true;
+    for (const EnteringColumn *c : app_->findChildren<EnteringColumn *>())
+      if (c->isVisible() && c->entranceProgress() < 1.0) return true;
+    return false;
   }
 
   QStringList calls;

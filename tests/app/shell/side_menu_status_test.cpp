@@ -80,6 +80,7 @@ TEST(SideMenuStatus, TheParishNameIsShownWholeAfterSignIn) {
                                  QStringLiteral("Parafia Rzymskokatolicka pw. Najświętszego Serca Pana Jezusa"),
                                  std::nullopt, std::nullopt};
     o.user.reset();
+    o.drawOnceSettled = true;
     ShellHarness h(o);
     h.start(size);
     h.auth().setUser(User{QStringLiteral("u1"), QStringLiteral("biuro@parafia.pl"), QStringLiteral("parish_office")});
