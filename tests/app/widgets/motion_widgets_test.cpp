@@ -59,6 +59,14 @@ TEST_F(MotionWidgetsTest, ListStatesFadeInOncePerAppearance) {
   view.hide();
   view.show();
   EXPECT_EQ(view.entranceProgress(), 0.0);
+
+  // Under reduced motion it is there at once, and stays so.
+  motion::setReduceMotion(true);
+  view.hide();
+  view.show();
+  EXPECT_EQ(view.entranceProgress(), 1.0);
+  time_.advance(100);
+  EXPECT_EQ(view.entranceProgress(), 1.0);
 }
 
 TEST_F(MotionWidgetsTest, LoadingViewUsesDefaultPolishTexts) {

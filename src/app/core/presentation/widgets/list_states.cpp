@@ -85,6 +85,12 @@ void EnteringColumn::resizeEvent(QResizeEvent *event) {
 
 void EnteringColumn::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
+  // Under reduced motion the state is simply there, drawn once.
+  if (motion::reduceMotion()) {
+    entrance_.jumpTo(1);
+    applyProgress();
+    return;
+  }
   QPointer<EnteringColumn> self(this);
   entrance_.jumpTo(0);
   applyProgress();
