@@ -377,7 +377,7 @@ TEST_F(Security, NulInFiltersAndControlCharactersInStoredTypes) {
   EXPECT_FALSE(download.header("Content-Type").contains('\r'));
 }
 
-TEST_F(Security, ManySubscriptionsDoNotSlowAnotherParishsWrites) {
+TEST_F(Security, ManySubscriptionsLeaveAnotherParishsWritesUnaffected) {
   const QString flooder = userWithParish(QStringLiteral("fl@example.org"), QStringLiteral("pf"));
   RawHttp writer(userWithParish(QStringLiteral("wr@example.org"), QStringLiteral("pw")));
   std::vector<std::unique_ptr<Socket>> sockets;
@@ -396,12 +396,10 @@ TEST_F(Security, ManySubscriptionsDoNotSlowAnotherParishsWrites) {
   const auto extra = sockets.back()->tryJoin(QStringLiteral("realtime:one_more"), Json::object(), flooder);
   ASSERT_TRUE(extra);
   EXPECT_EQ((*extra)["payload"]["status"], "error");
-  QElapsedTimer clock;
-  clock.start();
+  // How long the writes take beside the flood is bench/backend's realtime_flood bench.
   Json rows = Json::array();
   for (int i = 0; i < 20; ++i) rows.push_back(Json{{"id", "w" + std::to_string(i)}, {"parish_id", "pw"}});
   for (int i = 0; i < 20; ++i) ASSERT_EQ(writer.post(QStringLiteral("/rest/v1/baptisms"), rows[size_t(i)]).status, 201);
-  EXPECT_LT(clock.elapsed(), 2000);
   for (auto &s : sockets)
     for (const auto &m : s->messages) EXPECT_NE(m.value("event", ""), "postgres_changes");
 }
