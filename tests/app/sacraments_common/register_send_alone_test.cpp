@@ -40,7 +40,10 @@ TEST(RegisterSendAlone, MarksOnlyWhatTheBackEndTookAndNothingAfterAFailure) {
   };
   for (const auto &c : std::vector<Case>{{{}, false, {"a", "b"}}, {{"b"}, false, {"a"}}, {{}, true, {}}}) {
     auto local = std::make_shared<SendAloneLocal>();
-    await(registers::sendWithinThenMark(local, marks, sendAloneAnswer(c.notTaken, c.fail), 1000));
+    const registers::MarkSyncedCall mark = [](void *l, std::vector<registers::SyncedMark> m) {
+      return static_cast<SendAloneLocal *>(l)->markSynced(std::move(m));
+    };
+    await(registers::sendWithinThenMark(mark, local, marks, sendAloneAnswer(c.notTaken, c.fail), 1000));
     EXPECT_EQ(sendAloneIds(local->marked), c.marked) << c.notTaken.join(',').toStdString() << c.fail;
   }
 }

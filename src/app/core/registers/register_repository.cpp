@@ -149,34 +149,24 @@ QCoro::Task<std::vector<Taken>> storedOwn(const RepositoryRules *calls, const Re
   co_return out;
 }
 
-// Marks synchronised the rows of marks that the back end took (sendAndMark).
+// The rows the back end did not take stay unsynchronised.
+void dropNotTaken(std::vector<SyncedMark> &marks, const QStringList &notTaken) {
+  marks.erase(std::remove_if(marks.begin(), marks.end(),
+                             [&notTaken](const SyncedMark &m) { return notTaken.contains(m.id); }),
+              marks.end());
+}
+
+// Marks synchronised the rows of marks that the back end took.
 QCoro::Task<> sendThenMark(const RepositoryKind *kind, std::shared_ptr<void> local, QStringList ids,
                           std::function<QCoro::Task<QStringList>()> send) {
   auto reading = kind->syncMarks(local.get(), ids);
   std::vector<SyncedMark> marks = co_await reading;
   auto sending = send();
-  const QStringList notTaken = co_await sending;
-  marks.erase(std::remove_if(marks.begin(), marks.end(),
-                             [&notTaken](const SyncedMark &m) { return notTaken.contains(m.id); }),
-              marks.end());
+  dropNotTaken(marks, co_await sending);
   auto marking = kind->markSynced(local.get(), std::move(marks));
   co_await marking;
 }
 
-// A send bounded by timeoutMs, then the mark of the rows in marks that the
-// back end took (sendWithinThenMark).
-QCoro::Task<> sendBoundedThenMark(const RepositoryKind *kind, std::shared_ptr<void> local,
-                                 std::vector<SyncedMark> marks, QCoro::Task<QStringList> sending, qint64 timeoutMs) {
-  auto bounded = platform::state::attempt(platform::state::withTimeout(std::move(sending), timeoutMs));
-  const auto sent = co_await bounded;
-  if (!sent.ok() || !sent.value()) co_return;
-  const QStringList &notTaken = *sent.value();
-  marks.erase(std::remove_if(marks.begin(), marks.end(),
-                             [&notTaken](const SyncedMark &m) { return notTaken.contains(m.id); }),
-              marks.end());
-  auto marking = kind->markSynced(local.get(), std::move(marks));
-  co_await marking;
-}
 
 QCoro::Task<> writeAndReadMarks(const RepositoryKind *kind, std::shared_ptr<void> local, QString id,
                                 std::function<QCoro::Task<>()> write, std::shared_ptr<std::vector<SyncedMark>> marks) {
@@ -226,6 +216,16 @@ QCoro::Task<Result<Taken>> found(const RepositoryRules *calls, const RepositoryK
 }
 
 }  // namespace
+
+QCoro::Task<> sendWithinThenMark(MarkSyncedCall mark, std::shared_ptr<void> local, std::vector<SyncedMark> marks,
+                                 QCoro::Task<QStringList> sending, qint64 timeoutMs) {
+  auto bounded = platform::state::attempt(platform::state::withTimeout(std::move(sending), timeoutMs));
+  const auto sent = co_await bounded;
+  if (!sent.ok() || !sent.value()) co_return;
+  dropNotTaken(marks, *sent.value());
+  auto marking = mark(local.get(), std::move(marks));
+  co_await marking;
+}
 
 bool RepositoryCore::usesBackend() const { return backendInUse(calls_->description()); }
 bool RepositoryCore::sendsWrites() const { return calls_->description().policy.sendAfterWrite && usesBackend(); }
@@ -388,7 +388,7 @@ QCoro::Task<Result<Unit>> RepositoryCore::changeThenSendAlone(QString id, std::f
   steps.failure = std::move(failure);
   if (send)
     steps.send = [calls, kind, local, send, marks] {
-      return sendBoundedThenMark(kind, local, *marks, send(), calls->sendAloneWithinMs());
+      return sendWithinThenMark(kind->markSynced, local, *marks, send(), calls->sendAloneWithinMs());
     };
   steps.sendFailed = std::move(sendFailed);
   steps.sendInBackground = true;

@@ -176,24 +176,6 @@ class RegisterLiveFeed {
 
 // ---- writes --------------------------------------------------------------
 
-// Sends records that are stored and marks synchronised those the back end
-// took whole and that nobody changed meanwhile. The marks are read before
-// the send: an edit made during the upload stays unsynchronised.
-// send(ids) gives the ids not taken.
-template <typename Local>
-QCoro::Task<> sendAndMark(std::shared_ptr<Local> local, QStringList ids,
-                          std::function<QCoro::Task<QStringList>()> send) {
-  auto reading = local->syncMarks(ids);
-  std::vector<SyncedMark> marks = co_await reading;
-  auto sending = send();
-  const QStringList notTaken = co_await sending;
-  marks.erase(std::remove_if(marks.begin(), marks.end(),
-                             [&notTaken](const SyncedMark &m) { return notTaken.contains(m.id); }),
-              marks.end());
-  auto marking = local->markSynced(std::move(marks));
-  co_await marking;
-}
-
 // The records that the local store holds under their own id, live and in
 // their own parish, as they are stored. A record that an import matched to
 // another by its act number lives under that record's id and reaches the
@@ -228,34 +210,13 @@ struct WriteThenSend {
 };
 QCoro::Task<Result<Unit>> writeThenSend(WriteThenSend steps);
 
-// A send bounded by timeoutMs, then the mark of the rows in marks (read
-// right after the local write) that nobody changed since: the flag only. A
-// failure or a time-out leaves them unsynchronised for the outbox; an answer
-// after the bound does not count.
-template <typename Local>
-QCoro::Task<> sendWithinThenMark(std::shared_ptr<Local> local, std::vector<SyncedMark> marks, QCoro::Task<> sending,
-                                 qint64 timeoutMs) {
-  auto bounded = platform::state::attempt(platform::state::withTimeout(std::move(sending), timeoutMs));
-  const auto sent = co_await bounded;
-  if (!sent.ok() || !sent.value()) co_return;
-  auto marking = local->markSynced(std::move(marks));
-  co_await marking;
-}
-
-// The same for a send that gives the ids not taken: their rows stay unsynchronised.
-template <typename Local>
-QCoro::Task<> sendWithinThenMark(std::shared_ptr<Local> local, std::vector<SyncedMark> marks,
-                                 QCoro::Task<QStringList> sending, qint64 timeoutMs) {
-  auto bounded = platform::state::attempt(platform::state::withTimeout(std::move(sending), timeoutMs));
-  const auto sent = co_await bounded;
-  if (!sent.ok() || !sent.value()) co_return;
-  const QStringList &notTaken = *sent.value();
-  marks.erase(std::remove_if(marks.begin(), marks.end(),
-                             [&notTaken](const SyncedMark &m) { return notTaken.contains(m.id); }),
-              marks.end());
-  auto marking = local->markSynced(std::move(marks));
-  co_await marking;
-}
+// A send bounded by timeoutMs that gives the ids not taken, then mark(local)
+// of the rows in marks (read right after the local write) that the back end
+// took and nobody changed since: the flag only. A failure or a time-out leaves
+// them unsynchronised for the outbox; an answer after the bound does not count.
+using MarkSyncedCall = QCoro::Task<int> (*)(void *local, std::vector<SyncedMark> marks);
+QCoro::Task<> sendWithinThenMark(MarkSyncedCall mark, std::shared_ptr<void> local, std::vector<SyncedMark> marks,
+                                 QCoro::Task<QStringList> sending, qint64 timeoutMs);
 
 template <typename T>
 using ResultValue = std::conditional_t<std::is_void_v<T>, Unit, T>;
