@@ -355,14 +355,30 @@ TEST_F(AgentLongConversationTest, OnlyTheBubblesNearTheViewportAreMade) {
     // Halfway, where every height was estimated: the bubbles made there do not
     // overlap, and the one at the viewport's top stays put while they settle.
     conversation()->verticalScrollBar()->setValue(conversation()->verticalScrollBar()->maximum() / 2);
-    QApplication::processEvents();
-    std::vector<QWidget *> shown;
-    for (int i = 0; i <= last; ++i)
-      if (QWidget *b = bubble(i); b && b->isVisible()) shown.push_back(b);
+    // A loaded machine may spend the scroll's frame before it makes a bubble
+    // in view; the first frame that shows one is the one looked at.
+    const auto visibleBubbles = [&] {
+      std::vector<QWidget *> all;
+      for (int i = 0; i <= last; ++i)
+        if (QWidget *b = bubble(i); b && b->isVisible()) all.push_back(b);
+      return all;
+    };
+    const auto inView = [&](QWidget *b) {
+      const auto [from, to] = place(b);
+      return to > 0 && from < conversation()->viewport()->height();
+    };
+    ASSERT_TRUE(test::processEventsUntil(
+        [&] {
+          const auto all = visibleBubbles();
+          return std::any_of(all.begin(), all.end(), inView);
+        },
+        10000))
+        << at.toStdString();
+    const std::vector<QWidget *> shown = visibleBubbles();
     ASSERT_GE(shown.size(), 2u) << at.toStdString();
     for (std::size_t i = 1; i < shown.size(); ++i)
       EXPECT_GE(place(shown[i]).first, place(shown[i - 1]).second) << at.toStdString();
-    const auto top = std::find_if(shown.begin(), shown.end(), [&](QWidget *b) { return place(b).second > 0; });
+    const auto top = std::find_if(shown.begin(), shown.end(), inView);
     ASSERT_NE(top, shown.end()) << at.toStdString();
     // Settling may remake the bubbles away from the viewport, so the one at its
     // top is found again by name rather than held by pointer.
