@@ -297,8 +297,8 @@ endfunction()
 
 # sarvel_test(<name> SOURCES_DIR <dirs...> LIBS <targets...> [BACKEND] [SHARDS <n>] [UNITY_SKIP <files...>])
 # One GoogleTest executable from every .cpp under <dirs>, with the shared main.
-# Several folders (of one parent) make one executable of closely related rooms,
-# compiled as one unity area; UNITY_SKIP files are then relative to the parent.
+# Several folders make one executable of rooms compiled as one unity area;
+# UNITY_SKIP files are then relative to their nearest common parent.
 # BACKEND: its cases use the local back end that the run's fixture starts.
 # CTest runs the executable as one entry, one process for all its cases: a
 # process start and the fixtures it builds cost more than most cases do. An
@@ -321,15 +321,17 @@ function(sarvel_test name)
   endif()
   list(LENGTH ARG_SOURCES_DIR dirs)
   if(dirs GREATER 1)
-    # Rooms side by side (one parent folder) compile as one area: each unit
-    # pays again for the same headers and template instantiations.
-    list(GET ARG_SOURCES_DIR 0 first)
-    get_filename_component(base "${first}" DIRECTORY)
+    # Rooms compiled together are one area: each unit pays again for the same
+    # headers and template instantiations, and a test unit at -O0 emits every
+    # inline function it uses. The base is the folders' nearest common parent.
+    list(GET ARG_SOURCES_DIR 0 base)
+    get_filename_component(base "${base}" DIRECTORY)
     foreach(dir IN LISTS ARG_SOURCES_DIR)
-      get_filename_component(parent "${dir}" DIRECTORY)
-      if(NOT parent STREQUAL base)
-        message(FATAL_ERROR "${name}: the folders of one test executable share a parent folder")
-      endif()
+      string(FIND "${dir}/" "${base}/" at)
+      while(NOT at EQUAL 0)
+        get_filename_component(base "${base}" DIRECTORY)
+        string(FIND "${dir}/" "${base}/" at)
+      endwhile()
     endforeach()
     sarvel_unity(${name} BASE ${base} AREA ${name} GROUP_FILES ${SARVEL_TEST_UNITY_AREA_FILES}
                  SKIP ${ARG_UNITY_SKIP})
