@@ -44,7 +44,7 @@ using test::await;
 using test::insertRow;
 using test::processEventsUntil;
 
-void shot(QWidget *w, const QString &name) {
+void auditShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("audit_screens"));
   QDir().mkpath(dir);
   sarvel::test::saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
@@ -139,7 +139,7 @@ TEST_F(AuditScreens, PagesFiltersAndShowsIds) {
   EXPECT_FALSE(previous->isEnabled());
   EXPECT_TRUE(next->isEnabled());
   EXPECT_FALSE(window.findChild<QPushButton *>("auditResetFilters")->isVisible());
-  shot(page, "audit_logs_desktop");
+  auditShot(page, "audit_logs_desktop");
 
   TestInput::mouseClick(next, Qt::LeftButton);
   ASSERT_TRUE(tableShows(10));
@@ -158,7 +158,7 @@ TEST_F(AuditScreens, PagesFiltersAndShowsIds) {
   TestInput::qWait(20);
   EXPECT_LE(page->minimumSizeHint().width(), 420);
   EXPECT_TRUE(window.findChild<QPushButton *>("auditExport")->text().isEmpty()) << "icons only, the tooltip names it";
-  shot(page, "audit_logs_narrow");
+  auditShot(page, "audit_logs_narrow");
   page->resize(1100, 860);
   TestInput::qWait(20);
   EXPECT_EQ(window.findChild<QPushButton *>("auditExport")->text(), QStringLiteral("Eksportuj do CSV"));
@@ -186,7 +186,7 @@ TEST_F(AuditScreens, DiffMarksChangedKeysAndExportWritesTheNewestMatches) {
   for (auto *row : changed)
     for (auto *l : row->findChildren<QLabel *>()) dashForMissing = dashForMissing || l->text() == QStringLiteral("—");
   EXPECT_TRUE(dashForMissing);
-  shot(dialog, "audit_diff");
+  auditShot(dialog, "audit_diff");
   TestInput::mouseClick(dialog->findChild<QPushButton *>("diffClose"), Qt::LeftButton);
   processEventsUntil([&] { return !window.findChild<AppDialog *>("auditDiffDialog"); }, 3000);
 
@@ -219,7 +219,7 @@ TEST_F(AuditScreens, HistoryDialogRollsBackAfterConfirmation) {
   ASSERT_TRUE(processEventsUntil([&] { return timeline->count() == 2; }, 3000));
   EXPECT_TRUE(timeline->item(0)->text().startsWith(QStringLiteral("Wersja #2   Bieżąca")));
   EXPECT_TRUE(timeline->item(1)->text().startsWith(QStringLiteral("Wersja #1\n")));
-  shot(window.findChild<QWidget *>("recordHistoryDialog"), "record_history");
+  auditShot(window.findChild<QWidget *>("recordHistoryDialog"), "record_history");
 
   TestInput::mouseClick(waitFor<QPushButton>("historyRestore"), Qt::LeftButton);
   ConfirmDialogCard *card = nullptr;
@@ -243,7 +243,7 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   auto *dialog = window.findChild<SpotlightDialog *>();
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownResults().size() == 19; }, 3000));
   EXPECT_TRUE(window.findChild<QPushButton *>("spotlightChip_0")->isChecked());
-  shot(dialog, "spotlight_desktop");
+  auditShot(dialog, "spotlight_desktop");
 
   TestInput::keyClick(field, Qt::Key_Up);
   EXPECT_EQ(dialog->selectedIndex(), 0) << "no wrap-around";
@@ -264,7 +264,7 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownResults().size() == 1; }, 3000));
   EXPECT_TRUE(window.findChild<QToolButton *>("spotlightClear")->isVisible());
   EXPECT_EQ(dialog->shownResults()[0].title, QStringLiteral("Łucja Żak"));
-  shot(dialog, "spotlight_results");
+  auditShot(dialog, "spotlight_results");
   TestInput::keyClick(field, Qt::Key_Down);
   EXPECT_EQ(dialog->selectedIndex(), 0) << "no row below the last";
   QPointer<SpotlightDialog> first(dialog);
@@ -289,7 +289,7 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   ASSERT_TRUE(processEventsUntil([&] { return dialog->shownResults().size() == 1; }, 3000))
       << "but searches with the last query";
   EXPECT_LE(dialog->width(), 420 - 32);
-  shot(dialog, "spotlight_narrow");
+  auditShot(dialog, "spotlight_narrow");
   QPointer<SpotlightDialog> second(dialog);
   TestInput::keyClick(field, Qt::Key_Escape);
   EXPECT_TRUE(processEventsUntil([&] { return !second || !second->isVisible(); }, 3000));

@@ -11,21 +11,22 @@
 #include "support/test_support.h"
 
 using namespace sarvel;
-using sarvel::test::Kind;
 
 namespace {
+
+using ColumnKind = sarvel::test::Kind;
 
 const char *kNow = "2026-01-15T09:00:00.000Z";  // the virtual clock's start
 
 Json sampleValue(const sarvel::test::Column &c) {
   switch (c.kind) {
-    case Kind::Text: return std::string(c.name) + "-v";
-    case Kind::Integer: return 7;
-    case Kind::Real: return 12.5;
-    case Kind::Boolean: return true;
-    case Kind::DateTime: return "2024-05-12T10:00:00.000Z";
-    case Kind::List: return Json::array({"2024-04-07T00:00:00.000Z"});
-    case Kind::Map: return Json{{"baptisms", true}, {"intentions", false}};
+    case ColumnKind::Text: return std::string(c.name) + "-v";
+    case ColumnKind::Integer: return 7;
+    case ColumnKind::Real: return 12.5;
+    case ColumnKind::Boolean: return true;
+    case ColumnKind::DateTime: return "2024-05-12T10:00:00.000Z";
+    case ColumnKind::List: return Json::array({"2024-04-07T00:00:00.000Z"});
+    case ColumnKind::Map: return Json{{"baptisms", true}, {"intentions", false}};
   }
   return nullptr;
 }
