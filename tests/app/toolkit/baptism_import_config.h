@@ -20,8 +20,8 @@ inline QString uuidFor(const QString &name) {
   return QUuid::createUuidV5(QUuid(), name).toString(QUuid::WithoutBraces);
 }
 
-inline local::BaptismsCompanion baptism(const QString &id, const QString &parish, const QString &act,
-                                        const QString &firstName = QStringLiteral("Jan"), bool deleted = false) {
+inline local::BaptismsCompanion baptismRow(const QString &id, const QString &parish, const QString &act,
+                                           const QString &firstName = QStringLiteral("Jan"), bool deleted = false) {
   auto c = local::BaptismsCompanion::insert(
       parish, act, firstName, QStringLiteral("Kowalski"), QDateTime(QDate(2024, 5, 12), QTime(10, 0), Qt::UTC),
       QStringLiteral("AB123"), QStringLiteral("Kraków"), QStringLiteral("Piotr"), QStringLiteral("Nowak"),

@@ -45,7 +45,7 @@ class ImportDataEnvTest : public ::testing::Test {
 
   static std::vector<local::BaptismsCompanion> records(int count) {
     std::vector<local::BaptismsCompanion> out;
-    for (int i = 0; i < count; ++i) out.push_back(baptism(uuidFor("b" + QString::number(i)), "", QString::number(i + 1) + "/2024"));
+    for (int i = 0; i < count; ++i) out.push_back(baptismRow(uuidFor("b" + QString::number(i)), "", QString::number(i + 1) + "/2024"));
     return out;
   }
 
