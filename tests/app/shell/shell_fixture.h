@@ -25,6 +25,7 @@
 #include "features/data_sync/application/app_health.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "support/render_file.h"
 #include "support/test_support.h"
@@ -138,6 +139,9 @@ class ShellHarness {
   }
   ~ShellHarness() {
     app_.reset();
+    // The application installed its language; the next case, of this room or
+    // another, starts without one, as a process does.
+    AppLocalizations::install(nullptr);
     ProviderContainer::setGlobal(nullptr);
     resetShellHooks();
     ParishGuard::setWizardPresenter(nullptr);
