@@ -344,9 +344,7 @@ function(sarvel_test name)
   if(ARG_BACKEND)
     target_link_libraries(${name} PRIVATE sarvel_local_backend_fixture)
     set(environment "SARVEL_TEST_BACKEND_FILE=${SARVEL_TEST_BACKEND_FILE}")
-    # One of the run's back ends for the entry's whole run: CTest then starts
-    # another entry rather than one that would wait for a back end.
-    set(fixture FIXTURES_REQUIRED local_backend RESOURCE_GROUPS local_backends:1)
+    set(fixture FIXTURES_REQUIRED local_backend)
   endif()
   if(name IN_LIST SARVEL_TESTS_PER_CASE)
     # Listing the cases when CTest runs keeps the build from running the
