@@ -17,6 +17,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/fade_scale_effect.h"
 #include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/elided_label.h"
 #include "core/providers/repository_providers.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/services/network/ntp_drift_guard.h"
@@ -34,7 +35,9 @@
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "features/sacraments/data/repositories/sacrament_repository_impl.h"
 #include "platform/router/router.h"
+#include "support/interface_language.h"
 #include "support/render_file.h"
+#include "support/shown_texts.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -220,6 +223,23 @@ TEST_F(DashboardPageTest, ThePlaceholderNameAddressesThePastorButShowsNoParish) 
   delete page;
   showPage(500, 1600);
   EXPECT_EQ(page->findChild<QLabel *>("topBarParish"), nullptr);
+}
+
+// The line under the greeting holds the parish and the day: a long name on a
+// long day of a longer language takes a second line instead of running out.
+TEST_F(DashboardPageTest, TheParishAndTheDayFitUnderTheGreetingOnALongDay) {
+  InterfaceLanguage italian(QStringLiteral("it"));
+  local.time.source().setNow(QDateTime(QDate(2026, 12, 20), QTime(10, 0), Qt::UTC));
+  start(QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie"));
+  showPage(1000);
+  ASSERT_EQ(page->viewKey(), "desktop");
+  const QStringList cut = cutTextsIn(page);
+  EXPECT_TRUE(cut.filter(QStringLiteral("dashboardPlaceLine")).isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+  auto *place = page->findChild<ElidedLabel *>("dashboardPlaceLine");
+  ASSERT_TRUE(place);
+  EXPECT_TRUE(place->fullText().endsWith(QStringLiteral("domenica, 20 dicembre 2026"))) << place->fullText().toStdString();
+  EXPECT_FALSE(place->isElided());
+  EXPECT_EQ(place->visibleLines().size(), 2);
 }
 
 TEST_F(DashboardPageTest, TheStatisticsCountTheYearAndTheBookAndTheUpcomingRowsShowTheirTime) {

@@ -391,7 +391,10 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     greet->setObjectName(QStringLiteral("dashboardGreeting"));
     greet->setMinimumWidth(20);
     texts->addWidget(greet);
-    QLabel *place = pageText(headerLine(name), 13, 500, s.onSurfaceVariant);
+    // Two lines as well: a long parish name and a long weekday and month ("domenica, 20 dicembre") do not fit on one.
+    auto *place = new ElidedLabel(headerLine(name), 2);
+    place->setFont(appFont(13, 500));
+    place->setTextColour(s.onSurfaceVariant);
     place->setObjectName(QStringLiteral("dashboardPlaceLine"));
     place->setMinimumWidth(20);
     texts->addWidget(place);
