@@ -14,6 +14,13 @@ set(SARVEL_UNITY_GROUP_LIMIT 64 CACHE STRING "Most source files in one unity gro
 # one-line edit recompiles a few files, not a whole feature (see docs/BUILD.md
 # for the measured sizes). Named anew whenever its default changes.
 set(SARVEL_APP_UNITY_GROUP_FILES 64 CACHE STRING "Most source files in one unity group of the application's libraries")
+# Neighbouring areas of an application library compile together up to this
+# many files: each unit instantiates the same templates and emits the same
+# inline functions again. Five register data layers cost 46 s of CPU as five
+# units and 24 s as one; the four libraries 806 s as 72 units, 687 s in bins of
+# 64 files and 652 s in bins of 128 (docs/BUILD.md). Named anew whenever its
+# default changes.
+set(SARVEL_APP_UNITY_BIN_FILES 128 CACHE STRING "Most source files of neighbouring areas in one unity group of the application's libraries")
 # Each register's screens and data layer (features/sacraments/<name>) are
 # what a developer edits most: groups of about this many files there. Its
 # list page and form compile on their own whatever the size (ALONE of the
@@ -74,7 +81,7 @@ function(sarvel_use_pch target)
 endfunction()
 
 # sarvel_unity(<target> BASE <dir> [AREA <name>] [LEAF_DIRS <regex>] [GROUP_FILES <n>]
-#              [SMALL_DIRS <regex> SMALL_GROUP_FILES <n>] [ALONE <regex>] [SKIP <files...>])
+#              [SMALL_DIRS <regex> SMALL_GROUP_FILES <n>] [ALONE <regex>] [BINS <n>] [SKIP <files...>])
 # Puts the target's .cpp files under <dir> into unity groups: the files of one
 # area (first folder under <dir>; core/<name>, data/<name>, features/<name> and
 # features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
@@ -100,7 +107,7 @@ endfunction()
 # file, which is the same in every clone. AREA: every file under <dir> is one
 # area of that name, whatever its folder (a test executable of several rooms).
 function(sarvel_unity target)
-  cmake_parse_arguments(ARG "" "BASE;AREA;LEAF_DIRS;GROUP_FILES;SMALL_DIRS;SMALL_GROUP_FILES;ALONE" "SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;AREA;LEAF_DIRS;GROUP_FILES;SMALL_DIRS;SMALL_GROUP_FILES;ALONE;BINS" "SKIP" ${ARGN})
   if(NOT SARVEL_UNITY_BUILD)
     return()
   endif()
@@ -190,12 +197,44 @@ function(sarvel_unity target)
     list(REMOVE_ITEM keys ${small})
     list(APPEND keys pool)
   endif()
+  # Neighbouring areas (in the order of their names) share a bin of up to BINS
+  # files; an area of more files keeps its own groups. A bin is named after
+  # its first area.
+  set(bin_keys "")
+  if(ARG_BINS)
+    list(SORT keys)
+    set(bins "")
+    set(bin "")
+    set(bin_count 0)
+    foreach(id IN LISTS keys)
+      list(LENGTH files_${id} count)
+      if(count GREATER ARG_BINS)
+        list(APPEND bins ${id})
+        continue()
+      endif()
+      math(EXPR total "${bin_count} + ${count}")
+      if(bin STREQUAL "" OR total GREATER ARG_BINS)
+        set(bin "${id}_bin")
+        list(APPEND bins ${bin})
+        list(APPEND bin_keys ${bin})
+        set(files_${bin} "")
+        set(bin_count 0)
+      endif()
+      list(APPEND files_${bin} ${files_${id}})
+      math(EXPR bin_count "${bin_count} + ${count}")
+    endforeach()
+    set(keys ${bins})
+    set(leaf_keys "")
+    set(small_keys "")
+  endif()
   set(groups "")
   foreach(id IN LISTS keys)
     list(LENGTH files_${id} count)
     set(group_files ${ARG_GROUP_FILES})
     if(id IN_LIST small_keys)
       set(group_files ${ARG_SMALL_GROUP_FILES})
+    elseif(id IN_LIST bin_keys)
+      set(group_files ${ARG_BINS})
     endif()
     set(buckets 1)
     while(buckets LESS 64)

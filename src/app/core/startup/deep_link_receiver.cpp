@@ -25,7 +25,7 @@ namespace {
 
 using platform::system::printLine;
 
-void logLine(const QString &text) { printLine(QStringLiteral("[DeepLink] ") + text); }
+void deepLinkLog(const QString &text) { printLine(QStringLiteral("[DeepLink] ") + text); }
 
 // The peer of a connected local socket runs as this user. The socket folder is
 // private already; this also refuses a socket someone else put in its place.
@@ -80,7 +80,7 @@ std::optional<QUrl> DeepLinkReceiver::addressFromArguments(const QStringList &ar
     if (!arguments[i].startsWith(prefix, Qt::CaseInsensitive)) continue;
     // The same checks as an address handed over by another instance.
     const Parsed parsed = parseAddress(arguments[i].toUtf8());
-    if (!parsed.url) logLine(QStringLiteral("Ignored an address argument: ") + parsed.reason);
+    if (!parsed.url) deepLinkLog(QStringLiteral("Ignored an address argument: ") + parsed.reason);
     return parsed.url;
   }
   return std::nullopt;
@@ -107,7 +107,7 @@ QString DeepLinkReceiver::loggable(const QUrl &url) {
 QCoro::Task<bool> DeepLinkReceiver::sendToRunningInstance(QString serverName, QUrl url) {
   const QByteArray bytes = url.toString(QUrl::FullyEncoded).toUtf8();
   if (bytes.size() > kMaxAddressBytes) {
-    logLine(QStringLiteral("Address too long to hand over: ") + loggable(url));
+    deepLinkLog(QStringLiteral("Address too long to hand over: ") + loggable(url));
     co_return false;
   }
   QLocalSocket socket;
@@ -118,7 +118,7 @@ QCoro::Task<bool> DeepLinkReceiver::sendToRunningInstance(QString serverName, QU
   }
   if (socket.state() != QLocalSocket::ConnectedState) co_return false;
   if (!peerIsSameUser(socket)) {
-    logLine(QStringLiteral("The deep-link socket belongs to another user; nothing sent"));
+    deepLinkLog(QStringLiteral("The deep-link socket belongs to another user; nothing sent"));
     socket.abort();
     co_return false;
   }
@@ -130,7 +130,7 @@ QCoro::Task<bool> DeepLinkReceiver::sendToRunningInstance(QString serverName, QU
   }
   const bool sent = socket.bytesToWrite() == 0;
   socket.disconnectFromServer();
-  if (sent) logLine(QStringLiteral("Handed over to the running instance: ") + loggable(url));
+  if (sent) deepLinkLog(QStringLiteral("Handed over to the running instance: ") + loggable(url));
   co_return sent;
 }
 
@@ -149,7 +149,7 @@ bool DeepLinkReceiver::listen() {
     const bool alive = probe.state() != QLocalSocket::UnconnectedState;
     probe.abort();
     if (alive) {
-      logLine(QStringLiteral("Another instance receives the deep links"));
+      deepLinkLog(QStringLiteral("Another instance receives the deep links"));
       return false;
     }
   }
@@ -158,7 +158,7 @@ bool DeepLinkReceiver::listen() {
     QLocalServer::removeServer(serverName_);
     if (server_->listen(serverName_)) return true;
   }
-  logLine(QStringLiteral("Cannot receive deep links: ") + server_->errorString());
+  deepLinkLog(QStringLiteral("Cannot receive deep links: ") + server_->errorString());
   return false;
 }
 
@@ -177,7 +177,7 @@ void DeepLinkReceiver::deliver(const QUrl &url) {
     return;
   }
   if (pending_.size() >= kMaxPending) {
-    logLine(QStringLiteral("Too many addresses before start-up finished; dropped: ") + loggable(url));
+    deepLinkLog(QStringLiteral("Too many addresses before start-up finished; dropped: ") + loggable(url));
     return;
   }
   pending_.append(url);
@@ -185,7 +185,7 @@ void DeepLinkReceiver::deliver(const QUrl &url) {
 
 void DeepLinkReceiver::open(const FeatureRegistry &features, platform::state::ProviderContainer &container,
                             const QUrl &url) {
-  if (!features.openDeepLink(container, url)) logLine(QStringLiteral("No handler takes the address: ") + loggable(url));
+  if (!features.openDeepLink(container, url)) deepLinkLog(QStringLiteral("No handler takes the address: ") + loggable(url));
 }
 
 QUrl DeepLinkReceiver::activationAddress() {
@@ -207,7 +207,7 @@ void DeepLinkReceiver::acceptConnection() {
   while (QLocalSocket *socket = server_->nextPendingConnection()) {
     socket->setParent(this);
     if (!peerIsSameUser(*socket)) {
-      logLine(QStringLiteral("Dropped a connection of another user"));
+      deepLinkLog(QStringLiteral("Dropped a connection of another user"));
       socket->abort();
       socket->deleteLater();
       continue;
@@ -239,10 +239,10 @@ void DeepLinkReceiver::acceptConnection() {
       if (bytes.isEmpty()) return;
       const Parsed parsed = parseAddress(bytes);
       if (!parsed.url) {
-        logLine(QStringLiteral("Dropped an address: ") + parsed.reason);
+        deepLinkLog(QStringLiteral("Dropped an address: ") + parsed.reason);
         return;
       }
-      logLine(QStringLiteral("Received ") + loggable(*parsed.url));
+      deepLinkLog(QStringLiteral("Received ") + loggable(*parsed.url));
       self->deliver(*parsed.url);
     };
 
@@ -268,7 +268,7 @@ void DeepLinkReceiver::acceptConnection() {
       const auto c = weak.lock();
       if (!c || c->done) return;
       c->done = true;
-      logLine(QStringLiteral("Dropped a connection that sent no complete address"));
+      deepLinkLog(QStringLiteral("Dropped a connection that sent no complete address"));
       if (c->socket) {
         c->socket->abort();
         c->socket->deleteLater();

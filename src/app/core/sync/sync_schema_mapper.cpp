@@ -18,7 +18,7 @@ namespace {
 bool kept(const Json &row, const char *key) { return row.contains(key) && !row[key].is_null(); }
 bool absentOrNull(const Json &row, const char *key) { return !kept(row, key); }
 bool isNonEmptyText(const Json &v) { return v.is_string() && !v.get_ref<const std::string &>().empty(); }
-bool nonEmptyText(const Json &row, const char *key) { return row.contains(key) && isNonEmptyText(row[key]); }
+bool rowHasText(const Json &row, const char *key) { return row.contains(key) && isNonEmptyText(row[key]); }
 
 Json text(const QString &s) { return Json(s.toStdString()); }
 
@@ -230,9 +230,9 @@ void localToRemoteConfirmations(Json &r) {
 }
 
 void localToRemoteIntentions(Json &r) {
-  if (!nonEmptyText(r, "content"))
+  if (!rowHasText(r, "content"))
     r["content"] = r.contains("description") && r["description"].is_string() ? r["description"] : Json("");
-  if (!nonEmptyText(r, "intention_date_time")) r["intention_date_time"] = text(intentionDateTime(r));
+  if (!rowHasText(r, "intention_date_time")) r["intention_date_time"] = text(intentionDateTime(r));
   removeKeys(r, {"description"});
 }
 
@@ -343,7 +343,7 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
     keepElseValueOf(r, "priest_first_name", "minister_first_name");
     keepElseValueOf(r, "priest_last_name", "minister_last_name");
     keepElseValueOf(r, "priest_entries", "minister_entries");
-    if (!nonEmptyText(r, "priest_first_name") && nonEmptyText(r, "minister")) {
+    if (!rowHasText(r, "priest_first_name") && rowHasText(r, "minister")) {
       const auto [first, last] = splitName(QString::fromStdString(r["minister"].get<std::string>()));
       r["priest_first_name"] = text(first);
       r["priest_last_name"] = text(last);
@@ -376,7 +376,7 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
     keepElseValueOr(r, act, "document_number", "");
     keepElseValueOf(r, k.place.constData(), "place_of_burial");
     keepElseValueOf(r, k.minister.constData(), "minister");
-    if (!nonEmptyText(r, first) && nonEmptyText(r, "deceased_name")) {
+    if (!rowHasText(r, first) && rowHasText(r, "deceased_name")) {
       const auto [firstName, lastName] = splitName(QString::fromStdString(r["deceased_name"].get<std::string>()));
       r[first] = text(firstName);
       r[last] = text(lastName);
@@ -401,7 +401,7 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
     defaultText(r, {"communion_number", "first_name", "last_name"});
   } else if (table == QLatin1String("intentions")) {
     keepElseValueOr(r, "description", "content", "");
-    if (nonEmptyText(r, "intention_date_time")) {
+    if (rowHasText(r, "intention_date_time")) {
       if (const auto p = parseIso(QString::fromStdString(r["intention_date_time"].get<std::string>()))) {
         // Hour and minute as written, in the zone the text names.
         const QString hhmm = p->time.toString(QStringLiteral("HH:mm"));

@@ -155,7 +155,7 @@ std::optional<CsvDayMonthYear> csvDayMonthYear(QStringView text) {
   return CsvDayMonthYear{parts[0], parts[1], parts[2]};
 }
 
-std::optional<QDateTime> parseIso(const QString &text) {
+std::optional<QDateTime> csvIsoDateTime(const QString &text) {
   // Only text that starts with a four-digit year can be one; most dates in
   // files are not, and the expression below costs far more than this look.
   if (text.size() < 8) return std::nullopt;
@@ -241,7 +241,7 @@ std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
     text = text.left(text.indexOf(QLatin1Char(' '))).trimmed();
 
   if (const auto day = csvDayMonthYear(text)) return safeCreateDate(day->year, day->month, day->day);
-  if (auto iso = parseIso(text)) return iso;
+  if (auto iso = csvIsoDateTime(text)) return iso;
 
   for (const QChar sep : {QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-')}) {
     if (!text.contains(sep)) continue;

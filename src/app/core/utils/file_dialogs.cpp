@@ -103,16 +103,16 @@ class NativeFileDialogs : public FileDialogs {
   }
 };
 
-FileDialogs *installed = nullptr;
+FileDialogs *installedDialogs = nullptr;
 
 }  // namespace
 
 FileDialogs &FileDialogs::instance() {
   static NativeFileDialogs native;
-  return installed ? *installed : native;
+  return installedDialogs ? *installedDialogs : native;
 }
 
-void FileDialogs::setInstance(FileDialogs *dialogs) { installed = dialogs; }
+void FileDialogs::setInstance(FileDialogs *dialogs) { installedDialogs = dialogs; }
 
 QCoro::Task<QStringList> FileDialogs::pickOpenFiles(QStringList extensions) {
   auto picking = pickOpenFile(std::move(extensions));

@@ -5,7 +5,7 @@
 namespace sarvel {
 namespace {
 
-QString requiredText(const Json &object, const char *key) {
+QString requiredPasskeyText(const Json &object, const char *key) {
   const auto it = object.find(key);
   if (it == object.end() || !it->is_string()) throw std::invalid_argument(std::string("passkey record lacks ") + key);
   return QString::fromStdString(it->get<std::string>());
@@ -39,9 +39,9 @@ Json PasskeyModel::toJson() const {
 PasskeyModel PasskeyModel::fromJson(const Json &object) {
   if (!object.is_object()) throw std::invalid_argument("passkey record is not an object");
   PasskeyModel m;
-  m.id = requiredText(object, "id");
-  m.name = requiredText(object, "name");
-  m.createdAt = parseTime(requiredText(object, "created_at"));
+  m.id = requiredPasskeyText(object, "id");
+  m.name = requiredPasskeyText(object, "name");
+  m.createdAt = parseTime(requiredPasskeyText(object, "created_at"));
   if (const auto it = object.find("last_used_at"); it != object.end() && !it->is_null())
     m.lastUsedAt = parseTime(QString::fromStdString(it->get<std::string>()));
   if (const auto it = object.find("credential_id"); it != object.end() && !it->is_null())

@@ -68,14 +68,14 @@ const QString &selectColumns() {
   return columns;
 }
 
-QString textOf(const sql::SqlValue *v) { return v && v->isText() ? v->text() : QString(); }
+QString campaignText(const sql::SqlValue *v) { return v && v->isText() ? v->text() : QString(); }
 
 std::optional<QString> optionalTextOf(const sql::SqlValue *v) {
   if (!v || v->isNull()) return std::nullopt;
-  return textOf(v);
+  return campaignText(v);
 }
 
-double realOf(const sql::SqlValue *v) {
+double campaignReal(const sql::SqlValue *v) {
   if (!v || v->isNull()) return 0;
   if (v->isReal()) return v->real();
   if (v->isInteger()) return double(v->integer());
@@ -92,7 +92,7 @@ qint64 integerOf(const sql::SqlValue *v, qint64 fallback) {
 QDateTime timeOf(const sql::SqlValue *v) {
   if (!v || v->isNull()) return {};
   if (v->isInteger()) return sql::fromStoredSeconds(v->integer()).toLocalTime();
-  return sql::parseIso(textOf(v)).toLocalTime();
+  return sql::parseIso(campaignText(v)).toLocalTime();
 }
 
 // Any text other than the three names reads as active.
@@ -106,19 +106,19 @@ CampaignStatus localStatus(const QString &text) {
 FundraisingCampaign toEntity(const sql::ResultRow &row) {
   const auto v = [&](const char *name) { return row.value(QLatin1String(name)); };
   FundraisingCampaign c;
-  c.id = textOf(v("id"));
-  c.parishId = textOf(v("parish_id"));
-  c.title = textOf(v("title"));
+  c.id = campaignText(v("id"));
+  c.parishId = campaignText(v("parish_id"));
+  c.title = campaignText(v("title"));
   c.description = optionalTextOf(v("description"));
-  c.goalAmount = realOf(v("goal_amount"));
-  c.currentAmount = realOf(v("current_amount"));
-  c.currency = textOf(v("currency"));
-  c.status = localStatus(textOf(v("status")));
+  c.goalAmount = campaignReal(v("goal_amount"));
+  c.currentAmount = campaignReal(v("current_amount"));
+  c.currency = campaignText(v("currency"));
+  c.status = localStatus(campaignText(v("status")));
   if (const auto *end = v("end_date"); end && !end->isNull()) c.endDate = timeOf(end);
   c.imageUrl = optionalTextOf(v("image_url"));
   c.paymentLink = optionalTextOf(v("payment_link"));
   c.publicSlug = optionalTextOf(v("public_slug"));
-  c.visualStyle = textOf(v("visual_style"));
+  c.visualStyle = campaignText(v("visual_style"));
   c.enableBlik = integerOf(v("enable_blik"), 1) != 0;
   c.donorsCount = integerOf(v("donors_count"), 0);
   c.announcementScript = optionalTextOf(v("announcement_script"));

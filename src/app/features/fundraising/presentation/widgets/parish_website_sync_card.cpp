@@ -30,7 +30,7 @@ namespace sarvel {
 namespace {
 
 const QColor kBlue(0x02, 0x84, 0xC7);
-const QColor kGreen(0x10, 0xB9, 0x81);
+const QColor kSyncGreen(0x10, 0xB9, 0x81);
 const QColor kOrange(0xF5, 0x9E, 0x0B);
 
 QString colourName(const QColor &c) { return c.name(QColor::HexRgb); }
@@ -122,7 +122,7 @@ ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer 
   auto *metrics = new QHBoxLayout;
   metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsCount"), tr4("Ofiary online w tym miesiącu:", "Online offerings this month:", "Offrandes en ligne ce mois-ci :", "Offerte online questo mese:"),
                                 kBlue, &onlineCount_, this));
-  metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsSum"), tr4("Wpływy internetowe:", "Online income:", "Recettes en ligne :", "Entrate online:"), kGreen,
+  metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsSum"), tr4("Wpływy internetowe:", "Online income:", "Recettes en ligne :", "Entrate online:"), kSyncGreen,
                                 &onlineSum_, this));
   if (!wide_) {
     auto *refresh = new QToolButton(this);
@@ -188,7 +188,7 @@ QCoro::Task<> ParishWebsiteSyncCard::runCheck(ParishWebsiteSyncCard *card,
 void ParishWebsiteSyncCard::refresh() {
   const bool connected = online_.value_or(false);
   badge_->setText(QStringLiteral("● ") + (connected ? tr4("Połączono", "Connected", "Connecté", "Connesso") : tr4("Brak odpowiedzi", "No answer", "Pas de réponse", "Nessuna risposta")));
-  badge_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colourName(connected ? kGreen : kOrange)));
+  badge_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colourName(connected ? kSyncGreen : kOrange)));
   QString line = tr4("Witryna: ", "Website: ", "Site : ", "Sito: ") + shownSite() +
                  tr4(" · Kanały: BLIK, szybkie przelewy, karty płatnicze", " · Channels: BLIK, instant transfers, payment cards",
                      " · Canaux : BLIK, virements instantanés, cartes de paiement",

@@ -19,33 +19,33 @@ const QString kTable = QStringLiteral("intentions");
 
 Json textOrNull(const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(nullptr); }
 
-const Json *member(const Json &row, const char *key) {
+const Json *rowMember(const Json &row, const char *key) {
   const auto it = row.find(key);
   if (it == row.end() || it->is_null()) return nullptr;
   return &*it;
 }
 
-QString requiredText(const Json &row, const char *key) {
-  const Json *v = member(row, key);
+QString rowText(const Json &row, const char *key) {
+  const Json *v = rowMember(row, key);
   if (!v || !v->is_string()) throw FormatException(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
   return QString::fromStdString(v->get<std::string>());
 }
 
-std::optional<QString> optionalText(const Json &row, const char *key) {
-  const Json *v = member(row, key);
+std::optional<QString> rowOptionalText(const Json &row, const char *key) {
+  const Json *v = rowMember(row, key);
   if (!v) return std::nullopt;
   if (!v->is_string()) throw FormatException(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
   return QString::fromStdString(v->get<std::string>());
 }
 
 QDateTime requiredDateTime(const Json &row, const char *key) {
-  const auto parsed = parseIso8601Text(requiredText(row, key));
+  const auto parsed = parseIso8601Text(rowText(row, key));
   if (!parsed) throw FormatException(QStringLiteral("\"%1\" is not an ISO 8601 date-time").arg(QLatin1String(key)));
   return *parsed;
 }
 
-bool flag(const Json &row, const char *key, bool fallback) {
-  const Json *v = member(row, key);
+bool rowFlag(const Json &row, const char *key, bool fallback) {
+  const Json *v = rowMember(row, key);
   if (!v) return fallback;
   if (!v->is_boolean()) throw FormatException(QStringLiteral("\"%1\" is not a boolean").arg(QLatin1String(key)));
   return v->get<bool>();
@@ -59,7 +59,7 @@ IntentionRemoteDatasourceImpl::IntentionRemoteDatasourceImpl(std::shared_ptr<Pos
     : client_(client), remote_(std::move(postgrestApi), client.get(), std::move(deviceIdService)) {}
 
 std::optional<Intention> IntentionRemoteRegister::readRemote(const Json &row, const QString &) {
-  const Json *deleted = member(row, "is_deleted");
+  const Json *deleted = rowMember(row, "is_deleted");
   if (deleted && deleted->is_boolean() && deleted->get<bool>()) return std::nullopt;
   // The back end keeps some columns under their remote names.
   return IntentionRemoteDatasourceImpl::fromJson(SyncSchemaMapper::mapRemoteToLocal(kTable, row));
@@ -94,25 +94,25 @@ Json IntentionRemoteDatasourceImpl::toJson(const Intention &i, const QString &de
 Intention IntentionRemoteDatasourceImpl::fromJson(const Json &row) {
   if (!row.is_object()) throw FormatException(QStringLiteral("a row is not an object"));
   Intention i;
-  i.id = requiredText(row, "id");
-  i.parishId = requiredText(row, "parish_id");
-  i.intentionTypeId = optionalText(row, "intention_type_id");
-  i.priestId = optionalText(row, "priest_id");
+  i.id = rowText(row, "id");
+  i.parishId = rowText(row, "parish_id");
+  i.intentionTypeId = rowOptionalText(row, "intention_type_id");
+  i.priestId = rowOptionalText(row, "priest_id");
   i.intentionDate = requiredDateTime(row, "intention_date");
-  i.time = optionalText(row, "time");
-  i.description = optionalText(row, "description").value_or(QString());
-  i.orderedBy = requiredText(row, "ordered_by");
-  if (const Json *amount = member(row, "amount")) {
+  i.time = rowOptionalText(row, "time");
+  i.description = rowOptionalText(row, "description").value_or(QString());
+  i.orderedBy = rowText(row, "ordered_by");
+  if (const Json *amount = rowMember(row, "amount")) {
     if (!amount->is_number()) throw FormatException(QStringLiteral("\"amount\" is not a number"));
     i.amount = amount->get<double>();
   }
-  i.isPaid = flag(row, "is_paid", false);
-  i.isRecorded = flag(row, "is_recorded", false);
-  i.notes = optionalText(row, "notes");
+  i.isPaid = rowFlag(row, "is_paid", false);
+  i.isRecorded = rowFlag(row, "is_recorded", false);
+  i.notes = rowOptionalText(row, "notes");
   i.createdAt = requiredDateTime(row, "created_at");
   i.updatedAt = requiredDateTime(row, "updated_at");
-  i.isSynced = flag(row, "is_synced", true);
-  i.isDeleted = flag(row, "is_deleted", false);
+  i.isSynced = rowFlag(row, "is_synced", true);
+  i.isDeleted = rowFlag(row, "is_deleted", false);
   return i;
 }
 

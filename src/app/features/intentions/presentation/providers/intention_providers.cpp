@@ -47,7 +47,7 @@ const platform::state::Provider<std::shared_ptr<IntentionCollisionDetector>> int
 
 namespace {
 
-std::optional<QString> currentParishIdOf(const Ref &ref) {
+std::optional<QString> watchedParishId(const Ref &ref) {
   const auto parish = ref.watch(currentParishProvider);
   return parish ? std::optional<QString>(parish->id) : std::nullopt;
 }
@@ -60,7 +60,7 @@ MassTimesFamily massTimesFamily(std::string name, DayReader reader) {
       std::move(name),
       [reader](Ref ref, QDateTime date) -> QCoro::Task<QStringList> {
         auto database = ref.watch(appDatabaseProvider);
-        const auto parish = currentParishIdOf(ref);
+        const auto parish = watchedParishId(ref);
         auto reading = reader(database, parish, date);
         co_return co_await reading;
       },
@@ -79,7 +79,7 @@ const platform::state::Family<platform::state::FutureProvider<QSet<QString>>, QD
         "occupiedMassTimesForDateProvider",
         [](Ref ref, QDateTime date) -> QCoro::Task<QSet<QString>> {
           auto database = ref.watch(appDatabaseProvider);
-          const auto parish = currentParishIdOf(ref);
+          const auto parish = watchedParishId(ref);
           auto reading = occupiedMassTimesForDate(database, parish, date);
           co_return co_await reading;
         },
@@ -91,7 +91,7 @@ IntentionCollisionCheckFamily::IntentionCollisionCheckFamily()
           [](Ref ref, std::pair<QDate, QString> key) -> QCoro::Task<IntentionCollisionResult> {
             auto detector = ref.watch(intentionCollisionDetectorProvider);
             auto database = ref.watch(appDatabaseProvider);
-            const QString parish = currentParishIdOf(ref).value_or(QString());
+            const QString parish = watchedParishId(ref).value_or(QString());
             if (parish.isEmpty() || key.second.trimmed().isEmpty()) co_return IntentionCollisionResult::clear();
             const QDateTime day(key.first, QTime(0, 0), Qt::LocalTime);
             auto times = combinedMassTimesForDate(database, parish, day);
@@ -112,7 +112,7 @@ const platform::state::FutureProvider<std::vector<data::local::IntentionType>> i
     "intentionTypesListProvider",
     [](Ref ref) -> QCoro::Task<std::vector<data::local::IntentionType>> {
       auto database = ref.watch(appDatabaseProvider);
-      const auto parish = currentParishIdOf(ref);
+      const auto parish = watchedParishId(ref);
       if (!parish) co_return std::vector<data::local::IntentionType>{};
       auto listing = IntentionTypes::listForParish(database, *parish);
       co_return co_await listing;
@@ -124,7 +124,7 @@ const platform::state::Family<platform::state::FutureProvider<QString>, QString>
         "createCustomIntentionTypeProvider",
         [](Ref ref, QString name) -> QCoro::Task<QString> {
           auto database = ref.watch(appDatabaseProvider);
-          const auto parish = currentParishIdOf(ref);
+          const auto parish = watchedParishId(ref);
           if (!parish || name.trimmed().isEmpty()) co_return QString();
           auto creating = IntentionTypes::createCustom(database, *parish, name);
           const QString id = co_await creating;

@@ -20,7 +20,7 @@ const QString kRemotePriestsTable = QStringLiteral("priests");
   throw ServerException(QStringLiteral("priest row without a valid \"%1\"").arg(QLatin1String(key)));
 }
 
-QString requiredText(const Json &row, const char *key) {
+QString requiredPriestText(const Json &row, const char *key) {
   if (!row.contains(key) || !row[key].is_string()) malformed(key);
   return QString::fromStdString(row[key].get<std::string>());
 }
@@ -105,11 +105,11 @@ PriestsRemoteDataSourceImpl::PriestsRemoteDataSourceImpl(std::shared_ptr<Postgre
 Priest PriestsRemoteDataSourceImpl::fromRemoteRow(const Json &row) {
   if (!row.is_object()) malformed("id");
   std::optional<QString> title;
-  if (row.contains("title") && !row["title"].is_null()) title = requiredText(row, "title");
-  return Priest({.id = requiredText(row, "id"),
-                 .parishId = requiredText(row, "parish_id"),
-                 .firstName = requiredText(row, "first_name"),
-                 .lastName = requiredText(row, "last_name"),
+  if (row.contains("title") && !row["title"].is_null()) title = requiredPriestText(row, "title");
+  return Priest({.id = requiredPriestText(row, "id"),
+                 .parishId = requiredPriestText(row, "parish_id"),
+                 .firstName = requiredPriestText(row, "first_name"),
+                 .lastName = requiredPriestText(row, "last_name"),
                  .title = title,
                  .createdAt = dateOf(row, "created_at"),
                  .updatedAt = dateOf(row, "updated_at"),

@@ -12,7 +12,7 @@ namespace pdf = platform::pdf;
 
 const QColor kReportNavy(0x1E, 0x29, 0x3B);
 const QColor kReportSlate(0x33, 0x41, 0x55);
-const QColor kReportGrey(0x61, 0x61, 0x61);
+const QColor kDiocesanGrey(0x61, 0x61, 0x61);
 const QColor kReportMidGrey(0x75, 0x75, 0x75);
 const QColor kReportRule(0xCB, 0xD5, 0xE1);
 const QColor kReportPale(0xF8, 0xFA, 0xFC);
@@ -50,7 +50,7 @@ pdf::BoxPtr reportTableHeaderRow(const QStringList &texts) {
 pdf::BoxPtr reportTableRow(const QString &label, qint64 value, const QString &detail) {
   return reportRow({reportCell(pdf::text(label, printout::look(7.5, true, kReportSlate))),
                     reportCell(pdf::text(QString::number(value), printout::look(8, true, kReportNavy, Qt::AlignHCenter))),
-                    reportCell(pdf::text(detail, printout::look(7, false, kReportGrey)))});
+                    reportCell(pdf::text(detail, printout::look(7, false, kDiocesanGrey)))});
 }
 
 pdf::BoxPtr reportPanel(pdf::BoxPtr content, qreal padding, qreal border, QColor borderColour, QColor fill) {
@@ -158,7 +158,7 @@ GeneratedDocument DiocesanAnnualReportPdfGenerator::layOut(const ParishConfigura
                                            "Duszpasterskiego Kurii Diecezjalnej. Wartości oznaczone [szacunek] wyliczono "
                                            "według stałych reguł, nie z ksiąg."),
                             [] {
-                              pdf::TextLook l = printout::look(7, false, kReportGrey, Qt::AlignJustify);
+                              pdf::TextLook l = printout::look(7, false, kDiocesanGrey, Qt::AlignJustify);
                               l.italic = true;
                               return l;
                             }()),

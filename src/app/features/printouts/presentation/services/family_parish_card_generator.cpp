@@ -66,7 +66,7 @@ pdf::BoxPtr cell(const QString &text, Qt::Alignment align = Qt::AlignLeft, bool 
   return pdf::text(text, printout::look(size, bold, Qt::black, align));
 }
 
-pdf::BoxPtr headerCell(const QString &text) { return cell(text, Qt::AlignHCenter, true); }
+pdf::BoxPtr familyHeaderCell(const QString &text) { return cell(text, Qt::AlignHCenter, true); }
 
 // One table row of cells with inner lines; widths above 0 are fixed, the others are weights.
 pdf::BoxPtr tableRow(const std::vector<pdf::BoxPtr> &cells, const std::vector<qreal> &fixed,
@@ -117,10 +117,10 @@ pdf::BoxPtr personTable(const QString &heading, const QVariantList &people, int 
   std::vector<qreal> fixed = withSacraments ? std::vector<qreal>{26, 0, 55, 48, 55} : std::vector<qreal>{26, 0, 55};
   std::vector<qreal> weights = withSacraments ? std::vector<qreal>{0, 3.2, 0, 0, 0} : std::vector<qreal>{0, 1, 0};
   std::vector<pdf::BoxPtr> out;
-  std::vector<pdf::BoxPtr> head{headerCell(QStringLiteral("Lp")), headerCell(heading), headerCell(QStringLiteral("Rok urdz."))};
+  std::vector<pdf::BoxPtr> head{familyHeaderCell(QStringLiteral("Lp")), familyHeaderCell(heading), familyHeaderCell(QStringLiteral("Rok urdz."))};
   if (withSacraments) {
-    head.push_back(headerCell(QStringLiteral("chrztu")));
-    head.push_back(headerCell(QStringLiteral("I Komunii")));
+    head.push_back(familyHeaderCell(QStringLiteral("chrztu")));
+    head.push_back(familyHeaderCell(QStringLiteral("I Komunii")));
   }
   out.push_back(tableRow(head, fixed, weights, true, false, pad));
   for (int n = 0; n < rows; ++n) {
@@ -167,9 +167,9 @@ pdf::BoxPtr buildPage(const QVariantMap &couple, const QVariantMap &family, cons
   const QMarginsF pad(2, 3, 2, 3);
   const std::vector<qreal> fixed{0, 0, 92, 52, 52, 52};
   const std::vector<qreal> weights{2.2, 2.7, 0, 0, 0, 0};
-  auto head = table({tableRow({headerCell(QStringLiteral("nazwisko")), headerCell(QStringLiteral("adres")),
-                               headerCell(QStringLiteral("telefon")), headerCell(QStringLiteral("ślub (rok)")),
-                               headerCell(QStringLiteral("chrzest")), headerCell(QStringLiteral("pogrzeb"))},
+  auto head = table({tableRow({familyHeaderCell(QStringLiteral("nazwisko")), familyHeaderCell(QStringLiteral("adres")),
+                               familyHeaderCell(QStringLiteral("telefon")), familyHeaderCell(QStringLiteral("ślub (rok)")),
+                               familyHeaderCell(QStringLiteral("chrzest")), familyHeaderCell(QStringLiteral("pogrzeb"))},
                               fixed, weights, true, false, pad),
                      tableRow({cell(surname), cell(cardText(family, QStringLiteral("address"))),
                                cell(cardText(family, QStringLiteral("phone"))),

@@ -52,13 +52,13 @@ struct Period {
   qint64 lastSecond;
 };
 
-qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-qint64 ceilDiv(qint64 a, qint64 b) { return -floorDiv(-a, b); }
+qint64 floorDiv64(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+qint64 ceilDiv64(qint64 a, qint64 b) { return -floorDiv64(-a, b); }
 
 Period periodOf(const QDate &firstDay, const QDate &lastDay) {
   const QDateTime start(firstDay, QTime(0, 0, 0, 0), Qt::LocalTime);
   const QDateTime end(lastDay, QTime(23, 59, 59, 999), Qt::LocalTime);
-  return {ceilDiv(start.toMSecsSinceEpoch(), 1000), floorDiv(end.toMSecsSinceEpoch(), 1000)};
+  return {ceilDiv64(start.toMSecsSinceEpoch(), 1000), floorDiv64(end.toMSecsSinceEpoch(), 1000)};
 }
 
 Period yearPeriod(int year) { return periodOf(QDate(year, 1, 1), QDate(year, 12, 31)); }

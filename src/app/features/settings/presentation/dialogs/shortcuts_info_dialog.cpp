@@ -120,7 +120,7 @@ const SheetSection kSheetSections[] = {
       {"⌘+Shift+K / Ctrl+Shift+K", "Włącz Ekran Zakrystii (Pełnoekranowy Tryb Kiosku z zegarem)"}}},
 };
 
-const QColor kNavy(0x10, 0x2C, 0x57);
+const QColor kShortcutsNavy(0x10, 0x2C, 0x57);
 const QColor kRule(0xE2, 0xE8, 0xF0);
 const QColor kStripe(0xF8, 0xFA, 0xFC);
 const QColor kTextGrey(0x33, 0x33, 0x33);
@@ -175,7 +175,7 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
                   [parish](QPainter &p, const QRectF &area, const platform::pdf::BlockContext &c) {
                     QPainterPath box;
                     box.addRoundedRect(area, 8 * c.pt, 8 * c.pt);
-                    p.fillPath(box, kNavy);
+                    p.fillPath(box, kShortcutsNavy);
                     const QRectF inner = area.adjusted(14 * c.pt, 14 * c.pt, -14 * c.pt, -14 * c.pt);
                     p.setPen(Qt::white);
                     p.setFont(SafePdfFontHelper::atPoints(13, true, c.pt, c.fontFamily));
@@ -197,7 +197,7 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
       return (10 + 4) * c.pt * 1.4 + qreal(rows.size()) * (8.5 * 1.4 + 9) * c.pt + 2 * c.pt;
     };
     auto paint = [rows, heading](QPainter &p, const QRectF &area, const platform::pdf::BlockContext &c) {
-      p.setPen(kNavy);
+      p.setPen(kShortcutsNavy);
       p.setFont(SafePdfFontHelper::atPoints(10, true, c.pt, c.fontFamily));
       const qreal titleH = 14 * c.pt;
       p.drawText(QRectF(area.left(), area.top(), area.width(), titleH), Qt::AlignLeft | Qt::AlignVCenter, heading);
@@ -218,7 +218,7 @@ QByteArray ShortcutsPdfGenerator::generatePdf(const QString &parishName, const Q
         QPainterPath cell;
         cell.addRoundedRect(keyCell, 3 * c.pt, 3 * c.pt);
         p.fillPath(cell, QColor(0xEE, 0xEE, 0xEE));
-        p.setPen(kNavy);
+        p.setPen(kShortcutsNavy);
         p.setFont(SafePdfFontHelper::atPoints(8.5, true, c.pt, c.fontFamily));
         p.drawText(keyCell.adjusted(4 * c.pt, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, rows[i].first);
         p.setPen(kTextGrey);

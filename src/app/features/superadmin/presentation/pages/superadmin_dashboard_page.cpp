@@ -1073,7 +1073,7 @@ QCoro::Task<> SuperadminDashboardPage::handleCleanupEmptyParishes() {
       SarvelToast::success(self, purged <= 0 ? tr4("Wszystkie bazy są w idealnym porządku — brak pustych instancji do usunięcia.", "All databases are in order — no empty instances to remove.", "Toutes les bases sont en ordre — aucune instance vide à supprimer.", "Tutti i database sono in ordine — nessuna istanza vuota da rimuovere.")
                                              : tr4("Pomyślnie uporządkowano parafie: zarchiwizowano %1 pustych instancji.", "Parishes cleaned up: %1 empty instances archived.", "Paroisses nettoyées : %1 instances vides archivées.", "Parrocchie ripulite: %1 istanze vuote archiviate.").arg(purged));
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas porządkowania: ", "The clean-up failed: ", "Échec du nettoyage : ", "Pulizia non riuscita: ") + errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd podczas porządkowania: ", "The clean-up failed: ", "Échec du nettoyage : ", "Pulizia non riuscita: ") + console::errorText(std::current_exception()));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1100,7 +1100,7 @@ QCoro::Task<> SuperadminDashboardPage::handleCreateAllSnapshots() {
                                      .arg(superadmin_json::integer(superadmin_json::member(result, "total_processed")))
                                      .arg(superadmin_json::integer(superadmin_json::member(result, "purged_expired_count"))));
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas tworzenia kopii: ", "Making the backup failed: ", "Échec de la sauvegarde : ", "Backup non riuscito: ") + errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd podczas tworzenia kopii: ", "Making the backup failed: ", "Échec de la sauvegarde : ", "Backup non riuscito: ") + console::errorText(std::current_exception()));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1117,7 +1117,7 @@ QCoro::Task<> SuperadminDashboardPage::handlePurgeExpired() {
     container_.invalidate(superadminDiocesesOverviewProvider);
     if (self) SarvelToast::success(self, tr4("Pomyślnie usunięto %1 przedawnionych punktów przywracania (>7 dni).", "%1 expired restore points were removed (>7 days).", "%1 points de restauration expirés ont été supprimés (>7 jours).", "Sono stati rimossi %1 punti di ripristino scaduti (>7 giorni).").arg(removed));
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas czyszczenia: ", "The purge failed: ", "Échec de la purge : ", "Eliminazione non riuscita: ") + errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd podczas czyszczenia: ", "The purge failed: ", "Échec de la purge : ", "Eliminazione non riuscita: ") + console::errorText(std::current_exception()));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1132,7 +1132,7 @@ QCoro::Task<> SuperadminDashboardPage::handleResolveIncident(QString id) {
     container_.invalidate(superadminParishesOverviewProvider);
     if (self) SarvelToast::success(self, tr4("Incydent został oznaczony jako rozwiązany.", "The incident was marked as resolved.", "L'incident a été marqué comme résolu.", "L'incidente è stato segnato come risolto."), 4000);
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + console::errorText(std::current_exception()));
   }
 }
 

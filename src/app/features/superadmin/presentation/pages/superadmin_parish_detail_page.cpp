@@ -452,7 +452,7 @@ QCoro::Task<> SuperadminParishDetailPage::handleCreateManualSnapshot(QString par
     container_.invalidate(superadminParishesOverviewProvider);
     if (self) SarvelToast::success(self, tr4("Pomyślnie utworzono natychmiastowy snapshot dla: ", "A snapshot was made for: ", "Instantané créé pour : ", "Istantanea creata per: ") + parishName + QLatin1Char('.'));
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas tworzenia kopii: ", "Making the backup failed: ", "Échec de la sauvegarde : ", "Backup non riuscito: ") + errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd podczas tworzenia kopii: ", "Making the backup failed: ", "Échec de la sauvegarde : ", "Backup non riuscito: ") + console::errorText(std::current_exception()));
   }
   if (!self) co_return;
   creatingSnapshot_ = false;
@@ -493,7 +493,7 @@ QCoro::Task<> SuperadminParishDetailPage::handleResolveIncident(QString id) {
     container_.invalidate(superadminParishesOverviewProvider);
     if (self) SarvelToast::success(self, tr4("Incydent został pomyślnie oznaczony jako rozwiązany.", "The incident was marked as resolved.", "L'incident a été marqué comme résolu.", "L'incidente è stato segnato come risolto."), 4000);
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + console::errorText(std::current_exception()));
   }
 }
 
@@ -533,7 +533,7 @@ QCoro::Task<> SuperadminParishDetailPage::handleTransferOwnership(SuperadminPari
                                                                                          : tr4("Pomyślnie przepisano własność parafii.", "The parish's ownership was transferred.", "La propriété de la paroisse a été transférée.", "La proprietà della parrocchia è stata trasferita."));
     }
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas przepisania konta: ", "Transferring the account failed: ", "Échec du transfert du compte : ", "Trasferimento dell'account non riuscito: ") + errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd podczas przepisania konta: ", "Transferring the account failed: ", "Échec du transfert du compte : ", "Trasferimento dell'account non riuscito: ") + console::errorText(std::current_exception()));
   }
   if (!self) co_return;
   transferring_ = false;
@@ -564,7 +564,7 @@ QCoro::Task<> SuperadminParishDetailPage::handleUnlockClaim(SuperadminParishOver
       SarvelToast::success(self, superadmin_json::member(result, "message").is_string() ? *superadmin_json::text(result, "message")
                                                                                          : tr4("Blokada rejestracji została zdjęta.", "The registration lock was released.", "Le verrou d'inscription a été levé.", "Il vincolo di registrazione è stato rimosso."));
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas odblokowywania: ", "Releasing failed: ", "Échec du déblocage : ", "Sblocco non riuscito: ") + errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, tr4("Błąd podczas odblokowywania: ", "Releasing failed: ", "Échec du déblocage : ", "Sblocco non riuscito: ") + console::errorText(std::current_exception()));
   }
   if (!self) co_return;
   unlocking_ = false;
