@@ -257,7 +257,8 @@ TEST_F(ParishionerRequestsPage, AnIntentionRequestOffersTheParishTimesAndReaches
   // An answer the server refuses (the request is gone meanwhile) leaves the card as it was, answerable.
   backend().sql(QStringLiteral("DELETE FROM parishioner_requests"));
   TestInput::mouseClick(list->findChild<QToolButton *>(QStringLiteral("rejectRequest")), Qt::LeftButton);
-  ASSERT_TRUE(processEventsUntil([&] { return list->lastNotice().startsWith(QStringLiteral("Nie udało się zmienić wniosku")); }, 5000))
+  // The refusal is a round trip to a back end that other suites keep busy: a loaded run once needed more than 5 s.
+  ASSERT_TRUE(processEventsUntil([&] { return list->lastNotice().startsWith(QStringLiteral("Nie udało się zmienić wniosku")); }, 15000))
       << list->lastNotice().toStdString();
   EXPECT_EQ(list->requests()[0].status, QStringLiteral("accepted"));
   for (QToolButton *b : answerButtons()) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
