@@ -1,5 +1,6 @@
 #include "platform/system/time_source.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QTimeZone>
@@ -38,7 +39,13 @@ class RealTimeSource : public TimeSource {
     auto it = timers_.find(id);
     if (it == timers_.end()) return;
     it->second->stop();
-    it->second->deleteLater();
+    // While the application closes, posting the deletion would wait for the
+    // event list that the closing holds (work dropped at exit lands here):
+    // the timer goes at once then.
+    if (QCoreApplication::closingDown() || !QCoreApplication::instance())
+      delete it->second;
+    else
+      it->second->deleteLater();
     timers_.erase(it);
   }
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <qcoro/qcorotask.h>
 #include <memory>
+#include <unistd.h>
 
 #include "support/test_support.h"
 
@@ -114,4 +115,22 @@ TEST(Log, SinkReceivesRedactedLine) {
   printLine("[DB] opened with password=abc");
   ASSERT_EQ(capture.lines().size(), 1);
   EXPECT_EQ(capture.lines().first(), "[DB] opened with password=[REDACTED]");
+}
+
+// Work still queued when the application closes is dropped with it, and a
+// real timer such work owns is stopped then: closing must not hang on it.
+TEST(RealTime, ATimerDroppedWithTheClosingApplicationDoesNotHangTheExit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(20);  // a hang ends the child instead of the run
+        auto timer = std::make_shared<Timer>();
+        timer->startSingleShot(60000, [] {});
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [timer] {}, Qt::QueuedConnection);
+        timer.reset();
+        // The main's application is on its stack: end it here, then leave at once.
+        QCoreApplication::instance()->~QCoreApplication();
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
