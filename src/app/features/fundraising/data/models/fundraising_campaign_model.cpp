@@ -2,66 +2,37 @@
 
 #include "core/error/exceptions.h"
 #include "core/utils/iso8601_text.h"
+#include "data/remote/row_fields.h"
 
 namespace sarvel {
 
 namespace {
 
-const Json *member(const Json &row, const char *key) {
-  const auto it = row.find(key);
-  if (it == row.end() || it->is_null()) return nullptr;
-  return &*it;
-}
-
-[[noreturn]] void mistyped(const char *key, const char *what) {
-  throw FormatException(QStringLiteral("\"%1\" is not %2").arg(QLatin1String(key), QLatin1String(what)));
-}
-
-QString requiredText(const Json &row, const char *key) {
-  const Json *v = member(row, key);
-  if (!v || !v->is_string()) mistyped(key, "a text");
-  return QString::fromStdString(v->get<std::string>());
-}
-
-std::optional<QString> optionalText(const Json &row, const char *key) {
-  const Json *v = member(row, key);
-  if (!v) return std::nullopt;
-  if (!v->is_string()) mistyped(key, "a text");
-  return QString::fromStdString(v->get<std::string>());
-}
-
 double number(const Json &row, const char *key, std::optional<double> fallback) {
-  const Json *v = member(row, key);
+  const Json *v = row_fields::member(row, key);
   if (!v) {
-    if (!fallback) mistyped(key, "a number");
+    if (!fallback) row_fields::mistyped(key, "a number");
     return *fallback;
   }
-  if (!v->is_number()) mistyped(key, "a number");
+  if (!v->is_number()) row_fields::mistyped(key, "a number");
   return v->get<double>();
-}
-
-bool flag(const Json &row, const char *key, bool fallback) {
-  const Json *v = member(row, key);
-  if (!v) return fallback;
-  if (!v->is_boolean()) mistyped(key, "a boolean");
-  return v->get<bool>();
 }
 
 QDateTime localTime(const QString &text, const char *key) {
   const auto parsed = parseIso8601Text(text);
-  if (!parsed) mistyped(key, "an ISO 8601 date-time");
+  if (!parsed) row_fields::mistyped(key, "an ISO 8601 date-time");
   return parsed->toLocalTime();
 }
 
 template <typename T>
 QList<T> embedded(const Json &row, const char *key) {
   QList<T> out;
-  const Json *v = member(row, key);
+  const Json *v = row_fields::member(row, key);
   if (!v) return out;
-  if (!v->is_array()) mistyped(key, "a list");
+  if (!v->is_array()) row_fields::mistyped(key, "a list");
   try {
     for (const auto &item : *v) {
-      if (!item.is_object()) mistyped(key, "a list of objects");
+      if (!item.is_object()) row_fields::mistyped(key, "a list of objects");
       out.append(T::fromJson(item));
     }
   } catch (const std::invalid_argument &e) {
@@ -86,28 +57,28 @@ CampaignStatus parseRemoteCampaignStatus(const std::optional<QString> &text) {
 FundraisingCampaignModel FundraisingCampaignModel::fromJson(const Json &row) {
   if (!row.is_object()) throw FormatException(QStringLiteral("a campaign row is not an object"));
   FundraisingCampaignModel c;
-  c.id = requiredText(row, "id");
-  c.parishId = requiredText(row, "parish_id");
-  c.title = requiredText(row, "title");
-  c.description = optionalText(row, "description");
+  c.id = row_fields::requiredText(row, "id");
+  c.parishId = row_fields::requiredText(row, "parish_id");
+  c.title = row_fields::requiredText(row, "title");
+  c.description = row_fields::optionalText(row, "description");
   c.goalAmount = number(row, "goal_amount", std::nullopt);
   c.currentAmount = number(row, "current_amount", 0.0);
-  c.currency = optionalText(row, "currency").value_or(QStringLiteral("PLN"));
-  c.status = parseRemoteCampaignStatus(optionalText(row, "status"));
-  if (const auto end = optionalText(row, "end_date")) c.endDate = localTime(*end, "end_date");
-  c.imageUrl = optionalText(row, "image_url");
-  c.paymentLink = optionalText(row, "payment_link");
-  c.publicSlug = optionalText(row, "public_slug");
-  c.visualStyle = optionalText(row, "visual_style").value_or(QStringLiteral("liquid_progress"));
-  c.enableBlik = flag(row, "enable_blik", true);
+  c.currency = row_fields::optionalText(row, "currency").value_or(QStringLiteral("PLN"));
+  c.status = parseRemoteCampaignStatus(row_fields::optionalText(row, "status"));
+  if (const auto end = row_fields::optionalText(row, "end_date")) c.endDate = localTime(*end, "end_date");
+  c.imageUrl = row_fields::optionalText(row, "image_url");
+  c.paymentLink = row_fields::optionalText(row, "payment_link");
+  c.publicSlug = row_fields::optionalText(row, "public_slug");
+  c.visualStyle = row_fields::optionalText(row, "visual_style").value_or(QStringLiteral("liquid_progress"));
+  c.enableBlik = row_fields::flag(row, "enable_blik", true);
   c.donorsCount = qint64(number(row, "donors_count", 0.0));
-  c.announcementScript = optionalText(row, "announcement_script");
-  c.stripeAccountId = optionalText(row, "stripe_account_id");
-  c.parishWebsiteUrl = optionalText(row, "parish_website_url");
+  c.announcementScript = row_fields::optionalText(row, "announcement_script");
+  c.stripeAccountId = row_fields::optionalText(row, "stripe_account_id");
+  c.parishWebsiteUrl = row_fields::optionalText(row, "parish_website_url");
   c.milestones = embedded<FundraisingMilestone>(row, "campaign_milestones");
   c.donorWallEntries = embedded<DonorWallEntry>(row, "donor_wall_entries");
-  c.createdAt = localTime(requiredText(row, "created_at"), "created_at");
-  c.updatedAt = localTime(requiredText(row, "updated_at"), "updated_at");
+  c.createdAt = localTime(row_fields::requiredText(row, "created_at"), "created_at");
+  c.updatedAt = localTime(row_fields::requiredText(row, "updated_at"), "updated_at");
   return c;
 }
 

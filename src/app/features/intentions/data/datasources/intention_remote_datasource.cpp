@@ -6,6 +6,7 @@
 #include "core/services/security/device_id_service.h"
 #include "core/utils/iso8601_text.h"
 #include "data/remote/postgrest_api.h"
+#include "data/remote/row_fields.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/backend/table_stream.h"
 #include "platform/system/log.h"
@@ -19,36 +20,10 @@ const QString kTable = QStringLiteral("intentions");
 
 Json textOrNull(const std::optional<QString> &v) { return v ? Json(v->toStdString()) : Json(nullptr); }
 
-const Json *rowMember(const Json &row, const char *key) {
-  const auto it = row.find(key);
-  if (it == row.end() || it->is_null()) return nullptr;
-  return &*it;
-}
-
-QString rowText(const Json &row, const char *key) {
-  const Json *v = rowMember(row, key);
-  if (!v || !v->is_string()) throw FormatException(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
-  return QString::fromStdString(v->get<std::string>());
-}
-
-std::optional<QString> rowOptionalText(const Json &row, const char *key) {
-  const Json *v = rowMember(row, key);
-  if (!v) return std::nullopt;
-  if (!v->is_string()) throw FormatException(QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
-  return QString::fromStdString(v->get<std::string>());
-}
-
 QDateTime requiredDateTime(const Json &row, const char *key) {
-  const auto parsed = parseIso8601Text(rowText(row, key));
+  const auto parsed = parseIso8601Text(row_fields::requiredText(row, key));
   if (!parsed) throw FormatException(QStringLiteral("\"%1\" is not an ISO 8601 date-time").arg(QLatin1String(key)));
   return *parsed;
-}
-
-bool rowFlag(const Json &row, const char *key, bool fallback) {
-  const Json *v = rowMember(row, key);
-  if (!v) return fallback;
-  if (!v->is_boolean()) throw FormatException(QStringLiteral("\"%1\" is not a boolean").arg(QLatin1String(key)));
-  return v->get<bool>();
 }
 
 }  // namespace
@@ -59,7 +34,7 @@ IntentionRemoteDatasourceImpl::IntentionRemoteDatasourceImpl(std::shared_ptr<Pos
     : client_(client), remote_(std::move(postgrestApi), client.get(), std::move(deviceIdService)) {}
 
 std::optional<Intention> IntentionRemoteRegister::readRemote(const Json &row, const QString &) {
-  const Json *deleted = rowMember(row, "is_deleted");
+  const Json *deleted = row_fields::member(row, "is_deleted");
   if (deleted && deleted->is_boolean() && deleted->get<bool>()) return std::nullopt;
   // The back end keeps some columns under their remote names.
   return IntentionRemoteDatasourceImpl::fromJson(SyncSchemaMapper::mapRemoteToLocal(kTable, row));
@@ -94,25 +69,25 @@ Json IntentionRemoteDatasourceImpl::toJson(const Intention &i, const QString &de
 Intention IntentionRemoteDatasourceImpl::fromJson(const Json &row) {
   if (!row.is_object()) throw FormatException(QStringLiteral("a row is not an object"));
   Intention i;
-  i.id = rowText(row, "id");
-  i.parishId = rowText(row, "parish_id");
-  i.intentionTypeId = rowOptionalText(row, "intention_type_id");
-  i.priestId = rowOptionalText(row, "priest_id");
+  i.id = row_fields::requiredText(row, "id");
+  i.parishId = row_fields::requiredText(row, "parish_id");
+  i.intentionTypeId = row_fields::optionalText(row, "intention_type_id");
+  i.priestId = row_fields::optionalText(row, "priest_id");
   i.intentionDate = requiredDateTime(row, "intention_date");
-  i.time = rowOptionalText(row, "time");
-  i.description = rowOptionalText(row, "description").value_or(QString());
-  i.orderedBy = rowText(row, "ordered_by");
-  if (const Json *amount = rowMember(row, "amount")) {
+  i.time = row_fields::optionalText(row, "time");
+  i.description = row_fields::optionalText(row, "description").value_or(QString());
+  i.orderedBy = row_fields::requiredText(row, "ordered_by");
+  if (const Json *amount = row_fields::member(row, "amount")) {
     if (!amount->is_number()) throw FormatException(QStringLiteral("\"amount\" is not a number"));
     i.amount = amount->get<double>();
   }
-  i.isPaid = rowFlag(row, "is_paid", false);
-  i.isRecorded = rowFlag(row, "is_recorded", false);
-  i.notes = rowOptionalText(row, "notes");
+  i.isPaid = row_fields::flag(row, "is_paid", false);
+  i.isRecorded = row_fields::flag(row, "is_recorded", false);
+  i.notes = row_fields::optionalText(row, "notes");
   i.createdAt = requiredDateTime(row, "created_at");
   i.updatedAt = requiredDateTime(row, "updated_at");
-  i.isSynced = rowFlag(row, "is_synced", true);
-  i.isDeleted = rowFlag(row, "is_deleted", false);
+  i.isSynced = row_fields::flag(row, "is_synced", true);
+  i.isDeleted = row_fields::flag(row, "is_deleted", false);
   return i;
 }
 
