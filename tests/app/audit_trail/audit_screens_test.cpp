@@ -188,7 +188,10 @@ TEST_F(AuditScreens, DiffMarksChangedKeysAndExportWritesTheNewestMatches) {
   EXPECT_TRUE(dashForMissing);
   auditShot(dialog, "audit_diff");
   TestInput::mouseClick(dialog->findChild<QPushButton *>("diffClose"), Qt::LeftButton);
-  processEventsUntil([&] { return !window.findChild<AppDialog *>("auditDiffDialog"); }, 3000);
+  processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !window.findChild<AppDialog *>("auditDiffDialog");
+  }, 3000);
 
   TestInput::mouseClick(window.findChild<QToolButton *>("auditDiff_0"), Qt::LeftButton);
   auto *raw = waitFor<QLabel>("diffRaw");

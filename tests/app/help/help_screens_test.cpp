@@ -211,7 +211,10 @@ TEST_F(HelpScreens, ASuccessfulSendEmptiesTheFormKeepsCategoryAndEmailAndListsBy
   EXPECT_TRUE(chips.contains(QStringLiteral("2 zgł."))) << chips.join(QLatin1Char('|')).toStdString();
   helpShot(&window, QStringLiteral("help_tickets_dialog"));
   TestInput::mouseClick(find(QStringLiteral("ticketsClose")), Qt::LeftButton);
-  processEventsUntil([&] { return find(QStringLiteral("ticketsBody")) == nullptr; }, 3000);
+  processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return find(QStringLiteral("ticketsBody")) == nullptr;
+  }, 3000);
 
   // A refused send keeps what was typed.
   tickets->refuse = true;

@@ -988,6 +988,8 @@ TEST_F(MarriagesPageTest, DictatedMapsFollowTheMergeCorrectionRules) {
     // A merge that changed the form asks before it closes.
     QAbstractButton *discard = nullptr;
     st::processEventsUntil([&] {
+      // A dialog that closed without asking is deleted late: it counts as gone then.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       discard = window.findChild<QAbstractButton *>("confirmDialogConfirm");
       return discard || !window.findChild<MarriageEditDialog *>("marriageEditDialog");
     });
