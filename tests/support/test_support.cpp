@@ -38,6 +38,13 @@ bool processEventsUntil(Condition done, int timeoutMs) {
   return true;
 }
 
+void settleEvents(int rounds) {
+  for (int i = 0; i < rounds; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 bool waitForNextSecond(int timeoutMs) {
   const qint64 second = platform::system::nowUtc().toSecsSinceEpoch();
   return processEventsUntil([second] { return platform::system::nowUtc().toSecsSinceEpoch() > second; }, timeoutMs);

@@ -93,6 +93,10 @@ bool processEventsUntil(Condition done, int timeoutMs = 5000);
 // second on average, where a fixed wait had to take more than one.
 bool waitForNextSecond(int timeoutMs = 2000);
 
+// Processes the events at hand, deletions queued with deleteLater included,
+// the given number of rounds, without waiting for more.
+void settleEvents(int rounds = 10);
+
 namespace detail {
 // Hands the awaited task (through `suspend`, its awaiter's await_suspend) a
 // waiter that sets the returned flag once the task has finished. One waiter

@@ -71,6 +71,20 @@ struct adl_serializer<QStringList> {
 };
 }  // namespace nlohmann
 
+// String literals: for a literal the library weighs every conversion it
+// knows, once for each length of literal that a unit writes (char[1],
+// char[2], ...); this one conversion serves them all. The tests of the
+// registers' data layers compiled in 46.5 s of CPU against 51.3 s without it.
+namespace nlohmann {
+template <std::size_t N>
+struct adl_serializer<char[N], void> {
+  template <class BasicJson>
+  static void to_json(BasicJson &j, const char *s) {
+    j = typename BasicJson::string_t(s);
+  }
+};
+}  // namespace nlohmann
+
 // The library's class templates for our one JSON type are instantiated once,
 // in json.cpp. Without this every translation unit that used a member emitted
 // its own copy of it (the destructor, copies, dump, the errors' texts...).

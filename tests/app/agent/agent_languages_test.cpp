@@ -23,7 +23,7 @@ const QStringList kPolishWords = {
     "zadanie", "zadania", "intencja", "intencje", "Kopiuj", "Otworz", "Przejdz", "Zobacz", "Jak", "Jestem",
     "Zamawia", "Rodzina", "Ksiega", "Ksiegi", "Wydruki", "Zapowiedzi", "Msze", "Kartoteka", "Propozycja"};
 
-class InterfaceLanguage : public ::testing::Test {
+class AgentLanguages : public ::testing::Test {
  protected:
   void use(const char *code) { AppLocalizations::install(lookupAppLocalizations(QString::fromLatin1(code))); }
   void TearDown() override { AppLocalizations::install(nullptr); }
@@ -104,7 +104,7 @@ const char *const kPolishQuestions[] = {
     "co słychać",
 };
 
-TEST_F(InterfaceLanguage, EveryOfflineAnswerIsInTheInterfaceLanguage) {
+TEST_F(AgentLanguages, EveryOfflineAnswerIsInTheInterfaceLanguage) {
   for (const char *code : {"fr", "it", "en"}) {
     use(code);
     for (const char *q : kPolishQuestions) {
@@ -127,7 +127,7 @@ TEST_F(InterfaceLanguage, EveryOfflineAnswerIsInTheInterfaceLanguage) {
   EXPECT_TRUE(answerTo(QString::fromUtf8("Dodaj 2 intencje po 50 zł")).content.contains(QStringLiteral("50.00 PLN")));
 }
 
-TEST_F(InterfaceLanguage, PolishInterfaceKeepsThePolishTexts) {
+TEST_F(AgentLanguages, PolishInterfaceKeepsThePolishTexts) {
   use("pl");
   const AgentResponse nav = answerTo(QString::fromUtf8("otwórz intencje"));
   EXPECT_TRUE(nav.content.startsWith(QString::fromUtf8("Otwieram **Księgę Intencji Mszalnych**.")));
@@ -145,7 +145,7 @@ TEST_F(InterfaceLanguage, PolishInterfaceKeepsThePolishTexts) {
 
 // A chip or suggestion sends its text as the next message: in every language
 // the engine must give the answer the Polish text gets in Polish.
-TEST_F(InterfaceLanguage, SuggestionsAndChipsAreUnderstoodInTheirLanguage) {
+TEST_F(AgentLanguages, SuggestionsAndChipsAreUnderstoodInTheirLanguage) {
   use("pl");
   const QStringList polishSuggestions = agentQuickPrompts(QStringLiteral("pl"));
   std::vector<std::string> expected;
@@ -185,7 +185,7 @@ TEST_F(InterfaceLanguage, SuggestionsAndChipsAreUnderstoodInTheirLanguage) {
   }
 }
 
-TEST_F(InterfaceLanguage, EnglishIntentionSamplesBuildTheSameEntries) {
+TEST_F(AgentLanguages, EnglishIntentionSamplesBuildTheSameEntries) {
   use("en");
   const AgentResponse asking = answerTo(QStringLiteral("Add 3 mass intentions at 100 PLN each at the nearest dates."));
   EXPECT_TRUE(asking.content.contains(QStringLiteral("**Mass 1**: Tomorrow")));
@@ -214,7 +214,7 @@ TEST_F(InterfaceLanguage, EnglishIntentionSamplesBuildTheSameEntries) {
   EXPECT_EQ(italian[1]["description"].get<QString>(), QStringLiteral("Per i defunti della famiglia (2/2)"));
 }
 
-TEST_F(InterfaceLanguage, TaskLabelsRefusalsAndModelChipsFollowTheInterface) {
+TEST_F(AgentLanguages, TaskLabelsRefusalsAndModelChipsFollowTheInterface) {
   use("en");
   const char *const texts[] = {
       "Zanotuj: zadzwonić do organisty",
@@ -254,7 +254,7 @@ TEST_F(InterfaceLanguage, TaskLabelsRefusalsAndModelChipsFollowTheInterface) {
   EXPECT_EQ(AgentAction::fromJson(Json::object()).label, QStringLiteral("Action"));
 }
 
-TEST_F(InterfaceLanguage, TemplateCardsHaveNoPolishOutsidePolish) {
+TEST_F(AgentLanguages, TemplateCardsHaveNoPolishOutsidePolish) {
   for (const char *code : {"en", "fr", "it"})
     for (const AgentPromptTemplate &t : agentPromptTemplates()) {
       EXPECT_FALSE(test::looksPolish(t.localizedTitle(QString::fromLatin1(code)), kPolishWords))

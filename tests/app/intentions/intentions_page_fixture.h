@@ -43,13 +43,6 @@
 
 namespace sarvel::test {
 
-inline void settleEvents(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-}
-
 // Types as a keyboard does, Polish letters included (QTest::keyClicks takes ASCII only).
 inline void typeText(QWidget *input, const QString &text) {
   input->setFocus();

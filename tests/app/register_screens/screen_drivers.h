@@ -20,6 +20,7 @@
 #include "core/registers/ui/record_collaboration.h"
 #include "platform/json/json.h"
 #include "platform/state/stream.h"
+#include "support/test_support.h"
 
 namespace sarvel::test {
 
@@ -104,13 +105,6 @@ inline void eraseField(QWidget *input) {
 template <typename W = QWidget>
 W *find(QWidget *root, const QString &name) {
   return root->findChild<W *>(name);
-}
-
-inline void settleEvents(int rounds = 10) {
-  for (int i = 0; i < rounds; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
 }
 
 }  // namespace sarvel::test
