@@ -38,6 +38,13 @@ bool processEventsUntil(Condition done, int timeoutMs) {
   return true;
 }
 
+bool processDeletionsUntil(Condition done, int timeoutMs) {
+  return processEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return done();
+  }, timeoutMs);
+}
+
 void settleEvents(int rounds) {
   for (int i = 0; i < rounds; ++i) {
     QCoreApplication::processEvents();

@@ -87,6 +87,11 @@ class Condition {
 // event announces (another thread's or process's state).
 bool processEventsUntil(Condition done, int timeoutMs = 5000);
 
+// The same, carrying out the deletions queued with deleteLater before each
+// check: a test runs outside any event loop of its own, so a widget that
+// closed and deleted itself is otherwise still found until someone sends them.
+bool processDeletionsUntil(Condition done, int timeoutMs = 5000);
+
 // Processes events until the clock (the time source's) is in a later whole
 // second than when called: the stores keep a change's time to the second, so
 // a change made afterwards is newer than every change made before. Half a

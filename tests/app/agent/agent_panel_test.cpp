@@ -158,8 +158,7 @@ TEST_F(AgentPanelTest, ARejectedProposalWritesNothingAndStaysClosed) {
   reject->click();
   // The decided card replaces the old one, which goes by deleteLater; the
   // new bubble may come a frame after the old one went.
-  test::processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  test::processDeletionsUntil([&] {
     return find<QPushButton>(QStringLiteral("agentProposalReject")) == nullptr &&
            find<QWidget>(QStringLiteral("agentProposalDone")) != nullptr;
   }, 3000);

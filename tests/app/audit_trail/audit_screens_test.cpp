@@ -42,6 +42,7 @@ namespace {
 using platform::state::ProviderContainer;
 using test::await;
 using test::insertRow;
+using test::processDeletionsUntil;
 using test::processEventsUntil;
 
 void auditShot(QWidget *w, const QString &name) {
@@ -188,8 +189,7 @@ TEST_F(AuditScreens, DiffMarksChangedKeysAndExportWritesTheNewestMatches) {
   EXPECT_TRUE(dashForMissing);
   auditShot(dialog, "audit_diff");
   TestInput::mouseClick(dialog->findChild<QPushButton *>("diffClose"), Qt::LeftButton);
-  processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  processDeletionsUntil([&] {
     return !window.findChild<AppDialog *>("auditDiffDialog");
   }, 3000);
 

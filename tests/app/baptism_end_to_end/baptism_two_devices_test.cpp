@@ -133,8 +133,7 @@ class BaptismTwoDevicesTest : public BackendClientTest {
     return form;
   }
   bool formClosed() {
-    return processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return processDeletionsUntil([&] {
       return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr;
     });
   }

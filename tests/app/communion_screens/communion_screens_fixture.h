@@ -187,8 +187,7 @@ class CommunionScreenTest : public ::testing::Test {
     return found;
   }
   bool waitGone(const QString &name) {
-    return processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return processDeletionsUntil([&] {
       return window.findChild<QWidget *>(name) == nullptr;
     });
   }

@@ -62,8 +62,7 @@ QString cardShotDir() {
 
 // After the replaced widgets are gone and the dialogs have faded in.
 void cardShot(QWidget *w, const QString &name) {
-  processEventsUntil([] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  processDeletionsUntil([] {
     return false;
   }, 400);
   saveWidgetRender(w, cardShotDir() + QLatin1Char('/') + name + ".png");
@@ -149,8 +148,7 @@ class FamilyCardScreens : public ::testing::Test {
     return found;
   }
   bool gone(const QString &name) {
-    return processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return processDeletionsUntil([&] {
       return window.findChild<QWidget *>(name) == nullptr;
     });
   }

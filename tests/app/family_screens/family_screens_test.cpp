@@ -151,8 +151,7 @@ class FamilyScreens : public ::testing::Test {
     return found;
   }
   bool gone(const QString &name) {
-    return processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return processDeletionsUntil([&] {
       return window.findChild<QWidget *>(name) == nullptr;
     });
   }

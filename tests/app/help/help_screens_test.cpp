@@ -30,6 +30,7 @@ namespace sarvel {
 namespace {
 
 using platform::state::ProviderContainer;
+using test::processDeletionsUntil;
 using test::processEventsUntil;
 
 void helpShot(QWidget *w, const QString &name) {
@@ -211,8 +212,7 @@ TEST_F(HelpScreens, ASuccessfulSendEmptiesTheFormKeepsCategoryAndEmailAndListsBy
   EXPECT_TRUE(chips.contains(QStringLiteral("2 zgł."))) << chips.join(QLatin1Char('|')).toStdString();
   helpShot(&window, QStringLiteral("help_tickets_dialog"));
   TestInput::mouseClick(find(QStringLiteral("ticketsClose")), Qt::LeftButton);
-  processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  processDeletionsUntil([&] {
     return find(QStringLiteral("ticketsBody")) == nullptr;
   }, 3000);
 

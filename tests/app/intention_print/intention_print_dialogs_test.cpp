@@ -136,8 +136,7 @@ class PrintDialogs : public IntentionDatabase {
     return found;
   }
   bool gone(const QString &name) {
-    return processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return processDeletionsUntil([&] {
       return window.findChild<QWidget *>(name) == nullptr;
     });
   }
@@ -447,8 +446,7 @@ TEST_F(PrintFromCalendar, TheReceiptStartsFromTheChosenIntentionAndFitsItsDialog
     EXPECT_LE(dialog->width(), window.width());
     if (!e.png.isEmpty()) render(dialog, e.png);
     closeDialogs();
-    ASSERT_TRUE(processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(processDeletionsUntil([&] {
       return window.findChild<PrintIntentionReceiptDialog *>() == nullptr;
     }));
   };

@@ -302,8 +302,7 @@ TEST_F(IntentionInput, TheSentenceAssistantAndTheLiturgicalFormula) {
   EXPECT_EQ(field->toPlainText(), QStringLiteral("W niedzielę o 11:30 za śp. Jana Kowalskiego od rodziny, ofiara 100 zł"));
   in<QAbstractButton>(&window, "aiParserApply")->click();
   ASSERT_TRUE(processEventsUntil([&] { return state().massTime == "11:30"; }));
-  EXPECT_TRUE(processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(processDeletionsUntil([&] {
     return window.findChild<QWidget *>("aiParserDialog") == nullptr;
   }));
   const auto s = state();

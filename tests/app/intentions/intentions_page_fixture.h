@@ -181,8 +181,7 @@ class IntentionsPageTest : public IntentionDatabase {
     return form;
   }
   bool formClosed() {
-    return processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return processDeletionsUntil([&] {
       return window.findChild<IntentionFormDialog *>(QStringLiteral("intentionFormDialog")) == nullptr;
     });
   }

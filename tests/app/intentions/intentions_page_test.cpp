@@ -279,8 +279,7 @@ TEST_F(IntentionsPage, SeriesOfSevenAndThirtyWithTheirNumberedTexts) {
   auto *wizardClose = waitFor<QAbstractButton>(QStringLiteral("gregorianClose"));
   ASSERT_NE(wizardClose, nullptr);
   wizardClose->click();
-  ASSERT_TRUE(processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(processDeletionsUntil([&] {
     return window.findChild<QWidget *>(QStringLiteral("gregorianWizardDialog")) == nullptr;
   }));
   gregorian->saveButton()->click();

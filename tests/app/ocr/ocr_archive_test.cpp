@@ -278,8 +278,7 @@ TEST_F(ArchiveDialogTest, ADownloadNeedsTheProofAndLeavesAnAuditEntry) {
   ASSERT_TRUE(st::processEventsUntil([&] { return (auth = d->findChild<QWidget *>("scanDownloadAuth")) != nullptr; }));
   ModalRoute::of(auth)->pop(false);
   // The closing dialog stays a child while it fades out: the next proof is another one.
-  ASSERT_TRUE(st::processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(st::processDeletionsUntil([&] {
     return d->findChild<QWidget *>("scanDownloadAuth") == nullptr;
   }));
   EXPECT_FALSE(QFile::exists(dialogs.savePath));

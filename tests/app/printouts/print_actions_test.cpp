@@ -277,8 +277,7 @@ TEST_F(PrintActionsTest, TheCertificatesAlwaysAskAboutNotesAndAClosedQuestionInc
       EXPECT_EQ(latinDoc.getAllText(0).text().contains(QStringLiteral("Bierzmowana 2040")), c.printed);
     }
     // The question of this case is gone before the next one is looked for.
-    ASSERT_TRUE(st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(st::processDeletionsUntil([&] {
       return window.findChild<QWidget *>("printNotesDialog") == nullptr;
     }));
   }

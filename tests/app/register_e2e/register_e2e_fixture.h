@@ -153,8 +153,7 @@ struct RegisterE2eDevice {
     return found;
   }
   bool gone(const QString &name) {
-    return processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return processDeletionsUntil([&] {
       return !window || window->findChild<QWidget *>(name) == nullptr;
     });
   }

@@ -186,8 +186,7 @@ class BaptismsPageTest : public ::testing::Test {
     return found;
   }
   BaptismFormDialog *openAdd() {
-    st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    st::processDeletionsUntil([&] {
       return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr;
     });
     st::find<QAbstractButton>(page, "baptismAddButton")->click();
@@ -229,8 +228,7 @@ class BaptismsPageTest : public ::testing::Test {
     ASSERT_NE(yes, nullptr);
     yes->click();
     // Gone before a later question is looked for.
-    ASSERT_TRUE(st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(st::processDeletionsUntil([&] {
       return yes.isNull();
     }));
   }
@@ -400,8 +398,7 @@ TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelectio
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   EXPECT_EQ(shownLastNames(), QStringList({"Cieślak"}));
   EXPECT_EQ(container->read(baptismFilterProvider)->officiant, QStringLiteral("wÓjcik"));
-  ASSERT_TRUE(st::processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(st::processDeletionsUntil([&] {
     return window.findChild<QWidget *>("registerFilterDialog") == nullptr;
   }));
   platform::state::detach(page->openFilter());
@@ -649,8 +646,7 @@ TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnoun
   const QString file = st::writeScanFile(dir.file("strona.png"));
   dialogs.openPath = file;
   const auto scanAndSave = [&] {
-    st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    st::processDeletionsUntil([&] {
       return window.findChild<QWidget *>("scanReviewSave") == nullptr;
     });
     platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
@@ -866,8 +862,7 @@ TEST_F(BaptismsPageTest, ExportTemplateAndImportGoThroughTheRealFileDialogs) {
     auto *close = waitFor<QAbstractButton>("importSummaryClose");
     ASSERT_NE(close, nullptr) << "no import summary";
     close->click();
-    ASSERT_TRUE(st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(st::processDeletionsUntil([&] {
       return window.findChild<QWidget *>("importSummaryDialog") == nullptr;
     }));
   }
@@ -1000,8 +995,7 @@ TEST_F(BaptismsPageTest, AtOfficeScreenSizesTheFormMarksItsRequiredFieldsAndShow
     EXPECT_TRUE(repo->log.isEmpty());
     form->cancelButton()->click();
     confirm();
-    ASSERT_TRUE(st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(st::processDeletionsUntil([&] {
       return window.findChild<BaptismFormDialog *>("baptismFormDialog") == nullptr;
     }));
   }

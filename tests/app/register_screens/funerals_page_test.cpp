@@ -333,8 +333,7 @@ class FuneralsPageTest : public ::testing::Test {
     return found;
   }
   bool formGone() {
-    return st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return st::processDeletionsUntil([&] {
       return window.findChild<FuneralFormDialog *>("funeralFormDialog") == nullptr;
     });
   }
@@ -634,8 +633,7 @@ TEST_F(FuneralsPageTest, PreviewShowsTheAgeAndItsEditRequestOpensTheForm) {
   ASSERT_NE(badge, nullptr);
   TestInput::mouseClick(badge, Qt::LeftButton);
   TestInput::mouseClick(window.findChild<QWidget *>("syncBadge"), Qt::LeftButton);
-  ASSERT_TRUE(st::processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(st::processDeletionsUntil([&] {
     auto *now = window.findChild<QWidget *>("syncBadge");
     if (!now) return false;
     const QList<QLabel *> labels = now->findChildren<QLabel *>();
@@ -663,8 +661,7 @@ TEST_F(FuneralsPageTest, ThePreviewAndTheFilterSpeakTheInterfaceLanguage) {
   EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
   render(preview, "funerals/preview_en_1280.png");
   TestInput::keyClick(preview, Qt::Key_Escape);
-  ASSERT_TRUE(st::processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(st::processDeletionsUntil([&] {
     return window.findChild<QWidget *>("recordPreviewModal") == nullptr;
   }));
 
@@ -742,8 +739,7 @@ TEST_F(FuneralsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheEntriesBac
   EXPECT_TRUE(repo->isLive("a") && repo->isLive("c"));
   EXPECT_EQ(repo->rows["a"].f.deceasedLastName, "Adamczyk") << "restored with its values";
 
-  ASSERT_TRUE(st::processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(st::processDeletionsUntil([&] {
     return window.findChild<QWidget *>("confirmDialogBody") == nullptr;
   }));
   ASSERT_FALSE(repo->rows["b"].f.funeralActNumber.isEmpty());
@@ -934,8 +930,7 @@ TEST_F(FuneralsPageTest, CtrlPPrintsTheCertificateOfTheFirstSelectedEntryInListO
   EXPECT_TRUE(s.subtitle.endsWith(QStringLiteral("Vod Adamczyk"))) << s.subtitle.toStdString();
   EXPECT_TRUE(funeralPdfText(*container).contains(QStringLiteral("Zaopatrzony")));
   // The print button of a row: that entry's certificate.
-  ASSERT_TRUE(st::processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(st::processDeletionsUntil([&] {
     return window.findChild<QWidget *>("confirmDialogConfirm") == nullptr;
   }));
   auto *view = st::find<QTableView>(page, "sacramentDataTableView");

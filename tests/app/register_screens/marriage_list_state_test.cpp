@@ -190,8 +190,7 @@ TEST(MarriagePreviewSync, AFailedSendLeavesTheBadgeClickableAndASuccessfulOneMar
   for (int i = 0; i < 2; ++i) {
     auto closes = window.findChildren<QAbstractButton *>("recordPreviewCloseIcon");
     if (!closes.isEmpty()) closes.back()->click();
-    st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    st::processDeletionsUntil([&] {
       return window.findChildren<QAbstractButton *>("recordPreviewCloseIcon").size() == closes.size() - 1;
     }, 3000);
   }

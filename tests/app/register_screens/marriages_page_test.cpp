@@ -180,14 +180,12 @@ class MarriagesPageTest : public ::testing::Test {
     return found;
   }
   bool dialogGone() {
-    return st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return st::processDeletionsUntil([&] {
       return window.findChild<MarriageEditDialog *>("marriageEditDialog") == nullptr;
     });
   }
   bool dialogGoneNamed(const char *name) {
-    return st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return st::processDeletionsUntil([&] {
       return window.findChild<QWidget *>(QString::fromLatin1(name)) == nullptr;
     });
   }
@@ -223,8 +221,7 @@ class MarriagesPageTest : public ::testing::Test {
     ASSERT_NE(yes, nullptr);
     yes->click();
     // Gone before a later question is looked for.
-    ASSERT_TRUE(st::processEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(st::processDeletionsUntil([&] {
       return yes.isNull();
     }));
   }
@@ -499,8 +496,7 @@ TEST_F(MarriagesPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelecti
   EXPECT_EQ(shownHusbands(), QStringList({"Borowski"})) << "the wife's surname and the act number";
   EXPECT_EQ(container->read(marriageFilterProvider)->surname, QStringLiteral("WRO"));
   EXPECT_EQ(container->read(marriageFilterProvider)->actNumber, QStringLiteral("2/"));
-  ASSERT_TRUE(st::processEventsUntil([&] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(st::processDeletionsUntil([&] {
     return window.findChild<QWidget *>("registerFilterDialog") == nullptr;
   }));
   // An end date at midnight leaves out the afternoon wedding of that day.
@@ -987,9 +983,7 @@ TEST_F(MarriagesPageTest, DictatedMapsFollowTheMergeCorrectionRules) {
     form->cancelButton()->click();
     // A merge that changed the form asks before it closes.
     QAbstractButton *discard = nullptr;
-    st::processEventsUntil([&] {
-      // A dialog that closed without asking is deleted late: it counts as gone then.
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    st::processDeletionsUntil([&] {
       discard = window.findChild<QAbstractButton *>("confirmDialogConfirm");
       return discard || !window.findChild<MarriageEditDialog *>("marriageEditDialog");
     });

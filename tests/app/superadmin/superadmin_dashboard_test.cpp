@@ -220,8 +220,7 @@ TEST_F(SuperadminDashboard, TheConsoleScreensAndDialogsRenderAtADesktopAndANarro
       saveWidgetRender(&host, shots() + QStringLiteral("/dialog_%1_%2.png").arg(name, w));
       QPointer<ModalRoute> closing(route);
       route->pop();
-      ASSERT_TRUE(processEventsUntil([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_TRUE(processDeletionsUntil([&] {
         return closing.isNull();
       }, 3000));
     }
