@@ -91,9 +91,17 @@ class BackendFuzzGen {
         "/functions/v1/applyPatch", "/functions/v1/mfaRecover", "/functions/v1/provision_user_db",
         "/functions/v1/refreshLock", "/functions/v1/releaseLock", "/functions/v1/sendIntentionConfirmation",
         "/functions/v1/admin-tenant-backup", "/functions/v1/send_support_email", "/functions/v1/agent-session-start",
-        "/functions/v1/agent-message", "/functions/v1/unknown", "/realtime/v1/websocket", "/_test/clear", "/_test/fail", "/nowhere", "/rest/v1/"};
+        "/functions/v1/agent-message", "/functions/v1/unknown", "/realtime/v1/websocket", "/_test/clear", "/_test/fail", "/nowhere", "/rest/v1/",
+        "/storage/v1/object/parish-assets/logos/pa/x.png", "/storage/v1/object/sign/parish-assets/logos/pa/x.png",
+        "/storage/v1/object/list/parish-assets", "/storage/v1/object/parish-assets", "/storage/v1/bucket",
+        "/storage/v1/object/sarvel-backups/pa/backup.sarvelbak", "/storage/v1/object/list/sarvel-backups",
+        "/storage/v1/object/sign/sarvel-backups/pa/backup.sarvelbak", "/storage/v1/object/../x", "/storage/v1/object/nobucket/x"};
+    // Half of the time one of the back end's own tables or procedures.
+    if (!routes_.isEmpty() && pick(2)) return routes_[int(pick(quint32(routes_.size())))];
     return QString::fromUtf8(oneOf(paths));
   }
+  // Every table and procedure that the REST interface serves.
+  void addRoutes(const QStringList &routes) { routes_ = routes; }
   // No HEAD: the test client, sending it as a custom verb, waits for a body.
   QByteArray method() { return oneOf({"GET", "POST", "POST", "PATCH", "DELETE", "PUT", "OPTIONS"}); }
   // A token of any shape: garbage, a header or claims of the wrong types,
@@ -120,6 +128,7 @@ class BackendFuzzGen {
 
  private:
   std::mt19937 rng_;
+  QStringList routes_;
 };
 
 // Asks the health route every 100 ms on a connection of its own and keeps
@@ -165,6 +174,15 @@ TEST(BackendFuzz, MalformedRequestsAndMessagesGetAnswersBelow500AndHealthStaysQu
   const QString user = userWithParish(QStringLiteral("fuzz@example.org"), QStringLiteral("pa"));
   ASSERT_EQ(RawHttp(user).post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pa"}}).status, 201);
   BackendFuzzGen gen(3701);
+  QStringList routes;
+  for (const auto &row : backend.sql(QStringLiteral(
+           "SELECT '/rest/v1/' || c.relname AS path FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+           "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'v', 'p') "
+           "UNION SELECT DISTINCT '/rest/v1/rpc/' || p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+           "WHERE n.nspname = 'public' AND has_function_privilege('authenticated', p.oid, 'EXECUTE') ORDER BY 1")))
+    routes.append(QString::fromStdString(row["path"].get<std::string>()));
+  ASSERT_GT(routes.size(), 50);
+  gen.addRoutes(routes);
   HealthWatch health;
   QElapsedTimer clock;
   clock.start();
