@@ -302,8 +302,7 @@ TEST(BackendFuzz, EveryFunctionTakesMembersOfEveryTypeWithoutAServerError) {
   backend.sql(QStringLiteral("INSERT INTO public.system_incidents (parish_id, severity, title) VALUES ('pb', 'info', 'x')"));
   const QString operatorId = backend.createUser(QStringLiteral("op@sarvel.example"), QStringLiteral("secret-pass"));
   backend.sql(QStringLiteral("INSERT INTO public.operators (user_id) VALUES ('%1')").arg(operatorId));
-  const QString operatorToken =
-      QString::fromStdString(signIn(QStringLiteral("op@sarvel.example"), QStringLiteral("secret-pass"))["access_token"].get<std::string>());
+  const QString operatorToken = aal2Token(QStringLiteral("op@sarvel.example"));
   const QString incident = QString::fromStdString(
       backend.sql(QStringLiteral("SELECT id::text AS id FROM system_incidents LIMIT 1"))[0]["id"].get<std::string>());
 

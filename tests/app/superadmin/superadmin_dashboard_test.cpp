@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include "platform/backend/client_fixture.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/theme/app_theme.h"
 #include "core/presentation/widgets/motion.h"
@@ -64,6 +65,7 @@ class SuperadminDashboard : public ::testing::Test {
     options.realtimeTimeoutMs = 3000;
     client = std::make_shared<platform::backend::SupabaseClient>(b.url(), b.anonKey(), options);
     await(client->auth().signInWithPassword(email, QStringLiteral("Haslo-123")));
+    if (isOperator) passSecondFactor(*client);
     SuperadminService::Options so;
     so.operatorEmails = [] { return std::optional<QString>(); };
     return std::make_shared<SuperadminService>(client, so);

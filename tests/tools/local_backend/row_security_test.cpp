@@ -104,7 +104,7 @@ TEST_F(RowSecurity, TheDirectoryIsReadByAllAndKeptByOperators) {
   EXPECT_EQ(user.post(QStringLiteral("/rest/v1/parishes_directory"), Json{{"id", "d2"}, {"name", "x"}}).status, 403);
   const QString opId = backend.createUser(QStringLiteral("op@example.org"), QStringLiteral("secret-pass"));
   backend.sql(QStringLiteral("INSERT INTO operators (user_id) VALUES ('%1')").arg(opId));
-  RawHttp op(QString::fromStdString(signIn(QStringLiteral("op@example.org"), QStringLiteral("secret-pass"))["access_token"].get<std::string>()));
+  RawHttp op(aal2Token(QStringLiteral("op@example.org")));
   EXPECT_EQ(op.post(QStringLiteral("/rest/v1/parishes_directory"), Json{{"id", "d2"}, {"name", "Nowa"}}).status, 201);
   // Operators read every parish's rows but write none of them.
   ASSERT_EQ(user.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pd"}}).status, 201);
