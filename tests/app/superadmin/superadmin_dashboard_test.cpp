@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QTabWidget>
 
-#include "platform/backend/client_fixture.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/theme/app_theme.h"
 #include "core/presentation/widgets/motion.h"
@@ -25,6 +24,7 @@
 #include "features/superadmin/presentation/pages/superadmin_parish_detail_page.h"
 #include "platform/state/tasks.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
+#include "platform/backend/client_fixture.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/provider_container.h"
 #include "support/local_backend_fixture.h"
