@@ -37,7 +37,9 @@ class BackendFuzzGen {
                                        "table", "recordId", "patch", "code", "challenge_id", "factor_type", "nonce",
                                        "expiresIn", "prefixes", "auth_code", "code_verifier", "topic", "event", "payload",
                                        "ref", "join_ref", "config", "access_token", "private", "postgres_changes",
-                                       "broadcast", "presence", "self", "key", "filter", "p_table", "p_id", "seconds"};
+                                       "broadcast", "presence", "self", "key", "filter", "p_table", "p_id", "seconds",
+                                       "action", "metadata", "role", "name", "user_id", "parishId", "to", "subject",
+                                       "body", "createdAt", "session_id", "content", "incident_id", "diocese", "parish_ids"};
     switch (pick(depth > 3 ? 7 : 10)) {
       case 0: return std::to_string(int(pick(200000)) - 100000);
       case 1: return "\"" + text() + "\"";
@@ -59,7 +61,8 @@ class BackendFuzzGen {
     static const char *const words[] = {"a", "pa", "b1", "x@example.org", "Haslo-123", "\\u0000", "\\\"", "*", "%", "(",
                                         ")", ",", "'", ";--", "realtime:x", "parish_pa_sync_broadcast", "doc:baptisms:b1",
                                         "phx_join", "broadcast", "heartbeat", "phoenix", "eq.", "in.(a,b)", "\\\\", " ",
-                                        "zażółć", "logos/pa/x.png"};
+                                        "zażółć", "logos/pa/x.png", "create-account", "get-overview", "resolve-incident",
+                                        "assign-parishes-to-diocese", "editor"};
     std::string t;
     const int n = int(pick(4));
     for (int i = 0; i < n; ++i) t += oneOf(words);
@@ -86,9 +89,19 @@ class BackendFuzzGen {
         "/auth/v1/authorize", "/auth/v1/reauthenticate", "/auth/v1/factors", "/auth/v1/factors/x/verify",
         "/auth/v1/factors/00000000-0000-0000-0000-000000000000/challenge", "/functions/v1/acquireLock",
         "/functions/v1/applyPatch", "/functions/v1/mfaRecover", "/functions/v1/provision_user_db",
-        "/functions/v1/unknown", "/realtime/v1/websocket", "/_test/clear", "/_test/fail", "/nowhere", "/rest/v1/"};
+        "/functions/v1/refreshLock", "/functions/v1/releaseLock", "/functions/v1/sendIntentionConfirmation",
+        "/functions/v1/admin-tenant-backup", "/functions/v1/send_support_email", "/functions/v1/agent-session-start",
+        "/functions/v1/agent-message", "/functions/v1/unknown", "/realtime/v1/websocket", "/_test/clear", "/_test/fail", "/nowhere", "/rest/v1/",
+        "/storage/v1/object/parish-assets/logos/pa/x.png", "/storage/v1/object/sign/parish-assets/logos/pa/x.png",
+        "/storage/v1/object/list/parish-assets", "/storage/v1/object/parish-assets", "/storage/v1/bucket",
+        "/storage/v1/object/sarvel-backups/pa/backup.sarvelbak", "/storage/v1/object/list/sarvel-backups",
+        "/storage/v1/object/sign/sarvel-backups/pa/backup.sarvelbak", "/storage/v1/object/../x", "/storage/v1/object/nobucket/x"};
+    // Half of the time one of the back end's own tables or procedures.
+    if (!routes_.isEmpty() && pick(2)) return routes_[int(pick(quint32(routes_.size())))];
     return QString::fromUtf8(oneOf(paths));
   }
+  // Every table and procedure that the REST interface serves.
+  void addRoutes(const QStringList &routes) { routes_ = routes; }
   // No HEAD: the test client, sending it as a custom verb, waits for a body.
   QByteArray method() { return oneOf({"GET", "POST", "POST", "PATCH", "DELETE", "PUT", "OPTIONS"}); }
   // A token of any shape: garbage, a header or claims of the wrong types,
@@ -115,6 +128,7 @@ class BackendFuzzGen {
 
  private:
   std::mt19937 rng_;
+  QStringList routes_;
 };
 
 // Asks the health route every 100 ms on a connection of its own and keeps
@@ -160,6 +174,15 @@ TEST(BackendFuzz, MalformedRequestsAndMessagesGetAnswersBelow500AndHealthStaysQu
   const QString user = userWithParish(QStringLiteral("fuzz@example.org"), QStringLiteral("pa"));
   ASSERT_EQ(RawHttp(user).post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pa"}}).status, 201);
   BackendFuzzGen gen(3701);
+  QStringList routes;
+  for (const auto &row : backend.sql(QStringLiteral(
+           "SELECT '/rest/v1/' || c.relname AS path FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+           "WHERE n.nspname = 'public' AND c.relkind IN ('r', 'v', 'p') "
+           "UNION SELECT DISTINCT '/rest/v1/rpc/' || p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+           "WHERE n.nspname = 'public' AND has_function_privilege('authenticated', p.oid, 'EXECUTE') ORDER BY 1")))
+    routes.append(QString::fromStdString(row["path"].get<std::string>()));
+  ASSERT_GT(routes.size(), 50);
+  gen.addRoutes(routes);
   HealthWatch health;
   QElapsedTimer clock;
   clock.start();
@@ -248,6 +271,130 @@ TEST(BackendFuzz, MalformedRequestsAndMessagesGetAnswersBelow500AndHealthStaysQu
   EXPECT_LT(health.slowest(), kFuzzHealthLimitMs);
   EXPECT_EQ(RawHttp().get(QStringLiteral("/api/health")).status, 200);
   EXPECT_EQ(RawHttp(fresh).get(QStringLiteral("/rest/v1/baptisms?select=id")).json(), Json::parse(R"([{"id":"b1"}])"));
+}
+
+// Members of every JSON type in place of each member of a well-formed body of
+// every server function (and bodies that are no object at all), sent by the
+// office of another parish, by an operator and with the anonymous key. Every
+// request is answered below 500, and what the office sent changed nothing of
+// the data an operator's actions change.
+struct FunctionBody {
+  const char *function;
+  Json body;
+};
+
+Json functionFuzzState() {
+  return LocalBackend::shared().sql(QStringLiteral(
+      "SELECT (SELECT count(*) FROM auth.users) AS users, (SELECT count(*) FROM parish_daily_backups) AS backups, "
+      "(SELECT string_agg(user_id || ':' || parish_id || ':' || permission_level, ',' ORDER BY user_id, parish_id) "
+      "   FROM user_parish_permissions) AS grants, "
+      "(SELECT string_agg(id || ':' || coalesce(diocese, ''), ',' ORDER BY id) FROM parish_configurations) AS parishes, "
+      "(SELECT count(*) FROM system_incidents WHERE resolved) AS resolved"));
+}
+
+TEST(BackendFuzz, EveryFunctionTakesMembersOfEveryTypeWithoutAServerError) {
+  auto &backend = LocalBackend::shared();
+  backend.resetData();
+  const QString office = userWithParish(QStringLiteral("office@example.org"), QStringLiteral("pa"));
+  const QString officeId = QString::fromStdString(backend.sql(QStringLiteral(
+      "SELECT id::text AS id FROM auth.users WHERE email = 'office@example.org'"))[0]["id"].get<std::string>());
+  backend.sql(QStringLiteral("INSERT INTO public.parish_configurations (id, name) VALUES ('pb', 'Parafia B') ON CONFLICT DO NOTHING"));
+  backend.sql(QStringLiteral("INSERT INTO public.system_incidents (parish_id, severity, title) VALUES ('pb', 'info', 'x')"));
+  const QString operatorId = backend.createUser(QStringLiteral("op@sarvel.example"), QStringLiteral("secret-pass"));
+  backend.sql(QStringLiteral("INSERT INTO public.operators (user_id) VALUES ('%1')").arg(operatorId));
+  const QString operatorToken = aal2Token(QStringLiteral("op@sarvel.example"));
+  const QString incident = QString::fromStdString(
+      backend.sql(QStringLiteral("SELECT id::text AS id FROM system_incidents LIMIT 1"))[0]["id"].get<std::string>());
+
+  const std::vector<FunctionBody> bodies = {
+      {"acquireLock", {{"table", "baptisms"}, {"recordId", "b1"}}},
+      {"refreshLock", {{"table", "baptisms"}, {"recordId", "b1"}}},
+      {"releaseLock", {{"table", "baptisms"}, {"recordId", "b1"}}},
+      {"applyPatch", {{"table", "baptisms"}, {"recordId", "b1"}, {"patch", {{"notes", "x"}}}}},
+      {"provision_user_db", {{"user_id", officeId.toStdString()}}},
+      {"sendIntentionConfirmation", {{"parishId", "pb"}, {"to", "a@example.org"}, {"subject", "s"}, {"body", "b"}}},
+      {"mfaRecover", {{"code", "ABCD-EFGH"}}},
+      {"admin-tenant-backup",
+       {{"action", "create-account"}, {"email", "made@example.org"}, {"password", "Haslo-1234"}, {"role", "pastor"},
+        {"name", "Nowe Konto"}, {"metadata", {{"parish_id", "pb"}, {"diocese", "Diecezja"}}}}},
+      {"admin-tenant-backup", {{"action", "assign-parishes-to-diocese"}, {"diocese", "Diecezja"}, {"parish_ids", {"pb"}}}},
+      {"admin-tenant-backup", {{"action", "resolve-incident"}, {"incident_id", incident.toStdString()}}},
+      {"admin-tenant-backup", {{"action", "get-parish-backups"}, {"parish_id", "pb"}}},
+      {"send_support_email", {{"subject", "s"}, {"createdAt", "2026-01-01T00:00:00Z"}}},
+      {"agent-session-start", Json::object()},
+      {"agent-message", {{"session_id", "s1"}, {"content", "Ile intencji?"}}},
+  };
+  const std::vector<Json> shapes = {nullptr, true, 0, -1.5, 1e300, "", std::string("a\0b", 3), std::string(20000, 'x'),
+                                    Json::array(), Json::array({1, "a", nullptr}), Json::object(),
+                                    Json{{"a", Json{{"b", Json::array()}}}}};
+  const std::vector<QByteArray> wholeBodies = {"", "null", "[]", "5", "\"x\"", "{", "[{}]", "{\"action\":",
+                                               QByteArray(100, '[') + QByteArray(100, ']')};
+  // Each body, and each member (a nested object's members too) missing or of every shape.
+  std::vector<Json> variants;
+  std::vector<const char *> functions;
+  for (const auto &[function, body] : bodies) {
+    variants.push_back(body);
+    functions.push_back(function);
+    for (const auto &[key, value] : body.items()) {
+      Json without = body;
+      without.erase(key);
+      variants.push_back(without);
+      functions.push_back(function);
+      for (const Json &shape : shapes) {
+        Json changed = body;
+        changed[key] = shape;
+        variants.push_back(changed);
+        functions.push_back(function);
+      }
+      if (!value.is_object()) continue;
+      for (const auto &[inner, _] : value.items()) {
+        for (const Json &shape : shapes) {
+          Json changed = body;
+          changed[key][inner] = shape;
+          variants.push_back(changed);
+          functions.push_back(function);
+        }
+        Json without = body;
+        without[key].erase(inner);
+        variants.push_back(without);
+        functions.push_back(function);
+      }
+    }
+  }
+
+  int requests = 0;
+  int serverErrors = 0;
+  const auto run = [&](const QString &token) {
+    RawHttp http(token);
+    const auto check = [&](const char *function, const QByteArray &body) {
+      const RawReply r = http.send("POST", QStringLiteral("/functions/v1/") + QLatin1String(function), body);
+      ++requests;
+      if (r.status == 0 || r.status >= 500) {
+        ++serverErrors;
+        ADD_FAILURE() << function << " body " << body.left(200).toStdString() << " -> " << r.status << ' '
+                      << r.body.left(300).toStdString();
+      }
+    };
+    for (std::size_t i = 0; i < variants.size() && serverErrors <= 10; ++i) check(functions[i], json::dumpUtf8(variants[i]));
+    for (const auto &[function, _] : bodies)
+      for (const QByteArray &body : wholeBodies) check(function, body);
+    backend.clearFaults();
+  };
+  const Json before = functionFuzzState();
+  run(office);
+  run(QString());
+  EXPECT_EQ(functionFuzzState(), before) << "the office of another parish or the anonymous key changed operators' data";
+  run(operatorToken);
+  // The operator's well-formed bodies did reach their actions.
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT count(*) AS n FROM auth.users WHERE email = 'made@example.org'"))[0]["n"], 1);
+  // Only members given as text were stored as text; no other shape's JSON text.
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT count(*) AS n FROM parish_configurations WHERE diocese IS NOT NULL "
+                                       "AND diocese NOT IN ('Diecezja', repeat('x', 20000))"))[0]["n"], 0);
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT count(*) AS n FROM system_incidents WHERE resolved"))[0]["n"], 1);
+
+  std::cout << "function fuzz: " << requests << " requests over " << bodies.size() << " bodies\n";
+  EXPECT_EQ(serverErrors, 0);
+  EXPECT_EQ(RawHttp().get(QStringLiteral("/api/health")).status, 200);
 }
 
 }  // namespace

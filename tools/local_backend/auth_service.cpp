@@ -652,11 +652,7 @@ HttpReply AuthService::logout(const Caller &caller, const QString &scope) {
   const QByteArray session = json::stringOr(caller.claims, "session_id").toUtf8();
   // Ending the user's other sessions is the verified sessions' right: a
   // session that has not passed the second factor ends only itself.
-  if (scope != QLatin1String("local") && authSessionAal(caller) != QLatin1String("aal2") &&
-      !db_.connection()
-           .query(QStringLiteral("SELECT 1 FROM auth.mfa_factors WHERE user_id = $1::uuid AND status = 'verified'"),
-                  {caller.userId().toUtf8()})
-           .empty()) {
+  if (scope != QLatin1String("local") && belowSecondFactor(caller)) {
     endSessions(QStringLiteral("id = nullif($1, '')::uuid"), {session});
     return authError(403, QStringLiteral("insufficient_aal"),
                      QStringLiteral("AAL2 required to sign out other sessions; this session has ended"));
@@ -668,6 +664,16 @@ HttpReply AuthService::logout(const Caller &caller, const QString &scope) {
   else
     endSessions(QStringLiteral("user_id = $1::uuid"), {caller.userId().toUtf8()});
   return HttpReply::empty(204);
+}
+
+// A session that has not passed the second factor of a user who has a
+// verified one.
+bool AuthService::belowSecondFactor(const Caller &caller) {
+  return authSessionAal(caller) != QLatin1String("aal2") &&
+         !db_.connection()
+              .query(QStringLiteral("SELECT 1 FROM auth.mfa_factors WHERE user_id = $1::uuid AND status = 'verified'"),
+                     {caller.userId().toUtf8()})
+              .empty();
 }
 
 // The nonce that a password change must present; the service sends it by
@@ -693,6 +699,10 @@ HttpReply AuthService::user(const HttpRequest &request, const Caller &caller) {
     const Json body = json::parse(request.body);
     if (!body.is_object()) return authError(400, QStringLiteral("bad_json"), QStringLiteral("Could not parse request body as JSON"));
     const QString password = json::stringOr(body, "password");
+    // The sign-in details change only from a session that passed the second
+    // factor: a password alone must not lock the owner out of the account.
+    if ((body.contains("password") || body.contains("email") || body.contains("phone")) && belowSecondFactor(caller))
+      return authError(403, QStringLiteral("insufficient_aal"), QStringLiteral("AAL2 required to change the email or password"));
     if (body.contains("password")) {
       if (auto refusal = passwordRefusal(password)) return *refusal;
       // As the hosted service: the password in use is no new password.

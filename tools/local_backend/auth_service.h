@@ -72,6 +72,7 @@ class AuthService {
   HttpReply signUp(const HttpRequest &request);
   HttpReply token(const HttpRequest &request);
   HttpReply logout(const Caller &caller, const QString &scope);
+  bool belowSecondFactor(const Caller &caller);
   HttpReply user(const HttpRequest &request, const Caller &caller);
   HttpReply recover(const HttpRequest &request);
   HttpReply authorize(const HttpRequest &request);

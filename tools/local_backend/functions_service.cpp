@@ -8,6 +8,21 @@ namespace {
 HttpReply functionError(int status, const QString &message) {
   return HttpReply::json(status, Json{{"error", message.toStdString()}});
 }
+
+// Typed reads of a body's members, as the function sources read them: a text
+// member of another type counts as empty text, an object member of another
+// type as an empty object. Nothing indexes a member that may be missing.
+QString text(const Json &object, const char *key) {
+  if (!object.is_object()) return {};
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+QByteArray textUtf8(const Json &object, const char *key) { return text(object, key).toUtf8(); }
+Json objectMember(const Json &object, const char *key) {
+  if (!object.is_object()) return Json::object();
+  const auto it = object.find(key);
+  return it != object.end() && it->is_object() ? *it : Json::object();
+}
 }  // namespace
 
 HttpReply FunctionsService::handle(const HttpRequest &request, const QString &name, const Caller &caller) {
@@ -23,8 +38,8 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
   if (!parsed || !parsed->is_object()) return functionError(400, QStringLiteral("The body must be a JSON object"));
   const Json &body = *parsed;
-  const QByteArray table = json::stringOr(body, "table").toUtf8();
-  const QByteArray recordId = json::stringOr(body, "recordId").toUtf8();
+  const QByteArray table = textUtf8(body, "table");
+  const QByteArray recordId = textUtf8(body, "recordId");
   if (name == QLatin1String("acquireLock"))
     return callProcedure(caller, QStringLiteral("SELECT public.acquire_lock($1, $2)::text"), {table, recordId});
   if (name == QLatin1String("refreshLock"))
@@ -33,22 +48,21 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
     return callProcedure(caller, QStringLiteral("SELECT public.release_lock($1, $2)::text"), {table, recordId});
   if (name == QLatin1String("provision_user_db"))
     return callProcedure(caller, QStringLiteral("SELECT public.provision_user_db($1)::text"),
-                         {json::stringOr(body, "user_id").toUtf8()});
+                         {textUtf8(body, "user_id")});
   if (name == QLatin1String("sendIntentionConfirmation"))
     return callProcedure(caller,
                          QStringLiteral("SELECT public.send_intention_confirmation($1, $2, $3, $4)::text"),
-                         {json::stringOr(body, "parishId").toUtf8(), json::stringOr(body, "to").toUtf8(),
-                          json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "body").toUtf8()});
+                         {textUtf8(body, "parishId"), textUtf8(body, "to"), textUtf8(body, "subject"), textUtf8(body, "body")});
   if (name == QLatin1String("mfaRecover")) return mfaRecover(caller, body);
   if (name == QLatin1String("admin-tenant-backup")) return adminTenantBackup(caller, body);
   if (name == QLatin1String("send_support_email"))
     return callProcedure(caller, QStringLiteral("SELECT public.send_support_email($1, $2)::text"),
-                         {json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "createdAt").toUtf8()});
+                         {textUtf8(body, "subject"), textUtf8(body, "createdAt")});
   if (name == QLatin1String("agent-session-start"))
     return callProcedure(caller, QStringLiteral("SELECT public.agent_session_start()::text"), {});
   if (name == QLatin1String("agent-message"))
     return callProcedure(caller, QStringLiteral("SELECT public.agent_message($1, $2)::text"),
-                         {json::stringOr(body, "session_id").toUtf8(), json::stringOr(body, "content").toUtf8()});
+                         {textUtf8(body, "session_id"), textUtf8(body, "content")});
   return applyPatch(caller, body);
 }
 
@@ -64,7 +78,7 @@ HttpReply FunctionsService::mfaRecover(const Caller &caller, const Json &body) {
   try {
     const Json matched = db_.asCaller(service, [&](PgConnection &db) {
       return db.queryJson(QStringLiteral("SELECT public.consume_mfa_recovery_code($1::uuid, $2)::text"),
-                          {userId, json::stringOr(body, "code").toUtf8()});
+                          {userId, textUtf8(body, "code")});
     });
     if (matched != Json(true)) return HttpReply::json(200, Json{{"recovered", false}});
     db_.connection().exec(QStringLiteral("DELETE FROM auth.mfa_factors WHERE user_id = $1::uuid"), {userId});
@@ -78,11 +92,22 @@ HttpReply FunctionsService::mfaRecover(const Caller &caller, const Json &body) {
   }
 }
 
-// The operators' function: every action but account creation is the
-// database function admin_tenant_backup, run as the caller (it checks the
-// operator role first).
+// The operators' function: the caller's operator role is checked before any
+// member of the body is read; every action but account creation is then the
+// database function admin_tenant_backup, run as the caller (which checks the
+// role again).
 HttpReply FunctionsService::adminTenantBackup(const Caller &caller, const Json &body) {
-  if (json::stringOr(body, "action") == QLatin1String("create-account")) return createAccount(caller, body);
+  if (caller.role != QLatin1String("authenticated") || caller.userId().isEmpty())
+    return functionError(401, QStringLiteral("Missing authorization header"));
+  try {
+    const Json isOperator = db_.asCaller(caller, [](PgConnection &db) {
+      return db.queryJson(QStringLiteral("SELECT to_jsonb(public.is_operator())::text"));
+    });
+    if (isOperator != Json(true)) return functionError(403, QStringLiteral("Brak uprawnień operatora usługi"));
+  } catch (const PgError &e) {
+    return functionError(e.code == QLatin1String("42501") ? 403 : 400, e.message);
+  }
+  if (text(body, "action") == QLatin1String("create-account")) return createAccount(caller, body);
   Json forwarded = body;
   forwarded.erase("password");  // no action takes one; it never reaches SQL
   return callProcedure(caller, QStringLiteral("SELECT public.admin_tenant_backup($1::jsonb)::text"),
@@ -97,11 +122,11 @@ HttpReply FunctionsService::adminTenantBackup(const Caller &caller, const Json &
 HttpReply FunctionsService::createAccount(const Caller &caller, const Json &body) {
   if (caller.role != QLatin1String("authenticated") || caller.userId().isEmpty())
     return functionError(401, QStringLiteral("Missing authorization header"));
-  const QString email = json::stringOr(body, "email").trimmed().toLower();
-  const QString password = json::stringOr(body, "password");
-  const QString role = json::stringOr(body, "role");
-  const QString name = json::stringOr(body, "name").trimmed();
-  const Json metadata = body.value("metadata", Json::object()).is_object() ? body["metadata"] : Json::object();
+  const QString email = text(body, "email").trimmed().toLower();
+  const QString password = text(body, "password");
+  const QString role = text(body, "role");
+  const QString name = text(body, "name").trimmed();
+  const Json metadata = objectMember(body, "metadata");
   auto pgReply = [](const PgError &e) {
     if (e.code == QLatin1String("42501")) return functionError(403, e.message);
     if (e.code == QLatin1String("23505")) return functionError(409, e.message);
@@ -121,7 +146,7 @@ HttpReply FunctionsService::createAccount(const Caller &caller, const Json &body
   const Json appMetadata{{"provider", "email"},
                          {"providers", Json::array({"email"})},
                          {"role", role.toStdString()},
-                         {"diocese", json::stringOr(metadata, "diocese").toStdString()},
+                         {"diocese", text(metadata, "diocese").toStdString()},
                          {"must_change_password", true}};
   Json userMetadata = metadata;
   userMetadata["name"] = name.toStdString();
@@ -152,9 +177,10 @@ HttpReply FunctionsService::callProcedure(const Caller &caller, const QString &s
 }
 
 HttpReply FunctionsService::applyPatch(const Caller &caller, const Json &body) {
-  const QString table = json::stringOr(body, "table");
-  const QString recordId = json::stringOr(body, "recordId");
-  const Json patch = body.value("patch", Json(nullptr));
+  const QString table = text(body, "table");
+  const QString recordId = text(body, "recordId");
+  const auto given = body.find("patch");
+  const Json patch = given != body.end() ? *given : Json(nullptr);
   if (table.isEmpty() || recordId.isEmpty() || !patch.is_object())
     return functionError(400, QStringLiteral("table, recordId and patch are required"));
   // The same database function that the hosted function source calls.

@@ -1,6 +1,7 @@
-// The operators' function. Every action but "create-account" is the database
-// function admin_tenant_backup, called with the caller's own token (it checks
-// the operator role first). "create-account" checks the request as the caller
+// The operators' function. The caller's operator role is checked first, before
+// any member of the body is read. Every action but "create-account" is the
+// database function admin_tenant_backup, called with the caller's own token (it
+// checks the role again). "create-account" checks the request as the caller
 // (admin_validate_new_account), creates the account through the auth admin
 // API with the service key, which never leaves the server, and records its
 // parish place as the caller (admin_create_account). The password goes to the
@@ -69,6 +70,9 @@ async function createAccount(auth: string, body: Record<string, unknown>): Promi
 }
 
 serveJson(async (auth, request) => {
+  // The caller's operator role before any member of the body is read.
+  const operator = await rpc(auth, "is_operator", {});
+  if (!operator.ok || operator.body !== true) return reply(403, { error: "Brak uprawnień operatora usługi" });
   if (request.action === "create-account") return createAccount(auth, request);
   const { password: _dropped, ...forwarded } = request;
   const answer = await rpc(auth, "admin_tenant_backup", { p_body: forwarded });

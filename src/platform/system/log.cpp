@@ -58,6 +58,20 @@ struct Patterns {
   QRegularExpression keyPair{
       QStringLiteral(R"((\bkey["']?\s*[:=]\s*)(?!\[REDACTED\])(?!"\[REDACTED\]))") + value(QStringLiteral(R"([^\s"',&;}]+)")),
       kOptions};
+  // Payment keys carry their kind in the value itself (a live or test
+  // secret key, a restricted key, a webhook signing secret): taken bare.
+  QRegularExpression paymentKey{QStringLiteral(R"(\b(?:(?:sk|rk)_(?:live|test)|whsec)_[A-Za-z0-9]+)"), kOptions};
+  // A PIN written as name=value or name: value.
+  QRegularExpression pinPair{
+      QStringLiteral(R"((\b(?:pin|pin_code|pincode|kod[_ ]pin)["']?\s*[:=]\s*)(?!\[REDACTED\])(?!"\[REDACTED\]))") +
+          value(QStringLiteral(R"([^\s"',&;}]+)")),
+      kOptions};
+  // The service's own key named in free text ("service_role key ...",
+  // "service role: ..."), with a word that looks like a credential after it.
+  QRegularExpression serviceRoleKey{
+      QStringLiteral(R"((\bservice[_ ]role(?:[_ ]key)?\s*(?:is\s+)?[:=]?\s*)(?!\[REDACTED\]))"
+                     R"((?:(?=[A-Za-z0-9+/=_\-.]*[0-9])(?=[A-Za-z0-9+/=_\-.]*[A-Za-z])[A-Za-z0-9+/=_\-.]{8,}|[A-Za-z0-9+/=_\-.]{24,}))"),
+      kOptions};
   // Free text: "token Xk9a...", "TOTP secret JBSW...". Only a word that looks
   // like a credential is taken: letters with digits (8 or more), a Base32
   // secret in capitals, six or more digits, or 24 or more characters of a
@@ -85,7 +99,9 @@ bool mayHoldSecret(const QString &text) {
       QStringLiteral("haslo"),       QStringLiteral("backup"),     QStringLiteral("recovery_codes"),
       QStringLiteral("kody zapasowe"), QStringLiteral("kod zapasowy"), QStringLiteral("token"),
       QStringLiteral("secret"),      QStringLiteral("key"),        QStringLiteral("verifier"),
-      QStringLiteral("auth_code"),   QStringLiteral("otp")};
+      QStringLiteral("auth_code"),   QStringLiteral("otp"),        QStringLiteral("sk_"),
+      QStringLiteral("rk_"),         QStringLiteral("whsec_"),     QStringLiteral("pin"),
+      QStringLiteral("kod pin"),     QStringLiteral("service")};
   // Every marker starts with an ASCII character.
   static const std::array<bool, 128> firsts = [] {
     std::array<bool, 128> out{};
@@ -186,6 +202,9 @@ QString redactSecrets(const QString &text) {
   out.replace(p.secretPair, QStringLiteral("\\1[REDACTED]"));
   out.replace(p.keyPair, QStringLiteral("\\1[REDACTED]"));
   out.replace(p.freeTextSecret, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.paymentKey, QStringLiteral("[REDACTED]"));
+  out.replace(p.pinPair, QStringLiteral("\\1[REDACTED]"));
+  out.replace(p.serviceRoleKey, QStringLiteral("\\1[REDACTED]"));
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include "features/auth/presentation/widgets/auth_text_field.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
+#include "platform/backend/client_fixture.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -98,6 +99,7 @@ class GuardedSignIn : public AuthTest {
     options.autoRefreshToken = false;
     operatorClient = std::make_shared<platform::backend::SupabaseClient>(backend().url(), backend().anonKey(), options);
     await(operatorClient->auth().signInWithPassword(email, "Haslo-123"));
+    passSecondFactor(*operatorClient);
     SuperadminService::Options so;
     so.operatorEmails = [] { return std::optional<QString>(); };
     return std::make_shared<SuperadminService>(operatorClient, so);
@@ -221,16 +223,13 @@ TEST_F(GuardedSignIn, TheMarkSurvivesAMetadataEditAndANewSessionAndLeavingTheCha
   EXPECT_TRUE(at("/auth/change-password"));
 }
 
-// The operator flag follows the signed-in account: an operator, then a plain
-// office account, then the operator again, signing out in between.
+// The operator flag follows the signed-in account: an operator (by the
+// server-written role, then one listed only in the server's operators table),
+// then a plain office account, signing out in between. A password alone opens
+// no console; the second factor passed in the session does.
 TEST_F(GuardedSignIn, TheOperatorFlagFollowsEachSignIn) {
   start();
   ASSERT_TRUE(at("/auth/sign-in"));
-  const QString op = uniqueEmail("operator");
-  const QString opId = backend().createUser(op, "Haslo-123");
-  backend().sql(QStringLiteral("UPDATE auth.users SET raw_app_meta_data = raw_app_meta_data || '{\"role\":\"superadmin\"}' "
-                               "WHERE id = '%1'")
-                    .arg(opId));
   const QString office = uniqueEmail("biuro");
   backend().createUser(office, "Haslo-123");
   const auto isOperator = [&] { return container->read(isSuperadminUserProvider); };
@@ -243,9 +242,23 @@ TEST_F(GuardedSignIn, TheOperatorFlagFollowsEachSignIn) {
   EXPECT_FALSE(isOperator());
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
+    const QString op = uniqueEmail("operator");
+    const QString opId = backend().createUser(op, "Haslo-123");
+    if (round == 0)
+      backend().sql(QStringLiteral("UPDATE auth.users SET raw_app_meta_data = raw_app_meta_data || '{\"role\":\"superadmin\"}' "
+                                   "WHERE id = '%1'")
+                        .arg(opId));
+    else
+      backend().sql(QStringLiteral("INSERT INTO public.operators (user_id) VALUES ('%1')").arg(opId));
     signIn(op, "Haslo-123");
     ASSERT_TRUE(at("/"));
-    EXPECT_TRUE(isOperator());
+    settleUntil([] { return false; }, 300);
+    EXPECT_FALSE(isOperator());
+    EXPECT_FALSE(console());
+    // The second factor set up and passed, as the verification page marks it.
+    passSecondFactor(*client);
+    container->notifier(is2FAVerifiedInSessionProvider).set(true);
+    EXPECT_TRUE(settleUntil([&] { return isOperator(); }));
     EXPECT_TRUE(console());
     signOut();
     ASSERT_TRUE(at("/auth/sign-in"));

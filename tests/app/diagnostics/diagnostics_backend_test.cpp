@@ -25,6 +25,7 @@ class DiagnosticsBackendTest : public BackendClientTest {
   Member operatorOf(const QString &name, const QString &parish) {
     Member m = member(name, parish);
     backend().sql("INSERT INTO public.operators (user_id) VALUES ('" + m.userId + "')");
+    passSecondFactor(*m.client);
     return m;
   }
   static bool hasEvent(const RealtimeSyncTestWidget &panel, const QString &prefix) {

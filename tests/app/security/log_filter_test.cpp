@@ -37,6 +37,14 @@ TEST(LogFilter, CatchesEverySecretForm) {
       {"X-Api-KEY: k3y", {"k3y"}},
       {"HASŁO: tajne", {"tajne"}},
       {"AUTHORIZATION: BASIC dXNlcjpwdw==", {"dXNlcjpwdw=="}},
+      // Payment keys are secrets by their own shape, without a name before them.
+      {"charge refused: sk_live_51HxYzAbC123dEf", {"51HxYzAbC123dEf"}},
+      {"stripe rk_test_4eC39HqLyjWDarjtT1zdp7dc ok", {"4eC39HqLyjWDarjtT1zdp7dc"}},
+      {"webhook whsec_MfKQ9r8GKYqrTwjUPD8ILPZIo2LaLaSw", {"MfKQ9r8GKYqrTwjUPD8ILPZIo2LaLaSw"}},
+      {"PIN=1234", {"1234"}},
+      {"unlock with pin: 987654, then", {"987654"}},
+      {"service_role key sbk9XzT42qLmWc7 used", {"sbk9XzT42qLmWc7"}},
+      {"Service role: 8f3a2c1d9e7b6a5f4c3d2e1f0a9b8c7d", {"8f3a2c1d9e7b6a5f4c3d2e1f0a9b8c7d"}},
   };
   for (const auto &c : cases) {
     const QString out = redactSecrets(QString::fromUtf8(c.input));
@@ -47,6 +55,7 @@ TEST(LogFilter, CatchesEverySecretForm) {
   // Ordinary lines pass unchanged, and a filtered line stays as filtered.
   for (const char *plain : {"Supabase credentials not configured!", "user=ann count=3", "error code: 42501",
                             "https://db.example.org/rest/v1/baptisms?select=*", "Passed 3 checks",
+                            "spinner shown", "mapping=3 pins: 2", "service_role key missing", "task_live_1 done",
                             R"({"local_insert":"baptisms","id":"0b9f","parishId":"p-1","actNumber":"1/2024"})"})
     EXPECT_EQ(redactSecrets(plain), plain);
   const QString once = redactSecrets("password=a b");

@@ -25,6 +25,7 @@
 #include "features/data_sync/application/app_health.h"
 #include "features/parish_setup/parish_setup_feature.h"
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
+#include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "support/render_file.h"
@@ -134,6 +135,10 @@ class ShellHarness {
         localeStoreProvider.overrideWithValue(store),
     };
     if (options_.health) overrides.push_back(appHealthProvider.overrideWithValue(*options_.health));
+    // There is no back end here to ask: an account with the operators' role
+    // stands for one that the back end confirmed in a session at aal2.
+    if (user && user->role == QLatin1String("superadmin"))
+      overrides.push_back(isSuperadminUserProvider.overrideWithValue(true));
     container_ = std::make_unique<ProviderContainer>(std::move(overrides));
     ProviderContainer::setGlobal(container_.get());
   }

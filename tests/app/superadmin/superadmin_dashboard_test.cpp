@@ -24,6 +24,7 @@
 #include "features/superadmin/presentation/pages/superadmin_parish_detail_page.h"
 #include "platform/state/tasks.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
+#include "platform/backend/client_fixture.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/provider_container.h"
 #include "support/local_backend_fixture.h"
@@ -64,6 +65,7 @@ class SuperadminDashboard : public ::testing::Test {
     options.realtimeTimeoutMs = 3000;
     client = std::make_shared<platform::backend::SupabaseClient>(b.url(), b.anonKey(), options);
     await(client->auth().signInWithPassword(email, QStringLiteral("Haslo-123")));
+    if (isOperator) passSecondFactor(*client);
     SuperadminService::Options so;
     so.operatorEmails = [] { return std::optional<QString>(); };
     return std::make_shared<SuperadminService>(client, so);

@@ -7,6 +7,7 @@
 #include <QTcpServer>
 
 #include "features/superadmin/domain/services/superadmin_service.h"
+#include "platform/backend/client_fixture.h"
 #include "platform/backend/supabase_client.h"
 #include "support/local_backend_fixture.h"
 #include "support/test_support.h"
@@ -34,16 +35,21 @@ class SuperadminServiceTest : public ::testing::Test {
   }
   static LocalBackend &backend() { return LocalBackend::shared(); }
 
-  // A signed-in client; appRole goes into the server-written app metadata.
+  // A signed-in client; appRole goes into the server-written app metadata,
+  // listed puts the account into the server's operators table, and the
+  // session passes a second factor unless secondFactor is false.
   std::shared_ptr<platform::backend::SupabaseClient> signedIn(const QString &email, const Json &userMetadata = {},
-                                                              const QString &appRole = {}) {
+                                                              const QString &appRole = {}, bool secondFactor = true,
+                                                              bool listed = false) {
     const QString id = backend().createUser(email, kPassword, userMetadata);
     if (!appRole.isEmpty())
       backend().sql(QStringLiteral("UPDATE auth.users SET raw_app_meta_data = raw_app_meta_data || "
                                    "jsonb_build_object('role', '%1') WHERE id = '%2'")
                         .arg(appRole, id));
+    if (listed) backend().sql(QStringLiteral("INSERT INTO public.operators (user_id) VALUES ('%1')").arg(id));
     auto client = clientAt(backend().url(), backend().anonKey());
     await(client->auth().signInWithPassword(email, kPassword));
+    if (secondFactor) passSecondFactor(*client);
     return client;
   }
 
@@ -64,6 +70,8 @@ TEST_F(SuperadminServiceTest, TheOperatorTestReadsTheListedAddressesAndTheServer
     QString appRole;
     std::optional<QString> listed;
     bool isOperator;
+    bool secondFactor = true;
+    bool inOperatorsTable = false;
   };
   const std::vector<Case> cases = {
       {"listed, other case and spaces", "Ksiadz@Parafia.pl", {}, {}, QStringLiteral(" x@y.pl ,  KSIADZ@parafia.PL "), true},
@@ -71,12 +79,19 @@ TEST_F(SuperadminServiceTest, TheOperatorTestReadsTheListedAddressesAndTheServer
       {"empty setting", "ktos2@parafia.pl", {}, {}, QStringLiteral(" , "), false},
       {"role in user metadata", "sam@parafia.pl", Json{{"role", "superadmin"}}, {}, std::nullopt, false},
       {"role in app metadata", "op@parafia.pl", {}, QStringLiteral("superadmin"), std::nullopt, true},
+      {"only in the server's operators table", "tabela@parafia.pl", {}, {}, std::nullopt, true, true, true},
+      {"in the operators table with a password alone", "haslo@parafia.pl", {}, {}, std::nullopt, false, false, true},
+      {"role in app metadata with a password alone", "op2@parafia.pl", {}, QStringLiteral("superadmin"), std::nullopt, false, false},
+      {"listed with a password alone", "lista@parafia.pl", {}, {}, QStringLiteral("lista@parafia.pl"), false, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     SuperadminService::Options options;
     options.operatorEmails = [listed = c.listed] { return listed; };
-    SuperadminService service(signedIn(c.email, c.userMetadata, c.appRole), options);
+    SuperadminService service(signedIn(c.email, c.userMetadata, c.appRole, c.secondFactor, c.inOperatorsTable), options);
+    // The back end's answer counts once asked; the other rules hold before it.
+    const bool serverSays = await(service.askServer());
+    EXPECT_EQ(serverSays, c.isOperator && (c.inOperatorsTable || !c.appRole.isEmpty()));
     EXPECT_EQ(service.isSuperadmin(), c.isOperator);
   }
 }

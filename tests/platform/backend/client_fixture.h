@@ -46,4 +46,8 @@ class BackendClientTest : public ::testing::Test {
   static inline const QString kPassword = QStringLiteral("Correct horse battery 7");
 };
 
+// Sets up a TOTP factor for the signed-in user of the client and passes it:
+// the client's session is then at aal2.
+void passSecondFactor(platform::backend::SupabaseClient &client);
+
 }  // namespace sarvel::test

@@ -52,4 +52,31 @@ QString BackendClientTest::signToken(const QString &userId, qint64 expiresInSeco
   return QString::fromLatin1(body + '.' + b64(signature));
 }
 
+void passSecondFactor(platform::backend::SupabaseClient &client) {
+  const platform::backend::MfaEnrollment factor = await(client.auth().mfaEnroll(QStringLiteral("Sarvel")));
+  // RFC 4648 base32 and RFC 6238 (SHA-1, six digits, 30 s), for the current step.
+  QByteArray key;
+  quint32 buffer = 0;
+  int bits = 0;
+  for (const QChar c : factor.secret) {
+    const int v = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ234567").indexOf(c.toUpper());
+    if (v < 0) continue;
+    buffer = (buffer << 5) | quint32(v);
+    bits += 5;
+    if (bits >= 8) {
+      key.append(char((buffer >> (bits - 8)) & 0xff));
+      bits -= 8;
+    }
+  }
+  const quint64 step = quint64(QDateTime::currentSecsSinceEpoch() / 30);
+  QByteArray counter(8, '\0');
+  for (int i = 0; i < 8; ++i) counter[7 - i] = char((step >> (8 * i)) & 0xff);
+  const QByteArray mac = QMessageAuthenticationCode::hash(counter, key, QCryptographicHash::Sha1);
+  const int offset = mac[19] & 0x0f;
+  const quint32 binary = (quint32(mac[offset] & 0x7f) << 24) | (quint32(quint8(mac[offset + 1])) << 16) |
+                         (quint32(quint8(mac[offset + 2])) << 8) | quint32(quint8(mac[offset + 3]));
+  const QString code = QStringLiteral("%1").arg(binary % 1000000, 6, 10, QLatin1Char('0'));
+  await(client.auth().mfaChallengeAndVerify(factor.id, code));
+}
+
 }  // namespace sarvel::test

@@ -271,5 +271,30 @@ TEST_F(SecondFactor, APasswordOnlySessionEndsOnlyItselfWhenTheUserHasAFactor) {
   EXPECT_EQ(RawHttp(other).get(QStringLiteral("/auth/v1/user")).status, 403);
 }
 
+TEST_F(SecondFactor, APasswordOnlySessionChangesNeitherThePasswordNorTheEmailOfAUserWithAFactor) {
+  auto &backend = LocalBackend::shared();
+  const Enrolled e = mfaOwnerWithFactor(QStringLiteral("pw@example.org"));
+  RawHttp verified(mfaToken(e.aal2Session));
+  RawHttp weak(mfaToken(signIn(QStringLiteral("pw@example.org"), QStringLiteral("secret-pass"))));
+  for (const Json &change : {Json{{"password", "Nowe-Haslo-77"}}, Json{{"email", "thief@example.org"}},
+                             Json{{"email", "thief@example.org"}, {"password", "Nowe-Haslo-77"}}}) {
+    const RawReply refused = weak.send("PUT", QStringLiteral("/auth/v1/user"), json::dumpUtf8(change));
+    EXPECT_EQ(refused.status, 403) << change.dump() << " " << refused.body.toStdString();
+    EXPECT_EQ(refused.json()["error_code"], "insufficient_aal") << change.dump();
+  }
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT count(*) AS n FROM auth.users WHERE email = 'pw@example.org'"))[0]["n"], 1);
+  EXPECT_TRUE(signIn(QStringLiteral("pw@example.org"), QStringLiteral("Nowe-Haslo-77")).value("access_token", "").empty());
+  EXPECT_EQ(verified.get(QStringLiteral("/auth/v1/user")).status, 200);
+  // A user of another parish without a factor, and an editor there, changes it as before.
+  const QString plain = userWithParish(QStringLiteral("ed@example.org"), QStringLiteral("pn"));
+  const Json editor = backend.sql(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = 'ed@example.org'"));
+  backend.grantParish(QString::fromStdString(editor[0]["id"].get<std::string>()), QStringLiteral("pn"), QStringLiteral("editor"));
+  EXPECT_EQ(RawHttp(plain).send("PUT", QStringLiteral("/auth/v1/user"), R"({"password":"Nowe-Haslo-77"})").status, 200);
+  // The verified session changes it; the password-only one ends with the others.
+  EXPECT_EQ(verified.send("PUT", QStringLiteral("/auth/v1/user"), R"({"password":"Nowe-Haslo-77"})").status, 200);
+  EXPECT_FALSE(signIn(QStringLiteral("pw@example.org"), QStringLiteral("Nowe-Haslo-77")).value("access_token", "").empty());
+  EXPECT_EQ(weak.get(QStringLiteral("/auth/v1/user")).status, 403);
+}
+
 }  // namespace
 }  // namespace sarvel::test

@@ -9,12 +9,14 @@ QString tokenOf(const QString &email, const QString &password = QStringLiteral("
   return QString::fromStdString(signIn(email, password)["access_token"].get<std::string>());
 }
 
-// An operator listed in public.operators.
-QString listedOperator(const QString &email) {
+// An operator listed in public.operators: a session that passed the second
+// factor, or with secondFactor false a password-only session of an operator
+// without one.
+QString listedOperator(const QString &email, bool secondFactor = true) {
   auto &backend = LocalBackend::shared();
   const QString id = backend.createUser(email, QStringLiteral("secret-pass"));
   backend.sql(QStringLiteral("INSERT INTO public.operators (user_id) VALUES ('%1')").arg(id));
-  return tokenOf(email);
+  return secondFactor ? aal2Token(email) : tokenOf(email);
 }
 
 // An account whose metadata says "superadmin": in the app metadata (only the
@@ -27,7 +29,7 @@ QString metadataRole(const QString &email, bool appMetadata) {
     backend.sql(QStringLiteral("UPDATE auth.users SET raw_app_meta_data = raw_app_meta_data || '{\"role\":\"superadmin\"}' "
                                "WHERE id = '%1'")
                     .arg(id));
-  return tokenOf(email);
+  return aal2Token(email);
 }
 
 void parishConfig(const QString &id, const QString &name, const QString &extraColumns = {}, const QString &extraValues = {}) {
@@ -119,6 +121,9 @@ TEST_F(OperatorConsole, EveryProcedureAndActionRefusesAnyoneButAnOperator) {
   const Role refused[] = {{"the parish's own office user", officeToken},
                           {"another parish's user", strangerToken},
                           {"a user naming the role in their own metadata", metadataRole(QStringLiteral("self@example.org"), false)},
+                          {"a listed operator without a second factor", listedOperator(QStringLiteral("weak@sarvel.example"), false)},
+                          {"a password-only session of an operator with a factor",
+                           (metadataRole(QStringLiteral("half@sarvel.example"), true), tokenOf(QStringLiteral("half@sarvel.example")))},
                           {"anon", QString()}};
   const Json before = stateOfConsoleData();
   for (const Role &role : refused) {

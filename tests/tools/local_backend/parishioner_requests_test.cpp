@@ -121,5 +121,37 @@ TEST_F(ParishionerRequests, AParishionerIsRefusedOnTheOfficeTables) {
             403);
 }
 
+TEST_F(ParishionerRequests, TheOfficeSetsOnlyTheStatusNeverTheSenderOrTheRequest) {
+  auto &backend = LocalBackend::shared();
+  RawHttp owner(userWithParish(QStringLiteral("owner@example.org"), QStringLiteral("pa")));
+  const QString editorToken = userWithParish(QStringLiteral("editor@example.org"), QStringLiteral("pa"));
+  backend.grantParish(QString::fromStdString(backend.sql(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = 'editor@example.org'"))[0]["id"]
+                                                 .get<std::string>()),
+                      QStringLiteral("pa"), QStringLiteral("editor"));
+  RawHttp editor(editorToken);
+  RawHttp stranger(userWithParish(QStringLiteral("stranger@example.org"), QStringLiteral("pb")));
+  const Parishioner anna = parishionerOf(QStringLiteral("anna@example.org"), QStringLiteral("pa"));
+  const Parishioner jan = parishionerOf(QStringLiteral("jan@example.org"), QStringLiteral("pb"));
+  ASSERT_EQ(RawHttp(anna.token).post(requestsPath(), request("r1", "pa")).status, 201);
+  const QString one = requestsPath() + QStringLiteral("?id=eq.r1");
+  const Json before = backend.sql(QStringLiteral("SELECT user_id, parish_id, kind, intention_text FROM parishioner_requests"));
+
+  const QString toJan = QStringLiteral(R"({"user_id":"%1"})").arg(jan.id);
+  for (const QByteArray &change : {toJan.toUtf8(), QByteArray(R"({"intention_text":"Inna intencja"})"), QByteArray(R"({"kind":"certificate"})"),
+                                   QByteArray(R"({"status":"accepted","user_id":")") + jan.id.toUtf8() + R"("})"}) {
+    for (RawHttp *who : {&owner, &editor, &stranger}) {
+      const RawReply r = who->send("PATCH", one, change);
+      // The owner writes the parish's rows and is refused; the others reach no row to change.
+      EXPECT_TRUE(r.status == 403 || (who != &owner && r.status < 300)) << change.toStdString() << " " << r.status << " "
+                                                                          << r.body.toStdString();
+    }
+  }
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT user_id, parish_id, kind, intention_text FROM parishioner_requests")), before);
+  EXPECT_EQ(RawHttp(jan.token).get(one).json(), Json::array());
+  // The status is still the owner's to set.
+  EXPECT_LT(owner.send("PATCH", one, R"({"status":"accepted"})").status, 300);
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT status FROM parishioner_requests WHERE id = 'r1'"))[0]["status"], "accepted");
+}
+
 }  // namespace
 }  // namespace sarvel::test

@@ -4,6 +4,7 @@
 // synchronously on the test's event loop.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "auth_service.h"
 #include "platform/json/json.h"
 #include "support/local_backend_fixture.h"
 
@@ -91,6 +93,21 @@ inline QString userWithParish(const QString &email, const QString &parishId) {
   backend.grantParish(id, parishId);
   backend.sql(QStringLiteral("INSERT INTO public.parishes (id, name) VALUES ('%1', 'Parafia %1') ON CONFLICT DO NOTHING").arg(parishId));
   return QString::fromStdString(signIn(email, QStringLiteral("secret-pass"))["access_token"].get<std::string>());
+}
+
+// Signs in, sets up a TOTP factor and passes it: the access token of a
+// session at aal2.
+inline QString aal2Token(const QString &email, const QString &password = QStringLiteral("secret-pass")) {
+  RawHttp http(QString::fromStdString(signIn(email, password).value("access_token", "")));
+  const Json factor = http.post(QStringLiteral("/auth/v1/factors"), Json{{"factor_type", "totp"}, {"friendly_name", "Sarvel"}}).json();
+  const QString id = QString::fromStdString(factor.value("id", ""));
+  const auto secret = local_backend::AuthService::base32Decode(QString::fromStdString(factor["totp"].value("secret", "")));
+  const Json challenge = http.post(QStringLiteral("/auth/v1/factors/%1/challenge").arg(id), Json::object()).json();
+  const QString code = local_backend::AuthService::totpCode(secret.value_or(QByteArray()), QDateTime::currentSecsSinceEpoch() / 30);
+  return QString::fromStdString(http.post(QStringLiteral("/auth/v1/factors/%1/verify").arg(id),
+                                          Json{{"challenge_id", challenge.value("id", "")}, {"code", code.toStdString()}})
+                                    .json()
+                                    .value("access_token", ""));
 }
 
 }  // namespace sarvel::test

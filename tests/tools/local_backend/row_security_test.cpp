@@ -104,7 +104,7 @@ TEST_F(RowSecurity, TheDirectoryIsReadByAllAndKeptByOperators) {
   EXPECT_EQ(user.post(QStringLiteral("/rest/v1/parishes_directory"), Json{{"id", "d2"}, {"name", "x"}}).status, 403);
   const QString opId = backend.createUser(QStringLiteral("op@example.org"), QStringLiteral("secret-pass"));
   backend.sql(QStringLiteral("INSERT INTO operators (user_id) VALUES ('%1')").arg(opId));
-  RawHttp op(QString::fromStdString(signIn(QStringLiteral("op@example.org"), QStringLiteral("secret-pass"))["access_token"].get<std::string>()));
+  RawHttp op(aal2Token(QStringLiteral("op@example.org")));
   EXPECT_EQ(op.post(QStringLiteral("/rest/v1/parishes_directory"), Json{{"id", "d2"}, {"name", "Nowa"}}).status, 201);
   // Operators read every parish's rows but write none of them.
   ASSERT_EQ(user.post(QStringLiteral("/rest/v1/baptisms"), Json{{"id", "b1"}, {"parish_id", "pd"}}).status, 201);
@@ -148,6 +148,42 @@ TEST_F(RowSecurity, DeviceTokenRowsAreTheirUsersOwnAndNameOnlyTheirParishes) {
   EXPECT_EQ(bob.get(QStringLiteral("/rest/v1/user_device_tokens?select=device_token")).json(), Json::array());
   bob.send("DELETE", QStringLiteral("/rest/v1/user_device_tokens?device_token=eq.t1"), {});
   EXPECT_EQ(backend.sql(QStringLiteral("SELECT count(*)::int AS n FROM user_device_tokens"))[0]["n"], 1);
+}
+
+TEST_F(RowSecurity, ATicketNamesItsAuthorAsTheSessionDoesWhateverTheBodySays) {
+  auto &backend = LocalBackend::shared();
+  RawHttp owner(userWithParish(QStringLiteral("owner@example.org"), QStringLiteral("pa")));
+  const QString viewerToken = userWithParish(QStringLiteral("viewer@example.org"), QStringLiteral("pb"));
+  const auto idOf = [&](const char *email) {
+    return QString::fromStdString(
+        backend.sql(QStringLiteral("SELECT id::text AS id FROM auth.users WHERE email = '%1'").arg(QLatin1String(email)))[0]["id"].get<std::string>());
+  };
+  backend.grantParish(idOf("viewer@example.org"), QStringLiteral("pb"), QStringLiteral("viewer"));
+  RawHttp viewer(viewerToken);
+  const Json forged{{"user_email", "proboszcz@kuria.pl"}, {"user_name", "Ks. Proboszcz (Kuria)"}, {"status", "nowy"}, {"subject", "Pilne"}};
+  Json fromOwner = forged;
+  fromOwner["id"] = "t1";
+  fromOwner["user_id"] = idOf("owner@example.org").toStdString();
+  fromOwner["parish_id"] = "pa";
+  ASSERT_EQ(owner.post(QStringLiteral("/rest/v1/support_tickets"), fromOwner).status, 201);
+  Json fromViewer = forged;
+  fromViewer["id"] = "t2";
+  fromViewer["user_id"] = idOf("viewer@example.org").toStdString();
+  ASSERT_EQ(viewer.post(QStringLiteral("/rest/v1/support_tickets?on_conflict=id"), Json::array({fromViewer}),
+                        {{"Prefer", "resolution=merge-duplicates"}})
+                .status,
+            201);
+  // The support staff change the status; the author stays as stored.
+  const QString operatorId = backend.createUser(QStringLiteral("op@sarvel.example"), QStringLiteral("secret-pass"));
+  backend.sql(QStringLiteral("INSERT INTO operators (user_id) VALUES ('%1')").arg(operatorId));
+  RawHttp op(aal2Token(QStringLiteral("op@sarvel.example")));
+  EXPECT_LT(op.send("PATCH", QStringLiteral("/rest/v1/support_tickets?id=eq.t1"),
+                    R"({"status":"w_trakcie","user_email":"proboszcz@kuria.pl","user_name":"Kuria"})")
+                .status,
+            300);
+  EXPECT_EQ(backend.sql(QStringLiteral("SELECT id, user_email, user_name, status FROM support_tickets ORDER BY id")),
+            Json::parse(R"([{"id":"t1","user_email":"owner@example.org","user_name":"owner@example.org","status":"w_trakcie"},
+                            {"id":"t2","user_email":"viewer@example.org","user_name":"viewer@example.org","status":"nowy"}])"));
 }
 
 }  // namespace

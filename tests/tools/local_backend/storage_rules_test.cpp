@@ -171,6 +171,27 @@ TEST_F(StorageRules, TheBucketTakesFilesUpToTwoMebibytes) {
             413);
 }
 
+// The backups' bucket takes a backup of a large parish and refuses an object
+// far larger than any backup, in every parish.
+TEST_F(StorageRules, TheBackupBucketTakesALargeParishsBackupAndNothingFarLarger) {
+  RawHttp alice(this->alice);
+  RawHttp bob(this->bob);
+  const auto backupUrl = [](const char *parish, const char *file) {
+    return QStringLiteral("/storage/v1/object/sarvel-backups/parishes/%1/backups/%2").arg(QLatin1String(parish), QLatin1String(file));
+  };
+  const qsizetype limit = 30 * 1024 * 1024;
+  EXPECT_EQ(bob.send("POST", backupUrl("pb", "full.zip"), QByteArray(limit, 'b'), {{"Content-Type", "application/zip"}}).status, 200);
+  for (const qsizetype size : {limit + 1, qsizetype(40'000'000)}) {
+    const RawReply r = alice.send("POST", backupUrl("pa", "huge.zip"), QByteArray(size, 'a'), {{"Content-Type", "application/zip"}});
+    EXPECT_EQ(r.status, 413) << size;
+    EXPECT_EQ(r.json()["error"], "Payload too large") << size;
+  }
+  EXPECT_EQ(LocalBackend::shared()
+                .sql(QStringLiteral("SELECT count(*) AS n FROM storage.objects WHERE bucket_id = 'sarvel-backups' AND name LIKE 'parishes/pa/%'"))[0]["n"],
+            0);
+  EXPECT_EQ(bob.get(backupUrl("pb", "full.zip")).body.size(), limit);
+}
+
 // Bodies of every wrong shape, with the anonymous key and signed in: an
 // answer below 500 each time, and the server keeps serving.
 TEST_F(StorageRules, BodiesOfTheWrongShapeGetAnswers) {

@@ -65,6 +65,11 @@ bool SuperadminService::isSuperadmin() const {
   const auto &session = client_->auth().currentSession();
   if (!session || session->user.id.isEmpty()) return false;
   const auto &user = session->user;
+  // A password alone opens no console: the server refuses an operator's
+  // requests below aal2 too.
+  const QString aal = client_->auth().currentAal();
+  if (aal != QLatin1String("aal2")) return false;
+  if (serverAnswer_ && serverAnswer_->userId == user.id && serverAnswer_->aal == aal && serverAnswer_->isOperator) return true;
   // The configured addresses open the screens only for a confirmed address;
   // the server decides every request on its own.
   const QString email = user.email.trimmed().toLower();
@@ -77,6 +82,27 @@ bool SuperadminService::isSuperadmin() const {
   }
   const Json &app = user.appMetadata;
   return app.is_object() && app.contains("role") && app["role"] == "superadmin";
+}
+
+QCoro::Task<bool> SuperadminService::askServer() {
+  auto client = client_;
+  if (!client) co_return false;
+  const auto &session = client->auth().currentSession();
+  if (!session || session->user.id.isEmpty()) co_return false;
+  const QString userId = session->user.id;
+  const QString aal = client->auth().currentAal();
+  bool answer = false;
+  try {
+    auto call = callRpc(QStringLiteral("is_operator"), Json::object());
+    answer = (co_await std::move(call)) == Json(true);
+  } catch (...) {
+    logFailure("SuperadminService: operator question: ", std::current_exception());
+  }
+  // Kept only for the account and level it was asked for.
+  const auto &now = client->auth().currentSession();
+  if (!now || now->user.id != userId || client->auth().currentAal() != aal) co_return false;
+  serverAnswer_ = ServerAnswer{userId, aal, answer};
+  co_return answer;
 }
 
 void SuperadminService::ensureAuthorized() const {

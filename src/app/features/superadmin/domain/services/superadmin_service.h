@@ -57,8 +57,15 @@ class SuperadminService {
   explicit SuperadminService(std::shared_ptr<platform::backend::SupabaseClient> client);
   SuperadminService(std::shared_ptr<platform::backend::SupabaseClient> client, Options options);
 
-  // Local operations.
+  // Local operations. The operator test holds only in a session that passed
+  // the second factor; besides the configured addresses and the role it
+  // takes the back end's last answer for this account (askServer).
   bool isSuperadmin() const;
+  // Asks the back end whether the signed-in account is an operator (the
+  // server's list of operators or role, in a session at aal2) and keeps the
+  // answer for this account and assurance level; false without a session or
+  // when the question fails.
+  QCoro::Task<bool> askServer();
   void clearParishesCache();
   Json getStatsVerificationStatus() const;
 
@@ -107,6 +114,12 @@ class SuperadminService {
   Options options_;
   std::optional<QList<SuperadminParishOverview>> cached_;
   std::optional<QDateTime> loadedAt_;
+  struct ServerAnswer {
+    QString userId;
+    QString aal;
+    bool isOperator = false;
+  };
+  std::optional<ServerAnswer> serverAnswer_;
 };
 
 // The diocese statistics of a parish list and a directory (pure).

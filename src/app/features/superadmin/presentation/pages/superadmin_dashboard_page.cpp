@@ -134,7 +134,10 @@ SuperadminDashboardPage::SuperadminDashboardPage(platform::state::ProviderContai
   QFrame *deniedCard = glassCard(deniedBody, 32);
   deniedCard->setObjectName(QStringLiteral("superadmin_access_denied"));
   deniedCard->setStyleSheet(QStringLiteral("QFrame#superadmin_access_denied { background: white; border: 1px solid #FCA5A5; border-radius: 14px; }"));
-  deniedCard->setMaximumWidth(480);
+  // A fixed width: centred by alignment the card would get its wrapped texts'
+  // guessed height, which cuts them off at a narrower width.
+  deniedCard->setFixedWidth(480);
+  deniedCard->setMinimumHeight(deniedCard->heightForWidth(480));
   deniedLayout->addStretch(1);
   deniedLayout->addWidget(deniedCard, 0, Qt::AlignCenter);
   deniedLayout->addStretch(1);

@@ -23,11 +23,23 @@ const Provider<std::shared_ptr<SuperadminService>> superadminServiceProvider(
       return std::make_shared<SuperadminService>(client, options);
     });
 
-const Provider<bool> isSuperadminUserProvider("isSuperadminUserProvider", [](const Ref &ref) {
-  // Evaluated anew with every change of the signed-in account.
+// The back end's answer for the signed-in account, asked again with every
+// change of the account and of its second factor's verification.
+const FutureProvider<bool> serverOperatorProvider("serverOperatorProvider", [](Ref ref) -> QCoro::Task<bool> {
   const auto user = signedInUser(ref.watch(authNotifierProvider));
+  ref.watch(is2FAVerifiedInSessionProvider);
+  auto service = ref.watch(superadminServiceProvider);
+  if (!user) co_return false;
+  auto asking = service->askServer();
+  co_return co_await std::move(asking);
+});
+
+const Provider<bool> isSuperadminUserProvider("isSuperadminUserProvider", [](const Ref &ref) {
+  // Evaluated anew with every change of the signed-in account and with the
+  // back end's answer.
+  const auto user = signedInUser(ref.watch(authNotifierProvider));
+  ref.watch(serverOperatorProvider);
   if (!user) return false;
-  if (user->role == QLatin1String("superadmin")) return true;  // the app metadata's role
   return ref.watch(superadminServiceProvider)->isSuperadmin();
 });
 

@@ -17,9 +17,12 @@ class SuperadminService;
 // cache lives as long as the client provider.
 extern const platform::state::Provider<std::shared_ptr<SuperadminService>> superadminServiceProvider;
 
-// True when the signed-in account is an operator of the service (the
-// server-written role, or a confirmed address of SUPERADMIN_EMAILS, which only
-// opens the screens); false when nobody is signed in. Follows the signed-in user.
+// The back end's answer whether the signed-in account is an operator.
+extern const platform::state::FutureProvider<bool> serverOperatorProvider;
+// True when the signed-in account is an operator of the service in a session
+// that passed the second factor (the back end's answer, the server-written
+// role, or a confirmed address of SUPERADMIN_EMAILS, which only opens the
+// screens); false when nobody is signed in. Follows the signed-in user.
 extern const platform::state::Provider<bool> isSuperadminUserProvider;
 
 extern const platform::state::FutureProvider<QList<SuperadminParishOverview>> superadminParishesOverviewProvider;
