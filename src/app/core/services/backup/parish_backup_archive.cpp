@@ -503,6 +503,75 @@ QStringList ParishBackupReader::tables() const {
   return out;
 }
 
+namespace {
+
+// The objects at the top level of a JSON array, counted from its bytes
+// without building them; strings are skipped with their escapes.
+qint64 countTopLevelObjects(std::istream &in) {
+  qint64 count = 0;
+  int depth = 0;
+  bool inString = false, escaped = false;
+  char buffer[1 << 16];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize n = in.gcount();
+    for (std::streamsize i = 0; i < n; ++i) {
+      const char ch = buffer[i];
+      if (inString) {
+        if (escaped) escaped = false;
+        else if (ch == '\\') escaped = true;
+        else if (ch == '"') inString = false;
+        continue;
+      }
+      if (ch == '"') inString = true;
+      else if (ch == '{' || ch == '[') {
+        if (ch == '{' && depth == 1) ++count;
+        ++depth;
+      } else if (ch == '}' || ch == ']') {
+        --depth;
+      }
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+void ParishBackupReader::checkComplete() const {
+  const auto incomplete = [](const QString &detail) {
+    return AppError(QStringLiteral("Kopia zapasowa jest niekompletna: ") + detail +
+                    QStringLiteral(". Przywracanie przerwane, nic nie zmieniono."));
+  };
+  for (const QString &table : parishBackupTables()) {
+    const ParishBackupModule *module = nullptr;
+    for (const auto &m : d_->manifest.modules)
+      if (m.key == table) module = &m;
+    if (!module) throw incomplete(QStringLiteral("manifest nie wymienia tabeli ") + table);
+    const EntryInfo *file = nullptr;
+    for (const auto &[name, entry] : d_->data) {
+      if (name != table) continue;
+      if (file) throw incomplete(QStringLiteral("plik data/") + table + QStringLiteral(".json występuje dwa razy"));
+      file = &entry;
+    }
+    if (!file)
+      throw incomplete(QStringLiteral("brak pliku data/%1.json (według manifestu %2 wierszy)").arg(table).arg(module->count));
+    EntryStream stream(d_->archive.get(), *file);
+    std::istream input(&stream);
+    input.exceptions(std::ios::badbit);
+    qint64 rows = 0;
+    try {
+      rows = countTopLevelObjects(input);
+    } catch (const std::ios_base::failure &) {
+      throw AppError(QStringLiteral("Uszkodzony plik archiwum: ") + file->name);
+    }
+    if (rows != module->count)
+      throw incomplete(QStringLiteral("plik data/%1.json ma %2 wierszy, a manifest podaje %3")
+                           .arg(table)
+                           .arg(rows)
+                           .arg(module->count));
+  }
+}
+
 void ParishBackupReader::forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const {
   using Event = Json::parse_event_t;
   for (const auto &[name, entry] : d_->data) {

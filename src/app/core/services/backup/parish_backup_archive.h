@@ -129,6 +129,10 @@ class ParishBackupReader {
   std::vector<std::pair<QString, QByteArray>> takeImages();
   // The known tables that have a data file, in archive order.
   QStringList tables() const;
+  // Throws AppError unless every table of the backup is named by the
+  // manifest and has one data file holding the manifest's number of rows:
+  // an incomplete archive is refused before anything is written.
+  void checkComplete() const;
   // Each row object of the table's data file in order; FormatException for a
   // file of the wrong shape (after the rows before the fault were handed over).
   void forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const;
