@@ -132,7 +132,8 @@ TEST(ParishBackupArchive, FileNamesAndTheirTimes) {
 }
 
 TEST(ParishBackupArchive, ReaderRefusesWhatIsNoBackupAndPassesOverTheRest) {
-  EXPECT_EQ(messageOf([] { ParishBackupZip::read("not a zip at all"); }).left(26), QByteArray("Plik nie jest archiwum ZIP"));
+  EXPECT_EQ(QString::fromUtf8(messageOf([] { ParishBackupZip::read("not a zip at all"); })),
+            QString("Wybrany plik nie jest kopią zapasową Sarvel (ani archiwum ZIP, ani zaszyfrowaną kopią)."));
   // A ZIP made elsewhere holding a data file and no manifest.
   const QByteArray noManifest = QByteArray::fromHex(
       "504b03041400000000007728915d29bb4c0d020000000200000012000000646174612f6261707469736d732e6a736f6e5b5d504b0102"

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QThread>
 #include <algorithm>
@@ -195,6 +197,42 @@ TEST_F(ParishBackupServiceTest, WrongPasswordAndTamperedArchivesChangeNothing) {
     EXPECT_EQ(dumpAll(real, true), before);
   }
   EXPECT_TRUE(QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files).isEmpty());
+
+  // A damaged file is told apart from a wrong password where the file shows
+  // it, and from a file of another kind, with the right password or none.
+  const QByteArray plain = *await(service->createBackup(std::nullopt)).bytes;
+  const QByteArray encrypted = *item.bytes;
+  // Cut in half, a few bytes into a cipher block as an interrupted copy leaves it.
+  qsizetype half = encrypted.size() / 2;
+  if ((half - 85) % 16 == 0) half += 5;
+  QByteArray png;
+  {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+  }
+  const QString damaged = "Plik kopii zapasowej jest uszkodzony lub niekompletny (np. przerwane pobieranie lub "
+                          "kopiowanie). Użyj innej kopii.";
+  const QString otherKind = "Wybrany plik nie jest kopią zapasową Sarvel (ani archiwum ZIP, ani zaszyfrowaną kopią).";
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    std::optional<QString> password;
+    QString failure;
+  } cases[] = {
+      {"encrypted, cut in half", encrypted.left(half), QString("tajne hasło"), damaged},
+      {"encrypted, cut in half, no password", encrypted.left(half), std::nullopt, damaged},
+      {"encrypted, only its signature", encrypted.left(30), QString("tajne hasło"), damaged},
+      {"plain, cut in half", plain.left(plain.size() / 2), std::nullopt, damaged},
+      {"a picture", png, std::nullopt, otherKind},
+  };
+  for (const auto &c : cases) {
+    const QString failure = restore(c.bytes, ParishBackupRestoreMode::replaceAll, c.password);
+    EXPECT_TRUE(failure.startsWith(c.failure)) << c.name << ": " << failure.toStdString();
+    EXPECT_EQ(dumpAll(real, true), before) << c.name;
+  }
   // The trimmed password opens it.
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert, QString("tajne hasło  ")), "no failure");
   EXPECT_EQ(real.column("SELECT DISTINCT notes FROM baptisms").contains("after"), false);

@@ -63,7 +63,15 @@ ZipHandle openForReading(const QByteArray &bytes, std::unique_ptr<zip_source_t, 
   }
   zip_t *archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
   if (!archive) {
-    const QString text = QStringLiteral("Plik nie jest archiwum ZIP: ") + zipErrorText(&error);
+    // An archive begins with a local header: one that does and cannot be
+    // opened is damaged; anything else is a file of another kind.
+    const bool zipped = bytes.startsWith(QByteArrayLiteral("PK\x03\x04")) || bytes.startsWith(QByteArrayLiteral("PK\x05\x06"));
+    const QString text =
+        zipped ? QStringLiteral("Plik kopii zapasowej jest uszkodzony lub niekompletny (np. przerwane pobieranie lub "
+                                "kopiowanie). Użyj innej kopii. Szczegóły: ") +
+                     zipErrorText(&error)
+               : QStringLiteral("Wybrany plik nie jest kopią zapasową Sarvel (ani archiwum ZIP, ani zaszyfrowaną "
+                                "kopią).");
     zip_error_fini(&error);
     zip_source_free(source);
     throw AppError(text);

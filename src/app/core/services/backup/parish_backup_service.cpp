@@ -835,6 +835,7 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   auto self = shared_from_this();
   auto database = database_;
   std::optional<QString> key;
+  if (ParishEncryptedBackup::isCut(bytes)) throw AppError(ParishEncryptedBackup::damagedText());
   if (ParishEncryptedBackup::isEncrypted(bytes)) {
     if (!password || password->trimmed().isEmpty()) throw ParishBackupPasswordRequiredException();
     key = password->trimmed();
