@@ -236,6 +236,22 @@ TEST_F(ParishBackupServiceTest, WrongPasswordAndTamperedArchivesChangeNothing) {
   // The trimmed password opens it.
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert, QString("tajne hasło  ")), "no failure");
   EXPECT_EQ(real.column("SELECT DISTINCT notes FROM baptisms").contains("after"), false);
+
+  // Named for what it is; a replacement keeps what it replaces under the same password.
+  EXPECT_TRUE(item.storagePath.endsWith(".enc")) << item.storagePath.toStdString();
+  EXPECT_EQ(ParishBackupPath::parseCreatedAt(item.fileName()), item.createdAt->addMSecs(-item.createdAt->time().msec()));
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::replaceAll, QString("tajne hasło")), "no failure");
+  const QString folder = ParishBackupServiceImpl::safetyCopyFolder("guest");
+  const QStringList safety = QDir(folder).entryList(QDir::Files);
+  ASSERT_EQ(safety.size(), 1);
+  EXPECT_TRUE(safety[0].endsWith(".enc"));
+  QFile copy(folder + "/" + safety[0]);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray kept = copy.readAll();
+  ASSERT_TRUE(ParishEncryptedBackup::isEncrypted(kept));
+  EXPECT_EQ(ParishBackupZip::read(ParishEncryptedBackup::decrypt(kept, "tajne hasło")).manifest.parishId, kParish);
+  // The copy listed for this run is the same file.
+  EXPECT_TRUE(ParishEncryptedBackup::isEncrypted(*await(service->listBackups()).front().bytes));
 }
 
 TEST_F(ParishBackupServiceTest, AnIncompleteArchiveIsRefusedBeforeAnythingChanges) {

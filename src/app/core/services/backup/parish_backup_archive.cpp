@@ -347,10 +347,11 @@ const QStringList &parishBackupTables() {
 
 namespace ParishBackupPath {
 
-QString buildFileName(const QDateTime &createdAt, const QString &parishId) {
+QString buildFileName(const QDateTime &createdAt, const QString &parishId, bool encrypted) {
   const QDateTime utc = createdAt.toUTC();
   const QString stamp = QString::number(utc.date().year()) + utc.toString(QStringLiteral("MMdd'T'HHmmss'Z'"));
-  return QStringLiteral("sarvel_backup_") + parishId + QLatin1Char('_') + stamp + QStringLiteral(".zip");
+  return QStringLiteral("sarvel_backup_") + parishId + QLatin1Char('_') + stamp +
+         (encrypted ? QLatin1Char('.') + kEncryptedExtension : QStringLiteral(".zip"));
 }
 
 QString buildStoragePath(const QString &fileName, const QString &parishId) {
@@ -358,7 +359,7 @@ QString buildStoragePath(const QString &fileName, const QString &parishId) {
 }
 
 std::optional<QDateTime> parseCreatedAt(const QString &fileName) {
-  static const QRegularExpression pattern(QStringLiteral("_(\\d{8}T\\d{6}Z)\\.zip$"));
+  static const QRegularExpression pattern(QStringLiteral("_(\\d{8}T\\d{6}Z)\\.(zip|enc)$"));
   const auto match = pattern.match(fileName);
   if (!match.hasMatch()) return std::nullopt;
   const QString s = match.captured(1);

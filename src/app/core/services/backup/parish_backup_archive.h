@@ -58,7 +58,10 @@ QString backupUtcStamp(const QDateTime &utc);
 
 namespace ParishBackupPath {
 inline const QString kBucket = QStringLiteral("sarvel-backups");
-QString buildFileName(const QDateTime &createdAt, const QString &parishId);
+// ".zip" for an archive, ".enc" for the password container, which no ZIP
+// tool opens.
+inline const QString kEncryptedExtension = QStringLiteral("enc");
+QString buildFileName(const QDateTime &createdAt, const QString &parishId, bool encrypted = false);
 QString buildStoragePath(const QString &fileName, const QString &parishId);
 // The time in a name made by buildFileName, to the second; none otherwise.
 std::optional<QDateTime> parseCreatedAt(const QString &fileName);

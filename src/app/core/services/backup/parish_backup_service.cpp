@@ -678,7 +678,9 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   auto finding = parishIdSafe();
   const QString parishId = co_await finding;
   const QDateTime createdAt = platform::system::nowUtc();
-  const QString fileName = ParishBackupPath::buildFileName(createdAt, parishId);
+  std::optional<QString> key;
+  if (password && !password->trimmed().isEmpty()) key = password->trimmed();
+  const QString fileName = ParishBackupPath::buildFileName(createdAt, parishId, key.has_value());
   const QString storagePath = ParishBackupPath::buildStoragePath(fileName, parishId);
 
   // Packed on the database worker as it reads: the rows of a large parish are
@@ -719,8 +721,6 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   }
   // The archive and its encryption take seconds for a large parish: they are
   // made on a worker, and the packed tables are freed there too.
-  std::optional<QString> key;
-  if (password && !password->trimmed().isEmpty()) key = password->trimmed();
   auto packed = std::make_shared<QByteArray>();
   auto packing = runOnWorker([packed, images, packedTables, manifest, key]() mutable {
     QByteArray archive = ParishBackupZip::encode(images, std::move(packedTables->tables), manifest);
@@ -735,7 +735,7 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   try {
     if (!client) throw AppError(QStringLiteral("brak połączenia z chmurą"));
     platform::backend::UploadOptions options;
-    options.contentType = QStringLiteral("application/zip");
+    options.contentType = key ? QStringLiteral("application/octet-stream") : QStringLiteral("application/zip");
     options.upsert = true;
     auto uploading = client->storage().from(ParishBackupPath::kBucket).upload(storagePath, bytes, options);
     co_await uploading;
@@ -799,8 +799,10 @@ QCoro::Task<bool> ParishBackupServiceImpl::downloadBackup(ParishBackupListItem i
   auto self = shared_from_this();
   auto fetching = bytesOf(item);
   const QByteArray bytes = co_await fetching;
-  auto saving = CrossPlatformFileSaver::saveBytes(bytes, item.fileName(), {QStringLiteral("zip")},
-                                                  QStringLiteral("application/zip"));
+  const bool encrypted = ParishEncryptedBackup::isEncrypted(bytes);
+  auto saving = CrossPlatformFileSaver::saveBytes(
+      bytes, item.fileName(), {encrypted ? ParishBackupPath::kEncryptedExtension : QStringLiteral("zip")},
+      encrypted ? QStringLiteral("application/octet-stream") : QStringLiteral("application/zip"));
   const auto saved = co_await saving;
   co_return saved.has_value();
 }
@@ -882,8 +884,8 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
     auto fetching = remoteRecords(manifest.parishId);
     job->remote = co_await fetching;
     // What is replaced is on disk before anything is deleted, whether or not
-    // the cloud takes its copy.
-    auto saving = createBackupNow(std::nullopt);
+    // the cloud takes its copy; under the backup's own password when it has one.
+    auto saving = createBackupNow(key);
     const ParishBackupListItem safety = co_await saving;
     const QString path = safetyCopyFolder(database->scope()) + QLatin1Char('/') + safety.fileName();
     auto writing = runOnWorker([path, bytes = *safety.bytes] {
