@@ -7,6 +7,7 @@
 #include <memory>
 #include <openssl/evp.h>
 
+#include "core/config/settings.h"
 #include "core/error/exceptions.h"
 #include "core/services/updates/auto_update_service.h"
 #include "support/scripted_http_server.h"
@@ -170,6 +171,21 @@ TEST_F(AutoUpdateFeedsTest, ANewerSignedReleaseIsDownloadedThroughRedirectsAndHa
   EXPECT_TRUE(check().has_value());
   EXPECT_EQ(installer->calls, 1);
   EXPECT_EQ(service.status().state, AutoUpdateState::readyToInstall);
+}
+
+// The key as a bundled settings file carries it (the build keeps the line,
+// see the settings bundle test): no key handed to the service otherwise.
+TEST_F(AutoUpdateFeedsTest, TheKeyOfTheBundledSettingsVerifiesTheRelease) {
+  service.setPublicKeyForTests(std::nullopt);
+  const QByteArray file = "SUPABASE_URL=https://db.example.org\nUPDATE_SIGNING_PUBLIC_KEY=" +
+                          signing.publicBase64().toLatin1() + "\n";
+  ASSERT_TRUE(LoadedSettings::instance().load(".env", [&](const QString &) { return std::optional<QByteArray>(file); }));
+  release("2.0.2", 3, signing, "2.0.2", 3);
+  service.setFeedsForTests(QStringList{url("/feed.json")});
+  EXPECT_TRUE(check().has_value());
+  LoadedSettings::instance().clear();
+  EXPECT_EQ(service.status().state, AutoUpdateState::readyToInstall);
+  EXPECT_EQ(installer->calls, 1);
 }
 
 TEST_F(AutoUpdateFeedsTest, WhatTheSignatureDoesNotVouchForIsRefused) {
