@@ -718,7 +718,9 @@ QByteArray zipEntries(const std::vector<ZipItem> &entries) {
       zip_source_free(data);
       fail(name);
     }
-    if (zip_set_file_compression(handle.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0 ||
+    // The fastest deflate: a parish's text still shrinks to a third of the
+    // database's size, at a fraction of the default level's time.
+    if (zip_set_file_compression(handle.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0 ||
         zip_file_set_external_attributes(handle.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
                                          zip_uint32_t(0100644) << 16) != 0 ||
         zip_file_set_mtime(handle.get(), zip_uint64_t(index), now, 0) != 0)
