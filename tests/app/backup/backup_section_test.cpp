@@ -18,6 +18,7 @@
 #include "support/render_file.h"
 #include <QApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include "core/theme/app_theme.h"
 
 using namespace sarvel;
@@ -203,9 +204,26 @@ TEST_F(BackupSectionTest, APlainFileAsksNoPasswordAndAClashIsAskedAbout) {
       << section->lastMessage().toStdString();
   EXPECT_EQ(real.count("baptisms"), 2);
 
+  // The restore shows how far it is while it runs, and hides that at its end.
+  auto *bar = section->findChild<QProgressBar *>("backupRestoreProgressBar");
+  ASSERT_NE(bar, nullptr);
+  QStringList shown;
+  QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] {
+    shown << section->findChild<QLabel *>("backupRestoreProgressText")->text();
+    if (shown.size() == 1) saveWidgetRender(section.get(), backupRenderPath("restore_progress.png"));
+  });
   prompts.replace = true;
   run(section->restore(item));
   EXPECT_EQ(section->lastMessage(), "Przywrócono kopię ✓");
+  ASSERT_FALSE(shown.isEmpty());
+  const qint64 total = [&] {
+    qint64 n = 0;
+    for (const auto &m : ParishBackupZip::read(*item.bytes).manifest.modules)
+      if (m.key != "sync_outbox" && m.key != "sync_timestamps") n += m.count;
+    return n;
+  }();
+  EXPECT_EQ(shown.last(), QString("Przywracanie kopii: zapisano %1 z %1 rekordów…").arg(total));
+  EXPECT_FALSE(section->findChild<QWidget *>("backupRestoreProgress")->isVisible());
   EXPECT_EQ(real.column("SELECT id || ':' || baptism_number FROM baptisms"), QStringList{"b1:1/2024"});
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStyleOption>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -150,6 +151,9 @@ const BackupText kBackupTexts[] = {
      "sincronizzazione; i record aggiunti dopo la sua creazione verranno eliminati ovunque.",
      "Le serveur et les autres appareils de la paroisse reprendront le contenu de la sauvegarde à la prochaine "
      "synchronisation ; les enregistrements ajoutés depuis seront supprimés partout."},
+    // 58: a running restore.
+    {"Przywracanie kopii: zapisano %1 z %2 rekordów…", "Restoring the backup: %1 of %2 records written…",
+     "Ripristino del backup: scritti %1 di %2 record…", "Restauration de la sauvegarde : %1 sur %2 enregistrements écrits…"},
 };
 
 // Template 13 of the parish mailing-list server, unless a test put another sender.
@@ -449,6 +453,21 @@ BackupManagementSection::BackupManagementSection(platform::state::ProviderContai
   buttons->addWidget(load);
   buttons->addStretch();
   v->addLayout(buttons);
+  // How far a running restore is: the records written of the backup's.
+  progress_ = new QWidget(this);
+  progress_->setObjectName(QStringLiteral("backupRestoreProgress"));
+  auto *progressRow = new QVBoxLayout(progress_);
+  progressRow->setContentsMargins(0, 0, 0, 0);
+  progressText_ = new QLabel(progress_);
+  progressText_->setObjectName(QStringLiteral("backupRestoreProgressText"));
+  progressBar_ = new QProgressBar(progress_);
+  progressBar_->setObjectName(QStringLiteral("backupRestoreProgressBar"));
+  progressBar_->setTextVisible(false);
+  progressBar_->setFixedHeight(8);
+  progressRow->addWidget(progressText_);
+  progressRow->addWidget(progressBar_);
+  progress_->setVisible(false);
+  v->addWidget(progress_);
   auto *listBox = new QFrame(this);
   listBox->setObjectName(QStringLiteral("backupList"));
   listBox->setStyleSheet(QStringLiteral("#backupList{border:1px solid #e2e8f0;border-radius:12px;}"));
@@ -593,6 +612,24 @@ QCoro::Task<bool> BackupManagementSection::sendMail(QString fileName, ParishBack
 QCoro::Task<> BackupManagementSection::restoreAsking(std::function<QCoro::Task<>(ParishBackupRestoreOptions)> run) {
   auto alive = alive_;
   ParishBackupRestoreOptions options;
+  // Shown while the restore runs; hidden however it ends.
+  struct Shown {
+    std::shared_ptr<bool> alive;
+    QWidget *widget;
+    ~Shown() {
+      if (*alive) widget->setVisible(false);
+    }
+  } shown{alive, progress_};
+  progressBar_->setRange(0, 0);
+  progressText_->setText(t(58).arg(0).arg(QStringLiteral("…")));
+  progress_->setVisible(true);
+  options.progress = [this, alive](qint64 written, qint64 total) {
+    if (!*alive) return;
+    // The bar counts in thousands: a parish's rows may exceed its range.
+    progressText_->setText(t(58).arg(written).arg(total));
+    progressBar_->setRange(0, int(std::max<qint64>(1, total / 1000 + 1)));
+    progressBar_->setValue(int(std::min(written, total) / 1000 + (written >= total ? 1 : 0)));
+  };
   std::vector<ParishBackupClash> clashes;
   try {
     auto first = run(options);
