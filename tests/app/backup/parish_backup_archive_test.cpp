@@ -294,12 +294,20 @@ TEST(ParishEncryptedBackup, RefusesWrongPasswordsAndEveryAlteration) {
   // 84 bytes behind the signature are no container.
   const QByteArray short84 = ParishEncryptedBackup::magicBytes() + QByteArray(63, 'x');
   EXPECT_FALSE(ParishEncryptedBackup::isEncrypted(short84));
+  // ... but a cut container, which no password opens: told as damaged.
+  EXPECT_THROW(ParishEncryptedBackup::decrypt(short84, "secret"), AppError);
 
-  // A ciphertext cut to 15 bytes with its tag made again still fails.
+  // A ciphertext cut to 15 bytes with its tag made again still fails, as a
+  // damaged file: no whole cipher block.
   QByteArray salt = a.mid(21, 16), iv = a.mid(37, 16);
   const QByteArray keys = ParishEncryptedBackup::deriveKeys("secret", salt);
   const QByteArray cut = a.mid(85, 15);
   const QByteArray tag = ParishEncryptedBackup::computeHmac(keys.mid(32), salt + iv + cut);
   const QByteArray recomputed = ParishEncryptedBackup::magicBytes() + salt + iv + tag + cut;
-  EXPECT_THROW(ParishEncryptedBackup::decrypt(recomputed, "secret"), ParishBackupInvalidPasswordException);
+  try {
+    ParishEncryptedBackup::decrypt(recomputed, "secret");
+    ADD_FAILURE() << "a cut ciphertext was opened";
+  } catch (const AppError &e) {
+    EXPECT_EQ(e.message(), ParishEncryptedBackup::damagedText());
+  }
 }
