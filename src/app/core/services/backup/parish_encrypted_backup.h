@@ -37,6 +37,8 @@ class ParishEncryptedBackup {
   static constexpr int kSaltBytes = 16;
   static constexpr int kIvBytes = 16;
   static constexpr int kTagBytes = 32;
+  // The container records no round count, so a reader cannot tell another
+  // count: raising it would leave every older backup unreadable.
   static constexpr int kIterations = 10000;
 
   static const QByteArray &magicBytes();
