@@ -34,6 +34,7 @@ export SUPABASE_URL="http://127.0.0.1:54321"
 SUPABASE_ANON_KEY=eyJhbGciOiJIUzI1NiJ9.eyJyb2xlIjoiYW5vbiJ9.sig
 APP_ENV=development ; note [x]
 UNUSED_FLAG=1
+UPDATE_SIGNING_PUBLIC_KEY=MCowBQYDK2VwAyEAq1fS+0Xx6G1bS9tU7s1P8Kq0wXz8yQ0m1J2nZ3kL4oA=
 ]=] result bundled)
 expect("public settings were refused: ${last_stderr}" result EQUAL 0)
 string(FIND "${bundled}" "export SUPABASE_URL=\"http://127.0.0.1:54321\"\n" at)
@@ -42,6 +43,8 @@ string(FIND "${bundled}" "SUPABASE_ANON_KEY=eyJhbGciOiJIUzI1NiJ9.eyJyb2xlIjoiYW5
 expect("anon key line not kept: ${bundled}" NOT at EQUAL -1)
 string(FIND "${bundled}" "APP_ENV=development ; note [x]\n" at)
 expect("line with a semicolon and brackets changed: ${bundled}" NOT at EQUAL -1)
+string(FIND "${bundled}" "UPDATE_SIGNING_PUBLIC_KEY=MCowBQYDK2VwAyEAq1fS+0Xx6G1bS9tU7s1P8Kq0wXz8yQ0m1J2nZ3kL4oA=\n" at)
+expect("the public signing key was not bundled: ${bundled}" NOT at EQUAL -1)
 string(FIND "${bundled}" "UNUSED_FLAG" at)
 expect("a key the application does not read was bundled: ${bundled}" at EQUAL -1)
 string(FIND "${bundled}" "local back end" at)
@@ -50,7 +53,7 @@ expect("comments are not bundled" at EQUAL -1)
 # Every secret form fails the build, wherever it stands in the file.
 foreach(line "SUPABASE_SERVICE_ROLE_KEY=abc" "OPENROUTER_API_KEY=sk-or-1" "LISTMONK_PASSWORD=pw"
              "export OPENPANEL_CLIENT_SECRET=s" "RESEND_API_KEY='re_1'" "GITHUB_TOKEN=ghp_1" "JWT_SECRET=x"
-             "  db_password = x")
+             "  db_password = x" "UPDATE_SIGNING_PRIVATE_KEY=k")
   filter(secret.env "SUPABASE_URL=https://db.example.org\n${line}\n" result bundled)
   expect("secret line accepted: ${line}" NOT result EQUAL 0)
   string(FIND "${last_stderr}" "Secret setting" at)

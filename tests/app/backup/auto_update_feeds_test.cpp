@@ -2,14 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHttpServer>
-#include <QHttpServerResponse>
+#include <QCryptographicHash>
 #include <QTcpServer>
 #include <memory>
 #include <openssl/evp.h>
 
+#include "core/config/settings.h"
 #include "core/error/exceptions.h"
 #include "core/services/updates/auto_update_service.h"
+#include "support/scripted_http_server.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -57,40 +58,62 @@ class CountingInstaller : public UpdateInstaller {
   }
 };
 
+// The release server: a feed, redirects, and the packages as files.
 class AutoUpdateFeedsTest : public ::testing::Test {
  protected:
   AutoUpdateService &service = AutoUpdateService::instance();
-  QHttpServer server;
   QTcpServer silent;  // accepts and never answers
-  quint16 port = 0;
   SigningKey signing;
   QByteArray package = QByteArray("sarvel package ") + QByteArray(2000, 'x');
+  QByteArray served = package;  // what the server hands out as the package
   QByteArray feedBody;
   std::shared_ptr<CountingInstaller> installer = std::make_shared<CountingInstaller>();
+  ScriptedHttpServer server{[this](const ScriptedRequest &r) {
+    ScriptedResponse out;
+    const auto moved = [&out](int status, const QByteArray &to) {
+      out.status = status;
+      out.headers = {{"Location", to}};
+    };
+    if (r.path == "/feed.json") out.body = feedBody;
+    else if (r.path == "/moved/feed.json") moved(302, "../feed.json");
+    else if (r.path == "/away.json") moved(301, "http://releases.example.org/feed.json");
+    else if (r.path == "/blank.json") out.body = "   \n";
+    else if (r.path == "/download/Sarvel-2.0.2.zip") moved(307, "/files/Sarvel-2.0.2.zip");
+    else if (r.path == "/files/Sarvel-2.0.2.zip") {
+      out.contentType = "application/zip";
+      out.body = served;
+    } else out.status = 404;
+    return out;
+  }};
 
   void SetUp() override {
     service.resetForTests();
-    server.route("/feed.json", [this] { return QHttpServerResponse("application/json", feedBody); });
-    server.route("/blank.json", [] { return QHttpServerResponse("application/json", QByteArray("   \n")); });
-    server.route("/missing.json", [] { return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound); });
-    server.route("/Sarvel-2.0.2.zip", [this] { return QHttpServerResponse("application/zip", package); });
-    port = server.listen(QHostAddress::LocalHost, 0);
-    ASSERT_NE(port, 0);
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     service.setInstallerForTests(installer);
     service.setPublicKeyForTests(signing.publicBase64());
     service.setFeedTimeoutForTests(300);
   }
   void TearDown() override { service.resetForTests(); }
-  QString url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path); }
+  QString url(const QString &path) const { return server.url().toString() + path; }
   QString silentUrl() const { return QStringLiteral("http://127.0.0.1:%1/latest.json").arg(silent.serverPort()); }
-  void release(const QString &version, int build, const QString &signature) {
+  // The feed as the release tool writes it: the signed description of the
+  // package and its signature next to the unsigned fields.
+  void release(const QString &version, int build, const SigningKey &by, const QString &signedVersion,
+               int signedBuild, const QString &signedName = "Sarvel-2.0.2.zip") {
+    Json vouched = Json::object();
+    vouched["version"] = signedVersion.toStdString();
+    vouched["build_number"] = signedBuild;
+    vouched["name"] = signedName.toStdString();
+    vouched["size"] = package.size();
+    vouched["sha256"] = QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex().toStdString();
+    const QByteArray text = json::dumpUtf8(vouched);
     Json j = Json::object();
     j["version"] = version.toStdString();
     j["build_number"] = build;
-    j["downloads"] = Json{{"macos", Json{{"url", url("/Sarvel-2.0.2.zip").toStdString()}}},
-                          {"linux", Json{{"url", url("/Sarvel-2.0.2.zip").toStdString()}}}};
-    j["signature"] = signature.toStdString();
+    j["downloads"] = Json{{"macos", Json{{"url", url("/download/Sarvel-2.0.2.zip").toStdString()}}},
+                          {"linux", Json{{"url", url("/download/Sarvel-2.0.2.zip").toStdString()}}}};
+    j["signed_release"] = text.toStdString();
+    j["signature"] = by.sign(text).toStdString();
     feedBody = json::dumpUtf8(j);
   }
   std::optional<AppReleaseInfo> check() {
@@ -98,28 +121,44 @@ class AutoUpdateFeedsTest : public ::testing::Test {
     await(service.waitForApply());
     return found;
   }
+  bool packageAsked() const {
+    for (const auto &r : server.requests())
+      if (r.path.startsWith("/files/")) return true;
+    return false;
+  }
 };
 
 }  // namespace
 
 TEST_F(AutoUpdateFeedsTest, NoFeedAnsweringLeavesTheLastReleaseAndSaysSo) {
-  service.setFeedsForTests(QStringList{silentUrl(), url("/blank.json"), url("/missing.json"), "not an address"});
+  // A redirect away from the allowed addresses counts as no answer.
+  service.setFeedsForTests(
+      QStringList{silentUrl(), url("/blank.json"), url("/missing.json"), url("/away.json"), "not an address"});
   EXPECT_FALSE(check().has_value());
   EXPECT_EQ(service.status().state, AutoUpdateState::idle);
   EXPECT_EQ(service.status().statusMessage, QString("Brak połączenia z siecią dystrybucji aktualizacji."));
   EXPECT_TRUE(service.status().lastCheckedAt.has_value());
   EXPECT_EQ(service.status().latestVersion, std::nullopt);
+  for (const auto &r : server.requests()) EXPECT_NE(r.path, "/feed.json") << "no redirect left the allowed addresses";
 }
 
-TEST_F(AutoUpdateFeedsTest, ANewerSignedReleaseAfterASilentFeedIsDownloadedAndHandedOn) {
-  release("2.0.2", 3, signing.sign(package));
-  service.setFeedsForTests(QStringList{silentUrl(), url("/feed.json")});
+TEST_F(AutoUpdateFeedsTest, ANewerSignedReleaseIsDownloadedThroughRedirectsAndHandedOn) {
+  release("2.0.2", 3, signing, "2.0.2", 3);
+  service.setFeedsForTests(QStringList{silentUrl(), url("/moved/feed.json")});
   const auto found = check();
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->version, "2.0.2");
   EXPECT_EQ(service.status().state, AutoUpdateState::readyToInstall);
   EXPECT_TRUE(service.status().statusMessage->contains("menedżer pakietów")) << service.status().statusMessage->toStdString();
   EXPECT_EQ(installer->calls, 1);
+  // The feed was asked for JSON, on the redirected address too.
+  int feeds = 0;
+  for (const auto &r : server.requests())
+    if (r.path.endsWith("feed.json")) {
+      ++feeds;
+      EXPECT_EQ(r.header("Accept"), "application/json") << r.path.toStdString();
+    }
+  EXPECT_EQ(feeds, 2);
   const QFileInfo staging(installer->staging);
   EXPECT_EQ(staging.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
                                      QFileDevice::ExeOther),
@@ -134,17 +173,74 @@ TEST_F(AutoUpdateFeedsTest, ANewerSignedReleaseAfterASilentFeedIsDownloadedAndHa
   EXPECT_EQ(service.status().state, AutoUpdateState::readyToInstall);
 }
 
-TEST_F(AutoUpdateFeedsTest, ABadSignatureIsItsOwnStateAndNothingIsInstalled) {
-  release("2.0.2", 3, signing.sign("another package"));
+// The key as a bundled settings file carries it (the build keeps the line,
+// see the settings bundle test): no key handed to the service otherwise.
+TEST_F(AutoUpdateFeedsTest, TheKeyOfTheBundledSettingsVerifiesTheRelease) {
+  service.setPublicKeyForTests(std::nullopt);
+  const QByteArray file = "SUPABASE_URL=https://db.example.org\nUPDATE_SIGNING_PUBLIC_KEY=" +
+                          signing.publicBase64().toLatin1() + "\n";
+  ASSERT_TRUE(LoadedSettings::instance().load(".env", [&](const QString &) { return std::optional<QByteArray>(file); }));
+  release("2.0.2", 3, signing, "2.0.2", 3);
   service.setFeedsForTests(QStringList{url("/feed.json")});
   EXPECT_TRUE(check().has_value());
-  EXPECT_EQ(service.status().state, AutoUpdateState::verificationFailed);
-  EXPECT_EQ(installer->calls, 0);
+  LoadedSettings::instance().clear();
+  EXPECT_EQ(service.status().state, AutoUpdateState::readyToInstall);
+  EXPECT_EQ(installer->calls, 1);
+}
+
+TEST_F(AutoUpdateFeedsTest, WhatTheSignatureDoesNotVouchForIsRefused) {
+  service.setFeedsForTests(QStringList{url("/feed.json")});
+  const SigningKey stranger;
+  const QString otherVersion = "Wersja w kanale aktualizacji (2.0.2+3) różni się od podpisanej (2.0.0+1): aktualizacja odrzucona.";
+  const QString otherPackage = "Pakiet aktualizacji różni się od podpisanego (Sarvel-2.0.2.zip): aktualizacja odrzucona.";
+  const QString badSignature = "Pakiet aktualizacji nie przeszedł weryfikacji podpisu i nie zostanie zainstalowany.";
+  const struct {
+    const char *name;
+    std::function<void()> arrange;
+    QString message;
+    bool downloads;
+  } cases[] = {
+      // An older release's signed description under a feed that calls it newer.
+      {"older as newer", [&] { release("2.0.2", 3, signing, "2.0.0", 1); }, otherVersion, false},
+      {"another package name", [&] { release("2.0.2", 3, signing, "2.0.2", 3, "Sarvel-1.9.zip"); },
+       "Pakiet aktualizacji różni się od podpisanego (Sarvel-1.9.zip): aktualizacja odrzucona.", false},
+      {"signed by another key", [&] { release("2.0.2", 3, stranger, "2.0.2", 3); }, badSignature, false},
+      {"tampered package", [&] {
+         release("2.0.2", 3, signing, "2.0.2", 3);
+         served = package;
+         served[20] = 'y';
+       }, otherPackage, true},
+      {"a longer package", [&] {
+         release("2.0.2", 3, signing, "2.0.2", 3);
+         served = package + "!";
+       }, otherPackage, true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    service.resetForTests();
+    service.setInstallerForTests(installer);
+    service.setPublicKeyForTests(signing.publicBase64());
+    service.setFeedsForTests(QStringList{url("/feed.json")});
+    served = package;
+    QDir(AutoUpdateService::stagingFolder()).removeRecursively();  // left by an earlier case's install
+    c.arrange();
+    const int asked = int(server.requests().size());
+    EXPECT_TRUE(check().has_value());
+    EXPECT_EQ(service.status().state, AutoUpdateState::verificationFailed);
+    EXPECT_EQ(service.status().statusMessage, c.message);
+    EXPECT_EQ(installer->calls, 0);
+    bool downloaded = false;
+    for (auto i = asked; i < server.requests().size(); ++i) downloaded = downloaded || server.requests()[i].path.startsWith("/files/");
+    EXPECT_EQ(downloaded, c.downloads);
+    EXPECT_FALSE(QFileInfo::exists(AutoUpdateService::stagingFolder() + "/Sarvel-Update.zip"));
+  }
   // Without a key in the settings nothing is downloaded at all.
   service.setPublicKeyForTests(QString());
-  release("2.0.3", 3, signing.sign(package));
+  release("2.0.3", 3, signing, "2.0.3", 3);
+  const int asked = int(server.requests().size());
   EXPECT_TRUE(check().has_value());
   EXPECT_EQ(installer->calls, 0);
+  EXPECT_EQ(server.requests().size(), asked + 1) << "only the feed";
 }
 
 TEST_F(AutoUpdateFeedsTest, MalformedFeedsAndOlderReleases) {
@@ -155,6 +251,7 @@ TEST_F(AutoUpdateFeedsTest, MalformedFeedsAndOlderReleases) {
   } cases[] = {
       {R"({"version":"2.0.2","build_number":"42"})", AutoUpdateState::error},
       {R"({"version":"2.0.2","downloads":[]})", AutoUpdateState::error},
+      {R"({"version":"2.0.2","signed_release":{}})", AutoUpdateState::error},
       {R"([1,2])", AutoUpdateState::error},
       {R"(not json)", AutoUpdateState::error},
       {R"({"version":"2.0.1","build_number":2})", AutoUpdateState::upToDate},

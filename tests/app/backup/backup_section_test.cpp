@@ -13,7 +13,13 @@
 #include "core/utils/file_dialogs.h"
 #include "features/settings/presentation/widgets/backup_management_section.h"
 #include "backup_fixture.h"
+#include "support/applied_theme.h"
+#include "support/contrast.h"
 #include "support/render_file.h"
+#include <QApplication>
+#include <QLineEdit>
+#include <QProgressBar>
+#include "core/theme/app_theme.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -198,9 +204,26 @@ TEST_F(BackupSectionTest, APlainFileAsksNoPasswordAndAClashIsAskedAbout) {
       << section->lastMessage().toStdString();
   EXPECT_EQ(real.count("baptisms"), 2);
 
+  // The restore shows how far it is while it runs, and hides that at its end.
+  auto *bar = section->findChild<QProgressBar *>("backupRestoreProgressBar");
+  ASSERT_NE(bar, nullptr);
+  QStringList shown;
+  QObject::connect(bar, &QProgressBar::valueChanged, bar, [&] {
+    shown << section->findChild<QLabel *>("backupRestoreProgressText")->text();
+    if (shown.size() == 1) saveWidgetRender(section.get(), backupRenderPath("restore_progress.png"));
+  });
   prompts.replace = true;
   run(section->restore(item));
   EXPECT_EQ(section->lastMessage(), "Przywrócono kopię ✓");
+  ASSERT_FALSE(shown.isEmpty());
+  const qint64 total = [&] {
+    qint64 n = 0;
+    for (const auto &m : ParishBackupZip::read(*item.bytes).manifest.modules)
+      if (m.key != "sync_outbox" && m.key != "sync_timestamps") n += m.count;
+    return n;
+  }();
+  EXPECT_EQ(shown.last(), QString("Przywracanie kopii: zapisano %1 z %1 rekordów…").arg(total));
+  EXPECT_FALSE(section->findChild<QWidget *>("backupRestoreProgress")->isVisible());
   EXPECT_EQ(real.column("SELECT id || ':' || baptism_number FROM baptisms"), QStringList{"b1:1/2024"});
 }
 
@@ -210,4 +233,109 @@ TEST(BackupSectionSizes, KilobytesBelowAMegabyte) {
     const char *text;
   } cases[] = {{500, "0 KB"}, {524288, "512 KB"}, {1048575, "1024 KB"}, {1572864, "1.5 MB"}};
   for (const auto &c : cases) EXPECT_EQ(BackupManagementSection::formatSize(c.bytes), c.text) << c.bytes;
+}
+
+// The section's own dialogs under the application's look, driven by their
+// widgets: the new password is typed twice, and the restore modes are cards
+// whose whole text shows in every language.
+class BackupDialogsTest : public ::testing::Test {
+ protected:
+  VirtualTime time;
+  QWidget window;
+  void SetUp() override {
+    window.resize(900, 700);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+  }
+  void TearDown() override { QLocale::setDefault(QLocale(QStringLiteral("pl"))); }
+  template <typename T = QWidget>
+  T *find(const char *name) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (T *w : window.findChildren<T *>(name))
+      if (w->isVisible()) return w;
+    return nullptr;
+  }
+  void closeDown() {
+    time.advance(400);
+    settleEvents();
+  }
+};
+
+TEST_F(BackupDialogsTest, ANewPasswordIsTypedTwiceAndEqual) {
+  const ScopedAppTheme look(lightTheme());
+  std::optional<std::optional<QString>> answer;
+  auto run = [&]() -> QCoro::Task<> { answer = co_await BackupSectionPrompts::dialogs().createPassword(&window); };
+  auto running = run();
+  time.advance(400);
+  settleEvents();
+  auto *first = find<QLineEdit>("backupPasswordField");
+  auto *again = find<QLineEdit>("backupPasswordRepeat");
+  auto *ok = find<QPushButton>("backupDialogConfirm");
+  ASSERT_TRUE(first && again && ok);
+  EXPECT_EQ(again->echoMode(), QLineEdit::Password);
+  TestInput::keyClicks(first, "Tajne1");
+  TestInput::keyClicks(again, "Tajne2");
+  EXPECT_FALSE(ok->isEnabled());
+  EXPECT_TRUE(find<QLabel>("backupPasswordMismatch"));
+  TestInput::keyClick(again, Qt::Key_Return);
+  settleEvents();
+  EXPECT_FALSE(answer.has_value()) << "a mismatch is never taken";
+  ASSERT_TRUE(saveWidgetRender(&window, backupRenderPath("create_password_mismatch.png")));
+  again->selectAll();
+  TestInput::keyClick(again, Qt::Key_Backspace);
+  TestInput::keyClicks(again, "Tajne1 ");
+  EXPECT_TRUE(ok->isEnabled());
+  EXPECT_FALSE(find<QLabel>("backupPasswordMismatch"));
+  ok->click();
+  ASSERT_TRUE(processEventsUntil([&] { return answer.has_value(); }, 2000));
+  EXPECT_EQ(*answer, std::optional<QString>("Tajne1"));
+  closeDown();
+}
+
+TEST_F(BackupDialogsTest, TheRestoreModesShowTheirWholeTextReadably) {
+  const ScopedAppTheme look(lightTheme());
+  const QFont plainFont = QApplication::font();
+  QApplication::setFont(appFont(lightTheme().bodyMedium));
+  for (const char *lang : {"pl", "en", "it", "fr"}) {
+    SCOPED_TRACE(lang);
+    QLocale::setDefault(QLocale(QString::fromLatin1(lang)));
+    std::optional<std::optional<ParishBackupRestoreMode>> answer;
+    auto run = [&]() -> QCoro::Task<> {
+      answer = co_await BackupSectionPrompts::dialogs().restoreMode(&window, "Wybierz tryb.", "Przywracanie");
+    };
+    auto running = run();
+    time.advance(400);
+    settleEvents();
+    auto *replace = find<QPushButton>("restoreReplaceCard");
+    ASSERT_TRUE(replace && find<QPushButton>("restoreMergeCard"));
+    const QImage shot = window.grab().toImage();
+    for (const char *name : {"restoreMergeCard", "restoreReplaceCard"}) {
+      auto *card = find<QPushButton>(name);
+      for (auto *label : card->findChildren<QLabel *>()) {
+        // Every line of its text fits inside the card, none cut.
+        const QRect inCard(label->mapTo(card, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(card->rect().contains(inCard)) << name << ": " << label->text().toStdString();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        const QRect onWindow(label->mapTo(&window, QPoint(0, 0)), label->size());
+        EXPECT_GE(contrastInside(shot, onWindow), 4.5) << name << ": " << label->text().toStdString();
+      }
+    }
+    if (QString::fromLatin1(lang) == "pl") {
+      ASSERT_TRUE(saveWidgetRender(&window, backupRenderPath("restore_mode_dialog.png")));
+      QStringList texts;
+      for (auto *label : replace->findChildren<QLabel *>()) texts << label->text();
+      EXPECT_EQ(texts, (QStringList{"Zastąp wszystko",
+                                    "Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.",
+                                    "Serwer i pozostałe urządzenia parafii przyjmą zawartość kopii przy najbliższej "
+                                    "synchronizacji; rekordy dodane po jej utworzeniu zostaną usunięte wszędzie."}));
+    }
+    TestInput::mouseClick(replace, Qt::LeftButton, {}, replace->rect().center());
+    ASSERT_TRUE(processEventsUntil([&] { return answer.has_value(); }, 2000));
+    EXPECT_EQ(*answer, std::optional<ParishBackupRestoreMode>(ParishBackupRestoreMode::replaceAll));
+    closeDown();
+    ASSERT_FALSE(find("restoreModeDialog"));
+  }
+  QApplication::setFont(plainFont);
 }

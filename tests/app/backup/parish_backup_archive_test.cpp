@@ -132,7 +132,8 @@ TEST(ParishBackupArchive, FileNamesAndTheirTimes) {
 }
 
 TEST(ParishBackupArchive, ReaderRefusesWhatIsNoBackupAndPassesOverTheRest) {
-  EXPECT_EQ(messageOf([] { ParishBackupZip::read("not a zip at all"); }).left(26), QByteArray("Plik nie jest archiwum ZIP"));
+  EXPECT_EQ(QString::fromUtf8(messageOf([] { ParishBackupZip::read("not a zip at all"); })),
+            QString("Wybrany plik nie jest kopią zapasową Sarvel (ani archiwum ZIP, ani zaszyfrowaną kopią)."));
   // A ZIP made elsewhere holding a data file and no manifest.
   const QByteArray noManifest = QByteArray::fromHex(
       "504b03041400000000007728915d29bb4c0d020000000200000012000000646174612f6261707469736d732e6a736f6e5b5d504b0102"
@@ -293,12 +294,20 @@ TEST(ParishEncryptedBackup, RefusesWrongPasswordsAndEveryAlteration) {
   // 84 bytes behind the signature are no container.
   const QByteArray short84 = ParishEncryptedBackup::magicBytes() + QByteArray(63, 'x');
   EXPECT_FALSE(ParishEncryptedBackup::isEncrypted(short84));
+  // ... but a cut container, which no password opens: told as damaged.
+  EXPECT_THROW(ParishEncryptedBackup::decrypt(short84, "secret"), AppError);
 
-  // A ciphertext cut to 15 bytes with its tag made again still fails.
+  // A ciphertext cut to 15 bytes with its tag made again still fails, as a
+  // damaged file: no whole cipher block.
   QByteArray salt = a.mid(21, 16), iv = a.mid(37, 16);
   const QByteArray keys = ParishEncryptedBackup::deriveKeys("secret", salt);
   const QByteArray cut = a.mid(85, 15);
   const QByteArray tag = ParishEncryptedBackup::computeHmac(keys.mid(32), salt + iv + cut);
   const QByteArray recomputed = ParishEncryptedBackup::magicBytes() + salt + iv + tag + cut;
-  EXPECT_THROW(ParishEncryptedBackup::decrypt(recomputed, "secret"), ParishBackupInvalidPasswordException);
+  try {
+    ParishEncryptedBackup::decrypt(recomputed, "secret");
+    ADD_FAILURE() << "a cut ciphertext was opened";
+  } catch (const AppError &e) {
+    EXPECT_EQ(e.message(), ParishEncryptedBackup::damagedText());
+  }
 }

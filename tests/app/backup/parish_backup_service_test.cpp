@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
 #include <QThread>
 #include <algorithm>
 
@@ -31,7 +34,9 @@ QStringList dumpAll(const RealDatabase &real, bool withSyncMarks) {
       if (!withSyncMarks && (c.sqlName == "is_synced" || c.sqlName == "revision")) continue;
       columns << "quote(" + sql::quoteIdentifier(c.sqlName) + ")";
     }
-    if (info->sqlName() == "sync_outbox") continue;  // queued anew by a restore
+    // The device's own queue and pull marks: a restore makes the queue anew
+    // and keeps how far the device has pulled.
+    if (info->sqlName() == "sync_outbox" || info->sqlName() == "sync_timestamps") continue;
     const QStringList rows = real.column("SELECT " + columns.join(" || '|' || ") + " FROM " + info->sqlName() +
                                          " ORDER BY " + info->primaryKey().front());
     for (const auto &r : rows) out << info->sqlName() + ":" + r;
@@ -101,8 +106,9 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   };
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert, std::nullopt, telling), "no failure");
   qint64 rows = 0;
-  for (const auto &m : contents.manifest.modules) rows += m.count;
-  ASSERT_EQ(told.size(), 30u);
+  for (const auto &m : contents.manifest.modules)
+    if (m.key != "sync_outbox" && m.key != "sync_timestamps") rows += m.count;
+  ASSERT_EQ(told.size(), 28u);
   EXPECT_EQ(told.back(), std::make_pair(rows, rows));
   EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
   QStringList merged = dumpAll(real, false);
@@ -111,8 +117,15 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
 
   // Replacing leaves exactly the backup's rows, none synchronised, revisions raised, all queued.
+  const QString pulled = "SELECT table_name || '|' || last_sync FROM sync_timestamps ORDER BY table_name";
+  const QStringList pulledBefore = real.column(pulled);
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::replaceAll), "no failure");
   EXPECT_EQ(dumpAll(real, false), before);
+  EXPECT_EQ(real.column(pulled), pulledBefore);
+  // The rows added after the backup are queued as deletions, nothing else of theirs.
+  EXPECT_EQ(real.column("SELECT record_id || '|' || json_extract(payload_json, '$.is_deleted') || '|' || "
+                        "json_extract(payload_json, '$._op') FROM sync_outbox WHERE table_name = 'baptisms' ORDER BY record_id"),
+            (QStringList{"baptisms-a-0|0|upsert", "baptisms-a-1|0|upsert", "baptisms-b-0|1|delete", "baptisms-b-1|1|delete"}));
   EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
   EXPECT_EQ(real.column("SELECT DISTINCT is_synced FROM baptisms"), QStringList{"0"});
   EXPECT_EQ(real.column("SELECT DISTINCT revision > 10 FROM baptisms"), QStringList{"1"});
@@ -145,16 +158,17 @@ TEST_F(ParishBackupServiceTest, ATableOfThousandsOfRowsTripsWhole) {
   // reports at a time.
   seedEveryTable(real, "a");
   await(real.db->customStatement("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4499) "
-                                 "INSERT INTO sync_timestamps (table_name, last_sync) SELECT 'table-' || i, 1700000000 + i FROM n"));
-  const QString everyRow = "SELECT table_name || '|' || last_sync FROM sync_timestamps ORDER BY table_name";
+                                 "INSERT INTO audit_logs (id, parish_id, user_id, action, affected_table, created_at) "
+                                 "SELECT 'log-' || i, 'parish-1', 'u', 'update', 'baptisms', 1700000000 + i FROM n"));
+  const QString everyRow = "SELECT id || '|' || created_at FROM audit_logs ORDER BY id";
   const QStringList before = real.column(everyRow);
   ASSERT_EQ(before.size(), 4502);
   const ParishBackupListItem item = await(service->createBackup(std::nullopt));
   for (const auto &m : ParishBackupZip::read(*item.bytes).manifest.modules)
-    if (m.key == "sync_timestamps") {
+    if (m.key == "audit_logs") {
       EXPECT_EQ(m.count, 4502);
     }
-  await(real.db->customStatement("DELETE FROM sync_timestamps WHERE table_name IN ('table-7', 'table-4000')"));
+  await(real.db->customStatement("DELETE FROM audit_logs WHERE id IN ('log-7', 'log-4000')"));
 
   std::vector<qint64> told;
   ParishBackupRestoreOptions telling;
@@ -183,9 +197,112 @@ TEST_F(ParishBackupServiceTest, WrongPasswordAndTamperedArchivesChangeNothing) {
     EXPECT_EQ(dumpAll(real, true), before);
   }
   EXPECT_TRUE(QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files).isEmpty());
+
+  // A damaged file is told apart from a wrong password where the file shows
+  // it, and from a file of another kind, with the right password or none.
+  const QByteArray plain = *await(service->createBackup(std::nullopt)).bytes;
+  const QByteArray encrypted = *item.bytes;
+  // Cut in half, a few bytes into a cipher block as an interrupted copy leaves it.
+  qsizetype half = encrypted.size() / 2;
+  if ((half - 85) % 16 == 0) half += 5;
+  QByteArray png;
+  {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkRed);
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+  }
+  const QString damaged = "Plik kopii zapasowej jest uszkodzony lub niekompletny (np. przerwane pobieranie lub "
+                          "kopiowanie). Użyj innej kopii.";
+  const QString otherKind = "Wybrany plik nie jest kopią zapasową Sarvel (ani archiwum ZIP, ani zaszyfrowaną kopią).";
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    std::optional<QString> password;
+    QString failure;
+  } cases[] = {
+      {"encrypted, cut in half", encrypted.left(half), QString("tajne hasło"), damaged},
+      {"encrypted, cut in half, no password", encrypted.left(half), std::nullopt, damaged},
+      {"encrypted, only its signature", encrypted.left(30), QString("tajne hasło"), damaged},
+      {"plain, cut in half", plain.left(plain.size() / 2), std::nullopt, damaged},
+      {"a picture", png, std::nullopt, otherKind},
+  };
+  for (const auto &c : cases) {
+    const QString failure = restore(c.bytes, ParishBackupRestoreMode::replaceAll, c.password);
+    EXPECT_TRUE(failure.startsWith(c.failure)) << c.name << ": " << failure.toStdString();
+    EXPECT_EQ(dumpAll(real, true), before) << c.name;
+  }
   // The trimmed password opens it.
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::upsert, QString("tajne hasło  ")), "no failure");
   EXPECT_EQ(real.column("SELECT DISTINCT notes FROM baptisms").contains("after"), false);
+
+  // Named for what it is; a replacement keeps what it replaces under the same password.
+  EXPECT_TRUE(item.storagePath.endsWith(".enc")) << item.storagePath.toStdString();
+  EXPECT_EQ(ParishBackupPath::parseCreatedAt(item.fileName()), item.createdAt->addMSecs(-item.createdAt->time().msec()));
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::replaceAll, QString("tajne hasło")), "no failure");
+  const QString folder = ParishBackupServiceImpl::safetyCopyFolder("guest");
+  const QStringList safety = QDir(folder).entryList(QDir::Files);
+  ASSERT_EQ(safety.size(), 1);
+  EXPECT_TRUE(safety[0].endsWith(".enc"));
+  QFile copy(folder + "/" + safety[0]);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray kept = copy.readAll();
+  ASSERT_TRUE(ParishEncryptedBackup::isEncrypted(kept));
+  EXPECT_EQ(ParishBackupZip::read(ParishEncryptedBackup::decrypt(kept, "tajne hasło")).manifest.parishId, kParish);
+  // The copy listed for this run is the same file.
+  EXPECT_TRUE(ParishEncryptedBackup::isEncrypted(*await(service->listBackups()).front().bytes));
+}
+
+TEST_F(ParishBackupServiceTest, AnIncompleteArchiveIsRefusedBeforeAnythingChanges) {
+  seedEveryTable(real, "a");
+  const QByteArray ours = *await(service->createBackup(std::nullopt)).bytes;
+  await(real.db->customStatement("UPDATE baptisms SET notes = 'after'"));
+  const QStringList before = dumpAll(real, true);
+  TempDir dir;
+
+  // One table's data file taken out with the zip tool; the manifest still counts its rows.
+  const QString path = dir.path() + "/backup.zip";
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ours);
+  }
+  ASSERT_EQ(QProcess::execute("zip", {"-q", "-d", path, "data/baptisms.json"}), 0);
+  QFile stripped(path);
+  ASSERT_TRUE(stripped.open(QIODevice::ReadOnly));
+  const QByteArray withoutBaptisms = stripped.readAll();
+
+  auto contents = ParishBackupZip::read(ours);
+  auto fewerRows = contents.tables;
+  for (auto &t : fewerRows)
+    if (t.table == "funerals") t.rows.pop_back();
+  auto unnamed = contents.manifest;
+  std::erase_if(unnamed.modules, [](const ParishBackupModule &m) { return m.key == "marriages"; });
+
+  const struct {
+    const char *name;
+    QByteArray bytes;
+    QString failure;
+  } cases[] = {
+      {"a data file missing", withoutBaptisms,
+       "Kopia zapasowa jest niekompletna: brak pliku data/baptisms.json (według manifestu 2 wierszy). Przywracanie "
+       "przerwane, nic nie zmieniono."},
+      {"fewer rows than counted", ParishBackupZip::encode({}, {}, fewerRows, contents.manifest),
+       "Kopia zapasowa jest niekompletna: plik data/funerals.json ma 1 wierszy, a manifest podaje 2. Przywracanie "
+       "przerwane, nic nie zmieniono."},
+      {"a table the manifest leaves out", ParishBackupZip::encode({}, {}, contents.tables, unnamed),
+       "Kopia zapasowa jest niekompletna: manifest nie wymienia tabeli marriages. Przywracanie przerwane, nic nie "
+       "zmieniono."},
+  };
+  for (const auto &c : cases)
+    for (auto mode : {ParishBackupRestoreMode::replaceAll, ParishBackupRestoreMode::upsert}) {
+      EXPECT_EQ(restore(c.bytes, mode), c.failure) << c.name;
+      EXPECT_EQ(dumpAll(real, true), before) << c.name;
+    }
+  // Refused before the safety copy: nothing was written or listed.
+  EXPECT_TRUE(QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(await(service->listBackups()).size(), 1u);
 }
 
 TEST_F(ParishBackupServiceTest, AnotherParishIsRefused) {

@@ -63,7 +63,15 @@ ZipHandle openForReading(const QByteArray &bytes, std::unique_ptr<zip_source_t, 
   }
   zip_t *archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
   if (!archive) {
-    const QString text = QStringLiteral("Plik nie jest archiwum ZIP: ") + zipErrorText(&error);
+    // An archive begins with a local header: one that does and cannot be
+    // opened is damaged; anything else is a file of another kind.
+    const bool zipped = bytes.startsWith(QByteArrayLiteral("PK\x03\x04")) || bytes.startsWith(QByteArrayLiteral("PK\x05\x06"));
+    const QString text =
+        zipped ? QStringLiteral("Plik kopii zapasowej jest uszkodzony lub niekompletny (np. przerwane pobieranie lub "
+                                "kopiowanie). Użyj innej kopii. Szczegóły: ") +
+                     zipErrorText(&error)
+               : QStringLiteral("Wybrany plik nie jest kopią zapasową Sarvel (ani archiwum ZIP, ani zaszyfrowaną "
+                                "kopią).");
     zip_error_fini(&error);
     zip_source_free(source);
     throw AppError(text);
@@ -339,10 +347,11 @@ const QStringList &parishBackupTables() {
 
 namespace ParishBackupPath {
 
-QString buildFileName(const QDateTime &createdAt, const QString &parishId) {
+QString buildFileName(const QDateTime &createdAt, const QString &parishId, bool encrypted) {
   const QDateTime utc = createdAt.toUTC();
   const QString stamp = QString::number(utc.date().year()) + utc.toString(QStringLiteral("MMdd'T'HHmmss'Z'"));
-  return QStringLiteral("sarvel_backup_") + parishId + QLatin1Char('_') + stamp + QStringLiteral(".zip");
+  return QStringLiteral("sarvel_backup_") + parishId + QLatin1Char('_') + stamp +
+         (encrypted ? QLatin1Char('.') + kEncryptedExtension : QStringLiteral(".zip"));
 }
 
 QString buildStoragePath(const QString &fileName, const QString &parishId) {
@@ -350,7 +359,7 @@ QString buildStoragePath(const QString &fileName, const QString &parishId) {
 }
 
 std::optional<QDateTime> parseCreatedAt(const QString &fileName) {
-  static const QRegularExpression pattern(QStringLiteral("_(\\d{8}T\\d{6}Z)\\.zip$"));
+  static const QRegularExpression pattern(QStringLiteral("_(\\d{8}T\\d{6}Z)\\.(zip|enc)$"));
   const auto match = pattern.match(fileName);
   if (!match.hasMatch()) return std::nullopt;
   const QString s = match.captured(1);
@@ -503,6 +512,75 @@ QStringList ParishBackupReader::tables() const {
   return out;
 }
 
+namespace {
+
+// The objects at the top level of a JSON array, counted from its bytes
+// without building them; strings are skipped with their escapes.
+qint64 countTopLevelObjects(std::istream &in) {
+  qint64 count = 0;
+  int depth = 0;
+  bool inString = false, escaped = false;
+  char buffer[1 << 16];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const std::streamsize n = in.gcount();
+    for (std::streamsize i = 0; i < n; ++i) {
+      const char ch = buffer[i];
+      if (inString) {
+        if (escaped) escaped = false;
+        else if (ch == '\\') escaped = true;
+        else if (ch == '"') inString = false;
+        continue;
+      }
+      if (ch == '"') inString = true;
+      else if (ch == '{' || ch == '[') {
+        if (ch == '{' && depth == 1) ++count;
+        ++depth;
+      } else if (ch == '}' || ch == ']') {
+        --depth;
+      }
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+void ParishBackupReader::checkComplete() const {
+  const auto incomplete = [](const QString &detail) {
+    return AppError(QStringLiteral("Kopia zapasowa jest niekompletna: ") + detail +
+                    QStringLiteral(". Przywracanie przerwane, nic nie zmieniono."));
+  };
+  for (const QString &table : parishBackupTables()) {
+    const ParishBackupModule *module = nullptr;
+    for (const auto &m : d_->manifest.modules)
+      if (m.key == table) module = &m;
+    if (!module) throw incomplete(QStringLiteral("manifest nie wymienia tabeli ") + table);
+    const EntryInfo *file = nullptr;
+    for (const auto &[name, entry] : d_->data) {
+      if (name != table) continue;
+      if (file) throw incomplete(QStringLiteral("plik data/") + table + QStringLiteral(".json występuje dwa razy"));
+      file = &entry;
+    }
+    if (!file)
+      throw incomplete(QStringLiteral("brak pliku data/%1.json (według manifestu %2 wierszy)").arg(table).arg(module->count));
+    EntryStream stream(d_->archive.get(), *file);
+    std::istream input(&stream);
+    input.exceptions(std::ios::badbit);
+    qint64 rows = 0;
+    try {
+      rows = countTopLevelObjects(input);
+    } catch (const std::ios_base::failure &) {
+      throw AppError(QStringLiteral("Uszkodzony plik archiwum: ") + file->name);
+    }
+    if (rows != module->count)
+      throw incomplete(QStringLiteral("plik data/%1.json ma %2 wierszy, a manifest podaje %3")
+                           .arg(table)
+                           .arg(rows)
+                           .arg(module->count));
+  }
+}
+
 void ParishBackupReader::forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const {
   using Event = Json::parse_event_t;
   for (const auto &[name, entry] : d_->data) {
@@ -640,7 +718,9 @@ QByteArray zipEntries(const std::vector<ZipItem> &entries) {
       zip_source_free(data);
       fail(name);
     }
-    if (zip_set_file_compression(handle.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0) != 0 ||
+    // The fastest deflate: a parish's text still shrinks to a third of the
+    // database's size, at a fraction of the default level's time.
+    if (zip_set_file_compression(handle.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 1) != 0 ||
         zip_file_set_external_attributes(handle.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
                                          zip_uint32_t(0100644) << 16) != 0 ||
         zip_file_set_mtime(handle.get(), zip_uint64_t(index), now, 0) != 0)

@@ -58,7 +58,10 @@ QString backupUtcStamp(const QDateTime &utc);
 
 namespace ParishBackupPath {
 inline const QString kBucket = QStringLiteral("sarvel-backups");
-QString buildFileName(const QDateTime &createdAt, const QString &parishId);
+// ".zip" for an archive, ".enc" for the password container, which no ZIP
+// tool opens.
+inline const QString kEncryptedExtension = QStringLiteral("enc");
+QString buildFileName(const QDateTime &createdAt, const QString &parishId, bool encrypted = false);
 QString buildStoragePath(const QString &fileName, const QString &parishId);
 // The time in a name made by buildFileName, to the second; none otherwise.
 std::optional<QDateTime> parseCreatedAt(const QString &fileName);
@@ -129,6 +132,10 @@ class ParishBackupReader {
   std::vector<std::pair<QString, QByteArray>> takeImages();
   // The known tables that have a data file, in archive order.
   QStringList tables() const;
+  // Throws AppError unless every table of the backup is named by the
+  // manifest and has one data file holding the manifest's number of rows:
+  // an incomplete archive is refused before anything is written.
+  void checkComplete() const;
   // Each row object of the table's data file in order; FormatException for a
   // file of the wrong shape (after the rows before the fault were handed over).
   void forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const;

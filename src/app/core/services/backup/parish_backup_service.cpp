@@ -18,10 +18,13 @@
 #include "core/services/backup/parish_encrypted_backup.h"
 #include "core/services/parish/parish_asset_service.h"
 #include "core/sync/outbox_backfill.h"
+#include "core/sync/outbox_writer.h"
+#include "core/utils/iso8601_text.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/database_folders.h"
+#include "platform/backend/postgrest_query.h"
 #include "platform/backend/storage_client.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/connection.h"
@@ -237,6 +240,16 @@ bool placeholderParish(const QString &parish) {
   return parish.isEmpty() || parish == QLatin1String("default") || parish == QLatin1String("local");
 }
 
+// The device's own bookkeeping: what it queued and how far it has pulled.
+// A backup keeps them for people to read; a restore never takes them back,
+// or it would send the backup's old queue and pull again what was replaced.
+bool deviceStateTable(const QString &table) {
+  return table == QLatin1String("sync_outbox") || table == QLatin1String("sync_timestamps");
+}
+
+// The live records of a parish on the back end, by table: id and revision.
+using RemoteRecords = std::map<QString, QHash<QString, qint64>>;
+
 struct RestoreJob {
   std::unique_ptr<ParishBackupReader> archive;
   ParishBackupRestoreMode mode;
@@ -244,6 +257,10 @@ struct RestoreJob {
   QString parishId;
   // Posts the rows written so far to the thread that started the restore.
   std::function<void(qint64 written)> posted;
+  const data::local::SyncOutboxTable *outbox = nullptr;
+  // For a replacement: what the back end holds, so that whatever the backup
+  // lacks is deleted there too, even rows this device never received.
+  RemoteRecords remote;
 };
 
 // SQLite looks a parent's children up on every deletion and, while a deferred
@@ -356,7 +373,8 @@ struct RowPlan {
 void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupReader &archive) {
   // Checked at commit: a table's rows may refer to rows later in the archive.
   c.execute(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
-  const QStringList archived = archive.tables();
+  QStringList archived = archive.tables();
+  archived.removeIf(deviceStateTable);
   std::map<QString, RestoreTable> tables;
   for (const auto &table : archived) {
     const auto *info = backupTableInfo(table);
@@ -392,6 +410,23 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     }
   }
 
+  // The synchronised records there are before a replacement, with their
+  // parish: those the backup lacks are deleted on the back end as well.
+  std::map<QString, QHash<QString, QString>> replaced;
+  if (job.mode == ParishBackupRestoreMode::replaceAll) {
+    for (const QString &table : engineBackfillTables()) {
+      const auto *info = backupTableInfo(table);
+      if (!info || !info->column(QStringLiteral("id"))) continue;
+      const bool parishColumn = info->column(QStringLiteral("parish_id")) != nullptr;
+      const auto r = c.select(QStringLiteral("SELECT id") + (parishColumn ? QStringLiteral(", parish_id") : QString()) +
+                              QStringLiteral(" FROM ") + sql::quoteIdentifier(table));
+      auto &map = replaced[table];
+      map.reserve(r.rowCount());
+      for (int i = 0; i < r.rowCount(); ++i)
+        map.insert(cellText(r.row(i).at(0)), parishColumn ? cellText(r.row(i).at(1)) : QString());
+    }
+  }
+
   const QStringList madeIndexes = addForeignKeyIndexes(c);
   if (job.mode == ParishBackupRestoreMode::replaceAll) {
     // Children before their parents: no parent is deleted while rows still
@@ -399,6 +434,8 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     // changed in memory until it ends, and one statement would keep a table.
     const QStringList &all = parishBackupTables();
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
+      // How far this device has pulled stays; its queue is made anew below.
+      if (*it == QLatin1String("sync_timestamps")) continue;
       const QString quoted = sql::quoteIdentifier(*it);
       const QString deleting = QStringLiteral("DELETE FROM ") + quoted +
                                QStringLiteral(" WHERE rowid IN (SELECT rowid FROM ") + quoted + QStringLiteral(" LIMIT 2000)");
@@ -418,6 +455,9 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   for (const auto &table : archived) {
     const RestoreTable &rt = tables.at(table);
     const auto &localRevisions = revisions[table];
+    const auto remoteAt = job.remote.find(table);
+    const QHash<QString, qint64> noRemote;
+    const auto &remoteRevisions = remoteAt == job.remote.end() ? noRemote : remoteAt->second;
     const char *parishKey = table == QLatin1String("parishes") ? "id" : "parish_id";
     RowPlan plan;
     plan.table = &rt;
@@ -439,7 +479,8 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
       if (plan.revAt >= 0 && plan.pkAt >= 0 && rt.info->column(QStringLiteral("revision"))) {
         auto &rev = values[std::size_t(plan.revAt)];
         const qint64 backupRev = !plan.addedRevision && rev.isInteger() ? rev.integer() : 0;
-        rev = sql::SqlValue(std::max(backupRev, localRevisions.value(cellText(values[std::size_t(plan.pkAt)]), 0)) + 1);
+        const QString key = cellText(values[std::size_t(plan.pkAt)]);
+        rev = sql::SqlValue(std::max({backupRev, localRevisions.value(key, 0), remoteRevisions.value(key, 0)}) + 1);
       }
       if (job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty()) {
         auto found = clashesOf(c, rt, plan.columns, values);
@@ -481,7 +522,48 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
                        .arg(cellText(row.at(0)), cellText(row.at(2)))
                        .arg(broken.rowCount()));
   }
-  // Queued for the back end, so the next pull does not undo the restore.
+  if (job.mode == ParishBackupRestoreMode::upsert) {
+    // A pending entry of a restored record still holds what the restore
+    // overwrote: it gives way, and the record is queued below as restored.
+    for (const auto &table : archived) {
+      const RestoreTable &rt = tables.at(table);
+      if (!rt.info->column(QStringLiteral("is_synced")) || rt.pk != QLatin1String("id")) continue;
+      c.execute(QStringLiteral("DELETE FROM sync_outbox WHERE table_name = ? AND record_id IN (SELECT id FROM ") +
+                    sql::quoteIdentifier(table) + QStringLiteral(" WHERE is_synced = 0)"),
+                {sql::SqlValue(table)});
+    }
+  } else if (job.outbox) {
+    // Whatever the backup lacks is queued as a deletion, for this device's
+    // records and for those only the back end holds.
+    const QString now = toIso8601Text(platform::system::nowUtc().toUTC());
+    for (const QString &table : engineBackfillTables()) {
+      const auto *info = backupTableInfo(table);
+      if (!info || !info->column(QStringLiteral("id"))) continue;
+      QHash<QString, QString> gone = replaced[table];
+      if (const auto at = job.remote.find(table); at != job.remote.end())
+        for (auto it = at->second.begin(); it != at->second.end(); ++it)
+          if (!gone.contains(it.key())) gone.insert(it.key(), job.parishId);
+      if (gone.isEmpty()) continue;
+      const auto kept = c.select(QStringLiteral("SELECT id FROM ") + sql::quoteIdentifier(table));
+      for (int i = 0; i < kept.rowCount(); ++i) gone.remove(cellText(kept.row(i).at(0)));
+      const auto localRevisions = revisions.find(table);
+      const auto remoteRevisions = job.remote.find(table);
+      for (auto it = gone.begin(); it != gone.end(); ++it) {
+        Json payload = Json::object();
+        payload["id"] = it.key().toStdString();
+        if (!it.value().isEmpty()) payload["parish_id"] = it.value().toStdString();
+        payload["is_deleted"] = true;
+        payload["updated_at"] = now.toStdString();
+        qint64 revision = 0;
+        if (localRevisions != revisions.end()) revision = localRevisions->second.value(it.key(), 0);
+        if (remoteRevisions != job.remote.end()) revision = std::max(revision, remoteRevisions->second.value(it.key(), 0));
+        if (info->column(QStringLiteral("revision"))) payload["revision"] = revision + 1;
+        OutboxWriter::enqueueOn(c, *job.outbox, std::move(payload), it.key(), table, QStringLiteral("delete"));
+      }
+    }
+  }
+  // Every restored record queued with what it holds now, so the next pull
+  // does not undo the restore and no older payload goes out first.
   runOutboxBackfill(c);
   for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
 }
@@ -596,7 +678,9 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   auto finding = parishIdSafe();
   const QString parishId = co_await finding;
   const QDateTime createdAt = platform::system::nowUtc();
-  const QString fileName = ParishBackupPath::buildFileName(createdAt, parishId);
+  std::optional<QString> key;
+  if (password && !password->trimmed().isEmpty()) key = password->trimmed();
+  const QString fileName = ParishBackupPath::buildFileName(createdAt, parishId, key.has_value());
   const QString storagePath = ParishBackupPath::buildStoragePath(fileName, parishId);
 
   // Packed on the database worker as it reads: the rows of a large parish are
@@ -637,8 +721,6 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   }
   // The archive and its encryption take seconds for a large parish: they are
   // made on a worker, and the packed tables are freed there too.
-  std::optional<QString> key;
-  if (password && !password->trimmed().isEmpty()) key = password->trimmed();
   auto packed = std::make_shared<QByteArray>();
   auto packing = runOnWorker([packed, images, packedTables, manifest, key]() mutable {
     QByteArray archive = ParishBackupZip::encode(images, std::move(packedTables->tables), manifest);
@@ -653,7 +735,7 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   try {
     if (!client) throw AppError(QStringLiteral("brak połączenia z chmurą"));
     platform::backend::UploadOptions options;
-    options.contentType = QStringLiteral("application/zip");
+    options.contentType = key ? QStringLiteral("application/octet-stream") : QStringLiteral("application/zip");
     options.upsert = true;
     auto uploading = client->storage().from(ParishBackupPath::kBucket).upload(storagePath, bytes, options);
     co_await uploading;
@@ -717,8 +799,10 @@ QCoro::Task<bool> ParishBackupServiceImpl::downloadBackup(ParishBackupListItem i
   auto self = shared_from_this();
   auto fetching = bytesOf(item);
   const QByteArray bytes = co_await fetching;
-  auto saving = CrossPlatformFileSaver::saveBytes(bytes, item.fileName(), {QStringLiteral("zip")},
-                                                  QStringLiteral("application/zip"));
+  const bool encrypted = ParishEncryptedBackup::isEncrypted(bytes);
+  auto saving = CrossPlatformFileSaver::saveBytes(
+      bytes, item.fileName(), {encrypted ? ParishBackupPath::kEncryptedExtension : QStringLiteral("zip")},
+      encrypted ? QStringLiteral("application/octet-stream") : QStringLiteral("application/zip"));
   const auto saved = co_await saving;
   co_return saved.has_value();
 }
@@ -753,6 +837,7 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   auto self = shared_from_this();
   auto database = database_;
   std::optional<QString> key;
+  if (ParishEncryptedBackup::isCut(bytes)) throw AppError(ParishEncryptedBackup::damagedText());
   if (ParishEncryptedBackup::isEncrypted(bytes)) {
     if (!password || password->trimmed().isEmpty()) throw ParishBackupPasswordRequiredException();
     key = password->trimmed();
@@ -763,6 +848,7 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   auto opening = runOnWorker([opened, archive = std::move(bytes), key]() mutable {
     if (key) archive = ParishEncryptedBackup::decrypt(archive, *key);
     *opened = std::make_unique<ParishBackupReader>(std::move(archive));
+    (*opened)->checkComplete();
   });
   co_await opening;
   auto job = std::make_shared<RestoreJob>(RestoreJob{std::move(*opened), mode, options.replaceClashingRows, {}, {}});
@@ -773,7 +859,8 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   const auto progressContext = std::make_shared<QObject>();
   if (options.progress) {
     qint64 total = 0;
-    for (const auto &module : manifest.modules) total += module.count;
+    for (const auto &module : manifest.modules)
+      if (!deviceStateTable(module.key)) total += module.count;
     job->posted = [context = progressContext.get(), progress = options.progress, total](qint64 written) {
       QMetaObject::invokeMethod(context, [progress, written, total] { progress(written, total); }, Qt::QueuedConnection);
     };
@@ -792,10 +879,13 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
                      QStringLiteral("). Operacja przerwana w celu ochrony przed wymieszaniem danych."));
   }
 
+  job->outbox = &database->syncOutbox();
   if (mode == ParishBackupRestoreMode::replaceAll) {
+    auto fetching = remoteRecords(manifest.parishId);
+    job->remote = co_await fetching;
     // What is replaced is on disk before anything is deleted, whether or not
-    // the cloud takes its copy.
-    auto saving = createBackupNow(std::nullopt);
+    // the cloud takes its copy; under the backup's own password when it has one.
+    auto saving = createBackupNow(key);
     const ParishBackupListItem safety = co_await saving;
     const QString path = safetyCopyFolder(database->scope()) + QLatin1Char('/') + safety.fileName();
     auto writing = runOnWorker([path, bytes = *safety.bytes] {
@@ -822,6 +912,46 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
                                          manifest.parishId);
   co_await assets;
+}
+
+QCoro::Task<std::map<QString, QHash<QString, qint64>>> ParishBackupServiceImpl::remoteRecords(QString parishId) {
+  auto self = shared_from_this();
+  RemoteRecords out;
+  auto client = client_;
+  if (!client || !client->auth().currentUser() || parishId == kDefaultParish) co_return out;
+  constexpr qint64 kPage = 1000;
+  for (const QString &table : engineBackfillTables()) {
+    const auto *info = backupTableInfo(table);
+    if (!info || !info->column(QStringLiteral("parish_id")) || !info->column(QStringLiteral("is_deleted")) ||
+        !info->column(QStringLiteral("revision")))
+      continue;
+    try {
+      QHash<QString, qint64> records;
+      for (qint64 from = 0;; from += kPage) {
+        auto query = client->from(table);
+        query.select(QStringLiteral("id,revision"))
+            .eq(QStringLiteral("parish_id"), parishId.toStdString())
+            .eq(QStringLiteral("is_deleted"), false)
+            .order(QStringLiteral("id"))
+            .range(from, from + kPage - 1);
+        auto asking = query.execute();
+        const auto response = co_await asking;
+        if (!response.data.is_array()) break;
+        for (const auto &row : response.data) {
+          if (!row.is_object() || !row.contains("id") || !row["id"].is_string()) continue;
+          const qint64 revision = row.contains("revision") && row["revision"].is_number_integer() ? row["revision"].get<qint64>() : 0;
+          records.insert(QString::fromStdString(row["id"].get<std::string>()), revision);
+        }
+        if (qint64(response.data.size()) < kPage) break;
+      }
+      out[table] = std::move(records);
+    } catch (...) {
+      // Not reachable now: this device's own records are deleted there all the same.
+      logLine(QStringLiteral("Nie odczytano rekordów serwera przed zastąpieniem (") + table + QStringLiteral("): ") +
+              describeError(std::current_exception()));
+    }
+  }
+  co_return out;
 }
 
 QCoro::Task<> ParishBackupServiceImpl::restoreAssetsFromArchive(std::vector<std::pair<QString, QByteArray>> images,

@@ -5,6 +5,8 @@
 // in memory; listing, saving, deleting and restoring by merge or replacement.
 
 #include <QByteArray>
+#include <QHash>
+#include <map>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -119,6 +121,9 @@ class ParishBackupServiceImpl : public ParishBackupService, public std::enable_s
 
  private:
   QCoro::Task<std::optional<QByteArray>> tryDownloadAsset(QString path);
+  // The parish's live records on the back end by table (id to revision);
+  // empty without a signed-in client, a table left out when it cannot be read.
+  QCoro::Task<std::map<QString, QHash<QString, qint64>>> remoteRecords(QString parishId);
   QCoro::Task<> restoreAssetsFromArchive(std::vector<std::pair<QString, QByteArray>> images,
                                          std::optional<QString> logoPath, std::optional<QString> signaturePath,
                                          QString parishId);

@@ -1,5 +1,6 @@
 #include "core/services/backup/parish_encrypted_backup.h"
 
+#include "core/error/exceptions.h"
 #include "platform/crypto/crypto.h"
 #include "platform/crypto/kdf.h"
 
@@ -19,6 +20,19 @@ ParishBackupPasswordRequiredException::ParishBackupPasswordRequiredException()
 ParishBackupInvalidPasswordException::ParishBackupInvalidPasswordException()
     : message_(QStringLiteral("Wprowadzone hasło odszyfrowania kopii zapasowej jest nieprawidłowe.")),
       utf8_(message_.toUtf8()) {}
+
+QString ParishEncryptedBackup::damagedText() {
+  return QStringLiteral("Plik kopii zapasowej jest uszkodzony lub niekompletny (np. przerwane pobieranie lub kopiowanie). "
+                        "Użyj innej kopii.");
+}
+
+bool ParishEncryptedBackup::looksEncrypted(const QByteArray &bytes) { return bytes.startsWith(magicBytes()); }
+
+bool ParishEncryptedBackup::isCut(const QByteArray &bytes) {
+  if (!looksEncrypted(bytes)) return false;
+  const qsizetype cipher = bytes.size() - kEncryptedHeaderBytes;
+  return cipher <= 0 || cipher % 16 != 0;
+}
 
 const QByteArray &ParishEncryptedBackup::magicBytes() {
   static const QByteArray magic = QByteArrayLiteral("SARVEL_ENC_BACKUP_V1\n");
@@ -53,6 +67,9 @@ QByteArray ParishEncryptedBackup::encryptWith(const QString &password, const QBy
 }
 
 QByteArray ParishEncryptedBackup::decrypt(const QByteArray &bytes, const QString &password) {
+  // A container cut short of its header or of a whole cipher block cannot be
+  // any password's: that much of a damaged file the container itself tells.
+  if (isCut(bytes)) throw AppError(damagedText());
   if (!isEncrypted(bytes)) return bytes;
   if (password.trimmed().isEmpty()) throw ParishBackupPasswordRequiredException();
   const int at = int(magicBytes().size());
@@ -60,16 +77,16 @@ QByteArray ParishEncryptedBackup::decrypt(const QByteArray &bytes, const QString
   const QByteArray iv = bytes.mid(at + kSaltBytes, kIvBytes);
   const QByteArray stored = bytes.mid(at + kSaltBytes + kIvBytes, kTagBytes);
   const QByteArray cipher = bytes.mid(kEncryptedHeaderBytes);
-  try {
-    const QByteArray keys = deriveKeys(password, salt);
-    const QByteArray computed = computeHmac(keys.mid(32), salt + iv + cipher);
-    // Checked before anything is decrypted: a wrong password never yields output.
-    if (!crypto::constantTimeEquals(computed, stored)) throw ParishBackupInvalidPasswordException();
-    return crypto::aesCbcDecrypt(keys.left(32), iv + cipher);
-  } catch (const ParishBackupInvalidPasswordException &) {
-    throw;
-  } catch (const std::exception &) {
+  const QByteArray keys = deriveKeys(password, salt);
+  // The tag cannot tell a wrong password from bytes changed inside a
+  // complete file: both are reported as the password.
+  if (!crypto::constantTimeEquals(computeHmac(keys.mid(32), salt + iv + cipher), stored))
     throw ParishBackupInvalidPasswordException();
+  try {
+    return crypto::aesCbcDecrypt(keys.left(32), iv + cipher);
+  } catch (const std::exception &) {
+    // The tag matched, so the password is right: the content is broken.
+    throw AppError(damagedText());
   }
 }
 

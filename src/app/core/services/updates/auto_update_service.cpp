@@ -33,6 +33,56 @@ constexpr const char *kDownloadFailed = "Błąd podczas pobierania aktualizacji 
 constexpr const char *kBadSignature =
     "Pakiet aktualizacji nie przeszedł weryfikacji podpisu i nie zostanie zainstalowany.";
 constexpr const char *kNoKey = "Brak klucza weryfikacji aktualizacji w ustawieniach: aktualizacja nie zostanie pobrana.";
+constexpr const char *kOtherVersion =
+    "Wersja w kanale aktualizacji (%1) różni się od podpisanej (%2): aktualizacja odrzucona.";
+constexpr const char *kOtherPackage =
+    "Pakiet aktualizacji różni się od podpisanego (%1): aktualizacja odrzucona.";
+
+// What the release's signature covers, once the signature holds.
+struct SignedRelease {
+  QString version;
+  qint64 build = 0;
+  QString name;
+  qint64 size = -1;
+  QByteArray sha256;  // lower-case hex
+};
+
+std::optional<SignedRelease> readSignedRelease(const QString &text) {
+  const auto parsed = json::tryParse(text.toUtf8());
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const Json &j = *parsed;
+  if (!j.contains("version") || !j["version"].is_string() || !j.contains("build_number") ||
+      !j["build_number"].is_number_integer() || !j.contains("name") || !j["name"].is_string() || !j.contains("size") ||
+      !j["size"].is_number_integer() || !j.contains("sha256") || !j["sha256"].is_string())
+    return std::nullopt;
+  return SignedRelease{QString::fromStdString(j["version"].get<std::string>()), j["build_number"].get<qint64>(),
+                       QString::fromStdString(j["name"].get<std::string>()), j["size"].get<qint64>(),
+                       QByteArray::fromStdString(j["sha256"].get<std::string>()).toLower()};
+}
+
+// A GET that follows redirects itself, each address checked by the same
+// rules as the first; a redirect elsewhere ends it with the redirect's answer.
+QCoro::Task<platform::backend::HttpResponse> getFollowing(std::shared_ptr<platform::backend::HttpClient> http, QUrl url,
+                                                          int timeoutMs, QByteArray accept, QUrl *finalUrl = nullptr) {
+  for (int hop = 0;; ++hop) {
+    platform::backend::HttpRequest request;
+    request.url = url;
+    request.timeoutMs = timeoutMs;
+    if (!accept.isEmpty()) request.setHeader("Accept", accept);
+    auto sending = http->send(std::move(request));
+    platform::backend::HttpResponse answer = co_await sending;
+    const bool redirect = answer.status == 301 || answer.status == 302 || answer.status == 303 ||
+                          answer.status == 307 || answer.status == 308;
+    if (!redirect) {
+      if (finalUrl) *finalUrl = url;
+      co_return answer;
+    }
+    const QUrl next = url.resolved(QUrl(QString::fromUtf8(answer.header("Location"))));
+    if (hop >= AutoUpdateService::kMaxRedirects || !AutoUpdateService::isAllowedAddress(next))
+      throw AppError(QStringLiteral("Przekierowanie poza dozwolone adresy aktualizacji: ") + next.toDisplayString());
+    url = next;
+  }
+}
 
 const Json *member(const Json &object, const char *key) {
   if (!object.contains(key) || object[key].is_null()) return nullptr;
@@ -130,6 +180,7 @@ AppReleaseInfo AppReleaseInfo::fromJson(const Json &json) {
   urlOf(json, "download_url_windows", "windows");
   urlOf(json, "download_url_web", "web");
   firstText(json, "release_notes", "releaseNotes");
+  r.signedRelease = textMember(json, "signed_release");
   r.signature = firstText(json, "signature", "package_signature");
   const Json *critical = member(json, "is_critical");
   if (!critical) critical = member(json, "isCritical");
@@ -188,6 +239,14 @@ bool AutoUpdateService::isAllowedAddress(const QUrl &url) {
   return url.scheme() == QLatin1String("http") && isLoopback(url.host());
 }
 
+QString AutoUpdateService::buildVersion() { return QStringLiteral(SARVEL_VERSION); }
+
+int AutoUpdateService::buildNumber() {
+  bool ok = false;
+  const int n = QStringLiteral(SARVEL_BUILD_NUMBER).toInt(&ok);
+  return ok ? n : 2;
+}
+
 QStringList AutoUpdateService::defaultFeeds() {
   QString backend = LoadedSettings::instance().value(QStringLiteral("SUPABASE_URL")).value_or(QString()).trimmed();
   if (backend.isEmpty()) backend = QStringLiteral(SARVEL_DEFAULT_SUPABASE_URL);
@@ -218,10 +277,10 @@ std::optional<QString> AutoUpdateService::publicKey() const {
 
 void AutoUpdateService::initBackgroundChecks() {
   try {
-    const QString version = QCoreApplication::applicationVersion();
+    const QString version = buildVersion();
     publish([&](AutoUpdateStatus &s) {
       s.currentVersion = version.isEmpty() ? QStringLiteral("2.0.1") : version;
-      s.currentBuildNumber = 2;
+      s.currentBuildNumber = buildNumber();
     });
     first_.startSingleShot(kFirstCheckDelayMs, [] { platform::state::detach(AutoUpdateService::instance().runScheduledCheck()); });
     periodic_.startPeriodic(kPeriodicCheckMs, [] { platform::state::detach(AutoUpdateService::instance().runScheduledCheck()); });
@@ -250,11 +309,7 @@ QCoro::Task<std::optional<AppReleaseInfo>> AutoUpdateService::checkForUpdatesSil
   for (const QString &feed : feeds) {
     const QUrl url(feed);
     if (!isAllowedAddress(url)) continue;
-    platform::backend::HttpRequest request;
-    request.url = url;
-    request.timeoutMs = feedTimeoutMs_;
-    request.setHeader("Accept", "application/json");
-    auto sending = platform::state::attempt(http->send(std::move(request)));
+    auto sending = platform::state::attempt(getFollowing(http, url, feedTimeoutMs_, "application/json"));
     const auto answer = co_await sending;
     if (!answer.ok() || answer.value().status != 200 || answer.value().body.trimmed().isEmpty()) continue;
     body = answer.value().body;
@@ -343,15 +398,40 @@ QCoro::Task<> AutoUpdateService::applyUpdateInBackground(AppReleaseInfo release)
     if (!key) logWarning(QString::fromUtf8(kNoKey));
     co_return;
   }
+  // The signed description first: a release it does not vouch for is not
+  // downloaded at all.
+  const QByteArray signature = QByteArray::fromBase64(release.signature.value_or(QString()).toLatin1());
+  const QByteArray signedText = release.signedRelease.value_or(QString()).toUtf8();
+  std::optional<SignedRelease> vouched;
+  if (!signedText.isEmpty() && platform::crypto::verifyEd25519(QByteArray::fromBase64(key->toLatin1()), signedText, signature))
+    vouched = readSignedRelease(release.signedRelease.value_or(QString()));
+  const auto refuse = [this](const QString &why) {
+    logWarning(why);
+    publish([&why](AutoUpdateStatus &s) {
+      s.state = AutoUpdateState::verificationFailed;
+      s.statusMessage = why;
+    });
+  };
+  if (!vouched) {
+    refuse(QString::fromUtf8(kBadSignature));
+    co_return;
+  }
+  if (vouched->version != release.version || vouched->build != release.buildNumber) {
+    refuse(QString::fromUtf8(kOtherVersion)
+               .arg(release.version + QLatin1Char('+') + QString::number(release.buildNumber),
+                    vouched->version + QLatin1Char('+') + QString::number(vouched->build)));
+    co_return;
+  }
+  if (vouched->name != url.fileName()) {
+    refuse(QString::fromUtf8(kOtherPackage).arg(vouched->name));
+    co_return;
+  }
   const bool isZip = address->toLower().contains(QLatin1String(".zip"));
   const QString target = QDir::tempPath() + (isZip ? QStringLiteral("/Sarvel-Update.zip") : QStringLiteral("/Sarvel-Update.dmg"));
   QByteArray bytes;
   try {
-    platform::backend::HttpRequest request;
-    request.url = url;
-    request.timeoutMs = kDownloadTimeoutMs;
     auto http = std::make_shared<platform::backend::HttpClient>();
-    auto fetching = http->send(std::move(request));
+    auto fetching = getFollowing(http, url, kDownloadTimeoutMs, {});
     const platform::backend::HttpResponse answer = co_await fetching;
     if (answer.status != 200) co_return;
     bytes = answer.body;
@@ -376,13 +456,8 @@ QCoro::Task<> AutoUpdateService::applyUpdateInBackground(AppReleaseInfo release)
     co_return;
   }
   // Checked before anything is written where an installer would take it.
-  const QByteArray signature = QByteArray::fromBase64(release.signature.value_or(QString()).toLatin1());
-  if (!platform::crypto::verifyEd25519(QByteArray::fromBase64(key->toLatin1()), bytes, signature)) {
-    logWarning(QString::fromUtf8(kBadSignature));
-    publish([](AutoUpdateStatus &s) {
-      s.state = AutoUpdateState::verificationFailed;
-      s.statusMessage = QString::fromUtf8(kBadSignature);
-    });
+  if (bytes.size() != vouched->size || digest.toHex() != vouched->sha256) {
+    refuse(QString::fromUtf8(kOtherPackage).arg(vouched->name));
     co_return;
   }
   const QString staging = stagingFolder();

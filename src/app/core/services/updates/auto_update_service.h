@@ -43,7 +43,10 @@ struct AppReleaseInfo {
   QString title;
   std::optional<QString> downloadUrlMac;
   std::optional<QString> downloadUrlLinux;
-  // Base64 Ed25519 signature of the package's bytes.
+  // The signed description of the package ("signed_release"), a compact
+  // JSON object of version, build_number, name, size and sha256 (hex), and
+  // the base64 Ed25519 signature of its UTF-8 bytes.
+  std::optional<QString> signedRelease;
   std::optional<QString> signature;
   bool isCritical = false;
 
@@ -88,8 +91,13 @@ class AutoUpdateService {
   QCoro::Task<> waitForApply();
 
   static bool isVersionHigher(const QString &latest, const QString &current);
-  // Feed and download addresses: HTTPS, or plain HTTP to this machine only.
+  // Feed and download addresses: HTTPS, or plain HTTP to this machine only;
+  // every address a redirect leads to as well.
   static bool isAllowedAddress(const QUrl &url);
+  static constexpr int kMaxRedirects = 5;
+  // The running build: its version and build number as the build system gave them.
+  static QString buildVersion();
+  static int buildNumber();
   static QStringList defaultFeeds();
   static QString stagingFolder();
 

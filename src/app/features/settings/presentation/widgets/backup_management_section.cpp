@@ -5,12 +5,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStyleOption>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/providers/supabase_provider.h"
+#include "core/services/backup/parish_backup_archive.h"
 #include "core/services/backup/parish_encrypted_backup.h"
 #include "core/services/mailing/listmonk_service.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -135,6 +139,21 @@ const BackupText kBackupTexts[] = {
      "Il backup sostituirebbe %1 altri record con gli stessi numeri di atto:\n%2\nSostituire questi record?",
      "La sauvegarde remplacerait %1 autres enregistrements ayant les mêmes numéros d'acte :\n%2\nLes remplacer ?"},
     {"Zastąp", "Replace", "Sostituisci", "Remplacer"},
+    // 55-57: the new password typed twice; what a replacement does elsewhere.
+    {"Powtórz hasło", "Repeat password", "Ripeti la password", "Répétez le mot de passe"},
+    {"Hasła nie są zgodne", "Passwords do not match", "Le password non coincidono",
+     "Les mots de passe ne correspondent pas"},
+    {"Serwer i pozostałe urządzenia parafii przyjmą zawartość kopii przy najbliższej synchronizacji; rekordy dodane "
+     "po jej utworzeniu zostaną usunięte wszędzie.",
+     "The server and the parish's other devices take the backup's contents at their next sync; records added after "
+     "it was made are deleted everywhere.",
+     "Il server e gli altri dispositivi della parrocchia riceveranno il contenuto del backup alla prossima "
+     "sincronizzazione; i record aggiunti dopo la sua creazione verranno eliminati ovunque.",
+     "Le serveur et les autres appareils de la paroisse reprendront le contenu de la sauvegarde à la prochaine "
+     "synchronisation ; les enregistrements ajoutés depuis seront supprimés partout."},
+    // 58: a running restore.
+    {"Przywracanie kopii: zapisano %1 z %2 rekordów…", "Restoring the backup: %1 of %2 records written…",
+     "Ripristino del backup: scritti %1 di %2 record…", "Restauration de la sauvegarde : %1 sur %2 enregistrements écrits…"},
 };
 
 // Template 13 of the parish mailing-list server, unless a test put another sender.
@@ -183,19 +202,24 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent) {
 }
 
 // The password field with its show-or-hide button.
-QWidget *passwordField(QLineEdit **editOut, const QString &label, const QString &hint, QWidget *parent) {
+QWidget *passwordField(QLineEdit **editOut, const QString &label, const QString &hint, QWidget *parent,
+                       const QString &name = QStringLiteral("backupPasswordField")) {
   auto *box = new QWidget(parent);
   auto *v = new QVBoxLayout(box);
   v->setContentsMargins(0, 0, 0, 0);
   v->addWidget(new QLabel(label, box));
   auto *row = new QHBoxLayout();
   auto *edit = new QLineEdit(box);
-  edit->setObjectName(QStringLiteral("backupPasswordField"));
+  edit->setObjectName(name);
   edit->setEchoMode(QLineEdit::Password);
   edit->setPlaceholderText(hint);
   auto *eye = new QPushButton(box);
-  eye->setObjectName(QStringLiteral("backupPasswordReveal"));
+  eye->setObjectName(name == QLatin1String("backupPasswordField") ? QStringLiteral("backupPasswordReveal")
+                                                                  : name + QStringLiteral("Reveal"));
   eye->setCheckable(true);
+  // A quiet button beside the field: the theme's filled one hid its icon.
+  eye->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:1px solid #cbd5e1;border-radius:8px;"
+                                    "padding:6px 10px;}QPushButton:checked{background:#e2e8f0;}"));
   eye->setIcon(UiIcon(WidgetIcon::eye).icon(16, QColor(0x47, 0x55, 0x69)));
   QObject::connect(eye, &QPushButton::toggled, edit, [edit, eye](bool shown) {
     edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
@@ -208,6 +232,26 @@ QWidget *passwordField(QLineEdit **editOut, const QString &label, const QString 
   return box;
 }
 
+// A restore mode as a card: its title and wrapped text in labels, as tall as
+// they need at the dialog's width, clicked anywhere.
+class ModeCard : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QPushButton::sizeHint(); }
+  QSize minimumSizeHint() const override { return layout() ? layout()->minimumSize() : QPushButton::minimumSizeHint(); }
+  bool hasHeightForWidth() const override { return layout() && layout()->hasHeightForWidth(); }
+  int heightForWidth(int w) const override { return layout() ? layout()->totalHeightForWidth(w) : -1; }
+
+ protected:
+  // The labels draw the text; the frame is the style sheet's.
+  void paintEvent(QPaintEvent *) override {
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  }
+};
+
 class DialogPrompts : public BackupSectionPrompts {
  public:
   static UiLang langOf() { return byLanguageCode(languageCodeOf(QLocale())); }
@@ -216,8 +260,10 @@ class DialogPrompts : public BackupSectionPrompts {
     return tr4(langOf(), x.pl, x.en, x.it, x.fr);
   }
 
+  // With `repeated`, a second field must hold the same text before the
+  // confirm button takes it: a new password is typed twice.
   QCoro::Task<std::optional<QString>> askText(QWidget *context, QString title, QString message, QString label,
-                                              QString hint, QString confirm, bool focused) {
+                                              QString hint, QString confirm, bool focused, bool repeated = false) {
     std::function<QWidget *(ModalRoute *)> builder = [=](ModalRoute *route) -> QWidget * {
       auto *content = new QWidget();
       auto *v = new QVBoxLayout(content);
@@ -225,14 +271,38 @@ class DialogPrompts : public BackupSectionPrompts {
       v->addWidget(wrappedLabel(message, content));
       QLineEdit *edit = nullptr;
       v->addWidget(passwordField(&edit, label, hint, content));
+      QLineEdit *again = nullptr;
+      QLabel *mismatch = nullptr;
+      if (repeated) {
+        v->addWidget(passwordField(&again, text(55), QString(), content, QStringLiteral("backupPasswordRepeat")));
+        mismatch = new QLabel(text(56), content);
+        mismatch->setObjectName(QStringLiteral("backupPasswordMismatch"));
+        mismatch->setStyleSheet(QStringLiteral("color:#b91c1c;"));
+        mismatch->setVisible(false);
+        v->addWidget(mismatch);
+      }
       auto *cancel = new QPushButton(text(11));
       cancel->setObjectName(QStringLiteral("backupDialogCancel"));
       auto *ok = new QPushButton(confirm);
       ok->setObjectName(QStringLiteral("backupDialogConfirm"));
       ok->setDefault(true);
+      // Blank space is no password: only what is left after trimming must match.
+      const auto matching = [edit, again] { return !again || edit->text().trimmed() == again->text().trimmed(); };
+      if (again) {
+        const auto update = [edit, again, ok, mismatch, matching] {
+          ok->setEnabled(matching());
+          mismatch->setVisible(!matching() && !again->text().isEmpty());
+        };
+        QObject::connect(edit, &QLineEdit::textChanged, ok, update);
+        QObject::connect(again, &QLineEdit::textChanged, ok, update);
+      }
+      const auto accept = [route, edit, matching] {
+        if (matching()) route->pop(edit->text());
+      };
       QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
-      QObject::connect(ok, &QPushButton::clicked, ok, [route, edit] { route->pop(edit->text()); });
-      QObject::connect(edit, &QLineEdit::returnPressed, ok, [route, edit] { route->pop(edit->text()); });
+      QObject::connect(ok, &QPushButton::clicked, ok, accept);
+      QObject::connect(edit, &QLineEdit::returnPressed, ok, accept);
+      if (again) QObject::connect(again, &QLineEdit::returnPressed, ok, accept);
       if (focused) edit->setFocus();
       AppDialog::Params p;
       p.title = title;
@@ -248,7 +318,7 @@ class DialogPrompts : public BackupSectionPrompts {
   }
 
   QCoro::Task<std::optional<QString>> createPassword(QWidget *context) override {
-    return askText(context, text(7), text(8), text(9), text(10), text(12), false);
+    return askText(context, text(7), text(8), text(9), text(10), text(12), false, true);
   }
   QCoro::Task<std::optional<QString>> password(QWidget *context, QString message, QString title) override {
     return askText(context, title, message, text(17), QString(), text(18), true);
@@ -260,21 +330,36 @@ class DialogPrompts : public BackupSectionPrompts {
       auto *v = new QVBoxLayout(content);
       v->setContentsMargins(0, 0, 0, 0);
       v->addWidget(wrappedLabel(message, content));
-      auto card = [&](const char *name, int titleText, int bodyText, const QColor &accent, ParishBackupRestoreMode mode) {
-        auto *b = new QPushButton(content);
+      auto card = [&](const char *name, int titleText, QStringList body, const QColor &accent,
+                      ParishBackupRestoreMode mode) {
+        auto *b = new ModeCard(content);
         b->setObjectName(QLatin1String(name));
         b->setCursor(Qt::PointingHandCursor);
-        b->setText(text(titleText) + QLatin1Char('\n') + text(bodyText));
-        b->setMinimumHeight(64);
-        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:10px;border:1px solid #cbd5e1;"
-                                        "border-radius:12px;background:transparent;}"
-                                        "QPushButton:hover{border-color:%1;background:%2;}")
-                             .arg(accent.name(), QColor(accent.red(), accent.green(), accent.blue(), 24).name(QColor::HexArgb)));
+        b->setAccessibleName(text(titleText));
+        // Its own colours: the theme's button text is white on the primary colour.
+        b->setStyleSheet(QStringLiteral("#%3{border:1px solid #cbd5e1;border-radius:12px;background:#ffffff;}"
+                                        "#%3:hover{border-color:%1;background:%2;}"
+                                        "QLabel{background:transparent;color:#334155;}")
+                             .arg(accent.name(), QColor(accent.red(), accent.green(), accent.blue(), 24).name(QColor::HexArgb),
+                                  QLatin1String(name)));
+        auto *inside = new QVBoxLayout(b);
+        inside->setContentsMargins(14, 10, 14, 10);
+        inside->setSpacing(4);
+        auto *heading = new QLabel(text(titleText), b);
+        heading->setObjectName(QStringLiteral("restoreModeCardTitle"));
+        heading->setStyleSheet(QStringLiteral("font-weight:700;color:%1;").arg(accent.name()));
+        inside->addWidget(heading);
+        for (const QString &line : body) {
+          auto *label = wrappedLabel(line, b);
+          label->setObjectName(QStringLiteral("restoreModeCardText"));
+          inside->addWidget(label);
+        }
+        for (auto *label : b->findChildren<QLabel *>()) label->setAttribute(Qt::WA_TransparentForMouseEvents);
         QObject::connect(b, &QPushButton::clicked, b, [route, mode] { route->pop(mode); });
         v->addWidget(b);
       };
-      card("restoreMergeCard", 28, 29, QColor(0x1e, 0x40, 0xaf), ParishBackupRestoreMode::upsert);
-      card("restoreReplaceCard", 30, 31, QColor(0xb4, 0x53, 0x09), ParishBackupRestoreMode::replaceAll);
+      card("restoreMergeCard", 28, {text(29)}, QColor(0x1e, 0x40, 0xaf), ParishBackupRestoreMode::upsert);
+      card("restoreReplaceCard", 30, {text(31), text(57)}, QColor(0xb4, 0x53, 0x09), ParishBackupRestoreMode::replaceAll);
       auto *cancel = new QPushButton(text(11));
       cancel->setObjectName(QStringLiteral("backupDialogCancel"));
       QObject::connect(cancel, &QPushButton::clicked, cancel, [route] { route->pop(); });
@@ -315,7 +400,7 @@ class DialogPrompts : public BackupSectionPrompts {
     co_return answer.value_or(false);
   }
   QCoro::Task<std::optional<std::pair<QString, QByteArray>>> openZip(QWidget *) override {
-    auto picking = FileDialogs::instance().pickOpenFile({QStringLiteral("zip")});
+    auto picking = FileDialogs::instance().pickOpenFile({QStringLiteral("zip"), ParishBackupPath::kEncryptedExtension});
     const auto path = co_await picking;
     if (!path) co_return std::nullopt;
     QFile file(*path);
@@ -368,6 +453,21 @@ BackupManagementSection::BackupManagementSection(platform::state::ProviderContai
   buttons->addWidget(load);
   buttons->addStretch();
   v->addLayout(buttons);
+  // How far a running restore is: the records written of the backup's.
+  progress_ = new QWidget(this);
+  progress_->setObjectName(QStringLiteral("backupRestoreProgress"));
+  auto *progressRow = new QVBoxLayout(progress_);
+  progressRow->setContentsMargins(0, 0, 0, 0);
+  progressText_ = new QLabel(progress_);
+  progressText_->setObjectName(QStringLiteral("backupRestoreProgressText"));
+  progressBar_ = new QProgressBar(progress_);
+  progressBar_->setObjectName(QStringLiteral("backupRestoreProgressBar"));
+  progressBar_->setTextVisible(false);
+  progressBar_->setFixedHeight(8);
+  progressRow->addWidget(progressText_);
+  progressRow->addWidget(progressBar_);
+  progress_->setVisible(false);
+  v->addWidget(progress_);
   auto *listBox = new QFrame(this);
   listBox->setObjectName(QStringLiteral("backupList"));
   listBox->setStyleSheet(QStringLiteral("#backupList{border:1px solid #e2e8f0;border-radius:12px;}"));
@@ -512,6 +612,24 @@ QCoro::Task<bool> BackupManagementSection::sendMail(QString fileName, ParishBack
 QCoro::Task<> BackupManagementSection::restoreAsking(std::function<QCoro::Task<>(ParishBackupRestoreOptions)> run) {
   auto alive = alive_;
   ParishBackupRestoreOptions options;
+  // Shown while the restore runs; hidden however it ends.
+  struct Shown {
+    std::shared_ptr<bool> alive;
+    QWidget *widget;
+    ~Shown() {
+      if (*alive) widget->setVisible(false);
+    }
+  } shown{alive, progress_};
+  progressBar_->setRange(0, 0);
+  progressText_->setText(t(58).arg(0).arg(QStringLiteral("…")));
+  progress_->setVisible(true);
+  options.progress = [this, alive](qint64 written, qint64 total) {
+    if (!*alive) return;
+    // The bar counts in thousands: a parish's rows may exceed its range.
+    progressText_->setText(t(58).arg(written).arg(total));
+    progressBar_->setRange(0, int(std::max<qint64>(1, total / 1000 + 1)));
+    progressBar_->setValue(int(std::min(written, total) / 1000 + (written >= total ? 1 : 0)));
+  };
   std::vector<ParishBackupClash> clashes;
   try {
     auto first = run(options);

@@ -17,6 +17,7 @@
 #include "platform/state/widget_ref.h"
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 
@@ -88,6 +89,9 @@ class BackupManagementSection : public QFrame {
   platform::state::WidgetRef ref_;
   BackupSectionPrompts *prompts_;
   QVBoxLayout *list_ = nullptr;
+  QWidget *progress_ = nullptr;
+  QLabel *progressText_ = nullptr;
+  QProgressBar *progressBar_ = nullptr;
   QString lastMessage_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
