@@ -47,8 +47,9 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   if (name == QLatin1String("agent-session-start"))
     return callProcedure(caller, QStringLiteral("SELECT public.agent_session_start()::text"), {});
   if (name == QLatin1String("agent-message"))
-    return callProcedure(caller, QStringLiteral("SELECT public.agent_message($1, $2)::text"),
-                         {json::stringOr(body, "session_id").toUtf8(), json::stringOr(body, "content").toUtf8()});
+    return callProcedure(caller, QStringLiteral("SELECT public.agent_message($1, $2, $3)::text"),
+                         {json::stringOr(body, "session_id").toUtf8(), json::stringOr(body, "content").toUtf8(),
+                          json::stringOr(body, "language").toUtf8()});
   return applyPatch(caller, body);
 }
 

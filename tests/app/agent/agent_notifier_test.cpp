@@ -134,6 +134,22 @@ TEST_F(AgentNotifierTest, ACollisionRefusesTheWholeProposal) {
   EXPECT_TRUE(state().messages.back().content.contains(QStringLiteral("Za parafian")));
 }
 
+TEST_F(AgentNotifierTest, ATimeOutsideTheMassScheduleIsRefused) {
+  // Every day has one Mass, at 07:00; the built-in proposal is for 18:00.
+  test::insertRow(*db, "mass_schedules",
+            {{"id", "ms-1"}, {"parish_id", "p1"}, {"time", "07:00"}, {"days_of_week", "[0,1,2,3,4,5,6]"},
+             {"valid_from", qint64(1577836800)}, {"is_enabled", qint64(1)},
+             {"created_at", qint64(1577836800)}, {"updated_at", qint64(1577836800)}});
+  send(QString::fromUtf8(kCompleteCommand));
+  const auto [messageId, actionId] = proposal();
+  test::await(agent().executeAction(messageId, actionId));
+  EXPECT_EQ(agentIntentions(), 0);
+  EXPECT_EQ(proposalState(), AgentActionState::proposed);
+  const QString said = state().messages.back().content;
+  EXPECT_TRUE(said.contains(QStringLiteral("nie ma Mszy"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("07:00"))) << said.toStdString();
+}
+
 TEST_F(AgentNotifierTest, WithoutACurrentParishNothingIsWritten) {
   parish.reset();
   open();

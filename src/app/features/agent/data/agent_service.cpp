@@ -190,6 +190,9 @@ QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json conte
     Json body = Json::object();
     body["session_id"] = sessionId;
     body["content"] = message;
+    // The server answers in the interface language, or hands the question over.
+    body["language"] = json::stringOr(context, "languageCode").isEmpty() ? QStringLiteral("pl")
+                                                                          : json::stringOr(context, "languageCode");
     auto calling = platform::state::attempt([this, body]() -> QCoro::Task<Json> {
       return callFunction(QStringLiteral("agent-message"), body, limits_.edgeMessageMs);
     });
@@ -207,9 +210,19 @@ QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json conte
         failure = std::current_exception();
       }
     }
-    const QString error = errorText(failure);
-    qDebug().noquote() << "AgentService.sendMessage cloud function unavailable (" + error + ") -> using LocalAssistantEngine";
-    agentWarning(error, "AgentService.EdgeFunctionFallback", sessionId);
+    bool handedOver = false;
+    try {
+      if (failure) std::rethrow_exception(failure);
+    } catch (const AgentException &e) {
+      handedOver = e.code() == QLatin1String("HANDOVER");
+    } catch (...) {
+    }
+    // A question the server's rules leave to the built-in ones is no failure.
+    if (!handedOver) {
+      const QString error = errorText(failure);
+      qDebug().noquote() << "AgentService.sendMessage cloud function unavailable (" + error + ") -> using LocalAssistantEngine";
+      agentWarning(error, "AgentService.EdgeFunctionFallback", sessionId);
+    }
   }
 
   Json local = Json::object();
