@@ -1,5 +1,7 @@
 #include "support/mailing_stand_in.h"
 
+#include <QRegularExpression>
+
 namespace sarvel::test {
 
 namespace {
@@ -100,7 +102,22 @@ ScriptedResponse ResendStandIn::handle(const ScriptedRequest &r) {
   for (const char *k : {"from", "to", "subject", "html"})
     if (!body->contains(k)) problems_ << QStringLiteral("/emails without ") + QLatin1String(k);
   if (body->contains("to") && !(*body)["to"].is_array()) problems_ << QStringLiteral("\"to\" is not a list");
-  if (status != 200) return ScriptedResponse::json(status, R"({"name":"application_error"})");
+  if (body->contains("to") && (*body)["to"].is_array()) {
+    if ((*body)["to"].empty() || (*body)["to"].size() > 50) problems_ << QStringLiteral("\"to\" holds 1 to 50 addresses");
+    for (const Json &a : (*body)["to"])
+      if (!a.is_string() || !a.get<QString>().contains(QLatin1Char('@'))) problems_ << QStringLiteral("\"to\" holds a non-address");
+  }
+  // "Name <address>" or a bare address.
+  static const QRegularExpression sender(QStringLiteral("^([^<>]+ <[^@<>\\s]+@[^@<>\\s]+>|[^@<>\\s]+@[^@<>\\s]+)$"));
+  if (body->contains("from") && !sender.match(json::stringOr(*body, "from")).hasMatch())
+    problems_ << QStringLiteral("\"from\" is not a sender address");
+  if (const QByteArray key = r.header("Idempotency-Key"); !key.isNull() && (key.isEmpty() || key.size() > 256))
+    problems_ << QStringLiteral("Idempotency-Key outside 1 to 256 characters");
+  const int answer = script.isEmpty() ? status : script.takeFirst();
+  if (answer == 422) return ScriptedResponse::json(422, R"({"statusCode":422,"message":"Invalid `to` field.","name":"validation_error"})");
+  if (answer == 429)
+    return ScriptedResponse::json(429, R"({"statusCode":429,"message":"Too many requests.","name":"rate_limit_exceeded"})");
+  if (answer != 200) return ScriptedResponse::json(answer, R"({"statusCode":500,"message":"Internal error.","name":"application_error"})");
   return ScriptedResponse::json(200, R"({"id":"re_stand_in_1"})");
 }
 

@@ -55,6 +55,8 @@ class ResendStandIn {
   const QList<ScriptedRequest> &requests() const { return server_->requests(); }
   const QStringList &problems() const { return problems_; }
   int status = 200;
+  // Answers for the next requests, first to last; then `status`.
+  QList<int> script;
 
  private:
   ScriptedResponse handle(const ScriptedRequest &request);

@@ -16,7 +16,7 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
                                     QStringLiteral("applyPatch"), QStringLiteral("provision_user_db"),
                                     QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover"),
                                     QStringLiteral("admin-tenant-backup"),
-                                    QStringLiteral("send_support_email"),
+                                    QStringLiteral("send_support_email"), QStringLiteral("outgoingEmailStatus"),
                                     QStringLiteral("agent-session-start"), QStringLiteral("agent-message")};
   if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
   if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
@@ -44,6 +44,9 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   if (name == QLatin1String("send_support_email"))
     return callProcedure(caller, QStringLiteral("SELECT public.send_support_email($1, $2)::text"),
                          {json::stringOr(body, "subject").toUtf8(), json::stringOr(body, "createdAt").toUtf8()});
+  if (name == QLatin1String("outgoingEmailStatus"))
+    return callProcedure(caller, QStringLiteral("SELECT public.outgoing_email_status($1)::text"),
+                         {json::stringOr(body, "id").toUtf8()});
   if (name == QLatin1String("agent-session-start"))
     return callProcedure(caller, QStringLiteral("SELECT public.agent_session_start()::text"), {});
   if (name == QLatin1String("agent-message"))
