@@ -17,7 +17,8 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
                                     QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover"),
                                     QStringLiteral("admin-tenant-backup"),
                                     QStringLiteral("send_support_email"), QStringLiteral("outgoingEmailStatus"),
-                                    QStringLiteral("agent-session-start"), QStringLiteral("agent-message")};
+                                    QStringLiteral("agent-session-start"), QStringLiteral("agent-message"),
+                                    QStringLiteral("agent-clear-history")};
   if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
   if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
   const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
@@ -47,6 +48,8 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   if (name == QLatin1String("outgoingEmailStatus"))
     return callProcedure(caller, QStringLiteral("SELECT public.outgoing_email_status($1)::text"),
                          {json::stringOr(body, "id").toUtf8()});
+  if (name == QLatin1String("agent-clear-history"))
+    return callProcedure(caller, QStringLiteral("SELECT public.agent_clear_history()::text"), {});
   if (name == QLatin1String("agent-session-start"))
     return callProcedure(caller, QStringLiteral("SELECT public.agent_session_start()::text"), {});
   if (name == QLatin1String("agent-message"))

@@ -153,6 +153,22 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
   storage_ = std::make_unique<StorageService>(db_, settings_.storageDir, settings_.jwtSecret);
   functions_ = std::make_unique<FunctionsService>(db_, *rest_, *auth_);
   mail_ = std::make_unique<MailSender>(db_);
+  // Old assistant conversations go at start and then every hour.
+  auto *retention = new QTimer(this);
+  retention->setInterval(3600 * 1000);
+  const auto purge = [this] {
+    workers_.start([this] {
+      try {
+        Database::Lease lease(db_);
+        db_.connection().query(QStringLiteral("SELECT private.purge_old_conversations() AS n"));
+      } catch (...) {
+        // The next hour tries again.
+      }
+    });
+  };
+  connect(retention, &QTimer::timeout, this, purge);
+  retention->start();
+  QTimer::singleShot(0, this, purge);
   // Queued mail goes out by itself when the environment names the e-mail API.
   if (const MailSenderSettings mail = MailSenderSettings::fromEnvironment(); mail.configured()) {
     mail_->configure(mail);
@@ -515,6 +531,13 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
     mail.from = json::stringOr(body, "from");
     mail.timeoutMs = std::clamp(number("timeout_ms", 10000), 100, 60000);
     mail_->configure(mail);
+  } else if (path == QLatin1String("run_retention")) {
+    try {
+      const Json n = db_.connection().query(QStringLiteral("SELECT private.purge_old_conversations() AS removed"));
+      return HttpReply::json(200, n.is_array() && !n.empty() ? n[0] : Json::object());
+    } catch (const PgError &e) {
+      return HttpReply::json(500, Json{{"message", e.message.toStdString()}});
+    }
   } else if (path == QLatin1String("send_mail")) {
     try {
       return HttpReply::json(200, mail_->runOnce());

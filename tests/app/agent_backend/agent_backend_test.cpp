@@ -198,6 +198,29 @@ TEST_F(AgentAnswersTest, OtherQuestionsAndLanguagesGoToTheBuiltInRules) {
   EXPECT_EQ(rows[0].value("role", std::string()), "user");
 }
 
+TEST_F(AgentAnswersTest, ClearingRemovesTheServersCopyOfTheUsersConversationOnly) {
+  ask(QStringLiteral("pl"), QStringLiteral("Ile chrztów w tym roku?"));
+  ask(QStringLiteral("pl"), QStringLiteral("Dodaj intencję za śp. Helenę Wójcik, zamawia Stanisław Wójcik"));
+  auto other = member(QStringLiteral("bartek.keeps"), QStringLiteral("p-agent"));
+  auto otherClient = shared(std::move(other.client));
+  AgentService otherService(otherClient, nullptr);
+  const QString otherSession = await(otherService.startSession()).id;
+  await(otherService.sendMessage(QStringLiteral("Ile chrztów?"), context(), historyOf(QStringLiteral("Ile chrztów?")), otherSession));
+  const auto countOf = [&](const QString &user) {
+    return backend().sql(QStringLiteral("SELECT count(*)::int AS n FROM public.agent_messages WHERE user_id = '%1'").arg(user))
+        .at(0).value("n", -1);
+  };
+  ASSERT_EQ(countOf(anna->userId), 4);
+  EXPECT_TRUE(await(AgentService(client, nullptr).clearServerHistory()));
+  EXPECT_EQ(countOf(anna->userId), 0);
+  EXPECT_EQ(countOf(other.userId), 2);
+  // The conversation goes on in the same session.
+  const AgentResponse again = ask(QStringLiteral("pl"), QStringLiteral("Ile chrztów w tym roku?"));
+  EXPECT_TRUE(again.content.contains(QStringLiteral("**3**"))) << again.content.toStdString();
+  // Signed out there is nothing on the server to clear.
+  EXPECT_FALSE(await(AgentService(shared(newClient()), nullptr).clearServerHistory()));
+}
+
 TEST_F(AgentAnswersTest, APasswordOnlySessionOfAUserWithASecondFactorLearnsNothing) {
   const QString sessionId = await(AgentService(client, nullptr).startSession()).id;
   backend().sql(QStringLiteral("INSERT INTO auth.mfa_factors (user_id, friendly_name, status, secret) "

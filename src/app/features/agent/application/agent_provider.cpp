@@ -62,6 +62,15 @@ QString localAgentMessageId() {
 
 namespace {
 
+QCoro::Task<> clearOnServer(std::shared_ptr<AgentService> service) {
+  auto clearing = service->clearServerHistory();
+  co_await clearing;
+}
+
+}  // namespace
+
+namespace {
+
 std::vector<AgentMessage> readCachedMessages(const platform::storage::Preferences &prefs, const QString &key) {
   std::vector<AgentMessage> out;
   const auto stored = prefs.value(key);
@@ -210,6 +219,11 @@ void AgentNotifier::clearHistory() {
   });
   try {
     if (auto prefs = ref().read(preferencesProvider)) prefs->remove(cacheKey());
+  } catch (const std::exception &) {
+  }
+  // The server's copy goes too (the questions name the deceased and who orders).
+  try {
+    if (auto service = ref().read(agentServiceProvider)) platform::state::detach(clearOnServer(service));
   } catch (const std::exception &) {
   }
 }

@@ -133,6 +133,19 @@ AgentSession AgentService::localSession() const {
   return s;
 }
 
+QCoro::Task<bool> AgentService::clearServerHistory() {
+  if (!signedIn()) co_return false;
+  auto calling = platform::state::attempt([this]() -> QCoro::Task<Json> {
+    return callFunction(QStringLiteral("agent-clear-history"), Json::object(), limits_.edgeMessageMs);
+  });
+  auto outcome = co_await calling;
+  if (!outcome.ok()) {
+    qDebug().noquote() << "AgentService.clearServerHistory failed:" << errorText(outcome.error());
+    co_return false;
+  }
+  co_return outcome.value().is_object() && outcome.value().contains("deleted_messages");
+}
+
 QCoro::Task<AgentSession> AgentService::startSession() {
   if (signedIn()) {
     auto calling = platform::state::attempt([this]() -> QCoro::Task<Json> {
