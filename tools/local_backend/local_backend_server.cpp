@@ -160,7 +160,7 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
     workers_.start([this] {
       try {
         Database::Lease lease(db_);
-        db_.connection().query(QStringLiteral("SELECT private.purge_old_conversations() AS n"));
+        db_.connection().query(QStringLiteral("SELECT private.run_retention() AS n"));
       } catch (...) {
         // The next hour tries again.
       }
@@ -533,7 +533,7 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
     mail_->configure(mail);
   } else if (path == QLatin1String("run_retention")) {
     try {
-      const Json n = db_.connection().query(QStringLiteral("SELECT private.purge_old_conversations() AS removed"));
+      const Json n = db_.connection().query(QStringLiteral("SELECT private.run_retention() AS removed"));
       return HttpReply::json(200, n.is_array() && !n.empty() ? n[0] : Json::object());
     } catch (const PgError &e) {
       return HttpReply::json(500, Json{{"message", e.message.toStdString()}});

@@ -1,5 +1,5 @@
-// The back end's own job keeps assistant conversations no longer than the
-// stated period.
+// The back end's own job keeps assistant conversations and parishioners'
+// requests no longer than the stated periods.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +37,28 @@ TEST(ConversationRetention, MessagesAndIdleSessionsOlderThanThePeriodGo) {
   EXPECT_EQ(run(), 1);
   backend.sql(QStringLiteral("UPDATE private.retention_settings SET keep_days = 30 WHERE name = 'agent_conversations'"));
   EXPECT_EQ(backend.sql(QStringLiteral("SELECT content FROM public.agent_messages")).size(), 1u);
+}
+
+TEST(ConversationRetention, HandledRequestsGoAfterTheirPeriodAndPendingOnesStay) {
+  auto &backend = LocalBackend::shared();
+  backend.resetData();
+  // Rows with an old last change, as the server's own clock would have written them.
+  backend.sql(QStringLiteral("ALTER TABLE public.parishioner_requests DISABLE TRIGGER set_updated_at"));
+  backend.sql(QStringLiteral(
+      "INSERT INTO public.parishioner_requests (id, parish_id, user_id, kind, intention_text, status, updated_at) VALUES "
+      "('done-old', 'p1', 'u1', 'intention', 'Za śp. Jana', 'done', now() - interval '100 days'), "
+      "('rejected-old', 'p1', 'u1', 'intention', 'Za śp. Anny', 'rejected', now() - interval '91 days'), "
+      "('done-new', 'p1', 'u1', 'intention', 'Za śp. Piotra', 'done', now() - interval '10 days'), "
+      "('pending-old', 'p1', 'u1', 'certificate', NULL, 'pending', now() - interval '200 days'), "
+      "('accepted-ancient', 'p1', 'u1', 'intention', 'Za śp. Marii', 'accepted', now() - interval '400 days')"));
+  backend.sql(QStringLiteral("ALTER TABLE public.parishioner_requests ENABLE TRIGGER set_updated_at"));
+  const RawReply r = RawHttp(backend.serviceKey(), backend.serviceKey()).post(QStringLiteral("/_test/run_retention"), Json::object());
+  ASSERT_EQ(r.status, 200) << r.body.toStdString();
+  EXPECT_EQ(r.json().value("removed", -1), 3);
+  const Json left = backend.sql(QStringLiteral("SELECT id FROM public.parishioner_requests ORDER BY id"));
+  ASSERT_EQ(left.size(), 2u) << left.dump();
+  EXPECT_EQ(left[0].value("id", std::string()), "done-new");
+  EXPECT_EQ(left[1].value("id", std::string()), "pending-old");
 }
 
 }  // namespace
