@@ -192,9 +192,28 @@ QCoro::Task<AgentWriteOutcome> writeAgentOfferings(ProviderContainer &container,
   co_return written(int(records.size()));
 }
 
+QCoro::Task<std::vector<FreeMassSlot>> freeAgentMassSlots(ProviderContainer &container, QString parishId, int count) {
+  std::vector<FreeMassSlot> out;
+  auto database = container.read(appDatabaseProvider);
+  if (!database) co_return out;
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  for (int d = 1; d <= 60 && int(out.size()) < count; ++d) {
+    const QDateTime day(today.addDays(d), QTime(0, 0), Qt::LocalTime);
+    auto times = combinedMassTimesForDate(database, parishId, day);
+    const QStringList scheduled = co_await times;
+    if (scheduled.isEmpty()) continue;
+    auto taken = occupiedMassTimesForDate(database, parishId, day);
+    const QSet<QString> occupied = co_await taken;
+    for (const QString &time : scheduled)
+      if (!occupied.contains(time) && int(out.size()) < count) out.push_back({day.date(), time});
+  }
+  co_return out;
+}
+
 }  // namespace
 
 void installAgentRecordWriters() {
+  agentWriteHooks().freeMassSlots = freeAgentMassSlots;
   agentWriteHooks().writeIntentions = writeAgentIntentions;
   agentWriteHooks().writeOfferings = writeAgentOfferings;
 }

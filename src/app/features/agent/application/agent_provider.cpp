@@ -325,6 +325,24 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
   if (!self) co_return;
   Json context = Json::object();
   context["languageCode"] = languageCode(self->ref().container());
+  // The built-in rules propose intentions on the schedule's free times.
+  if (const auto &reader = agentWriteHooks().freeMassSlots) {
+    try {
+      const std::optional<CurrentParishInfo> parish = self->ref().read(currentParishProvider);
+      if (parish && !parish->id.trimmed().isEmpty()) {
+        auto reading = reader(self->ref().container(), parish->id, LocalAssistantEngine::kMaxProposedIntentions);
+        const std::vector<FreeMassSlot> offered = co_await reading;
+        Json list = Json::array();
+        for (const auto &slot : offered)
+          list.push_back(Json{{"date", slot.date.toString(Qt::ISODate).toStdString()}, {"time", slot.time.toStdString()}});
+        if (!list.empty()) context["freeMassSlots"] = list;
+      }
+    } catch (...) {
+      // Without the schedule the rules propose as they always did.
+    }
+    self = alive();
+    if (!self) co_return;
+  }
   auto service = self->ref().read(agentServiceProvider);
   const QString currentSession = self->state().session->id;
   auto answering = platform::state::withTimeout(

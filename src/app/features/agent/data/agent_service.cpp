@@ -242,7 +242,15 @@ QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json conte
   local["session_id"] = sessionId;
   local["source"] = "local_engine";
   agentTrack("assistant_response_received", local);
-  co_return engine_.processQuery(message);
+  // The schedule's free times that the caller read from the parish's own book.
+  std::vector<FreeMassSlot> offered;
+  if (const auto it = context.find("freeMassSlots"); it != context.end() && it->is_array())
+    for (const Json &slot : *it) {
+      const QDate date = QDate::fromString(json::stringOr(slot, "date"), Qt::ISODate);
+      const QString time = json::stringOr(slot, "time");
+      if (date.isValid() && !time.isEmpty()) offered.push_back({date, time});
+    }
+  co_return engine_.processQuery(message, offered);
 }
 
 }  // namespace sarvel
