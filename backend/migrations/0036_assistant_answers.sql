@@ -5,7 +5,8 @@
 -- messages runs with the owner's rights. A question these rules do not cover,
 -- or a language they do not speak, is handed over to the client's built-in
 -- rules with the code HANDOVER. Both functions need the second factor of a
--- user who set one up, and a user starts a bounded number of sessions.
+-- user who set one up; a user starts at most 20 sessions an hour and keeps
+-- at most five open.
 
 -- Days and times are the parish office's own.
 CREATE OR REPLACE FUNCTION public._agent_today() RETURNS date
@@ -526,8 +527,10 @@ BEGIN
   IF started >= 20 THEN
     RETURN public._agent_error('RATE_LIMIT', 'Too many assistant sessions', 3600);
   END IF;
-  -- One open conversation at a time: a new session ends the user's others.
-  UPDATE public.agent_sessions SET status = 'ended' WHERE user_id = me AND status = 'active';
+  -- A few open conversations (one per device in use): a new session ends the oldest beyond four.
+  UPDATE public.agent_sessions SET status = 'ended'
+   WHERE id IN (SELECT id FROM public.agent_sessions WHERE user_id = me AND status = 'active'
+                 ORDER BY last_activity_at DESC, started_at DESC OFFSET 4);
   SELECT parish_id, permission_level INTO grant_row FROM public.user_parish_permissions
     WHERE user_id = me ORDER BY created_at, parish_id LIMIT 1;
   INSERT INTO public.agent_sessions (user_id, parish_id, role)

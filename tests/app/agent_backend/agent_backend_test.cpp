@@ -245,10 +245,11 @@ TEST_F(AgentAnswersTest, SessionsPerUserAreCapped) {
   }
   const auto refused = await(client->functions().invoke(QStringLiteral("agent-session-start")));
   EXPECT_EQ(refused.data.value("code", std::string()), "RATE_LIMIT") << refused.data.dump();
-  // Only the newest stays open; an older one takes no more questions.
+  // The five newest stay open (a user's devices); an older one takes no more questions.
   const Json open = backend().sql(QStringLiteral("SELECT id FROM public.agent_sessions WHERE status = 'active'"));
-  ASSERT_EQ(open.size(), 1u);
-  EXPECT_EQ(open[0].value("id", std::string()), ids.back());
+  ASSERT_EQ(open.size(), 5u);
+  for (const Json &row : open)
+    EXPECT_NE(std::find(ids.end() - 5, ids.end(), row.value("id", std::string())), ids.end()) << row.dump();
   const auto old = await(client->functions().invoke(
       QStringLiteral("agent-message"), Json{{"session_id", ids.front()}, {"content", "Ile chrztów?"}}));
   EXPECT_EQ(old.data.value("code", std::string()), "INVALID_SESSION");
