@@ -87,6 +87,15 @@ LANGUAGE sql IMMUTABLE AS $$
          [extract(isodow FROM p_day)::integer] || ')'
 $$;
 
+-- "1 intencję", "3 intencje", "5 intencji"; "1 intention", "3 intentions".
+CREATE OR REPLACE FUNCTION public._agent_intentions_noun(p_lang text, p_n integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p_lang = 'en' THEN CASE WHEN p_n = 1 THEN 'intention' ELSE 'intentions' END
+              WHEN p_n = 1 THEN 'intencję'
+              WHEN p_n % 10 BETWEEN 2 AND 4 AND p_n % 100 NOT BETWEEN 12 AND 14 THEN 'intencje'
+              ELSE 'intencji' END
+$$;
+
 CREATE OR REPLACE FUNCTION public._agent_nav(p_id text, p_label text, p_target text, p_icon text) RETURNS jsonb
 LANGUAGE sql IMMUTABLE AS $$
   SELECT jsonb_build_object('id', p_id, 'label', p_label, 'type', 'navigate', 'target', p_target, 'icon', p_icon)
@@ -422,8 +431,9 @@ BEGIN
                E'\n\n' || public._agent_say(p_lang, 'Zatwierdź, aby zapisać.', 'Confirm to save it.'),
     'actions', jsonb_build_array(
       jsonb_build_object('id', 'execute_save_intentions_' || (extract(epoch FROM clock_timestamp()) * 1000)::bigint,
-                         'label', public._agent_say(p_lang, 'Zapisz ', 'Save ') || jsonb_array_length(entries) ||
-                                  public._agent_say(p_lang, ' intencji w księdze', ' intentions in the book'),
+                         'label', public._agent_say(p_lang, 'Zapisz ', 'Save ') || jsonb_array_length(entries) || ' ' ||
+                                  public._agent_intentions_noun(p_lang, jsonb_array_length(entries)) ||
+                                  public._agent_say(p_lang, ' w księdze', ' in the book'),
                          'type', 'create_intentions', 'params', jsonb_build_object('intentions', entries),
                          'icon', 'calendar'),
       public._agent_nav('nav_intentions', public._agent_say(p_lang, 'Otwórz Księgę Intencji', 'Open the Book of Intentions'),

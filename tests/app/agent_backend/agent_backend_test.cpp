@@ -145,6 +145,7 @@ TEST_F(AgentAnswersTest, AnIntentionIsProposedOnlyOnAFreeTimeTheScheduleHas) {
     const AgentResponse prepared = ask(language, command(QStringLiteral("10:00")));
     const AgentAction *action = proposal(prepared);
     ASSERT_NE(action, nullptr) << prepared.content.toStdString();
+    EXPECT_EQ(action->label, en ? QStringLiteral("Save 1 intention in the book") : QStringLiteral("Zapisz 1 intencję w księdze"));
     ASSERT_TRUE(action->params.has_value());
     const Json entries = action->params->at("intentions");
     ASSERT_EQ(entries.size(), 1u) << entries.dump();
@@ -181,6 +182,7 @@ TEST_F(AgentAnswersTest, AnIntentionIsProposedOnlyOnAFreeTimeTheScheduleHas) {
         << e.dump();
   }
   EXPECT_EQ(action->params->at("intentions").size(), 3u);
+  EXPECT_EQ(action->label, QStringLiteral("Save 3 intentions in the book"));
 }
 
 TEST_F(AgentAnswersTest, OtherQuestionsAndLanguagesGoToTheBuiltInRules) {
