@@ -450,7 +450,9 @@ DECLARE
   t text := lower(btrim(p_text));
 BEGIN
   IF p_parish IS NULL OR p_lang NOT IN ('pl', 'en') THEN RETURN NULL; END IF;
-  IF t ~ '(dodaj|wpisz|zapisz|zarejestruj|przyjmij|zamów|\madd\M|\mbook\M|\mregister\M|\menter\M|\mschedule an?\M)'
+  -- A command, not a question about the book ("How many intentions are in the book?").
+  IF t !~ '^(ile|ilu|jak|jakie|jaki|czy|kiedy|pokaż|how|what|which|when|is|are|show|list)\M'
+     AND t ~ '(dodaj|wpisz|zapisz|zarejestruj|przyjmij|zamów|\madd\M|\mbook\M|\mregister\M|\menter\M|\mschedule an?\M)'
      AND t ~ '(intencj|intention|msz|\mmass)' THEN
     RETURN public._agent_intention_answer(p_parish, p_text, p_lang);
   END IF;
@@ -477,6 +479,7 @@ DECLARE
   recent integer;
 BEGIN
   IF me IS NULL THEN RETURN public._agent_error('UNAUTHORIZED', 'Missing authorization'); END IF;
+  IF NOT public.mfa_satisfied() THEN RETURN public._agent_error('FORBIDDEN', 'The second factor is required'); END IF;
   SELECT * INTO s FROM public.agent_sessions WHERE id = p_session_id FOR UPDATE;
   -- Another user's session answers as one that does not exist.
   IF NOT FOUND OR s.user_id <> me OR s.status <> 'active' THEN
@@ -507,7 +510,8 @@ DECLARE
   me text := auth.uid()::text;
   reply_id text;
 BEGIN
-  IF me IS NULL OR NOT EXISTS (SELECT 1 FROM public.agent_sessions WHERE id = p_session_id AND user_id = me) THEN
+  IF me IS NULL OR NOT public.mfa_satisfied()
+     OR NOT EXISTS (SELECT 1 FROM public.agent_sessions WHERE id = p_session_id AND user_id = me) THEN
     RETURN NULL;
   END IF;
   INSERT INTO public.agent_messages (session_id, user_id, role, content)
@@ -599,3 +603,14 @@ REVOKE ALL ON FUNCTION public.agent_message(text, text, text), public.agent_mess
   public._agent_open_message(text, text), public._agent_record_reply(text, text) FROM PUBLIC, anon;
 GRANT EXECUTE ON FUNCTION public.agent_message(text, text, text), public.agent_message(text, text),
   public._agent_open_message(text, text), public._agent_record_reply(text, text) TO authenticated, service_role;
+
+-- The helpers read as their caller (row security decides) and are the
+-- signed-in office's only.
+REVOKE ALL ON FUNCTION public._agent_answer(text, text, text), public._agent_count_answer(text, text, text),
+  public._agent_coming_answer(text, text), public._agent_free_answer(text, text),
+  public._agent_intention_answer(text, text, text), public._agent_mass_times(text, date),
+  public._agent_taken_times(text, date), public._agent_free_times(text, date) FROM PUBLIC, anon;
+GRANT EXECUTE ON FUNCTION public._agent_answer(text, text, text), public._agent_count_answer(text, text, text),
+  public._agent_coming_answer(text, text), public._agent_free_answer(text, text),
+  public._agent_intention_answer(text, text, text), public._agent_mass_times(text, date),
+  public._agent_taken_times(text, date), public._agent_free_times(text, date) TO authenticated, service_role;

@@ -117,6 +117,8 @@ TEST_F(AgentAnswersTest, CountsAndComingIntentionsComeFromTheParishsRowsInTheInt
       {"en", QStringLiteral("How many baptisms are recorded?"), QStringLiteral("Baptisms recorded in the parish register: **4**.")},
       {"pl", QStringLiteral("Jakie są najbliższe intencje?"), QStringLiteral("Zaplanowane intencje od dziś: **2**.")},
       {"en", QStringLiteral("Show the coming intentions"), QStringLiteral("Intentions planned from today: **2**.")},
+      // A question that names the book is no command to add to it.
+      {"en", QStringLiteral("How many intentions are in the book?"), QStringLiteral("Intentions recorded in the parish register: **3**.")},
   };
   for (const Case &c : cases) {
     const AgentResponse reply = ask(QLatin1String(c.language), c.question);
@@ -235,6 +237,12 @@ TEST_F(AgentAnswersTest, APasswordOnlySessionOfAUserWithASecondFactorLearnsNothi
       Json{{"session_id", sessionId.toStdString()}, {"content", "Jakie są najbliższe intencje?"}, {"language", "pl"}}));
   EXPECT_EQ(message.data.value("code", std::string()), "FORBIDDEN") << message.data.dump();
   EXPECT_EQ(message.data.dump().find("p-agent"), std::string::npos);
+  // Nor through the bookkeeping helper called on its own.
+  const auto direct = await(client->rpc(QStringLiteral("_agent_open_message"),
+                                         Json{{"p_session_id", sessionId.toStdString()}, {"p_content", "x"}})
+                                 .execute());
+  EXPECT_EQ(direct.data.value("code", std::string()), "FORBIDDEN") << direct.data.dump();
+  EXPECT_EQ(direct.data.dump().find("p-agent"), std::string::npos) << direct.data.dump();
   EXPECT_EQ(backend().sql(QStringLiteral("SELECT count(*) AS n FROM public.agent_messages")).at(0).at("n").dump(), "0");
 }
 
