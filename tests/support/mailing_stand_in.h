@@ -30,6 +30,8 @@ class ListmonkStandIn {
 
   // Every answer 503 (a server that is down).
   bool down = false;
+  // Requests to this path (after /api) answered 500.
+  QString refuse;
   // Transactional mails to addresses outside this set are refused with 400 "subscriber not found".
   QSet<QString> knownSubscribers;
   bool acceptAllRecipients = true;
@@ -39,6 +41,13 @@ class ListmonkStandIn {
   bool createCampaignWithoutId = false;
   int startCampaignStatus = 200;
   int nextCampaignId = 41;
+  // Subscribers that POST /subscribers adds are kept in serverSubscribers
+  // (ids from here on), on the list `listId` as confirmed.
+  int nextSubscriberId = 501;
+  int listId = 7;
+  // Who each started campaign reached: the list's enabled members not unsubscribed.
+  QList<QStringList> campaignAudiences;
+  QStringList audienceOfList() const;
 
  private:
   ScriptedResponse handle(const ScriptedRequest &request);
@@ -55,6 +64,8 @@ class ResendStandIn {
   const QList<ScriptedRequest> &requests() const { return server_->requests(); }
   const QStringList &problems() const { return problems_; }
   int status = 200;
+  // Answers for the next requests, first to last; then `status`.
+  QList<int> script;
 
  private:
   ScriptedResponse handle(const ScriptedRequest &request);

@@ -31,8 +31,9 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
                                     QStringLiteral("applyPatch"), QStringLiteral("provision_user_db"),
                                     QStringLiteral("sendIntentionConfirmation"), QStringLiteral("mfaRecover"),
                                     QStringLiteral("admin-tenant-backup"),
-                                    QStringLiteral("send_support_email"),
-                                    QStringLiteral("agent-session-start"), QStringLiteral("agent-message")};
+                                    QStringLiteral("send_support_email"), QStringLiteral("outgoingEmailStatus"),
+                                    QStringLiteral("agent-session-start"), QStringLiteral("agent-message"),
+                                    QStringLiteral("agent-clear-history")};
   if (!known.contains(name)) return functionError(404, QStringLiteral("Function not found"));
   if (caller.role == QLatin1String("anon")) return functionError(401, QStringLiteral("Missing authorization header"));
   const auto parsed = json::tryParse(request.body.isEmpty() ? QByteArray("{}") : request.body);
@@ -58,11 +59,17 @@ HttpReply FunctionsService::handle(const HttpRequest &request, const QString &na
   if (name == QLatin1String("send_support_email"))
     return callProcedure(caller, QStringLiteral("SELECT public.send_support_email($1, $2)::text"),
                          {textUtf8(body, "subject"), textUtf8(body, "createdAt")});
+  if (name == QLatin1String("outgoingEmailStatus"))
+    return callProcedure(caller, QStringLiteral("SELECT public.outgoing_email_status($1)::text"),
+                         {textUtf8(body, "id")});
+  if (name == QLatin1String("agent-clear-history"))
+    return callProcedure(caller, QStringLiteral("SELECT public.agent_clear_history()::text"), {});
   if (name == QLatin1String("agent-session-start"))
     return callProcedure(caller, QStringLiteral("SELECT public.agent_session_start()::text"), {});
   if (name == QLatin1String("agent-message"))
-    return callProcedure(caller, QStringLiteral("SELECT public.agent_message($1, $2)::text"),
-                         {textUtf8(body, "session_id"), textUtf8(body, "content")});
+    return callProcedure(caller, QStringLiteral("SELECT public.agent_message($1, $2, $3)::text"),
+                         {textUtf8(body, "session_id"), textUtf8(body, "content"),
+                          textUtf8(body, "language")});
   return applyPatch(caller, body);
 }
 

@@ -10,6 +10,7 @@
 #include <QWebSocketServer>
 
 #include "functions_service.h"
+#include "mail_sender.h"
 #include "jwt.h"
 #include "platform/system/log.h"
 #include "realtime_hub.h"
@@ -151,6 +152,43 @@ LocalBackendServer::LocalBackendServer(Database &db, ServerSettings settings, QO
   });
   storage_ = std::make_unique<StorageService>(db_, settings_.storageDir, settings_.jwtSecret);
   functions_ = std::make_unique<FunctionsService>(db_, *rest_, *auth_);
+  mail_ = std::make_unique<MailSender>(db_);
+  // Old assistant conversations go at start and then every hour.
+  auto *retention = new QTimer(this);
+  retention->setInterval(3600 * 1000);
+  const auto purge = [this] {
+    workers_.start([this] {
+      try {
+        Database::Lease lease(db_);
+        db_.connection().query(QStringLiteral("SELECT private.run_retention() AS n"));
+      } catch (...) {
+        // The next hour tries again.
+      }
+    });
+  };
+  connect(retention, &QTimer::timeout, this, purge);
+  retention->start();
+  QTimer::singleShot(0, this, purge);
+  // Queued mail goes out by itself when the environment names the e-mail API.
+  if (const MailSenderSettings mail = MailSenderSettings::fromEnvironment(); mail.configured()) {
+    mail_->configure(mail);
+    auto *timer = new QTimer(this);
+    const int interval = qEnvironmentVariableIntValue("SARVEL_MAIL_SENDER_INTERVAL_MS");
+    timer->setInterval(interval > 0 ? interval : 5000);
+    connect(timer, &QTimer::timeout, this, [this] {
+      if (mailPassRunning_.exchange(true)) return;
+      workers_.start([this] {
+        try {
+          Database::Lease lease(db_);
+          mail_->runOnce();
+        } catch (...) {
+          // A pass that fails leaves the mails claimed; the next claim takes them again.
+        }
+        mailPassRunning_ = false;
+      });
+    });
+    timer->start();
+  }
   connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &LocalBackendServer::acceptWebSockets);
   webSockets_ = new QWebSocketServer(QStringLiteral("sarvel-local-backend"), QWebSocketServer::NonSecureMode, this);
   connect(webSockets_, &QWebSocketServer::newConnection, this, [this] {
@@ -486,6 +524,26 @@ HttpReply LocalBackendServer::testControl(const HttpRequest &request, const QStr
       return HttpReply::json(404, Json{{"message", "no user has that address"}});
   } else if (path == QLatin1String("abort_realtime")) {
     realtime_->abortAll();
+  } else if (path == QLatin1String("mail_sender")) {
+    MailSenderSettings mail;
+    mail.apiUrl = QUrl(json::stringOr(body, "url"));
+    mail.key = json::stringOr(body, "key").toUtf8();
+    mail.from = json::stringOr(body, "from");
+    mail.timeoutMs = std::clamp(number("timeout_ms", 10000), 100, 60000);
+    mail_->configure(mail);
+  } else if (path == QLatin1String("run_retention")) {
+    try {
+      const Json n = db_.connection().query(QStringLiteral("SELECT private.run_retention() AS removed"));
+      return HttpReply::json(200, n.is_array() && !n.empty() ? n[0] : Json::object());
+    } catch (const PgError &e) {
+      return HttpReply::json(500, Json{{"message", e.message.toStdString()}});
+    }
+  } else if (path == QLatin1String("send_mail")) {
+    try {
+      return HttpReply::json(200, mail_->runOnce());
+    } catch (const PgError &e) {
+      return HttpReply::json(500, Json{{"message", e.message.toStdString()}});
+    }
   } else if (path == QLatin1String("reload_schema")) {
     db_.schema().load(db_.connection());
   } else {

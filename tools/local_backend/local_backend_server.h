@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 // The HTTP front of the local back end on 127.0.0.1: routes "/rest/v1",
 // "/auth/v1", "/realtime/v1/websocket", "/storage/v1", "/functions/v1",
 // "/api/health" and, when enabled, the fault controls under "/_test".
@@ -30,6 +32,7 @@ namespace sarvel::local_backend {
 class RealtimeHub;
 class StorageService;
 class FunctionsService;
+class MailSender;
 
 struct ServerSettings {
   QByteArray jwtSecret;
@@ -84,6 +87,8 @@ class LocalBackendServer : public QAbstractHttpServer {
   std::unique_ptr<RealtimeHub> realtime_;
   std::unique_ptr<StorageService> storage_;
   std::unique_ptr<FunctionsService> functions_;
+  std::unique_ptr<MailSender> mail_;
+  std::atomic<bool> mailPassRunning_{false};
   FaultInjector faults_;
   QWebSocketServer *webSockets_ = nullptr;
   struct SocketQueue {

@@ -134,6 +134,50 @@ TEST_F(AgentNotifierTest, ACollisionRefusesTheWholeProposal) {
   EXPECT_TRUE(state().messages.back().content.contains(QStringLiteral("Za parafian")));
 }
 
+TEST_F(AgentNotifierTest, ATimeOutsideTheMassScheduleIsRefused) {
+  // Proposed at 18:00 while the parish had no schedule; then every day gets one Mass, at 07:00.
+  send(QString::fromUtf8(kCompleteCommand));
+  test::insertRow(*db, "mass_schedules",
+            {{"id", "ms-1"}, {"parish_id", "p1"}, {"time", "07:00"}, {"days_of_week", "[0,1,2,3,4,5,6]"},
+             {"valid_from", qint64(1577836800)}, {"is_enabled", qint64(1)},
+             {"created_at", qint64(1577836800)}, {"updated_at", qint64(1577836800)}});
+  const auto [messageId, actionId] = proposal();
+  test::await(agent().executeAction(messageId, actionId));
+  EXPECT_EQ(agentIntentions(), 0);
+  EXPECT_EQ(proposalState(), AgentActionState::proposed);
+  const QString said = state().messages.back().content;
+  EXPECT_TRUE(said.contains(QStringLiteral("nie ma Mszy"))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("07:00"))) << said.toStdString();
+}
+
+TEST_F(AgentNotifierTest, TheBuiltInProposalTakesTheSchedulesFreeTimes) {
+  // Masses at 07:00 and 19:00 every day; tomorrow's 07:00 already holds an intention.
+  for (const auto &[id, time] : {std::pair{"ms-7", "07:00"}, std::pair{"ms-19", "19:00"}})
+    test::insertRow(*db, "mass_schedules",
+                    {{"id", id}, {"parish_id", "p1"}, {"time", time}, {"days_of_week", "[0,1,2,3,4,5,6]"},
+                     {"valid_from", qint64(1577836800)}, {"is_enabled", qint64(1)},
+                     {"created_at", qint64(1577836800)}, {"updated_at", qint64(1577836800)}});
+  const QDate tomorrow = platform::system::nowUtc().toLocalTime().date().addDays(1);
+  Intention booked = intention(QStringLiteral("booked"), QDateTime(tomorrow, QTime(0, 0), Qt::LocalTime), QStringLiteral("07:00"));
+  ASSERT_TRUE(test::await(container->read(intentionRepositoryProvider)->addIntention(booked)).isSuccess());
+  send(QString::fromUtf8(kCompleteCommand));
+  const auto [messageId, actionId] = proposal();
+  ASSERT_FALSE(actionId.isEmpty());
+  Json entries;
+  for (const auto &m : state().messages)
+    for (const auto &a : m.actions)
+      if (a.id == actionId) entries = a.params->at("intentions");
+  ASSERT_EQ(entries.size(), 3u);
+  const std::vector<std::pair<QDate, std::string>> expected = {
+      {tomorrow, "19:00"}, {tomorrow.addDays(1), "07:00"}, {tomorrow.addDays(1), "19:00"}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(entries[i].value("date", std::string()), expected[i].first.toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(entries[i].value("time", std::string()), expected[i].second);
+  }
+  test::await(agent().executeAction(messageId, actionId));
+  EXPECT_EQ(agentIntentions(), 3);
+}
+
 TEST_F(AgentNotifierTest, WithoutACurrentParishNothingIsWritten) {
   parish.reset();
   open();

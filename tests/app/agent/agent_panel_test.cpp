@@ -39,6 +39,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "support/polish_texts.h"
 #include "support/render_file.h"
+#include "support/interface_language.h"
 
 namespace sarvel {
 namespace {
@@ -290,6 +291,57 @@ TEST_F(AgentPanelFitTest, TheConversationFitsTheNarrowestPanelAndTheDialog) {
 // A conversation as long as the cache keeps: only the bubbles near the
 // viewport exist, the end is in view on opening, and scrolling up makes the
 // earlier ones where they belong.
+// The back end's answer to an English command, in the form its function
+// sends it: a prepared intention on next Sunday's 10:00 Mass.
+struct AgentPanelServerReplyTest : AgentPanelTest {
+  test::InterfaceLanguage english{QStringLiteral("en")};
+  QDate sunday = QDate::currentDate().addDays(7 - QDate::currentDate().dayOfWeek() + 7);
+  AgentPanelServerReplyTest() {
+    const QString day = sunday.toString(QStringLiteral("dd.MM.yyyy"));
+    const Json reply = Json{
+        {"message_id", "m-srv"},
+        {"content", QStringLiteral("An intention is prepared for the Book of Intentions:\n\n**For the late Helena Wójcik**\n- "
+                                   "%1 (Sunday), 10:00\nOrdered by: Stanisław Wójcik\n\nConfirm to save it.")
+                        .arg(day)
+                        .toStdString()},
+        {"actions", Json::array({Json{{"id", "execute_save_intentions_1"}, {"label", "Save 1 intention in the book"},
+                                      {"type", "create_intentions"}, {"icon", "calendar"},
+                                      {"params", Json{{"intentions", Json::array({Json{
+                                                                         {"date", sunday.toString(Qt::ISODate).toStdString()},
+                                                                         {"time", "10:00"},
+                                                                         {"description", "For the late Helena Wójcik"},
+                                                                         {"ordered_by", "Stanisław Wójcik"},
+                                                                         {"amount", 0},
+                                                                         {"is_paid", false},
+                                                                         {"is_recorded", true}}})}}}},
+                                 Json{{"id", "nav_intentions"}, {"label", "Open the Book of Intentions"}, {"type", "navigate"},
+                                      {"target", "/intentions"}, {"icon", "calendar"}}})},
+        {"tool_executions", Json::array()},
+        {"usage", Json{{"input_tokens", 0}, {"output_tokens", 0}, {"total_latency_ms", 3}, {"estimated_cost_usd", 0}}}};
+    const AgentResponse r = AgentResponse::fromJson(reply);
+    cached.push_back(AgentMessage::local(QStringLiteral("add an intention for the late Helena Wójcik next Sunday at 10:00"),
+                                         AgentMessageRole::user, QStringLiteral("s1"), QStringLiteral("srv0")));
+    cached.push_back(AgentMessage::local(r.content, AgentMessageRole::assistant, QStringLiteral("s1"), QStringLiteral("srv1"),
+                                         r.actions));
+  }
+};
+
+TEST_F(AgentPanelServerReplyTest, TheServersEnglishProposalIsSavedOnItsMassTime) {
+  test::insertRow(*db, "mass_schedules",
+                  {{"id", "ms-sun"}, {"parish_id", "p1"}, {"time", "10:00"}, {"days_of_week", "[6]"},
+                   {"valid_from", qint64(1577836800)}, {"is_enabled", qint64(1)},
+                   {"created_at", qint64(1577836800)}, {"updated_at", qint64(1577836800)}});
+  test::processEventsUntil([&] { return find<QPushButton>(QStringLiteral("agentProposalSave")) != nullptr; }, 3000);
+  auto *save = find<QPushButton>(QStringLiteral("agentProposalSave"));
+  ASSERT_NE(save, nullptr);
+  shot(window.get(), QStringLiteral("server_proposal_en"));
+  save->click();
+  test::processEventsUntil([&] { return find<QWidget>(QStringLiteral("agentProposalDone")) != nullptr; }, 5000);
+  EXPECT_EQ(written(), 1);
+  EXPECT_EQ(column(QStringLiteral("SELECT time FROM intentions WHERE is_deleted = 0")), QStringList{QStringLiteral("10:00")});
+  shot(window.get(), QStringLiteral("server_proposal_en_saved"));
+}
+
 struct AgentLongConversationTest : AgentPanelTest {
   AgentLongConversationTest() {
     for (int i = 0; i < AgentNotifier::kCachedMessages; ++i) {

@@ -75,6 +75,25 @@ TEST_F(PrayerWall, APostBeforeTheStoredListArrivesIsKept) {
   EXPECT_TRUE(prefs->value(CommunityPrayerNotifier::storageKey("p1"))->toString().contains("O dobrą pogodę"));
 }
 
+TEST_F(PrayerWall, PostsOlderThanThePeriodLeaveTheDevice) {
+  const auto at = [](int daysAgo) {
+    return QDateTime::currentDateTime().addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+  };
+  prefs->setValue(CommunityPrayerNotifier::storageKey("p1"),
+                  QStringLiteral(R"([{"id":"new","content":"O zdrowie dla Anny","createdAt":"%1"},)"
+                                 R"({"id":"old","content":"Za śp. Józefa Nowaka","createdAt":"%2"}])")
+                      .arg(at(29), at(31)));
+  auto c = open("p1");
+  c->read(communityPrayerNotifierProvider);
+  settle();
+  const auto list = c->read(communityPrayerNotifierProvider);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].id, QStringLiteral("new"));
+  const QString stored = prefs->value(CommunityPrayerNotifier::storageKey("p1"))->toString();
+  EXPECT_FALSE(stored.contains(QStringLiteral("Józefa"))) << stored.toStdString();
+  EXPECT_TRUE(stored.contains(QStringLiteral("Anny")));
+}
+
 TEST_F(PrayerWall, AnUnreadableStoredListLeavesTheSeed) {
   for (const char *bad : {"{broken", R"({"id":1})", R"([{"isAnonymous":"yes"}])", "[]"}) {
     prefs->setValue(CommunityPrayerNotifier::storageKey("p1"), QString::fromUtf8(bad));

@@ -288,14 +288,15 @@ TEST_F(DataQualityScan, AModelIsAskedOnlyAboutTextFindingsAndItsAnswersWaitForAP
   local.add("offerings", {{"id", QStringLiteral("o1")}, {"amount", -50.0}, {"currency", QStringLiteral("PLN")},
                           {"offering_date", localSeconds(2026, 6, 1)}});
   auto model = std::make_shared<ScriptedAssistant>();
-  model->answer.insert(QStringLiteral("baptism_first_name_b1"), {QStringLiteral("Janusz"), QStringLiteral("Pełne imię")});
-  // Not asked about: an amount and a missing entry never take an answer.
+  model->answer.insert(QStringLiteral("1"), {QStringLiteral("Janusz"), QStringLiteral("Pełne imię")});
+  // Not asked about: answers under numbers that were never sent change nothing.
+  model->answer.insert(QStringLiteral("2"), {QStringLiteral("50"), QStringLiteral("x")});
   model->answer.insert(QStringLiteral("offering_amount_negative_o1"), {QStringLiteral("50"), QStringLiteral("x")});
-  model->answer.insert(QStringLiteral("baptism_usc_b1"), {QStringLiteral("123"), QStringLiteral("x")});
   const auto plain = local.scan();
   const auto report = local.scan(QStringLiteral("p1"), true, model);
   ASSERT_EQ(model->asked.size(), 1);
-  EXPECT_EQ(model->asked[0].value(QStringLiteral("id")), QStringLiteral("baptism_first_name_b1"));
+  // A number of this request, never the record's own id.
+  EXPECT_EQ(model->asked[0].value(QStringLiteral("id")), QStringLiteral("1"));
   EXPECT_EQ(model->asked[0].value(QStringLiteral("original_value")), QStringLiteral("jan"));
   const auto *name = findIssue(report, "baptism_first_name_b1");
   EXPECT_EQ(name->currentSuggestion, QStringLiteral("Janusz"));
@@ -307,6 +308,36 @@ TEST_F(DataQualityScan, AModelIsAskedOnlyAboutTextFindingsAndItsAnswersWaitForAP
 
   model->fail = true;
   EXPECT_EQ(local.scan(QStringLiteral("p1"), true, model), plain);
+}
+
+TEST_F(DataQualityScan, TheModelGetsNoContactDetailsAndNoHouseNumbers) {
+  local.add("families", {{"id", QStringLiteral("f1")},
+                         {"family_name", QStringLiteral("kowalscy")},
+                         {"address_street", QStringLiteral("ulica mickiewicza 15a/3")}});
+  local.add("family_members", {{"id", QStringLiteral("m1")}, {"family_id", QStringLiteral("f1")},
+                               {"first_name", QStringLiteral("Jan")}, {"last_name", QStringLiteral("Łukasik")},
+                               {"contact_info", QStringLiteral("601 234 567")}});
+  auto model = std::make_shared<ScriptedAssistant>();
+  model->answer.insert(QStringLiteral("1"), {QStringLiteral("ul. Adama Mickiewicza"), QStringLiteral("Pełna nazwa")});
+  model->answer.insert(QStringLiteral("2"), {QStringLiteral("Kowalscy"), QStringLiteral("Wielka litera")});
+  const auto report = local.scan(QStringLiteral("p1"), true, model);
+  ASSERT_FALSE(model->asked.isEmpty());
+  QStringList keys;
+  for (const auto &item : model->asked) {
+    keys << item.value(QStringLiteral("field_key"));
+    for (const QString &value : item) {
+      EXPECT_FALSE(value.contains(QStringLiteral("15a")) || value.contains(QStringLiteral("601")) ||
+                   value.contains(QStringLiteral("f1")) || value.contains(QStringLiteral("m1")))
+          << value.toStdString();
+    }
+  }
+  EXPECT_FALSE(keys.contains(QStringLiteral("contact_info")));
+  ASSERT_EQ(keys.value(0), QStringLiteral("address_street"));
+  EXPECT_EQ(model->asked[0].value(QStringLiteral("original_value")), QStringLiteral("ulica mickiewicza"));
+  // The house number comes back with the model's street.
+  EXPECT_EQ(findIssue(report, "family_street_f1")->currentSuggestion, QStringLiteral("ul. Adama Mickiewicza 15a/3"));
+  EXPECT_EQ(findIssue(report, "member_phone_m1")->currentSuggestion, QStringLiteral("+48601234567"));
+  EXPECT_FALSE(findIssue(report, "member_phone_m1")->fromAssistant);
 }
 
 }  // namespace

@@ -73,6 +73,26 @@ TEST_F(MonitoringEnvelopes, ACaptureArrivesAsAnEnvelopeWithTagsContextsAndRedact
                server.received[1].event["contexts"].contains("extras"));
 }
 
+TEST_F(MonitoringEnvelopes, AReportCarriesNoParishionersDataAndNoRecordsFields) {
+  start(server.dsn());
+  monitoring.breadcrumb("sync", "pushed the family of jan.nowak@example.org", {{"phone", "601 234 567"}});
+  monitoring.captureException(
+      "UNIQUE constraint failed: Key (last_name, pesel)=(Kowalski, 85010112345) for \"Helena Wójcik\", tel. +48 601 234 567, "
+      "anna@parafia.pl, PESEL 85010112345",
+      "Push Exception for families", {},
+      {{"table", "families"}, {"record", Json{{"family_name", "Kowalscy"}, {"address_street", "ul. Lipowa 5"}}},
+       {"fields", Json::array({"Kowalscy"})}, {"note", "zadzwoń 12 345 67 89"}});
+  ASSERT_TRUE(arrived(1));
+  const std::string sent = server.received[0].event.dump();
+  for (const char *personal : {"Kowalski", "Kowalscy", "85010112345", "Helena", "601", "anna@parafia.pl",
+                               "jan.nowak@", "Lipowa", "345 67 89"})
+    EXPECT_EQ(sent.find(personal), std::string::npos) << personal << " in " << sent;
+  // What the report is about still reads.
+  EXPECT_EQ(server.received[0].event["contexts"]["extras"]["table"], "families");
+  EXPECT_NE(sent.find("UNIQUE constraint failed: Key (last_name, pesel)="), std::string::npos) << sent;
+  EXPECT_NE(sent.find("[telefon]"), std::string::npos) << sent;
+}
+
 TEST_F(MonitoringEnvelopes, A429HoldsTheClientBackForRetryAfter) {
   start(server.dsn());
   server.nextStatus = QHttpServerResponder::StatusCode::TooManyRequests;

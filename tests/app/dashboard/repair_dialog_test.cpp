@@ -131,6 +131,13 @@ TEST_F(RepairFixture, TheDialogFiltersRepairsOneByOneAndAllSafeOnesAtOnce) {
   ASSERT_TRUE(dialog.findChild<QWidget *>("findingsView"));
   auto *summary = dialog.findChild<QLabel *>("summaryLine");
   EXPECT_TRUE(summary->text().contains("Widoczne sugestie: 6 (z 6)")) << summary->text().toStdString();
+  // What the assistant's button sends is said before it is pressed.
+  auto *sends = dialog.findChild<QLabel *>("assistantSendsNote");
+  ASSERT_NE(sends, nullptr);
+  EXPECT_TRUE(sends->isVisible());
+  EXPECT_TRUE(sends->text().contains("bez numerów domów") && sends->text().contains("nigdy telefonów"))
+      << sends->text().toStdString();
+  EXPECT_TRUE(dialog.findChild<QWidget *>("assistantButton")->toolTip().contains("Telefony, adresy e-mail"));
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("data_quality_repair_dialog.png");
   qApp->setStyleSheet(styleSheetFor(currentTheme()));
   saveWidgetRender(&dialog, path);

@@ -27,6 +27,8 @@ class NoticesScreensTest : public sarvel::test::ScheduleScreens {
   std::vector<Json> cloudCalls;
   bool cloudFails = false;
   Json cloudAnswer = Json{{"ok", true}, {"id", "7f1c"}};
+  // The mail worker's answers to the state checks, first to last; then "queued".
+  std::vector<Json> states;
 
   void SetUp() override {
     ScheduleScreens::SetUp();
@@ -39,10 +41,15 @@ class NoticesScreensTest : public sarvel::test::ScheduleScreens {
     f.name = "Parafia św. Anny";
     f.phoneNumber = "12 345 67 89";
     auto call = [this](QString name, Json body) -> QCoro::Task<Json> {
+      if (name == QLatin1String("outgoingEmailStatus")) {
+        const Json next = states.empty() ? Json{{"status", "queued"}} : states.front();
+        if (!states.empty()) states.erase(states.begin());
+        co_return next;
+      }
       body["_fn"] = name.toStdString();
       cloudCalls.push_back(body);
       if (cloudFails) throw std::runtime_error("too many messages, try again later");
-      co_return cloudAnswer;
+      co_return Json(cloudAnswer);  // a copy: a returned member would be moved out
     };
     container = std::make_unique<platform::state::ProviderContainer>(std::vector<platform::state::Override>{
         appDatabaseProvider.overrideWithValue(db),
@@ -51,7 +58,7 @@ class NoticesScreensTest : public sarvel::test::ScheduleScreens {
         parishConfigurationProvider.overrideWithValue(std::optional<ParishConfiguration>(ParishConfiguration(f))),
         isZizovoruzHydratingProvider.overrideWithValue(false),
         testModeProvider.overrideWithValue(true),
-        intentionConfirmationSenderProvider.overrideWithValue(std::make_shared<IntentionConfirmationSender>(call)),
+        intentionConfirmationSenderProvider.overrideWithValue(std::make_shared<IntentionConfirmationSender>(call, 3, 0)),
     });
     platform::state::ProviderContainer::setGlobal(container.get());
   }
@@ -140,6 +147,47 @@ TEST_F(NoticesScreensTest, CloudSendNeedsAnAddressAndClosesOnceSent) {
   ASSERT_TRUE(gone("intentionNotificationDialog"));
   EXPECT_EQ(notices, QStringList{QStringLiteral(
                          "Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres anna@example.org.")});
+  shellHooks().showToast = {};
+}
+
+TEST_F(NoticesScreensTest, TheDialogSaysWhatTheMailWorkerDid) {
+  // The back end queues the mail; its state is asked for until it settles.
+  QStringList notices;
+  shellHooks().showToast = [&notices](ToastKind, const QString &message, int) { notices << message; };
+  struct Case {
+    std::vector<Json> states;
+    QString said;
+    bool closes;
+  };
+  const std::vector<Case> cases = {
+      {{Json{{"status", "queued"}}, Json{{"status", "failed"}, {"error", "HTTP 422: Invalid `to` field."}}},
+       QStringLiteral("Serwer poczty nie przyjął potwierdzenia dla anna@example.org: HTTP 422: Invalid `to` field."), false},
+      {{Json{{"status", "queued"}}, Json{{"status", "sent"}}},
+       QStringLiteral("Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres anna@example.org."), true},
+      {{}, QStringLiteral("Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres anna@example.org."), true},
+  };
+  for (const Case &c : cases) {
+    states = c.states;
+    notices.clear();
+    // Success notices as the office sees them; errors show as the toast.
+    std::optional<ScopedTestEnvironmentOverride> outside;
+    if (c.closes) outside.emplace(false);
+    platform::state::detach(showIntentionNotificationDialog(&window, *container, booked()));
+    ASSERT_NE(waitFor<IntentionNotificationDialog>("intentionNotificationDialog"), nullptr);
+    type("noticeEmail", "anna@example.org");
+    click("noticeCloudSend");
+    ASSERT_TRUE(processEventsUntil([&] { return !notices.isEmpty() || (!c.closes && toastText() == c.said); }))
+        << c.said.toStdString() << " | " << notices.join(QLatin1Char('|')).toStdString();
+    if (c.closes) {
+      EXPECT_TRUE(gone("intentionNotificationDialog"));
+      EXPECT_EQ(notices, QStringList{c.said});
+    } else {
+      EXPECT_EQ(toastText(), c.said);
+      EXPECT_NE(window.findChild<QWidget *>("intentionNotificationDialog"), nullptr);
+      if (auto *route = ModalRoute::of(window.findChild<QWidget *>("intentionNotificationDialog"))) route->pop();
+      ASSERT_TRUE(gone("intentionNotificationDialog"));
+    }
+  }
   shellHooks().showToast = {};
 }
 

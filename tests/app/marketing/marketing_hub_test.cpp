@@ -215,6 +215,73 @@ TEST_F(MarketingHub, SendReachesTheConsentingAddressesAndRecordsTheCampaign) {
   EXPECT_EQ(reader.loadLocalCache()->campaigns->size(), 1u);
 }
 
+// Subscribers as the mailing server lists them: on list 7 confirmed, unless told otherwise.
+Json serverSubscriber(int id, const char *email, const char *subscription = "confirmed") {
+  return Json{{"id", id}, {"email", email}, {"name", ""}, {"status", "enabled"},
+              {"lists", Json::array({Json{{"id", 7}, {"subscription_status", subscription}}})}};
+}
+
+TEST_F(MarketingHub, WithdrawnAndRemovedAddressesLeaveTheServerAndNeverComeBack) {
+  listmonk.serverSubscribers = Json::array({serverSubscriber(1, "anna@parafia.pl"), serverSubscriber(2, "jan@parafia.pl"),
+                                            serverSubscriber(3, "ola@parafia.pl"),
+                                            serverSubscriber(4, "nowy@parafia.pl", "unconfirmed")});
+  startHub();
+  ASSERT_EQ(state().subscribers.size(), 4u);
+  const auto consentOf = [this](const char *email) -> std::optional<bool> {
+    for (const auto &s : state().subscribers)
+      if (s.value("email").toString() == QLatin1String(email)) return s.value("rodoConsent").toBool();
+    return std::nullopt;
+  };
+  // Only a confirmed subscription on the server counts as consent.
+  EXPECT_EQ(consentOf("anna@parafia.pl"), true);
+  EXPECT_EQ(consentOf("nowy@parafia.pl"), false);
+
+  hub().updateSubscriber("jan@parafia.pl", "", "", false);
+  hub().removeSubscriber("ola@parafia.pl");
+  settle();
+  // (the unconfirmed address is the next send's to settle)
+  EXPECT_EQ(listmonk.audienceOfList(), (QStringList{"anna@parafia.pl", "nowy@parafia.pl"}));
+  ASSERT_EQ(listmonk.requestsTo("DELETE", "/subscribers/3").size(), 1);
+
+  // A later sync, even while the server still lists her, adds nobody back.
+  listmonk.serverSubscribers.push_back(serverSubscriber(3, "ola@parafia.pl"));
+  startHub();
+  EXPECT_EQ(consentOf("ola@parafia.pl"), std::nullopt);
+  EXPECT_EQ(consentOf("jan@parafia.pl"), false);
+  EXPECT_TRUE(listmonk.problems().isEmpty()) << listmonk.problems().join('\n').toStdString();
+}
+
+TEST_F(MarketingHub, AListCampaignGoesOnlyToTheConsentingAndCountsThem) {
+  listmonk.serverSubscribers = Json::array({serverSubscriber(1, "anna@parafia.pl"), serverSubscriber(2, "jan@parafia.pl"),
+                                            serverSubscriber(3, "ola@parafia.pl")});
+  startHub();
+  // The withdrawal and the removal happen while the server is down.
+  listmonk.down = true;
+  hub().updateSubscriber("jan@parafia.pl", "", "", false);
+  hub().removeSubscriber("ola@parafia.pl");
+  hub().addSubscriber("piotr@parafia.pl", "Piotr", "");
+  settle();
+  listmonk.down = false;
+  EXPECT_TRUE(await(hub().sendCampaign()));
+  ASSERT_EQ(listmonk.campaignAudiences.size(), 1);
+  EXPECT_EQ(listmonk.campaignAudiences[0], (QStringList{"anna@parafia.pl", "piotr@parafia.pl"}));
+  EXPECT_EQ(state().sentCampaigns[0].recipientsCount, 2);
+  EXPECT_TRUE(listmonk.problems().isEmpty()) << listmonk.problems().join('\n').toStdString();
+
+  // A list that cannot be made right sends no list campaign: each consenting address gets its own mail.
+  hub().updateSubscriber("piotr@parafia.pl", "", "", false);
+  settle();
+  listmonk.serverSubscribers.push_back(serverSubscriber(9, "obcy@parafia.pl"));
+  QList<ScriptedRequest> before = listmonk.requestsTo("POST", "/tx");
+  listmonk.down = false;
+  listmonk.refuse = QStringLiteral("/subscribers/lists");
+  EXPECT_TRUE(await(hub().sendCampaign()));
+  EXPECT_EQ(listmonk.campaignAudiences.size(), 1);
+  const QList<ScriptedRequest> mails = listmonk.requestsTo("POST", "/tx");
+  ASSERT_EQ(mails.size() - before.size(), 1);
+  EXPECT_EQ(json::parse(mails.back().body)["subscriber_email"], "anna@parafia.pl");
+}
+
 TEST_F(MarketingHub, SendThatReachedNobodyIsNotRecordedAsSent) {
   useMail(false, false);
   startHub();

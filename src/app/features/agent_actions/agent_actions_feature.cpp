@@ -6,6 +6,8 @@
 #include "core/composition/feature_registry.h"
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
+#include "data/local/app_database_provider.h"
+#include "features/masses/data/services/mass_times_for_date.h"
 #include "features/agent/application/agent_write_hooks.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/presentation/providers/intention_providers.h"
@@ -79,9 +81,25 @@ QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container
   std::shared_ptr<IntentionRepository> repository = container.read(intentionRepositoryProvider);
   auto detector = container.read(intentionCollisionDetectorProvider);
   if (!repository || !detector) co_return refusedWrite(tr4("księga intencji jest niedostępna.", "the book of intentions is unavailable.", "le registre des intentions est indisponible.", "il registro delle intenzioni non è disponibile."));
+  auto database = container.read(appDatabaseProvider);
   for (const auto &e : entries) {
-    auto checking = detector->checkCollision(e.date, parishId, QStringList{}, e.time);
+    // The day's Mass times, as the intention form checks them.
+    QStringList scheduled;
+    if (database) {
+      auto times = combinedMassTimesForDate(database, parishId, e.date);
+      scheduled = co_await times;
+    }
+    auto checking = detector->checkCollision(e.date, parishId, scheduled, e.time);
     const IntentionCollisionResult collision = co_await checking;
+    if (collision.isOutsideSchedule)
+      co_return refusedWrite(tr4("na %1 o godz. %2 nie ma Mszy w porządku nabożeństw (wolne godziny: %3).",
+                                 "there is no Mass on %1 at %2 in the schedule (free times: %3).",
+                                 "il n'y a pas de messe le %1 à %2 dans l'horaire (heures libres : %3).",
+                                 "non c'è Messa il %1 alle %2 nell'orario (orari liberi: %3).")
+                                 .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time,
+                                      collision.freeScheduleTimes.isEmpty()
+                                          ? QStringLiteral("—")
+                                          : collision.freeScheduleTimes.join(QStringLiteral(", "))));
     if (collision.hasCollision)
       co_return refusedWrite(tr4("na %1, godz. %2 jest już intencja (%3).", "there is already an intention on %1 at %2 (%3).", "il y a déjà une intention le %1 à %2 (%3).", "c'è già un'intenzione il %1 alle %2 (%3).")
                                  .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time,
@@ -174,9 +192,28 @@ QCoro::Task<AgentWriteOutcome> writeAgentOfferings(ProviderContainer &container,
   co_return written(int(records.size()));
 }
 
+QCoro::Task<std::vector<FreeMassSlot>> freeAgentMassSlots(ProviderContainer &container, QString parishId, int count) {
+  std::vector<FreeMassSlot> out;
+  auto database = container.read(appDatabaseProvider);
+  if (!database) co_return out;
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  for (int d = 1; d <= 60 && int(out.size()) < count; ++d) {
+    const QDateTime day(today.addDays(d), QTime(0, 0), Qt::LocalTime);
+    auto times = combinedMassTimesForDate(database, parishId, day);
+    const QStringList scheduled = co_await times;
+    if (scheduled.isEmpty()) continue;
+    auto taken = occupiedMassTimesForDate(database, parishId, day);
+    const QSet<QString> occupied = co_await taken;
+    for (const QString &time : scheduled)
+      if (!occupied.contains(time) && int(out.size()) < count) out.push_back({day.date(), time});
+  }
+  co_return out;
+}
+
 }  // namespace
 
 void installAgentRecordWriters() {
+  agentWriteHooks().freeMassSlots = freeAgentMassSlots;
   agentWriteHooks().writeIntentions = writeAgentIntentions;
   agentWriteHooks().writeOfferings = writeAgentOfferings;
 }

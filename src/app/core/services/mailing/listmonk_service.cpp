@@ -281,6 +281,66 @@ QCoro::Task<Json> ListmonkService::createAndSendCampaign(QString html, QString n
   }
 }
 
+QCoro::Task<std::optional<std::vector<Json>>> ListmonkService::listSubscribers() {
+  const bool configured = co_await ready();
+  if (!configured) co_return std::nullopt;
+  const Config config = *config_;
+  std::vector<Json> out;
+  try {
+    HttpClient http;
+    for (int page = 1; page <= 200; ++page) {
+      QUrlQuery query;
+      query.addQueryItem(QStringLiteral("page"), QString::number(page));
+      query.addQueryItem(QStringLiteral("per_page"), QStringLiteral("500"));
+      auto asking = http.send(listmonkRequest(config, "GET", QStringLiteral("/subscribers"), Json(), kReadTimeoutMs, query));
+      const HttpResponse response = co_await asking;
+      if (!response.ok()) co_return std::nullopt;
+      const Json data = listmonkDataOf(response);
+      const Json results = data.is_object() ? data.value("results", Json()) : Json();
+      if (!results.is_array()) co_return std::nullopt;
+      for (const Json &item : results)
+        if (item.is_object()) out.push_back(item);
+      const qint64 total = data.value("total", qint64(0));
+      if (results.size() < 500 || qint64(out.size()) >= total) break;
+    }
+  } catch (...) {
+    co_return std::nullopt;
+  }
+  co_return out;
+}
+
+QCoro::Task<bool> ListmonkService::changeListMembership(std::vector<qint64> ids, QString action) {
+  if (ids.empty()) co_return true;
+  const bool configured = co_await ready();
+  if (!configured) co_return false;
+  const Config config = *config_;
+  try {
+    HttpClient http;
+    Json body = {{"ids", ids}, {"action", action}, {"target_list_ids", Json::array({config.listId})}};
+    if (action == QLatin1String("add")) body["status"] = "confirmed";
+    auto asking = http.send(listmonkRequest(config, "PUT", QStringLiteral("/subscribers/lists"), body, kTimeoutMs));
+    const HttpResponse response = co_await asking;
+    co_return response.ok();
+  } catch (...) {
+    co_return false;
+  }
+}
+
+QCoro::Task<bool> ListmonkService::deleteSubscriber(qint64 id) {
+  const bool configured = co_await ready();
+  if (!configured) co_return false;
+  const Config config = *config_;
+  try {
+    HttpClient http;
+    auto asking = http.send(
+        listmonkRequest(config, "DELETE", QStringLiteral("/subscribers/") + QString::number(id), Json(), kTimeoutMs));
+    const HttpResponse response = co_await asking;
+    co_return response.ok() || response.status == 404;
+  } catch (...) {
+    co_return false;
+  }
+}
+
 QCoro::Task<std::vector<QVariantMap>> ListmonkService::firstPage(QString path, int perPage) {
   const bool configured = co_await ready();
   if (!configured) co_return std::vector<QVariantMap>{};

@@ -67,6 +67,16 @@ class ListmonkService {
   // True when the server answers its health request with 200.
   virtual QCoro::Task<bool> checkHealth();
 
+  // Every subscriber of the server as it answers them (pages of 500), or
+  // none when any page cannot be read.
+  virtual QCoro::Task<std::optional<std::vector<Json>>> listSubscribers();
+  // The subscribers taken off the application's list ("unsubscribe") or put
+  // back on it as confirmed ("add"); true when the server took the change.
+  virtual QCoro::Task<bool> changeListMembership(std::vector<qint64> ids, QString action);
+  // The subscriber and its data go from the server; an unknown one counts as gone.
+  virtual QCoro::Task<bool> deleteSubscriber(qint64 id);
+  int listId() const { return config_ ? config_->listId : 0; }
+
   QCoro::Task<Json> sendPasskeyAddedEmail(QString deviceName, QString parishName, QString email);
   QCoro::Task<Json> sendPasskeyRemovedEmail(QString deviceName, QString parishName, QString email);
   QCoro::Task<Json> sendParishBackupRestoredEmail(QString backupFile, QString operatorName, QString parishName,

@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include "core/config/environment.h"
+#include "core/services/privacy/personal_data_filter.h"
 #include "core/services/security/secure_logger.h"
 #include "platform/system/log.h"
 
@@ -25,6 +26,13 @@ Json redacted(const Json &value) {
     return out;
   }
   return value;
+}
+
+// The texts that can quote a parishioner's data (error texts, messages,
+// plain extras) go masked as the model's requests are.
+QString masked(const QString &text) { return privacy::maskPersonalData(text); }
+Json maskedValue(const Json &value) {
+  return value.is_string() ? Json(masked(QString::fromStdString(value.get<std::string>())).toStdString()) : value;
 }
 
 // Errors of the network that say nothing about the application.
@@ -129,7 +137,7 @@ void MonitoringService::captureException(const QString &error, const QString &re
     if (ignoredError(error)) return;
     Json event;
     event["level"] = level.toStdString();
-    Json exception = {{"type", reason.toStdString()}, {"value", error.toStdString()}};
+    Json exception = {{"type", reason.toStdString()}, {"value", masked(error).toStdString()}};
     if (!stackTrace.isEmpty()) {
       Json frames = Json::array();
       for (const QString &line : stackTrace.split(u'\n', Qt::SkipEmptyParts))
@@ -137,10 +145,15 @@ void MonitoringService::captureException(const QString &error, const QString &re
       exception["stacktrace"] = {{"frames", frames}};
     }
     event["exception"] = {{"values", Json::array({exception})}};
-    Json extra = extras.is_object() ? extras : Json::object();
+    // Plain values only: a record, or a list of its fields, never leaves in a report.
+    Json plain = Json::object();
+    if (extras.is_object())
+      for (auto it = extras.begin(); it != extras.end(); ++it)
+        if (!it.value().is_object() && !it.value().is_array()) plain[it.key()] = maskedValue(it.value());
+    Json extra = plain;
     extra["hint"] = reason.toStdString();
     event["extra"] = std::move(extra);
-    if (extras.is_object() && !extras.empty()) event["contexts"] = {{"extras", extras}};
+    if (!plain.empty()) event["contexts"] = {{"extras", plain}};
     send(std::move(event));
   } catch (...) {
   }
@@ -151,7 +164,7 @@ void MonitoringService::breadcrumb(const QString &category, const QString &messa
   Json crumb;
   crumb["level"] = "info";
   crumb["category"] = category;
-  crumb["message"] = message;
+  crumb["message"] = masked(message);
   crumb["timestamp"] = isoNow().toStdString();
   if (data.is_object() && !data.empty()) {
     Json safe = Json::object();
@@ -159,7 +172,7 @@ void MonitoringService::breadcrumb(const QString &category, const QString &messa
       const QString key = QString::fromStdString(it.key()).toLower();
       const bool secret = key.contains(QLatin1String("password")) || key.contains(QLatin1String("secret")) ||
                           key.contains(QLatin1String("token")) || key.contains(QLatin1String("key"));
-      safe[it.key()] = secret ? Json("[REDACTED]") : it.value();
+      safe[it.key()] = secret ? Json("[REDACTED]") : maskedValue(it.value());
     }
     crumb["data"] = safe;
   }

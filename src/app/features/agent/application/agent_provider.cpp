@@ -62,6 +62,15 @@ QString localAgentMessageId() {
 
 namespace {
 
+QCoro::Task<> clearOnServer(std::shared_ptr<AgentService> service) {
+  auto clearing = service->clearServerHistory();
+  co_await clearing;
+}
+
+}  // namespace
+
+namespace {
+
 std::vector<AgentMessage> readCachedMessages(const platform::storage::Preferences &prefs, const QString &key) {
   std::vector<AgentMessage> out;
   const auto stored = prefs.value(key);
@@ -212,6 +221,11 @@ void AgentNotifier::clearHistory() {
     if (auto prefs = ref().read(preferencesProvider)) prefs->remove(cacheKey());
   } catch (const std::exception &) {
   }
+  // The server's copy goes too (the questions name the deceased and who orders).
+  try {
+    if (auto service = ref().read(agentServiceProvider)) platform::state::detach(clearOnServer(service));
+  } catch (const std::exception &) {
+  }
 }
 
 void AgentNotifier::setSelectedCategory(AgentCategory category) {
@@ -311,6 +325,24 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
   if (!self) co_return;
   Json context = Json::object();
   context["languageCode"] = languageCode(self->ref().container());
+  // The built-in rules propose intentions on the schedule's free times.
+  if (const auto &reader = agentWriteHooks().freeMassSlots) {
+    try {
+      const std::optional<CurrentParishInfo> parish = self->ref().read(currentParishProvider);
+      if (parish && !parish->id.trimmed().isEmpty()) {
+        auto reading = reader(self->ref().container(), parish->id, LocalAssistantEngine::kMaxProposedIntentions);
+        const std::vector<FreeMassSlot> offered = co_await reading;
+        Json list = Json::array();
+        for (const auto &slot : offered)
+          list.push_back(Json{{"date", slot.date.toString(Qt::ISODate).toStdString()}, {"time", slot.time.toStdString()}});
+        if (!list.empty()) context["freeMassSlots"] = list;
+      }
+    } catch (...) {
+      // Without the schedule the rules propose as they always did.
+    }
+    self = alive();
+    if (!self) co_return;
+  }
   auto service = self->ref().read(agentServiceProvider);
   const QString currentSession = self->state().session->id;
   auto answering = platform::state::withTimeout(

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
+#include "features/agent/data/local_assistant_engine.h"
 #include "features/agent/domain/agent_proposals.h"
 
 namespace sarvel {
@@ -31,6 +32,10 @@ struct AgentWriteHooks {
   std::function<QCoro::Task<AgentWriteOutcome>(platform::state::ProviderContainer &, QString parishId,
                                                std::vector<ProposedOffering>)>
       writeOfferings;
+  // The parish's free Mass times from tomorrow on (at most `count`), from
+  // its schedule and stored masses without an intention.
+  std::function<QCoro::Task<std::vector<FreeMassSlot>>(platform::state::ProviderContainer &, QString parishId, int count)>
+      freeMassSlots;
   // Makes the draft the marketing hub's active newsletter draft.
   std::function<QCoro::Task<AgentWriteOutcome>(platform::state::ProviderContainer &, QString parishId,
                                                ProposedNewsletter)>

@@ -133,6 +133,19 @@ AgentSession AgentService::localSession() const {
   return s;
 }
 
+QCoro::Task<bool> AgentService::clearServerHistory() {
+  if (!signedIn()) co_return false;
+  auto calling = platform::state::attempt([this]() -> QCoro::Task<Json> {
+    return callFunction(QStringLiteral("agent-clear-history"), Json::object(), limits_.edgeMessageMs);
+  });
+  auto outcome = co_await calling;
+  if (!outcome.ok()) {
+    qDebug().noquote() << "AgentService.clearServerHistory failed:" << errorText(outcome.error());
+    co_return false;
+  }
+  co_return outcome.value().is_object() && outcome.value().contains("deleted_messages");
+}
+
 QCoro::Task<AgentSession> AgentService::startSession() {
   if (signedIn()) {
     auto calling = platform::state::attempt([this]() -> QCoro::Task<Json> {
@@ -190,6 +203,9 @@ QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json conte
     Json body = Json::object();
     body["session_id"] = sessionId;
     body["content"] = message;
+    // The server answers in the interface language, or hands the question over.
+    body["language"] = json::stringOr(context, "languageCode").isEmpty() ? QStringLiteral("pl")
+                                                                          : json::stringOr(context, "languageCode");
     auto calling = platform::state::attempt([this, body]() -> QCoro::Task<Json> {
       return callFunction(QStringLiteral("agent-message"), body, limits_.edgeMessageMs);
     });
@@ -207,16 +223,34 @@ QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json conte
         failure = std::current_exception();
       }
     }
-    const QString error = errorText(failure);
-    qDebug().noquote() << "AgentService.sendMessage cloud function unavailable (" + error + ") -> using LocalAssistantEngine";
-    agentWarning(error, "AgentService.EdgeFunctionFallback", sessionId);
+    bool handedOver = false;
+    try {
+      if (failure) std::rethrow_exception(failure);
+    } catch (const AgentException &e) {
+      handedOver = e.code() == QLatin1String("HANDOVER");
+    } catch (...) {
+    }
+    // A question the server's rules leave to the built-in ones is no failure.
+    if (!handedOver) {
+      const QString error = errorText(failure);
+      qDebug().noquote() << "AgentService.sendMessage cloud function unavailable (" + error + ") -> using LocalAssistantEngine";
+      agentWarning(error, "AgentService.EdgeFunctionFallback", sessionId);
+    }
   }
 
   Json local = Json::object();
   local["session_id"] = sessionId;
   local["source"] = "local_engine";
   agentTrack("assistant_response_received", local);
-  co_return engine_.processQuery(message);
+  // The schedule's free times that the caller read from the parish's own book.
+  std::vector<FreeMassSlot> offered;
+  if (const auto it = context.find("freeMassSlots"); it != context.end() && it->is_array())
+    for (const Json &slot : *it) {
+      const QDate date = QDate::fromString(json::stringOr(slot, "date"), Qt::ISODate);
+      const QString time = json::stringOr(slot, "time");
+      if (date.isValid() && !time.isEmpty()) offered.push_back({date, time});
+    }
+  co_return engine_.processQuery(message, offered);
 }
 
 }  // namespace sarvel

@@ -54,6 +54,10 @@ class AgentService {
   QCoro::Task<AgentResponse> sendMessage(QString message, Json context, std::vector<AgentMessage> history,
                                          QString sessionId);
 
+  // Removes the signed-in user's conversation from the server too; false
+  // when signed out or when the server did not confirm it.
+  QCoro::Task<bool> clearServerHistory();
+
   // The reply's data, or an AgentException when it is a map holding "error".
   static Json unwrapResponse(const Json &data);
   AgentSession localSession() const;

@@ -211,7 +211,8 @@ QString proposedDayWord(int k) {
 
 }  // namespace
 
-std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(const QString &typed, const QString &t) {
+std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(const QString &typed, const QString &t,
+                                                                               const std::vector<FreeMassSlot> &freeSlots) {
   const bool command = (hasAny(t, {"dodaj", "wpisz", "zarejestruj", "zapisz", "nowe intencje", "nowa intencja",
                                    "zamów intencj", "przyjmij intencj"}) &&
                         hasAny(t, {"intencj", "msz"})) ||
@@ -238,31 +239,39 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
   // A proposal stays a size a person can check before saving it.
   const int limit = gregorian ? kGregorianSeries : kMaxProposedIntentions;
   const QString zl = currency();
+  // The k-th proposed Mass: the schedule's k-th free time, else the k-th next day at 18:00.
+  const auto slotDate = [&](int k) {
+    return k <= int(freeSlots.size()) ? freeSlots[size_t(k - 1)].date : now.addMSecs(k * day).date();
+  };
+  const auto slotTime = [&](int k) {
+    return k <= int(freeSlots.size()) ? freeSlots[size_t(k - 1)].time : QStringLiteral("18:00");
+  };
+  const int available = freeSlots.empty() ? limit : std::min(limit, int(freeSlots.size()));
 
   if (complete) {
     const QString orderer = ordererFrom(typed);
     QStringList descriptions = descriptionsFrom(typed);
     if (descriptions.size() > n) n = int(descriptions.size());
-    n = std::clamp(n, 1, limit);
+    n = std::clamp(n, 1, available);
     while (descriptions.size() > n) descriptions.removeLast();
     for (int k = int(descriptions.size()) + 1; k <= n; ++k) descriptions << fillInDescription(t, k, n);
     Json entries = Json::array();
     QStringList rows;
     const QString pending = L("⏳ Do zapisu", "⏳ To be saved", "⏳ À enregistrer", "⏳ Da salvare");
     for (int k = 1; k <= n; ++k) {
-      const QDate date = now.addMSecs(k * day).date();
+      const QDate date = slotDate(k);
       Json e = Json::object();
       e["description"] = descriptions[k - 1];
       e["date"] = date.toString(QStringLiteral("yyyy-MM-dd"));
-      e["time"] = "18:00";
+      e["time"] = slotTime(k);
       e["amount"] = amount;
       e["ordered_by"] = orderer;
       e["is_paid"] = true;
       e["is_recorded"] = true;
       entries.push_back(std::move(e));
-      rows << QStringLiteral("| %1 | %2, 18:00 | *%3* | %4 %5 | %6 | %7 |")
+      rows << QStringLiteral("| %1 | %2, %3 | *%4* | %5 %6 | %7 | %8 |")
                   .arg(k)
-                  .arg(dayText(date), descriptions[k - 1], twoDecimals(amount), zl, orderer, pending);
+                  .arg(dayText(date), slotTime(k), descriptions[k - 1], twoDecimals(amount), zl, orderer, pending);
     }
     const QString total = twoDecimals(n * amount) + QLatin1Char(' ') + zl;
     QString content =
@@ -330,13 +339,15 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
     return r;
   }
 
-  n = std::clamp(n, 1, limit);
+  n = std::clamp(n, 1, available);
   QStringList dates;
-  for (int k = 1; k <= n; ++k)
-    dates << L("- **Msza %1**: %2 (%3) o godz. **18:00**", "- **Mass %1**: %2 (%3) at **18:00**",
-               "- **Messe %1** : %2 (%3) à **18:00**", "- **Messa %1**: %2 (%3) alle **18:00**")
+  for (int k = 1; k <= n; ++k) {
+    const int inDays = int(now.date().daysTo(slotDate(k)));
+    dates << L("- **Msza %1**: %2 (%3) o godz. **%4**", "- **Mass %1**: %2 (%3) at **%4**",
+               "- **Messe %1** : %2 (%3) à **%4**", "- **Messa %1**: %2 (%3) alle **%4**")
                  .arg(k)
-                 .arg(proposedDayWord(k), dayText(now.addMSecs(k * day).date()));
+                 .arg(proposedDayWord(std::max(1, inDays)), dayText(slotDate(k)), slotTime(k));
+  }
   const QString massNoun = n == 1  ? L("msza św.", "mass", "messe", "messa")
                            : n > 4 ? L("mszy św.", "masses", "messes", "messe")
                                    : L("msze św.", "masses", "messes", "messe");
@@ -1269,10 +1280,10 @@ AgentResponse LocalAssistantEngine::buildGeneralAssistantResponse() {
       20, 200, 40);
 }
 
-AgentResponse LocalAssistantEngine::processQuery(const QString &message) const {
+AgentResponse LocalAssistantEngine::processQuery(const QString &message, const std::vector<FreeMassSlot> &freeSlots) const {
   const QString t = message.trimmed().toLower();
   if (auto r = matchOffTopic(t)) return *r;
-  if (auto r = matchIntentionActionCommand(message, t)) return *r;
+  if (auto r = matchIntentionActionCommand(message, t, freeSlots)) return *r;
   if (auto r = matchNavigationShortcuts(t)) return *r;
   if (auto r = matchAppGuide(t)) return *r;
   if (auto r = matchRegistryProcedures(t)) return *r;

@@ -14,16 +14,26 @@ namespace sarvel {
 
 class IntentionConfirmationSender {
  public:
-  // What the back end did with the message: queued for its mail worker, or
-  // sent (only when the answer says so).
-  enum class Delivery { queued, sent };
+  // What became of the message: still queued for the back end's mail worker
+  // (also while it waits to retry), sent, or failed for good (with why).
+  enum class Delivery { queued, sent, failed };
+  struct Result {
+    Delivery delivery = Delivery::queued;
+    QString error;
+    bool operator==(Delivery d) const { return delivery == d; }
+  };
 
-  explicit IntentionConfirmationSender(ServerFunctionCall call) : call_(std::move(call)) {}
+  // statusChecks: how often the mail's state is asked for after it was
+  // queued, waitMs apart; the answer of the last check counts.
+  explicit IntentionConfirmationSender(ServerFunctionCall call, int statusChecks = 6, int waitMs = 1500)
+      : call_(std::move(call)), statusChecks_(statusChecks), waitMs_(waitMs) {}
   // Completes once the back end has taken the message; throws otherwise.
-  QCoro::Task<Delivery> send(QString parishId, QString recipient, QString subject, QString body);
+  QCoro::Task<Result> send(QString parishId, QString recipient, QString subject, QString body);
 
  private:
   ServerFunctionCall call_;
+  int statusChecks_;
+  int waitMs_;
 };
 
 extern const platform::state::Provider<std::shared_ptr<IntentionConfirmationSender>> intentionConfirmationSenderProvider;

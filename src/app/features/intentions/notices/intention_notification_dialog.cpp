@@ -254,7 +254,7 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
   }
   sending_ = true;
   std::optional<QString> failure;
-  auto delivery = IntentionConfirmationSender::Delivery::queued;
+  IntentionConfirmationSender::Result delivery;
   try {
     auto sender = container_.read(intentionConfirmationSenderProvider);
     auto sending = sender->send(parish_->id(), to, email_.subject, email_.body);
@@ -266,6 +266,11 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
   sending_ = false;
   if (failure) {
     SarvelToast::error(this, QStringLiteral("Nie udało się wysłać potwierdzenia: ") + *failure);
+    co_return;
+  }
+  if (delivery == IntentionConfirmationSender::Delivery::failed) {
+    SarvelToast::error(this, QStringLiteral("Serwer poczty nie przyjął potwierdzenia dla ") + to +
+                                 (delivery.error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + delivery.error));
     co_return;
   }
   if (delivery == IntentionConfirmationSender::Delivery::sent)

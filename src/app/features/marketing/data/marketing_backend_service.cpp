@@ -80,6 +80,131 @@ QString MarketingBackendService::subscribersKey() const {
   return QString::fromLatin1(kSubscribersKey) + QLatin1Char(':') + scope_;
 }
 
+QString MarketingBackendService::removedKey() const {
+  return QString::fromLatin1(kSubscribersKey) + QStringLiteral("_removed:") + scope_;
+}
+
+QStringList MarketingBackendService::removedAddresses() const {
+  if (!preferences_) return {};
+  try {
+    const auto text = preferences_->getString(removedKey());
+    if (!text) return {};
+    const Json list = json::parse(text->toUtf8());
+    QStringList out;
+    if (list.is_array())
+      for (const Json &e : list)
+        if (e.is_string()) out << e.get<QString>().toLower();
+    return out;
+  } catch (...) {
+    return {};
+  }
+}
+
+void MarketingBackendService::rememberRemoved(const QString &email) const {
+  if (!preferences_ || email.trimmed().isEmpty()) return;
+  QStringList list = removedAddresses();
+  const QString key = email.trimmed().toLower();
+  if (list.contains(key)) return;
+  list << key;
+  Json out = Json::array();
+  for (const QString &e : list) out.push_back(e);
+  preferences_->setString(removedKey(), json::dump(out));
+}
+
+void MarketingBackendService::forgetRemoved(const QString &email) const {
+  if (!preferences_) return;
+  QStringList list = removedAddresses();
+  if (!list.removeAll(email.trimmed().toLower())) return;
+  Json out = Json::array();
+  for (const QString &e : list) out.push_back(e);
+  preferences_->setString(removedKey(), json::dump(out));
+}
+
+namespace {
+
+// Whether the server subscriber is on the list and not unsubscribed from it; "confirmed" when asked.
+bool onList(const Json &subscriber, int listId, bool confirmedOnly) {
+  const Json lists = subscriber.value("lists", Json::array());
+  if (!lists.is_array()) return false;
+  for (const Json &l : lists) {
+    if (!l.is_object() || l.value("id", qint64(-1)) != listId) continue;
+    const std::string status = l.value("subscription_status", std::string());
+    return confirmedOnly ? status == "confirmed" : status != "unsubscribed";
+  }
+  return false;
+}
+
+}  // namespace
+
+QCoro::Task<bool> MarketingBackendService::reconcileList(QStringList consenting) {
+  std::shared_ptr<ListmonkService> mailer = mailer_;
+  const bool configured = co_await mailer->ready();
+  if (!configured) co_return false;
+  auto reading = mailer->listSubscribers();
+  const std::optional<std::vector<Json>> server = co_await reading;
+  if (!server) co_return false;
+  QSet<QString> wanted;
+  for (const QString &e : consenting) wanted.insert(e.trimmed().toLower());
+  const QStringList removedList = removedAddresses();
+  const QSet<QString> removed(removedList.begin(), removedList.end());
+  const int list = mailer->listId();
+  std::vector<qint64> drop, add;
+  std::vector<qint64> erase;
+  QSet<QString> present;
+  for (const Json &s : *server) {
+    const QString email = json::stringOr(s, "email").trimmed().toLower();
+    const qint64 id = s.value("id", qint64(-1));
+    if (email.isEmpty() || id < 0) continue;
+    if (removed.contains(email) && !wanted.contains(email)) {
+      erase.push_back(id);
+      continue;
+    }
+    present.insert(email);
+    const bool member = onList(s, list, false);
+    if (!wanted.contains(email) && member) drop.push_back(id);
+    if (wanted.contains(email) && !member) add.push_back(id);
+    // A blocklisted address receives nothing from the list whatever the office holds.
+  }
+  bool ok = true;
+  for (const qint64 id : erase) {
+    auto deleting = mailer->deleteSubscriber(id);
+    ok = co_await deleting && ok;
+  }
+  auto dropping = mailer->changeListMembership(drop, QStringLiteral("unsubscribe"));
+  ok = co_await dropping && ok;
+  auto adding = mailer->changeListMembership(add, QStringLiteral("add"));
+  ok = co_await adding && ok;
+  for (const QString &email : wanted) {
+    if (present.contains(email) || email.isEmpty()) continue;
+    auto subscribing = mailer->subscribeUser(email);
+    const Json done = co_await subscribing;
+    ok = done.value("success", false) && ok;
+  }
+  co_return ok;
+}
+
+QCoro::Task<bool> MarketingBackendService::withdrawOnServer(QString email, bool erase) {
+  std::shared_ptr<ListmonkService> mailer = mailer_;
+  const bool configured = co_await mailer->ready();
+  if (!configured) co_return false;
+  auto reading = mailer->listSubscribers();
+  const std::optional<std::vector<Json>> server = co_await reading;
+  if (!server) co_return false;
+  const QString key = email.trimmed().toLower();
+  for (const Json &s : *server) {
+    if (json::stringOr(s, "email").trimmed().toLower() != key) continue;
+    const qint64 id = s.value("id", qint64(-1));
+    if (id < 0) continue;
+    if (erase) {
+      auto deleting = mailer->deleteSubscriber(id);
+      co_return co_await deleting;
+    }
+    auto dropping = mailer->changeListMembership({id}, QStringLiteral("unsubscribe"));
+    co_return co_await dropping;
+  }
+  co_return true;
+}
+
 std::optional<MarketingCache> MarketingBackendService::loadLocalCache() const {
   if (!preferences_) return std::nullopt;
   try {
@@ -137,9 +262,11 @@ QCoro::Task<std::vector<MarketingSubscriber>> MarketingBackendService::syncSubsc
   std::shared_ptr<ListmonkService> mailer = mailer_;
   const bool configured = co_await mailer->ready();
   if (!configured) co_return local;
-  auto reading = mailer->getSubscribers();
-  const std::vector<QVariantMap> remote = co_await reading;
-  if (remote.empty()) co_return local;
+  auto reading = mailer->listSubscribers();
+  const std::optional<std::vector<Json>> remote = co_await reading;
+  if (!remote || remote->empty()) co_return local;
+  const QStringList removed = removedAddresses();
+  const int list = mailer->listId();
   try {
     std::vector<MarketingSubscriber> merged;
     QHash<QString, size_t> index;
@@ -153,25 +280,25 @@ QCoro::Task<std::vector<MarketingSubscriber>> MarketingBackendService::syncSubsc
         merged.push_back(record);
       }
     }
-    for (const auto &server : remote) {
-      const QString email = server.value(QStringLiteral("email")).toString().toLower();
-      if (email.isEmpty() || index.contains(email)) continue;
-      const QVariantMap attribs = server.value(QStringLiteral("attribs")).toMap();
-      const QString name = server.value(QStringLiteral("name")).toString();
-      const QString created = server.value(QStringLiteral("created_at")).toString();
+    for (const Json &server : *remote) {
+      const QString email = json::stringOr(server, "email").toLower();
+      if (email.isEmpty() || index.contains(email) || removed.contains(email)) continue;
+      const Json attribs = server.value("attribs", Json::object());
+      const QString name = json::stringOr(server, "name");
+      const QString created = json::stringOr(server, "created_at");
+      // Consent is what the server confirmed for the list, never assumed.
+      const bool confirmed = json::stringOr(server, "status") == QLatin1String("enabled") && onList(server, list, true);
       MarketingSubscriber record;
       record.insert(QStringLiteral("email"), email);
       record.insert(QStringLiteral("name"), name.isEmpty() ? beforeAt(email) : name);
-      const QString group = attribs.value(QStringLiteral("group")).toString();
+      const QString group = attribs.is_object() ? json::stringOr(attribs, "group") : QString();
       record.insert(QStringLiteral("group"), group.isEmpty() ? QStringLiteral("Parafianie") : group);
-      record.insert(QStringLiteral("source"), attribs.value(QStringLiteral("app")).toString() == QLatin1String("sarvel")
+      record.insert(QStringLiteral("source"), attribs.is_object() && json::stringOr(attribs, "app") == QLatin1String("sarvel")
                                                   ? QStringLiteral("Strona internetowa parafii")
                                                   : QStringLiteral("Import Sarvel Mailer"));
       record.insert(QStringLiteral("date"), created.isEmpty() ? QStringLiteral("Dzisiaj") : created.section(QLatin1Char('T'), 0, 0));
-      record.insert(QStringLiteral("status"), server.value(QStringLiteral("status")).toString() == QLatin1String("enabled")
-                                                  ? QStringLiteral("Aktywny")
-                                                  : QStringLiteral("Oczekujący"));
-      record.insert(QStringLiteral("rodoConsent"), true);
+      record.insert(QStringLiteral("status"), confirmed ? QStringLiteral("Aktywny") : QStringLiteral("Oczekujący"));
+      record.insert(QStringLiteral("rodoConsent"), confirmed);
       index.insert(email, merged.size());
       merged.push_back(std::move(record));
     }
@@ -232,7 +359,13 @@ QCoro::Task<MarketingDispatchResult> MarketingBackendService::dispatchCampaign(M
   std::shared_ptr<ListmonkService> mailer = mailer_;
   MarketingDispatchResult result;
   const bool configured = co_await mailer->ready();
+  // A list campaign reaches the whole list: only once the list holds exactly the consenting addresses.
+  bool listMatches = false;
   if (configured) {
+    auto reconciling = reconcileList(recipients);
+    listMatches = co_await reconciling;
+  }
+  if (configured && listMatches) {
     auto creating = mailer->createAndSendCampaign(html, campaign.title, campaign.subject);
     const Json created = co_await creating;
     if (created.value("success", false)) {

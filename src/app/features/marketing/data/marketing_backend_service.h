@@ -51,6 +51,7 @@ class MarketingBackendService {
   void setScope(QString scope) { scope_ = std::move(scope); }
   QString campaignsKey() const;
   QString subscribersKey() const;
+  QString removedKey() const;
 
   std::optional<MarketingCache> loadLocalCache() const;
   void saveLocalCache(const std::vector<MarketingCampaign> &campaigns,
@@ -58,7 +59,20 @@ class MarketingBackendService {
   // Removes the cache of every scope and parish, and the shared keys of older versions.
   static void clearAllCaches(platform::storage::Preferences &preferences);
 
+  // The office's list is the truth: a server subscriber the office removed
+  // never comes back, and one the office does not know joins without consent
+  // unless the server holds a confirmed subscription to the list.
   QCoro::Task<std::vector<MarketingSubscriber>> syncSubscribers(std::vector<MarketingSubscriber> local);
+  // Addresses the office removed, kept so that a sync does not bring them back.
+  QStringList removedAddresses() const;
+  void rememberRemoved(const QString &email) const;
+  void forgetRemoved(const QString &email) const;
+  // Makes the server's list the consenting addresses: removed ones are
+  // deleted, others without consent unsubscribed, missing ones subscribed.
+  // True only when the server holds exactly them afterwards.
+  QCoro::Task<bool> reconcileList(QStringList consenting);
+  // One withdrawal or removal, at once (best effort; a send reconciles again).
+  QCoro::Task<bool> withdrawOnServer(QString email, bool erase);
   QCoro::Task<std::vector<MarketingCampaign>> syncCampaignAnalytics(std::vector<MarketingCampaign> local);
   QCoro::Task<MarketingDispatchResult> dispatchCampaign(MarketingCampaign campaign, QString parishCity,
                                                         QString parishAccountNumber, QString parishName,

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/local/app_database.h"
+#include "core/services/privacy/personal_data_filter.h"
 #include "data/local/tables/kind_roles.h"
 #include "features/data_quality/domain/services/data_quality_service.h"
 #include "features/families/domain/services/parishioner_deduplication_service.h"
@@ -211,13 +212,13 @@ QueryResult liveRows(Connection &c, const QString &table, const QString &parishI
 }
 
 // The text fields a model may propose for: names, street, city, postal
-// code, phone and time; never an amount, a date or a duplicate.
+// code and time; never a telephone or e-mail, an amount, a date or a duplicate.
 bool assistantMayAnswer(const QString &fieldKey) {
   static const QSet<QString> keys = [] {
     QSet<QString> out = {
         QStringLiteral("address_city"),   QStringLiteral("address_postal_code"), QStringLiteral("address_street"),
         QStringLiteral("family_name"),    QStringLiteral("first_name"),          QStringLiteral("last_name"),
-        QStringLiteral("contact_info"),   QStringLiteral("birth_place"),         QStringLiteral("priest_last_name"),
+        QStringLiteral("birth_place"),         QStringLiteral("priest_last_name"),
         QStringLiteral("husband_last_name"), QStringLiteral("wife_last_name"),   QStringLiteral("celebrant_name"),
         QStringLiteral("father_name"),    QStringLiteral("mother_name"),         QStringLiteral("ordered_by"),
         QStringLiteral("donor_name"),     QStringLiteral("time")};
@@ -656,33 +657,50 @@ QCoro::Task<DataQualityReport> DataQualityService::scanParishData(QString parish
 
   if (useAssistant && assistant_ && !report.issues.isEmpty()) {
     try {
+      // Only what the standardising needs leaves the computer: the field's
+      // kind and its value, under a number of this request (never a record's
+      // id), a street without its house number, and no contact details.
       QList<QHash<QString, QString>> items;
+      QHash<QString, QString> issueOf;  // the request's number -> the finding
+      QHash<QString, QString> tailOf;   // a street's house number, put back afterwards
       for (const auto &issue : report.issues) {
-        if (items.size() >= 10) break;
+        if (items.size() >= kAssistantItems) break;
         if (!issue.isAutoFixable || !issue.originalValue || !assistantMayAnswer(issue.fieldKey)) continue;
+        const QString number = QString::number(items.size() + 1);
+        QString original = *issue.originalValue;
+        QString suggestion = issue.currentSuggestion;
+        if (issue.fieldKey == QLatin1String("address_street")) {
+          const auto [street, tail] = privacy::splitHouseNumber(original);
+          original = street;
+          suggestion = privacy::splitHouseNumber(suggestion).first;
+          tailOf.insert(number, privacy::splitHouseNumber(issue.currentSuggestion).second.isEmpty()
+                                    ? tail
+                                    : privacy::splitHouseNumber(issue.currentSuggestion).second);
+        }
         QHash<QString, QString> item;
-        item.insert(QStringLiteral("id"), issue.id);
+        item.insert(QStringLiteral("id"), number);
         item.insert(QStringLiteral("field_key"), issue.fieldKey);
-        item.insert(QStringLiteral("original_value"), *issue.originalValue);
-        item.insert(QStringLiteral("current_suggestion"), issue.currentSuggestion);
+        item.insert(QStringLiteral("original_value"), original);
+        item.insert(QStringLiteral("current_suggestion"), suggestion);
         items.append(item);
+        issueOf.insert(number, issue.id);
       }
       if (!items.isEmpty()) {
-        QSet<QString> sent;
-        for (const auto &item : items) sent.insert(item.value(QStringLiteral("id")));
         auto asking = assistant_->analyzeFieldsBatch(items);
         const auto answer = co_await asking;
-        for (auto &issue : report.issues) {
+        for (auto it = answer.cbegin(); it != answer.cend(); ++it) {
           // Only the findings that were sent take an answer.
-          if (!sent.contains(issue.id)) continue;
-          const auto it = answer.constFind(issue.id);
-          if (it == answer.cend()) continue;
-          if (it->suggestedValue && !it->suggestedValue->trimmed().isEmpty()) {
-            issue.currentSuggestion = *it->suggestedValue;
-            // A model's proposal is confirmed by a person, one by one.
-            issue.fromAssistant = true;
+          const auto found = issueOf.constFind(it.key());
+          if (found == issueOf.cend()) continue;
+          for (auto &issue : report.issues) {
+            if (issue.id != *found) continue;
+            if (it->suggestedValue && !it->suggestedValue->trimmed().isEmpty()) {
+              issue.currentSuggestion = it->suggestedValue->trimmed() + tailOf.value(it.key());
+              // A model's proposal is confirmed by a person, one by one.
+              issue.fromAssistant = true;
+            }
+            issue.assistantExplanation = it->explanation;
           }
-          issue.assistantExplanation = it->explanation;
         }
       }
     } catch (...) {

@@ -48,6 +48,9 @@ class DataQualityFixRefused : public std::runtime_error {
 
 class DataQualityService {
  public:
+  // The most values one request to the model holds.
+  static constexpr int kAssistantItems = 10;
+
   explicit DataQualityService(std::shared_ptr<data::local::AppDatabase> database,
                               std::shared_ptr<DataQualityAssistant> assistant = nullptr);
 

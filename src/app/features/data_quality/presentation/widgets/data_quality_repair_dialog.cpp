@@ -246,10 +246,35 @@ DataQualityRepairDialog::DataQualityRepairDialog(platform::state::ProviderContai
                          {}, QStringLiteral("color: #475569;"));
   subtitle->setWordWrap(false);
   titles->addWidget(subtitle);
+  // What the assistant's button sends, said before it is pressed.
+  auto *sends = label(tr4("„Asystent” wysyła poza komputer do 10 nazw, miejscowości i ulic bez numerów domów – nigdy "
+                          "telefonów, e-maili, dat ani kwot.",
+                          "“Assistant” sends up to 10 names, towns and streets without house numbers off the computer – "
+                          "never telephone numbers, e-mails, dates or amounts.",
+                          "« Assistant » envoie hors de l'ordinateur jusqu'à 10 noms, localités et rues sans numéro – "
+                          "jamais de téléphones, d'e-mails, de dates ni de montants.",
+                          "«Assistente» invia fuori dal computer fino a 10 nomi, località e vie senza numero civico – "
+                          "mai telefoni, e-mail, date o importi."),
+                      {}, QStringLiteral("color: #64748b; font-size: 11px;"));
+  sends->setObjectName(QStringLiteral("assistantSendsNote"));
+  sends->setWordWrap(true);
+  titles->addWidget(sends);
   header->addLayout(titles, 1);
   const bool wide = width() >= kNarrowWidth;
   LiquidHoverExpandButton::Options assistant;
-  assistant.tooltip = tr4("Głęboka analiza z Inteligentnym Asystentem", "In-depth check with the smart assistant", "Analyse approfondie avec l'assistant intelligent", "Analisi approfondita con l'assistente intelligente");
+  assistant.tooltip = tr4(
+      "Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 "
+      "wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, "
+      "adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.",
+      "In-depth check with the smart assistant. At most 10 values to correct leave the computer (for a language model at "
+      "OpenRouter): first names, surnames, towns, postal codes, times and streets without house numbers. Telephone "
+      "numbers, e-mail addresses, dates, amounts and record identifiers stay on the computer.",
+      "Analyse approfondie avec l'assistant intelligent. Au plus 10 valeurs à corriger quittent l'ordinateur (vers un "
+      "modèle de langage chez OpenRouter) : prénoms, noms, localités, codes postaux, heures et rues sans numéro. "
+      "Téléphones, adresses e-mail, dates, montants et identifiants d'enregistrements restent sur l'ordinateur.",
+      "Analisi approfondita con l'assistente intelligente. Al massimo 10 valori da correggere lasciano il computer (verso "
+      "un modello linguistico su OpenRouter): nomi, cognomi, località, CAP, orari e vie senza numero civico. Telefoni, "
+      "indirizzi e-mail, date, importi e identificativi dei record restano sul computer.");
   assistant.alwaysExpanded = wide;
   auto *deep = new LiquidHoverExpandButton(WidgetIcon::sparkle, tr4("Asystent", "Assistant", "Assistant", "Assistente"), [this] { rescan(true); },
                                            assistant);

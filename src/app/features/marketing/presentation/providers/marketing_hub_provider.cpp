@@ -19,6 +19,12 @@ namespace sarvel {
 
 namespace {
 
+// The service lives as long as the call; its answer is not waited for.
+QCoro::Task<> withdrawQuietly(std::shared_ptr<MarketingBackendService> backend, QString email, bool erase) {
+  auto withdrawing = backend->withdrawOnServer(email, erase);
+  co_await withdrawing;
+}
+
 QDateTime hubNow() { return platform::system::nowUtc().toLocalTime(); }
 QString hubToday() { return marketingShortDate(hubNow().date()); }
 QString hubBeforeAt(const QString &email) { return email.section(QLatin1Char('@'), 0, 0); }
@@ -351,6 +357,7 @@ void MarketingHubNotifier::addSubscriber(const QString &email, const QString &na
   s.insert(QStringLiteral("date"), hubToday());
   s.insert(QStringLiteral("status"), QStringLiteral("Aktywny"));
   s.insert(QStringLiteral("rodoConsent"), true);
+  backend_->forgetRemoved(address);
   std::vector<MarketingSubscriber> list = state().subscribers;
   list.insert(list.begin(), std::move(s));
   setState(state().copyWith({.subscribers = std::move(list)}));
@@ -381,7 +388,10 @@ void MarketingHubNotifier::updateSubscriber(const QString &email, const QString 
                                             : true);
     s.insert(QStringLiteral("status"), given ? QStringLiteral("Aktywny") : QStringLiteral("Wypisany"));
     s.insert(QStringLiteral("rodoConsent"), given);
+    const bool withdrawn = !given && (!old.contains(QStringLiteral("rodoConsent")) || old.value(QStringLiteral("rodoConsent")).toBool());
     old = std::move(s);
+    // The mailing server hears of it now; the next send checks its list again anyway.
+    if (withdrawn) platform::state::detach(withdrawQuietly(backend_, email, false));
   }
   setState(state().copyWith({.subscribers = std::move(list)}));
   startSave();
@@ -391,6 +401,8 @@ void MarketingHubNotifier::removeSubscriber(const QString &email) {
   std::vector<MarketingSubscriber> list;
   for (const auto &s : state().subscribers)
     if (sv(s, "email") != email) list.push_back(s);
+  backend_->rememberRemoved(email);
+  platform::state::detach(withdrawQuietly(backend_, email, true));
   setState(state().copyWith({.subscribers = std::move(list)}));
   startSave();
 }

@@ -19,6 +19,15 @@ QString localIso(const QDateTime &t) {
   return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
 
+// The posts still within the period (the request names the sick and the dead).
+bool pruneOld(std::vector<CommunityPrayerRequest> &list) {
+  const QDateTime oldest = localNow().addDays(-CommunityPrayerNotifier::kKeepDays);
+  const auto before = list.size();
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const CommunityPrayerRequest &r) { return r.createdAt < oldest; }),
+             list.end());
+  return list.size() != before;
+}
+
 }  // namespace
 
 Json CommunityPrayerRequest::toJson() const {
@@ -107,8 +116,10 @@ void CommunityPrayerNotifier::loadFromStorage(const QString &parishId, quint64 g
   } catch (...) {
     list.clear();  // unreadable: the list on screen stays
   }
+  const bool pruned = pruneOld(list);
   if (pending_.empty()) {
     if (!list.empty()) setState(std::move(list));
+    if (pruned) saveToStorage();
     return;
   }
   // Posts and prayers made before the stored list arrived are kept on top of it.
@@ -124,8 +135,10 @@ void CommunityPrayerNotifier::saveToStorage() {
     const QString parishId = ref().read(parishionerHomeParishProvider).parishId;
     const auto prefs = ref().read(preferencesProvider);
     if (!prefs) return;
+    std::vector<CommunityPrayerRequest> kept = state();
+    pruneOld(kept);
     Json array = Json::array();
-    for (const auto &r : state()) array.push_back(r.toJson());
+    for (const auto &r : kept) array.push_back(r.toJson());
     prefs->setValue(storageKey(parishId), json::dump(array));
   } catch (...) {
     // Storage failures are silent; the next change writes again.

@@ -18,6 +18,9 @@ class CommunityPrayerNotifier : public platform::state::Notifier<std::vector<Com
   void addPrayerRequest(const QString &authorName, const QString &content, bool isAnonymous);
   void prayForRequest(const QString &id);
 
+  // A post stays on this device's wall this long after it was written.
+  static constexpr int kKeepDays = 30;
+
   static QString storageKey(const QString &parishId);
   static std::vector<CommunityPrayerRequest> seed(const QString &parishId, const QDateTime &now);
 

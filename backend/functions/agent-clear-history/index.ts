@@ -1,0 +1,3 @@
+import { serveProcedure } from "../_shared/rpc.ts";
+
+serveProcedure("agent_clear_history", () => ({}));
