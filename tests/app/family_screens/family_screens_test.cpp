@@ -644,6 +644,44 @@ TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnswer
       << "the overwrite is what waits to be sent";
 }
 
+// The office's own export imported again with one new household: its undo
+// takes back the new household only, never those the parish held before.
+TEST_F(FamilyScreens, UndoingAnImportRemovesOnlyTheHouseholdsItCreated) {
+  const ScopedTestEnvironmentOverride realPage(false);
+  auto repo = container->read(familyRepositoryProvider);
+  const Family stored = household("Rizar", "test_parish", "Polna", "4");
+  await(repo->addFamily(stored));
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  dialogs.openPaths = {writeFile("rodziny_ponownie.csv", QStringLiteral("ID;Nazwa Rodziny;Ulica;Numer Domu\r\n"
+                                                                        "%1;Rizar;Polna;4\r\n"
+                                                                        ";Żurek;Łąkowa;7\r\n")
+                                                             .arg(stored.id)
+                                                             .toUtf8())};
+  platform::state::detach(page->importFamiliesFromCsv());
+  auto *keep = waitFor<QAbstractButton>("importKeepExisting");
+  ASSERT_NE(keep, nullptr) << "the summary names the duplicate";
+  keep->click();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 2; }));
+  auto &history = container->notifier(commandHistoryProvider);
+  ASSERT_TRUE(processEventsUntil([&] { return !container->read(commandHistoryProvider).undoStack.empty(); }))
+      << "the import's undo";
+  EXPECT_EQ(container->read(commandHistoryProvider).undoStack.back()->label(), "Cofnij import rodzin (1 rekordów)");
+  await(history.undo());
+  EXPECT_EQ(local.value("SELECT is_deleted FROM families WHERE id = ?", {stored.id}), "0")
+      << "the household held before stays";
+  EXPECT_EQ(rows("families", "family_name = 'Żurek' AND is_deleted = 0"), 0);
+  EXPECT_EQ(rows("sync_outbox", "table_name = 'families' AND record_id = '" + stored.id +
+                                     "' AND json_extract(payload_json, '$.is_deleted') IN (1, 'true')"),
+            0)
+      << "no deletion of it goes to the other desks";
+  await(history.redo());
+  EXPECT_EQ(rows("families", "family_name = 'Żurek' AND is_deleted = 0"), 1);
+  EXPECT_EQ(rows("families", "is_deleted = 0"), 2);
+}
+
 TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnnounced) {
   ParishRecordDto record;
   record.fatherName = QStringLiteral("Jan Kowalczyk");

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "core/error/result.h"
@@ -24,5 +25,9 @@ QCoro::Task<registers::RegisterFormContext> loadRegisterFormContext(platform::st
 // read. Empty under the test harness and in test mode.
 using RegisterActNumbers = std::function<QCoro::Task<Result<QStringList>>(QString parishId)>;
 QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer &container, RegisterActNumbers read);
+// The parish's act numbers the proposal is made from (empty when none can be
+// read); none under the test harness and in test mode, where nothing is proposed.
+QCoro::Task<std::optional<QStringList>> readRegisterActNumbers(platform::state::ProviderContainer &container,
+                                                               RegisterActNumbers read);
 
 }  // namespace sarvel
