@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -29,5 +30,12 @@ QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer
 // read); none under the test harness and in test mode, where nothing is proposed.
 QCoro::Task<std::optional<QStringList>> readRegisterActNumbers(platform::state::ProviderContainer &container,
                                                                RegisterActNumbers read);
+// The same through a register's repository (its getAllActNumbers).
+template <typename Repository>
+QCoro::Task<std::optional<QStringList>> registerActNumbersOf(platform::state::ProviderContainer &container,
+                                                             std::shared_ptr<Repository> repository) {
+  RegisterActNumbers read = [repository](QString parishId) { return repository->getAllActNumbers(parishId); };
+  return readRegisterActNumbers(container, std::move(read));
+}
 
 }  // namespace sarvel
