@@ -218,7 +218,9 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   }
   suggestionPanel_ = new QFrame(formArea_);
   suggestionPanel_->setObjectName(QStringLiteral("detailsSuggestions"));
-  suggestionPanel_->setStyleSheet(QStringLiteral("QFrame#detailsSuggestions { border: 1px solid #c5cae9; border-radius: 10px; }"));
+  // Opaque: it lies over the fields below the name.
+  suggestionPanel_->setStyleSheet(
+      QStringLiteral("QFrame#detailsSuggestions { background: #ffffff; border: 1px solid #c5cae9; border-radius: 10px; }"));
   suggestionPanel_->setMaximumHeight(220);
   {
     auto *v = new QVBoxLayout(suggestionPanel_);
@@ -409,7 +411,7 @@ bool ParishDetailsStep::eventFilter(QObject *watched, QEvent *event) {
 void ParishDetailsStep::placeSuggestions() {
   if (!suggestionPanel_->isVisible() || !nameBox_) return;
   const QPoint below = nameBox_->mapTo(formArea_, QPoint(0, nameBox_->height()));
-  const int height = std::min(220, std::max(80, suggestionPanel_->sizeHint().height()));
+  const int height = std::min(220, formArea_->height() - below.y() - 4);
   suggestionPanel_->setGeometry(below.x(), below.y() + 2, nameBox_->width(), height);
   suggestionPanel_->raise();
 }
