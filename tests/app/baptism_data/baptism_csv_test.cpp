@@ -73,8 +73,9 @@ TEST(BaptismCsv, TheUnionIsReadByItsExactTrimmedNameElseMarried) {
                {"NoMarriage", ParentsConnectionType::married},
                {"", ParentsConnectionType::married}};
   for (const auto &c : cases) {
-    const QString text = QStringLiteral("Numer Chrztu,Imię Ochrzczonego,Nazwisko Ochrzczonego,Data Chrztu,Typ Związku Rodziców\n"
-                                        "1/2024,Jan,Kowalski,2024-01-15T10:00:00.000,\"") +
+    const QString text = QStringLiteral("Numer Chrztu,Imię Ochrzczonego,Nazwisko Ochrzczonego,Data Chrztu,Numer Metryki Urodzenia,"
+                                        "Typ Związku Rodziców\n"
+                                        "1/2024,Jan,Kowalski,2024-01-15T10:00:00.000,USC-1,\"") +
                          QString::fromUtf8(c.cell) + QStringLiteral("\"\n");
     const auto records = BaptismCsvDataSource::parseCsvString(text, "p1");
     ASSERT_EQ(records.size(), 1u) << c.cell;

@@ -166,7 +166,7 @@ TEST_F(DataQualityScan, DuplicateActsAreKeyedByParishNumberAndYearAndNeverFixedU
   const auto &number = report.issues[0];
   EXPECT_EQ(number.targetId, QStringLiteral("b2"));
   EXPECT_EQ(number.relatedId, QStringLiteral("b1"));
-  EXPECT_EQ(number.originalValue, QStringLiteral("Akt # 12/2024  (Piotr Nowak)"));
+  EXPECT_EQ(number.originalValue, QStringLiteral(" 12/2024 ")) << "the stored number, never the finding's label";
   EXPECT_EQ(number.currentSuggestion, QStringLiteral("Usunięcie zduplikowanego aktu"));
   EXPECT_EQ(number.description,
             QStringLiteral("Wykryto zduplikowany numer aktu # 12/2024  (powiązany z wcześniejszym aktem dla: Jan Kowalski)"));

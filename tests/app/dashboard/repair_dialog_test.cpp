@@ -21,6 +21,7 @@
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"
 #include "support/render_file.h"
+#include "support/widget_input.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -214,10 +215,30 @@ TEST_F(RepairFixture, ATypedValueIsValidatedSavedAndOnlyAfterARealWriteShownAsFi
   EXPECT_EQ(local.value("SELECT birth_certificate_number FROM baptisms WHERE id = 'b2'"), "USC/KRK/7/2024");
   EXPECT_EQ(dialog.lastSnackBar(), "✅ Uzupełniono: Numer aktu USC → USC/KRK/7/2024");
 
-  // A record gone since the scan: nothing written, never "Naprawiono!".
+  // A duplicate act's entry starts from the stored number, never the finding's
+  // label, and refuses what the form would refuse (its removal is asked in words).
   const auto dup = *findIssue(state().requireValue(), "baptism_dup_num_b2");
+  DataQualityManualEntryDialog actEntry(dup, &dialog);
+  auto *act = actEntry.findChild<QLineEdit *>("entryField");
+  EXPECT_EQ(act->text().trimmed(), local.value("SELECT trim(baptism_number) FROM baptisms WHERE id = 'b2'"));
+  EXPECT_FALSE(act->text().contains("Akt #"));
+  act->setText("Akt #12/2024 (Piotr Nowak)");
+  TestInput::keyClick(act, Qt::Key_Return);
+  EXPECT_EQ(actEntry.result(), 0) << "Enter does not take it";
+  EXPECT_EQ(actEntry.findChild<QLabel *>("entryError")->text(),
+            "Numer aktu może zawierać tylko cyfry, litery, myślniki i ukośniki");
+  const QString numberBefore = local.value("SELECT baptism_number FROM baptisms WHERE id = 'b2'");
+  dialog.manualFix(dup, "Akt #12/2024 (Piotr Nowak)");
+  settleEvents();
+  EXPECT_EQ(local.value("SELECT baptism_number FROM baptisms WHERE id = 'b2'"), numberBefore);
+  EXPECT_FALSE(dialog.fixedIds().contains("baptism_dup_num_b2")) << "never \"Naprawiono!\"";
+  act->setText("14/2024");
+  TestInput::keyClick(act, Qt::Key_Return);
+  EXPECT_EQ(actEntry.value(), "14/2024");
+
+  // A record gone since the scan: nothing written, never "Naprawiono!".
   local.exec("DELETE FROM baptisms WHERE id = 'b2'");
-  dialog.manualFix(dup, "Usunięcie zduplikowanego aktu");
+  dialog.manualFix(dup, "14/2024");
   ASSERT_TRUE(processEventsUntil([&] { return dialog.lastSnackBar().startsWith("Wpis nie istnieje"); }));
   EXPECT_FALSE(dialog.fixedIds().contains("baptism_dup_num_b2"));
 

@@ -33,7 +33,7 @@ TEST(OfferingDictation, FillsTheFormFromADictatedOfferingAndUndoes) {
   auto *donor = form.findChild<QLineEdit *>("offeringDonor");
   auto *description = form.findChild<QLineEdit *>("offeringDescription");
   auto *method = form.findChild<QComboBox *>("offeringMethod");
-  auto *date = form.findChild<QDateEdit *>("offeringDate");
+  auto *date = form.findChild<QLineEdit *>("offeringDate");
   TestInput::keyClicks(donor, QStringLiteral("Anna Lis"));
   const QVariantMap before = form.formSnapshot();
   const QDate today = platform::system::nowUtc().toLocalTime().date();
@@ -45,7 +45,7 @@ TEST(OfferingDictation, FillsTheFormFromADictatedOfferingAndUndoes) {
   EXPECT_EQ(description->text(), "remont dachu");
   EXPECT_EQ(donor->text(), "Anna Lis") << "typed text stays without a correction";
   EXPECT_EQ(method->currentData().toString(), "transfer");
-  EXPECT_EQ(date->date(), today.addDays(-3)) << "the dictated day replaces the proposed one";
+  EXPECT_EQ(date->text(), day) << "the dictated day replaces the proposed one";
   for (const char *lit : {"amount", "description", "payment_method", "offering_date"})
     EXPECT_TRUE(form.highlight(lit)->isLit()) << lit;
   EXPECT_FALSE(form.highlight("donor_name")->isLit());

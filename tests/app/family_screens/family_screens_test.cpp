@@ -359,6 +359,53 @@ TEST_F(FamilyScreens, TheMemberDialogHandsOverWhatItsFieldsHold) {
   familyScreenShot(dialog, "family_member_dialog");
   delete dialog;
 
+  // Typed as an office types them: the forms that read are taken, the others say why and change nothing.
+  FamilyMember born = FamilyMember::initial("f1");
+  born.firstName = QStringLiteral("Anna");
+  born.lastName = QStringLiteral("Rizar");
+  born.dateOfBirth = QDateTime(QDate(1975, 6, 1), QTime(0, 0), Qt::LocalTime);
+  const struct {
+    const char *typed;
+    std::optional<QDate> saved;  // none: refused, the dialog stays
+    const char *reason;
+  } typings[] = {
+      {"15.3.80", QDate(1980, 3, 15), ""},
+      {"15/03/1980", QDate(1980, 3, 15), ""},
+      {"15-03-1980", QDate(1980, 3, 15), ""},
+      {"1980", std::nullopt, "Podaj pełną datę: dzień, miesiąc i rok"},
+      {"31.02.1980", std::nullopt, "Taka data nie istnieje"},
+      {"15.06.2090", std::nullopt, "Data nie może być z przyszłości"},
+  };
+  for (const auto &t : typings) {
+    SCOPED_TRACE(t.typed);
+    handed = FamilyMember{};
+    calls = 0;
+    auto *typedIn = new FamilyMemberEditDialog("f1", born, [&](const FamilyMember &m) {
+      handed = m;
+      ++calls;
+    }, nullptr, &window);
+    typedIn->show();
+    auto *line = typedIn->findChild<QLineEdit *>("memberBirthDate");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "01.06.1975");
+    line->selectAll();
+    TestInput::keyClicks(line, QString::fromUtf8(t.typed));
+    EXPECT_EQ(typedIn->submit(), t.saved.has_value());
+    EXPECT_EQ(line->text(), QString::fromUtf8(t.typed)) << "what was typed stays";
+    if (t.saved) {
+      ASSERT_EQ(calls, 1);
+      ASSERT_TRUE(handed.dateOfBirth.has_value());
+      EXPECT_EQ(handed.dateOfBirth->date(), *t.saved);
+    } else {
+      EXPECT_EQ(calls, 0) << "the stored birth date is not erased";
+      auto *reason = typedIn->findChild<QLabel *>("memberBirthDateValidationError");
+      ASSERT_NE(reason, nullptr);
+      EXPECT_EQ(reason->text(), QString::fromUtf8(t.reason));
+      if (QLatin1String(t.typed) == QLatin1String("31.02.1980")) familyScreenShot(typedIn, "family_member_impossible_date");
+    }
+    delete typedIn;
+  }
+
   EXPECT_EQ(FamilyMemberEditDialog::roleFromKeywords("babcia"), "other");
   EXPECT_EQ(FamilyMemberEditDialog::roleFromKeywords("matka"), "parent");
   EXPECT_EQ(familyAgeText(QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime), QDate(2026, 2, 28)), "(45 l.)");
@@ -642,6 +689,44 @@ TEST_F(FamilyScreens, AnImportOverwritesTheStoredHouseholdWhenTheSummaryIsAnswer
                                      "' AND json_extract(payload_json, '$.notes') = 'Nowy adres mailowy'"),
             1)
       << "the overwrite is what waits to be sent";
+}
+
+// The office's own export imported again with one new household: its undo
+// takes back the new household only, never those the parish held before.
+TEST_F(FamilyScreens, UndoingAnImportRemovesOnlyTheHouseholdsItCreated) {
+  const ScopedTestEnvironmentOverride realPage(false);
+  auto repo = container->read(familyRepositoryProvider);
+  const Family stored = household("Rizar", "test_parish", "Polna", "4");
+  await(repo->addFamily(stored));
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  dialogs.openPaths = {writeFile("rodziny_ponownie.csv", QStringLiteral("ID;Nazwa Rodziny;Ulica;Numer Domu\r\n"
+                                                                        "%1;Rizar;Polna;4\r\n"
+                                                                        ";Żurek;Łąkowa;7\r\n")
+                                                             .arg(stored.id)
+                                                             .toUtf8())};
+  platform::state::detach(page->importFamiliesFromCsv());
+  auto *keep = waitFor<QAbstractButton>("importKeepExisting");
+  ASSERT_NE(keep, nullptr) << "the summary names the duplicate";
+  keep->click();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 2; }));
+  auto &history = container->notifier(commandHistoryProvider);
+  ASSERT_TRUE(processEventsUntil([&] { return !container->read(commandHistoryProvider).undoStack.empty(); }))
+      << "the import's undo";
+  EXPECT_EQ(container->read(commandHistoryProvider).undoStack.back()->label(), "Cofnij import rodzin (1 rekordów)");
+  await(history.undo());
+  EXPECT_EQ(local.value("SELECT is_deleted FROM families WHERE id = ?", {stored.id}), "0")
+      << "the household held before stays";
+  EXPECT_EQ(rows("families", "family_name = 'Żurek' AND is_deleted = 0"), 0);
+  EXPECT_EQ(rows("sync_outbox", "table_name = 'families' AND record_id = '" + stored.id +
+                                     "' AND json_extract(payload_json, '$.is_deleted') IN (1, 'true')"),
+            0)
+      << "no deletion of it goes to the other desks";
+  await(history.redo());
+  EXPECT_EQ(rows("families", "family_name = 'Żurek' AND is_deleted = 0"), 1);
+  EXPECT_EQ(rows("families", "is_deleted = 0"), 2);
 }
 
 TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnnounced) {

@@ -94,9 +94,10 @@ TEST(MarriageCsv, ReadingRowsSkipsAnUnreadableDateAndReadsTheFlagAndOptionalCell
   const QString text = marriageCsvHeaderLine() +
                        QStringLiteral("\r\n,,Jan,Kos,,,,Ala,Kos,,,,2024-05-01,,1/2024,,,,,TAK"
                                       "\r\n,,Bez,Daty,,,,Ola,Lis,,,,,,2/2024,,,,,1"
-                                      "\r\nid-3,p1,Ed,No,ewangelickie,1990-02-03,Gdańsk,Ela,Nu,,nie-data,,01.06.2024,Sopot,3/2024,ks. Jan,Świadek,,,nie");
+                                      "\r\nid-3,p1,Ed,No,ewangelickie,1990-02-03,Gdańsk,Ela,Nu,,,,01.06.2024,Sopot,3/2024,ks. Jan,Świadek,,,nie"
+                                      "\r\nid-4,p1,Ed,No,,,,Ela,Nu,,nie-data,,01.06.2024,,4/2024,,,,,");
   const auto read = marriageCsvImport(text);
-  ASSERT_EQ(read.size(), 2u) << "the row without a marriage date is left out";
+  ASSERT_EQ(read.size(), 2u) << "the rows without a marriage date and with a birth date that is no date are left out";
   EXPECT_TRUE(read[0].isSynced) << "TAK";
   EXPECT_FALSE(read[0].husbandReligion.has_value()) << "empty gives none";
   EXPECT_FALSE(read[0].bannsPublishedDates.has_value());
@@ -105,7 +106,7 @@ TEST(MarriageCsv, ReadingRowsSkipsAnUnreadableDateAndReadsTheFlagAndOptionalCell
   EXPECT_FALSE(read[1].isSynced) << "nie";
   EXPECT_EQ(read[1].husbandReligion, QString("ewangelickie"));
   EXPECT_EQ(read[1].husbandBirthDate->date(), QDate(1990, 2, 3));
-  EXPECT_FALSE(read[1].wifeBirthDate.has_value()) << "an unreadable birth date gives none";
+  EXPECT_FALSE(read[1].wifeBirthDate.has_value());
   EXPECT_EQ(read[1].marriageDate.date(), QDate(2024, 6, 1));
   EXPECT_EQ(read[1].husbandWitnessName, QString("Świadek"));
   EXPECT_FALSE(read[1].wifeWitnessName.has_value());

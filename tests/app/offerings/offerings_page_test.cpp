@@ -28,6 +28,11 @@
 #include "features/offerings/presentation/providers/offering_providers.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
 #include "support/render_file.h"
+#include "core/utils/file_dialogs.h"
+#include "core/utils/test_environment.h"
+#include <QAbstractButton>
+#include <QDir>
+#include "spreadsheet_files_dir.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -248,6 +253,58 @@ TEST_F(OfferingsPageTest, TheDataMenuOffersTheRegistersFiveActions) {
   EXPECT_EQ(popup->layoutKeys(),
             QStringList({"scan_ocr", "", "print_list", "", "export_csv", "import_csv", "", "download_template"}));
   popup->close();
+}
+
+class OfferingImportDialogs : public FileDialogs {
+ public:
+  QString openPath;
+  QCoro::Task<std::optional<QString>> pickOpenFile(QStringList) override { co_return std::optional<QString>(openPath); }
+  QCoro::Task<std::optional<QString>> pickSavePath(QString, QString, QStringList) override { co_return std::nullopt; }
+};
+
+// The bank's or a spreadsheet's file goes through the registers' import: the
+// summary counts the gift of 31.02 as an error with its line and asks about
+// the gift the book already holds; the undo takes back only the new gifts and
+// its redo brings them back into the book.
+TEST_F(OfferingsPageTest, AnImportGoesThroughTheSharedImportAndItsUndoAndRedoActOnTheNewGiftsOnly) {
+  const ScopedTestEnvironmentOverride realPage(false);
+  OfferingEntity stored = offering(QStringLiteral("stored-gift"), 80.0, QDateTime(QDate(2026, 12, 1), QTime(0, 0), Qt::LocalTime));
+  stored.paymentReference = QStringLiteral("PRZ-0999");
+  stored.donorName = QStringLiteral("Przed importem");
+  ASSERT_TRUE(await(repository->addOffering(stored)).isSuccess());
+  OfferingImportDialogs dialogs;
+  dialogs.openPath = QDir(QString::fromUtf8(offeringSpreadsheetFilesDir())).filePath(QStringLiteral("ofiary.csv"));
+  FileDialogs::setInstance(&dialogs);
+  page->importCsv();
+  QAbstractButton *keep = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (keep = page->findChild<QAbstractButton *>("importKeepExisting")) != nullptr; }, 5000))
+      << "the import's summary with the duplicate question";
+  EXPECT_EQ(page->findChild<QLabel *>("statImportedValue")->text(), "2");
+  EXPECT_EQ(page->findChild<QLabel *>("statDuplicatesValue")->text(), "1");
+  EXPECT_EQ(page->findChild<QLabel *>("statErrorsValue")->text(), "1");
+  auto *rowsText = page->findChild<QLabel *>("importErrorRowsText");
+  ASSERT_NE(rowsText, nullptr);
+  EXPECT_TRUE(rowsText->text().startsWith(QStringLiteral("Wiersz 3: "))) << rowsText->text().toStdString();
+  EXPECT_TRUE(rowsText->text().contains(QStringLiteral("31.02.2026"))) << rowsText->text().toStdString();
+  grab(QStringLiteral("offerings_import_summary"));
+  keep->click();
+  ASSERT_TRUE(processEventsUntil([&] { return local.count("offerings", "is_deleted = 0") == 3; }, 5000));
+  EXPECT_EQ(local.count("offerings", "donor_name = 'Łucja Ćwik' AND CAST(amount AS TEXT) = '120.5'"), 1);
+  EXPECT_EQ(local.count("offerings", "CAST(amount AS TEXT) = '1234.56'"), 1);
+  EXPECT_EQ(local.value("SELECT donor_name FROM offerings WHERE id = 'stored-gift'"), "Przed importem");
+  auto &history = container->notifier(commandHistoryProvider);
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import ofiar (2 rekordów)"));
+
+  await(history.undo());
+  EXPECT_EQ(local.count("offerings", "is_deleted = 0"), 1);
+  EXPECT_EQ(local.value("SELECT is_deleted FROM offerings WHERE id = 'stored-gift'"), "0") << "the gift stored before stays";
+  await(history.redo());
+  EXPECT_EQ(local.count("offerings", "is_deleted = 0"), 3) << "the redo brings the new gifts back";
+  const auto total = await(repository->getTotalForDateRange(QDateTime(QDate(2026, 11, 1), QTime(0, 0), Qt::LocalTime),
+                                                            QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::LocalTime)));
+  ASSERT_TRUE(total.isSuccess());
+  EXPECT_DOUBLE_EQ(total.value(), 80.0 + 120.5 + 1234.56) << "and into the book's totals";
+  FileDialogs::setInstance(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // welcome step to a saved parish, with the guard opening it once and
 // letting the pages through afterwards.
 
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -370,6 +372,44 @@ TEST_F(WizardFlowTest, NewAccountGoesFromWelcomeToAConfiguredParish) {
   settle(int(2 * kWizardFlowDelayMs + ParishGuardLogic::kNavigatorRetryMs));
   EXPECT_EQ(wizardFlowOpened, 1);
   EXPECT_TRUE(page->isVisible());
+}
+
+// Typed at 30 ms a key, each key an event of the queue as the keyboard sends
+// it, while the saved configuration comes back: every letter stays, and the
+// directory's suggestions move no field.
+TEST_F(WizardFlowTest, TheParishNameKeepsEveryLetterTypedAtNormalSpeed) {
+  startWizardAccount();
+  wizardFlowContainer = container.get();
+  QWidget window;
+  window.resize(1280, 800);
+  auto *layout = new QVBoxLayout(&window);
+  auto *page = new QLabel(QStringLiteral("Pulpit"));
+  layout->addWidget(new ParishGuard(*container, page, &window, kWizardFlowDelayMs));
+  window.show();
+  ASSERT_TRUE(processEventsUntil([&] { return wizard() != nullptr && state().has_value(); }, 6000));
+  press("wizardNext");
+  ASSERT_EQ(wizard()->currentStep(), 1);
+  await(ParishPolishDirectory::load10kDatabase());
+  auto *name = in<QLineEdit>("detailsName");
+  auto *street = in<QLineEdit>("detailsStreet");
+  ASSERT_TRUE(name && street);
+  wizard()->activateWindow();
+  name->setFocus();
+  const int streetTop = street->mapTo(wizard(), QPoint(0, 0)).y();
+  const QString typed = QStringLiteral("Parafia św. Józefa");
+  for (const QChar c : typed) {
+    QCoreApplication::postEvent(name, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(c)));
+    QCoreApplication::postEvent(name, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c)));
+    QElapsedTimer key;
+    key.start();
+    while (key.elapsed() < 30) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(street->mapTo(wizard(), QPoint(0, 0)).y(), streetTop) << "the street field moved at " << QString(c).toStdString();
+  }
+  settle(300);
+  EXPECT_EQ(name->text(), typed);
+  ASSERT_TRUE(state().has_value() && state()->parishConfiguration);
+  EXPECT_EQ(state()->parishConfiguration->name(), typed) << "the setup holds every letter too";
+  EXPECT_EQ(street->mapTo(wizard(), QPoint(0, 0)).y(), streetTop);
 }
 
 TEST_F(WizardFlowTest, NamedParishStartsAtDetailsAndClosesWithoutSaving) {

@@ -279,6 +279,14 @@ TEST_F(BaptismsPageTest, AddProposesTheNextNumberTheParishAndTheMainPriestAndSto
   auto *second = openAdd();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->controller("baptismNumber")->text(), QStringLiteral("5/%1").arg(currentYear()));
+  // The proposal follows the year of the baptism's date as it is typed, until a number is typed.
+  type(second, "baptismDate", "22.05.2005");
+  EXPECT_EQ(second->controller("baptismNumber")->text(), QStringLiteral("1/2005"));
+  type(second, "baptismDate", QStringLiteral("03.01.%1").arg(currentYear()));
+  EXPECT_EQ(second->controller("baptismNumber")->text(), QStringLiteral("5/%1").arg(currentYear()));
+  type(second, "baptismNumber", "17/2005");
+  type(second, "baptismDate", "22.05.2005");
+  EXPECT_EQ(second->controller("baptismNumber")->text(), QStringLiteral("17/2005")) << "a typed number is the user's";
   second->cancelButton()->click();
 }
 
@@ -572,11 +580,17 @@ TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBac
   st::settleEvents();
   EXPECT_EQ(page->findChild<QWidget *>("recordsBulkActionsBar"), nullptr);
 
-  st::await(container->notifier(commandHistoryProvider).undo());
+  // The banner's "Cofnij" is the arrow's undo: the same command, the rows back on the page.
+  const auto banner = SarvelToast::activeNotification().value();
+  ASSERT_TRUE(banner && banner->type == SarvelToastType::undo && banner->onAction);
+  EXPECT_EQ(banner->message, QStringLiteral("Usunięto 2 rekordów."));
+  // What its button's click runs.
+  banner->onAction();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
   EXPECT_TRUE(repo->isLive("a"));
   EXPECT_EQ(repo->rows["a"].fields.baptizedLastName, "Adamski") << "restored with its values";
   EXPECT_EQ(repo->rows.size(), 3u) << "restored, not inserted again";
+  EXPECT_EQ(container->read(commandHistoryProvider).redoLabel(), QStringLiteral("Usunięto 2 rekordów"));
 }
 
 TEST_F(BaptismsPageTest, SingleDeleteFromTheRowMenuIsUndoableAndAFailedUndoSaysSo) {
@@ -721,8 +735,9 @@ TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummary) {
   QFile in(file);
   ASSERT_TRUE(in.open(QIODevice::WriteOnly));
   in.write(QByteArray("\xEF\xBB\xBF") +
-           QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Zesynchronizowane\r\n"
-                          "9/%1;Łucja;Żak;01.02.%1;1\r\n3/%1;Nowe;Imię;01.03.%1;1\r\n")
+           QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Numer Metryki Urodzenia;"
+                          "Zesynchronizowane\r\n"
+                          "9/%1;Łucja;Żak;01.02.%1;USC-9;1\r\n3/%1;Nowe;Imię;01.03.%1;USC-3;1\r\n")
                .arg(currentYear())
                .toUtf8());
   in.close();
@@ -746,8 +761,8 @@ TEST_F(BaptismsPageTest, AnImportSummaryAnsweredAfterThePageAndContainerAreGoneE
   const QString file = dir.path() + "/import.csv";
   QFile in(file);
   ASSERT_TRUE(in.open(QIODevice::WriteOnly));
-  in.write(QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu\r\n"
-                          "3/%1;Nowe;Imię;01.03.%1\r\n")
+  in.write(QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Numer Metryki Urodzenia\r\n"
+                          "3/%1;Nowe;Imię;01.03.%1;USC-3\r\n")
                .arg(currentYear())
                .toUtf8());
   in.close();
@@ -816,11 +831,11 @@ TEST_F(BaptismsPageTest, ExportTemplateAndImportGoThroughTheRealFileDialogs) {
   // A spreadsheet's file saved on Windows: ";", CRLF, day-first dates; in
   // Windows-1250, then in UTF-8 with a byte-order mark.
   const int year = currentYear();
-  const QByteArray head = "Numer Chrztu;Imi\xEA Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu\r\n";
+  const QByteArray head = "Numer Chrztu;Imi\xEA Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Numer Metryki Urodzenia\r\n";
   const QByteArray windows = head + QStringLiteral("21/%1;").arg(year).toLatin1() + "\xA3ucja;W\xF3jcik;" +
-                             QStringLiteral("14.02.%1\r\n").arg(year).toLatin1();
+                             QStringLiteral("14.02.%1;USC-21\r\n").arg(year).toLatin1();
   const QByteArray utf8 = "\xEF\xBB\xBF" + QStringLiteral("Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;"
-                                                           "Data Chrztu\r\n22/%1;Żaneta;Gęś;15.03.%1\r\n")
+                                                           "Data Chrztu;Numer Metryki Urodzenia\r\n22/%1;Żaneta;Gęś;15.03.%1;USC-22\r\n")
                                                 .arg(year)
                                                 .toUtf8();
   struct Case {

@@ -207,7 +207,7 @@ TEST(FuneralListFilter, TheWorkerSearchesTheJoinedNameTheNumberAndOrdersByAct) {
 
 namespace {
 
-CsvRow funeralCsvRow(std::initializer_list<std::pair<const char *, const char *>> cells) {
+CsvRow funeralCsvRow(const std::vector<std::pair<const char *, const char *>> &cells) {
   CsvRow row;
   for (const auto &[h, v] : cells) row.append({QString::fromUtf8(h), QString::fromUtf8(v)});
   return row;
@@ -226,14 +226,23 @@ TEST(FuneralCsv, DatesFallBackAndAnUnreadableDeathOrFuneralDateRefusesTheRow) {
   EXPECT_EQ(only.parishId, "p1");
   EXPECT_FALSE(only.id.isEmpty());
 
-  const auto deathOnly = FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Śmierci", "2024-09-01"}, {"Data Pogrzebu", ""}}), "p1");
+  const auto named = [](std::initializer_list<std::pair<const char *, const char *>> more) {
+    std::vector<std::pair<const char *, const char *>> cells = {
+        {"Numer Aktu", "1/2024"}, {"Imię Zmarłego", "Vod"}, {"Nazwisko Zmarłego", "Rizar"}};
+    cells.insert(cells.end(), more.begin(), more.end());
+    return funeralCsvRow(cells);
+  };
+  const auto deathOnly = FuneralCsvDataSource::entryOf(named({{"Data Śmierci", "2024-09-01"}, {"Data Pogrzebu", ""}}), "p1");
   EXPECT_EQ(deathOnly.funeralDate, funeralAt(2024, 9, 1));
-  const auto funeralOnly = FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Pogrzebu", "05.09.2024"}}), "p1");
+  const auto funeralOnly = FuneralCsvDataSource::entryOf(named({{"Data Pogrzebu", "05.09.2024"}}), "p1");
   EXPECT_EQ(funeralOnly.deathDate, funeralAt(2024, 9, 5));
-  const auto badBirth = FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Urodzenia", "dawno"}}), "p1");
-  EXPECT_EQ(badBirth.birthDate, funeralAt(1900, 1, 1));
-  EXPECT_THROW(FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Śmierci", "wczoraj"}}), "p1"), FormatException);
-  EXPECT_THROW(FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Pogrzebu", "31.31.2024x"}}), "p1"), FormatException);
+  // A birth date that is no day, or no such day, refuses the row rather than taking the stand-in.
+  EXPECT_THROW(FuneralCsvDataSource::entryOf(named({{"Data Urodzenia", "dawno"}}), "p1"), FormatException);
+  EXPECT_THROW(FuneralCsvDataSource::entryOf(named({{"Data Urodzenia", "31.02.1950"}}), "p1"), FormatException);
+  EXPECT_THROW(FuneralCsvDataSource::entryOf(named({{"Data Śmierci", "wczoraj"}}), "p1"), FormatException);
+  EXPECT_THROW(FuneralCsvDataSource::entryOf(named({{"Data Pogrzebu", "31.31.2024x"}}), "p1"), FormatException);
+  // Without a surname or an act number the form would not save it: neither does the file.
+  EXPECT_THROW(FuneralCsvDataSource::entryOf(funeralCsvRow({{"Data Śmierci", "2024-09-01"}}), "p1"), FormatException);
 
   const QDateTime base = funeralAt(2024, 9, 5);
   const struct {

@@ -44,6 +44,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "register_screens_fixture.h"
+#include "spreadsheet_files_dir.h"
 #include "app/funeral_data/funeral_test_data.h"
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/render_file.h"
@@ -129,8 +130,10 @@ struct BaptismImportKind {
   static QCoro::Task<> remove(Local &local, QString id) { return local.deleteBaptism(std::move(id)); }
   // Each row: id, parish, act number, last name; the date is fixed.
   static QString file(const QList<QStringList> &rows, int y) {
-    QString out = QStringLiteral("ID;ID Parafii;Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu\r\n");
-    for (const auto &r : rows) out += QStringLiteral("%1;%2;%3;Anna;%4;01.02.%5\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    QString out = QStringLiteral(
+        "ID;ID Parafii;Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Numer Metryki Urodzenia\r\n");
+    for (const auto &r : rows)
+      out += QStringLiteral("%1;%2;%3;Anna;%4;01.02.%5;USC-1/%5\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
     return out;
   }
   static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
@@ -138,6 +141,7 @@ struct BaptismImportKind {
   }
   static void closeFeed() { BaptismRepositoryImpl::closeLiveSubscription(); }
   static QString importLabel(int n) { return BaptismListTraits::importLabel(n); }
+  static constexpr const char *spreadsheet = "chrzty";
 };
 
 struct FuneralImportKind {
@@ -163,6 +167,7 @@ struct FuneralImportKind {
   }
   static void closeFeed() { FuneralRepositoryImpl::closeRealtimeSubscription(); }
   static QString importLabel(int n) { return FuneralListTraits::importLabel(n); }
+  static constexpr const char *spreadsheet = "pogrzeby";
 };
 
 struct MarriageImportKind {
@@ -188,6 +193,7 @@ struct MarriageImportKind {
   }
   static void closeFeed() { MarriageRepositoryImpl::cancelLiveSubscription(); }
   static QString importLabel(int n) { return MarriageListTraits::importLabel(n); }
+  static constexpr const char *spreadsheet = "malzenstwa";
 };
 
 // The page, its parish and the checks of the scenarios below, whatever the
@@ -212,6 +218,8 @@ class ImportPageScenario : public ::testing::Test {
   // Each row: id, parish, act number, last name; the date is fixed.
   virtual QString file(const QList<QStringList> &rows, int y) const = 0;
   virtual QString importLabel(int n) const = 0;
+  // The stem of the register's spreadsheet files (spreadsheet_files/<stem>.csv, <stem>_bledne.csv).
+  virtual QString spreadsheet() const = 0;
   // The bulk deletions the back end was sent.
   virtual const QStringList &remoteDeleted() const = 0;
 
@@ -283,6 +291,7 @@ class ImportPageScenario : public ::testing::Test {
 
   void importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly();
   void aSpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters();
+  void aSpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo();
   void aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell();
 };
 
@@ -301,6 +310,7 @@ class ImportPageTest : public ImportPageScenario {
   void remove(const QString &id) override { st::await(Kind::remove(*source, id)); }
   QString file(const QList<QStringList> &rows, int y) const override { return Kind::file(rows, y); }
   QString importLabel(int n) const override { return Kind::importLabel(n); }
+  QString spreadsheet() const override { return QString::fromLatin1(Kind::spreadsheet); }
   const QStringList &remoteDeleted() const override { return remote->deleted; }
 
   void SetUp() override {
@@ -346,28 +356,33 @@ void ImportPageScenario::importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnl
   dialogs.openPath = path;
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
 
-  // The summary: two new, one duplicate, one skipped with its reason.
+  // The summary: one new, one duplicate, one skipped and one refused (no act number, as the form refuses it), with reasons.
   auto *overwrite = waitFor<QAbstractButton>("importOverwrite");
   ASSERT_NE(overwrite, nullptr) << "the import summary";
   if (ModalRoute *route = ModalRoute::of(overwrite)) st::processEventsUntil([&] { return route->progress() >= 1.0; });
   auto *skipped = window.findChild<QLabel *>("statSkippedValue");
   ASSERT_NE(skipped, nullptr);
   EXPECT_EQ(skipped->text(), "1");
-  EXPECT_EQ(window.findChild<QLabel *>("statImportedValue")->text(), "2");
+  EXPECT_EQ(window.findChild<QLabel *>("statImportedValue")->text(), "1");
+  EXPECT_EQ(window.findChild<QLabel *>("statErrorsValue")->text(), "1");
   auto *reasons = window.findChild<QLabel *>("importErrorRowsText");
   ASSERT_NE(reasons, nullptr);
-  EXPECT_EQ(reasons->text(), QStringLiteral("Akt 8/%1: odpowiada usuniętemu wpisowi (ten sam identyfikator)").arg(y));
+  const QStringList reasonLines = reasons->text().split(QLatin1Char('\n'));
+  ASSERT_EQ(reasonLines.size(), 2) << reasons->text().toStdString();
+  EXPECT_TRUE(reasonLines[0].startsWith(QStringLiteral("Wiersz 3: "))) << reasonLines[0].toStdString();
+  EXPECT_TRUE(reasonLines[0].contains(QStringLiteral(" jest wymagan"))) << reasonLines[0].toStdString();
+  EXPECT_EQ(reasonLines[1], QStringLiteral("Akt 8/%1: odpowiada usuniętemu wpisowi (ten sam identyfikator)").arg(y));
   look(QStringLiteral("%1_import_summary_skipped.png").arg(tableName));
   overwrite->click();
 
   ASSERT_TRUE(st::processEventsUntil([&] { return nameOf("a") == "Imię"; }, 5000));
-  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 5; }));
-  EXPECT_EQ(rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 5);
-  EXPECT_EQ(rowsWhere(QStringLiteral("%1 = 'Bez Numeru'").arg(nameColumn)), 1) << "the overwrite stores no row twice";
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 4; }));
+  EXPECT_EQ(rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 4);
+  EXPECT_EQ(rowsWhere(QStringLiteral("%1 = 'Bez Numeru'").arg(nameColumn)), 0) << "a refused row is not stored";
   EXPECT_EQ(rowsWhere("id = '12'"), 0);
   EXPECT_EQ(of(removed, "is_deleted"), "1") << "a deleted record is not brought back";
   EXPECT_EQ(of(elsewhere, facts), elsewhereBefore);
-  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), importLabel(4));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), importLabel(3));
 
   st::await(container->notifier(commandHistoryProvider).undo());
   ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 3; }));
@@ -375,11 +390,11 @@ void ImportPageScenario::importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnl
   EXPECT_EQ(nameOf("a"), "Adamski") << "the overwritten record written back";
   EXPECT_EQ(of(elsewhere, facts), elsewhereBefore) << "parish A's original is not touched";
   EXPECT_FALSE(remoteDeleted().contains(elsewhere)) << "nor on the back end";
-  EXPECT_EQ(remoteDeleted().size(), 2) << remoteDeleted().join(',').toStdString();
+  EXPECT_EQ(remoteDeleted().size(), 1) << remoteDeleted().join(',').toStdString();
   for (const auto &id : remoteDeleted()) EXPECT_EQ(of(id, "parish_id || is_deleted"), "p11");
 
   st::await(container->notifier(commandHistoryProvider).redo());
-  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 5; }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 4; }));
   EXPECT_EQ(nameOf("a"), "Imię");
   EXPECT_EQ(of(removed, "is_deleted"), "1") << "the redo does not bring back what the user deleted before";
   EXPECT_EQ(of(elsewhere, "is_deleted"), "0");
@@ -404,6 +419,52 @@ void ImportPageScenario::aSpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters(
   close->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 4; }));
   EXPECT_EQ(rowsWhere(QStringLiteral("%1 = 'Wąsik-Źródło' AND parish_id = 'p1'").arg(nameColumn)), 1);
+}
+
+// The office's spreadsheet saved as "CSV (semicolon)" in Windows-1250: a good
+// row, a broken one (no surname, 31.02, no birth act where the form asks for
+// it), a stored act again and another good row; then a file of broken rows only.
+void ImportPageScenario::aSpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo() {
+  seed("d", "p1", QStringLiteral("5/2020"), QStringLiteral("Stary"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 4; }));
+  const QDir files(QString::fromUtf8(st::spreadsheetFilesDir()));
+  dialogs.openPath = files.filePath(spreadsheet() + QStringLiteral(".csv"));
+  ASSERT_TRUE(QFile::exists(dialogs.openPath)) << dialogs.openPath.toStdString();
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+
+  auto *keep = waitFor<QAbstractButton>("importKeepExisting");
+  ASSERT_NE(keep, nullptr) << "the import summary";
+  if (ModalRoute *route = ModalRoute::of(keep)) st::processEventsUntil([&] { return route->progress() >= 1.0; });
+  EXPECT_EQ(window.findChild<QLabel *>("statImportedValue")->text(), "2");
+  EXPECT_EQ(window.findChild<QLabel *>("statDuplicatesValue")->text(), "1");
+  EXPECT_EQ(window.findChild<QLabel *>("statErrorsValue")->text(), "1") << "the broken row is an error, not a record";
+  auto *reasons = window.findChild<QLabel *>("importErrorRowsText");
+  ASSERT_NE(reasons, nullptr);
+  const QString listed = reasons->text();
+  EXPECT_TRUE(listed.startsWith(QStringLiteral("Wiersz 3: "))) << listed.toStdString();
+  EXPECT_TRUE(listed.contains(QStringLiteral("31.02.2020"))) << listed.toStdString();
+  EXPECT_TRUE(listed.contains(QStringLiteral("taka data nie istnieje"))) << listed.toStdString();
+  EXPECT_FALSE(listed.contains(QStringLiteral("Wiersz 2"))) << listed.toStdString();
+  look(QStringLiteral("%1_spreadsheet_summary.png").arg(tableName));
+  keep->click();
+
+  ASSERT_TRUE(st::processEventsUntil([&] { return shownCount() == 6; }, 5000));
+  EXPECT_EQ(rowsWhere("parish_id = 'p1' AND is_deleted = 0"), 6);
+  EXPECT_EQ(rowsWhere(nameColumn + QStringLiteral(" LIKE 'Łęck%'")), 1) << "Polish letters of Windows-1250 kept";
+  EXPECT_EQ(rowsWhere(nameColumn + QStringLiteral(" = 'Ćwik'")), 1);
+  EXPECT_EQ(rowsWhere(nameColumn + QStringLiteral(" = ''")), 0) << "the row without a surname is not stored";
+  EXPECT_EQ(nameOf("d"), "Stary") << "the duplicate is kept as stored";
+
+  // Nothing importable: the user is told why, row by row, and nothing changes.
+  dialogs.openPath = files.filePath(spreadsheet() + QStringLiteral("_bledne.csv"));
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
+  auto *message = waitFor<QLabel>("importErrorMessage");
+  ASSERT_NE(message, nullptr) << "an all-broken file is reported";
+  EXPECT_TRUE(message->text().contains(QStringLiteral("Nie wczytano żadnego wiersza"))) << message->text().toStdString();
+  EXPECT_TRUE(message->text().contains(QStringLiteral("Wiersz 2"))) << message->text().toStdString();
+  EXPECT_TRUE(message->text().contains(QStringLiteral("Wiersz 3"))) << message->text().toStdString();
+  look(QStringLiteral("%1_spreadsheet_all_broken.png").arg(tableName));
+  EXPECT_EQ(rowsWhere("parish_id = 'p1'"), 6);
 }
 
 void ImportPageScenario::aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell() {
@@ -438,6 +499,9 @@ TYPED_TEST(ImportPageTest, ImportUndoAndRedoActOnWhatTheStoreStoredInThisParishO
 }
 TYPED_TEST(ImportPageTest, ASpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters) {
   this->aSpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters();
+}
+TYPED_TEST(ImportPageTest, ASpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo) {
+  this->aSpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo();
 }
 TYPED_TEST(ImportPageTest, ARecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell) {
   this->aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell();

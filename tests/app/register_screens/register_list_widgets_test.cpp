@@ -569,11 +569,12 @@ TEST(BaptismCsv, ExportGuardsFormulaCellsButNeverHeadersAndTheTemplateIsUnguarde
 
 TEST(BaptismCsv, APolishSpreadsheetFileReadsWithItsLettersInBothEncodings) {
   const QString text = QStringLiteral(
-      "Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Notatki;Zesynchronizowane;Typ Związku Rodziców\r\n"
-      "5/2024;Żaneta;Łęcka;15.01.2024;\"Pierwsza linia\r\ndruga linia\";1;CATHOLICMARRIAGE\r\n"
-      ";;;;;;\r\n"
-      "6/2024;Józef;Gęś;;;;\r\n"
-      "7/2024;Zofia;Ćwik;2024-02-10T12:00:00.000Z;;TAK;noMarriage\r\n");
+      "Numer Chrztu;Imię Ochrzczonego;Nazwisko Ochrzczonego;Data Chrztu;Notatki;Zesynchronizowane;Typ Związku Rodziców;"
+      "Numer Metryki Urodzenia\r\n"
+      "5/2024;Żaneta;Łęcka;15.01.2024;\"Pierwsza linia\r\ndruga linia\";1;CATHOLICMARRIAGE;USC-5\r\n"
+      ";;;;;;;\r\n"
+      "6/2024;Józef;Gęś;;;;;USC-6\r\n"
+      "7/2024;Zofia;Ćwik;2024-02-10T12:00:00.000Z;;TAK;noMarriage;USC-7\r\n");
   QStringEncoder utf8(QStringEncoder::Utf8);
   QByteArray bom = QByteArray("\xEF\xBB\xBF") + QByteArray(utf8(text));
   QStringEncoder cp1250("windows-1250");
@@ -600,7 +601,8 @@ TEST(BaptismCsv, APolishSpreadsheetFileReadsWithItsLettersInBothEncodings) {
 }
 
 TEST(BaptismCsv, HeadersAreComparedAfterNormalisationAndMissingOnesAreNamed) {
-  const QString lower = QStringLiteral("numer chrztu,imię ochrzczonego,NAZWISKO OCHRZCZONEGO,data_chrztu\r\n1/2024,Jan,Nowak,2024-01-01\r\n");
+  const QString lower = QStringLiteral(
+      "numer chrztu,imię ochrzczonego,NAZWISKO OCHRZCZONEGO,data_chrztu,numer metryki urodzenia\r\n1/2024,Jan,Nowak,2024-01-01,U-1\r\n");
   EXPECT_EQ(BaptismCsvDataSource::parseCsvString(lower, "p").size(), 1u);
   try {
     BaptismCsvDataSource::parseCsvString("Numer Chrztu,Inne\r\n1/2024,x\r\n", "p");
@@ -618,14 +620,16 @@ TEST(BaptismCsv, ANonTextFileIsRecognised) {
   EXPECT_FALSE(RegisterCsvCodec::looksBinary("a;b\r\n1;2\r\n"));
 }
 
-TEST(RegisterFormSupport, FlexibleDatesReadTheFourFormsWithCarryOver) {
+TEST(RegisterFormSupport, FlexibleDatesReadTheFourFormsAndNeverCarryOver) {
   struct Case {
     const char *text;
     const char *date;  // yyyy-MM-dd, or "" for none
     const char *display;
   } cases[] = {{"5.3.2024", "2024-03-05", "05.03.2024"},   {"2024-3-5T10:00:00", "2024-03-05", "05.03.2024"},
                {"05/03/2024", "2024-03-05", "05.03.2024"}, {"5-3-2024", "2024-03-05", "05.03.2024"},
-               {"31.02.2021", "2021-03-03", "03.03.2021"}, {"0.1.2021", "2020-12-31", "31.12.2020"},
+               // No such day: no date, and the text stays as typed.
+               {"31.02.2021", "", "31.02.2021"},           {"0.1.2021", "", "0.1.2021"},
+               {"15.3.80", "1980-03-15", "15.03.1980"},    {"1980", "", "1980"},
                {"20240305", "2024-03-05", "05.03.2024"},   {" wczoraj ", "", "wczoraj"},
                {"", "", ""}};
   for (const auto &c : cases) {

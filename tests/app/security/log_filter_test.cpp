@@ -144,6 +144,11 @@ TEST(LogFilterChild, DISABLED_WritesWhileClosing) {
 TEST(LogFilter, HoldsUntilTheLastLineOfTheProcess) {
   QProcess child;
   child.setProcessChannelMode(QProcess::MergedChannels);
+  // The child runs its one case whatever shard of the suite this process is.
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+  env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+  child.setProcessEnvironment(env);
   child.start(QCoreApplication::applicationFilePath(),
               {"--gtest_filter=LogFilterChild.DISABLED_WritesWhileClosing", "--gtest_also_run_disabled_tests"});
   ASSERT_TRUE(child.waitForFinished(30000));

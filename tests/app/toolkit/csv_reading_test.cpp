@@ -116,10 +116,12 @@ TEST(CsvParserUtils, ParseDateCases) {
   const Case cases[] = {
       {"15.05.2023", QDate(2023, 5, 15)},  {"15/05/2023", QDate(2023, 5, 15)}, {"15-05-2023", QDate(2023, 5, 15)},
       {"2023.05.15", QDate(2023, 5, 15)},  {"2023/05/15", QDate(2023, 5, 15)}, {"2023-05-15", QDate(2023, 5, 15)},
-      {"20230515", QDate(2023, 5, 15)},    {"05.15.2023", QDate(2023, 12, 5)}, {"2023-05-15 14:30", QDate(2023, 5, 15)},
+      {"20230515", QDate(2023, 5, 15)},    {"05.15.2023", std::nullopt}, {"2023-05-15 14:30", QDate(2023, 5, 15)},
       {"1950", QDate(1950, 1, 1)},         {"45000", QDate(2023, 3, 15)},      {"1799", QDate(1904, 12, 3)},
       {"999", std::nullopt},               {"1.2.23", std::nullopt},           {"  ", std::nullopt},
-      {"31.04.2024", QDate(2024, 5, 1)},   {"31.02.2023", QDate(2023, 3, 3)},  {"0.0.2020", QDate(2020, 1, 1)},
+      // A day that does not exist is none, never a day of the next month.
+      {"31.04.2024", std::nullopt},        {"31.02.2023", std::nullopt},       {"0.0.2020", std::nullopt},
+      {"29.02.2024", QDate(2024, 2, 29)},  {"29.02.2023", std::nullopt},
       {"abc", std::nullopt},               {" 7.3.2024 ", QDate(2024, 3, 7)},
   };
   // Alone, and while a file is read (each day's midnight worked out once), twice over.

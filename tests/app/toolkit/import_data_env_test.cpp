@@ -75,7 +75,9 @@ class ImportDataEnvTest : public ::testing::Test {
           if (batchCalls++ == failOnBatch) throw AppError("database disk image is malformed");
           co_return co_await storeBatch(std::move(batch));
         },
-        [this](const std::vector<local::BaptismsCompanion> &stored) { importedCount = int(stored.size()); });
+        [this](const std::vector<local::BaptismsCompanion> &stored, const std::vector<local::BaptismsCompanion> &) {
+          importedCount = int(stored.size());
+        });
     ASSERT_TRUE(processEventsUntil([&] {
       time.advance(5);
       return task.isReady();

@@ -23,6 +23,8 @@ class ImportHandlerTest : public ::testing::Test {
   int failOnBatch = -1;
   int duplicatesPerBatch = 0;
   std::optional<std::vector<Rec>> imported;
+  // What the run says it created (for the undo).
+  std::vector<int> created;
 
   static std::vector<Rec> records(int count) {
     std::vector<Rec> out;
@@ -56,7 +58,10 @@ class ImportHandlerTest : public ::testing::Test {
                                      QString::number(batch[k].n), QString()});
           co_return stats;
         },
-        [this](const std::vector<Rec> &stored) { imported = stored; });
+        [this](const std::vector<Rec> &stored, const std::vector<Rec> &made) {
+          imported = stored;
+          for (const auto &r : made) created.push_back(r.n);
+        });
     for (int i = 0; i < 2000 && !task.isReady(); ++i) time.advance(5);
     ASSERT_TRUE(task.isReady());
   }
@@ -149,6 +154,8 @@ TEST_F(ImportHandlerTest, ProgressSummaryAndOverwriteRerun) {
   EXPECT_EQ(parishes.first(), "parish-1");
   ASSERT_TRUE(imported);
   EXPECT_EQ(imported->size(), 12u) << "the first pass's records";
+  // Only the records the store inserted in the first pass are the import's own: not the duplicates it met.
+  EXPECT_EQ(created, (std::vector<int>{0, 1, 2, 3, 5, 6, 7, 8, 10})) << "not the duplicates 4, 9 and 11";
 }
 
 TEST_F(ImportHandlerTest, AFailingBatchKeepsEarlierBatchesAndReports) {

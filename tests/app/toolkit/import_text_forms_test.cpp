@@ -49,22 +49,22 @@ TEST(ImportTextForms, DatesReadTheSameWithAndWithoutAFileScope) {
       {"31-12-1999", midnight(1999, 12, 31)},
       {"  7.3.2020  ", midnight(2020, 3, 7)},
       {"15.05.2023 10:30", midnight(2023, 5, 15)},
-      {"31.02.2023", midnight(2023, 3, 3)},   // extra days carried into March
-      {"32.13.2023", midnight(2023, 12, 31)},  // day and month clamped
-      {"0.0.2023", midnight(2023, 1, 1)},
-      {"15.0005.2023", midnight(2023, 5, 15)},
-      {"15.00005.2023", midnight(2023, 5, 15)},  // longer parts take the general rule
-      {"123.05.2023", midnight(2023, 5, 31)},   // a three-digit day takes the general rule
-      {"+1.05.2023", midnight(2023, 5, 1)},
+      // A day that does not exist is not a date, never a day of another month.
+      {"31.02.2023", QDateTime()},
+      {"32.13.2023", QDateTime()},
+      {"0.0.2023", QDateTime()},
+      {"15.0005.2023", QDateTime()},
+      {"123.05.2023", QDateTime()},
+      {"+1.05.2023", QDateTime()},
       {"2023.05.15", midnight(2023, 5, 15)},
       {"2023-05-15", midnight(2023, 5, 15)},
-      {"2023-02-30", midnight(2023, 3, 2)},
+      {"2023-02-30", QDateTime()},
       {"2023", midnight(2023, 1, 1)},
       {"15.05.23", QDateTime()},
       {"15.05.20234", QDateTime()},
       {"15.05/2023", QDateTime()},
       {"15..2023", QDateTime()},
-      {"15.05.2023.", QDateTime()},
+      {"15.05.2023.", midnight(2023, 5, 15)},
       {"a5.05.2023", QDateTime()},
       {"", QDateTime()},
   };

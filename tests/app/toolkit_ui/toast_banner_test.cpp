@@ -116,6 +116,15 @@ TEST_F(ToastBannerTest, ActionDismissesThenRunsCloseAndSwipeDismiss) {
   action->click();
   EXPECT_TRUE(undone);
 
+  // An action holding what it needs by value (as the pages' undo does) still has it after the dismissal deleted the pill.
+  QStringList ran;
+  SarvelToast::undo(&window, "Usunięto 3 rekordów.",
+                    [&ran, held = std::make_shared<QString>(QStringLiteral("cofnij-3"))] { ran << *held; });
+  auto *undoAction = find<QAbstractButton>(banner, "toastBannerAction");
+  ASSERT_TRUE(undoAction);
+  undoAction->click();
+  EXPECT_EQ(ran, QStringList{QStringLiteral("cofnij-3")});
+
   SarvelToast::info(&window, "bez akcji");
   EXPECT_FALSE(find<QAbstractButton>(banner, "toastBannerAction"));
   find<QAbstractButton>(banner, "toastBannerClose")->click();

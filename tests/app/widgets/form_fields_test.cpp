@@ -167,7 +167,13 @@ TEST_F(FormFieldsTest, DateFieldOpensOnItsOwnDateTakesTypingAndKeepsATime) {
   EXPECT_EQ(field->validate(), std::nullopt);
   field->input()->clear();
   TestInput::keyClicks(field->input(), "wiosna 2024");
-  EXPECT_EQ(field->validate(), QString("Nieprawidłowa data (dd.mm.rrrr)")) << "a text that names no day";
+  EXPECT_EQ(field->validate(), QString("Nieprawidłowa data: wpisz dzień, miesiąc i rok (dd.mm.rrrr)"))
+      << "a text that names no day";
+  // A day that does not exist says so and stays as typed.
+  field->input()->clear();
+  TestInput::keyClicks(field->input(), "31.02.2024");
+  EXPECT_EQ(field->validate(), QString("Taka data nie istnieje"));
+  EXPECT_EQ(date.text(), "31.02.2024");
 
   // A date with a time keeps the time when another day is chosen.
   date.setText("20.05.2024 12:30");

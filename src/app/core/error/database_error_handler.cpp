@@ -58,7 +58,14 @@ UserFriendlyDatabaseError DatabaseErrorHandler::parse(const QString &errorText,
   UserFriendlyDatabaseError e;
   e.technicalDetails = errorText;
 
-  if (containsAny(lower, {"unique constraint", "constraint failed", "duplicate key", "23505", "already exists"}) ||
+  if (lower.contains(QStringLiteral("nie wczytano żadnego wiersza pliku"))) {
+    // The file's rows, each with its own reason: the user needs those lines, not a guess at one of them.
+    e.title = QStringLiteral("Żaden wiersz pliku nie został zaimportowany");
+    const qsizetype at = lower.indexOf(QStringLiteral("nie wczytano żadnego wiersza pliku"));
+    e.message = errorText.mid(at).trimmed();
+    e.suggestions = {QStringLiteral("Popraw wskazane wiersze w arkuszu i zaimportuj plik ponownie."),
+                     QStringLiteral("Twoje dotychczasowe dane w parafii nie zostały zmienione.")};
+  } else if (containsAny(lower, {"unique constraint", "constraint failed", "duplicate key", "23505", "already exists"}) ||
       (lower.contains(QLatin1String("unique")) && lower.contains(QLatin1String("failed")))) {
     e.title = QStringLiteral("Wykryto powtórzony numer wpisu");
     e.message = uniqueConstraintMessage(lower, entityLabel);

@@ -3,6 +3,7 @@
 #include "core/error/exceptions.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_name_utils.h"
+#include "core/utils/typed_date.h"
 
 #include <algorithm>
 #include <numeric>
@@ -27,8 +28,14 @@ std::optional<QDateTime> csvDateOrNone(const CsvRow &row, const QString &header)
   const auto cell = CsvParserUtils::extractString(row, header);
   if (!cell) return std::nullopt;
   const auto date = CsvParserUtils::parseDate(*cell);
-  if (!date || !date->isValid())
-    throw FormatException(QStringLiteral("Nieprawidłowa data w kolumnie \"") + header + QStringLiteral("\": ") + *cell);
+  if (!date || !date->isValid()) {
+    // A day that does not exist says so: it looks like a date to whoever typed it.
+    const TypedDate typed = readTypedDate(*cell, {.twoDigitYears = false});
+    const QString why = typed.status == TypedDate::Status::impossible
+                            ? QStringLiteral(" (") + typed.polishMessage() + QStringLiteral(")")
+                            : QString();
+    throw FormatException(QStringLiteral("Nieprawidłowa data w kolumnie \"") + header + QStringLiteral("\": ") + *cell + why);
+  }
   return date;
 }
 

@@ -18,11 +18,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/error/exceptions.h"
 #include "core/registers/record_kind.h"
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/utils/csv_dynamic_mapper.h"
 #include "core/utils/csv_parser_utils.h"
 #include "core/utils/iso8601_text.h"
+#include "core/validation/form_validators.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel::registers {
@@ -116,8 +118,8 @@ inline bool csvFlag(const CsvRow &row, const QString &header) {
 std::optional<QDateTime> csvDateOrNone(const CsvRow &row, const QString &header);
 
 // Sets the field from the row: a text from its cell (an optional one none
-// when empty), an optional date none when missing or unreadable, a required
-// date an error of the row then, a flag as csvFlag.
+// when empty), an optional date none when missing, a date that does not read
+// an error of the row, a flag as csvFlag.
 template <typename E>
 void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
   const QString &header = field.presentation.csvHeader;
@@ -131,7 +133,8 @@ void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
       break;
     case FieldType::DateTime:
       if (field.optional) {
-        if (const auto date = CsvParserUtils::optionalDate(row, header)) value = *date;
+        // A cell that holds something that is not a day is an error of the row, never an empty date.
+        if (const auto date = csvDateOrNone(row, header)) value = *date;
       } else {
         value = CsvParserUtils::requireDate(row, header);
       }
@@ -144,6 +147,36 @@ void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
       throw std::logic_error("no CSV reading for the number " + std::string(field.name));
   }
   field.set(record, value);
+}
+
+// Why the row's value of the field would not pass the form: an act number
+// (present and of its characters), a name or a required text (present), by
+// the field's widget, validator or role; none when it passes or the field is
+// optional. "Kolumna: reason".
+template <typename E>
+std::optional<QString> csvFormProblem(const FieldInfo<E> &field, const E &record) {
+  if (field.optional || field.type != FieldType::Text) return std::nullopt;
+  const FieldPresentation &p = field.presentation;
+  Validator rule;
+  if (p.widget == QLatin1String("actNumber")) {
+    if (p.validator == QLatin1String("optional")) return std::nullopt;
+    rule = FormValidators::sacramentNumber(QStringLiteral("aktu"));
+  } else if (p.validator.startsWith(QLatin1String("required"))) {
+    rule = FormValidators::required(p.csvHeader);
+  } else if (p.widget == QLatin1String("name") || p.role == FieldRole::FirstName || p.role == FieldRole::LastName) {
+    // Present, as the form asks; the letters a stored name holds are not judged
+    // here (the office's own export of older entries must read back).
+    rule = FormValidators::required(p.csvHeader);
+  } else if (p.role == FieldRole::ActNumber && p.validator.isEmpty()) {
+    rule = FormValidators::sacramentNumber(QStringLiteral("aktu"));
+  } else {
+    return std::nullopt;
+  }
+  const FieldValue value = field.get(record);
+  const auto *text = std::get_if<QString>(&value);
+  if (const auto message = rule(text ? std::optional<QString>(*text) : std::nullopt))
+    return p.csvHeader + QStringLiteral(": ") + *message;
+  return std::nullopt;
 }
 
 // The headers of a file that are not required.
@@ -207,6 +240,9 @@ class RegisterCsvFile {
     bool utcTimes = false;
     // The import reads the mapped rows one at a time, no row kept once its record is made.
     bool streamsImport = false;
+    // What the kind's form requires beyond its field table (a form of its own
+    // making): the reason a record read from a row would not be saved there.
+    std::optional<QString> (*check)(const E &record) = nullptr;
   };
 
   explicit RegisterCsvFile(Description d)
@@ -300,6 +336,13 @@ class RegisterCsvFile {
       if (readsIdentity_ && e.parishId.isEmpty()) e.parishId = parishId;
     }
     if (d_.rule) d_.rule(e, row, parishId);
+    // A row is stored only as its form would store it: the reasons it would not, all at once.
+    QStringList problems;
+    for (const FieldInfo<E> *field : read_)
+      if (const auto problem = csvFormProblem(*field, e)) problems << *problem;
+    if (d_.check)
+      if (const auto problem = d_.check(e)) problems << *problem;
+    if (!problems.isEmpty()) throw FormatException(problems.join(QStringLiteral("; ")));
     if constexpr (std::is_same_v<E, Entity>)
       return e;
     else

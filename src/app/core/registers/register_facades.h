@@ -248,13 +248,11 @@
   /* The header row and the rows of the fields' samples. */                                                      \
   static QString generateEmptyTemplate();
 // Maps another header row onto the template first; a required column that
-// cannot be found is an error. A row that does not read (a required date
-// missing or unreadable) is skipped and logged.
-#define SARVEL_CSV_FILE_IMPORT_CALLS(E, importing)                                                                 \
-  static QCoro::Task<std::vector<E>> importing(QString parishId, QString text);                                    \
-  static std::vector<E> parseCsvString(const QString &text, const QString &parishId);
-// The same where the import's summary lists the rows skipped: `rowErrors`,
-// when given, receives one line per row ("Wiersz 3: ...").
+// cannot be found is an error. A row that does not read (a date that does
+// not read, a value its form would refuse) is skipped and logged, and every
+// import's summary lists it: `rowErrors`, when given, receives one line per
+// row ("Wiersz 3: ...").
+#define SARVEL_CSV_FILE_IMPORT_CALLS(E, importing) SARVEL_CSV_FILE_IMPORT_CALLS_LISTING_ROWS(E, importing)
 #define SARVEL_CSV_FILE_IMPORT_CALLS_LISTING_ROWS(E, importing)                                                    \
   static QCoro::Task<std::vector<E>> importing(QString parishId, QString text,                                     \
                                                std::shared_ptr<QStringList> rowErrors = {});                      \
@@ -273,9 +271,7 @@
   }                                                                                                                \
   QString Class::generateEmptyTemplate() { return file.emptyTemplate(); }
 #define SARVEL_CSV_FILE_FORWARDS(Class, E, build, exporting, importing, file)                                      \
-  SARVEL_CSV_FILE_EXPORT_FORWARDS(Class, E, build, exporting, file)                                                \
-  QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text) { co_return file.import(text, parishId); } \
-  std::vector<E> Class::parseCsvString(const QString &text, const QString &parishId) { return file.parse(text, parishId); }
+  SARVEL_CSV_FILE_FORWARDS_LISTING_ROWS(Class, E, build, exporting, importing, file)
 #define SARVEL_CSV_FILE_FORWARDS_LISTING_ROWS(Class, E, build, exporting, importing, file)                         \
   SARVEL_CSV_FILE_EXPORT_FORWARDS(Class, E, build, exporting, file)                                                \
   QCoro::Task<std::vector<E>> Class::importing(QString parishId, QString text,                                    \

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/error/exceptions.h"
+#include "core/utils/typed_date.h"
 
 namespace sarvel {
 
@@ -90,20 +91,6 @@ std::optional<QString> lookup(const CsvRow &row, const QString &key) {
   return std::nullopt;
 }
 
-std::optional<int> wholeNumber(QStringView text) {
-  // An optional sign and digits only; toInt then refuses anything but ASCII
-  // digits and numbers out of range.
-  qsizetype at = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
-  // As "^[+-]?\\d+$", which also takes one final line feed.
-  const qsizetype end = text.endsWith(QLatin1Char('\n')) ? text.size() - 1 : text.size();
-  if (at >= end) return std::nullopt;
-  for (; at < end; ++at)
-    if (!text[at].isDigit()) return std::nullopt;
-  bool ok = false;
-  const int v = text.toInt(&ok);
-  return ok ? std::optional<int>(v) : std::nullopt;
-}
-
 QDateTime localMidnight(QDate date) {
   if (!csvFileState || !date.isValid()) return QDateTime(date, QTime(0, 0), Qt::LocalTime);
   auto &known = csvFileState->midnights;
@@ -112,47 +99,6 @@ QDateTime localMidnight(QDate date) {
   if (it != known.constEnd()) return *it;
   if (known.size() > 100000) known.clear();
   return *known.insert(day, QDateTime(date, QTime(0, 0), Qt::LocalTime));
-}
-
-// Month clamped to 1..12, day to 1..31, extra days carried into the next month.
-QDateTime safeCreateDate(int year, int month, int day) {
-  month = std::clamp(month, 1, 12);
-  day = std::clamp(day, 1, 31);
-  return localMidnight(QDate(year, month, 1).addDays(day - 1));
-}
-
-struct CsvDayMonthYear {
-  int day, month, year;
-};
-
-// "D.M.YYYY" with one or two digits for the day, up to four for the month
-// and ASCII digits only, "/" or "-" in place of both dots: the common case
-// of the separator rule below, read without splitting the text. Anything
-// else (ISO text included) takes the general rules.
-std::optional<CsvDayMonthYear> csvDayMonthYear(QStringView text) {
-  const qsizetype n = text.size();
-  qsizetype i = 0;
-  int parts[3] = {0, 0, 0};
-  const qsizetype widest[3] = {2, 4, 4};
-  char16_t sep = 0;
-  for (int p = 0; p < 3; ++p) {
-    const qsizetype start = i;
-    while (i < n && text[i].unicode() >= u'0' && text[i].unicode() <= u'9') {
-      parts[p] = parts[p] * 10 + (text[i].unicode() - u'0');
-      ++i;
-    }
-    const qsizetype width = i - start;
-    if (width == 0 || width > widest[p] || (p == 2 && width != 4)) return std::nullopt;
-    if (p == 2) break;
-    if (i >= n) return std::nullopt;
-    const char16_t c = text[i].unicode();
-    if (c != u'.' && c != u'/' && c != u'-') return std::nullopt;
-    if (p == 1 && c != sep) return std::nullopt;
-    sep = c;
-    ++i;
-  }
-  if (i != n) return std::nullopt;
-  return CsvDayMonthYear{parts[0], parts[1], parts[2]};
 }
 
 std::optional<QDateTime> csvIsoDateTime(const QString &text) {
@@ -240,24 +186,14 @@ std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
   if (text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('T')))
     text = text.left(text.indexOf(QLatin1Char(' '))).trimmed();
 
-  if (const auto day = csvDayMonthYear(text)) return safeCreateDate(day->year, day->month, day->day);
+  // Day, month and year are read as typed; a day that does not exist is none, never the next month's.
+  const TypedDate typed = readTypedDate(text, {.twoDigitYears = false});
+  if (typed.ok()) return localMidnight(*typed.day);
+  if (typed.status == TypedDate::Status::impossible) return std::nullopt;
   if (auto iso = csvIsoDateTime(text)) return iso;
 
-  for (const QChar sep : {QLatin1Char('.'), QLatin1Char('/'), QLatin1Char('-')}) {
-    if (!text.contains(sep)) continue;
-    const QList<QStringView> parts = QStringView(text).split(sep);
-    if (parts.size() != 3) continue;
-    const auto a = wholeNumber(parts[0]), b = wholeNumber(parts[1]), c = wholeNumber(parts[2]);
-    if (!a || !b || !c) continue;
-    if (parts[2].size() == 4) return safeCreateDate(*c, *b, *a);
-    if (parts[0].size() == 4) return safeCreateDate(*a, *b, *c);
-  }
-
-  static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
-  if (fourDigits.match(text).hasMatch()) {
-    const int year = text.toInt();
-    if (year >= 1800 && year <= 2100) return localMidnight(QDate(year, 1, 1));
-  }
+  if (typed.status == TypedDate::Status::partial && typed.month == 0 && typed.year >= 1800 && typed.year <= 2100)
+    return localMidnight(QDate(typed.year, 1, 1));
 
   bool ok = false;
   const double serial = text.toDouble(&ok);
@@ -295,9 +231,13 @@ QDateTime CsvParserUtils::requireDate(const CsvRow &row, const QString &key, con
   const auto text = extractString(row, key, aliasHeaders);
   if (text && !text->isEmpty()) {
     if (auto date = parseDate(*text)) return *date;
-    if (fallback) return *fallback;
+    // A day that does not exist is a mistake of the file, not a missing date.
+    const bool impossible = readTypedDate(*text, {.twoDigitYears = false}).status == TypedDate::Status::impossible;
+    if (fallback && !impossible) return *fallback;
     throw FormatException(QStringLiteral("Nieprawidłowy format daty w kolumnie \"") + key + QStringLiteral("\": \"") +
-                          *text + QStringLiteral("\". Oczekiwano np. DD.MM.YYYY lub RRRR-MM-DD."));
+                          *text +
+                          (impossible ? QStringLiteral("\" (taka data nie istnieje).")
+                                      : QStringLiteral("\". Oczekiwano np. DD.MM.YYYY lub RRRR-MM-DD.")));
   }
   if (fallback) return *fallback;
   throw FormatException(QStringLiteral("Brak wymaganej daty w kolumnie \"") + key + QStringLiteral("\"."));

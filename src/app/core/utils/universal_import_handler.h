@@ -3,7 +3,10 @@
 // The one routine behind the CSV import of every register: find the parish,
 // show progress, take a safety copy, store the records in batches sized by
 // the file, start a synchronisation, show the summary with the choice to
-// overwrite duplicates, and report errors. Never throws to the page.
+// overwrite duplicates, and report errors. Never throws to the page. The end
+// hands over the records stored and, apart, those the import created (for
+// its undo). A store that does not tell each record's outcome creates none
+// as far as the undo knows.
 
 #include <QString>
 #include <cmath>
@@ -73,7 +76,7 @@ class UniversalImportHandler {
                                   std::function<QCoro::Task<std::vector<T>>()> loadItems,
                                   std::function<T(const T &, const QString &)> assignParish,
                                   std::function<QCoro::Task<ImportStats>(std::vector<T>, bool)> importBatch,
-                                  std::function<void(const std::vector<T> &)> onImported = {}) {
+                                  std::function<void(const std::vector<T> &, const std::vector<T> &)> onImported = {}) {
     const bool testMode = env.testMode || isTestEnvironment();
     const QString lang = env.mounted() ? env.language : QStringLiteral("pl");
     std::exception_ptr failure;
@@ -127,6 +130,10 @@ class UniversalImportHandler {
 
     ImportStats totals;
     std::vector<T> stored;
+    // What this import created (the store says so record by record), under
+    // the id it was stored with: an undo takes back these and nothing the
+    // parish held before, duplicates included.
+    std::vector<T> created;
     // The records kept as duplicates: the only ones an overwrite writes again.
     std::vector<int> duplicateItems;
     int saved = 0;
@@ -136,9 +143,16 @@ class UniversalImportHandler {
         for (int i = start; i < std::min(n, start + s); ++i) batch.push_back(assignParish(items[i], *parishId));
         const ImportStats batchStats = co_await importBatch(batch, false);
         if (batchStats.records.size() == batch.size()) {
-          for (std::size_t k = 0; k < batch.size(); ++k)
-            if (batchStats.records[k].outcome == ImportedRecord::Outcome::duplicate)
-              duplicateItems.push_back(start + int(k));
+          for (std::size_t k = 0; k < batch.size(); ++k) {
+            const ImportedRecord &outcome = batchStats.records[k];
+            if (outcome.outcome == ImportedRecord::Outcome::duplicate) duplicateItems.push_back(start + int(k));
+            if (outcome.outcome == ImportedRecord::Outcome::inserted) {
+              T made = batch[k];
+              if constexpr (requires { made.id = outcome.id; })
+                if (!outcome.id.isEmpty()) made.id = outcome.id;
+              created.push_back(std::move(made));
+            }
+          }
         } else if (batchStats.duplicates > 0) {
           // A store that does not tell each record's outcome: the whole batch again.
           for (int i = start; i < start + int(batch.size()); ++i) duplicateItems.push_back(i);
@@ -206,7 +220,7 @@ class UniversalImportHandler {
         }
       }
     }
-    if (onImported) onImported(stored);
+    if (onImported) onImported(stored, created);
   }
 
  private:

@@ -80,8 +80,10 @@ class FloatingToastBar : public QFrame {
               .arg(hex(colour)));
       auto onAction = n.onAction;
       QObject::connect(action, &QPushButton::clicked, this, [this, onAction] {
+        // Taking the bar away may delete it with this closure: the action is taken out first.
+        const std::function<void()> run = onAction;
         takeAway();
-        if (onAction) onAction();
+        if (run) run();
       });
       row->addWidget(action);
     } else {

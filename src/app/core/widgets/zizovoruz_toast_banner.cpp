@@ -60,8 +60,10 @@ class ToastPill : public QWidget {
     if (n.actionLabel) {
       auto onAction = n.onAction;
       QAbstractButton *action = makeToastActionButton(*n.actionLabel, [onAction] {
+        // Dismissing deletes this pill, its button and this very closure: the action is taken out first.
+        const std::function<void()> run = onAction;
         SarvelToast::dismiss();
-        if (onAction) onAction();
+        if (run) run();
       }, this);
       action->setObjectName(QStringLiteral("toastBannerAction"));
       row->addWidget(action, 0, Qt::AlignVCenter);

@@ -97,7 +97,13 @@ ValidatedDateField::ValidatedDateField(const QString &fieldKey, const QString &l
       validator_(std::move(validator)),
       onDateSelected_(std::move(onDateSelected)) {
   setObjectName(fieldKey + QStringLiteral("Field"));
+  rules_.notFuture = fieldKey.contains(QLatin1String("birth"), Qt::CaseInsensitive) ||
+                     fieldKey.contains(QLatin1String("death"), Qt::CaseInsensitive);
   auto [field, column] = field_styles::fieldColumn(label, this);
+  // A field of a form that labels its rows itself.
+  if (label.isEmpty())
+    if (auto *floating = field->findChild<QLabel *>(QStringLiteral("fieldLabel"), Qt::FindDirectChildrenOnly))
+      floating->hide();
   line_ = new QLineEdit(controller_ ? controller_->text() : QString(), field);
   line_->setObjectName(fieldKey);
   line_->setAccessibleName(label);
@@ -111,6 +117,11 @@ ValidatedDateField::ValidatedDateField(const QString &fieldKey, const QString &l
                                        QStringLiteral("Choisir une date"), QStringLiteral("Seleziona data")));
   connect(calendarAction_, &QAction::triggered, this, [this] { pickDate(); });
   connect(line_, &QLineEdit::textEdited, this, &ValidatedDateField::typed);
+  // The reason shows once the user leaves the field, not at every key.
+  connect(line_, &QLineEdit::editingFinished, this, [this] {
+    const QString text = line_->text();
+    if (const auto problem = dateProblem(text)) field_styles::showValidation(validation_, problem);
+  });
   line_->installEventFilter(this);
   field_styles::applyOutlined(line_);
   column->addWidget(line_);
@@ -185,14 +196,23 @@ void ValidatedDateField::applyDate(const QDate &date) {
   clearSharedFieldError(fieldKey_);
 }
 
+std::optional<QString> ValidatedDateField::dateProblem(const QString &text) const {
+  QString day = text.trimmed();
+  if (day.isEmpty()) return std::nullopt;
+  day.chop(dateFieldTimeSuffix(day).size());
+  const TypedDate typed = readTypedDate(day, rules_);
+  if (typed.ok()) return std::nullopt;
+  // ISO texts (a stored or dictated value) read by the form's flexible reading.
+  if (typed.status == TypedDate::Status::unreadable && readDay(day)) return std::nullopt;
+  return typed.message();
+}
+
 std::optional<QString> ValidatedDateField::validate() {
   const QString text = controller_ ? controller_->text() : line_->text();
   std::optional<QString> message;
   if (validator_) message = validator_(text);
   // A typed text that names no day is never stored as some other date.
-  if (!message && !text.trimmed().isEmpty() && !readDay(text))
-    message = pickText(QStringLiteral("Nieprawidłowa data (dd.mm.rrrr)"), QStringLiteral("Invalid date (dd.mm.yyyy)"),
-                       QStringLiteral("Date invalide (jj.mm.aaaa)"), QStringLiteral("Data non valida (gg.mm.aaaa)"));
+  if (!message) message = dateProblem(text);
   field_styles::showValidation(validation_, message);
   line_->setProperty("invalid", message.has_value());
   line_->style()->unpolish(line_);

@@ -1,8 +1,12 @@
 #pragma once
 
-// A date field: the date is typed as dd.mm.yyyy or chosen in the calendar that
-// its trailing icon (or Alt+Down, F4) opens on the field's own date. A chosen
-// day replaces only the day: a time after it ("dd.MM.yyyy HH:mm") stays.
+// A date field: the date is typed as a Polish office writes it (d.m.yyyy,
+// dd.mm.yy, dots, slashes or dashes; readTypedDate) or chosen in the calendar
+// that its trailing icon (or Alt+Down, F4) opens on the field's own date. A
+// chosen day replaces only the day: a time after it ("dd.MM.yyyy HH:mm")
+// stays. The typed text is never rewritten; a day that does not exist, a
+// date without its day and, in a birth or death field (its key names one),
+// a day after today are refused with the reason under the field.
 
 #include <QDate>
 #include <functional>
@@ -10,6 +14,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/presentation/widgets/validated_text_field.h"
+#include "core/utils/typed_date.h"
 
 namespace sarvel {
 
@@ -24,6 +29,11 @@ class ValidatedDateField : public ValidatingField {
                      QWidget *parent = nullptr);
 
   std::optional<QString> validate() override;
+  // A birth or death: no day after today (set from the key; a form may say otherwise).
+  void setNotFuture(bool on) { rules_.notFuture = on; }
+  bool notFuture() const { return rules_.notFuture; }
+  // The reason the text is refused, or none (an empty text is the validator's matter).
+  std::optional<QString> dateProblem(const QString &text) const;
   QLineEdit *input() const { return line_; }
   QAction *calendarAction() const { return calendarAction_; }
   // Opens the picker at the field's date (today when it holds none) and applies the choice.
@@ -44,6 +54,7 @@ class ValidatedDateField : public ValidatingField {
   QString fieldKey_;
   TextEditingController *controller_;
   Validator validator_;
+  TypedDateRules rules_;
   std::function<void(const QDate &)> onDateSelected_;
   void typed(const QString &text);
 

@@ -2,14 +2,16 @@
 
 #include <QRegularExpression>
 
+#include "core/utils/typed_date.h"
+
 namespace sarvel::registers {
 
 namespace {
 
-QDateTime formSupportCarryOver(int year, int month, int day) {
-  // Month 13 is January of the next year, day 0 the last day of the month before.
-  QDate date(year, 1, 1);
-  date = date.addMonths(month - 1).addDays(day - 1);
+// None when there is no such day: a typed 31.02 is never 3 March.
+std::optional<QDateTime> formSupportDay(int year, int month, int day) {
+  const QDate date(year, month, day);
+  if (!date.isValid()) return std::nullopt;
   return QDateTime(date, QTime(0, 0), Qt::LocalTime);
 }
 
@@ -18,19 +20,14 @@ QDateTime formSupportCarryOver(int year, int month, int day) {
 FlexibleDate RegisterFormSupport::parseFlexibleDate(const QString &value) {
   const QString text = value.trimmed();
   if (text.isEmpty()) return {};
-  static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
-  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})"));
-  static const QRegularExpression slashed(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-  static const QRegularExpression dashed(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{4})$"));
   std::optional<QDateTime> date;
-  if (auto m = dotted.match(text); m.hasMatch()) {
-    date = formSupportCarryOver(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-  } else if (auto m2 = iso.match(text); m2.hasMatch()) {
-    date = formSupportCarryOver(m2.captured(1).toInt(), m2.captured(2).toInt(), m2.captured(3).toInt());
-  } else if (auto m3 = slashed.match(text); m3.hasMatch()) {
-    date = formSupportCarryOver(m3.captured(3).toInt(), m3.captured(2).toInt(), m3.captured(1).toInt());
-  } else if (auto m4 = dashed.match(text); m4.hasMatch()) {
-    date = formSupportCarryOver(m4.captured(3).toInt(), m4.captured(2).toInt(), m4.captured(1).toInt());
+  static const QRegularExpression isoPrefix(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})[T\\s]"));
+  if (const TypedDate typed = readTypedDate(text); typed.ok()) {
+    date = QDateTime(*typed.day, QTime(0, 0), Qt::LocalTime);
+  } else if (typed.status != TypedDate::Status::unreadable) {
+    return {std::nullopt, text};
+  } else if (auto m = isoPrefix.match(text); m.hasMatch()) {
+    date = formSupportDay(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
   } else {
     QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!parsed.isValid()) parsed = QDateTime::fromString(text, QStringLiteral("yyyyMMdd"));
@@ -68,8 +65,11 @@ FlexibleDate RegisterFormSupport::parseFlexibleDateTimeValue(const QVariant &val
   static const QRegularExpression dotted(
       QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s+(\\d{1,2})[:\\.](\\d{2})$"));
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})[\\sT](\\d{1,2})[:\\.](\\d{2})"));
-  const auto at = [&format](int year, int month, int day, int hour, int minute) -> FlexibleDate {
-    const QDateTime moment = formSupportCarryOver(year, month, day).addSecs(hour * 3600 + minute * 60);
+  const auto at = [&format, &text](int year, int month, int day, int hour, int minute) -> FlexibleDate {
+    const auto start = formSupportDay(year, month, day);
+    const QTime time(hour, minute);
+    if (!start || !time.isValid()) return {std::nullopt, text};
+    const QDateTime moment = start->addSecs(hour * 3600 + minute * 60);
     return {moment, moment.toString(format)};
   };
   if (const auto m = dotted.match(text); m.hasMatch())

@@ -42,6 +42,7 @@
 #include "core/widgets/import_summary_dialog.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
+#include "core/widgets/undo_redo_bar.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 
@@ -361,8 +362,19 @@ QCoro::Task<> RegisterListPage::deleteRecord(RegisterRecord record) {
   if (!self || !deleted) co_return;
   feedback_ = tr4(lang, "Wpis został usunięty.", "Record has been deleted.", "L'atto è stato eliminato.",
                   "L'acte a été supprimé.");
-  container_->read(undoRedoServiceProvider)->showUndoSnackBar(this, feedback_);
+  showUndoBanner(feedback_);
   rebuild();
+}
+
+void RegisterListPage::showUndoBanner(const QString &message) {
+  QPointer<UndoRedoBar> bar(frame_ ? frame_->undoRedoBar() : nullptr);
+  if (!bar) {
+    container_->read(undoRedoServiceProvider)->showUndoSnackBar(this, message);
+    return;
+  }
+  SarvelToast::undo(this, message, [bar] {
+    if (bar) platform::state::detach(bar->undoButton()->press());
+  });
 }
 
 QCoro::Task<> RegisterListPage::bulkDeleteSelected() {
@@ -389,7 +401,7 @@ QCoro::Task<> RegisterListPage::bulkDeleteSelected() {
               : lang == UiLang::It ? count + QStringLiteral(" record eliminati.")
               : lang == UiLang::Fr ? count + QStringLiteral(" enregistrements supprimés.")
                                    : QStringLiteral("Deleted ") + count + QStringLiteral(" records.");
-  container_->read(undoRedoServiceProvider)->showUndoSnackBar(this, feedback_);
+  showUndoBanner(feedback_);
   rebuild();
 }
 
@@ -560,7 +572,9 @@ QCoro::Task<> RegisterListPage::importCsv() {
     auto storing = d->addWithStats(*container, std::move(records), overwrite);
     co_return co_await storing;
   };
-  std::function<void(const RegisterRecords &)> after = [d, container, containerLife](const RegisterRecords &records) {
+  // The store names what it inserted and overwrote itself (the undo's ids); the records read give the count.
+  std::function<void(const RegisterRecords &, const RegisterRecords &)> after =
+      [d, container, containerLife](const RegisterRecords &records, const RegisterRecords &) {
     if (containerLife.expired()) return;
     d->registerUndoableImport(*container, records);
     platform::state::detach(d->reloadAsBefore(*container));

@@ -139,6 +139,9 @@ class RegisterListPage : public QWidget {
   void reload();
   RegisterRecords selectedInListOrder() const;
   void rebuild();
+  // The banner after a deletion: its "Cofnij" is the undo arrow's press (the
+  // same command of this page, then the same reload).
+  void showUndoBanner(const QString &message);
   void rebuildBulkBar();
   void rebuildBody();
   // Over the table's top right corner while a reload runs, the rows kept on screen.

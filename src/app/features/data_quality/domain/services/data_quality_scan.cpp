@@ -157,7 +157,8 @@ struct ActDuplicates {
 
   void check(RowFindings &row, const Texts &t, const QString &parish, const QString &number, const QString &year,
              const QString &personKey, const QString &names, const QString &personNames) {
-    const QString original = QStringLiteral("Akt #") + number + QStringLiteral(" (") + names + u')';
+    // The field's stored value: the act number itself; the finding's words are its description.
+    const QString original = number;
     const Earlier current{row.id, row.label, number, names};
     const QString numberKey = number.trimmed().toLower();
     if (!numberKey.isEmpty()) {

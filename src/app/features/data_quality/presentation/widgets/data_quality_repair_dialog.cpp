@@ -19,6 +19,9 @@
 #include "core/ui/app_icons.h"
 #include "features/data_quality/presentation/providers/data_quality_providers.h"
 #include "features/data_quality/presentation/widgets/data_quality_texts.h"
+#include "core/validation/form_validators.h"
+#include "features/data_quality/domain/services/data_quality_service.h"
+#include "data/local/tables/kind_roles.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -659,6 +662,12 @@ void DataQualityRepairDialog::autoFix(const DataQualityIssue &issue) {
 }
 
 void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QString &value) {
+  // An act number prints on certificates: it is written only as the form would take it.
+  if (dataQualityIsActNumberField(issue.fieldKey) && !DataQualityService::isDeletionRequest(value))
+    if (const auto problem = DataQualityManualEntryDialog::actNumberProblem(value)) {
+      snack(*problem, true);
+      return;
+    }
   auto notifier = container_.notifier(dataQualityReportProvider).shared_from_this();
   platform::state::detach([](QPointer<DataQualityRepairDialog> self, std::shared_ptr<DataQualityNotifier> n,
                              DataQualityIssue i, QString v) -> QCoro::Task<> {
@@ -769,9 +778,12 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   root->addWidget(info);
 
   auto help = manualEntryHelp(issue.fieldKey);
-  // A proposal that waits for a person's yes is one tap away.
+  actNumber_ = dataQualityIsActNumberField(issue.fieldKey);
+  // A proposal that waits for a person's yes is one tap away, if the field would take it.
+  const bool suggestionIsValue = !actNumber_ || DataQualityService::isDeletionRequest(issue.currentSuggestion) ||
+                                 !actNumberProblem(issue.currentSuggestion);
   if (!issue.currentSuggestion.isEmpty() && !issue.currentSuggestion.startsWith(u'[') &&
-      !help.templates.contains(issue.currentSuggestion) && !issue.isAutoFixable)
+      !help.templates.contains(issue.currentSuggestion) && !issue.isAutoFixable && suggestionIsValue)
     help.templates.prepend(issue.currentSuggestion);
   root->addWidget(label(dataQualityShown(issue.fieldLabel), {}, QStringLiteral("font-weight: 600;")));
   // A model's proposal is what the person confirms; anything else starts
@@ -826,6 +838,15 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   root->addLayout(buttons);
 }
 
+bool dataQualityIsActNumberField(const QString &fieldKey) {
+  // A duplicate act's finding ("duplicate_baptism_act") is repaired in the act's number.
+  if (fieldKey.startsWith(QLatin1String("duplicate_")) && fieldKey.endsWith(QLatin1String("_act"))) return true;
+  for (const char *table : {"baptisms", "marriages", "confirmations", "first_communions", "funerals"})
+    if (const auto *roles = data::local::kindRolesOf(QString::fromLatin1(table)); roles && roles->actNumber == fieldKey)
+      return true;
+  return false;
+}
+
 QString DataQualityManualEntryDialog::text() const { return multi_ ? multi_->toPlainText() : single_->text(); }
 
 void DataQualityManualEntryDialog::setText(const QString &text) {
@@ -844,8 +865,19 @@ void DataQualityManualEntryDialog::save() {
     error_->show();
     return;
   }
+  // A duplicate's removal is asked for in words; anything else is the act's new number.
+  if (actNumber_ && !DataQualityService::isDeletionRequest(text()))
+    if (const auto problem = actNumberProblem(text())) {
+      error_->setText(*problem);
+      error_->show();
+      return;
+    }
   value_ = text().trimmed();
   accept();
+}
+
+std::optional<QString> DataQualityManualEntryDialog::actNumberProblem(const QString &text) {
+  return FormValidators::sacramentNumber(tr4("aktu", "record", "de l'acte", "dell'atto"))(text);
 }
 
 }  // namespace sarvel

@@ -83,6 +83,9 @@ class DataQualityRepairDialog : public QDialog {
 };
 
 // The small dialog in which a value is typed for one finding.
+// The field is a register's act number (its kind's act column, or a duplicate act's finding).
+bool dataQualityIsActNumberField(const QString &fieldKey);
+
 class DataQualityManualEntryDialog : public QDialog {
   Q_OBJECT
  public:
@@ -93,6 +96,8 @@ class DataQualityManualEntryDialog : public QDialog {
   void setText(const QString &text);
   void applyTemplate(const QString &text);
   bool isMultiline() const { return multi_ != nullptr; }
+  // Why the text is no act number (as the register forms check it), or none.
+  static std::optional<QString> actNumberProblem(const QString &text);
   // Validates; accepts the dialog when the value is not blank.
   void save();
 
@@ -101,6 +106,8 @@ class DataQualityManualEntryDialog : public QDialog {
   QPlainTextEdit *multi_ = nullptr;
   QLabel *error_ = nullptr;
   QString value_;
+  // The field is a register's act number: checked as its form checks it.
+  bool actNumber_ = false;
 };
 
 }  // namespace sarvel

@@ -241,6 +241,16 @@ QCoro::Task<ImportStats> FamilyLocalDatasourceImpl::addMultipleWithStats(std::ve
   ImportStats stats;
   std::vector<Json> payloads;
   for (std::size_t i = 0; i < given->size(); ++i) {
+    // Each household's outcome, in the order given: the import's undo takes back only the inserted ones.
+    ImportedRecord told;
+    told.id = (*given)[i].id;
+    switch ((*steps)[i]) {
+      case FamilyImportStep::Inserted: told.outcome = ImportedRecord::Outcome::inserted; break;
+      case FamilyImportStep::Updated: told.outcome = ImportedRecord::Outcome::updated; break;
+      case FamilyImportStep::Duplicate: told.outcome = ImportedRecord::Outcome::duplicate; break;
+      case FamilyImportStep::Error: told.outcome = ImportedRecord::Outcome::failed; break;
+    }
+    stats.records.push_back(told);
     switch ((*steps)[i]) {
       case FamilyImportStep::Inserted:
         ++stats.inserted;

@@ -548,10 +548,12 @@ QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
     auto storing = container->notifier(familyNotifierProvider).addMultipleWithStats(std::move(families), overwrite);
     co_return co_await storing;
   };
-  std::function<void(const std::vector<Family> &)> after = [container, containerLife](const std::vector<Family> &done) {
+  std::function<void(const std::vector<Family> &, const std::vector<Family> &)> after =
+      [container, containerLife](const std::vector<Family> &, const std::vector<Family> &created) {
     if (containerLife.expired()) return;
     auto &notifier = container->notifier(familyNotifierProvider);
-    notifier.registerUndoableImportFamilies(done);
+    // Only the households this import created: those the parish held before stay.
+    notifier.registerUndoableImportFamilies(created);
     platform::state::detach(notifier.getFamilies());
   };
   auto importing = UniversalImportHandler::importData<Family>(env, label, load, assign, batch, after);

@@ -1,5 +1,8 @@
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/presentation/widgets/text_editing_controller.h"
+
 #include <QPointer>
 #include <QCheckBox>
 #include <QFrame>
@@ -85,7 +88,11 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     return box;
   };
   name_ = field("familyName", family_.familyName, tr4("np. KOWALSCY / NOWAKOWIE", "e.g. KOWALSKI / NOWAK", "p. ex. KOWALSKI / NOWAK", "es. KOWALSKI / NOWAK"));
-  weddingField_ = field("familyWeddingDate", std::nullopt, QStringLiteral("—"));
+  // The application's date field: a date it cannot take says why and keeps the stored one.
+  weddingBox_ = new ValidatedDateField(QStringLiteral("familyWeddingDate"), QString(),
+                                       new TextEditingController(QString(), this), {}, {}, card);
+  weddingField_ = weddingBox_->input();
+  weddingField_->setPlaceholderText(QStringLiteral("—"));
   street_ = field("familyStreet", family_.addressStreet, QString());
   house_ = field("familyHouse", family_.addressHouseNumber, QString());
   house_->setFixedWidth(95);
@@ -99,7 +106,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   attention_->setObjectName(QLatin1StringView("familyAttention"));
   attention_->setChecked(family_.attentionRequired);
   grid->addWidget(labelled(tr4("Nazwisko Rodziny *", "Family surname *", "Nom de la famille *", "Cognome della famiglia *"), name_), 1, 0, 1, 3);
-  grid->addWidget(labelled(tr4("Data ślubu kościelnego", "Date of the church wedding", "Date du mariage religieux", "Data del matrimonio religioso"), weddingField_), 1, 3);
+  grid->addWidget(labelled(tr4("Data ślubu kościelnego", "Date of the church wedding", "Date du mariage religieux", "Data del matrimonio religioso"), weddingBox_), 1, 3);
   grid->addWidget(labelled(tr4("Ulica", "Street", "Rue", "Via"), street_), 2, 0, 1, 2);
   grid->addWidget(labelled(tr4("Nr domu", "House no.", "N° de maison", "N. civico"), house_), 2, 2);
   grid->addWidget(labelled(tr4("Nr lokalu", "Flat no.", "N° d'appartement", "N. interno"), apartment_), 2, 3);
@@ -108,8 +115,11 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   grid->addWidget(labelled(tr4("Uwagi duszpasterskie / Notatki", "Pastoral remarks / Notes", "Remarques pastorales / Notes", "Osservazioni pastorali / Note"), notes_), 4, 0, 1, 3);
   grid->addWidget(attention_, 4, 3);
   body->addWidget(card);
-  connect(weddingField_, &QLineEdit::editingFinished, this,
-          [this] { wedding_ = familyDateFromText(weddingField_->text()); });
+  connect(weddingField_, &QLineEdit::editingFinished, this, [this] {
+    const QString typed = weddingField_->text().trimmed();
+    if (typed.isEmpty()) wedding_.reset();
+    else if (const auto read = familyDateFromText(typed)) wedding_ = read;
+  });
 
   auto *membersHolder = new QWidget(content);
   membersBox_ = new QVBoxLayout(membersHolder);
@@ -430,6 +440,13 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     error_->show();
     co_return false;
   }
+  if (const auto problem = weddingBox_->validate()) {
+    error_->setText(tr4("Data ślubu: ", "Wedding date: ", "Date du mariage : ", "Data del matrimonio: ") + *problem);
+    error_->show();
+    co_return false;
+  }
+  if (const QString typed = weddingField_->text().trimmed(); typed.isEmpty()) wedding_.reset();
+  else if (const auto read = familyDateFromText(typed)) wedding_ = read;
   if (saving_) co_return false;
   saving_ = true;
   save_->setEnabled(false);

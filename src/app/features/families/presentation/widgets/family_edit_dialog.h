@@ -31,6 +31,8 @@ class ProviderContainer;
 
 namespace sarvel {
 
+class ValidatedDateField;
+
 class ModalRoute;
 class TextEditingController;
 
@@ -89,6 +91,7 @@ class FamilyEditDialog : public QWidget {
   QLineEdit *name_, *street_, *house_, *apartment_, *postal_, *city_, *notes_;
   TextEditingController *nameText_, *streetText_, *houseText_, *apartmentText_, *postalText_, *cityText_, *notesText_;
   QLineEdit *weddingField_;
+  ValidatedDateField *weddingBox_;
   QCheckBox *attention_;
   QVBoxLayout *membersBox_;
   QLabel *error_;

@@ -4,6 +4,7 @@
 
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/utils/iso8601_text.h"
+#include "core/utils/typed_date.h"
 
 namespace sarvel {
 
@@ -24,10 +25,7 @@ QString familyDateText(const std::optional<QDateTime> &date, const QString &none
 std::optional<QDateTime> familyDateFromText(const QString &text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
-  for (const char *format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
-    const QDate d = QDate::fromString(t, QString::fromLatin1(format));
-    if (d.isValid()) return QDateTime(d, QTime(0, 0), Qt::LocalTime);
-  }
+  if (const TypedDate typed = readTypedDate(t); typed.ok()) return QDateTime(*typed.day, QTime(0, 0), Qt::LocalTime);
   if (const auto iso = parseIso8601Text(t)) return iso;
   return std::nullopt;
 }

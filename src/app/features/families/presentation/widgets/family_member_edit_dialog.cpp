@@ -15,6 +15,7 @@
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/text_editing_controller.h"
+#include "core/presentation/widgets/validated_date_field.h"
 #include "features/families/presentation/widgets/family_form_texts.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
@@ -107,12 +108,19 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   });
   form->addRow(tr4("Grupa", "Group", "Groupe", "Gruppo"), group_);
   form->addRow(tr4("Funkcja", "Role in the family", "Rôle dans la famille", "Ruolo in famiglia"), function_);
-  birth_ = line("memberBirthDate", QString(), tr4("dd.MM.rrrr", "dd.MM.yyyy", "jj.MM.aaaa", "gg.MM.aaaa"));
-  wedding_ = line("memberWeddingDate", QString(), tr4("dd.MM.rrrr", "dd.MM.yyyy", "jj.MM.aaaa", "gg.MM.aaaa"));
-  setDateText(birth_, member_.dateOfBirth);
-  setDateText(wedding_, member_.weddingDate);
-  form->addRow(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"), birth_);
-  form->addRow(tr4("Data ślubu", "Wedding date", "Date du mariage", "Data del matrimonio"), wedding_);
+  // The application's date field: what is typed stays as typed, and a date it cannot take says why under it.
+  const auto dateLine = [this](const char *name, const std::optional<QDateTime> &stored) {
+    auto *field = new ValidatedDateField(QString::fromLatin1(name), QString(),
+                                         new TextEditingController(familyDateText(stored, QString()), this), {}, {}, this);
+    dateFields_.push_back(field);
+    return field;
+  };
+  auto *birthField = dateLine("memberBirthDate", member_.dateOfBirth);
+  auto *weddingField = dateLine("memberWeddingDate", member_.weddingDate);
+  birth_ = birthField->input();
+  wedding_ = weddingField->input();
+  form->addRow(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"), birthField);
+  form->addRow(tr4("Data ślubu", "Wedding date", "Date du mariage", "Data del matrimonio"), weddingField);
   placeOfBirth_ = line("memberPlaceOfBirth", member_.placeOfBirth.value_or(QString()));
   contact_ = line("memberContact", member_.contactInfo.value_or(QString()));
   form->addRow(tr4("Miejsce urodzenia", "Place of birth", "Lieu de naissance", "Luogo di nascita"), placeOfBirth_);
@@ -120,13 +128,13 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   deceased_ = new QCheckBox(tr4("Osoba zmarła", "Deceased", "Personne décédée", "Persona defunta"), this);
   deceased_->setObjectName(QLatin1StringView("memberDeceased"));
   deceased_->setChecked(member_.isDeceased);
-  death_ = line("memberDeathDate", QString(), tr4("dd.MM.rrrr", "dd.MM.yyyy", "jj.MM.aaaa", "gg.MM.aaaa"));
-  setDateText(death_, member_.dateOfDeath);
+  auto *deathField = dateLine("memberDeathDate", member_.dateOfDeath);
+  death_ = deathField->input();
   auto *deathLabel = new QLabel(tr4("Data śmierci", "Date of death", "Date du décès", "Data del decesso"), this);
   form->addRow(deceased_);
-  form->addRow(deathLabel, death_);
-  const auto showDeath = [this, deathLabel](bool on) {
-    death_->setVisible(on);
+  form->addRow(deathLabel, deathField);
+  const auto showDeath = [this, deathLabel, deathField](bool on) {
+    deathField->setVisible(on);
     deathLabel->setVisible(on);
     deceased_->setToolTip(on ? tr4("Zakończono kartotekę osoby.", "The person's card is closed.", "La fiche de la personne est close.", "La scheda della persona è chiusa.") : QStringLiteral("—"));
   };
@@ -227,7 +235,10 @@ bool FamilyMemberEditDialog::submit() {
   lastNameError_->setText(QStringLiteral("Wymagane"));
   firstNameError_->setVisible(firstBlank);
   lastNameError_->setVisible(lastBlank);
-  if (firstBlank || lastBlank) return false;
+  bool datesRead = true;
+  for (auto *field : dateFields_)
+    if (field->isVisibleTo(this) && field->validate()) datesRead = false;
+  if (firstBlank || lastBlank || !datesRead) return false;
   const FamilyMember m = memberFromFields();
   if (onSave_) onSave_(m);
   if (route_) route_->pop();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // One person of a household: name, group and function, the dates of birth,
 // wedding and death, place of birth, contact and whether the person died.
 // It stores nothing: the finished member goes to the opener's callback.
@@ -21,6 +23,8 @@ class QLabel;
 class QLineEdit;
 
 namespace sarvel {
+
+class ValidatedDateField;
 
 class ModalRoute;
 class TextEditingController;
@@ -69,6 +73,8 @@ class FamilyMemberEditDialog : public QWidget {
   QLineEdit *contact_;
   QCheckBox *deceased_;
   QLineEdit *death_;
+  // The date lines' fields: their checks and the reasons under them.
+  std::vector<ValidatedDateField *> dateFields_;
   QLabel *roleLine_;
   QLabel *firstNameError_;
   QLabel *lastNameError_;

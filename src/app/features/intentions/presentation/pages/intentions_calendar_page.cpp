@@ -1234,8 +1234,8 @@ QCoro::Task<> IntentionsCalendarPage::importCsv() {
     }
     co_return stats;
   };
-  std::function<void(const std::vector<Intention> &)> after = [containerPtr, alive,
-                                                                undoable](const std::vector<Intention> &) {
+  std::function<void(const std::vector<Intention> &, const std::vector<Intention> &)> after =
+      [containerPtr, alive, undoable](const std::vector<Intention> &, const std::vector<Intention> &) {
     if (alive.expired()) return;
     auto &calendar = containerPtr->notifier(intentionCalendarStateProvider);
     // A failed import stored nothing and records no undo.

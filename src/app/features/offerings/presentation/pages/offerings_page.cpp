@@ -29,6 +29,10 @@
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/universal_file_reader.h"
+#include "features/parish_setup/application/import_handler_data_env.h"
+#include "core/widgets/import_summary_dialog.h"
+#include "core/utils/universal_import_handler.h"
+#include "core/utils/import_handler_ui_env.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/scan/record_scan_service.h"
 #include "core/widgets/sarvel_toast.h"
@@ -697,9 +701,10 @@ void OfferingsPage::downloadTemplate() {
   }(self));
 }
 
-// A file of the bank or a spreadsheet: read, stored under the current
-// parish, its summary shown (rows that did not read counted as errors) and
-// its undo recorded. Without a parish nothing is imported.
+// A file of the bank or a spreadsheet, through the registers' import: read,
+// stored under the current parish, its summary shown with the rows that did
+// not read and the choice to overwrite duplicates, and an undo of the gifts
+// it created (never those stored before). Without a parish nothing is imported.
 void OfferingsPage::importCsv() {
   QPointer<OfferingsPage> self(this);
   const auto parish = container_.read(currentParishProvider);
@@ -710,49 +715,85 @@ void OfferingsPage::importCsv() {
   QHash<QString, QString> ids;
   for (const auto &c : offeringsPageValue(container_.read(offeringCategoriesProvider), std::vector<OfferingCategoryEntity>{}))
     ids.insert(c.name, c.id);
-  platform::state::detach([](QPointer<OfferingsPage> self, ProviderContainer *container, QString parishId,
-                             QHash<QString, QString> ids) -> QCoro::Task<> {
+  auto *container = &container_;
+  const std::weak_ptr<bool> containerLife = container->lifetime();
+  const QString label = QStringLiteral("ofiar");
+  const QString parishId = parish->id;
+  ImportHandlerEnv env;
+  env.mounted = [self] { return !self.isNull(); };
+  env = withImportHandlerData(env, *container);
+  env.currentParishId = [parishId] { return std::optional<QString>(parishId); };
+  env = withImportHandlerUi(env, this, *container, label, [self]() -> QCoro::Task<> {
+    if (self) self->downloadTemplate();
+    co_return;
+  });
+  // The rows that did not read reach the summary with their lines and reasons.
+  auto rowErrors = std::make_shared<QStringList>();
+  QPointer<QWidget> summaryContext(this);
+  env.showSummary = [summaryContext, rowErrors](QString what, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
+    stats.errors += int(rowErrors->size());
+    auto showing = ImportSummaryDialog::show(summaryContext, what, stats, *rowErrors);
+    co_return co_await showing;
+  };
+  std::function<QCoro::Task<std::vector<OfferingEntity>>()> load = [parishId, ids,
+                                                                   rowErrors]() -> QCoro::Task<std::vector<OfferingEntity>> {
     auto picking = FileDialogs::instance().pickOpenFile({QStringLiteral("csv"), QStringLiteral("txt")});
     const auto path = co_await picking;
-    if (!self || !path) co_return;
-    OfferingCsvParse parsed;
-    try {
-      parsed = OfferingCsvDatasource::importOfferingsFromCsv(
-          parishId, UniversalFileReader::decodeText(UniversalFileReader::readBytes(PickedFile{{}, *path})), ids);
-    } catch (...) {
-      SarvelToast::error(self, tr4("Błąd importu ofiar: ", "Error importing the offerings: ", "Erreur d'importation des offrandes : ", "Errore nell'importazione delle offerte: ") + describeError(std::current_exception()));
-      co_return;
-    }
-    auto storing = addMultipleOfferings(*container, parsed.offerings);
-    ImportStats stats = co_await storing;
-    if (!self) co_return;
-    stats.errors += int(parsed.errors.size());
-    if (!parsed.offerings.empty()) {
-      auto repository = container->read(offeringRepositoryProvider);
-      auto listed = parsed.offerings;
-      AsyncAction redo = [container, repository, listed]() -> QCoro::Task<> {
-        auto adding = repository->addMultipleOfferings(listed);
-        co_await adding;
-        invalidateOfferingFigures(*container);
-      };
-      AsyncAction undo = [container, repository, listed]() -> QCoro::Task<> {
-        for (const auto &o : listed) {
-          auto removing = repository->deleteOffering(o.id);
-          co_await removing;
-        }
-        invalidateOfferingFigures(*container);
-      };
-      container->notifier(commandHistoryProvider)
-          .push(std::make_shared<CallbackCommand>(
-              QStringLiteral("Cofnij import ofiar (%1 rekordów)").arg(parsed.offerings.size()), redo, undo));
-    }
-    SarvelToast::info(self, tr4("Import ofiar: dodano %1, zaktualizowano %2, duplikaty %3, błędy %4", "Offerings import: %1 added, %2 updated, %3 duplicates, %4 errors", "Import des offrandes : %1 ajoutées, %2 mises à jour, %3 doublons, %4 erreurs", "Importazione offerte: %1 aggiunte, %2 aggiornate, %3 duplicati, %4 errori")
-                                .arg(stats.inserted)
-                                .arg(stats.updated)
-                                .arg(stats.duplicates)
-                                .arg(stats.errors),
-                      SarvelToast::kLongMs);
-  }(self, &container_, parish->id, ids));
+    if (!path || path->isEmpty()) co_return std::vector<OfferingEntity>{};
+    const OfferingCsvParse parsed = OfferingCsvDatasource::importOfferingsFromCsv(
+        parishId, UniversalFileReader::decodeText(UniversalFileReader::readBytes(PickedFile{{}, *path})), ids);
+    rowErrors->clear();
+    for (const auto &e : parsed.errors)
+      *rowErrors << QStringLiteral("Wiersz ") + QString::number(e.line) + QStringLiteral(": ") + e.reason;
+    // Not one row read: say why instead of ending without a word.
+    if (parsed.offerings.empty() && !rowErrors->isEmpty())
+      throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") + rowErrors->join(QLatin1Char('\n')));
+    co_return parsed.offerings;
+  };
+  std::function<OfferingEntity(const OfferingEntity &, const QString &)> assign = [](const OfferingEntity &o,
+                                                                                     const QString &p) {
+    OfferingEntity copy = o;
+    copy.parishId = p;
+    return copy;
+  };
+  std::function<QCoro::Task<ImportStats>(std::vector<OfferingEntity>, bool)> batch =
+      [container, containerLife](std::vector<OfferingEntity> offerings, bool overwrite) -> QCoro::Task<ImportStats> {
+    if (containerLife.expired()) co_return ImportStats{0, 0, int(offerings.size()), 0};
+    auto repository = container->read(offeringRepositoryProvider);
+    auto storing = repository->addMultipleOfferingsWithStats(std::move(offerings), overwrite);
+    const ImportStats stats = co_await storing;
+    if (!containerLife.expired()) invalidateOfferingFigures(*container);
+    co_return stats;
+  };
+  std::function<void(const std::vector<OfferingEntity> &, const std::vector<OfferingEntity> &)> after =
+      [container, containerLife](const std::vector<OfferingEntity> &, const std::vector<OfferingEntity> &created) {
+    if (containerLife.expired() || created.empty()) return;
+    auto repository = container->read(offeringRepositoryProvider);
+    auto listed = std::make_shared<const std::vector<OfferingEntity>>(created);
+    // The redo brings the same gifts back under their ids (the undo only marked them deleted).
+    AsyncAction redo = [container, repository, listed]() -> QCoro::Task<> {
+      for (OfferingEntity o : *listed) {
+        o.isDeleted = false;
+        o.isSynced = false;
+        auto restoring = repository->updateOffering(o);
+        const Result<Unit> restored = co_await restoring;
+        if (restored.isFailure()) throw AppError(QStringLiteral("Nie udało się przywrócić importu ofiar."));
+      }
+      invalidateOfferingFigures(*container);
+    };
+    AsyncAction undo = [container, repository, listed]() -> QCoro::Task<> {
+      for (const auto &o : *listed) {
+        auto removing = repository->deleteOffering(o.id);
+        const Result<Unit> removed = co_await removing;
+        if (removed.isFailure()) throw AppError(QStringLiteral("Nie udało się cofnąć importu ofiar."));
+      }
+      invalidateOfferingFigures(*container);
+    };
+    container->notifier(commandHistoryProvider)
+        .push(std::make_shared<CallbackCommand>(QStringLiteral("Cofnij import ofiar (%1 rekordów)").arg(listed->size()),
+                                                redo, undo));
+  };
+  platform::state::detach(UniversalImportHandler::importData<OfferingEntity>(env, label, load, assign, batch, after));
 }
 
 // Reviewed records of scanned offering cards, stored as one import.

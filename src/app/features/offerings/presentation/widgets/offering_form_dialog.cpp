@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +13,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/validated_date_field.h"
+#include "core/presentation/widgets/text_editing_controller.h"
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/dictation_form_binder.h"
 #include "core/dictation/inline_dictation_button.h"
@@ -57,6 +58,13 @@ std::optional<double> OfferingFormDialog::amountOf(const QString &text) {
   return v;
 }
 
+namespace {
+
+const QDate kFirstOfferingDay(2020, 1, 1);
+QDate lastOfferingDay() { return platform::system::nowUtc().toLocalTime().date().addDays(1); }
+
+}  // namespace
+
 OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &container,
                                        std::optional<OfferingEntity> edited,
                                        std::vector<OfferingCategoryEntity> categories, QWidget *parent)
@@ -97,16 +105,22 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   if (edited_) method_->setCurrentIndex(std::max(0, method_->findData(PaymentMethods::normalised(edited_->paymentMethod))));
   form->addRow(QStringLiteral("Metoda płatności"), lit(QStringLiteral("payment_method"), method_));
 
-  dateEdit_ = new QDateEdit(date_.date());
-  dateEdit_->setObjectName(QLatin1StringView("offeringDate"));
-  dateEdit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  dateEdit_->setCalendarPopup(true);
-  dateEdit_->setMinimumDate(QDate(2020, 1, 1));
-  dateEdit_->setMaximumDate(platform::system::nowUtc().toLocalTime().date().addDays(1));
-  // A picked day is taken at midnight; an untouched one keeps the time of day.
-  connect(dateEdit_, &QDateEdit::dateChanged, this,
-          [this](QDate d) { date_ = QDateTime(d, QTime(0, 0), Qt::LocalTime); });
-  connect(dateEdit_, &QDateEdit::editingFinished, this, [this] { dateTouched_ = true; });
+  // The application's date field: a typed day is taken as typed; the calendar is one way to set it.
+  const Validator inRange = [](const std::optional<QString> &v) -> std::optional<QString> {
+    const auto day = v ? ValidatedDateField::readDay(*v) : std::nullopt;
+    if (!day) return std::nullopt;
+    if (*day < kFirstOfferingDay || *day > lastOfferingDay())
+      return QStringLiteral("Data ofiary musi być między ") + kFirstOfferingDay.toString(QStringLiteral("dd.MM.yyyy")) +
+             QStringLiteral(" a ") + lastOfferingDay().toString(QStringLiteral("dd.MM.yyyy"));
+    return std::nullopt;
+  };
+  dateEdit_ = new ValidatedDateField(QStringLiteral("offeringDate"), QString(),
+                                     new TextEditingController(date_.toString(QStringLiteral("dd.MM.yyyy")), this),
+                                     inRange, [this](const QDate &d) {
+                                       // A picked or typed day is taken at midnight; an untouched one keeps the time of day.
+                                       date_ = QDateTime(d, QTime(0, 0), Qt::LocalTime);
+                                     });
+  connect(dateEdit_->input(), &QLineEdit::editingFinished, this, [this] { dateTouched_ = true; });
   form->addRow(QStringLiteral("Data ofiary"), lit(QStringLiteral("offering_date"), dateEdit_));
 
   description_ = new QLineEdit(edited_ ? edited_->description.value_or(QString()) : QString());
@@ -157,7 +171,7 @@ QVariantMap OfferingFormDialog::formSnapshot() const {
   return {{QStringLiteral("categoryId"), category_->currentData()},
           {QStringLiteral("amount"), amount_->text()},
           {QStringLiteral("paymentMethod"), method_->currentData()},
-          {QStringLiteral("offeringDate"), dateEdit_->date().toString(QStringLiteral("dd.MM.yyyy"))},
+          {QStringLiteral("offeringDate"), dateEdit_->input()->text()},
           {QStringLiteral("description"), description_->text()},
           {QStringLiteral("donorName"), donor_->text()}};
 }
@@ -200,9 +214,9 @@ void OfferingFormDialog::applyDictatedFields(const QVariantMap &map) {
   }
   if (const auto day = binder.extractValue(QStringLiteral("offering_date"), keys({"date", "event_date", "data"}))) {
     const DictationDate read = DictationFormBinder::parseFlexibleDate(*day);
-    if (read.date && dateEdit_->minimumDate() <= *read.date && *read.date <= dateEdit_->maximumDate())
+    if (read.date && kFirstOfferingDay <= *read.date && *read.date <= lastOfferingDay())
       binder.bindCustom(keys({"date", "event_date", "data"}), QStringLiteral("offering_date"),
-                        [this, d = *read.date](const QString &) { dateEdit_->setDate(d); },
+                        [this, d = *read.date](const QString &) { dateEdit_->applyDate(d); },
                         !edited_ && !dateTouched_ && !dictated_.contains(QStringLiteral("offering_date")), std::nullopt,
                         QStringLiteral("offering_date"));
   }
@@ -225,7 +239,9 @@ void OfferingFormDialog::undoDictation() {
   category_->setCurrentIndex(std::max(0, category_->findData(s.value(QStringLiteral("categoryId")))));
   amount_->setText(s.value(QStringLiteral("amount")).toString());
   method_->setCurrentIndex(std::max(0, method_->findData(s.value(QStringLiteral("paymentMethod")))));
-  dateEdit_->setDate(QDate::fromString(s.value(QStringLiteral("offeringDate")).toString(), QStringLiteral("dd.MM.yyyy")));
+  const QString dayText = s.value(QStringLiteral("offeringDate")).toString();
+  if (const auto day = ValidatedDateField::readDay(dayText)) dateEdit_->applyDate(*day);
+  else dateEdit_->input()->setText(dayText);
   description_->setText(s.value(QStringLiteral("description")).toString());
   donor_->setText(s.value(QStringLiteral("donorName")).toString());
   dictated_.clear();
@@ -244,7 +260,11 @@ void OfferingFormDialog::save() {
   amountError_->setText(amount_->text().trimmed().isEmpty() ? QStringLiteral("Podaj kwotę")
                                                             : QStringLiteral("Kwota musi być > 0"));
   amountError_->setVisible(!amount);
-  if (!valid || !amount) return;
+  const bool dateRead = !dateEdit_->validate();
+  if (!valid || !amount || !dateRead) return;
+  // What the field shows is what is stored, whichever way it was set.
+  if (const auto day = ValidatedDateField::readDay(dateEdit_->input()->text()); day && *day != date_.toLocalTime().date())
+    date_ = QDateTime(*day, QTime(0, 0), Qt::LocalTime);
 
   const QDateTime now = platform::system::nowUtc().toUTC();
   OfferingEntity o = edited_ ? *edited_ : OfferingEntity{};
@@ -297,7 +317,7 @@ void OfferingFormDialog::scanIntoForm() {
         self->amount_->setText(QString::number(*amount, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
     const int method = self->method_->findData(read.paymentMethod);
     if (method >= 0 && record.notes) self->method_->setCurrentIndex(method);
-    if (record.dateOfSacrament && read.offeringDate.isValid()) self->dateEdit_->setDate(read.offeringDate.date());
+    if (record.dateOfSacrament && read.offeringDate.isValid()) self->dateEdit_->applyDate(read.offeringDate.date());
     if (read.description && read.description != QStringLiteral("Ofiara ze zdjęcia")) self->description_->setText(*read.description);
     if (read.donorName) self->donor_->setText(*read.donorName);
   };

@@ -15,13 +15,14 @@
 #include "features/offerings/domain/entities/offering_category.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace sarvel {
+
+class ValidatedDateField;
 class AiFieldHighlight;
 class InlineDictationButton;
 namespace platform::state {
@@ -59,7 +60,7 @@ class OfferingFormDialog : public QDialog {
   QComboBox *category_;
   QLineEdit *amount_;
   QComboBox *method_;
-  QDateEdit *dateEdit_;
+  ValidatedDateField *dateEdit_;
   QLineEdit *description_;
   QLineEdit *donor_;
   QLabel *categoryError_;

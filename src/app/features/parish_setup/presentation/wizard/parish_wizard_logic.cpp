@@ -138,13 +138,16 @@ ParishDetailsForm::ParishDetailsForm(Hooks hooks) : hooks_(std::move(hooks)) {
 
 void ParishDetailsForm::setText(Field field, const QString &text) {
   if (texts_[field] == text) return;
+  ownText_[field] = true;
   texts_[field] = text;
   fieldChanged(field);
 }
 
 void ParishDetailsForm::write(Field field, const QString &text) {
   // The program's own writes still reach the listeners, which the flag silences.
-  setText(field, text);
+  if (texts_[field] == text) return;
+  texts_[field] = text;
+  fieldChanged(field);
 }
 
 void ParishDetailsForm::fieldChanged(Field field) {
@@ -159,7 +162,14 @@ void ParishDetailsForm::fieldChanged(Field field) {
 
 void ParishDetailsForm::syncWithConfiguration(const ParishConfiguration &configuration) {
   WizardLogicSyncingScope scope(syncing_);
+  // Another parish: its values replace everything.
+  // (A first id given to the parish being set up is the same parish.)
+  if (configuration.id() != syncedParishId_) {
+    if (!syncedParishId_.isEmpty()) ownText_.fill(false);
+    syncedParishId_ = configuration.id();
+  }
   for (int f = 0; f < kFieldCount; ++f) {
+    if (ownText_[f]) continue;
     const QString value = wizardLogicSyncValue(configuration, Field(f));
     if (texts_[f] != value) write(Field(f), value);
   }
@@ -230,6 +240,9 @@ void ParishDetailsForm::updateNotifier(const std::optional<QString> &explicitPar
 void ParishDetailsForm::applyEntry(const PolishParishDirectoryEntry &entry) {
   {
     WizardLogicSyncingScope scope(syncing_);
+    // The user's choice: as their own typing, no saved copy writes over it.
+    for (const Field f : {Name, ShortName, Diocese, Deanery, City, Street, PostalCode, Phone, Email, Website})
+      ownText_[f] = true;
     write(Name, entry.name);
     write(ShortName, entry.shortName.isEmpty() ? entry.name : entry.shortName);
     write(Diocese, entry.diocese);

@@ -82,7 +82,10 @@ class ParishDetailsForm {
   const QString &text(Field field) const { return texts_[field]; }
   // A user edit: the field's listener runs when the text changed.
   void setText(Field field, const QString &text);
-  // Brings the fields in line with a configuration without searching or updating.
+  // Brings the fields in line with a configuration without searching or
+  // updating; a field the user typed into (or filled from the directory)
+  // keeps its text while the same parish is set up: a saved copy arriving
+  // while they type is older than what they typed.
   void syncWithConfiguration(const ParishConfiguration &configuration);
   void triggerSearch(const QString &query);
   void updateNotifier(const std::optional<QString> &explicitParishCode = std::nullopt);
@@ -100,6 +103,8 @@ class ParishDetailsForm {
 
   Hooks hooks_;
   std::array<QString, kFieldCount> texts_;
+  std::array<bool, kFieldCount> ownText_{};
+  QString syncedParishId_;
   bool syncing_ = false;
   std::vector<PolishParishDirectoryEntry> suggestions_;
   bool suggestionsShown_ = false;

@@ -54,8 +54,9 @@ QCoro::Task<registers::RegisterFormContext> loadRegisterFormContext(platform::st
   co_return context;
 }
 
-QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer &container, RegisterActNumbers read) {
-  if (isTestEnvironment() || container.read(testModeProvider)) co_return QString();
+QCoro::Task<std::optional<QStringList>> readRegisterActNumbers(platform::state::ProviderContainer &container,
+                                                               RegisterActNumbers read) {
+  if (isTestEnvironment() || container.read(testModeProvider)) co_return std::nullopt;
   QString parishId;
   if (const auto parish = container.read(currentParishProvider)) parishId = parish->id;
   if (parishId.isEmpty()) parishId = container.read(activeParishIdProvider).value_or(QString());
@@ -65,7 +66,14 @@ QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer
     const Result<QStringList> stored = co_await reading;
     if (stored.isSuccess()) numbers = stored.value();
   }
-  co_return SacramentNumberUtils::suggestNextNumber(numbers);
+  co_return numbers;
+}
+
+QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer &container, RegisterActNumbers read) {
+  auto reading = readRegisterActNumbers(container, std::move(read));
+  const std::optional<QStringList> numbers = co_await reading;
+  if (!numbers) co_return QString();
+  co_return SacramentNumberUtils::suggestNextNumber(*numbers);
 }
 
 }  // namespace sarvel

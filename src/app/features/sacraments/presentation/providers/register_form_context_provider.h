@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 
 #include "core/error/result.h"
@@ -24,5 +26,16 @@ QCoro::Task<registers::RegisterFormContext> loadRegisterFormContext(platform::st
 // read. Empty under the test harness and in test mode.
 using RegisterActNumbers = std::function<QCoro::Task<Result<QStringList>>(QString parishId)>;
 QCoro::Task<QString> proposeRegisterActNumber(platform::state::ProviderContainer &container, RegisterActNumbers read);
+// The parish's act numbers the proposal is made from (empty when none can be
+// read); none under the test harness and in test mode, where nothing is proposed.
+QCoro::Task<std::optional<QStringList>> readRegisterActNumbers(platform::state::ProviderContainer &container,
+                                                               RegisterActNumbers read);
+// The same through a register's repository (its getAllActNumbers).
+template <typename Repository>
+QCoro::Task<std::optional<QStringList>> registerActNumbersOf(platform::state::ProviderContainer &container,
+                                                             std::shared_ptr<Repository> repository) {
+  RegisterActNumbers read = [repository](QString parishId) { return repository->getAllActNumbers(parishId); };
+  return readRegisterActNumbers(container, std::move(read));
+}
 
 }  // namespace sarvel

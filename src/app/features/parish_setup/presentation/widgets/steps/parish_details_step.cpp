@@ -1,5 +1,13 @@
 #include "features/parish_setup/presentation/widgets/steps/parish_details_step.h"
 
+#include <algorithm>
+
+#include <QEvent>
+
+#include <QRegularExpression>
+
+#include <QApplication>
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QGridLayout>
@@ -206,10 +214,13 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
     nameError_ = detailsFieldError(box, QStringLiteral("detailsNameError"));
     v->addWidget(nameError_);
     basic->addWidget(box);
+    nameBox_ = box;
   }
   suggestionPanel_ = new QFrame(formArea_);
   suggestionPanel_->setObjectName(QStringLiteral("detailsSuggestions"));
-  suggestionPanel_->setStyleSheet(QStringLiteral("QFrame#detailsSuggestions { border: 1px solid #c5cae9; border-radius: 10px; }"));
+  // Opaque: it lies over the fields below the name.
+  suggestionPanel_->setStyleSheet(
+      QStringLiteral("QFrame#detailsSuggestions { background: #ffffff; border: 1px solid #c5cae9; border-radius: 10px; }"));
   suggestionPanel_->setMaximumHeight(220);
   {
     auto *v = new QVBoxLayout(suggestionPanel_);
@@ -235,7 +246,10 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
     v->addWidget(rowsScroll);
   }
   suggestionPanel_->hide();
-  basic->addWidget(suggestionPanel_);
+  suggestionPanel_->setAutoFillBackground(true);
+  // Leaving the name for another field closes the suggestions, so that the click lands where it was meant.
+  fields_[ParishDetailsForm::Name]->installEventFilter(this);
+  formArea_->installEventFilter(this);
   {
     auto *row = new QHBoxLayout;
     for (auto f : {ParishDetailsForm::ShortName, ParishDetailsForm::Diocese, ParishDetailsForm::Deanery})
@@ -381,12 +395,34 @@ void ParishDetailsStep::refreshCompleteness() {
   nameTrailing_->setVisible(claimRunning_ || !fields_[ParishDetailsForm::Name]->text().isEmpty());
 }
 
+bool ParishDetailsStep::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == fields_[ParishDetailsForm::Name] && event->type() == QEvent::FocusOut && suggestionPanel_->isVisible()) {
+    QWidget *next = QApplication::focusWidget();
+    if (!next || !suggestionPanel_->isAncestorOf(next)) {
+      form_.hideSuggestions();
+      suggestionPanel_->hide();
+    }
+  }
+  if (watched == formArea_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+    placeSuggestions();
+  return QWidget::eventFilter(watched, event);
+}
+
+void ParishDetailsStep::placeSuggestions() {
+  if (!suggestionPanel_->isVisible() || !nameBox_) return;
+  const QPoint below = nameBox_->mapTo(formArea_, QPoint(0, nameBox_->height()));
+  const int height = std::min(220, formArea_->height() - below.y() - 4);
+  suggestionPanel_->setGeometry(below.x(), below.y() + 2, nameBox_->width(), height);
+  suggestionPanel_->raise();
+}
+
 void ParishDetailsStep::refreshSuggestions() {
   setup_ui::clear(suggestionRows_);
   const auto &list = form_.suggestions();
   const bool shown = form_.suggestionsShown() && !list.empty();
   suggestionPanel_->setVisible(shown);
   if (!shown) return;
+  placeSuggestions();
   suggestionHeader_->setText(tr4("Podpowiedzi z bazy (%1):", "Suggestions from the directory (%1):", "Suggestions de l'annuaire (%1) :",
                                  "Suggerimenti dall'elenco (%1):").arg(list.size()));
   QWidget *rows = suggestionRows_->parentWidget();
@@ -394,7 +430,12 @@ void ParishDetailsStep::refreshSuggestions() {
   for (const auto &entry : list) {
     const QString display = entry.shortName.isEmpty() ? entry.name : entry.shortName;
     QString second;
-    if (!entry.street.isEmpty()) second = QStringLiteral("ul. ") + entry.street + QStringLiteral(", ");
+    // A directory street that names its kind ("ul. Długa", "al. Jana Pawła II") is shown as it stands.
+    static const QRegularExpression named(QStringLiteral("^(ul|al|pl|os|rondo|skwer)\\b\\.?\\s*"),
+                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (!entry.street.isEmpty())
+      second = (named.match(entry.street.trimmed()).hasMatch() ? QString() : QStringLiteral("ul. ")) + entry.street.trimmed() +
+               QStringLiteral(", ");
     second += entry.postalCode + u' ' + entry.city + QStringLiteral(" • ") + entry.diocese;
     auto *row = new QPushButton(rows);
     row->setObjectName(QStringLiteral("detailsSuggestion%1").arg(i++));
@@ -403,6 +444,8 @@ void ParishDetailsStep::refreshSuggestions() {
                  tr4("   Wybierz", "   Choose", "   Choisir", "   Scegli"));
     row->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
     row->setFlat(true);
+    // A tap chooses without taking the focus from the name.
+    row->setFocusPolicy(Qt::NoFocus);
     connect(row, &QPushButton::clicked, this, [this, entry] { chooseEntry(entry); });
     suggestionRows_->addWidget(row);
   }

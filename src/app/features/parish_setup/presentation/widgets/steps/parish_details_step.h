@@ -55,6 +55,8 @@ class ParishDetailsStep : public QWidget {
   void syncWith(const std::optional<ParishConfiguration> &configuration);
   void refresh();
   void refreshSuggestions();
+  void placeSuggestions();
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void refreshCompleteness();
   void openContactDialog();
   static QCoro::Task<> runClaimCheck(QPointer<ParishDetailsStep> self, std::shared_ptr<ParishClaimService> service,
@@ -70,7 +72,10 @@ class ParishDetailsStep : public QWidget {
   QWidget *formArea_ = nullptr;
   QLabel *status_ = nullptr;
   QWidget *claimWarning_ = nullptr;
+  // Floats under the name's box (not in the layout): suggestions arriving
+  // late move no field from under the pointer.
   QWidget *suggestionPanel_ = nullptr;
+  QWidget *nameBox_ = nullptr;
   QLabel *suggestionHeader_ = nullptr;
   QVBoxLayout *suggestionRows_ = nullptr;
   QWidget *completeness_ = nullptr;

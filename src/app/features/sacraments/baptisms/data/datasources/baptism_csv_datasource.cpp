@@ -25,6 +25,13 @@ Baptism baptismOfCsvColumns(const BaptismColumns &read) {
   return Baptism(std::move(f));
 }
 
+// The form asks for the birth act's number (its own field, not one of the table's).
+std::optional<QString> baptismCsvCheck(const BaptismColumns &c) {
+  if (const auto problem = FormValidators::documentNumber(c.birthCertificateNumber))
+    return QStringLiteral("Numer Metryki Urodzenia: ") + *problem;
+  return std::nullopt;
+}
+
 // The file's columns in their places of the description. The times are kept
 // in UTC: a local time asks the time-zone database at every use.
 const registers::RegisterCsvFile<BaptismColumns, Baptism> &baptismCsv() {
@@ -39,6 +46,7 @@ const registers::RegisterCsvFile<BaptismColumns, Baptism> &baptismCsv() {
       .unflatten = baptismOfCsvColumns,
       .utcTimes = true,
       .streamsImport = true,
+      .check = baptismCsvCheck,
   });
   return file;
 }

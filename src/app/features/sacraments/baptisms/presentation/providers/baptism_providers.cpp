@@ -163,6 +163,13 @@ QCoro::Task<QString> suggestNextBaptismNumber(platform::state::ProviderContainer
   co_return co_await proposing;
 }
 
+QCoro::Task<std::optional<QStringList>> baptismActNumbers(platform::state::ProviderContainer &container) {
+  auto repo = container.read(baptismScreenRepositoryProvider);
+  RegisterActNumbers read = [repo](QString parishId) { return repo->getAllActNumbers(parishId); };
+  auto reading = readRegisterActNumbers(container, read);
+  co_return co_await reading;
+}
+
 template class RegisterListNotifier<BaptismListTraits>;
 
 }  // namespace sarvel

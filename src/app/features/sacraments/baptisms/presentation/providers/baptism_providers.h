@@ -144,6 +144,8 @@ extern const platform::state::FutureProvider<std::vector<Baptism>> allBaptismsPr
 // The next act number of the current year for the current parish, read anew
 // from the stored act numbers each time (a second new entry never gets a used one).
 QCoro::Task<QString> suggestNextBaptismNumber(platform::state::ProviderContainer &container);
+// The parish's baptism numbers a new entry's number is proposed from; none where nothing is proposed.
+QCoro::Task<std::optional<QStringList>> baptismActNumbers(platform::state::ProviderContainer &container);
 
 // The text of the delete's undo when it could not bring the records back.
 QString baptismUndoFailedText();

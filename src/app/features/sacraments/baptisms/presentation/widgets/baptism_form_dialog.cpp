@@ -10,6 +10,7 @@
 
 #include <QShortcut>
 
+#include "core/registers/ui/act_number_proposal.h"
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
@@ -469,13 +470,12 @@ QCoro::Task<> BaptismFormDialog::complete() {
   refreshVisibility();
   // Act number.
   if (!isEdit_) {
-    auto suggesting = suggestNextBaptismNumber(*container);
-    const QString suggestion = co_await suggesting;
+    auto reading = baptismActNumbers(*container);
+    const std::optional<QStringList> numbers = co_await reading;
     if (!self || !*alive) co_return;
-    if (!suggestion.isEmpty() && controller(QStringLiteral("baptismNumber"))->text().isEmpty()) {
-      controller(QStringLiteral("baptismNumber"))->setText(suggestion);
-      form.updateBaptismNumber(suggestion);
-    }
+    // The proposal follows the baptism's year until the user types a number.
+    if (numbers) new registers::ActNumberProposal(controller(QStringLiteral("baptismNumber")),
+                                                  controller(QStringLiteral("baptismDate")), *numbers, this);
   }
   completed_ = true;
   markPristine();

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QUuid>
 
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "core/registers/ui/act_number_proposal.h"
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/dictation_form_binder.h"
 #include "core/dictation/inline_dictation_button.h"
@@ -237,12 +239,13 @@ QCoro::Task<> ConfirmationFormDialog::complete() {
     co_await starting;
     co_return;
   }
-  auto proposing = suggestNextConfirmationNumber(c);
-  const QString proposal = co_await proposing;
+  auto reading = registerActNumbersOf(c, c.read(confirmationScreenRepositoryProvider));
+  const std::optional<QStringList> numbers = co_await reading;
   if (!self) co_return;
-  // A number typed before the proposal arrived stays.
-  if (fields_.controller(QStringLiteral("certificateNumber"))->text().isEmpty() && !proposal.isEmpty())
-    fields_.setText(QStringLiteral("certificateNumber"), proposal);
+  // A number typed before the proposal arrived stays; the proposal follows the confirmation's year.
+  if (numbers)
+    new registers::ActNumberProposal(fields_.controller(QStringLiteral("certificateNumber")),
+                                     fields_.controller(QStringLiteral("confirmationDate")), *numbers, this);
   markPristine();
 }
 

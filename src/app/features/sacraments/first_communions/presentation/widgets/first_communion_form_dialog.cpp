@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QUuid>
 
+#include "features/sacraments/presentation/providers/register_form_context_provider.h"
+#include "core/registers/ui/act_number_proposal.h"
 #include "core/dictation/dictation_form_binder.h"
 #include "core/dictation/inline_dictation_button.h"
 #include "core/presentation/widgets/app_dialog.h"
@@ -68,11 +70,13 @@ QString FirstCommunionFormDialog::parishForSave() const {
 QCoro::Task<> FirstCommunionFormDialog::complete() {
   QPointer<FirstCommunionFormDialog> self(this);
   if (isEdit() || parishForSave().isEmpty()) co_return;
-  auto proposing = suggestNextFirstCommunionNumber(container());
-  const QString proposal = co_await proposing;
+  auto reading = registerActNumbersOf(container(), container().read(firstCommunionScreenRepositoryProvider));
+  const std::optional<QStringList> numbers = co_await reading;
   if (!self) co_return;
-  if (fields_.controller(QStringLiteral("certificateNumber"))->text().isEmpty() && !proposal.isEmpty())
-    fields_.setText(QStringLiteral("certificateNumber"), proposal);
+  // The proposal follows the communion's year until the user types a number.
+  if (numbers)
+    new registers::ActNumberProposal(fields_.controller(QStringLiteral("certificateNumber")),
+                                     fields_.controller(QStringLiteral("communionDate")), *numbers, this);
   markPristine();
 }
 

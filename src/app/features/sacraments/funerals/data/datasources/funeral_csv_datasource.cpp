@@ -9,13 +9,14 @@ namespace sarvel {
 
 namespace {
 
-// The birth date falls back on 1 January 1900 (the death and funeral dates on
+// An empty birth date falls back on 1 January 1900 (the death and funeral dates on
 // each other, by the description), the rosary and the Mass may be a time of
 // the funeral's day. An imported entry is published and open for intentions,
 // as every new one.
 void funeralCsvRule(Funeral &f, const CsvRow &row, const QString &) {
-  const auto birth = CsvParserUtils::optionalDate(row, QStringLiteral("Data Urodzenia"));
-  f.birthDate = birth && birth->isValid() ? *birth : QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
+  // An empty cell takes the stand-in; a filled one that is no day is an error of the row.
+  const auto birth = registers::csvDateOrNone(row, QStringLiteral("Data Urodzenia"));
+  f.birthDate = birth ? *birth : QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime);
   f.rosaryDateTime = FuneralCsvDataSource::parseDateTimeOrTime(row, QStringLiteral("Różaniec"), f.funeralDate);
   f.churchCeremonyDateTime =
       FuneralCsvDataSource::parseDateTimeOrTime(row, QStringLiteral("Msza w Kościele"), f.funeralDate);

@@ -6,6 +6,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "core/registers/ui/act_number_proposal.h"
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/exceptions.h"
 #include "core/error/form_error_state.h"
@@ -129,11 +130,13 @@ QCoro::Task<> FuneralFormDialog::complete() {
     if (priest->text().trimmed().isEmpty())
       if (const auto main = registers::MinisterChoice::defaultPriest(priests_))
         priest->setText(FuneralFormInput::priestText(*main));
-    auto suggesting = suggestNextFuneralNumber(*container);
-    const QString suggestion = co_await suggesting;
+    auto reading = registerActNumbersOf(*container, container->read(funeralScreenRepositoryProvider));
+    const std::optional<QStringList> numbers = co_await reading;
     if (!self || !*alive) co_return;
-    auto *act = controller(funeralFormKey(registers::FieldRole::ActNumber));
-    if (act->text().isEmpty()) act->setText(suggestion);
+    // The proposal follows the funeral's year until the user types a number.
+    if (numbers)
+      new registers::ActNumberProposal(controller(funeralFormKey(registers::FieldRole::ActNumber)),
+                                       controller(funeralFormKey(registers::FieldRole::MainDate)), *numbers, this);
   }
   completed_ = true;
   markPristine();

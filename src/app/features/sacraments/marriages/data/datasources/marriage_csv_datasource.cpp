@@ -18,6 +18,21 @@ void marriageCsvRule(Marriage &m, const CsvRow &row, const QString &parishId) {
   m.parishId = parish.isEmpty() ? parishId : parish;
 }
 
+// The form asks for both spouses' names.
+std::optional<QString> marriageCsvCheck(const Marriage &m) {
+  QStringList problems;
+  const std::pair<const char *, const QString *> names[] = {{"Imię Męża", &m.husbandFirstName},
+                                                              {"Nazwisko Męża", &m.husbandLastName},
+                                                              {"Imię Żony", &m.wifeFirstName},
+                                                              {"Nazwisko Żony", &m.wifeLastName}};
+  for (const auto &[header, value] : names) {
+    const QString label = QString::fromUtf8(header);
+    if (const auto problem = FormValidators::required(label)(*value)) problems << label + QStringLiteral(": ") + *problem;
+  }
+  if (problems.isEmpty()) return std::nullopt;
+  return problems.join(QStringLiteral("; "));
+}
+
 const registers::RegisterCsvFile<Marriage> &marriageCsv() {
   static const registers::RegisterCsvFile<Marriage> file({
       &MarriageKind::fields(),
@@ -32,6 +47,11 @@ const registers::RegisterCsvFile<Marriage> &marriageCsv() {
       registers::csvTexts(QStringLiteral("Error parsing CSV row for Marriage: "),
                           QStringLiteral("Nieprawidłowe nagłówki w pliku CSV. Brakujące kolumny: ")),
       marriageCsvRule,
+      nullptr,
+      nullptr,
+      false,
+      false,
+      marriageCsvCheck,
   });
   return file;
 }

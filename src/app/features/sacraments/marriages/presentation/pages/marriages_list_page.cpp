@@ -319,8 +319,9 @@ QCoro::Task<QString> MarriagePageTraits::exportCsv(std::vector<MarriageWithSpous
 
 QString MarriagePageTraits::templateText() { return MarriageCsvDataSource::generateEmptyTemplate(); }
 
-QCoro::Task<std::vector<MarriageWithSpouses>> MarriagePageTraits::importCsv(QString parish, QString text) {
-  auto parsing = MarriageCsvDataSource::importMarriagesFromCsv(std::move(parish), std::move(text));
+QCoro::Task<std::vector<MarriageWithSpouses>> MarriagePageTraits::importCsv(QString parish, QString text,
+                                                                            std::shared_ptr<QStringList> rowErrors) {
+  auto parsing = MarriageCsvDataSource::importMarriagesFromCsv(std::move(parish), std::move(text), std::move(rowErrors));
   const std::vector<Marriage> read = co_await parsing;
   co_return MarriageListTraits::withSpouses(read);
 }

@@ -123,7 +123,8 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static QCoro::Task<QString> exportCsv(std::vector<MarriageWithSpouses> entries, std::optional<QString> label);
   static QString templateText();
   static QString templateFileName() { return QStringLiteral("szablon_importu_malzenstwa"); }
-  static QCoro::Task<std::vector<MarriageWithSpouses>> importCsv(QString parish, QString text);
+  static QCoro::Task<std::vector<MarriageWithSpouses>> importCsv(QString parish, QString text,
+                                                                 std::shared_ptr<QStringList> rowErrors = {});
 };
 
 class MarriagesListPage : public RegisterPageOf<MarriagePageTraits> {

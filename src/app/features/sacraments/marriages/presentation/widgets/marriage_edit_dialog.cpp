@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include "core/registers/ui/act_number_proposal.h"
 #include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
 #include "core/error/form_error_state.h"
@@ -289,12 +290,13 @@ QCoro::Task<> MarriageEditDialog::complete() {
   rebuildPriestList();
   refreshVisibility();
   if (!isEdit_) {
-    auto suggesting = suggestNextMarriageNumber(*container);
-    const QString suggestion = co_await suggesting;
+    auto reading = registerActNumbersOf(*container, container->read(marriageScreenRepositoryProvider));
+    const std::optional<QStringList> numbers = co_await reading;
     if (!self || !*alive) co_return;
-    // A number typed before the proposal arrived stays.
-    if (!suggestion.isEmpty() && controller(QStringLiteral("certificateNumber"))->text().isEmpty())
-      controller(QStringLiteral("certificateNumber"))->setText(suggestion);
+    // A number typed before the proposal arrived stays; the proposal follows the wedding's year.
+    if (numbers)
+      new registers::ActNumberProposal(controller(QStringLiteral("certificateNumber")),
+                                       controller(QStringLiteral("marriageDate")), *numbers, this);
   }
   completed_ = true;
   markPristine();

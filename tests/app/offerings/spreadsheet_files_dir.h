@@ -1,0 +1,9 @@
+// The folder of the offerings' files saved as a spreadsheet saves them.
+#pragma once
+
+namespace sarvel::test {
+
+// A file of its own holds the absolute path, as goldenDir() does.
+const char *offeringSpreadsheetFilesDir();
+
+}  // namespace sarvel::test
