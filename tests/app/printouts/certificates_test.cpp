@@ -37,47 +37,50 @@ using platform::pdf::PlacedBox;
 
 namespace sarvel::test {
 
-std::vector<CertificateCase> certificateCases() {
-  const ParishConfiguration p = certificateParish();
+const QSizeF kA4(595.28, 841.89);
+const QSizeF kA5(419.53, 595.28);
+const QSizeF kA5L(595.28, 419.53);
+
+std::vector<CertificateCase> certificateCases(const ParishConfiguration &p) {
   return {
-      {"baptism_certificate", "Testimonium Baptismatis", "ŚWIADECTWO CHRZTU ŚWIĘTEGO", "Wróblewska", 1,
+      {"baptism_certificate", "Testimonium Baptismatis", "ŚWIADECTWO CHRZTU ŚWIĘTEGO", "Wróblewska", "12/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return BaptismCertificateGenerator::generate(certificateBaptism(t), p, c); }},
-      {"baptism_office_card", "Charta Officii Baptismatis", "KANCELARYJNA KARTA CHRZTU ŚWIĘTEGO", "Wróblewska", 1,
+      {"baptism_office_card", "Charta Officii Baptismatis", "KANCELARYJNA KARTA CHRZTU ŚWIĘTEGO", "Wróblewska", "12/2024", kA5, 1,
        [p](const DocumentContext &c, const Text &t) { return BaptismOfficeCardGenerator::generate(certificateBaptism(t), p, c); }},
-      {"baptism_ad_sacra", "Extractum ex Libro Baptizatorum (Ad Sacra)", "WYCIĄG Z AKTU CHRZTU (AD SACRA)", "Wróblewska",
-       1, [p](const DocumentContext &c, const Text &t) { return BaptismAdSacraGenerator::generate(certificateBaptism(t), p, c); }},
-      {"godparent_certificate", "Testimonium Matrinae", "ŚWIADECTWO MATKI CHRZESTNEJ", "Zięba", 1,
+      {"baptism_ad_sacra", "Extractum ex Libro Baptizatorum (Ad Sacra)", "WYCIĄG Z AKTU CHRZTU (AD SACRA)", "Wróblewska", "12/2024", kA5L, 1,
+       [p](const DocumentContext &c, const Text &t) { return BaptismAdSacraGenerator::generate(certificateBaptism(t), p, c); }},
+      {"godparent_certificate", "Testimonium Matrinae", "ŚWIADECTWO MATKI CHRZESTNEJ", "Zięba", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return GodparentCertificateGenerator::generate(certificateBaptism(t), p, c); }},
-      {"baptism_preparation", "Testimonium Praeparationis ad Baptismum", "PRZYGOTOWANIE DO CHRZTU ŚWIĘTEGO", "Zięba", 2,
+      {"baptism_preparation", "Testimonium Praeparationis ad Baptismum", "PRZYGOTOWANIE DO CHRZTU ŚWIĘTEGO", "Zięba", "", kA4, 2,
        [p](const DocumentContext &c, const Text &t) {
          return BaptismPreparationCertificateGenerator::generate(certificateBaptism(t), p, c);
        }},
-      {"baptism_consent", "Licentia Baptizandi Extra Paroeciam", "ZGODA NA CHRZEST POZA PARAFIĄ", "Wróblewska", 1,
+      {"baptism_consent", "Licentia Baptizandi Extra Paroeciam", "ZGODA NA CHRZEST POZA PARAFIĄ", "Wróblewska", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return BaptismConsentGenerator::generate(certificateBaptism(t), p, c); }},
-      {"marriage_certificate", "Testimonium Matrimonii", "ŚWIADECTWO ŚLUBU", "Kołodziej", 1,
+      {"marriage_certificate", "Testimonium Matrimonii", "ŚWIADECTWO ŚLUBU", "Kołodziej", "MRG-014/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return MarriageCertificateGenerator::generate(certificateMarriage(t), p, c); }},
       {"marriage_notification", "Notificatio de Matrimonio Contracto (can. 1122 CIC)",
-       "ZAWIADOMIENIE O ZAWARCIU MAŁŻEŃSTWA", "Kołodziej", 1,
+       "ZAWIADOMIENIE O ZAWARCIU MAŁŻEŃSTWA", "Kołodziej", "MRG-014/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return MarriageNotificationGenerator::generate(certificateMarriage(t), p, c); }},
-      {"confirmation_certificate", "Testimonium Confirmationis", "ŚWIADECTWO BIERZMOWANIA", "Gąsior", 1,
+      {"confirmation_certificate", "Testimonium Confirmationis", "ŚWIADECTWO BIERZMOWANIA", "Gąsior", "31/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) {
          return ConfirmationCertificateGenerator::generate(certificateConfirmation(t), p, c);
        }},
-      {"confirmation_witness", "Testimonium Testis Confirmationis", "ŚWIADECTWO ŚWIADKA BIERZMOWANIA", "Łukasz", 1,
+      {"confirmation_witness", "Testimonium Testis Confirmationis", "ŚWIADECTWO ŚWIADKA BIERZMOWANIA", "Łukasz", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) {
          return ConfirmationWitnessCertificateGenerator::generate(certificateConfirmation(t), p, c);
        }},
-      {"funeral_certificate", "Testimonium Mortis", "ŚWIADECTWO POGRZEBU", "Żuraw", 1,
+      {"funeral_certificate", "Testimonium Mortis", "ŚWIADECTWO POGRZEBU", "Żuraw", "F-9/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return FuneralCertificateGenerator::generate(certificateFuneral(t), p, c); }},
-      {"funeral_consent", "Licentia Sepulturae Extra Paroeciam", "ZGODA NA POGRZEB POZA PARAFIĄ", "Żuraw", 1,
+      {"funeral_consent", "Licentia Sepulturae Extra Paroeciam", "ZGODA NA POGRZEB POZA PARAFIĄ", "Żuraw", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return FuneralConsentGenerator::generate(certificateFuneral(t), p, c); }},
       {"first_communion_certificate", "Testimonium Primae Communionis Sanctae", "PAMIĄTKA PIERWSZEJ KOMUNII ŚWIĘTEJ",
-       "Szczęsna", 1,
+       "Szczęsna", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) {
          return FirstCommunionCertificateGenerator::generate(certificateCommunion(t), p, c);
        }},
       {"first_communion_consent", "Licentia Primae Communionis Extra Paroeciam", "ZGODA NA PIERWSZĄ KOMUNIĘ POZA PARAFIĄ",
-       "Szczęsna", 1,
+       "Szczęsna", "45/2016", kA4, 1,
        [p](const DocumentContext &c, const Text &t) {
          return FirstCommunionConsentGenerator::generate(certificateCommunionConsent(t), p, c);
        }},
@@ -95,7 +98,7 @@ QString certificateSignatureLine(const QString &lang) { return PrintoutI18n::get
 
 }  // namespace
 
-TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsRecordAndTheSignatureLine) {
+TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsActItsRecordAndTheSignatureLine) {
   for (const auto &doc : certificateCases()) {
     for (const QString &lang : kCertificateLanguages) {
       SCOPED_TRACE((doc.name + " " + lang).toStdString());
@@ -103,13 +106,23 @@ TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsRecordAndTheSigna
       saveLook(doc.name + "_" + lang + ".pdf", out.bytes);
       CertificateReader reader(out.bytes);
       ASSERT_EQ(reader.document.pageCount(), doc.pages);
+      for (int page = 0; page < doc.pages; ++page) {
+        const QSizeF size = reader.document.pagePointSize(page);
+        EXPECT_NEAR(size.width(), doc.pageSize.width(), 1) << "page " << page;
+        EXPECT_NEAR(size.height(), doc.pageSize.height(), 1) << "page " << page;
+      }
       const QString text = certificateSqueezed(reader.text());
       const QString title = PrintoutHeaderStyles::titles(lang, doc.latinTitle, doc.polishTitle).first;
       EXPECT_TRUE(text.contains(certificateSqueezed(title))) << title.toStdString() << " in " << text.left(160).toStdString();
       EXPECT_TRUE(text.contains(certificateSqueezed(doc.recordText)));
+      if (!doc.act.isEmpty()) {
+        EXPECT_TRUE(text.contains(certificateSqueezed(doc.act))) << doc.act.toStdString();
+      }
       EXPECT_TRUE(text.contains(certificateSqueezed(certificateSignatureLine(lang))));
       EXPECT_TRUE(text.contains(certificateSqueezed(PrintoutI18n::getOfficialFooter(lang))));
+      // Nothing cut: no box lost a line, no page ran over.
       EXPECT_FALSE(out.model.overflowed()) << "by " << (out.model.overflows.empty() ? 0 : out.model.overflows[0].by);
+      EXPECT_TRUE(out.model.dropped.empty()) << (out.model.dropped.empty() ? "" : out.model.dropped[0].id.toStdString());
     }
   }
 }
@@ -130,7 +143,7 @@ TEST(Certificates, TitlesFollowTheLanguageWithTheirLatinOrPolishLineUnder) {
       // The consents' titles spell "PARAFIĄ", as the table's keys do.
       {5, "it", "AUTORIZZAZIONE AL BATTESIMO EXTRA-PARROCCHIALE", "Licentia Baptizandi Extra Paroeciam"},
       {11, "en", "PERMISSION FOR FUNERAL OUTSIDE PARISH", "Licentia Sepulturae Extra Paroeciam"},
-      {10, "en", "ŚWIADECTWO POGRZEBU", "Testimonium Mortis"},
+      {10, "en", "CERTIFICATE OF FUNERAL", "Testimonium Mortis"},
       {6, "it", "CERTIFICATO DI MATRIMONIO", "Testimonium Matrimonii"},
   };
   for (const Row &r : rows) {

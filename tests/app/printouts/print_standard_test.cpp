@@ -46,7 +46,7 @@ TEST(PrintStandard, TitlesMatchWholeKeysLongestFirst) {
       {"ZGODA NA CHRZEST POZA PARAFIĄ", "fr", "AUTORISATION DE BAPTÊME HORS PAROISSE"},
       // A key inside another word is no match.
       {"PRZEDŚWIADECTWO ŚLUBUJĄCYCH", "en", "PRZEDŚWIADECTWO ŚLUBUJĄCYCH"},
-      {"ŚWIADECTWO POGRZEBU", "en", "ŚWIADECTWO POGRZEBU"},
+      {"ŚWIADECTWO POGRZEBU", "en", "CERTIFICATE OF FUNERAL"},
       {"ŚWIADECTWO ŚLUBU", "de", "ŚWIADECTWO ŚLUBU"},
   };
   for (const Row &r : rows)
