@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/registers/pastoral_rules.h"
+#include "features/offerings/domain/entities/payment_method.h"
 #include "data/local/tables/kind_roles.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
@@ -314,9 +315,8 @@ OfferingAnalyticsData computeOfferings(Connection &c, const ParishClause &parish
        QStringLiteral("Intencje mszalne"), QStringLiteral("Zbiórki celowe / Charytatywne"),
        QStringLiteral("Inne ofiary")},
       0.0);
-  d.byPaymentMethod = OrderedMap<QString, double>(
-      {QStringLiteral("Gotówka"), QStringLiteral("Przelew bankowy"), QStringLiteral("Terminal / Płatność online")},
-      0.0);
+  d.byPaymentMethod = OrderedMap<QString, double>();
+  for (const PaymentClass k : PaymentMethods::classes()) d.byPaymentMethod.set(PaymentMethods::classLabel(k), 0.0);
   double months[12] = {};
   for (int i = 0; i < r.rowCount(); ++i) {
     const auto row = r.row(i);
@@ -686,12 +686,7 @@ QString offeringCategory(const QString &categoryName, const QString &description
   return QStringLiteral("Inne ofiary");
 }
 
-QString paymentMethod(const QString &method) {
-  const QString m = method.toLower();
-  if (containsAny(m, {"terminal", "card", "online", "blik"})) return QStringLiteral("Terminal / Płatność online");
-  if (containsAny(m, {"bank", "transfer", "przelew"})) return QStringLiteral("Przelew bankowy");
-  return QStringLiteral("Gotówka");
-}
+QString paymentMethod(const QString &method) { return PaymentMethods::classLabel(PaymentMethods::classOfStored(method)); }
 
 QString familyRole(const QString &function, const QString &memberRole) {
   const QString f = function.toLower();
