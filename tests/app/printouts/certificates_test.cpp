@@ -39,7 +39,6 @@ namespace sarvel::test {
 
 const QSizeF kA4(595.28, 841.89);
 const QSizeF kA5(419.53, 595.28);
-const QSizeF kA5L(595.28, 419.53);
 
 std::vector<CertificateCase> certificateCases(const ParishConfiguration &p) {
   return {
@@ -47,7 +46,7 @@ std::vector<CertificateCase> certificateCases(const ParishConfiguration &p) {
        [p](const DocumentContext &c, const Text &t) { return BaptismCertificateGenerator::generate(certificateBaptism(t), p, c); }},
       {"baptism_office_card", "Charta Officii Baptismatis", "KANCELARYJNA KARTA CHRZTU ŚWIĘTEGO", "Wróblewska", "12/2024", kA5, 1,
        [p](const DocumentContext &c, const Text &t) { return BaptismOfficeCardGenerator::generate(certificateBaptism(t), p, c); }},
-      {"baptism_ad_sacra", "Extractum ex Libro Baptizatorum (Ad Sacra)", "WYCIĄG Z AKTU CHRZTU (AD SACRA)", "Wróblewska", "12/2024", kA5L, 1,
+      {"baptism_ad_sacra", "Extractum ex Libro Baptizatorum (Ad Sacra)", "WYCIĄG Z AKTU CHRZTU (AD SACRA)", "Wróblewska", "12/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return BaptismAdSacraGenerator::generate(certificateBaptism(t), p, c); }},
       {"godparent_certificate", "Testimonium Matrinae", "ŚWIADECTWO MATKI CHRZESTNEJ", "Zięba", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return GodparentCertificateGenerator::generate(certificateBaptism(t), p, c); }},
@@ -96,6 +95,36 @@ const QStringList kCertificateLanguages{"pl", "la", "en", "fr", "it"};
 // The caption under the signature that every document prints in its language.
 QString certificateSignatureLine(const QString &lang) { return PrintoutI18n::getPlaceAndDateLabel(lang); }
 
+// Polish words and letters of the documents' own texts; a document in English,
+// French or Italian made from a record and a parish without Polish letters
+// shows none of them.
+bool holdsPolishText(const QString &text, QString *found) {
+  static const QStringList words{"podpis", "miejsc", "nazwisk", "urodzen", "probosz", "uwagi", "prosimy", "rodzic",
+                                 "zgoda", "imię", "imiona", "dnia", "pieczęć", "księg", "świadectw", "wyciąg", "chrztu",
+                                 "ślubu", "zaświadcz", "przyniesienie", "godz.", "rok i numer", "adnotacje"};
+  const QString lower = text.toLower();
+  for (const QString &w : words)
+    if (lower.contains(w)) {
+      const qsizetype at = lower.indexOf(w);
+      *found = text.mid(std::max<qsizetype>(0, at - 30), 70);
+      return true;
+    }
+  for (const QChar ch : QStringLiteral("ąćęłńśźż"))
+    if (lower.contains(ch)) {
+      const qsizetype at = lower.indexOf(ch);
+      *found = text.mid(std::max<qsizetype>(0, at - 20), 40);
+      return true;
+    }
+  return false;
+}
+
+QString withoutPolishLetters(QString s) {
+  const QString from = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+  const QString to = QStringLiteral("acelnoszzACELNOSZZ");
+  for (qsizetype i = 0; i < from.size(); ++i) s.replace(from[i], to[i]);
+  return s;
+}
+
 }  // namespace
 
 TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsActItsRecordAndTheSignatureLine) {
@@ -124,6 +153,47 @@ TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsActItsRecordAndTh
       EXPECT_FALSE(out.model.overflowed()) << "by " << (out.model.overflows.empty() ? 0 : out.model.overflows[0].by);
       EXPECT_TRUE(out.model.dropped.empty()) << (out.model.dropped.empty() ? "" : out.model.dropped[0].id.toStdString());
     }
+  }
+}
+
+TEST(Certificates, ADocumentInEnglishFrenchOrItalianPrintsNoPolishText) {
+  const Text plain = [](const QString &v) { return withoutPolishLetters(v); };
+  ParishConfiguration::Fields f;
+  f.id = QStringLiteral("p1");
+  f.name = QStringLiteral("Sancti Iosephi");
+  f.addressStreet = QStringLiteral("Via Longa 1");
+  f.addressCity = QStringLiteral("Cracovia");
+  const ParishConfiguration parish(f);
+  for (const auto &doc : certificateCases(parish)) {
+    for (const QString lang : {"en", "fr", "it"}) {
+      SCOPED_TRACE((doc.name + " " + lang).toStdString());
+      // The record's own texts without Polish letters, and a parish named in Latin.
+      const QString text = CertificateReader(doc.make(certificateContext(lang), plain).bytes).text();
+      QString found;
+      EXPECT_FALSE(holdsPolishText(text, &found)) << found.toStdString();
+    }
+  }
+}
+
+// A parish name of real length (72 characters) stands whole as the place of
+// baptism, and the extract carries the register's marginal notes.
+TEST(Certificates, TheAdSacraExtractKeepsALongParishNameWholeAndItsMarginalNotes) {
+  ParishConfiguration::Fields f;
+  f.id = QStringLiteral("p1");
+  f.name = QStringLiteral("Parafia Rzymskokatolicka pw. Najświętszego Serca Pana Jezusa w Krakowie.");
+  ASSERT_EQ(f.name.size(), 72);
+  f.addressCity = QStringLiteral("Kraków");
+  BaptismFields b = certificateBaptism().fields();
+  b.birthPlace.clear();
+  b.notes = QStringLiteral("Bierzmowany 20.04.2024 w parafii Ducha Świętego; ślub 15.06.2030 w Tarnowie");
+  for (const QString lang : {"pl", "la", "en"}) {
+    SCOPED_TRACE(lang.toStdString());
+    const GeneratedDocument out = BaptismAdSacraGenerator::generate(Baptism(b), ParishConfiguration(f), certificateContext(lang));
+    const QString text = certificateSqueezed(CertificateReader(out.bytes).text());
+    EXPECT_TRUE(text.contains(certificateSqueezed(QStringLiteral("12.05.2024, ") + f.name)));
+    EXPECT_TRUE(text.contains(certificateSqueezed(*b.notes)));
+    EXPECT_TRUE(out.model.dropped.empty());
+    EXPECT_FALSE(out.model.overflowed());
   }
 }
 

@@ -133,7 +133,8 @@ pdf::BoxPtr smallField(const QString &fieldLabel, const QString &subLabel, const
                        qreal valueSize, QMarginsF valuePadding, qreal minHeight, bool wraps, qreal labelGap) {
   pdf::TextLook sub = look(6.5, false, kGrey75, Qt::AlignRight);
   sub.italic = true;
-  auto top = pdf::row({label(fieldLabel, look(labelSize, true, kSlate)), label(subLabel, sub)}, {}, 6,
+  // Both share the width, so that a long label or line under it wraps inside the frame.
+  auto top = pdf::row({label(fieldLabel, look(labelSize, true, kSlate)), label(subLabel, sub)}, {3, 2}, 6,
                       pdf::MainAxis::SpaceBetween);
   top->crossAxis = pdf::CrossAxis::Center;
   pdf::TextLook valueLook = look(valueSize, false, Qt::black, Qt::AlignLeft, 0, wraps ? 0 : 1);
@@ -142,6 +143,21 @@ pdf::BoxPtr smallField(const QString &fieldLabel, const QString &subLabel, const
                         valuePadding, 0.5, kGreyBD, 3);
   box->height = minHeight;
   return pdf::column({top, pdf::spacer(labelGap), box}, 0, QStringLiteral("field:") + fieldLabel);
+}
+
+QString inLanguage(const QString &language, const char *pl, const char *la, const char *en, const char *fr,
+                   const char *it) {
+  const QString l = language.toLower();
+  if (l == QLatin1String("la")) return QString::fromUtf8(la);
+  if (l == QLatin1String("en")) return QString::fromUtf8(en);
+  if (l == QLatin1String("fr")) return QString::fromUtf8(fr);
+  if (l == QLatin1String("it")) return QString::fromUtf8(it);
+  return QString::fromUtf8(pl);
+}
+
+std::pair<QString, QString> fieldWords(const FieldWords &w, const QString &language) {
+  if (language.toLower() == QLatin1String("la")) return {QString::fromUtf8(w.la), QString::fromUtf8(w.polishSub)};
+  return {inLanguage(language, w.pl, w.la, w.en, w.fr, w.it), QString::fromUtf8(w.latinSub)};
 }
 
 pdf::BoxPtr scissorLine(int dashes, qreal size, const QString &caption, QString id) {

@@ -119,6 +119,23 @@ GeneratedDocument standardCertificate(const ParishConfiguration &configuration, 
 platform::pdf::BoxPtr smallField(const QString &label, const QString &subLabel, const QString &value,
                                  qreal labelSize, qreal valueSize, QMarginsF valuePadding, qreal minHeight = 0,
                                  bool wraps = false, qreal labelGap = 1.5);
+// A field's words in the five document languages: its label in each and the
+// line under it, Latin under the Polish, English, French and Italian label and
+// Polish under the Latin one.
+struct FieldWords {
+  const char *pl;
+  const char *latinSub;
+  const char *la;
+  const char *polishSub;
+  const char *en;
+  const char *fr;
+  const char *it;
+};
+// The label and the line under it in the language (Polish for any other code).
+std::pair<QString, QString> fieldWords(const FieldWords &words, const QString &language);
+// A text in the five languages: "la", "en", "fr", "it", else Polish.
+QString inLanguage(const QString &language, const char *pl, const char *la, const char *en, const char *fr,
+                   const char *it);
 // A cutting line: "✂" and `dashes` times " -", with an optional caption in the middle.
 platform::pdf::BoxPtr scissorLine(int dashes, qreal size, const QString &caption = {}, QString id = {});
 // An A4 portrait sheet (margins 14 left and right, 12 top and bottom) cut
