@@ -6,6 +6,7 @@
 
 #include "app/analytics/analytics_fixture.h"
 #include "features/analytics/domain/services/analytics_calculator_service.h"
+#include "features/offerings/domain/entities/payment_method.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -82,11 +83,13 @@ TEST(AnalyticsRules, ClassificationTables) {
   EXPECT_EQ(offeringCategory("", "", false, true), "Zbiórki celowe / Charytatywne");
   EXPECT_EQ(offeringCategory("", "", false, false), "Inne ofiary");
 
-  EXPECT_EQ(paymentMethod("przelew"), "Przelew bankowy");
-  EXPECT_EQ(paymentMethod("transfer"), "Przelew bankowy");
-  EXPECT_EQ(paymentMethod(""), "Gotówka");
-  EXPECT_EQ(paymentMethod("blik"), "Terminal / Płatność online");
-  EXPECT_EQ(paymentMethod("stripe"), "Gotówka");
+  // Every stored method in the class the figures file it under, and older free texts by their words.
+  const std::pair<const char *, const char *> methods[] = {
+      {"cash", "Gotówka"},          {"stripe", "Terminal / Płatność online"}, {"transfer", "Przelew bankowy"},
+      {"blik", "Terminal / Płatność online"}, {"other", "Inna forma wpłaty"},   {"", "Gotówka"},
+      {"przelew", "Przelew bankowy"}, {"karta płatnicza", "Terminal / Płatność online"}, {"Inna", "Inna forma wpłaty"}};
+  for (const auto &[stored, shown] : methods) EXPECT_EQ(paymentMethod(stored), QString::fromUtf8(shown)) << stored;
+  EXPECT_EQ(PaymentMethods::all().size(), std::size_t(5)) << "a new method needs its row above";
 
   EXPECT_EQ(familyRole("Żonaty", ""), "Głowa rodziny / Mąż") << "although it holds \"żona\"";
   EXPECT_EQ(familyRole("Matka", "child"), "Żona / Matka");
@@ -220,6 +223,14 @@ TEST(AnalyticsCalculator, IntentionsAndOfferings) {
   EXPECT_DOUBLE_EQ(o.byPaymentMethod.value("Przelew bankowy"), 300);
   EXPECT_DOUBLE_EQ(o.byPaymentMethod.value("Terminal / Płatność online"), 600);
   EXPECT_DOUBLE_EQ(o.byMonth[2].amount, 400);
+  // One gift of each method, of amounts that tell the classes apart.
+  p.offering(at(2024, 9, 1), 20000, {}, "stripe");
+  p.offering(at(2024, 9, 2), 50000, {}, "other");
+  const OfferingAnalyticsData all = await(calc.calculateOfferingStats("p1", 2024));
+  EXPECT_DOUBLE_EQ(all.byPaymentMethod.value("Gotówka"), 100) << "a card payment is no cash";
+  EXPECT_DOUBLE_EQ(all.byPaymentMethod.value("Terminal / Płatność online"), 20600);
+  EXPECT_DOUBLE_EQ(all.byPaymentMethod.value("Inna forma wpłaty"), 50000);
+  EXPECT_EQ(all.byPaymentMethod.size(), 4u);
   const OfferingAnalyticsData q2023 = await(calc.calculateOfferingStats("p1", 2023));
   EXPECT_EQ(q2023.previousPeriodTotal, std::nullopt);
   EXPECT_EQ(q2023.yoyGrowthPercent(), std::nullopt);

@@ -144,7 +144,7 @@ TEST(FamilyCardPrint, TheInputMapGroupsTheHouseholdAsTheSheetDoes) {
       f, {husband, wife, member("Zedor", "Syn", QStringLiteral("child")), member("Ola", "Córka", std::nullopt),
           member("Babcia", "Babcia", QStringLiteral("grandparent"))},
       now);
-  EXPECT_EQ(map.keys().size(), 7);
+  EXPECT_EQ(map.keys().size(), 10) << "with the parish's name, address and diocese";
   EXPECT_EQ(map["surname"].toString(), "Vodar");
   EXPECT_EQ(map["address"].toString(), "Długa, 12");
   EXPECT_EQ(map["phone"].toString(), "");

@@ -30,6 +30,8 @@
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/families/data/datasources/family_card_local_datasource.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/data/services/koleda_storage_service.h"
@@ -104,6 +106,15 @@ struct CsvSaves : FileDialogs {
 
 class FamilyCardScreens : public ::testing::Test {
  protected:
+  static ParishConfiguration cardParish() {
+    ParishConfiguration::Fields f;
+    f.id = QStringLiteral("test_parish");
+    f.name = QStringLiteral("Parafia św. Marcina");
+    f.addressStreet = QStringLiteral("ul. Kościelna 2");
+    f.addressCity = QStringLiteral("Wadowice");
+    f.diocese = QStringLiteral("Bielsko-Żywiecka");
+    return ParishConfiguration(f);
+  }
   FamilyDatabase local;
   std::unique_ptr<ProviderContainer> container;
   std::shared_ptr<platform::storage::Preferences> prefs = std::make_shared<platform::storage::InMemoryPreferences>();
@@ -118,7 +129,8 @@ class FamilyCardScreens : public ::testing::Test {
         appDatabaseProvider.overrideWithValue(local.db),
         preferencesProvider.overrideWithValue(prefs),
         currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(CurrentParishInfo{"test_parish", "Parafia"})),
-        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish")))});
+        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("test_parish"))),
+        parishConfigurationProvider.overrideWithValue(std::optional<ParishConfiguration>(cardParish()))});
     ProviderContainer::setGlobal(container.get());
     pdfPreviewOpener() = [this](QWidget *, ProviderContainer &) { ++previews; };
     ValidatedDateField::picker() = [this](QWidget *, QDate, QDate, QDate) -> QCoro::Task<std::optional<QDate>> {
@@ -364,6 +376,17 @@ TEST_F(FamilyCardScreens, ThePrintedCardReadsBackAndGoesToThePreview) {
   const Family f = storedHousehold();
   auto *page = openDetails(f.id);
   ASSERT_NE(waitFor<QWidget>("cardMember_" + person(f.id, "Kuba", "Rizar").id), nullptr);
+  // Kuba's baptism and first communion stand in their registers under his name; Anna's in another parish's.
+  insertRow(*local.db, "baptisms",
+            {{"id", QStringLiteral("b-kuba")}, {"parish_id", QStringLiteral("test_parish")},
+             {"baptism_number", QStringLiteral("7/2011")}, {"baptized_first_name", QStringLiteral("Kuba")},
+             {"baptized_last_name", QStringLiteral("Rizar")},
+             {"baptism_date", QDateTime(QDate(2011, 6, 1), QTime(10, 0), Qt::UTC)},
+             {"birth_certificate_number", QString()}, {"birth_place", QStringLiteral("Wadowice")}});
+  insertRow(*local.db, "first_communions",
+            {{"id", QStringLiteral("fc-kuba")}, {"parish_id", QStringLiteral("test_parish")},
+             {"first_name", QStringLiteral("Kuba")}, {"last_name", QStringLiteral("Rizar")},
+             {"communion_date", QDateTime(QDate(2019, 5, 12), QTime(10, 0), Qt::UTC)}});
   await(page->printFamilyCard(*page->knownFamily()));
   EXPECT_EQ(previews, 1);
   const PdfGeneratorState &state = container->read(pdfGeneratorNotifierProvider);
@@ -375,6 +398,11 @@ TEST_F(FamilyCardScreens, ThePrintedCardReadsBackAndGoesToThePreview) {
                                "Kuba Rizar", "2010", "ADNOTACJE", "Prosi o wizytę po 17", "Data wizyty:", "Dzieci (imiona)",
                                "Inni mieszkańcy", "Dokument wygenerowany w systemie Sarvel"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  // The parish's header, and the years of Kuba's sacraments in his row of the children's table.
+  for (const char *expected : {"PARAFIA ŚW. MARCINA", "ul. Kościelna 2, Wadowice", "Diecezja Bielsko-Żywiecka"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+  const QString kuba = text.mid(text.indexOf(QStringLiteral("Kuba Rizar")), 40).simplified();
+  EXPECT_TRUE(kuba.contains(QStringLiteral("2011")) && kuba.contains(QStringLiteral("2019"))) << kuba.toStdString();
   savePdfPage(state.pdfBytes, "family_card");
 }
 

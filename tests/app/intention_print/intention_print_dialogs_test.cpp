@@ -471,6 +471,34 @@ TEST_F(PrintFromCalendar, TheReceiptStartsFromTheChosenIntentionAndFitsItsDialog
 
 namespace {
 
+// A day of a Gregorian series chosen in the calendar prefills the receipt of
+// the whole series, not of that one day's Mass.
+TEST_F(PrintDialogs, AGregorianDayPrefillsTheReceiptOfItsSeries) {
+  auto *dialog = openReceipt();
+  ASSERT_NE(dialog, nullptr);
+  Intention day7;
+  day7.id = QStringLiteral("g7");
+  day7.orderedBy = QStringLiteral(" Żona ");
+  day7.description = QStringLiteral("Dzień 7/30: Msza gregoriańska za śp. Wincenty Nowak");
+  day7.intentionDate = QDateTime(QDate(2024, 3, 10), QTime(0, 0), Qt::LocalTime);
+  day7.time = QStringLiteral("07:00");
+  day7.amount = 50;
+  dialog->prefill(day7);
+  EXPECT_EQ(dialog->seriesType(), IntentionSeriesType::gregorian);
+  EXPECT_EQ(dialog->startDate().date(), QDate(2024, 3, 4)) << "the series' first day";
+  EXPECT_EQ(dialog->findChild<QPlainTextEdit *>(QStringLiteral("receiptContent"))->toPlainText(),
+            QStringLiteral("Msza gregoriańska za śp. Wincenty Nowak"));
+  EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("receiptStipend"))->text(), QStringLiteral("1500"));
+  EXPECT_EQ(dialog->receiptData().dates.size(), 30u);
+  // A single intention keeps its own day and text.
+  Intention single = day7;
+  single.description = QStringLiteral("Za śp. Jana");
+  dialog->setSeriesType(IntentionSeriesType::collective);
+  dialog->prefill(single);
+  EXPECT_EQ(dialog->startDate().date(), QDate(2024, 3, 10));
+  EXPECT_EQ(dialog->findChild<QLineEdit *>(QStringLiteral("receiptStipend"))->text(), QStringLiteral("50"));
+}
+
 TEST_F(PrintDialogs, TheGregorianCardGoesToThePreviewAndRedrawsInLatin) {
   std::vector<GregorianDayEntry> days;
   for (int i = 0; i < 30; ++i) {

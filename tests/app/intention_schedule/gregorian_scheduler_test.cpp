@@ -41,6 +41,28 @@ class GregorianSchedulerTest : public sarvel::test::IntentionDatabase {
   }
 };
 
+// A parish whose Sundays have Masses at 9:00 and 11:00 and its weekdays at
+// (weekdays counted Monday 0 to Sunday 6)
+// 7:00: no Sunday is promised a Mass at 8:00, which it does not have.
+TEST_F(GregorianSchedulerTest, EachDayTakesAMassTheScheduleHasThatDay) {
+  insertRow(*db, "mass_schedules", {{"id", "s-sun"}, {"parish_id", "p1"}, {"time", "09:00"}, {"days_of_week", "[6]"},
+                                    {"valid_from", day(2026, 1, 1)}, {"is_enabled", true}});
+  insertRow(*db, "mass_schedules", {{"id", "s-sun2"}, {"parish_id", "p1"}, {"time", "11:00"}, {"days_of_week", "[6]"},
+                                    {"valid_from", day(2026, 1, 1)}, {"is_enabled", true}});
+  insertRow(*db, "mass_schedules", {{"id", "s-week"}, {"parish_id", "p1"}, {"time", "07:00"},
+                                    {"days_of_week", "[0,1,2,3,4,5]"}, {"valid_from", day(2026, 1, 1)}, {"is_enabled", true}});
+  // The first Sunday's 9:00 is already booked: it takes 11:00.
+  book(day(2026, 3, 8), QStringLiteral("09:00"));
+  const auto days = plan(day(2026, 3, 7, 15, 30));
+  ASSERT_EQ(days.size(), 30u);
+  for (const auto &d : days) {
+    SCOPED_TRACE(d.dayNumber);
+    if (!d.isSunday) EXPECT_EQ(d.time, "07:00");
+    else EXPECT_EQ(d.time, d.dayNumber == 2 ? "11:00" : "09:00");
+    EXPECT_FALSE(d.hasCollision);
+  }
+}
+
 TEST_F(GregorianSchedulerTest, ThirtyConsecutiveDaysWithSundayTimes) {
   // 7 March 2026 is a Saturday.
   const auto days = plan(day(2026, 3, 7, 15, 30));

@@ -130,9 +130,13 @@ TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarr
   find<QLineEdit>("offeringsSearch")->setText("12.5");
   EXPECT_TRUE(counter().startsWith("Wpisy: 1"));
   find<QLineEdit>("offeringsSearch")->clear();
-  find<QPushButton>("offeringsChip1")->click();  // online: the BLIK gift
-  EXPECT_TRUE(counter().startsWith("Wpisy: 1"));
-  EXPECT_EQ(find<QTableWidget>("offeringsTable")->item(0, 2)->text(), "WWW (BLIK)");
+  // BLIK taken in the office through the form is no gift from the website: it shows its label, not "WWW".
+  QStringList channels;
+  for (int row = 0; row < find<QTableWidget>("offeringsTable")->rowCount(); ++row)
+    channels << find<QTableWidget>("offeringsTable")->item(row, 2)->text();
+  EXPECT_TRUE(channels.contains("BLIK")) << channels.join(", ").toStdString();
+  find<QPushButton>("offeringsChip1")->click();  // online: none
+  EXPECT_TRUE(counter().startsWith("Wpisy: 0"));
   // The back end took both: the synchronised chip shows them.
   ASSERT_TRUE(processEventsUntil([&] { return local.count("offerings", "is_synced = 1") == 2; }));
   find<QPushButton>("offeringsChip4")->click();
@@ -197,7 +201,9 @@ TEST_F(OfferingsPageTest, ADeliveryRewritesOnlyTheRowsOfTheGiftsItChanged) {
 
 TEST_F(OfferingsPageTest, TheBookShowsCardsWhenNarrowOrAskedAndACardOpensItsGift) {
   auto gift = offering("card-1", 75, platform::system::nowUtc());
+  // BLIK through the payment service, with its reference: a gift from the website.
   gift.paymentMethod = QStringLiteral("blik");
+  gift.paymentReference = QStringLiteral("pi_3PqR");
   gift.donorName = QStringLiteral("Maria");
   gift.description = QStringLiteral("Na intencję za rodziców");
   ASSERT_TRUE(await(repository->addOffering(gift)).isSuccess());

@@ -134,3 +134,39 @@ TEST(BannsBooklet, DatesNamesAndCards) {
   EXPECT_TRUE(none.contains(QStringLiteral("Brak zarejestrowanych zapowiedzi przedślubnych w wybranym okresie.")));
   EXPECT_TRUE(none.contains(QStringLiteral("Liczba par narzeczonych: 0")));
 }
+
+// "The current month": the couples whose banns fall in it, or whose wedding
+// (with no banns recorded yet) is in it or the next; never the whole register.
+TEST(BannsBooklet, TheCurrentMonthHoldsOnlyItsCouples) {
+  const auto day = [](int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(12, 0), Qt::LocalTime); };
+  struct Row {
+    const char *name;
+    std::optional<QList<QDateTime>> banns;
+    QDateTime wedding;
+    bool listed;
+  };
+  const Row rows[] = {
+      {"banns in May", QList<QDateTime>{day(2024, 5, 5), day(2024, 5, 12)}, day(2024, 6, 1), true},
+      {"last banns on 31 May", QList<QDateTime>{day(2024, 4, 21), day(2024, 5, 31)}, day(2024, 6, 8), true},
+      {"banns in April only", QList<QDateTime>{day(2024, 4, 7), day(2024, 4, 14)}, day(2024, 5, 4), false},
+      {"no banns, wedding in June", std::nullopt, day(2024, 6, 29), true},
+      {"no banns, wedding in July", std::nullopt, day(2024, 7, 1), false},
+      {"married last year", std::nullopt, day(2023, 5, 20), false},
+      {"banns next year in May", QList<QDateTime>{day(2025, 5, 4)}, day(2025, 5, 24), false},
+  };
+  std::vector<Marriage> register_;
+  for (const Row &r : rows) {
+    Marriage m;
+    m.husbandFirstName = QString::fromUtf8(r.name);
+    m.bannsPublishedDates = r.banns;
+    m.marriageDate = r.wedding;
+    register_.push_back(m);
+  }
+  QStringList listed;
+  for (const Marriage &m : PrintoutsHandlers::bannsOfMonth(register_, QDate(2024, 5, 15))) listed << m.husbandFirstName;
+  QStringList expected;
+  for (const Row &r : rows)
+    if (r.listed) expected << QString::fromUtf8(r.name);
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(PrintoutsHandlers::bannsPeriodLabel(QDate(2024, 5, 15)), QStringLiteral("Miesiąc maj 2024"));
+}

@@ -57,6 +57,7 @@ inline Marriage certificateMarriage(const std::function<QString(const QString &)
   const auto t = [&text](const char *v) { return text ? text(QString::fromUtf8(v)) : QString::fromUtf8(v); };
   Marriage m;
   m.id = QStringLiteral("m1");
+  m.certificateNumber = QStringLiteral("MRG-014/2024");
   m.husbandFirstName = t("Marek");
   m.husbandLastName = t("Dąbrowski");
   m.husbandBirthDate = certificateDay(1994, 7, 1);
@@ -77,6 +78,11 @@ inline Confirmation certificateConfirmation(const std::function<QString(const QS
   const auto t = [&text](const char *v) { return text ? text(QString::fromUtf8(v)) : QString::fromUtf8(v); };
   Confirmation c;
   c.id = QStringLiteral("c1");
+  // A number without its year, and the book, page and entry the register keeps.
+  c.certificateNumber = QStringLiteral("31");
+  c.bookNumber = QStringLiteral("III");
+  c.pageNumber = QStringLiteral("45");
+  c.entryNumberInBook = QStringLiteral("12");
   c.firstName = t("Kacper");
   c.lastName = t("Gąsior");
   c.confirmationName = t("Franciszek");
@@ -92,6 +98,7 @@ inline Funeral certificateFuneral(const std::function<QString(const QString &)> 
   const auto t = [&text](const char *v) { return text ? text(QString::fromUtf8(v)) : QString::fromUtf8(v); };
   Funeral f;
   f.id = QStringLiteral("f1");
+  f.funeralActNumber = QStringLiteral("F-9/2024");
   f.deceasedFirstName = t("Stanisław");
   f.deceasedLastName = t("Żuraw");
   f.birthDate = certificateDay(1940, 1, 9);
@@ -125,11 +132,15 @@ struct CertificateCase {
   QString polishTitle;
   // A text of the record the document prints.
   QString recordText;
+  // How the document names the act (empty: it names none, being no copy of an act).
+  QString act;
+  // The page size the catalogue names, in points.
+  QSizeF pageSize;
   int pages = 1;
   std::function<GeneratedDocument(const DocumentContext &, const std::function<QString(const QString &)> &)> make;
 };
 
-std::vector<CertificateCase> certificateCases();
+std::vector<CertificateCase> certificateCases(const ParishConfiguration &parish = certificateParish());
 
 inline DocumentContext certificateContext(const QString &language) {
   DocumentContext c;

@@ -37,47 +37,49 @@ using platform::pdf::PlacedBox;
 
 namespace sarvel::test {
 
-std::vector<CertificateCase> certificateCases() {
-  const ParishConfiguration p = certificateParish();
+const QSizeF kA4(595.28, 841.89);
+const QSizeF kA5(419.53, 595.28);
+
+std::vector<CertificateCase> certificateCases(const ParishConfiguration &p) {
   return {
-      {"baptism_certificate", "Testimonium Baptismatis", "ŚWIADECTWO CHRZTU ŚWIĘTEGO", "Wróblewska", 1,
+      {"baptism_certificate", "Testimonium Baptismatis", "ŚWIADECTWO CHRZTU ŚWIĘTEGO", "Wróblewska", "12/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return BaptismCertificateGenerator::generate(certificateBaptism(t), p, c); }},
-      {"baptism_office_card", "Charta Officii Baptismatis", "KANCELARYJNA KARTA CHRZTU ŚWIĘTEGO", "Wróblewska", 1,
+      {"baptism_office_card", "Charta Officii Baptismatis", "KANCELARYJNA KARTA CHRZTU ŚWIĘTEGO", "Wróblewska", "12/2024", kA5, 1,
        [p](const DocumentContext &c, const Text &t) { return BaptismOfficeCardGenerator::generate(certificateBaptism(t), p, c); }},
-      {"baptism_ad_sacra", "Extractum ex Libro Baptizatorum (Ad Sacra)", "WYCIĄG Z AKTU CHRZTU (AD SACRA)", "Wróblewska",
-       1, [p](const DocumentContext &c, const Text &t) { return BaptismAdSacraGenerator::generate(certificateBaptism(t), p, c); }},
-      {"godparent_certificate", "Testimonium Matrinae", "ŚWIADECTWO MATKI CHRZESTNEJ", "Zięba", 1,
+      {"baptism_ad_sacra", "Extractum ex Libro Baptizatorum (Ad Sacra)", "WYCIĄG Z AKTU CHRZTU (AD SACRA)", "Wróblewska", "12/2024", kA4, 1,
+       [p](const DocumentContext &c, const Text &t) { return BaptismAdSacraGenerator::generate(certificateBaptism(t), p, c); }},
+      {"godparent_certificate", "Testimonium Matrinae", "ŚWIADECTWO MATKI CHRZESTNEJ", "Zięba", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return GodparentCertificateGenerator::generate(certificateBaptism(t), p, c); }},
-      {"baptism_preparation", "Testimonium Praeparationis ad Baptismum", "PRZYGOTOWANIE DO CHRZTU ŚWIĘTEGO", "Zięba", 2,
+      {"baptism_preparation", "Testimonium Praeparationis ad Baptismum", "PRZYGOTOWANIE DO CHRZTU ŚWIĘTEGO", "Zięba", "", kA4, 2,
        [p](const DocumentContext &c, const Text &t) {
          return BaptismPreparationCertificateGenerator::generate(certificateBaptism(t), p, c);
        }},
-      {"baptism_consent", "Licentia Baptizandi Extra Paroeciam", "ZGODA NA CHRZEST POZA PARAFIĄ", "Wróblewska", 1,
+      {"baptism_consent", "Licentia Baptizandi Extra Paroeciam", "ZGODA NA CHRZEST POZA PARAFIĄ", "Wróblewska", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return BaptismConsentGenerator::generate(certificateBaptism(t), p, c); }},
-      {"marriage_certificate", "Testimonium Matrimonii", "ŚWIADECTWO ŚLUBU", "Kołodziej", 1,
+      {"marriage_certificate", "Testimonium Matrimonii", "ŚWIADECTWO ŚLUBU", "Kołodziej", "MRG-014/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return MarriageCertificateGenerator::generate(certificateMarriage(t), p, c); }},
       {"marriage_notification", "Notificatio de Matrimonio Contracto (can. 1122 CIC)",
-       "ZAWIADOMIENIE O ZAWARCIU MAŁŻEŃSTWA", "Kołodziej", 1,
+       "ZAWIADOMIENIE O ZAWARCIU MAŁŻEŃSTWA", "Kołodziej", "MRG-014/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return MarriageNotificationGenerator::generate(certificateMarriage(t), p, c); }},
-      {"confirmation_certificate", "Testimonium Confirmationis", "ŚWIADECTWO BIERZMOWANIA", "Gąsior", 1,
+      {"confirmation_certificate", "Testimonium Confirmationis", "ŚWIADECTWO BIERZMOWANIA", "Gąsior", "31/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) {
          return ConfirmationCertificateGenerator::generate(certificateConfirmation(t), p, c);
        }},
-      {"confirmation_witness", "Testimonium Testis Confirmationis", "ŚWIADECTWO ŚWIADKA BIERZMOWANIA", "Łukasz", 1,
+      {"confirmation_witness", "Testimonium Testis Confirmationis", "ŚWIADECTWO ŚWIADKA BIERZMOWANIA", "Łukasz", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) {
          return ConfirmationWitnessCertificateGenerator::generate(certificateConfirmation(t), p, c);
        }},
-      {"funeral_certificate", "Testimonium Mortis", "ŚWIADECTWO POGRZEBU", "Żuraw", 1,
+      {"funeral_certificate", "Testimonium Mortis", "ŚWIADECTWO POGRZEBU", "Żuraw", "F-9/2024", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return FuneralCertificateGenerator::generate(certificateFuneral(t), p, c); }},
-      {"funeral_consent", "Licentia Sepulturae Extra Paroeciam", "ZGODA NA POGRZEB POZA PARAFIĄ", "Żuraw", 1,
+      {"funeral_consent", "Licentia Sepulturae Extra Paroeciam", "ZGODA NA POGRZEB POZA PARAFIĄ", "Żuraw", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) { return FuneralConsentGenerator::generate(certificateFuneral(t), p, c); }},
       {"first_communion_certificate", "Testimonium Primae Communionis Sanctae", "PAMIĄTKA PIERWSZEJ KOMUNII ŚWIĘTEJ",
-       "Szczęsna", 1,
+       "Szczęsna", "", kA4, 1,
        [p](const DocumentContext &c, const Text &t) {
          return FirstCommunionCertificateGenerator::generate(certificateCommunion(t), p, c);
        }},
       {"first_communion_consent", "Licentia Primae Communionis Extra Paroeciam", "ZGODA NA PIERWSZĄ KOMUNIĘ POZA PARAFIĄ",
-       "Szczęsna", 1,
+       "Szczęsna", "45/2016", kA4, 1,
        [p](const DocumentContext &c, const Text &t) {
          return FirstCommunionConsentGenerator::generate(certificateCommunionConsent(t), p, c);
        }},
@@ -93,9 +95,39 @@ const QStringList kCertificateLanguages{"pl", "la", "en", "fr", "it"};
 // The caption under the signature that every document prints in its language.
 QString certificateSignatureLine(const QString &lang) { return PrintoutI18n::getPlaceAndDateLabel(lang); }
 
+// Polish words and letters of the documents' own texts; a document in English,
+// French or Italian made from a record and a parish without Polish letters
+// shows none of them.
+bool holdsPolishText(const QString &text, QString *found) {
+  static const QStringList words{"podpis", "miejsc", "nazwisk", "urodzen", "probosz", "uwagi", "prosimy", "rodzic",
+                                 "zgoda", "imię", "imiona", "dnia", "pieczęć", "księg", "świadectw", "wyciąg", "chrztu",
+                                 "ślubu", "zaświadcz", "przyniesienie", "godz.", "rok i numer", "adnotacje"};
+  const QString lower = text.toLower();
+  for (const QString &w : words)
+    if (lower.contains(w)) {
+      const qsizetype at = lower.indexOf(w);
+      *found = text.mid(std::max<qsizetype>(0, at - 30), 70);
+      return true;
+    }
+  for (const QChar ch : QStringLiteral("ąćęłńśźż"))
+    if (lower.contains(ch)) {
+      const qsizetype at = lower.indexOf(ch);
+      *found = text.mid(std::max<qsizetype>(0, at - 20), 40);
+      return true;
+    }
+  return false;
+}
+
+QString withoutPolishLetters(QString s) {
+  const QString from = QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+  const QString to = QStringLiteral("acelnoszzACELNOSZZ");
+  for (qsizetype i = 0; i < from.size(); ++i) s.replace(from[i], to[i]);
+  return s;
+}
+
 }  // namespace
 
-TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsRecordAndTheSignatureLine) {
+TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsActItsRecordAndTheSignatureLine) {
   for (const auto &doc : certificateCases()) {
     for (const QString &lang : kCertificateLanguages) {
       SCOPED_TRACE((doc.name + " " + lang).toStdString());
@@ -103,14 +135,65 @@ TEST(Certificates, EveryDocumentInEveryLanguageHoldsItsTitleItsRecordAndTheSigna
       saveLook(doc.name + "_" + lang + ".pdf", out.bytes);
       CertificateReader reader(out.bytes);
       ASSERT_EQ(reader.document.pageCount(), doc.pages);
+      for (int page = 0; page < doc.pages; ++page) {
+        const QSizeF size = reader.document.pagePointSize(page);
+        EXPECT_NEAR(size.width(), doc.pageSize.width(), 1) << "page " << page;
+        EXPECT_NEAR(size.height(), doc.pageSize.height(), 1) << "page " << page;
+      }
       const QString text = certificateSqueezed(reader.text());
       const QString title = PrintoutHeaderStyles::titles(lang, doc.latinTitle, doc.polishTitle).first;
       EXPECT_TRUE(text.contains(certificateSqueezed(title))) << title.toStdString() << " in " << text.left(160).toStdString();
       EXPECT_TRUE(text.contains(certificateSqueezed(doc.recordText)));
+      if (!doc.act.isEmpty()) {
+        EXPECT_TRUE(text.contains(certificateSqueezed(doc.act))) << doc.act.toStdString();
+      }
       EXPECT_TRUE(text.contains(certificateSqueezed(certificateSignatureLine(lang))));
       EXPECT_TRUE(text.contains(certificateSqueezed(PrintoutI18n::getOfficialFooter(lang))));
+      // Nothing cut: no box lost a line, no page ran over.
       EXPECT_FALSE(out.model.overflowed()) << "by " << (out.model.overflows.empty() ? 0 : out.model.overflows[0].by);
+      EXPECT_TRUE(out.model.dropped.empty()) << (out.model.dropped.empty() ? "" : out.model.dropped[0].id.toStdString());
     }
+  }
+}
+
+TEST(Certificates, ADocumentInEnglishFrenchOrItalianPrintsNoPolishText) {
+  const Text plain = [](const QString &v) { return withoutPolishLetters(v); };
+  ParishConfiguration::Fields f;
+  f.id = QStringLiteral("p1");
+  f.name = QStringLiteral("Sancti Iosephi");
+  f.addressStreet = QStringLiteral("Via Longa 1");
+  f.addressCity = QStringLiteral("Cracovia");
+  const ParishConfiguration parish(f);
+  for (const auto &doc : certificateCases(parish)) {
+    for (const QString lang : {"en", "fr", "it"}) {
+      SCOPED_TRACE((doc.name + " " + lang).toStdString());
+      // The record's own texts without Polish letters, and a parish named in Latin.
+      const QString text = CertificateReader(doc.make(certificateContext(lang), plain).bytes).text();
+      QString found;
+      EXPECT_FALSE(holdsPolishText(text, &found)) << found.toStdString();
+    }
+  }
+}
+
+// A parish name of real length (72 characters) stands whole as the place of
+// baptism, and the extract carries the register's marginal notes.
+TEST(Certificates, TheAdSacraExtractKeepsALongParishNameWholeAndItsMarginalNotes) {
+  ParishConfiguration::Fields f;
+  f.id = QStringLiteral("p1");
+  f.name = QStringLiteral("Parafia Rzymskokatolicka pw. Najświętszego Serca Pana Jezusa w Krakowie.");
+  ASSERT_EQ(f.name.size(), 72);
+  f.addressCity = QStringLiteral("Kraków");
+  BaptismFields b = certificateBaptism().fields();
+  b.birthPlace.clear();
+  b.notes = QStringLiteral("Bierzmowany 20.04.2024 w parafii Ducha Świętego; ślub 15.06.2030 w Tarnowie");
+  for (const QString lang : {"pl", "la", "en"}) {
+    SCOPED_TRACE(lang.toStdString());
+    const GeneratedDocument out = BaptismAdSacraGenerator::generate(Baptism(b), ParishConfiguration(f), certificateContext(lang));
+    const QString text = certificateSqueezed(CertificateReader(out.bytes).text());
+    EXPECT_TRUE(text.contains(certificateSqueezed(QStringLiteral("12.05.2024, ") + f.name)));
+    EXPECT_TRUE(text.contains(certificateSqueezed(*b.notes)));
+    EXPECT_TRUE(out.model.dropped.empty());
+    EXPECT_FALSE(out.model.overflowed());
   }
 }
 
@@ -130,7 +213,7 @@ TEST(Certificates, TitlesFollowTheLanguageWithTheirLatinOrPolishLineUnder) {
       // The consents' titles spell "PARAFIĄ", as the table's keys do.
       {5, "it", "AUTORIZZAZIONE AL BATTESIMO EXTRA-PARROCCHIALE", "Licentia Baptizandi Extra Paroeciam"},
       {11, "en", "PERMISSION FOR FUNERAL OUTSIDE PARISH", "Licentia Sepulturae Extra Paroeciam"},
-      {10, "en", "ŚWIADECTWO POGRZEBU", "Testimonium Mortis"},
+      {10, "en", "CERTIFICATE OF FUNERAL", "Testimonium Mortis"},
       {6, "it", "CERTIFICATO DI MATRIMONIO", "Testimonium Matrimonii"},
   };
   for (const Row &r : rows) {

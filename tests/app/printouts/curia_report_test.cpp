@@ -7,11 +7,13 @@
 
 #include <QBuffer>
 #include <QPdfDocument>
+#include <QRegularExpression>
 
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/printouts/presentation/services/diocesan_annual_report_pdf_generator.h"
 #include "features/reports/domain/services/curia_annual_report_service.h"
 #include "features/reports/domain/services/diocesan_statistics_calculator.h"
+#include "core/registers/pastoral_rules.h"
 #include "look_output.h"
 #include "support/real_database.h"
 
@@ -123,16 +125,14 @@ TEST(DiocesanStatistics, CountsOneYearOfOneParish) {
 
   const DiocesanAnnualStats s = statsOf(d, 2024);
   EXPECT_EQ(s.baptismsTotal, 5);
-  EXPECT_EQ(s.baptismsBoys, 3);
-  EXPECT_EQ(s.baptismsGirls, 2);
   EXPECT_EQ(s.baptismsUnderOne, 3);
   EXPECT_EQ(s.baptismsOneToSeven, 1);
   EXPECT_EQ(s.baptismsAdults, 1);
-  EXPECT_EQ(s.firstCommunionsTotal, 1);
+  EXPECT_EQ(s.firstCommunionsTotal, 0) << "an empty register counts none, whatever the baptisms";
   EXPECT_EQ(s.funeralsTotal, 2);
   EXPECT_EQ(s.funeralsAdults, 1);
   EXPECT_EQ(s.funeralsSeniors, 1);
-  EXPECT_EQ(s.funeralsWithSacraments, 2);
+  EXPECT_EQ(s.funeralsWithSacraments, 0) << "no funeral's notes record the sacraments";
   EXPECT_EQ(s.marriagesTotal, 2);
   EXPECT_EQ(s.marriagesBothCatholic, 1);
   EXPECT_EQ(s.marriagesWithDispensation, 1);
@@ -140,20 +140,76 @@ TEST(DiocesanStatistics, CountsOneYearOfOneParish) {
   EXPECT_EQ(s.marriagesConcordat, 1);
   EXPECT_EQ(s.familiesCount, 1);
   EXPECT_EQ(s.faithfulCount, 3);
-  EXPECT_EQ(s.massesCount, 365);
-  EXPECT_TRUE(s.massesEstimated);
+  EXPECT_FALSE(s.massesCounted) << "no schedule and no stored mass: nothing to count";
+  EXPECT_EQ(s.massesCount, 0);
   EXPECT_EQ(s.deanery, QStringLiteral("Dekanat"));
 }
 
-TEST(DiocesanStatistics, FirstCommunionsEstimatedFromBaptisms) {
+// A parish whose true figures are known: marriages by religion as the form
+// stores them, first communions from their register, funerals whose notes
+// record the last sacraments, and masses from the schedule and the stored masses.
+TEST(DiocesanStatistics, CountsTheFiguresOfAParishWhoseTrueCountsAreKnown) {
   st::RealDatabase d;
   insertRow(d, QStringLiteral("parishes"), {{"id", "p1"}, {"name", "Parafia"}});
-  for (int i = 0; i < 15; ++i) baptism(d, QStringLiteral("Jan"), localMoment(2023, 3, 3), std::nullopt);
-  EXPECT_EQ(statsOf(d, 2023).firstCommunionsTotal, 14);  // 13.5 rounded away from zero
-  insertRow(d, QStringLiteral("intention_types"), {{"id", "t1"}, {"parish_id", "p1"}});
-  insertRow(d, QStringLiteral("intentions"), {{"id", "i1"}, {"intention_type_id", "t1"}, {"parish_id", "p1"}, {"intention_date", localMoment(2023, 5, 5)}});
-  EXPECT_EQ(statsOf(d, 2023).massesCount, 1);
-  EXPECT_FALSE(statsOf(d, 2023).massesEstimated);
+  insertRow(d, QStringLiteral("parishes"), {{"id", "p2"}, {"name", "Inna"}});
+  const QDateTime day = localMoment(2023, 6, 3);
+  const auto marriage = [&d, &day](platform::sql::SqlValue husband, platform::sql::SqlValue wife, const char *notes) {
+    insertRow(d, QStringLiteral("marriages"),
+              {{"id", nextId()}, {"parish_id", "p1"}, {"date_of_marriage", day}, {"husband_religion", husband},
+               {"wife_religion", wife}, {"notes", notes}});
+  };
+  marriage(QStringLiteral("Rzymskokatolickie"), QStringLiteral("Rzymskokatolickie"), "");  // as the form stores them
+  marriage(platform::sql::SqlValue(), QStringLiteral(" "), "");                              // blanks: the form's default
+  marriage(QStringLiteral("rz.-kat."), QStringLiteral("Grekokatolickie"), "");               // typed, and the Eastern rite
+  marriage(QStringLiteral("Rzymskokatolickie"), QStringLiteral("Prawosławne"), "");          // a mixed marriage
+  marriage(QStringLiteral("Rzymskokatolickie"), QStringLiteral("starokatolickie"), "");      // not in communion with Rome
+  marriage(QStringLiteral("Rzymskokatolickie"), QStringLiteral("Rzymskokatolickie"), "Dyspensa od formy");
+  for (int i = 0; i < 3; ++i)
+    insertRow(d, QStringLiteral("first_communions"),
+              {{"id", nextId()}, {"parish_id", "p1"}, {"first_name", "Ola"}, {"communion_date", localMoment(2023, 5, 14)}});
+  insertRow(d, QStringLiteral("first_communions"),
+            {{"id", nextId()}, {"parish_id", "p2"}, {"first_name", "Ala"}, {"communion_date", localMoment(2023, 5, 14)}});
+  // Twenty baptisms of children, which once stood in for the first communions.
+  for (int i = 0; i < 20; ++i) baptism(d, QStringLiteral("Jan"), day, day.addDays(-3000));
+  insertRow(d, QStringLiteral("funerals"),
+            {{"id", nextId()}, {"parish_id", "p1"}, {"funeral_date", day}, {"birth_date", localMoment(1940, 1, 1)},
+             {"death_date", day}, {"notes", "Opatrzony Sakramentami Świętymi"}, {"funeral_act_number", nextId()}});
+  funeral(d, day, localMoment(1940, 1, 1), day);
+  // March every day at 7:00 (31), a stored mass at 19:00 on a March day (+1) and one at 7:00 (already there),
+  // a disabled, a deleted and another parish's schedule (none).
+  const auto schedule = [&d](const char *parish, const char *time, const char *days, QDateTime from,
+                             std::optional<QDateTime> to, bool enabled, bool deleted) {
+    insertRow(d, QStringLiteral("mass_schedules"),
+              {{"id", nextId()}, {"parish_id", parish}, {"time", time}, {"days_of_week", days}, {"valid_from", from},
+               {"valid_to", to ? platform::sql::SqlValue(*to) : platform::sql::SqlValue()}, {"is_enabled", enabled},
+               {"is_deleted", deleted}});
+  };
+  schedule("p1", "07:00", "[1,2,3,4,5,6,7]", localMoment(2023, 3, 1, 0), localMoment(2023, 3, 31, 23), true, false);
+  schedule("p1", "09:00", "[1,2,3,4,5,6,7]", localMoment(2023, 1, 1, 0), std::nullopt, false, false);
+  schedule("p1", "11:00", "[1,2,3,4,5,6,7]", localMoment(2023, 1, 1, 0), std::nullopt, true, true);
+  schedule("p2", "08:00", "[1,2,3,4,5,6,7]", localMoment(2023, 1, 1, 0), std::nullopt, true, false);
+  for (const char *time : {"19:00", "07:00"})
+    insertRow(d, QStringLiteral("masses"),
+              {{"id", nextId()}, {"parish_id", "p1"}, {"mass_date", localMoment(2023, 3, 12, 0)}, {"mass_time", time}});
+
+  const DiocesanAnnualStats s = statsOf(d, 2023);
+  EXPECT_EQ(s.marriagesTotal, 6);
+  EXPECT_EQ(s.marriagesBothCatholic, 3);
+  EXPECT_EQ(s.marriagesWithDispensation, 3);
+  EXPECT_EQ(s.firstCommunionsTotal, 3);
+  EXPECT_EQ(s.funeralsTotal, 2);
+  EXPECT_EQ(s.funeralsWithSacraments, 1);
+  EXPECT_TRUE(s.massesCounted);
+  EXPECT_EQ(s.massesCount, 32);
+}
+
+TEST(DiocesanStatistics, TheFormsReligionsAreCatholicAndOtherChurchesAreNot) {
+  for (const char *catholic : {"Rzymskokatolickie", "Grekokatolickie", "", "  ", "katolik", "rz.-kat.", "Roman Catholic",
+                               "katolickie", "RZYMSKO-KATOLICKIE"})
+    EXPECT_TRUE(registers::isCatholicReligion(QString::fromUtf8(catholic))) << catholic;
+  for (const char *other : {"Prawosławne", "Ewangelickie", "starokatolickie", "Polskokatolickie", "niekatolik",
+                            "Mariawickie", "bez wyznania", "Świadek Jehowy"})
+    EXPECT_FALSE(registers::isCatholicReligion(QString::fromUtf8(other))) << other;
 }
 
 TEST(CuriaSummary, FiguresPhrasesAndTable) {
@@ -190,21 +246,31 @@ TEST(CuriaSummary, FiguresPhrasesAndTable) {
   EXPECT_DOUBLE_EQ(CuriaAnnualReportService().generateSummary(s).sacramentsBeforeDeathPercent, 75.0);
 }
 
-TEST(DiocesanAnnualReport, TwoPagesWithEstimatesMarked) {
+TEST(DiocesanAnnualReport, TwoPagesThatLeaveOutWhatTheRegistersCannotCount) {
   DiocesanAnnualStats s;
   s.year = 2024;
   s.baptismsTotal = 4;
   s.baptismsUnderOne = 4;
-  s.massesCount = 365;
-  s.massesEstimated = true;
+  s.massesCounted = false;
   DocumentContext context;
   const QByteArray report = DiocesanAnnualReportPdfGenerator::layOut(reportConfiguration(std::nullopt), s, context).bytes;
   st::saveLook(QStringLiteral("annual_report.pdf"), report);
   const QStringList pages = pdfPages(report);
   ASSERT_EQ(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("KEP/2024")));
-  EXPECT_TRUE(pages[0].contains(QStringLiteral("Wiatyk / Namaszczenie chorych (0%)")));
-  EXPECT_TRUE(pages[0].contains(QStringLiteral("[szacunek]")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("(0%)")));
+  // No masses counted: a dash and the reason, never a number nor an estimate.
+  const QString squeezed = QString(pages[0]).remove(QRegularExpression(QStringLiteral("\\s+")));
+  EXPECT_TRUE(squeezed.contains(QStringLiteral("MszyŚw.—Niepoliczono")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("365")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("szacun")));
+  EXPECT_FALSE(pages[1].contains(QStringLiteral("szacun")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Liczby odprawionych mszy świętych nie podano")));
+  s.massesCounted = true;
+  s.massesCount = 412;
+  const QStringList counted = pdfPages(DiocesanAnnualReportPdfGenerator::layOut(reportConfiguration(), s, context).bytes);
+  EXPECT_TRUE(counted[0].contains(QStringLiteral("412")));
+  EXPECT_TRUE(counted[1].contains(QStringLiteral("odprawiono łącznie 412 mszy")));
   EXPECT_TRUE(pages[0].contains(QStringLiteral(", dn. ")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("KEP-SYN/2024")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("+4 osób (przyrost dodatni)")));

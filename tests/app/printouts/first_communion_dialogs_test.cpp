@@ -153,7 +153,9 @@ TEST_F(CommunionDialogsTest, TheConsentOpensFilledFromTheRecordWithAnEmptyReside
   static_cast<RecordChooserField *>(child<QWidget>(dialog, "consentBaptismChooser"))->chooseEntry(0);
   EXPECT_EQ(text(dialog, "consentMother"), QStringLiteral("Ewa Kowalska (z d. Zając)"));
   EXPECT_EQ(text(dialog, "consentFather"), QStringLiteral("Adam Kowalski"));
-  EXPECT_EQ(text(dialog, "consentBaptismParish"), QStringLiteral("Parafia św. Józefa")) << "the parish's own name";
+  // The record's place is the place of baptism: it fills the baptism's parish, never the place of birth.
+  EXPECT_EQ(text(dialog, "consentBaptismParish"), QStringLiteral("Parafia NMP, Kraków"));
+  EXPECT_EQ(text(dialog, "consentBirthPlace"), QString());
   EXPECT_EQ(text(dialog, "consentActNumber"), "14/2016");
   dialog->selectSource(0);
   EXPECT_EQ(text(dialog, "consentChildName"), QStringLiteral("Zofia Kowalska"));

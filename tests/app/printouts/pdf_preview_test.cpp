@@ -365,7 +365,7 @@ TEST_F(PdfPreviewTest, TheLanguageAndStyleTabsLayTheRecordOutAgain) {
     co_return generate(record, parish, PrintParishImages{}, c).bytes;
   };
   pdf().setPdfDocument(generate(record, parish, PrintParishImages{}, first).bytes, record.label,
-                       QStringLiteral("Świadectwo"), "pl", again);
+                       QStringLiteral("Świadectwo"), "pl", again, true);
   ASSERT_TRUE(st::processEventsUntil([&] { return previewTestText(*page).contains(QStringLiteral("Nowoczesny")); }));
   auto *styleToggle = page->findChild<QWidget *>("pdfStyleToggle");
   ASSERT_NE(styleToggle, nullptr);

@@ -136,7 +136,7 @@ TEST(PdfStateValues, FileNamesComeFromTheSlugAndTheDateStamp) {
 
 TEST_F(PdfStateTest, ASetWithoutCallbackRemovesTheCallbackAndClearsTheError) {
   StateTestDocument doc;
-  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback());
+  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback(), true);
   EXPECT_TRUE(pdf().canRestyle());
   EXPECT_TRUE(static_cast<bool>(pdf().regenerateCallback()));
   pdf().setError("stary błąd");
@@ -156,7 +156,7 @@ TEST_F(PdfStateTest, ASetWithoutCallbackRemovesTheCallbackAndClearsTheError) {
 TEST_F(PdfStateTest, OnlyTheLastChoiceIsShownWhenSwitchesOverlap) {
   StateTestDocument doc;
   doc.delayMs = {{"en", 300}, {"la", 20}, {"fr", 20}};
-  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback());
+  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback(), true);
   // English is slow, Latin chosen after it is fast: English's late result is dropped.
   platform::state::detach(pdf().setDocumentLanguage("en"));
   platform::state::detach(pdf().setDocumentLanguage("la"));
@@ -180,7 +180,7 @@ TEST_F(PdfStateTest, OnlyTheLastChoiceIsShownWhenSwitchesOverlap) {
 
 TEST_F(PdfStateTest, AFailedSwitchKeepsThePreviousBytesAndTheNewLanguage) {
   StateTestDocument doc;
-  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback());
+  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback(), true);
   doc.fail = true;
   st::await(pdf().setDocumentLanguage("la"));
   EXPECT_EQ(state().status, PdfGenerationStatus::error);
@@ -242,7 +242,7 @@ TEST_F(PdfStateTest, SavingAPreviewedDocument) {
 TEST_F(PdfStateTest, AParishSwitchAndASignOutEmptyTheHolder) {
   StateTestDocument doc;
   doc.delayMs = {{"la", 200}};
-  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback());
+  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback(), true);
   pdf().enablePreviewMode();
   // A switch still running for the first parish's document.
   platform::state::detach(pdf().setDocumentLanguage("la"));
@@ -255,7 +255,7 @@ TEST_F(PdfStateTest, AParishSwitchAndASignOutEmptyTheHolder) {
   EXPECT_TRUE(state().pdfBytes.isEmpty()) << "the earlier parish's document came back";
 
   // The same parish again (a renamed one) keeps the document.
-  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback());
+  pdf().setPdfDocument("pl/modern", "Jan", "Świadectwo", "pl", doc.callback(), true);
   container.notifier(parish).set(CurrentParishInfo{"p2", QStringLiteral("Nowa nazwa"), std::nullopt, std::nullopt});
   EXPECT_EQ(state().pdfBytes, "pl/modern");
 

@@ -187,6 +187,8 @@ TEST_F(PrintActionsTest, ARecordDocumentReachesThePdfStateAndThePreview) {
   EXPECT_EQ(s.subtitle, QStringLiteral("Józef Łęcki"));
   EXPECT_EQ(s.documentLanguage, QStringLiteral("pl"));
   EXPECT_TRUE(s.isSacramentDocument);
+  // The official document keeps the one print standard: the preview offers no style it would not draw.
+  EXPECT_FALSE(container->notifier(pdfGeneratorNotifierProvider).canRestyle());
   const QString text = pdfText();
   EXPECT_TRUE(text.contains(QStringLiteral("Józef Łęcki")));
   EXPECT_TRUE(text.contains(QStringLiteral("Parafia św. Józefa")));

@@ -46,7 +46,7 @@ TEST(PrintStandard, TitlesMatchWholeKeysLongestFirst) {
       {"ZGODA NA CHRZEST POZA PARAFIĄ", "fr", "AUTORISATION DE BAPTÊME HORS PAROISSE"},
       // A key inside another word is no match.
       {"PRZEDŚWIADECTWO ŚLUBUJĄCYCH", "en", "PRZEDŚWIADECTWO ŚLUBUJĄCYCH"},
-      {"ŚWIADECTWO POGRZEBU", "en", "ŚWIADECTWO POGRZEBU"},
+      {"ŚWIADECTWO POGRZEBU", "en", "CERTIFICATE OF FUNERAL"},
       {"ŚWIADECTWO ŚLUBU", "de", "ŚWIADECTWO ŚLUBU"},
   };
   for (const Row &r : rows)
@@ -62,8 +62,10 @@ TEST(PrintStandard, FieldLabelsAndTheirLatinLines) {
   EXPECT_EQ(PrintoutI18n::getFieldSubLabel("Imię ojca", "Pater", "pl"), QStringLiteral("Pater"));
   EXPECT_EQ(PrintoutI18n::getFieldSubLabel("Imię ojca", "", "la"), QStringLiteral("In Nomine Domini"));
   EXPECT_EQ(PrintoutI18n::getFieldSubLabel("z domu", "", "it"), QStringLiteral("Nomen Nativum Matris"));
+  // A label outside the table keeps the line it was given.
   for (const char *lang : {"pl", "la", "en"})
-    EXPECT_EQ(PrintoutI18n::getFieldSubLabel("Ojciec", "Pater", lang), QStringLiteral("Pater")) << lang;
+    EXPECT_EQ(PrintoutI18n::getFieldSubLabel("Kolor oczu", "Color oculorum", lang), QStringLiteral("Color oculorum"))
+        << lang;
 }
 
 TEST(PrintStandard, CaptionsRolesPlaceAndDateAndTheDefaultsOfEmptyRecords) {

@@ -205,7 +205,10 @@ TEST(RegisterBooks, CellsOfEntriesWithoutTheirData) {
   f.birthDate.reset();
   const QStringList baptism = BaptismsBookGenerator::row(Baptism(f));
   EXPECT_TRUE(baptism[4].contains(QStringLiteral("M: Ewa Nowak (), rz.-kat.")));
-  EXPECT_EQ(baptism[1], certificateBaptism().birthPlace() + QStringLiteral("\n"));
+  // No birth date: an empty birth cell; the record's place stands with the baptism's date.
+  EXPECT_EQ(baptism[1], QString());
+  EXPECT_EQ(baptism[2], certificateBaptism().birthPlace() + QStringLiteral("\n12.05.2024"));
+  EXPECT_EQ(BaptismsBookGenerator::headers()[2], QStringLiteral("Miejsce i data chrztu"));
   Marriage m;
   EXPECT_EQ(MarriagesBookGenerator::row(m)[4], QStringLiteral("1. \n2. "));
   // First communions: the position stands in for the numbers, "-" for what is missing.

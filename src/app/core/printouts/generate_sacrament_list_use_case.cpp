@@ -1,6 +1,5 @@
 #include "core/printouts/generate_sacrament_list_use_case.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <exception>
 #include <stdexcept>
@@ -17,10 +16,9 @@ namespace {
 
 using platform::pdf::PdfLayout;
 
-QImage listPdfImage(const std::optional<QByteArray> &bytes, const std::optional<QString> &path) {
+QImage listPdfImage(const std::optional<QByteArray> &bytes) {
   QImage image;
-  if (bytes && !bytes->isEmpty() && image.loadFromData(*bytes)) return image;
-  if (path && !path->isEmpty() && QFileInfo::exists(*path)) image.load(*path);
+  if (bytes && !bytes->isEmpty()) image.loadFromData(*bytes);
   return image;
 }
 
@@ -54,8 +52,8 @@ QByteArray SacramentListPdfGenerator::generate(const GenerateSacramentListParams
   in.diocese = params.diocese.value_or(QString());
   in.phone = params.phone.value_or(QString());
   in.email = params.email.value_or(QString());
-  in.logo = listPdfImage(params.logoBytes, params.logoPath);
-  in.signature = listPdfImage(params.signatureBytes, params.signaturePath);
+  in.logo = listPdfImage(params.logoBytes);
+  in.signature = listPdfImage(params.signatureBytes);
   in.printedAt = params.printedAt.isValid() ? params.printedAt : platform::system::nowUtc().toLocalTime();
   return StyledListLayout::layOut(in).bytes;
 }

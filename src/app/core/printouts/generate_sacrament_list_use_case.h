@@ -36,9 +36,8 @@ struct GenerateSacramentListParams {
   PdfStyle style = PdfStyle::modern();
   // The footer's time of printing; now when invalid.
   QDateTime printedAt;
-  std::optional<QString> signaturePath;
-  std::optional<QString> logoPath;
-  // The images behind the references, when already read (they win over the paths).
+  // The images behind the parish's references, read by the asset service: a
+  // reference is a synchronised value and is never opened as a local path.
   std::optional<QByteArray> signatureBytes;
   std::optional<QByteArray> logoBytes;
 };

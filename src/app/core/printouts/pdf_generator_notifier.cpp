@@ -162,9 +162,9 @@ void PdfGeneratorNotifier::setPdfBytes(QByteArray bytes, QString subtitle, QStri
 }
 
 void PdfGeneratorNotifier::setPdfDocument(QByteArray bytes, QString subtitle, QString title, QString documentLanguage,
-                                          PdfDocumentCallback regenerate) {
+                                          PdfDocumentCallback regenerate, bool restyles) {
   present(std::move(bytes), std::move(subtitle), std::move(title), std::move(documentLanguage), true,
-          std::move(regenerate), true);
+          std::move(regenerate), restyles);
 }
 
 void PdfGeneratorNotifier::present(QByteArray bytes, QString subtitle, QString title, QString documentLanguage,

@@ -112,9 +112,10 @@ class PdfGeneratorNotifier : public platform::state::Notifier<PdfGeneratorState>
   // A finished document; the callback (or none) replaces the previous one.
   void setPdfBytes(QByteArray bytes, QString subtitle, QString title, QString documentLanguage = QStringLiteral("pl"),
                    bool isSacramentDocument = false, PdfRegenerateCallback regenerate = {});
-  // A finished document that can be laid out again in another language and style.
+  // A finished document that can be laid out again in another language, and
+  // in another style when `restyles` (its layout reads the style).
   void setPdfDocument(QByteArray bytes, QString subtitle, QString title, QString documentLanguage,
-                      PdfDocumentCallback regenerate);
+                      PdfDocumentCallback regenerate, bool restyles);
   void setGenerating(std::optional<double> progress = std::nullopt, QString message = {});
   void setError(QString message);
   void reset();

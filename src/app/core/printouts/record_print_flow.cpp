@@ -149,7 +149,7 @@ QCoro::Task<> printActionsRun(QWidget *context, platform::state::ProviderContain
     return layOut(std::move(again));
   };
   c->notifier(pdfGeneratorNotifierProvider)
-      .setPdfDocument(bytes, prepared.subtitle, prepared.title, document.language, regenerate);
+      .setPdfDocument(bytes, prepared.subtitle, prepared.title, document.language, regenerate, prepared.readsStyle);
   if (guard) openPdfPreview(guard, *c);
 }
 

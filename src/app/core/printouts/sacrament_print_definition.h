@@ -79,6 +79,9 @@ struct PreparedDocument {
   QString title;
   QString subtitle;
   std::function<QCoro::Task<QByteArray>(PrintDocumentContext context)> regenerate;
+  // Whether the layout reads the context's style: only then does the preview
+  // offer the style switch. The official documents keep the one print standard.
+  bool readsStyle = false;
 };
 // Prepares a register's document of the record (with or without its notes)
 // for the parish the flow has read; throws when it cannot.

@@ -4,6 +4,7 @@
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/intention_types_table.h"
 #include "data/local/tables/intentions_table.h"
+#include "features/masses/data/services/mass_times_for_date.h"
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
 
@@ -128,7 +129,22 @@ QCoro::Task<std::vector<GregorianDayEntry>> GregorianSeriesScheduler::generate30
   auto loading = occupiedSlots(parishId, gregorianMidnight(startDay),
                                QDateTime(startDay.addDays(30), QTime(23, 59), Qt::LocalTime));
   const GregorianOccupiedSlots taken = co_await loading;
-  co_return planGregorianDays(priestId, priestName, sundayTime, weekdayTime, startDay, taken);
+  std::vector<GregorianDayEntry> days = planGregorianDays(priestId, priestName, sundayTime, weekdayTime, startDay, taken);
+  // A day is planned only at a Mass the parish celebrates then: where the
+  // schedule has no Mass at the asked time, its first free time of that day.
+  for (GregorianDayEntry &entry : days) {
+    auto reading = massTimesForDate(database_, parishId, entry.date);
+    const QStringList times = co_await reading;
+    if (times.isEmpty() || times.contains(entry.time)) continue;
+    entry.time = times.front();
+    for (const QString &t : times)
+      if (!taken.taken(entry.date, t)) {
+        entry.time = t;
+        break;
+      }
+    entry.hasCollision = taken.taken(entry.date, entry.time);
+  }
+  co_return days;
 }
 
 QCoro::Task<std::vector<GregorianDayEntry>> GregorianSeriesScheduler::recheckCollisions(

@@ -1,6 +1,8 @@
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 
 #include <QFrame>
+#include <QRegularExpression>
+#include <cmath>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,15 +281,27 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
 
 void PrintIntentionReceiptDialog::prefill(const Intention &intention) {
   donor_->setText(intention.orderedBy.trimmed());
-  content_->setPlainText(intention.description.trimmed());
-  const QDateTime day = intention.intentionDate.toLocalTime();
+  QString text = intention.description.trimmed();
+  QDateTime day = intention.intentionDate.toLocalTime();
+  double amount = intention.amount;
+  // A day of a Gregorian series stands for the whole series: the receipt names all thirty Masses.
+  static const QRegularExpression seriesDay(QStringLiteral("^Dzień (\\d+)/30:\\s*(.*)$"));
+  if (const QRegularExpressionMatch m = seriesDay.match(text); m.hasMatch()) {
+    const int number = m.captured(1).toInt();
+    if (number >= 1 && number <= 30) {
+      type_ = IntentionSeriesType::gregorian;
+      text = m.captured(2).trimmed();
+      if (day.isValid()) day = day.addDays(-(number - 1));
+      amount = intention.amount * 30;
+    }
+  }
+  content_->setPlainText(text);
   if (day.isValid()) startDate_ = QDateTime(day.date(), startDate_.time(), Qt::LocalTime);
   if (const QString hour = intention.time.value_or(QString()).trimmed(); !hour.isEmpty()) time_->setText(hour);
   // Written as the office types it ("150", "150,50"): the stipend reads it back.
-  const bool whole = intention.amount == double(qRound64(intention.amount));
-  stipend_->setText(intention.amount > 0
-                        ? QString::number(intention.amount, 'f', whole ? 0 : 2).replace(QLatin1Char('.'), QLatin1Char(','))
-                        : QString());
+  const bool whole = std::abs(amount - double(qRound64(amount))) < 0.005;
+  stipend_->setText(amount > 0 ? QString::number(amount, 'f', whole ? 0 : 2).replace(QLatin1Char('.'), QLatin1Char(','))
+                               : QString());
   refresh();
 }
 

@@ -47,7 +47,9 @@ class PrintIntentionReceiptDialog : public QWidget {
   // What the form holds now, as handed to the receipt.
   printouts::IntentionReceiptData receiptData() const;
 
-  // The orderer, text, first day, hour and offering of the intention.
+  // The orderer, text, first day, hour and offering of the intention; for a
+  // day of a Gregorian series ("Dzień 7/30: ..."), the series: its kind, its
+  // first day, the text without the day and the offering of all thirty.
   void prefill(const Intention &intention);
   void setSeriesType(IntentionSeriesType type);
   void setFrequency(ScheduleFrequency frequency);

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <map>
 
+#include "core/registers/pastoral_rules.h"
+#include "features/offerings/domain/entities/payment_method.h"
 #include "data/local/tables/kind_roles.h"
 #include "platform/sql/connection.h"
 #include "platform/sql/database.h"
@@ -173,7 +175,8 @@ SacramentAnalyticsData computeSacraments(Connection &c, const ParishClause &pari
     const auto &k = analyticsRolesOf("marriages");
     auto [where, args] = liveInRange(k.mainDate, parish, cur);
     const QueryResult r = c.select(
-        QStringLiteral("SELECT %1, notes, place_of_marriage, husband_birth_date, wife_birth_date FROM %2")
+        QStringLiteral("SELECT %1, notes, place_of_marriage, husband_birth_date, wife_birth_date, husband_religion, "
+                       "wife_religion FROM %2")
                 .arg(k.mainDate, k.table) +
             where,
         args);
@@ -181,7 +184,11 @@ SacramentAnalyticsData computeSacraments(Connection &c, const ParishClause &pari
       const auto row = r.row(i);
       const qint64 date = integerOf(&row.at(0));
       ++months[localParts(date).month - 1];
-      const QString form = analytics_rules::marriageForm(textOf(&row.at(1)), textOf(&row.at(2)));
+      // A spouse of another church makes a marriage with a dispensation, whatever the notes say.
+      const bool bothCatholic = registers::isCatholicReligion(textOf(&row.at(5))) &&
+                                registers::isCatholicReligion(textOf(&row.at(6)));
+      const QString form = bothCatholic ? analytics_rules::marriageForm(textOf(&row.at(1)), textOf(&row.at(2)))
+                                        : QStringLiteral("dispensation");
       if (form == QLatin1String("dispensation")) ++d.dispensationMarriagesCount;
       else if (form == QLatin1String("canonical")) ++d.canonicalMarriagesCount;
       else ++d.concordatMarriagesCount;
@@ -222,11 +229,7 @@ SacramentAnalyticsData computeSacraments(Connection &c, const ParishClause &pari
       if (age < 18) ++d.childFuneralsCount;
       else if (age < 65) ++d.adultFuneralsCount;
       else ++d.seniorFuneralsCount;
-      const QString notes = textOf(&row.at(3)).toLower();
-      const QString cause = textOf(&row.at(4)).toLower();
-      const QString priest = textOf(&row.at(5)).toLower();
-      if (containsAny(notes, {"sakrament", "wiatyk", "namaszczen", "opatrzon"}) ||
-          cause.contains(QLatin1String("sakrament")) || priest.contains(QLatin1String("sakrament")))
+      if (registers::recordsLastSacraments(textOf(&row.at(3)), textOf(&row.at(4)), textOf(&row.at(5))))
         ++d.funeralsWithSacramentsCount;
     }
     d.funeralsCount = r.rowCount();
@@ -312,9 +315,8 @@ OfferingAnalyticsData computeOfferings(Connection &c, const ParishClause &parish
        QStringLiteral("Intencje mszalne"), QStringLiteral("Zbiórki celowe / Charytatywne"),
        QStringLiteral("Inne ofiary")},
       0.0);
-  d.byPaymentMethod = OrderedMap<QString, double>(
-      {QStringLiteral("Gotówka"), QStringLiteral("Przelew bankowy"), QStringLiteral("Terminal / Płatność online")},
-      0.0);
+  d.byPaymentMethod = OrderedMap<QString, double>();
+  for (const PaymentClass k : PaymentMethods::classes()) d.byPaymentMethod.set(PaymentMethods::classLabel(k), 0.0);
   double months[12] = {};
   for (int i = 0; i < r.rowCount(); ++i) {
     const auto row = r.row(i);
@@ -684,12 +686,7 @@ QString offeringCategory(const QString &categoryName, const QString &description
   return QStringLiteral("Inne ofiary");
 }
 
-QString paymentMethod(const QString &method) {
-  const QString m = method.toLower();
-  if (containsAny(m, {"terminal", "card", "online", "blik"})) return QStringLiteral("Terminal / Płatność online");
-  if (containsAny(m, {"bank", "transfer", "przelew"})) return QStringLiteral("Przelew bankowy");
-  return QStringLiteral("Gotówka");
-}
+QString paymentMethod(const QString &method) { return PaymentMethods::classLabel(PaymentMethods::classOfStored(method)); }
 
 QString familyRole(const QString &function, const QString &memberRole) {
   const QString f = function.toLower();

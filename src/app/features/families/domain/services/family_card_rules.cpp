@@ -27,8 +27,11 @@ qsizetype cardBracketEnd(const QString &trimmed) {
 
 QVariant cardDate(const std::optional<QDateTime> &d) { return d ? QVariant(*d) : QVariant(); }
 
-QVariantMap cardPerson(const FamilyMember &m, bool withRole) {
+QVariantMap cardPerson(const FamilyMember &m, bool withRole, const QHash<QString, MemberSacraments> &sacraments) {
   QVariantMap p;
+  const MemberSacraments found = sacraments.value(m.id);
+  p.insert(QStringLiteral("baptismDate"), cardDate(found.baptism));
+  p.insert(QStringLiteral("firstCommunionDate"), cardDate(found.firstCommunion));
   p.insert(QStringLiteral("firstName"), m.firstName);
   p.insert(QStringLiteral("lastName"), m.lastName);
   p.insert(QStringLiteral("dateOfBirth"), cardDate(m.dateOfBirth));
@@ -175,17 +178,18 @@ GenealogicalTreeLayout::Figure GenealogicalTreeLayout::figure(const FamilyMember
 }
 
 QVariantMap FamilyCardPrintInput::build(const Family &family, const std::vector<FamilyMember> &members,
-                                        const QDateTime &now) {
+                                        const QDateTime &now, const QHash<QString, MemberSacraments> &sacraments,
+                                        const FamilyCardParish &parish) {
   const HouseholdRoles roles = HouseholdRoles::of(members);
   QVariantMap couple;
-  couple.insert(QStringLiteral("husband"), roles.father ? QVariant(cardPerson(*roles.father, false)) : QVariant());
-  couple.insert(QStringLiteral("wife"), roles.mother ? QVariant(cardPerson(*roles.mother, false)) : QVariant());
+  couple.insert(QStringLiteral("husband"), roles.father ? QVariant(cardPerson(*roles.father, false, sacraments)) : QVariant());
+  couple.insert(QStringLiteral("wife"), roles.mother ? QVariant(cardPerson(*roles.mother, false, sacraments)) : QVariant());
   couple.insert(QStringLiteral("weddingDate"), cardDate(FamilyCardRules::weddingDate(roles.father, roles.mother)));
   QVariantList children;
-  for (const auto &c : roles.children) children << cardPerson(c, true);
+  for (const auto &c : roles.children) children << cardPerson(c, true, sacraments);
   couple.insert(QStringLiteral("children"), children);
   QVariantList others;
-  for (const auto &o : roles.others) others << cardPerson(o, true);
+  for (const auto &o : roles.others) others << cardPerson(o, true, sacraments);
   QVariantMap map;
   map.insert(QStringLiteral("surname"), family.familyName.value_or(QString()));
   map.insert(QStringLiteral("address"), FamilyCardRules::address(family));
@@ -194,6 +198,9 @@ QVariantMap FamilyCardPrintInput::build(const Family &family, const std::vector<
   map.insert(QStringLiteral("notes"), family.notes.value_or(QString()));
   map.insert(QStringLiteral("couples"), QVariantList{couple});
   map.insert(QStringLiteral("otherResidents"), others);
+  map.insert(QStringLiteral("parishName"), parish.name);
+  map.insert(QStringLiteral("parishAddress"), parish.address);
+  map.insert(QStringLiteral("diocese"), parish.diocese);
   return map;
 }
 

@@ -6,6 +6,7 @@
 // value map the parish card is printed from.
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -47,10 +48,26 @@ struct GenealogicalTreeLayout {
   static Figure figure(const FamilyMember &member);
 };
 
+// A member's sacraments as the registers hold them (found under the member's name).
+struct MemberSacraments {
+  std::optional<QDateTime> baptism;
+  std::optional<QDateTime> firstCommunion;
+};
+
+// The parish the card belongs to, for its header.
+struct FamilyCardParish {
+  QString name;
+  QString address;
+  QString diocese;
+};
+
 // The input of the printed parish card of one household.
 struct FamilyCardPrintInput {
-  // surname, address, phone, visitDate, notes, couples (one) and otherResidents.
-  static QVariantMap build(const Family &family, const std::vector<FamilyMember> &members, const QDateTime &now);
+  // surname, address, phone, visitDate, notes, couples (one) and otherResidents;
+  // each person with the dates of the sacraments found for them (by member
+  // id), and the parish's name, address and diocese.
+  static QVariantMap build(const Family &family, const std::vector<FamilyMember> &members, const QDateTime &now,
+                           const QHash<QString, MemberSacraments> &sacraments = {}, const FamilyCardParish &parish = {});
 };
 
 }  // namespace sarvel

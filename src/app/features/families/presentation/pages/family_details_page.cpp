@@ -22,7 +22,16 @@
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_card_history_dialog.h"
 #include "features/families/presentation/widgets/family_card_sheet_view.h"
+#include "core/registers/register_field_roles.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "features/parish_setup/domain/entities/parish_configuration.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/data/repositories/pdf_generator_repository.h"
+#include "features/printouts/presentation/utils/printout_i18n.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
+#include "features/sacraments/first_communions/domain/entities/first_communion_kind.h"
+#include "platform/sql/database.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
@@ -186,7 +195,36 @@ QCoro::Task<> FamilyDetailsPage::printFamilyCard(Family family) {
   QPointer<FamilyDetailsPage> self(this);
   auto *container = &container_;
   const auto members = container->read(familyMembersProvider(family.id)).valueOrNull().value_or(std::vector<FamilyMember>());
-  const QVariantMap card = FamilyCardPrintInput::build(family, members, platform::system::nowUtc().toLocalTime());
+  // The sacraments the registers hold under each member's name, as the member's links find them.
+  QHash<QString, MemberSacraments> sacraments;
+  const auto database = container->read(appDatabaseProvider);
+  for (const FamilyMember &m : members) {
+    MemberSacraments found;
+    const auto &bt = database->baptisms();
+    auto baptisms = database->select(
+        bt, platform::sql::SelectQuery{registers::personNamed(bt, BaptismColumnsKind::fields(), m.firstName, m.lastName) &&
+                                           bt.isDeleted().eq(false),
+                                       {}, {}, {}});
+    for (const auto &row : co_await baptisms)
+      if (!found.baptism || row.baptismDate < *found.baptism) found.baptism = row.baptismDate;
+    const auto &ct = database->firstCommunions();
+    auto communions = database->select(
+        ct, platform::sql::SelectQuery{registers::personNamed(ct, FirstCommunionKind::fields(), m.firstName, m.lastName) &&
+                                           ct.isDeleted().eq(false),
+                                       {}, {}, {}});
+    for (const auto &row : co_await communions)
+      if (!found.firstCommunion || row.communionDate < *found.firstCommunion) found.firstCommunion = row.communionDate;
+    sacraments.insert(m.id, found);
+  }
+  if (!self) co_return;
+  FamilyCardParish parish;
+  if (const auto configuration = container->read(parishConfigurationProvider)) {
+    parish.name = configuration->name();
+    parish.address = PrintoutFormatter::formatParishAddress(*configuration);
+    parish.diocese = configuration->diocese().value_or(QString());
+  }
+  const QVariantMap card =
+      FamilyCardPrintInput::build(family, members, platform::system::nowUtc().toLocalTime(), sacraments, parish);
   const PdfStyle style = container->read(pdfGeneratorNotifierProvider).selectedStyle;
   // The printouts repository never throws: a failure carries its message.
   auto generating = container->read(pdfGeneratorRepositoryProvider)->generateFamilyCard(card, style);

@@ -1,5 +1,6 @@
 #include "features/masses/data/services/mass_times_for_date.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "data/local/app_database.h"
@@ -101,6 +102,38 @@ QCoro::Task<QStringList> combinedMassTimesForDate(std::shared_ptr<data::local::A
   auto stored = storedMassTimesForDate(database, parishId, date);
   const QStringList fromTable = co_await stored;
   co_return uniqueSortedTimes(fromSchedule + fromTable);
+}
+
+QCoro::Task<std::optional<qint64>> massesInPeriod(std::shared_ptr<data::local::AppDatabase> database, QString parishId,
+                                                  QDate first, QDate last) {
+  const auto &st = database->massSchedules();
+  auto readingSchedules = database->select(
+      st, sql::SelectQuery{st.parishId().eq(parishId) && st.isDeleted().eq(false), {}, {}, {}});
+  const auto schedules = co_await readingSchedules;
+  const auto &mt = database->masses();
+  const QDateTime from(first, QTime(0, 0), Qt::LocalTime);
+  const QDateTime to(last, QTime(23, 59, 59), Qt::LocalTime);
+  auto readingMasses = database->select(
+      mt, sql::SelectQuery{mt.parishId().eq(parishId) && mt.isDeleted().eq(false) && mt.massDate().ge(from) &&
+                               mt.massDate().le(to),
+                           {}, {}, {}});
+  const auto masses = co_await readingMasses;
+  if (schedules.empty() && masses.empty()) co_return std::nullopt;
+  QHash<QDate, QSet<QString>> stored;
+  for (const auto &m : masses) stored[m.massDate.toLocalTime().date()].insert(m.massTime.trimmed());
+  qint64 count = 0;
+  for (QDate day = first; day <= last; day = day.addDays(1)) {
+    QSet<QString> times = stored.value(day);
+    const QDateTime noon(day, QTime(12, 0), Qt::LocalTime);
+    const int weekday = weekdayIndexOf(noon);
+    for (const auto &s : schedules) {
+      if (!s.isEnabled || s.validFrom.toLocalTime().date() > day) continue;
+      if (s.validTo && s.validTo->toLocalTime().date() < day) continue;
+      if (scheduleActiveForDay(s.daysOfWeek, weekday)) times.insert(s.time.trimmed());
+    }
+    count += times.size();
+  }
+  co_return count;
 }
 
 QCoro::Task<QSet<QString>> occupiedMassTimesForDate(std::shared_ptr<data::local::AppDatabase> database,

@@ -37,4 +37,11 @@ QCoro::Task<QStringList> combinedMassTimesForDate(std::shared_ptr<data::local::A
 QCoro::Task<QSet<QString>> occupiedMassTimesForDate(std::shared_ptr<data::local::AppDatabase> database,
                                                     std::optional<QString> parishId, QDateTime date);
 
+// The masses of the days from `first` to `last`: on each day the schedule's
+// times together with the stored masses' times, each time once. None when the
+// parish has neither a schedule nor a stored mass, so that a count is never
+// made up.
+QCoro::Task<std::optional<qint64>> massesInPeriod(std::shared_ptr<data::local::AppDatabase> database, QString parishId,
+                                                  QDate first, QDate last);
+
 }  // namespace sarvel

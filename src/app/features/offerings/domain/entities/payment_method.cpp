@@ -2,22 +2,35 @@
 
 namespace sarvel {
 
+const std::vector<PaymentMethodRow> &PaymentMethods::table() {
+  static const std::vector<PaymentMethodRow> rows{
+      {PaymentMethod::cash, "cash", PaymentClass::cash, "Gotówka", "Cash", "Espèces", "Contanti"},
+      {PaymentMethod::stripe, "stripe", PaymentClass::electronic, "Stripe", "Card (Stripe)", "Carte (Stripe)",
+       "Carta (Stripe)"},
+      {PaymentMethod::transfer, "transfer", PaymentClass::transfer, "Przelew", "Bank transfer", "Virement bancaire",
+       "Bonifico bancario"},
+      {PaymentMethod::blik, "blik", PaymentClass::electronic, "BLIK", "BLIK", "BLIK", "BLIK"},
+      {PaymentMethod::other, "other", PaymentClass::other, "Inna", "Other", "Autre", "Altro"},
+  };
+  return rows;
+}
+
+const PaymentMethodRow &PaymentMethods::row(PaymentMethod method) {
+  for (const PaymentMethodRow &r : table())
+    if (r.method == method) return r;
+  return table().front();
+}
+
 const std::vector<PaymentMethod> &PaymentMethods::all() {
-  static const std::vector<PaymentMethod> values{PaymentMethod::cash, PaymentMethod::stripe, PaymentMethod::transfer,
-                                                 PaymentMethod::blik, PaymentMethod::other};
+  static const std::vector<PaymentMethod> values = [] {
+    std::vector<PaymentMethod> out;
+    for (const PaymentMethodRow &r : table()) out.push_back(r.method);
+    return out;
+  }();
   return values;
 }
 
-QString PaymentMethods::name(PaymentMethod method) {
-  switch (method) {
-    case PaymentMethod::cash: return QStringLiteral("cash");
-    case PaymentMethod::stripe: return QStringLiteral("stripe");
-    case PaymentMethod::transfer: return QStringLiteral("transfer");
-    case PaymentMethod::blik: return QStringLiteral("blik");
-    case PaymentMethod::other: return QStringLiteral("other");
-  }
-  return QStringLiteral("cash");
-}
+QString PaymentMethods::name(PaymentMethod method) { return QString::fromLatin1(row(method).name); }
 
 PaymentMethod PaymentMethods::fromName(const QString &text) {
   for (PaymentMethod m : all())
@@ -31,15 +44,56 @@ bool PaymentMethods::isName(const QString &text) {
   return false;
 }
 
-QString PaymentMethods::label(PaymentMethod method) {
-  switch (method) {
-    case PaymentMethod::cash: return QStringLiteral("Gotówka");
-    case PaymentMethod::stripe: return QStringLiteral("Stripe");
-    case PaymentMethod::transfer: return QStringLiteral("Przelew");
-    case PaymentMethod::blik: return QStringLiteral("BLIK");
-    case PaymentMethod::other: return QStringLiteral("Inna");
+QString PaymentMethods::label(PaymentMethod method) { return QString::fromUtf8(row(method).pl); }
+
+QString PaymentMethods::label(PaymentMethod method, const QString &language) {
+  const PaymentMethodRow &r = row(method);
+  const QString l = language.toLower();
+  if (l == QLatin1String("en")) return QString::fromUtf8(r.en);
+  if (l == QLatin1String("fr")) return QString::fromUtf8(r.fr);
+  if (l == QLatin1String("it")) return QString::fromUtf8(r.it);
+  return QString::fromUtf8(r.pl);
+}
+
+QString PaymentMethods::labelOfStored(const QString &stored, const QString &language) {
+  return isName(stored) ? label(fromName(stored), language) : stored;
+}
+
+PaymentClass PaymentMethods::classOf(PaymentMethod method) { return row(method).paymentClass; }
+
+PaymentClass PaymentMethods::classOfStored(const QString &stored) {
+  if (isName(stored)) return classOf(fromName(stored));
+  const QString m = stored.toLower();
+  const auto holds = [&m](std::initializer_list<const char *> words) {
+    for (const char *w : words)
+      if (m.contains(QString::fromUtf8(w))) return true;
+    return false;
+  };
+  if (holds({"terminal", "card", "kart", "online", "blik", "stripe"})) return PaymentClass::electronic;
+  if (holds({"bank", "transfer", "przelew"})) return PaymentClass::transfer;
+  if (holds({"inna", "other"})) return PaymentClass::other;
+  return PaymentClass::cash;
+}
+
+QString PaymentMethods::classLabel(PaymentClass paymentClass) {
+  switch (paymentClass) {
+    case PaymentClass::cash: return QStringLiteral("Gotówka");
+    case PaymentClass::transfer: return QStringLiteral("Przelew bankowy");
+    case PaymentClass::electronic: return QStringLiteral("Terminal / Płatność online");
+    case PaymentClass::other: return QStringLiteral("Inna forma wpłaty");
   }
-  return QString();
+  return QStringLiteral("Gotówka");
+}
+
+const std::vector<PaymentClass> &PaymentMethods::classes() {
+  static const std::vector<PaymentClass> values{PaymentClass::cash, PaymentClass::transfer, PaymentClass::electronic,
+                                                PaymentClass::other};
+  return values;
+}
+
+bool PaymentMethods::cameOnline(PaymentMethod method, bool hasReference) {
+  if (method == PaymentMethod::stripe) return true;
+  return (method == PaymentMethod::blik || method == PaymentMethod::transfer) && hasReference;
 }
 
 QString PaymentMethods::text(PaymentMethod method) { return QStringLiteral("PaymentMethod.") + name(method); }

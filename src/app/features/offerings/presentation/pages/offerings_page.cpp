@@ -55,9 +55,8 @@ namespace sarvel {
 using platform::state::ProviderContainer;
 
 bool offeringIsOnline(const OfferingEntity &o) {
-  const PaymentMethod m = PaymentMethods::fromName(o.paymentMethod);
-  return m == PaymentMethod::stripe || m == PaymentMethod::blik ||
-         (m == PaymentMethod::transfer && o.paymentReference && !o.paymentReference->isEmpty());
+  return PaymentMethods::cameOnline(PaymentMethods::fromName(o.paymentMethod),
+                                    o.paymentReference && !o.paymentReference->trimmed().isEmpty());
 }
 
 bool offeringIsIntention(const OfferingEntity &o) {
@@ -104,7 +103,12 @@ QString offeringChannelText(const OfferingEntity &o) {
     return PaymentMethods::fromName(o.paymentMethod) == PaymentMethod::blik ? QStringLiteral("WWW (BLIK)")
                                                                            : tr4("WWW (Karty / Stripe)", "Web (cards / Stripe)", "Web (cartes / Stripe)", "Web (carte / Stripe)");
   if (offeringIsIntention(o)) return tr4("Intencja mszalna", "Mass intention", "Intention de messe", "Intenzione della Messa");
-  return o.paymentMethod == QLatin1String("cash") ? tr4("Gotówka (kancelaria)", "Cash (office)", "Espèces (secrétariat)", "Contanti (segreteria)") : o.paymentMethod;
+  if (o.paymentMethod == QLatin1String("cash"))
+    return tr4("Gotówka (kancelaria)", "Cash (office)", "Espèces (secrétariat)", "Contanti (segreteria)");
+  if (!PaymentMethods::isName(o.paymentMethod)) return o.paymentMethod;
+  const PaymentMethod m = PaymentMethods::fromName(o.paymentMethod);
+  return pickText(PaymentMethods::label(m, QStringLiteral("pl")), PaymentMethods::label(m, QStringLiteral("en")),
+                  PaymentMethods::label(m, QStringLiteral("fr")), PaymentMethods::label(m, QStringLiteral("it")));
 }
 
 QString offeringsTint(const QColor &c, double opacity) {

@@ -386,7 +386,8 @@ void FirstCommunionConsentDialog::onBaptismSelected(const std::optional<Baptism>
   baptismChooser_->showChosen(record->id());
   childName_->setText((record->baptizedFirstName() + QLatin1Char(' ') + record->baptizedLastName()).trimmed());
   birthDate_ = communionDialogDay(record->birthDate());
-  birthPlace_->setText(record->birthPlace());
+  // The baptism's place is where it was given, not a place of birth.
+  birthPlace_->clear();
   father_->setText((record->father().firstName() + QLatin1Char(' ') + record->father().lastName()).trimmed());
   QString mother = (record->mother().firstName() + QLatin1Char(' ') + record->mother().lastName()).trimmed();
   const QString maiden = record->mother().maidenName().value_or(QString());
@@ -394,7 +395,8 @@ void FirstCommunionConsentDialog::onBaptismSelected(const std::optional<Baptism>
   mother_->setText(mother);
   baptismDate_ = communionDialogDay(record->baptismDate());
   const auto configuration = container_.read(parishConfigurationProvider);
-  baptismParish_->setText(configuration ? configuration->name() : QString());
+  const QString place = record->birthPlace().trimmed();
+  baptismParish_->setText(!place.isEmpty() ? place : configuration ? configuration->name() : QString());
   actNumber_->setText(record->baptismNumber());
   showDates();
 }

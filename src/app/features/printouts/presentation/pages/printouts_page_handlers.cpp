@@ -318,8 +318,32 @@ QCoro::Task<> PrintoutsHandlers::memorialsBooklet(QWidget *page, Container *c) {
 }
 
 QString PrintoutsHandlers::bannsPeriodLabel(const QDate &today) {
-  return QStringLiteral("Miesiąc ") + QLocale(QLocale::Polish, QLocale::Poland).toString(today, QStringLiteral("MMMM yyyy")) +
-         QStringLiteral(" / Bieżący kwartał");
+  // The month's own name ("maj"), not the genitive a date pattern gives ("maja").
+  return QStringLiteral("Miesiąc ") + QLocale(QLocale::Polish, QLocale::Poland).standaloneMonthName(today.month()) +
+         QLatin1Char(' ') + QString::number(today.year());
+}
+
+std::vector<Marriage> PrintoutsHandlers::bannsOfMonth(const std::vector<Marriage> &marriages, const QDate &today) {
+  const QDate first(today.year(), today.month(), 1);
+  const QDate last = first.addMonths(1).addDays(-1);
+  const QDate weddingsUntil = first.addMonths(2).addDays(-1);
+  std::vector<Marriage> out;
+  for (const Marriage &m : marriages) {
+    bool inMonth = false;
+    bool anyBanns = false;
+    for (const QDateTime &d : m.bannsPublishedDates.value_or(QList<QDateTime>())) {
+      if (!d.isValid()) continue;
+      anyBanns = true;
+      const QDate day = d.toLocalTime().date();
+      inMonth = inMonth || (day >= first && day <= last);
+    }
+    if (!anyBanns && m.marriageDate.isValid()) {
+      const QDate wedding = m.marriageDate.toLocalTime().date();
+      inMonth = wedding >= first && wedding <= weddingsUntil;
+    }
+    if (inMonth) out.push_back(m);
+  }
+  return out;
 }
 
 QCoro::Task<> PrintoutsHandlers::marriageAnnouncementsBooklet(QWidget *page, Container *c) {
@@ -334,8 +358,10 @@ QCoro::Task<> PrintoutsHandlers::marriageAnnouncementsBooklet(QWidget *page, Con
     auto reading = platform::state::futureValue(*c, allMarriagesProvider);
     const std::vector<Marriage> marriages = co_await reading;
     if (!guard) co_return;
-    const QString period = bannsPeriodLabel(platform::system::nowUtc().toLocalTime().date());
-    const QByteArray bytes = MarriageAnnouncementsBookletGenerator::generate(marriages, *configuration, period);
+    const QDate today = platform::system::nowUtc().toLocalTime().date();
+    const QString period = bannsPeriodLabel(today);
+    const QByteArray bytes =
+        MarriageAnnouncementsBookletGenerator::generate(bannsOfMonth(marriages, today), *configuration, period);
     c->notifier(pdfGeneratorNotifierProvider).setPdfBytes(bytes, period, QStringLiteral("Zapowiedzi przedślubne"));
     openPdfPreview(guard, *c);
   } catch (...) {

@@ -16,6 +16,7 @@
 
 #include "features/intentions/domain/entities/intention.h"
 #include "features/printouts/presentation/services/memorials_booklet_generator.h"
+#include "features/sacraments/marriages/domain/entities/marriage.h"
 #include "features/reports/domain/services/curia_annual_report_service.h"
 
 namespace sarvel::platform::state {
@@ -54,8 +55,12 @@ class PrintoutsHandlers {
   // The memorials among the coming intentions of the parish (all of them, in
   // their order), or the one fixed entry when none is.
   static std::vector<MemorialEntry> memorialEntries(const std::vector<Intention> &coming, const QString &parishId);
-  // "Miesiąc grudzień 2026 / Bieżący kwartał".
+  // "Miesiąc grudzień 2026".
   static QString bannsPeriodLabel(const QDate &today);
+  // The couples whose banns belong to the month of `today`: a recorded banns
+  // date in that month, or, with none recorded yet, a wedding in that month
+  // or the next (the banns are read on the Sundays before it). In the given order.
+  static std::vector<Marriage> bannsOfMonth(const std::vector<Marriage> &marriages, const QDate &today);
   // The year, the one before and the one before that.
   static std::vector<int> reportYears(const QDate &today);
   // What "Kopiuj tekst" puts on the clipboard.

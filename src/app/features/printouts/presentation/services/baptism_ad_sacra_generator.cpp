@@ -11,55 +11,77 @@ using printout::formatDate;
 
 namespace {
 
-// One line in a box of a fixed height; what does not fit is dropped (and reported).
-pdf::BoxPtr adSacraField(bool latin, const char *pl, const char *plSub, const char *la, const char *laSub,
-                         const QString &value, qreal height) {
-  auto f = printout::smallField(QString::fromUtf8(latin ? la : pl), QString::fromUtf8(latin ? laSub : plSub),
-                                printout::valueOr(value, DocumentDefaults::noValue()), 8.5, 8.5,
-                                QMarginsF(6, 2.5, 6, 2.5), height, false, 2);
-  return f;
+// The language's label over its Latin line (Latin over Polish in a Latin
+// extract); the value wraps and its box grows, so that no word is lost.
+pdf::BoxPtr adSacraField(const QString &lang, const printout::FieldWords &words, const QString &value,
+                         qreal minHeight = 20) {
+  const auto [label, sub] = printout::fieldWords(words, lang);
+  return printout::smallField(label, sub, printout::valueOr(value, DocumentDefaults::noValue()), 9, 10,
+                              QMarginsF(7, 4, 7, 4), minHeight, true, 2);
 }
+
+const printout::FieldWords kName{"Imię (imiona) i nazwisko", "Nomen et cognomen", "Nomen et cognomen",
+                                 "Imię i nazwisko", "Full name", "Prénom et nom", "Nome e cognome"};
+const printout::FieldWords kParents{"Imiona rodziców", "Nomina parentum", "Nomina parentum", "Imiona rodziców",
+                                    "Parents' first names", "Prénoms des parents", "Nomi dei genitori"};
+const printout::FieldWords kBirth{"Data urodzenia", "Dies nativitatis", "Dies nativitatis", "Data urodzenia",
+                                  "Date of birth", "Date de naissance", "Data di nascita"};
+const printout::FieldWords kBaptism{"Data i miejsce chrztu", "Dies et locus baptismi", "Dies et locus baptismi",
+                                    "Data i miejsce chrztu", "Date and place of baptism", "Date et lieu du baptême",
+                                    "Data e luogo del battesimo"};
+const printout::FieldWords kBook{"Rok i numer aktu w księdze ochrzczonych", "Liber baptizatorum",
+                                 "Annus et numerus in libro baptizatorum", "Rok i numer w księdze ochrzczonych",
+                                 "Year and number in the register of baptisms",
+                                 "Année et numéro au registre des baptêmes",
+                                 "Anno e numero nel registro dei battezzati"};
+const printout::FieldWords kNotes{"Adnotacje (bierzmowanie, małżeństwo, inne)", "Adnotationes marginales",
+                                  "Adnotationes marginales", "Adnotacje", "Marginal notes (confirmation, marriage, other)",
+                                  "Mentions marginales (confirmation, mariage, autres)",
+                                  "Annotazioni marginali (cresima, matrimonio, altro)"};
 
 }  // namespace
 
 GeneratedDocument BaptismAdSacraGenerator::generate(const Baptism &b, const ParishConfiguration &configuration,
                                                     const DocumentContext &context) {
-  const bool latin = context.language == QLatin1String("la");
+  const QString lang = context.lang();
   const QString number = b.baptismNumber().trimmed();
   // The place of baptism (the parish when the record leaves it empty); the
   // record holds no place of birth.
   const QString baptismPlace = printout::valueOr(b.birthPlace(), configuration.name());
-  const QString year = QString::number(b.baptismDate().date().year());
-  const QString priestRole = latin ? QStringLiteral("Parochus") : QStringLiteral("Podpis duszpasterza");
-  auto parents = adSacraField(latin, "Imiona rodziców", "Nomina parentum", "Nomina parentum", "Imiona rodziców",
-                              b.father().firstName() + QStringLiteral(" i ") + b.mother().firstName(), 18);
-  auto birth = adSacraField(latin, "Data urodzenia", "Dies nativitatis", "Dies nativitatis", "Data urodzenia",
-                            formatDate(b.birthDate(), QString()), 18);
-  auto baptism = adSacraField(latin, "Data i parafia chrztu", "Dies et locus baptismi", "Dies et locus baptismi",
-                              "Data i parafia chrztu", formatDate(b.baptismDate()) + QStringLiteral(", ") + baptismPlace,
-                              18);
-  auto book = adSacraField(latin, "Rok i numer z księgi ochrzczonych", "Liber baptizatorum", "Liber baptizatorum",
-                           "Księga ochrzczonych", number.isEmpty() ? year : year + QStringLiteral(" / ") + number, 18);
+  const ActReference act{number, b.baptismDate().date().year(), {}, {}, {}};
+  const QString year = QString::number(act.year);
+  // Polish extracts keep their own caption; the others the standard one of their language.
+  const QString polishRole = QStringLiteral("Podpis duszpasterza");
+  const QString latinRole = QStringLiteral("Parochus");
+  const QString *role = lang == QLatin1String("la") ? &latinRole : lang == QLatin1String("pl") ? &polishRole : nullptr;
+  const QString parents = (b.father().firstName().trimmed() +
+                           printout::inLanguage(lang, " i ", " et ", " and ", " et ", " e ") +
+                           b.mother().firstName().trimmed())
+                              .trimmed();
   std::vector<pdf::BoxPtr> column{
-      PrintoutHeaderStyles::buildDocumentHeader(configuration, context,
-                                                QStringLiteral("Extractum ex Libro Baptizatorum (Ad Sacra)"),
-                                                QStringLiteral("WYCIĄG Z AKTU CHRZTU (AD SACRA)"),
-                                                number.isEmpty() ? std::nullopt : std::optional(number), 40),
-      pdf::spacer(8),
-      adSacraField(latin, "Imię (imiona) i nazwisko", "Nomen et cognomen", "Nomen et cognomen", "Imię i nazwisko",
-                   b.baptizedFirstName() + QLatin1Char(' ') + b.baptizedLastName(), 20),
-      pdf::spacer(5),
-      pdf::row({parents, birth}, {3, 4}, 8),
-      pdf::spacer(5),
-      pdf::row({baptism, book}, {4, 3}, 8),
+      PrintoutHeaderStyles::buildActHeader(configuration, context,
+                                           QStringLiteral("Extractum ex Libro Baptizatorum (Ad Sacra)"),
+                                           QStringLiteral("WYCIĄG Z AKTU CHRZTU (AD SACRA)"), act, 52),
+      pdf::spacer(16),
+      adSacraField(lang, kName, b.baptizedFirstName() + QLatin1Char(' ') + b.baptizedLastName()),
+      pdf::spacer(10),
+      adSacraField(lang, kParents, parents),
+      pdf::spacer(10),
+      pdf::row({adSacraField(lang, kBirth, printout::formatDate(b.birthDate(), QString())),
+                adSacraField(lang, kBook, number.isEmpty() ? year : year + QStringLiteral(" / ") + number)},
+               {2, 3}, 10),
+      pdf::spacer(10),
+      adSacraField(lang, kBaptism, printout::formatDate(b.baptismDate()) + QStringLiteral(", ") + baptismPlace),
+      pdf::spacer(10),
+      adSacraField(lang, kNotes, printout::valueOr(b.notes(), PrintoutI18n::getEmptyNotesText(lang)), 60),
       pdf::flexSpace(),
-      PrintoutSignatureStyles::buildSignatureSection(configuration, context, context.assets.signature, &priestRole),
-      pdf::spacer(6),
-      PrintoutFooterStyles::buildOfficialSarvelFooter(configuration, context.language),
+      PrintoutSignatureStyles::buildSignatureSection(configuration, context, context.assets.signature, role),
+      pdf::spacer(14),
+      PrintoutFooterStyles::buildOfficialSarvelFooter(configuration, lang),
   };
-  auto framed = PrintoutFrameStyles::buildCertificateFrame(pdf::column(std::move(column)), QMarginsF(16, 12, 16, 10));
-  return printout::singleSheet(QStringLiteral("WYCIĄG Z AKTU CHRZTU (AD SACRA)"), pdf::PageFormat::A5Landscape, 12,
-                               context.assets.watermark, 200, 0.06, framed);
+  auto framed = PrintoutFrameStyles::buildCertificateFrame(pdf::column(std::move(column)));
+  return printout::singleSheet(QStringLiteral("WYCIĄG Z AKTU CHRZTU (AD SACRA)"), pdf::PageFormat::A4Portrait, 16,
+                               context.assets.watermark, 400, 0.08, framed);
 }
 
 }  // namespace sarvel

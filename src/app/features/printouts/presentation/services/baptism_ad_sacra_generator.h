@@ -1,6 +1,6 @@
 #pragma once
 
-// The extract of a baptism act for another sacrament: one A5 page in landscape.
+// The extract of a baptism act for another sacrament, with its marginal notes: one A4 page.
 
 #include "features/printouts/presentation/utils/printout_standards.h"
 

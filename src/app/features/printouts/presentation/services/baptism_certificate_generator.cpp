@@ -40,8 +40,9 @@ GeneratedDocument BaptismCertificateGenerator::generate(const Baptism &b, const 
   };
   std::optional<pdf::BoxPtr> notes;
   if (includeNotes) notes = printout::notesField(b.notes(), lang);
+  const ActReference act{b.baptismNumber(), b.baptismDate().date().year(), {}, {}, {}};
   return printout::standardCertificate(configuration, context, QStringLiteral("Testimonium Baptismatis"),
-                                       QStringLiteral("ŚWIADECTWO CHRZTU ŚWIĘTEGO"), 20, std::move(lines), notes);
+                                       QStringLiteral("ŚWIADECTWO CHRZTU ŚWIĘTEGO"), 20, std::move(lines), notes, act);
 }
 
 }  // namespace sarvel

@@ -34,13 +34,23 @@ GeneratedDocument BaptismConsentGenerator::generate(const Baptism &b, const Pari
   };
   const QString dash = DocumentDefaults::noName();
   const QString priestRole = latin ? QStringLiteral("Parochus") : QStringLiteral("Podpis proboszcza");
-  const QString paragraph =
-      latin ? QStringLiteral("Hisce litteris testamur atque licentiam libenter concedimus, ut infans supra dictus(a), in "
-                             "finibus huius paroeciae domicilium habens, Sacramentum Baptismatis extra paroeciam "
-                             "propriam rite ac legitime recipere valeat ad normam can. 857 § 2 CIC.")
-            : QStringLiteral("Niniejszym zaświadczam i wyrażam zgodę, aby wyżej wymienione dziecko, zamieszkujące na "
-                             "terenie tutejszej parafii, przyjęło Sakrament Chrztu Świętego poza własną parafią "
-                             "zamieszkania (zgodnie z kan. 857 § 2 Kodeksu Prawa Kanonicznego).");
+  const QString paragraph = printout::inLanguage(
+      lang,
+      "Niniejszym zaświadczam i wyrażam zgodę, aby wyżej wymienione dziecko, zamieszkujące na terenie tutejszej "
+      "parafii, przyjęło Sakrament Chrztu Świętego poza własną parafią zamieszkania (zgodnie z kan. 857 § 2 Kodeksu "
+      "Prawa Kanonicznego).",
+      "Hisce litteris testamur atque licentiam libenter concedimus, ut infans supra dictus(a), in finibus huius "
+      "paroeciae domicilium habens, Sacramentum Baptismatis extra paroeciam propriam rite ac legitime recipere valeat "
+      "ad normam can. 857 § 2 CIC.",
+      "I hereby certify and give permission for the above-named child, resident within this parish, to receive the "
+      "Sacrament of Holy Baptism outside the parish of residence (in accordance with can. 857 § 2 of the Code of Canon "
+      "Law).",
+      "Je certifie et autorise par la présente que l'enfant susmentionné, domicilié sur le territoire de cette "
+      "paroisse, reçoive le sacrement du Saint Baptême hors de sa paroisse de domicile (selon le can. 857 § 2 du Code "
+      "de Droit Canonique).",
+      "Con la presente attesto e autorizzo che il bambino sopra indicato, residente nel territorio di questa "
+      "parrocchia, riceva il Sacramento del Santo Battesimo fuori dalla parrocchia di residenza (a norma del can. 857 § "
+      "2 del Codice di Diritto Canonico).");
   auto parents = pdf::row(
       {field("Ojciec", "Pater", "Pater", "Ojciec",
              printout::valueOr(printout::joinName(b.father().firstName(), b.father().lastName()), dash)),
@@ -52,7 +62,9 @@ GeneratedDocument BaptismConsentGenerator::generate(const Baptism &b, const Pari
       PrintoutHeaderStyles::buildDocumentHeader(configuration, context, QStringLiteral("Licentia Baptizandi Extra Paroeciam"),
                                                 QStringLiteral("ZGODA NA CHRZEST POZA PARAFIĄ"), std::nullopt, 56),
       pdf::spacer(16),
-      printout::declaration(latin ? QStringLiteral("DECLARATIO ET LICENTIA") : QStringLiteral("OŚWIADCZENIE I ZEZWOLENIE"),
+      printout::declaration(printout::inLanguage(lang, "OŚWIADCZENIE I ZEZWOLENIE", "DECLARATIO ET LICENTIA",
+                                                 "DECLARATION AND PERMISSION", "DÉCLARATION ET AUTORISATION",
+                                                 "DICHIARAZIONE E AUTORIZZAZIONE"),
                             paragraph, QMarginsF(12, 12, 12, 12), 0.8, 6, 9.5),
       pdf::spacer(14),
       field("Imię i nazwisko dziecka", "Nomen infantis", "Nomen infantis", "Imię i nazwisko dziecka",

@@ -36,8 +36,10 @@ GeneratedDocument ConfirmationCertificateGenerator::generate(const Confirmation 
   lines.push_back(pdf::spacer(14));
   std::optional<pdf::BoxPtr> notes;
   if (includeNotes) notes = printout::notesField(c.notes, lang);
+  const ActReference act{c.certificateNumber, c.dateOfConfirmation.date().year(), c.bookNumber.value_or(QString()),
+                         c.pageNumber.value_or(QString()), c.entryNumberInBook.value_or(QString())};
   return printout::standardCertificate(configuration, context, QStringLiteral("Testimonium Confirmationis"),
-                                       QStringLiteral("ŚWIADECTWO BIERZMOWANIA"), 20, std::move(lines), notes);
+                                       QStringLiteral("ŚWIADECTWO BIERZMOWANIA"), 20, std::move(lines), notes, act);
 }
 
 }  // namespace sarvel

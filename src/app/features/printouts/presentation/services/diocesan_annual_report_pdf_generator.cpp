@@ -47,9 +47,9 @@ pdf::BoxPtr reportTableHeaderRow(const QStringList &texts) {
   return reportRow(std::move(cells));
 }
 
-pdf::BoxPtr reportTableRow(const QString &label, qint64 value, const QString &detail) {
+pdf::BoxPtr reportTableRow(const QString &label, const QString &value, const QString &detail) {
   return reportRow({reportCell(pdf::text(label, printout::look(7.5, true, kReportSlate))),
-                    reportCell(pdf::text(QString::number(value), printout::look(8, true, kReportNavy, Qt::AlignHCenter))),
+                    reportCell(pdf::text(value, printout::look(8, true, kReportNavy, Qt::AlignHCenter))),
                     reportCell(pdf::text(detail, printout::look(7, false, kDiocesanGrey)))});
 }
 
@@ -112,7 +112,8 @@ GeneratedDocument DiocesanAnnualReportPdfGenerator::layOut(const ParishConfigura
   const QDate today = platform::system::nowUtc().toLocalTime().date();
   const QString year = QString::number(s.year);
   const auto n = [](qint64 v) { return QString::number(v); };
-  const QString estimate = QStringLiteral(" [szacunek]");
+  // A figure the registers cannot give stands as a dash with its reason.
+  const QString massesValue = s.massesCounted ? n(s.massesCount) : QStringLiteral("—");
 
   std::vector<pdf::BoxPtr> first{
       PrintoutHeaderStyles::buildDocumentHeader(configuration, context,
@@ -122,41 +123,42 @@ GeneratedDocument DiocesanAnnualReportPdfGenerator::layOut(const ParishConfigura
       pdf::spacer(8), reportSectionHeader(QStringLiteral("I. RUCH NATURALNY I SPRAWOWANE SAKRAMENTY")), pdf::spacer(3),
       reportTableHeaderRow({QStringLiteral("Kategoria Sakramentalna"), QStringLiteral("Liczba"),
                             QStringLiteral("Szczegóły / Podział Kanoniczny")}),
-      reportTableRow(QStringLiteral("1. Chrzty Święte"), s.baptismsTotal,
-                     QStringLiteral("Chłopcy: ") + n(s.baptismsBoys) + QStringLiteral(", Dziewczynki: ") +
-                         n(s.baptismsGirls) + estimate +
-                         QStringLiteral(" (do 1 r.ż.: ") + n(s.baptismsUnderOne) + QStringLiteral(", 1-7 lat: ") +
-                         n(s.baptismsOneToSeven) + QStringLiteral(", dorośli: ") + n(s.baptismsAdults) +
-                         QLatin1Char(')')),
-      reportTableRow(QStringLiteral("2. Pierwsza Komunia Święta"), s.firstCommunionsTotal,
-                     QStringLiteral("Dzieci wczesnokomunijne i klas III") + estimate),
-      reportTableRow(QStringLiteral("3. Sakrament Bierzmowania"), s.confirmationsTotal, QStringLiteral("Młodzież i dorośli")),
-      reportTableRow(QStringLiteral("4. Sakrament Małżeństwa"), s.marriagesTotal,
+      reportTableRow(QStringLiteral("1. Chrzty Święte"), n(s.baptismsTotal),
+                     QStringLiteral("Do 1 r.ż.: ") + n(s.baptismsUnderOne) + QStringLiteral(", 1-7 lat: ") +
+                         n(s.baptismsOneToSeven) + QStringLiteral(", powyżej 7 lat: ") + n(s.baptismsAdults) +
+                         QStringLiteral(" (podziału na płeć nie podano: księga nie zapisuje płci)")),
+      reportTableRow(QStringLiteral("2. Pierwsza Komunia Święta"), n(s.firstCommunionsTotal),
+                     QStringLiteral("Wpisy w księdze Pierwszych Komunii")),
+      reportTableRow(QStringLiteral("3. Sakrament Bierzmowania"), n(s.confirmationsTotal), QStringLiteral("Młodzież i dorośli")),
+      reportTableRow(QStringLiteral("4. Sakrament Małżeństwa"), n(s.marriagesTotal),
                      QStringLiteral("Oboje katolicy: ") + n(s.marriagesBothCatholic) + QStringLiteral(", Konkordatowe: ") +
                          n(s.marriagesConcordat) + QStringLiteral(", Kanoniczne: ") + n(s.marriagesCanonical) +
                          QStringLiteral(", Z dyspensą: ") + n(s.marriagesWithDispensation)),
-      reportTableRow(QStringLiteral("5. Pogrzeby Chrześcijańskie"), s.funeralsTotal,
+      reportTableRow(QStringLiteral("5. Pogrzeby Chrześcijańskie"), n(s.funeralsTotal),
                      QStringLiteral("Dzieci (<18 l.): ") + n(s.funeralsChildren) + QStringLiteral(", Dorośli (18-65 l.): ") +
                          n(s.funeralsAdults) + QStringLiteral(", Seniorzy (65+ l.): ") + n(s.funeralsSeniors)),
       pdf::spacer(8), reportSectionHeader(QStringLiteral("II. STAN DUSZPASTERSKI I DYSPENSY KANONICZNE")), pdf::spacer(3),
       reportTableHeaderRow({QStringLiteral("Wskaźnik"), QStringLiteral("Wartość"), QStringLiteral("Adnotacja")}),
-      reportTableRow(QStringLiteral("Zmarli zaopatrzeni sakramentami"), s.funeralsWithSacraments,
-                     QStringLiteral("Wiatyk / Namaszczenie chorych (") + sacramentsShare(s) + QStringLiteral("%)")),
-      reportTableRow(QStringLiteral("Małżeństwa z dyspensą biskupa"), s.marriagesWithDispensation,
+      reportTableRow(QStringLiteral("Zmarli zaopatrzeni sakramentami"), n(s.funeralsWithSacraments),
+                     QStringLiteral("Wiatyk / Namaszczenie chorych według adnotacji w księdze (") + sacramentsShare(s) +
+                         QStringLiteral("%)")),
+      reportTableRow(QStringLiteral("Małżeństwa z dyspensą biskupa"), n(s.marriagesWithDispensation),
                      QStringLiteral("Dyspensa od przeszkody różnicy religii / kultu")),
-      reportTableRow(QStringLiteral("Liczba zarejestrowanych rodzin"), s.familiesCount,
+      reportTableRow(QStringLiteral("Liczba zarejestrowanych rodzin"), n(s.familiesCount),
                      QStringLiteral("Kartoteka rodzin w kancelarii")),
-      reportTableRow(QStringLiteral("Szacunkowa liczba wiernych"), s.faithfulCount,
-                     QStringLiteral("Osoby w kartotekach parafialnych")),
-      reportTableRow(QStringLiteral("Liczba sprawowanych Mszy Św."), s.massesCount,
-                     s.massesEstimated ? QStringLiteral("Brak zapisanych intencji mszalnych") + estimate
-                                       : QStringLiteral("Przyjęte i odprawione intencje mszalne")),
+      reportTableRow(QStringLiteral("Liczba wiernych w kartotece"), n(s.faithfulCount),
+                     QStringLiteral("Żyjący członkowie rodzin w kartotekach parafialnych")),
+      reportTableRow(QStringLiteral("Liczba sprawowanych Mszy Św."), massesValue,
+                     s.massesCounted ? QStringLiteral("Według porządku Mszy i zapisanych Mszy")
+                                     : QStringLiteral("Nie policzono: parafia nie ma w programie porządku Mszy "
+                                                      "ani zapisanych Mszy")),
       pdf::spacer(8),
       reportPanel(pdf::text(QStringLiteral("Niniejsze sprawozdanie zostało sporządzone na podstawie ksiąg metrykalnych i "
                                            "kartotek kancelaryjnych parafii zgodnie z normami Prawa Kanonicznego i "
                                            "wytycznymi Konferencji Episkopatu Polski. Dane przekazywane są do Wydziału "
-                                           "Duszpasterskiego Kurii Diecezjalnej. Wartości oznaczone [szacunek] wyliczono "
-                                           "według stałych reguł, nie z ksiąg."),
+                                           "Duszpasterskiego Kurii Diecezjalnej. Każda liczba policzona jest z ksiąg i "
+                                           "kartotek; liczby, których nie można z nich policzyć, pominięto z podaniem "
+                                           "przyczyny."),
                             [] {
                               pdf::TextLook l = printout::look(7, false, kDiocesanGrey, Qt::AlignJustify);
                               l.italic = true;

@@ -128,8 +128,9 @@ pdf::BoxPtr personTable(const QString &heading, const QVariantList &people, int 
     std::vector<pdf::BoxPtr> cells{cell(QString::number(n + 1), Qt::AlignHCenter), cell(personName(p)),
                                    cell(fmtYear(p.value(QStringLiteral("dateOfBirth"))), Qt::AlignHCenter)};
     if (withSacraments) {
-      cells.push_back(cell(QString()));
-      cells.push_back(cell(QString()));
+      // The years of the sacraments the registers hold for the person.
+      cells.push_back(cell(fmtYear(p.value(QStringLiteral("baptismDate"))), Qt::AlignHCenter));
+      cells.push_back(cell(fmtYear(p.value(QStringLiteral("firstCommunionDate"))), Qt::AlignHCenter));
     }
     out.push_back(tableRow(cells, fixed, weights, false, n + 1 == rows, pad));
   }
@@ -185,7 +186,22 @@ pdf::BoxPtr buildPage(const QVariantMap &couple, const QVariantMap &family, cons
                             noteLines)},
                {3, 2}, 10);
   childrenAndNotes->crossAxis = pdf::CrossAxis::Start;
+  // The parish's header: its name, address and diocese over a rule.
+  std::vector<pdf::BoxPtr> parish{pdf::text(cardText(family, QStringLiteral("parishName")).toUpper(),
+                                            printout::look(11, true, printout::kSlate, Qt::AlignHCenter),
+                                            QStringLiteral("familyCardParish"))};
+  if (const QString a = cardText(family, QStringLiteral("parishAddress")).trimmed(); !a.isEmpty())
+    parish.push_back(pdf::text(a, printout::look(8, false, printout::kGrey61, Qt::AlignHCenter)));
+  if (const QString d = cardText(family, QStringLiteral("diocese")).trimmed(); !d.isEmpty())
+    parish.push_back(pdf::text(QStringLiteral("Diecezja ") + d, printout::look(8, false, printout::kGrey61, Qt::AlignHCenter),
+                               QStringLiteral("familyCardDiocese")));
+  auto rule = pdf::frame({}, 0, 1, printout::kSlate, 0, Qt::TopEdge);
+  rule->height = 1;
+  parish.push_back(pdf::spacer(4));
+  parish.push_back(rule);
   return pdf::column({
+      pdf::column(std::move(parish), 0, QStringLiteral("familyCardHeader")),
+      pdf::spacer(8),
       pdf::text(QStringLiteral("KARTA PARAFIALNA"), printout::look(14, true, titleColour, Qt::AlignHCenter),
                 QStringLiteral("familyCardTitle")),
       pdf::spacer(10),

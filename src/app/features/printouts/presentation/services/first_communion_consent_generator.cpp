@@ -22,12 +22,14 @@ GeneratedDocument FirstCommunionConsentGenerator::generate(const FirstCommunionC
   const QString dash = DocumentDefaults::noName();
   QStringList birth;
   if (data.birthDate) birth << data.birthDate->toString(QStringLiteral("dd.MM.yyyy"));
-  if (!consentText(data.birthPlace).isEmpty()) birth << QStringLiteral("w: ") + consentText(data.birthPlace);
+  const QString in = printout::inLanguage(lang, "w: ", "in: ", "in: ", "à : ", "a: ");
+  if (!consentText(data.birthPlace).isEmpty()) birth << in + consentText(data.birthPlace);
   QStringList baptism;
   if (data.baptismDate) baptism << data.baptismDate->toString(QStringLiteral("dd.MM.yyyy"));
-  if (!consentText(data.baptismParish).isEmpty()) baptism << QStringLiteral("w: ") + consentText(data.baptismParish);
+  if (!consentText(data.baptismParish).isEmpty()) baptism << in + consentText(data.baptismParish);
   if (!consentText(data.baptismActNumber).isEmpty())
-    baptism << QStringLiteral("(akt nr: ") + consentText(data.baptismActNumber) + QLatin1Char(')');
+    baptism << printout::inLanguage(lang, "(akt nr: ", "(actus n.: ", "(record no.: ", "(acte n° : ", "(atto n.: ") +
+                   consentText(data.baptismActNumber) + QLatin1Char(')');
   const QString address = !consentText(data.residenceAddress).isEmpty() ? consentText(data.residenceAddress)
                                                                 : PrintoutFormatter::formatParishAddress(configuration);
   const QString target = !consentText(data.destinationParish).isEmpty() ? consentText(data.destinationParish)
@@ -37,22 +39,32 @@ GeneratedDocument FirstCommunionConsentGenerator::generate(const FirstCommunionC
     return PrintoutFieldStyles::buildField(QString::fromUtf8(latin ? la : pl), QString::fromUtf8(latin ? laSub : plSub),
                                            value, lang);
   };
-  const QString paragraph =
-      latin ? QStringLiteral("Hisce litteris testamur atque licentiam libenter concedimus, ut puer/puella supra "
-                             "dictus(a), in finibus huius paroeciae domicilium habens, debita catechetica praeparatione "
-                             "peracta, Sacramentum Primae Communionis (Sanctissimae Eucharistiae) extra paroeciam "
-                             "propriam rite ac legitime recipere valeat.")
-            : QStringLiteral("Niniejszym zaświadczam, że wyżej wymienione dziecko, zamieszkujące na terenie tutejszej "
-                             "parafii, po należytym przygotowaniu katechetycznym, otrzymuje zgodę na przystąpienie do "
-                             "Sakramentu Pierwszej Komunii Świętej poza parafią zamieszkania (w wyznaczonej parafii "
-                             "docelowej).");
+  const QString paragraph = printout::inLanguage(
+      lang,
+      "Niniejszym zaświadczam, że wyżej wymienione dziecko, zamieszkujące na terenie tutejszej parafii, po należytym "
+      "przygotowaniu katechetycznym, otrzymuje zgodę na przystąpienie do Sakramentu Pierwszej Komunii Świętej poza "
+      "parafią zamieszkania (w wyznaczonej parafii docelowej).",
+      "Hisce litteris testamur atque licentiam libenter concedimus, ut puer/puella supra dictus(a), in finibus huius "
+      "paroeciae domicilium habens, debita catechetica praeparatione peracta, Sacramentum Primae Communionis "
+      "(Sanctissimae Eucharistiae) extra paroeciam propriam rite ac legitime recipere valeat.",
+      "I hereby certify that the above-named child, resident within this parish, having been duly prepared in "
+      "catechesis, is given permission to receive the Sacrament of First Holy Communion outside the parish of "
+      "residence (in the parish named below).",
+      "Je certifie par la présente que l'enfant susmentionné, domicilié sur le territoire de cette paroisse, dûment "
+      "préparé par la catéchèse, est autorisé à recevoir le sacrement de la Première Communion hors de sa paroisse de "
+      "domicile (dans la paroisse indiquée ci-dessous).",
+      "Con la presente attesto che il bambino sopra indicato, residente nel territorio di questa parrocchia, "
+      "debitamente preparato con la catechesi, è autorizzato a ricevere il Sacramento della Prima Comunione fuori "
+      "dalla parrocchia di residenza (nella parrocchia indicata sotto).");
   const QString priestRole = latin ? QStringLiteral("Parochus") : QStringLiteral("Podpis proboszcza");
   std::vector<pdf::BoxPtr> column{
       PrintoutHeaderStyles::buildDocumentHeader(configuration, context,
                                                 QStringLiteral("Licentia Primae Communionis Extra Paroeciam"),
                                                 QStringLiteral("ZGODA NA PIERWSZĄ KOMUNIĘ POZA PARAFIĄ"), std::nullopt, 56),
       pdf::spacer(14),
-      printout::declaration(latin ? QStringLiteral("DECLARATIO ET LICENTIA") : QStringLiteral("OŚWIADCZENIE I ZEZWOLENIE"),
+      printout::declaration(printout::inLanguage(lang, "OŚWIADCZENIE I ZEZWOLENIE", "DECLARATIO ET LICENTIA",
+                                                 "DECLARATION AND PERMISSION", "DÉCLARATION ET AUTORISATION",
+                                                 "DICHIARAZIONE E AUTORIZZAZIONE"),
                             paragraph, QMarginsF(12, 12, 12, 12), 0.8, 6, 9.5),
       pdf::spacer(12),
       field("Imię i nazwisko dziecka", "Nomen et cognomen pueri", "Nomen et cognomen pueri", "Imię i nazwisko dziecka",

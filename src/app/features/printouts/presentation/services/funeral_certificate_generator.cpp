@@ -25,8 +25,10 @@ GeneratedDocument FuneralCertificateGenerator::generate(const Funeral &f, const 
   const auto optional = [&fields, &f](registers::FieldRole role) { return registers::roleOptional(fields, f, role); };
   const QString cause = text(registers::FieldRole::DeathCause);
   std::vector<pdf::BoxPtr> column{
-      PrintoutHeaderStyles::buildDocumentHeader(configuration, context, QStringLiteral("Testimonium Mortis"),
-                                                QStringLiteral("ŚWIADECTWO POGRZEBU")),
+      PrintoutHeaderStyles::buildActHeader(configuration, context, QStringLiteral("Testimonium Mortis"),
+                                           QStringLiteral("ŚWIADECTWO POGRZEBU"),
+                                           ActReference{text(registers::FieldRole::ActNumber),
+                                                        registers::roleDate(fields, f).date().year(), {}, {}, {}}),
       pdf::spacer(20),
       field("Imię (imiona) i nazwisko zmarłego", registers::personName(fields, f)),
       pdf::spacer(14),

@@ -37,34 +37,55 @@ GeneratedDocument FuneralConsentGenerator::generate(const Funeral &f, const Pari
   const QString residence = !placeOfDeath.isEmpty() ? placeOfDeath : configuration.addressCity().value_or(QString());
   const QString notes = printout::valueOr(f.notes, QString());
   const QString shownName = name.isEmpty() ? dash : name;
+  const QString where = residence.isEmpty() ? configuration.name() : residence;
   const QString paragraph =
       latin ? QStringLiteral("Hisce litteris testamur atque licentiam libenter concedimus, ut exsequiae ecclesiasticae "
                              "piae memoriae ") +
                   shownName +
                   QStringLiteral(", in hac paroecia domicilium habentis, in alia paroecia legitime ac christiano ritu "
                                  "celebrentur ad normam can. 1177 § 2 CIC.")
-            : QStringLiteral("Niniejszym zaświadczam i wyrażam zgodę, aby pogrzeb katolicki śp. ") + shownName +
-                  QStringLiteral(", zamieszkałego(ej) na terenie tutejszej parafii (") +
-                  (residence.isEmpty() ? configuration.name() : residence) +
-                  QStringLiteral("), odbył się poza parafią stałego zamieszkania (zgodnie z kan. 1177 § 2 Kodeksu "
-                                 "Prawa Kanonicznego).");
+      : lang == QLatin1String("en")
+          ? QStringLiteral("I hereby certify and give permission for the Catholic funeral of the late ") + shownName +
+                QStringLiteral(", resident within this parish (") + where +
+                QStringLiteral("), to be held outside the parish of permanent residence (in accordance with can. 1177 "
+                               "§ 2 of the Code of Canon Law).")
+      : lang == QLatin1String("fr")
+          ? QStringLiteral("Je certifie et autorise par la présente que les obsèques catholiques de feu(e) ") +
+                shownName + QStringLiteral(", domicilié(e) sur le territoire de cette paroisse (") + where +
+                QStringLiteral("), soient célébrées hors de la paroisse de domicile (selon le can. 1177 § 2 du Code de "
+                               "Droit Canonique).")
+      : lang == QLatin1String("it")
+          ? QStringLiteral("Con la presente attesto e autorizzo che le esequie cattoliche del defunto / della defunta ") +
+                shownName + QStringLiteral(", residente nel territorio di questa parrocchia (") + where +
+                QStringLiteral("), siano celebrate fuori dalla parrocchia di residenza (a norma del can. 1177 § 2 del "
+                               "Codice di Diritto Canonico).")
+          : QStringLiteral("Niniejszym zaświadczam i wyrażam zgodę, aby pogrzeb katolicki śp. ") + shownName +
+                QStringLiteral(", zamieszkałego(ej) na terenie tutejszej parafii (") + where +
+                QStringLiteral("), odbył się poza parafią stałego zamieszkania (zgodnie z kan. 1177 § 2 Kodeksu "
+                               "Prawa Kanonicznego).");
   const auto field = [&lang, latin](const char *pl, const char *plSub, const char *la, const char *laSub,
                                     const QString &value) {
     return PrintoutFieldStyles::buildField(QString::fromUtf8(latin ? la : pl), QString::fromUtf8(latin ? laSub : plSub),
                                            value, lang);
   };
-  const QStringList boxes = latin ? QStringList{QStringLiteral("Poenitentia (Spowiedź)"),
-                                                QStringLiteral("Eucharistia (Komunia św.)"),
-                                                QStringLiteral("Unctio infirmorum"), QStringLiteral("Viaticum (Wiatyk)")}
-                                  : QStringList{QStringLiteral("Sakrament Pokuty"), QStringLiteral("Komunia Święta"),
-                                                QStringLiteral("Namaszczenie Chorych"), QStringLiteral("Wiatyk")};
+  const QStringList boxes{
+      printout::inLanguage(lang, "Sakrament Pokuty", "Poenitentia (Spowiedź)", "Sacrament of Penance", "Pénitence",
+                           "Penitenza"),
+      printout::inLanguage(lang, "Komunia Święta", "Eucharistia (Komunia św.)", "Holy Communion", "Sainte Communion",
+                           "Santa Comunione"),
+      printout::inLanguage(lang, "Namaszczenie Chorych", "Unctio infirmorum", "Anointing of the Sick",
+                           "Onction des malades", "Unzione degli infermi"),
+      printout::inLanguage(lang, "Wiatyk", "Viaticum (Wiatyk)", "Viaticum", "Viatique", "Viatico")};
   std::vector<pdf::BoxPtr> ticks;
   // The first three are always ticked, the viaticum never: the record does not say.
   for (int i = 0; i < boxes.size(); ++i) ticks.push_back(funeralTickBox(i < 3, boxes[i]));
   auto tickRow = pdf::row(std::move(ticks), {}, 0, pdf::MainAxis::SpaceBetween);
   auto sacraments = printout::panel(
-      pdf::column({printout::label(latin ? QStringLiteral("SACRAMENTA ANTE MORTEM RECEPTA")
-                                         : QStringLiteral("ZAOPATRZENIE SAKRAMENTAMI ŚW. PRZED ŚMIERCIĄ"),
+      pdf::column({printout::label(printout::inLanguage(lang, "ZAOPATRZENIE SAKRAMENTAMI ŚW. PRZED ŚMIERCIĄ",
+                                                        "SACRAMENTA ANTE MORTEM RECEPTA",
+                                                        "SACRAMENTS RECEIVED BEFORE DEATH",
+                                                        "SACREMENTS REÇUS AVANT LA MORT",
+                                                        "SACRAMENTI RICEVUTI PRIMA DELLA MORTE"),
                                    printout::look(8.5, true, printout::kSlate)),
                    pdf::spacer(6), tickRow}),
       QMarginsF(10, 10, 10, 10), 0.6, 4, QStringLiteral("sacraments"));
@@ -73,8 +94,11 @@ GeneratedDocument FuneralConsentGenerator::generate(const Funeral &f, const Pari
       PrintoutHeaderStyles::buildDocumentHeader(configuration, context, QStringLiteral("Licentia Sepulturae Extra Paroeciam"),
                                                 QStringLiteral("ZGODA NA POGRZEB POZA PARAFIĄ"), std::nullopt, 54),
       pdf::spacer(14),
-      printout::declaration(latin ? QStringLiteral("DECLARATIO ET LICENTIA SEPULTURAE")
-                                  : QStringLiteral("OŚWIADCZENIE I ZGODA NA POGRZEB"),
+      printout::declaration(printout::inLanguage(lang, "OŚWIADCZENIE I ZGODA NA POGRZEB",
+                                                 "DECLARATIO ET LICENTIA SEPULTURAE",
+                                                 "DECLARATION AND PERMISSION FOR THE FUNERAL",
+                                                 "DÉCLARATION ET AUTORISATION D'OBSÈQUES",
+                                                 "DICHIARAZIONE E AUTORIZZAZIONE ALLE ESEQUIE"),
                             paragraph, QMarginsF(12, 12, 12, 12), 0.8, 6, 9.5),
       pdf::spacer(12),
       field("Imię i nazwisko zmarłego(ej)", "Nomen et cognomen", "Nomen et cognomen defuncti", "Imię i nazwisko",

@@ -51,8 +51,9 @@ GeneratedDocument MarriageCertificateGenerator::generate(const Marriage &m, cons
   };
   std::optional<pdf::BoxPtr> notes;
   if (includeNotes) notes = printout::notesField(m.notes, lang);
+  const ActReference act{m.certificateNumber, m.marriageDate.date().year(), {}, {}, {}};
   return printout::standardCertificate(configuration, context, QStringLiteral("Testimonium Matrimonii"),
-                                       QStringLiteral("ŚWIADECTWO ŚLUBU"), 18, std::move(lines), notes);
+                                       QStringLiteral("ŚWIADECTWO ŚLUBU"), 18, std::move(lines), notes, act);
 }
 
 }  // namespace sarvel

@@ -132,7 +132,7 @@ GeneratedDocument MarriageNotificationGenerator::generate(const Marriage &m, con
   request.italic = true;
   const QString role = noticeText(kNoticeRole, lang);
   auto captionLook = printout::look(7, false, printout::kGrey75, Qt::AlignHCenter);
-  auto sealGroup = pdf::column({PrintoutStampStyles::lsStamp(7), pdf::spacer(2),
+  auto sealGroup = pdf::column({PrintoutStampStyles::lsStamp(7, lang), pdf::spacer(2),
                                 printout::label(noticeText(kNoticeSeal, lang), captionLook)},
                                0, {}, pdf::CrossAxis::Center);
   auto signLine = pdf::frame({}, 0, 0.6, printout::kGrey9E, 0, Qt::BottomEdge);
@@ -148,9 +148,11 @@ GeneratedDocument MarriageNotificationGenerator::generate(const Marriage &m, con
                          8, 0.6, QColor(0xE2, 0xE8, 0xF0), 4, 0, QStringLiteral("returnSlip"));
   slip->fill = QColor(0xFA, 0xFA, 0xFA);
   std::vector<pdf::BoxPtr> column{
-      PrintoutHeaderStyles::buildDocumentHeader(configuration, context,
-                                                QStringLiteral("Notificatio de Matrimonio Contracto (can. 1122 CIC)"),
-                                                QStringLiteral("ZAWIADOMIENIE O ZAWARCIU MAŁŻEŃSTWA"), std::nullopt, 52),
+      PrintoutHeaderStyles::buildActHeader(configuration, context,
+                                           QStringLiteral("Notificatio de Matrimonio Contracto (can. 1122 CIC)"),
+                                           QStringLiteral("ZAWIADOMIENIE O ZAWARCIU MAŁŻEŃSTWA"),
+                                           ActReference{m.certificateNumber, m.marriageDate.date().year(), {}, {}, {}},
+                                           52),
       pdf::spacer(12),
       printout::label(noticeText(kNoticeOpening, lang), printout::look(9.5, false, printout::kSlate)),
       pdf::spacer(10),

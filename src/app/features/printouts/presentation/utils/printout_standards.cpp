@@ -79,6 +79,34 @@ GeneratedDocument singleSheet(const QString &title, pdf::PageFormat format, qrea
   return render(document);
 }
 
+QString actNumber(const ActReference &act) {
+  const QString number = act.number.trimmed();
+  if (number.isEmpty()) return {};
+  const QString year = QString::number(act.year);
+  if (act.year <= 0 || number.contains(year)) return number;
+  return number + QLatin1Char('/') + year;
+}
+
+QString actPlace(const ActReference &act, const QString &language) {
+  struct Words {
+    const char *lang, *book, *page, *entry;
+  };
+  static const Words words[] = {{"la", "Lib.", "p.", "n."},      {"en", "Book", "p.", "no."},
+                                {"fr", "Livre", "p.", "n°"},     {"it", "Libro", "p.", "n."},
+                                {"pl", "Ks.", "s.", "poz."}};
+  const Words *w = &words[4];
+  for (const Words &candidate : words)
+    if (language == QLatin1String(candidate.lang)) w = &candidate;
+  QStringList parts;
+  const auto add = [&parts](const char *word, const QString &value) {
+    if (!value.trimmed().isEmpty()) parts << QString::fromUtf8(word) + QLatin1Char(' ') + value.trimmed();
+  };
+  add(w->book, act.book);
+  add(w->page, act.page);
+  add(w->entry, act.entry);
+  return parts.join(QStringLiteral(", "));
+}
+
 pdf::BoxPtr notesField(const std::optional<QString> &notes, const QString &language) {
   const QString text = valueOr(notes, PrintoutI18n::getEmptyNotesText(language));
   return PrintoutFieldStyles::buildField(QStringLiteral("Uwagi z księgi parafialnej"), {}, text, language, 4);
@@ -86,9 +114,10 @@ pdf::BoxPtr notesField(const std::optional<QString> &notes, const QString &langu
 
 GeneratedDocument standardCertificate(const ParishConfiguration &configuration, const DocumentContext &context,
                                       const QString &latinTitle, const QString &polishTitle, qreal headerGap,
-                                      std::vector<pdf::BoxPtr> lines, std::optional<pdf::BoxPtr> notes) {
+                                      std::vector<pdf::BoxPtr> lines, std::optional<pdf::BoxPtr> notes,
+                                      const ActReference &act) {
   std::vector<pdf::BoxPtr> column{
-      PrintoutHeaderStyles::buildDocumentHeader(configuration, context, latinTitle, polishTitle),
+      PrintoutHeaderStyles::buildActHeader(configuration, context, latinTitle, polishTitle, act),
       pdf::spacer(headerGap)};
   for (auto &l : lines) column.push_back(std::move(l));
   if (notes) column.push_back(*notes);
@@ -104,7 +133,8 @@ pdf::BoxPtr smallField(const QString &fieldLabel, const QString &subLabel, const
                        qreal valueSize, QMarginsF valuePadding, qreal minHeight, bool wraps, qreal labelGap) {
   pdf::TextLook sub = look(6.5, false, kGrey75, Qt::AlignRight);
   sub.italic = true;
-  auto top = pdf::row({label(fieldLabel, look(labelSize, true, kSlate)), label(subLabel, sub)}, {}, 6,
+  // Both share the width, so that a long label or line under it wraps inside the frame.
+  auto top = pdf::row({label(fieldLabel, look(labelSize, true, kSlate)), label(subLabel, sub)}, {3, 2}, 6,
                       pdf::MainAxis::SpaceBetween);
   top->crossAxis = pdf::CrossAxis::Center;
   pdf::TextLook valueLook = look(valueSize, false, Qt::black, Qt::AlignLeft, 0, wraps ? 0 : 1);
@@ -113,6 +143,21 @@ pdf::BoxPtr smallField(const QString &fieldLabel, const QString &subLabel, const
                         valuePadding, 0.5, kGreyBD, 3);
   box->height = minHeight;
   return pdf::column({top, pdf::spacer(labelGap), box}, 0, QStringLiteral("field:") + fieldLabel);
+}
+
+QString inLanguage(const QString &language, const char *pl, const char *la, const char *en, const char *fr,
+                   const char *it) {
+  const QString l = language.toLower();
+  if (l == QLatin1String("la")) return QString::fromUtf8(la);
+  if (l == QLatin1String("en")) return QString::fromUtf8(en);
+  if (l == QLatin1String("fr")) return QString::fromUtf8(fr);
+  if (l == QLatin1String("it")) return QString::fromUtf8(it);
+  return QString::fromUtf8(pl);
+}
+
+std::pair<QString, QString> fieldWords(const FieldWords &w, const QString &language) {
+  if (language.toLower() == QLatin1String("la")) return {QString::fromUtf8(w.la), QString::fromUtf8(w.polishSub)};
+  return {inLanguage(language, w.pl, w.la, w.en, w.fr, w.it), QString::fromUtf8(w.latinSub)};
 }
 
 pdf::BoxPtr scissorLine(int dashes, qreal size, const QString &caption, QString id) {
@@ -191,7 +236,8 @@ pdf::BoxPtr PrintoutHeaderStyles::buildEmblemOrLogo(const QImage &logo, qreal si
 pdf::BoxPtr PrintoutHeaderStyles::buildDocumentHeader(const ParishConfiguration &configuration,
                                                       const DocumentContext &context, const QString &latinTitle,
                                                       const QString &polishTitle,
-                                                      const std::optional<QString> &documentNumber, qreal logoSize) {
+                                                      const std::optional<QString> &documentNumber, qreal logoSize,
+                                                      const QString &documentPlace) {
   const auto [mainTitle, subtitle] = titles(context.language, latinTitle, polishTitle);
   std::vector<pdf::BoxPtr> parish{label(configuration.name().toUpper(),
                                         look(10.5, true, printout::kSlate, Qt::AlignHCenter, 0.5),
@@ -208,10 +254,18 @@ pdf::BoxPtr PrintoutHeaderStyles::buildDocumentHeader(const ParishConfiguration 
   }
   pdf::BoxPtr badgeContent = pdf::spacer(0);
   if (documentNumber) {
-    auto numberColumn =
-        pdf::column({label(QStringLiteral("Nr"), look(6.5, false, printout::kGrey75, Qt::AlignHCenter)),
-                     label(*documentNumber, look(9, true, printout::kInk, Qt::AlignHCenter))},
-                    0, {}, pdf::CrossAxis::Center);
+    const QString lang = context.lang();
+    const QString caption = lang == QLatin1String("en")   ? QStringLiteral("No.")
+                            : lang == QLatin1String("fr") ? QStringLiteral("N°")
+                            : lang == QLatin1String("it") ? QStringLiteral("N.")
+                                                          : QStringLiteral("Nr");
+    std::vector<pdf::BoxPtr> numberLines{label(caption, look(6.5, false, printout::kGrey75, Qt::AlignHCenter)),
+                                         label(*documentNumber, look(9, true, printout::kInk, Qt::AlignHCenter),
+                                               QStringLiteral("actNumber"))};
+    if (!documentPlace.isEmpty())
+      numberLines.push_back(
+          label(documentPlace, look(6.5, false, printout::kGrey61, Qt::AlignHCenter), QStringLiteral("actPlace")));
+    auto numberColumn = pdf::column(std::move(numberLines), 0, {}, pdf::CrossAxis::Center);
     auto badge = pdf::frame(numberColumn, QMarginsF(6, 4, 6, 4), 0.5, printout::kGreyBD, 3, 0,
                             QStringLiteral("numberBadge"));
     // As wide as the number needs, at least the logo's square, so that a long number never wraps.
@@ -235,6 +289,15 @@ pdf::BoxPtr PrintoutHeaderStyles::buildDocumentHeader(const ParishConfiguration 
                      0, QStringLiteral("header"));
 }
 
+pdf::BoxPtr PrintoutHeaderStyles::buildActHeader(const ParishConfiguration &configuration,
+                                                 const DocumentContext &context, const QString &latinTitle,
+                                                 const QString &polishTitle, const ActReference &act, qreal logoSize) {
+  const QString number = printout::actNumber(act);
+  return buildDocumentHeader(configuration, context, latinTitle, polishTitle,
+                             number.isEmpty() ? std::nullopt : std::optional(number), logoSize,
+                             number.isEmpty() ? QString() : printout::actPlace(act, context.lang()));
+}
+
 pdf::BoxPtr PrintoutFieldStyles::buildField(const QString &fieldLabel, const QString &subLabel, const QString &value,
                                             const QString &language, int maxLines) {
   const QString trimmed = value.trimmed();
@@ -252,8 +315,14 @@ pdf::BoxPtr PrintoutFieldStyles::buildField(const QString &fieldLabel, const QSt
                      0, QStringLiteral("field:") + fieldLabel.trimmed());
 }
 
-pdf::BoxPtr PrintoutStampStyles::lsStamp(qreal fontSize) {
-  auto caption = pdf::frame(label(QStringLiteral("Miejsce na pieczęć okrągłą parafii"),
+pdf::BoxPtr PrintoutStampStyles::lsStamp(qreal fontSize, const QString &language) {
+  const QString l = language.toLower();
+  const QString text = l == QLatin1String("la")   ? QStringLiteral("Locus sigilli paroeciae")
+                       : l == QLatin1String("en") ? QStringLiteral("Place for the parish seal")
+                       : l == QLatin1String("fr") ? QStringLiteral("Place du sceau de la paroisse")
+                       : l == QLatin1String("it") ? QStringLiteral("Spazio per il sigillo parrocchiale")
+                                                  : QStringLiteral("Miejsce na pieczęć okrągłą parafii");
+  auto caption = pdf::frame(label(text,
                                   look(5.5, false, printout::kGrey9E, Qt::AlignHCenter)),
                             QMarginsF(4, 0, 4, 0), 0, Qt::transparent);
   caption->width = 64;
@@ -295,7 +364,7 @@ pdf::BoxPtr PrintoutSignatureStyles::buildSignatureSection(const ParishConfigura
   roleCaption->width = 165;
   auto right = pdf::column({picture, roleCaption}, 0, {}, pdf::CrossAxis::End);
   // The two sides share what the seal leaves, so that an A5 card keeps them on its page.
-  auto section = pdf::row({left, PrintoutStampStyles::lsStamp(), right}, {1, 0, 1}, 8, pdf::MainAxis::SpaceBetween,
+  auto section = pdf::row({left, PrintoutStampStyles::lsStamp(9.5, lang), right}, {1, 0, 1}, 8, pdf::MainAxis::SpaceBetween,
                           QStringLiteral("signature"));
   section->crossAxis = pdf::CrossAxis::End;
   return section;

@@ -36,6 +36,16 @@ struct DocumentContext {
   QDate issuedOn() const;
 };
 
+// Where a register keeps one act: its number, the year of its main date and,
+// where the register has them, its book, page and entry.
+struct ActReference {
+  QString number;
+  int year = 0;
+  QString book;
+  QString page;
+  QString entry;
+};
+
 // The finished document and where its boxes landed.
 struct GeneratedDocument {
   QByteArray bytes;
@@ -86,6 +96,12 @@ GeneratedDocument render(platform::pdf::FixedPageDocument &document);
 GeneratedDocument singleSheet(const QString &title, platform::pdf::PageFormat format, qreal margin,
                               const QImage &watermark, qreal watermarkSize, qreal watermarkOpacity,
                               platform::pdf::BoxPtr framedContent);
+// The act number as the header's badge shows it: the number, followed by
+// "/" and the act's year when the number does not hold it; empty without a number.
+QString actNumber(const ActReference &act);
+// The book, page and entry of the act in the language ("Ks. III, s. 45,
+// poz. 12"); empty when the register keeps none of them.
+QString actPlace(const ActReference &act, const QString &language);
 // The notes field of the certificates: the trimmed notes, or the empty-notes
 // text of the language, on at most four lines.
 platform::pdf::BoxPtr notesField(const std::optional<QString> &notes, const QString &language);
@@ -96,13 +112,30 @@ platform::pdf::BoxPtr notesField(const std::optional<QString> &notes, const QStr
 GeneratedDocument standardCertificate(const ParishConfiguration &configuration, const DocumentContext &context,
                                       const QString &latinTitle, const QString &polishTitle, qreal headerGap,
                                       std::vector<platform::pdf::BoxPtr> lines,
-                                      std::optional<platform::pdf::BoxPtr> notes);
+                                      std::optional<platform::pdf::BoxPtr> notes, const ActReference &act = {});
 // The field style of the small sheets: the label left and the italic
 // sub-label right on one line, then a value box of one line (or of
 // `minHeight` and growing when `wraps`).
 platform::pdf::BoxPtr smallField(const QString &label, const QString &subLabel, const QString &value,
                                  qreal labelSize, qreal valueSize, QMarginsF valuePadding, qreal minHeight = 0,
                                  bool wraps = false, qreal labelGap = 1.5);
+// A field's words in the five document languages: its label in each and the
+// line under it, Latin under the Polish, English, French and Italian label and
+// Polish under the Latin one.
+struct FieldWords {
+  const char *pl;
+  const char *latinSub;
+  const char *la;
+  const char *polishSub;
+  const char *en;
+  const char *fr;
+  const char *it;
+};
+// The label and the line under it in the language (Polish for any other code).
+std::pair<QString, QString> fieldWords(const FieldWords &words, const QString &language);
+// A text in the five languages: "la", "en", "fr", "it", else Polish.
+QString inLanguage(const QString &language, const char *pl, const char *la, const char *en, const char *fr,
+                   const char *it);
 // A cutting line: "✂" and `dashes` times " -", with an optional caption in the middle.
 platform::pdf::BoxPtr scissorLine(int dashes, qreal size, const QString &caption = {}, QString id = {});
 // An A4 portrait sheet (margins 14 left and right, 12 top and bottom) cut
@@ -120,7 +153,13 @@ class PrintoutHeaderStyles {
                                                    const DocumentContext &context, const QString &latinTitle,
                                                    const QString &polishTitle,
                                                    const std::optional<QString> &documentNumber = std::nullopt,
-                                                   qreal logoSize = 58);
+                                                   qreal logoSize = 58, const QString &documentPlace = {});
+  // The header of a document that names its act: the act number (with its
+  // year) in the badge and the book, page and entry under it; no badge when
+  // the act has no number.
+  static platform::pdf::BoxPtr buildActHeader(const ParishConfiguration &configuration, const DocumentContext &context,
+                                              const QString &latinTitle, const QString &polishTitle,
+                                              const ActReference &act, qreal logoSize = 58);
   static platform::pdf::BoxPtr buildEmblemOrLogo(const QImage &logo, qreal size);
   // The two title lines of a header in a language: the large one and the one under it.
   static std::pair<QString, QString> titles(const QString &language, const QString &latinTitle,
@@ -145,7 +184,7 @@ class PrintoutSignatureStyles {
 
 class PrintoutStampStyles {
  public:
-  static platform::pdf::BoxPtr lsStamp(qreal fontSize = 9.5);
+  static platform::pdf::BoxPtr lsStamp(qreal fontSize = 9.5, const QString &language = QStringLiteral("pl"));
 };
 
 class PrintoutFooterStyles {

@@ -43,13 +43,15 @@ CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnua
   narrative += QStringLiteral("Do I Komunii Świętej przystąpiło ") + n(s.firstCommunionsTotal) +
                QStringLiteral(" dzieci, a sakrament bierzmowania przyjęło ") + n(s.confirmationsTotal) +
                QStringLiteral(" osób. Związek małżeński zawarło ") + n(s.marriagesTotal) + QStringLiteral(" par (w tym ") +
-               n(s.marriagesConcordat) + QStringLiteral(" ślubów konkordatowych). W parafii odprawiono łącznie ") +
-               n(s.massesCount) + QStringLiteral(" mszy świętych.\n");
+               n(s.marriagesConcordat) + QStringLiteral(" ślubów konkordatowych).") +
+               (s.massesCounted ? QStringLiteral(" W parafii odprawiono łącznie ") + n(s.massesCount) +
+                                      QStringLiteral(" mszy świętych.\n")
+                                : QStringLiteral(" Liczby odprawionych mszy świętych nie podano: parafia nie ma w "
+                                                 "programie porządku Mszy ani zapisanych Mszy.\n"));
   out.narrativeText = narrative;
 
   const std::vector<std::pair<QString, QString>> rows{
       {QStringLiteral("Chrzty ogółem"), n(b)},
-      {QStringLiteral("- Chłopcy / Dziewczęta"), n(s.baptismsBoys) + QStringLiteral(" / ") + n(s.baptismsGirls)},
       {QStringLiteral("- Niemowlęta (< 1 rok)"), n(i)},
       {QStringLiteral("- Dzieci i dorośli"), n(s.baptismsOneToSeven + s.baptismsAdults)},
       {QStringLiteral("Pierwsza Komunia Święta"), n(s.firstCommunionsTotal)},

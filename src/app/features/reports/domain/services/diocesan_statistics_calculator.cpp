@@ -8,6 +8,9 @@
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/kind_roles.h"
+#include "core/registers/pastoral_rules.h"
+#include "features/masses/data/services/mass_times_for_date.h"
+#include "platform/system/time_source.h"
 
 namespace sarvel {
 
@@ -46,13 +49,6 @@ double DiocesanStatisticsCalculator::ageInYears(const QDateTime &from, const QDa
   return double(days) / 365.25;
 }
 
-bool DiocesanStatisticsCalculator::countsAsGirl(const QString &firstName) {
-  const QString name = firstName.trimmed().toLower();
-  static const QStringList exceptions{QStringLiteral("kuba"), QStringLiteral("kosma"), QStringLiteral("barnaba"),
-                                      QStringLiteral("bonawentura"), QStringLiteral("jarema")};
-  return name.endsWith(QLatin1Char('a')) && !exceptions.contains(name);
-}
-
 QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsForYear(QString parishId, int year,
                                                                                      QString diocese,
                                                                                      QString deanery) const {
@@ -70,21 +66,18 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
 
   const auto &baptismRoles = statsRolesOf(QStringLiteral("baptisms"));
   auto baptisms = database->customSelect(
-      statsOfPeriod(baptismRoles.firstName + QStringLiteral(", birth_date, ") + baptismRoles.mainDate,
-                    baptismRoles.table),
+      statsOfPeriod(QStringLiteral("birth_date, ") + baptismRoles.mainDate, baptismRoles.table),
       {parish, from, to});
   const sql::QueryResult baptismRows = co_await baptisms;
   for (int i = 0; i < baptismRows.rowCount(); ++i) {
     const auto r = baptismRows.row(i);
     ++s.baptismsTotal;
-    if (countsAsGirl(statsText(r.at(0)))) ++s.baptismsGirls;
-    else ++s.baptismsBoys;
-    const QDateTime birth = statsMoment(r.at(1));
+    const QDateTime birth = statsMoment(r.at(0));
     if (!birth.isValid()) {
       ++s.baptismsUnderOne;
       continue;
     }
-    const double age = ageInYears(birth, statsMoment(r.at(2)));
+    const double age = ageInYears(birth, statsMoment(r.at(1)));
     if (age < 1) ++s.baptismsUnderOne;
     else if (age <= 7) ++s.baptismsOneToSeven;
     else ++s.baptismsAdults;
@@ -94,9 +87,9 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
       statsOfPeriod(QStringLiteral("COUNT(*)"), QStringLiteral("confirmations")), {parish, from, to});
   s.confirmationsTotal = statsCount(co_await confirmations);
 
-  // The first-communion register is not read: an estimate from the baptisms.
-  s.firstCommunionsTotal = s.baptismsOneToSeven >= 1 ? s.baptismsOneToSeven
-                                                     : qint64(std::llround(double(s.baptismsTotal) * 0.9));
+  auto communions = database->customSelect(
+      statsOfPeriod(QStringLiteral("COUNT(*)"), QStringLiteral("first_communions")), {parish, from, to});
+  s.firstCommunionsTotal = statsCount(co_await communions);
 
   auto marriages = database->customSelect(
       statsOfPeriod(QStringLiteral("husband_religion, wife_religion, notes, husband_witness_name"),
@@ -106,15 +99,10 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
   for (int i = 0; i < marriageRows.rowCount(); ++i) {
     const auto r = marriageRows.row(i);
     ++s.marriagesTotal;
-    const auto religion = [](const sql::SqlValue &v) {
-      return v.isText() ? v.text().toLower() : QStringLiteral("katolik");
-    };
-    const QString husband = religion(r.at(0));
-    const QString wife = religion(r.at(1));
     const QString notes = statsText(r.at(2)).toLower();
-    const bool dispensation = !husband.contains(QStringLiteral("katolik")) ||
-                              !wife.contains(QStringLiteral("katolik")) || notes.contains(QStringLiteral("dyspens")) ||
-                              notes.contains(QStringLiteral("różnic"));
+    const bool dispensation = !registers::isCatholicReligion(statsText(r.at(0))) ||
+                              !registers::isCatholicReligion(statsText(r.at(1))) ||
+                              notes.contains(QStringLiteral("dyspens")) || notes.contains(QStringLiteral("różnic"));
     if (dispensation) ++s.marriagesWithDispensation;
     else ++s.marriagesBothCatholic;
     if (notes.contains(QStringLiteral("konkordat")) || !statsText(r.at(3)).isEmpty()) ++s.marriagesConcordat;
@@ -122,7 +110,8 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
   }
 
   auto funerals =
-      database->customSelect(statsOfPeriod(QStringLiteral("birth_date, death_date"), QStringLiteral("funerals")),
+      database->customSelect(statsOfPeriod(QStringLiteral("birth_date, death_date, notes, cause_of_death, priest_performing"),
+                                           QStringLiteral("funerals")),
                              {parish, from, to});
   const sql::QueryResult funeralRows = co_await funerals;
   for (int i = 0; i < funeralRows.rowCount(); ++i) {
@@ -132,8 +121,9 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
     if (age < 18) ++s.funeralsChildren;
     else if (age <= 65) ++s.funeralsAdults;
     else ++s.funeralsSeniors;
+    if (registers::recordsLastSacraments(statsText(r.at(2)), statsText(r.at(3)), statsText(r.at(4))))
+      ++s.funeralsWithSacraments;
   }
-  s.funeralsWithSacraments = s.funeralsTotal;
 
   auto families = database->customSelect(
       QStringLiteral("SELECT COUNT(*) FROM families WHERE parish_id = ? AND is_deleted = 0"), {parish});
@@ -147,13 +137,18 @@ QCoro::Task<DiocesanAnnualStats> DiocesanStatisticsCalculator::calculateStatsFor
       {parish});
   s.faithfulCount = statsCount(co_await faithful);
 
-  auto masses = database->customSelect(
-      QStringLiteral("SELECT COUNT(*) FROM intentions WHERE parish_id = ? AND is_deleted = 0 "
-                     "AND intention_date >= ? AND intention_date <= ?"),
-      {parish, from, to});
-  const qint64 intentions = statsCount(co_await masses);
-  s.massesEstimated = intentions < 1;
-  s.massesCount = s.massesEstimated ? 365 : intentions;
+  // Masses celebrated: none counted after today.
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  const QDate last = std::min(QDate(year, 12, 31), today);
+  std::optional<qint64> masses;
+  if (last >= QDate(year, 1, 1)) {
+    auto counting = massesInPeriod(database, parishId, QDate(year, 1, 1), last);
+    masses = co_await counting;
+  } else {
+    masses = 0;
+  }
+  s.massesCounted = masses.has_value();
+  s.massesCount = masses.value_or(0);
   co_return s;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 // The figures of one calendar year of one parish for the diocesan curia,
-// counted from the local registers alone. Three of them are estimates by
-// fixed rules and say so (estimatedFigures): the first communions (from the
-// baptisms of children), the masses when no intention is recorded (365) and
-// the sex of the baptised (from the first name).
+// each counted from the local registers; a figure the registers cannot give
+// is left out (massesCounted) rather than estimated. The registers keep no
+// sex of the baptised, so no such split is made.
 
 #include <QDateTime>
 #include <QString>
@@ -25,8 +24,6 @@ struct DiocesanAnnualStats {
   QString diocese;
   QString deanery;
   qint64 baptismsTotal = 0;
-  qint64 baptismsBoys = 0;
-  qint64 baptismsGirls = 0;
   qint64 baptismsUnderOne = 0;
   qint64 baptismsOneToSeven = 0;
   qint64 baptismsAdults = 0;
@@ -44,9 +41,10 @@ struct DiocesanAnnualStats {
   qint64 funeralsWithSacraments = 0;
   qint64 familiesCount = 0;
   qint64 faithfulCount = 0;
+  // The masses of the schedule and the stored masses, up to today in the
+  // current year; not counted when the parish has neither.
   qint64 massesCount = 0;
-  // The masses are the fixed 365 of a year without recorded intentions.
-  bool massesEstimated = false;
+  bool massesCounted = false;
   bool operator==(const DiocesanAnnualStats &) const = default;
 };
 
@@ -61,8 +59,6 @@ class DiocesanStatisticsCalculator {
 
   // Whole days between the two moments divided by 365.25.
   static double ageInYears(const QDateTime &from, const QDateTime &to);
-  // The rule of the first name: ends in "a" and is none of the exceptions.
-  static bool countsAsGirl(const QString &firstName);
 
  private:
   std::shared_ptr<data::local::AppDatabase> database_;

@@ -166,8 +166,8 @@ std::vector<qreal> bookShares(std::initializer_list<qreal> shares) { return std:
 
 QStringList BaptismsBookGenerator::headers() {
   return {QStringLiteral("Nr bieżący"),
-          QStringLiteral("Miejsce i data urodzenia"),
-          QStringLiteral("Data chrztu"),
+          QStringLiteral("Data urodzenia"),
+          QStringLiteral("Miejsce i data chrztu"),
           QStringLiteral("Imię i Nazwisko ochrzczonego"),
           QStringLiteral("Rodzice: imiona, nazwisko, religia, adres"),
           QStringLiteral("Chrzestni: imiona, nazwisko, religia, adres"),
@@ -188,8 +188,9 @@ QStringList BaptismsBookGenerator::row(const Baptism &b) {
                              bookName(b.godmother().firstName(), b.godmother().lastName()) + QStringLiteral(", ") +
                              b.godmother().religion();
   return {b.baptismNumber(),
-          b.birthPlace() + QLatin1Char('\n') + bookDate(b.birthDate()),
-          bookDate(b.baptismDate()),
+          bookDate(b.birthDate()),
+          // The record's place is the place of baptism; the register keeps no place of birth.
+          b.birthPlace() + QLatin1Char('\n') + bookDate(b.baptismDate()),
           bookName(b.baptizedFirstName(), b.baptizedLastName()),
           parents,
           godparents,
@@ -200,7 +201,7 @@ QStringList BaptismsBookGenerator::row(const Baptism &b) {
 RegisterBook BaptismsBookGenerator::generateInIsolate(const BaptismsListData &data, const RegisterBookOptions &options) {
   BookLook look;
   look.title = QStringLiteral("KSIĘGA OCHRZCZONYCH");
-  look.fixed = {30, 80, 60, 100, 0, 0, 70, 0};
+  look.fixed = {30, 55, 85, 100, 0, 0, 70, 0};
   look.shares = bookShares({0, 0, 0, 0, 2, 2, 0, 1.5});
   look.bold = {false, false, false, true};
   std::vector<QStringList> rows;

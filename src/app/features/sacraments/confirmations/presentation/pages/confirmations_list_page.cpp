@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "core/printouts/print_parish.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
@@ -162,7 +163,15 @@ QCoro::Task<> ConfirmationPageTraits::generateListPdf(QWidget *context, platform
   params.columnHeaders = printHeaders();
   if (config && !config->name().trimmed().isEmpty()) params.parishName = config->name().trimmed();
   params.parishAddress = formatParishAddress(config ? &*config : nullptr);
-  if (config) params.signaturePath = config->signaturePath();
+  if (config && config->signaturePath() && !config->signaturePath()->isEmpty()) {
+    // The reference is a synchronised value: only the asset service reads it, never as a local path.
+    PrintParish signed_;
+    signed_.signaturePath = config->signaturePath();
+    auto loading = loadPrintParishImages(signed_);
+    const PrintParishImages images = co_await loading;
+    if (!guard) co_return;
+    params.signatureBytes = images.signature;
+  }
   const auto useCase = c.read(generateSacramentListUseCaseProvider);
   auto generating = useCase->call(std::move(params));
   const Result<QByteArray> result = co_await generating;
