@@ -13,7 +13,8 @@ namespace {
 enum class Kind {
   Skip, Act, BirthAct, FirstName, LastName, Person, PersonReversed, Parents, Father, Mother, Maiden, Godparents,
   Priest, Place, Notes, DateBirth, DateSacrament, DateDeath, Cause, Confirmation, Book, Page, Entry, School, Class,
-  HusbandBirth, WifeBirth, Groom, Bride, Couple, Age, Amount, Time, Payment, WitnessParish, Children
+  HusbandBirth, WifeBirth, Groom, Bride, Couple, Age, Amount, Time, Payment, WitnessParish, Children, PlaceAndDate,
+  BirthPlace, ConfirmationNote
 };
 
 // Plain label words: lower case, no diacritics, letters and blanks only.
@@ -63,7 +64,7 @@ const Label kLabels[] = {
     {"szafarz", Kind::Priest, true}, {"kaplan", Kind::Priest, true}, {"celebrans", Kind::Priest, true},
     {"biskup", Kind::Priest, false}, {"ksiadz", Kind::Priest, false}, {"asystujacy", Kind::Priest, true},
     {"duchowny", Kind::Priest, true}, {"udzielajacy", Kind::Priest, true}, {"kaplan asystujacy", Kind::Priest, true},
-    {"miejsce urodzenia", Kind::Place, true}, {"miejsce chrztu", Kind::Place, true},
+    {"miejsce chrztu", Kind::Place, true},
     {"miejsce slubu", Kind::Place, true}, {"miejsce pochowania", Kind::Place, true},
     {"miejsce pochowku", Kind::Place, true}, {"miejsce zgonu", Kind::Place, true}, {"cmentarz", Kind::Place, false},
     {"miejscowosc", Kind::Place, true}, {"zamieszkanie", Kind::Place, true}, {"zamieszkali", Kind::Place, true},
@@ -94,6 +95,22 @@ const Label kLabels[] = {
     {"forma platnosci", Kind::Payment, true}, {"platnosc", Kind::Payment, false},
     {"sposob platnosci", Kind::Payment, true}, {"intencja", Kind::FirstName, true},
     {"tresc intencji", Kind::FirstName, true}, {"zamawiajacy", Kind::Father, true}, {"dzieci", Kind::Children, true},
+    // The captions of the printed certificates, each over its box.
+    {"imie imiona i nazwisko", Kind::Person, true}, {"imie imiona i nazwisko ochrzczonego", Kind::Person, true},
+    {"imie imiona i nazwisko bierzmowanego", Kind::Person, true},
+    {"imie imiona i nazwisko zmarlego", Kind::Person, true}, {"imie imiona i nazwisko meza", Kind::Groom, true},
+    {"imie imiona i nazwisko zony", Kind::Bride, true}, {"imie ojca", Kind::Father, true},
+    {"imie matki", Kind::Mother, true}, {"z domu", Kind::Maiden, true}, {"wyznanie", Kind::Skip, true},
+    {"wyznanie ojca", Kind::Skip, true}, {"wyznanie matki", Kind::Skip, true},
+    {"miejsce chrztu data", Kind::PlaceAndDate, true}, {"miejsce i data chrztu", Kind::PlaceAndDate, true},
+    {"data i miejsce slubu", Kind::PlaceAndDate, true}, {"miejsce i data bierzmowania", Kind::PlaceAndDate, true},
+    {"miejsce bierzmowania data", Kind::ConfirmationNote, true}, {"uwagi z ksiegi parafialnej", Kind::Notes, true},
+    {"imie przyjete przy bierzmowaniu", Kind::Confirmation, true},
+    {"biskup udzielajacy sakramentu", Kind::Priest, true}, {"kaplan odprawiajacy", Kind::Priest, true},
+    {"swiadek meza", Kind::Godparents, true}, {"swiadek zony", Kind::Godparents, true},
+    {"miejsce urodzenia", Kind::BirthPlace, true}, {"miejsce urodzenia meza", Kind::Skip, true},
+    {"miejsce urodzenia zony", Kind::Skip, true}, {"miejsce smierci", Kind::Skip, true},
+    {"miejscowosc i data", Kind::Skip, true}, {"podpis proboszcza", Kind::Skip, true}, {"podpis", Kind::Skip, false},
 };
 
 struct LabelMatch {
@@ -300,6 +317,22 @@ class RecordBuilder {
         if (code_ == QLatin1String("slub")) put(Kind::Person, value);
         else put(Kind::Father, value);
         return;
+      case Kind::BirthPlace:
+        // A baptism's place is where the child was born; elsewhere the place is the act's own.
+        if (code_ == QLatin1String("chrzest")) setOnce("place_or_parish", oneLine);
+        return;
+      case Kind::ConfirmationNote: addNote(QStringLiteral("Bierzmowanie: ") + oneLine); return;
+      case Kind::PlaceAndDate: {
+        static const QRegularExpression date(
+            QStringLiteral("\\d{1,2}\\s*[.\\-/]\\s*\\d{1,2}\\s*[.\\-/]\\s*\\d{4}|\\d{4}-\\d{1,2}-\\d{1,2}"));
+        const auto m = date.match(oneLine);
+        if (m.hasMatch()) setDate("date_of_sacrament", m.captured(0));
+        QString place = m.hasMatch() ? QString(oneLine).remove(m.capturedStart(0), m.capturedLength(0)) : oneLine;
+        static const QRegularExpression marks(QStringLiteral("^[\\s,;\\-–]+|[\\s,;\\-–]+$"));
+        place.remove(marks);
+        if (!place.isEmpty()) setOnce("place_or_parish", place);
+        return;
+      }
       case Kind::Couple: {
         const QStringList people = peopleOf(value);
         if (!people.isEmpty()) put(Kind::Groom, people.front());
@@ -316,7 +349,6 @@ class RecordBuilder {
       record_[key] = record_[key].get<QString>() + QLatin1Char(' ') + more.simplified();
       return;
     }
-    if (kind == Kind::Godparents) put(kind, more);
   }
 
  private:
@@ -572,7 +604,7 @@ void readTable(const std::vector<Line> &lines, std::size_t headerAt, std::vector
 
 // One labelled segment of a line: its label's kind and its value.
 struct Segment {
-  Kind kind;
+  std::optional<Kind> kind;  // none: no label
   QString value;
   QRect box;
 };
@@ -607,7 +639,10 @@ std::vector<Segment> segmentsOf(const std::vector<Phrase> &phrases, bool &onlyLa
         static const QRegularExpression dot(QStringLiteral("^\\.?"));
         const bool hasColon = after.trimmed().startsWith(QLatin1Char(':')) || after.trimmed().startsWith(QStringLiteral(".:"));
         const bool wholePhrase = after.trimmed().isEmpty();
-        if (hasColon || wholePhrase || label->strong) {
+        // On a page the gaps are seen, so a label without a colon or a gap
+        // after it must be more than one word ("Świadek z innej parafii" is a note).
+        const bool bare = label->strong && (!phrase.box.isValid() || label->words >= 2);
+        if (hasColon || wholePhrase || bare) {
           taken = true;
           after = after.trimmed();
           if (after.startsWith(QLatin1Char('.'))) after = after.mid(1).trimmed();
@@ -635,29 +670,51 @@ std::vector<Segment> segmentsOf(const std::vector<Phrase> &phrases, bool &onlyLa
         onlyLabels = false;
         if (!out.empty() && !first) out.back().value += QLatin1Char(' ') + rest;
         else if (!out.empty()) out.back().value = (out.back().value + QLatin1Char(' ') + rest).trimmed();
-        else out.push_back({Kind::Skip, rest, phrase.box});
+        else out.push_back({std::nullopt, rest, phrase.box});
         rest.clear();
       }
       first = false;
     }
   }
-  if (!out.empty() && out.front().kind == Kind::Skip && out.size() == 1) onlyLabels = false;
+  if (!out.empty() && !out.front().kind && out.size() == 1) onlyLabels = false;
   return out;
 }
 
-void readLabelled(const std::vector<std::vector<Phrase>> &lines, RecordBuilder &builder, Json &records) {
+bool hasLabel(const std::vector<Phrase> &line) {
+  bool onlyLabels = false;
+  for (const Segment &s : segmentsOf(line, onlyLabels))
+    if (s.kind) return true;
+  return false;
+}
+
+// The print's size as the width of a letter: accents and descenders leave it be.
+double letterWidthOf(const std::vector<Phrase> &line) {
+  double width = 0;
+  qsizetype letters = 0;
+  for (const Phrase &p : line) {
+    width += p.box.width();
+    letters += p.text.size();
+  }
+  return letters > 0 ? width / double(letters) : 0;
+}
+
+void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, RecordBuilder &builder, Json &records) {
   std::optional<Kind> last;
   int lastValueLeft = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     bool onlyLabels = false;
     std::vector<Segment> segments = segmentsOf(lines[i], onlyLabels);
     if (segments.empty()) continue;
-    // A row of labels over the row of their boxes: each value under its label.
-    if (onlyLabels && i + 1 < lines.size()) {
-      bool nextLabels = false;
-      const std::vector<Segment> next = segmentsOf(lines[i + 1], nextLabels);
-      if (!next.empty() && next.front().kind == Kind::Skip) {
-        for (const Phrase &value : lines[i + 1]) {
+    if (onlyLabels) {
+      // A row of captions over their boxes; small print between them (a
+      // Latin caption) is passed over, and a caption whose box is empty has
+      // the next caption under it.
+      std::size_t j = i + 1;
+      while (j < lines.size() && height > 0 && !hasLabel(lines[j]) &&
+             letterWidthOf(lines[j]) < letterWidthOf(lines[i]) * 0.8)
+        ++j;
+      if (j < lines.size() && !hasLabel(lines[j])) {
+        for (const Phrase &value : lines[j]) {
           const Segment *under = nullptr;
           int bestDistance = std::numeric_limits<int>::max();
           for (const Segment &s : segments) {
@@ -667,26 +724,27 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, RecordBuilder &
               under = &s;
             }
           }
-          if (!under) continue;
-          if (under->kind == Kind::Act && builder.hasAct()) builder.flush(records);
-          builder.put(under->kind, value.text);
+          if (!under || !under->kind) continue;
+          if (*under->kind == Kind::Act && builder.hasAct() && !actNumberOf(value.text).isEmpty()) builder.flush(records);
+          builder.put(*under->kind, value.text);
         }
-        ++i;
-        last.reset();
-        continue;
+        i = j;
       }
+      last.reset();
+      continue;
     }
-    if (segments.front().kind == Kind::Skip) {
+    if (!segments.front().kind) {
       // A line with no label: a wrapped value, when it starts where that value started.
       const Segment &s = segments.front();
-      if (last && (lines[i].front().box.isNull() || std::abs(lines[i].front().box.left() - lastValueLeft) < 80))
+      if (last && (lines[i].front().box.isNull() || std::abs(lines[i].front().box.left() - lastValueLeft) < height * 2))
         builder.extend(*last, s.value);
       segments.erase(segments.begin());
       if (segments.empty()) continue;
     }
     for (const Segment &s : segments) {
-      if (s.kind == Kind::Act && builder.hasAct() && !actNumberOf(s.value).isEmpty()) builder.flush(records);
-      builder.put(s.kind, s.value);
+      if (!s.kind) continue;
+      if (*s.kind == Kind::Act && builder.hasAct() && !actNumberOf(s.value).isEmpty()) builder.flush(records);
+      builder.put(*s.kind, s.value);
       last = s.kind;
     }
     // Where the last value began: the phrase after the label's, else the label's own.
@@ -716,7 +774,13 @@ Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &register
     if (table) continue;
     std::vector<std::vector<Phrase>> phrased;
     for (const Line &l : lines) phrased.push_back(phrasesOf(l, height));
-    readLabelled(phrased, builder, records);
+    if (qEnvironmentVariableIsSet("SARVEL_OCR_TRACE"))
+      for (const auto &l : phrased) {
+        QString t;
+        for (const Phrase &p : l) t += QStringLiteral("[%1 @%2 h%3] ").arg(p.text).arg(p.box.left()).arg(p.box.height());
+        qWarning("%s", qPrintable(t));
+      }
+    readLabelled(phrased, height, builder, records);
     builder.flush(records);
   }
   return records;
@@ -730,7 +794,7 @@ Json recordsFromText(const QString &text, const QString &registerCode, double co
   }
   Json records = Json::array();
   RecordBuilder builder(registerCode, confidence);
-  readLabelled(lines, builder, records);
+  readLabelled(lines, 0, builder, records);
   builder.flush(records);
   return records;
 }
