@@ -80,5 +80,39 @@ TEST(OcrPageLayout, ABaptismBookPageInTableLayoutGivesOneRecordARow) {
   EXPECT_EQ(v(records[2].priestOrBishop), "ks. Adam Nowicki");
 }
 
+// A typed act as one page: labels two to a line, the whole name under one
+// label, and the civil registry's act on a line of its own, which is part of
+// this act and not the start of another.
+TEST(OcrPageLayout, ATypedActWithItsCivilRegistryLineIsOneRecordWithItsFields) {
+  const QStringList lines = {
+      QStringLiteral("Parafia Rzymskokatolicka św. Anny w Krakowie"),
+      QStringLiteral("Akt chrztu nr 45/1988"),
+      QStringLiteral("Imię i nazwisko: Piotr Paweł Zieliński"),
+      QStringLiteral("Data urodzenia: 14.02.1988     Miejsce urodzenia: Kraków"),
+      QStringLiteral("Data chrztu: 6 marca 1988"),
+      QStringLiteral("Akt urodzenia USC nr 512/1988"),
+      QStringLiteral("Ojciec: Marek Zieliński     Matka: Barbara Zielińska z d. Wójcik"),
+      QStringLiteral("Chrzestni: Tomasz Wójcik, Ewa Mazur"),
+      QStringLiteral("Szafarz: ks. Stanisław Kos"),
+  };
+  QString text;
+  const auto records = readPage(st::renderRegisterPage(lines), QStringLiteral("akt.png"), QStringLiteral("image/png"),
+                                QStringLiteral("chrzest"), &text);
+  ASSERT_EQ(records.size(), 1u) << text.toStdString();
+  const ParishRecordDto &r = records[0];
+  EXPECT_EQ(v(r.actNumber), "45/1988");
+  EXPECT_EQ(v(r.firstName), QStringLiteral("Piotr Paweł"));
+  EXPECT_EQ(v(r.lastName), QStringLiteral("Zieliński")) << "the surname is not left in the first name";
+  EXPECT_EQ(v(r.dateOfBirth), "1988-02-14");
+  EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Kraków"));
+  EXPECT_EQ(v(r.dateOfSacrament), "1988-03-06") << "a date written with the month's name";
+  EXPECT_EQ(v(r.fatherName), QStringLiteral("Marek Zieliński"));
+  EXPECT_EQ(v(r.motherMaidenName), QStringLiteral("Wójcik"));
+  EXPECT_EQ(r.godparentsOrWitnesses, (QStringList{QStringLiteral("Tomasz Wójcik"), QStringLiteral("Ewa Mazur")}));
+  EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Stanisław Kos"));
+  EXPECT_EQ(v(r.notes), QStringLiteral("USC: 512/1988"));
+  EXPECT_EQ(r.toDictationFields().value(QStringLiteral("birth_certificate_number")).toString(), "512/1988");
+}
+
 }  // namespace
 }  // namespace sarvel
