@@ -298,7 +298,7 @@ class RecordBuilder {
       case Kind::Children: addNote(QStringLiteral("Dzieci: ") + oneLine); return;
       case Kind::Age: addNote(QStringLiteral("Wiek: ") + oneLine); return;
       case Kind::Amount: addNote(oneLine); return;
-      case Kind::Time: addNote(QStringLiteral("Godz. ") + oneLine); return;
+      case Kind::Time: addNote(QStringLiteral("godz. ") + oneLine); return;
       case Kind::Payment: addNote(oneLine); return;
       case Kind::DateBirth: setDate("date_of_birth", value); return;
       case Kind::DateSacrament: setDate("date_of_sacrament", value); return;

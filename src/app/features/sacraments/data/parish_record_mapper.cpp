@@ -1,6 +1,7 @@
 #include "features/sacraments/data/parish_record_mapper.h"
 
 #include <atomic>
+#include <tuple>
 
 #include <QRegularExpression>
 #include <QUuid>
@@ -40,6 +41,17 @@ QString recordMapperId() { return QUuid::createUuid().toString(QUuid::WithoutBra
 
 }  // namespace
 
+std::pair<QString, QString> ParishRecordMapper::personName(const std::optional<QString> &firstName,
+                                                          const std::optional<QString> &lastName) {
+  const QString first = recordMapperText(firstName);
+  const QString last = recordMapperText(lastName);
+  if (!first.isEmpty() && !last.isEmpty()) return {first, last};
+  static const QRegularExpression spaces(QStringLiteral("\\s+"));
+  const QStringList words = (first + QLatin1Char(' ') + last).split(spaces, Qt::SkipEmptyParts);
+  if (words.size() < 2) return {words.value(0), QString()};
+  return {words.mid(0, words.size() - 1).join(QLatin1Char(' ')), words.back()};
+}
+
 QString ParishRecordMapper::scannedActNumber(const QDateTime &now) {
   static std::atomic<qint64> last{0};
   qint64 previous = last.load();
@@ -57,8 +69,7 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
   f.id = recordMapperId();
   f.parishId = parishId;
   f.baptismNumber = recordMapperActNumber(record.actNumber, now);
-  f.baptizedFirstName = recordMapperText(record.firstName);
-  f.baptizedLastName = recordMapperText(record.lastName);
+  std::tie(f.baptizedFirstName, f.baptizedLastName) = personName(record.firstName, record.lastName);
   // An unreadable date stays empty for the reviewer to give; it is never taken for today.
   f.baptismDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());
   f.birthDate = recordMapperDate(record.dateOfBirth);
@@ -100,8 +111,11 @@ Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QSt
   registers::readScannedFields(MarriageKind::fields(), record, m);
   m.id = recordMapperId();
   m.parishId = parishId;
-  m.husbandFirstName = recordMapperText(record.firstName);
-  m.husbandLastName = recordMapperText(record.lastName);
+  // The groom by his own names; a record naming only a father-side person gives that one.
+  if (recordMapperText(record.firstName).isEmpty() && recordMapperText(record.lastName).isEmpty())
+    std::tie(m.husbandFirstName, m.husbandLastName) = personName(record.fatherName, std::nullopt);
+  else
+    std::tie(m.husbandFirstName, m.husbandLastName) = personName(record.firstName, record.lastName);
   const auto [wifeFirst, wifeLast] = recordMapperSplit(record.motherName);
   m.wifeFirstName = wifeFirst;
   m.wifeLastName = wifeLast.isEmpty() ? recordMapperText(record.motherMaidenName) : wifeLast;
