@@ -11,6 +11,7 @@
 #include <vector>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
+#include <libheif/heif.h>
 
 namespace sarvel::ocrserver {
 
@@ -103,6 +104,37 @@ bool readImage(const QImage &source, QString &text, double &confidence, OcrPage 
   return true;
 }
 
+// "ftyp" with a HEIF brand: a phone's HEIC photo.
+bool isHeif(const QByteArray &bytes) {
+  if (bytes.size() < 12 || bytes.mid(4, 4) != "ftyp") return false;
+  const QByteArray brand = bytes.mid(8, 4);
+  return brand == "heic" || brand == "heix" || brand == "hevc" || brand == "heim" || brand == "heis" ||
+         brand == "mif1" || brand == "msf1";
+}
+
+// The primary image of a HEIF file, turned as its orientation says; null when unreadable.
+QImage heifImage(const QByteArray &bytes) {
+  heif_context *context = heif_context_alloc();
+  QImage out;
+  heif_image_handle *handle = nullptr;
+  heif_image *image = nullptr;
+  if (heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr).code ==
+          heif_error_Ok &&
+      heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok &&
+      heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code ==
+          heif_error_Ok) {
+    int stride = 0;
+    const uint8_t *data = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int w = heif_image_get_width(image, heif_channel_interleaved);
+    const int h = heif_image_get_height(image, heif_channel_interleaved);
+    if (data && w > 0 && h > 0) out = QImage(data, w, h, stride, QImage::Format_RGB888).copy();
+  }
+  if (image) heif_image_release(image);
+  if (handle) heif_image_handle_release(handle);
+  heif_context_free(context);
+  return out;
+}
+
 }  // namespace
 
 PageReading readScan(const QByteArray &bytes) {
@@ -144,7 +176,7 @@ PageReading readScan(const QByteArray &bytes) {
     return reading;
   }
   reading.kind = QStringLiteral("image");
-  const QImage image = QImage::fromData(bytes);
+  const QImage image = isHeif(bytes) ? heifImage(bytes) : QImage::fromData(bytes);
   if (image.isNull()) {
     reading.error = QStringLiteral("Plik nie jest czytelnym obrazem");
     return reading;

@@ -114,5 +114,42 @@ TEST(OcrPageLayout, ATypedActWithItsCivilRegistryLineIsOneRecordWithItsFields) {
   EXPECT_EQ(r.toDictationFields().value(QStringLiteral("birth_certificate_number")).toString(), "512/1988");
 }
 
+// Phone photos and web images: the page made into WebP by cwebp and into HEIC
+// by heif-enc reads as the PNG does.
+TEST(OcrPageLayout, WebpAndHeicScansAreRead) {
+  st::TempDir dir;
+  const QString png = dir.file("akt.png");
+  QFile out(png);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(st::renderRegisterPage({QStringLiteral("Akt nr 7/2001"), QStringLiteral("Imię: Krystyna"),
+                                    QStringLiteral("Nazwisko: Wójcik"), QStringLiteral("Data chrztu: 14.04.2001")}));
+  out.close();
+  struct Format {
+    const char *name;
+    const char *mime;
+    QString program;
+    QStringList arguments;
+  };
+  const Format formats[] = {
+      {"webp", "image/webp", QStringLiteral("cwebp"), {QStringLiteral("-q"), QStringLiteral("85"), png, QStringLiteral("-o"), dir.file("akt.webp")}},
+      {"heic", "image/heic", QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("85"), png, QStringLiteral("-o"), dir.file("akt.heic")}},
+  };
+  for (const Format &f : formats) {
+    SCOPED_TRACE(f.name);
+    QProcess encode;
+    encode.start(f.program, f.arguments);
+    ASSERT_TRUE(encode.waitForFinished(60000) && encode.exitCode() == 0)
+        << f.program.toStdString() << ": " << encode.readAllStandardError().toStdString();
+    QFile encoded(dir.file(QStringLiteral("akt.") + QLatin1String(f.name)));
+    ASSERT_TRUE(encoded.open(QIODevice::ReadOnly));
+    const auto records = readPage(encoded.readAll(), encoded.fileName(), QString::fromLatin1(f.mime), QStringLiteral("chrzest"));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(v(records[0].actNumber), "7/2001");
+    EXPECT_EQ(v(records[0].firstName), QStringLiteral("Krystyna"));
+    EXPECT_EQ(v(records[0].lastName), QStringLiteral("Wójcik"));
+    EXPECT_EQ(v(records[0].dateOfSacrament), "2001-04-14");
+  }
+}
+
 }  // namespace
 }  // namespace sarvel
