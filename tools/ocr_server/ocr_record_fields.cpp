@@ -641,7 +641,7 @@ std::vector<Segment> segmentsOf(const std::vector<Phrase> &phrases, bool &onlyLa
         const bool wholePhrase = after.trimmed().isEmpty();
         // On a page the gaps are seen, so a label without a colon or a gap
         // after it must be more than one word ("Świadek z innej parafii" is a note).
-        const bool bare = label->strong && (!phrase.box.isValid() || label->words >= 2);
+        const bool bare = label->strong && label->words >= 2;
         if (hasColon || wholePhrase || bare) {
           taken = true;
           after = after.trimmed();
@@ -736,7 +736,7 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
     if (!segments.front().kind) {
       // A line with no label: a wrapped value, when it starts where that value started.
       const Segment &s = segments.front();
-      if (last && (lines[i].front().box.isNull() || std::abs(lines[i].front().box.left() - lastValueLeft) < height * 2))
+      if (last && std::abs(lines[i].front().box.left() - lastValueLeft) < height * 2)
         builder.extend(*last, s.value);
       segments.erase(segments.begin());
       if (segments.empty()) continue;
@@ -774,28 +774,9 @@ Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &register
     if (table) continue;
     std::vector<std::vector<Phrase>> phrased;
     for (const Line &l : lines) phrased.push_back(phrasesOf(l, height));
-    if (qEnvironmentVariableIsSet("SARVEL_OCR_TRACE"))
-      for (const auto &l : phrased) {
-        QString t;
-        for (const Phrase &p : l) t += QStringLiteral("[%1 @%2 h%3] ").arg(p.text).arg(p.box.left()).arg(p.box.height());
-        qWarning("%s", qPrintable(t));
-      }
     readLabelled(phrased, height, builder, records);
     builder.flush(records);
   }
-  return records;
-}
-
-Json recordsFromText(const QString &text, const QString &registerCode, double confidence) {
-  std::vector<std::vector<Phrase>> lines;
-  for (const QString &line : text.split(QLatin1Char('\n'))) {
-    if (line.trimmed().isEmpty()) continue;
-    lines.push_back({Phrase{QRect(), line.trimmed()}});
-  }
-  Json records = Json::array();
-  RecordBuilder builder(registerCode, confidence);
-  readLabelled(lines, 0, builder, records);
-  builder.flush(records);
   return records;
 }
 

@@ -24,7 +24,4 @@ namespace sarvel::ocrserver {
 // "YYYY-MM-DD"), each with the register code and the given confidence.
 Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &registerCode, double confidence);
 
-// The same from plain text, one line a line (labelled acts only).
-Json recordsFromText(const QString &text, const QString &registerCode, double confidence);
-
 }  // namespace sarvel::ocrserver
