@@ -215,6 +215,16 @@ TEST(ParishRecordMapper, WhatAScanDoesNotGiveStaysEmptyAndTheNameKeepsItsSurname
   EXPECT_EQ(o.amount, 0.0);
   EXPECT_FALSE(o.offeringDate.isValid());
 
+  // A mother written with her maiden name keeps it out of her surname.
+  ParishRecordDto parents;
+  parents.motherName = QStringLiteral("Anna Kowalska z domu Nowak");
+  const Baptism withMother = ParishRecordMapper::toBaptism(parents, "p1");
+  EXPECT_EQ(withMother.mother().firstName(), QStringLiteral("Anna"));
+  EXPECT_EQ(withMother.mother().lastName(), QStringLiteral("Kowalska"));
+  EXPECT_EQ(withMother.mother().maidenName().value_or(""), QStringLiteral("Nowak"));
+  parents.motherName = QStringLiteral("Joanna z d. Kołodziej");
+  EXPECT_EQ(ParishRecordMapper::toMarriage(parents, "p1").wifeLastName, QStringLiteral("Kołodziej"));
+
   // What is read is kept as read.
   ParishRecordDto read = only;
   read.dateOfSacrament = QStringLiteral("2024-05-12");

@@ -37,6 +37,20 @@ QString recordMapperActNumber(const std::optional<QString> &v, const QDateTime &
   return t.isEmpty() ? ParishRecordMapper::scannedActNumber(now) : t;
 }
 
+// A mother or bride written with her maiden name ("Anna Kowalska z domu
+// Nowak"): the name without it, and the maiden name.
+std::pair<QString, QString> recordMapperMaiden(const std::optional<QString> &v) {
+  static const QRegularExpression clause(
+      QStringLiteral("\\s*(?:,\\s*)?\\(?\\b(?:z\\s*d\\.|zd\\.|z\\s+domu|de\\s+domo|née|nata)\\s*([^\\s,)]+)\\)?"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  QString text = recordMapperText(v);
+  const auto m = clause.match(text);
+  if (!m.hasMatch()) return {text, QString()};
+  const QString maiden = m.captured(1).trimmed();
+  text.remove(m.capturedStart(0), m.capturedLength(0));
+  return {text.simplified(), maiden};
+}
+
 QString recordMapperId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 }  // namespace
@@ -82,8 +96,10 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
   }
   const auto [fatherFirst, fatherLast] = recordMapperSplit(record.fatherName);
   f.father = Parent(fatherFirst, fatherLast, std::nullopt, std::nullopt, QString(), QString());
-  const auto [motherFirst, motherLast] = recordMapperSplit(record.motherName);
-  const QString maiden = recordMapperText(record.motherMaidenName);
+  const auto [motherWithout, motherMaiden] = recordMapperMaiden(record.motherName);
+  const auto [motherFirst, motherLast] = recordMapperSplit(motherWithout);
+  const QString maiden = recordMapperText(record.motherMaidenName).isEmpty() ? motherMaiden
+                                                                           : recordMapperText(record.motherMaidenName);
   f.mother = Parent(motherFirst, motherLast, maiden.isEmpty() ? std::nullopt : std::optional<QString>(maiden),
                     std::nullopt, QString(), QString());
   if (!record.godparentsOrWitnesses.isEmpty()) {
@@ -116,9 +132,12 @@ Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QSt
     std::tie(m.husbandFirstName, m.husbandLastName) = personName(record.fatherName, std::nullopt);
   else
     std::tie(m.husbandFirstName, m.husbandLastName) = personName(record.firstName, record.lastName);
-  const auto [wifeFirst, wifeLast] = recordMapperSplit(record.motherName);
+  const auto [brideWithout, brideMaiden] = recordMapperMaiden(record.motherName);
+  const auto [wifeFirst, wifeLast] = recordMapperSplit(brideWithout);
   m.wifeFirstName = wifeFirst;
-  m.wifeLastName = wifeLast.isEmpty() ? recordMapperText(record.motherMaidenName) : wifeLast;
+  m.wifeLastName = !wifeLast.isEmpty() ? wifeLast
+                   : !recordMapperText(record.motherMaidenName).isEmpty() ? recordMapperText(record.motherMaidenName)
+                                                                           : brideMaiden;
   m.husbandBirthDate = recordMapperDate(record.husbandBirthDate);
   m.wifeBirthDate = recordMapperDate(record.wifeBirthDate);
   m.marriageDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());
