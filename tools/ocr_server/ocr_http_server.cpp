@@ -104,7 +104,7 @@ Json recognitionAnswer(const PageReading &reading, const QString &fileName, cons
   raw["cache_hit"] = false;
   raw["filename"] = fileName;
   raw["kind"] = reading.kind;
-  Json records = recordsFromText(reading.text, code, reading.confidence);
+  Json records = recordsFromPages(reading.pages, code, reading.confidence);
   Json metrics = Json::object();
   metrics["model_used"] = "tesseract";
   metrics["cached"] = false;

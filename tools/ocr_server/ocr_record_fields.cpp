@@ -2,160 +2,781 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace sarvel::ocrserver {
 
 namespace {
 
-QString plainLabel(QString label) {
-  label = label.toLower().trimmed();
+enum class Kind {
+  Skip, Act, BirthAct, FirstName, LastName, Person, PersonReversed, Parents, Father, Mother, Maiden, Godparents,
+  Priest, Place, Notes, DateBirth, DateSacrament, DateDeath, Cause, Confirmation, Book, Page, Entry, School, Class,
+  HusbandBirth, WifeBirth, Groom, Bride, Couple, Age, Amount, Time, Payment, WitnessParish, Children, PlaceAndDate,
+  BirthPlace, ConfirmationNote
+};
+
+// Plain label words: lower case, no diacritics, letters and blanks only.
+QString plainWords(QString label) {
+  label = label.toLower();
   static const QString from = QStringLiteral("ąćęłńóśźż");
   static const QString to = QStringLiteral("acelnoszz");
   for (qsizetype i = 0; i < from.size(); ++i) label.replace(from[i], to[i]);
-  label.remove(QRegularExpression(QStringLiteral("[^a-z ]")));
+  static const QRegularExpression other(QStringLiteral("[^a-z ]"));
+  label.replace(other, QStringLiteral(" "));
   return label.simplified();
 }
 
-// Label words to record keys; the first entry whose words the label starts with wins.
-struct LabelKey {
-  const char *label;
-  const char *key;
-};
-const LabelKey kLabels[] = {
-    {"nr aktu", "act_number"},
-    {"akt nr", "act_number"},
-    {"akt", "act_number"},
-    {"numer", "act_number"},
-    {"imie bierzmowania", "confirmation_name"},
-    {"patron", "confirmation_name"},
-    {"imiona", "first_name"},
-    {"imie", "first_name"},
-    {"intencja", "first_name"},
-    {"nazwisko rodowe", "mother_maiden_name"},
-    {"rodowe", "mother_maiden_name"},
-    {"nazwisko", "last_name"},
-    {"rodzina", "last_name"},
-    {"data urodzenia", "date_of_birth"},
-    {"urodzony", "date_of_birth"},
-    {"urodzona", "date_of_birth"},
-    {"data zgonu", "date_of_death"},
-    {"data smierci", "date_of_death"},
-    {"przyczyna", "cause_of_death"},
-    {"data urodzenia meza", "husband_birth_date"},
-    {"data urodzenia zony", "wife_birth_date"},
-    {"data", "date_of_sacrament"},
-    {"ojciec", "father_name"},
-    {"maz", "father_name"},
-    {"zamawiajacy", "father_name"},
-    {"darczynca", "father_name"},
-    {"matka", "mother_name"},
-    {"zona", "mother_name"},
-    {"panna mloda", "mother_name"},
-    {"chrzestni", "godparents_or_witnesses"},
-    {"rodzice chrzestni", "godparents_or_witnesses"},
-    {"chrzestny", "godparents_or_witnesses"},
-    {"swiadkowie", "godparents_or_witnesses"},
-    {"swiadek", "godparents_or_witnesses"},
-    {"parafia swiadka", "witness_origin_parish"},
-    {"szafarz", "priest_or_bishop"},
-    {"kaplan", "priest_or_bishop"},
-    {"celebrans", "priest_or_bishop"},
-    {"biskup", "priest_or_bishop"},
-    {"ksiadz", "priest_or_bishop"},
-    {"miejsce", "place_or_parish"},
-    {"miejscowosc", "place_or_parish"},
-    {"parafia", "place_or_parish"},
-    {"adres", "place_or_parish"},
-    {"cel", "place_or_parish"},
-    {"ksiega", "book_number"},
-    {"tom", "book_number"},
-    {"strona", "page_number"},
-    {"pozycja", "entry_number_in_book"},
-    {"szkola", "school_name"},
-    {"klasa", "class_name"},
-    {"uwagi", "notes"},
-    {"kwota", "notes"},
+struct Label {
+  const char *words;
+  Kind kind;
+  // Taken at the start of a line without a colon or a gap after it: words
+  // that do not begin ordinary sentences of an act.
+  bool strong;
 };
 
-const char *keyFor(const QString &label) {
-  const QString plain = plainLabel(label);
-  if (plain.isEmpty()) return nullptr;
-  // Longer labels first, so "data urodzenia meza" is not taken by "data urodzenia".
-  const char *best = nullptr;
-  qsizetype bestLength = 0;
-  for (const LabelKey &entry : kLabels) {
-    const QString words = QLatin1String(entry.label);
-    if ((plain == words || plain.startsWith(words + QLatin1Char(' '))) && words.size() > bestLength) {
-      best = entry.key;
-      bestLength = words.size();
+const Label kLabels[] = {
+    {"nr aktu", Kind::Act, true}, {"numer aktu", Kind::Act, true}, {"akt nr", Kind::Act, true},
+    {"nr aktu chrztu", Kind::Act, true}, {"akt chrztu nr", Kind::Act, true}, {"akt", Kind::Act, false},
+    {"nr", Kind::Act, false}, {"numer", Kind::Act, false}, {"lp", Kind::Act, false}, {"l p", Kind::Act, false},
+    {"nr biezacy", Kind::Act, false}, {"numer swiadectwa", Kind::Act, true}, {"nr swiadectwa", Kind::Act, true},
+    {"nr pokwitowania", Kind::Act, true}, {"nr karty", Kind::Act, true}, {"nr wpisu", Kind::Act, true},
+    {"numer aktu urodzenia", Kind::BirthAct, true}, {"nr aktu urodzenia", Kind::BirthAct, true},
+    {"akt urodzenia", Kind::BirthAct, true}, {"akt urodzenia usc", Kind::BirthAct, true},
+    {"akt usc", Kind::BirthAct, true}, {"usc", Kind::BirthAct, false},
+    {"imie i nazwisko", Kind::Person, true}, {"imiona i nazwisko", Kind::Person, true},
+    {"imie nazwisko", Kind::Person, false}, {"nazwisko i imie", Kind::PersonReversed, true},
+    {"nazwisko i imiona", Kind::PersonReversed, true}, {"ochrzczony", Kind::Person, false},
+    {"ochrzczona", Kind::Person, false}, {"dziecko", Kind::Person, false}, {"bierzmowany", Kind::Person, false},
+    {"bierzmowana", Kind::Person, false}, {"zmarly", Kind::Person, false}, {"zmarla", Kind::Person, false},
+    {"darczynca", Kind::Person, true}, {"ofiarodawca", Kind::Person, true},
+    {"imie", Kind::FirstName, true}, {"imiona", Kind::FirstName, true}, {"nazwisko", Kind::LastName, true},
+    {"nazwisko rodowe", Kind::Maiden, true}, {"rodowe", Kind::Maiden, false},
+    {"nazwisko rodowe matki", Kind::Maiden, true},
+    {"rodzice", Kind::Parents, true}, {"ojciec", Kind::Father, true}, {"matka", Kind::Mother, true},
+    {"chrzestni", Kind::Godparents, true}, {"rodzice chrzestni", Kind::Godparents, true},
+    {"ojciec chrzestny", Kind::Godparents, true}, {"matka chrzestna", Kind::Godparents, true},
+    {"chrzestny", Kind::Godparents, true}, {"chrzestna", Kind::Godparents, true},
+    {"swiadkowie", Kind::Godparents, true}, {"swiadek", Kind::Godparents, true},
+    {"swiadkowie slubu", Kind::Godparents, true}, {"swiadek bierzmowania", Kind::Godparents, true},
+    {"parafia swiadka", Kind::WitnessParish, true},
+    {"szafarz", Kind::Priest, true}, {"kaplan", Kind::Priest, true}, {"celebrans", Kind::Priest, true},
+    {"biskup", Kind::Priest, false}, {"ksiadz", Kind::Priest, false}, {"asystujacy", Kind::Priest, true},
+    {"duchowny", Kind::Priest, true}, {"udzielajacy", Kind::Priest, true}, {"kaplan asystujacy", Kind::Priest, true},
+    {"miejsce chrztu", Kind::Place, true},
+    {"miejsce slubu", Kind::Place, true}, {"miejsce pochowania", Kind::Place, true},
+    {"miejsce pochowku", Kind::Place, true}, {"miejsce zgonu", Kind::Place, true}, {"cmentarz", Kind::Place, false},
+    {"miejscowosc", Kind::Place, true}, {"zamieszkanie", Kind::Place, true}, {"zamieszkali", Kind::Place, true},
+    {"adres", Kind::Place, true}, {"parafia", Kind::Place, false}, {"miejsce", Kind::Place, false},
+    {"cel", Kind::Place, false}, {"przeznaczenie", Kind::Place, true},
+    {"uwagi", Kind::Notes, true}, {"adnotacje", Kind::Notes, true}, {"notatki", Kind::Notes, true},
+    {"data urodzenia", Kind::DateBirth, true}, {"urodzony", Kind::DateBirth, false}, {"urodzona", Kind::DateBirth, false},
+    {"data ur", Kind::DateBirth, false},
+    {"data", Kind::DateSacrament, false}, {"data chrztu", Kind::DateSacrament, true},
+    {"data slubu", Kind::DateSacrament, true}, {"data bierzmowania", Kind::DateSacrament, true},
+    {"data komunii", Kind::DateSacrament, true}, {"data i komunii", Kind::DateSacrament, true},
+    {"data pierwszej komunii", Kind::DateSacrament, true}, {"data pogrzebu", Kind::DateSacrament, true},
+    {"data ofiary", Kind::DateSacrament, true}, {"data mszy", Kind::DateSacrament, true},
+    {"data wplaty", Kind::DateSacrament, true},
+    {"data zgonu", Kind::DateDeath, true}, {"data smierci", Kind::DateDeath, true},
+    {"data wydania", Kind::Skip, true}, {"data wystawienia", Kind::Skip, true}, {"wystawiono", Kind::Skip, false},
+    {"przyczyna", Kind::Cause, false}, {"przyczyna zgonu", Kind::Cause, true}, {"przyczyna smierci", Kind::Cause, true},
+    {"imie bierzmowania", Kind::Confirmation, true}, {"patron", Kind::Confirmation, false},
+    {"imie patrona", Kind::Confirmation, true},
+    {"ksiega", Kind::Book, false}, {"tom", Kind::Book, false}, {"strona", Kind::Page, false},
+    {"pozycja", Kind::Entry, false}, {"szkola", Kind::School, true}, {"klasa", Kind::Class, true},
+    {"data urodzenia meza", Kind::HusbandBirth, true}, {"data urodzenia narzeczonego", Kind::HusbandBirth, true},
+    {"data urodzenia zony", Kind::WifeBirth, true}, {"data urodzenia narzeczonej", Kind::WifeBirth, true},
+    {"nowozency", Kind::Couple, true}, {"malzonkowie", Kind::Couple, false},
+    {"maz", Kind::Groom, true}, {"narzeczony", Kind::Groom, true}, {"pan mlody", Kind::Groom, true},
+    {"zona", Kind::Bride, true}, {"narzeczona", Kind::Bride, true}, {"panna mloda", Kind::Bride, true},
+    {"wiek", Kind::Age, false}, {"kwota", Kind::Amount, true}, {"godzina", Kind::Time, false},
+    {"forma platnosci", Kind::Payment, true}, {"platnosc", Kind::Payment, false},
+    {"sposob platnosci", Kind::Payment, true}, {"intencja", Kind::FirstName, true},
+    {"tresc intencji", Kind::FirstName, true}, {"zamawiajacy", Kind::Father, true}, {"dzieci", Kind::Children, true},
+    // The captions of the printed certificates, each over its box.
+    {"imie imiona i nazwisko", Kind::Person, true}, {"imie imiona i nazwisko ochrzczonego", Kind::Person, true},
+    {"imie imiona i nazwisko bierzmowanego", Kind::Person, true},
+    {"imie imiona i nazwisko zmarlego", Kind::Person, true}, {"imie imiona i nazwisko meza", Kind::Groom, true},
+    {"imie imiona i nazwisko zony", Kind::Bride, true}, {"imie ojca", Kind::Father, true},
+    {"imie matki", Kind::Mother, true}, {"z domu", Kind::Maiden, true}, {"wyznanie", Kind::Skip, true},
+    {"wyznanie ojca", Kind::Skip, true}, {"wyznanie matki", Kind::Skip, true},
+    {"miejsce chrztu data", Kind::PlaceAndDate, true}, {"miejsce i data chrztu", Kind::PlaceAndDate, true},
+    {"data i miejsce slubu", Kind::PlaceAndDate, true}, {"miejsce i data bierzmowania", Kind::PlaceAndDate, true},
+    {"miejsce bierzmowania data", Kind::ConfirmationNote, true}, {"uwagi z ksiegi parafialnej", Kind::Notes, true},
+    {"imie przyjete przy bierzmowaniu", Kind::Confirmation, true},
+    {"biskup udzielajacy sakramentu", Kind::Priest, true}, {"kaplan odprawiajacy", Kind::Priest, true},
+    {"swiadek meza", Kind::Godparents, true}, {"swiadek zony", Kind::Godparents, true},
+    {"miejsce urodzenia", Kind::BirthPlace, true}, {"miejsce urodzenia meza", Kind::Skip, true},
+    {"miejsce urodzenia zony", Kind::Skip, true}, {"miejsce smierci", Kind::Skip, true},
+    {"miejscowosc i data", Kind::Skip, true}, {"podpis proboszcza", Kind::Skip, true}, {"podpis", Kind::Skip, false},
+};
+
+struct LabelMatch {
+  Kind kind = Kind::Skip;
+  bool strong = false;
+  int words = 0;  // how many words of the text the label takes
+};
+
+// A word read with one letter wrong, lost or added still names its label
+// when the label's word is long enough not to be taken for another.
+bool sameWord(const QString &read, const QString &label) {
+  if (read == label) return true;
+  if (label.size() < 6 || std::abs(read.size() - label.size()) > 1) return false;
+  qsizetype i = 0, j = 0;
+  int edits = 0;
+  while (i < read.size() && j < label.size()) {
+    if (read[i] == label[j]) {
+      ++i;
+      ++j;
+      continue;
     }
+    if (++edits > 1) return false;
+    if (read.size() > label.size()) ++i;
+    else if (read.size() < label.size()) ++j;
+    else {
+      ++i;
+      ++j;
+    }
+  }
+  return edits + (read.size() - i) + (label.size() - j) <= 1;
+}
+
+// The longest label the words begin with.
+std::optional<LabelMatch> labelAt(const QStringList &plain, qsizetype from = 0) {
+  std::optional<LabelMatch> best;
+  for (const Label &label : kLabels) {
+    const QStringList words = QString::fromLatin1(label.words).split(QLatin1Char(' '));
+    if (from + words.size() > plain.size()) continue;
+    bool same = true;
+    for (qsizetype i = 0; i < words.size() && same; ++i) same = sameWord(plain[from + i], words[i]);
+    if (same && (!best || words.size() > best->words)) best = LabelMatch{label.kind, label.strong, int(words.size())};
   }
   return best;
 }
 
-bool isDateKey(const QString &key) { return key.startsWith(QLatin1String("date_")) || key.endsWith(QLatin1String("_date")); }
+// ---- values
 
+const QStringList &monthNames() {
+  static const QStringList names = {"stycznia", "lutego",   "marca",     "kwietnia", "maja",     "czerwca",
+                                    "lipca",    "sierpnia", "wrzesnia",  "pazdziernika", "listopada", "grudnia"};
+  return names;
+}
+
+// "YYYY-MM-DD" of a written date; empty when the text holds none.
 QString isoDate(const QString &value) {
-  static const QRegularExpression dotted(QStringLiteral("(\\d{1,2})[.\\-/ ]+(\\d{1,2})[.\\-/ ]+(\\d{4})"));
   static const QRegularExpression iso(QStringLiteral("(\\d{4})-(\\d{1,2})-(\\d{1,2})"));
-  if (const auto m = iso.match(value); m.hasMatch())
-    return QStringLiteral("%1-%2-%3").arg(m.captured(1), m.captured(2).rightJustified(2, u'0'),
-                                           m.captured(3).rightJustified(2, u'0'));
+  static const QRegularExpression dotted(QStringLiteral("(\\d{1,2})\\s*[.\\-/]\\s*(\\d{1,2})\\s*[.\\-/]\\s*(\\d{4})"));
+  static const QRegularExpression worded(QStringLiteral("(\\d{1,2})\\s+([a-z]+)\\s+(\\d{4})"));
+  auto out = [](const QString &y, int m, int d) {
+    if (m < 1 || m > 12 || d < 1 || d > 31) return QString();
+    return QStringLiteral("%1-%2-%3").arg(y).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
+  };
+  if (const auto m = iso.match(value); m.hasMatch()) return out(m.captured(1), m.captured(2).toInt(), m.captured(3).toInt());
   if (const auto m = dotted.match(value); m.hasMatch())
-    return QStringLiteral("%1-%2-%3").arg(m.captured(3), m.captured(2).rightJustified(2, u'0'),
-                                           m.captured(1).rightJustified(2, u'0'));
-  return value;
+    return out(m.captured(3), m.captured(2).toInt(), m.captured(1).toInt());
+  // Month names without diacritics, digits kept.
+  QString kept = value.toLower();
+  static const QString from = QStringLiteral("ąćęłńóśźż");
+  static const QString to = QStringLiteral("acelnoszz");
+  for (qsizetype i = 0; i < from.size(); ++i) kept.replace(from[i], to[i]);
+  if (const auto m = worded.match(kept); m.hasMatch()) {
+    const qsizetype month = monthNames().indexOf(m.captured(2));
+    if (month >= 0) return out(m.captured(3), int(month) + 1, m.captured(1).toInt());
+  }
+  return {};
 }
 
-Json emptyRecord(const QString &registerCode, double confidence) {
-  Json record = Json::object();
-  record["sacrament_type"] = registerCode;
-  record["confidence"] = confidence;
-  record["godparents_or_witnesses"] = Json::array();
-  return record;
+QString actNumberOf(const QString &value) {
+  static const QRegularExpression number(QStringLiteral("([0-9][0-9A-Za-z]*(?:\\s*[/.\\-]\\s*[0-9A-Za-z]+)*)"));
+  const auto m = number.match(value);
+  if (!m.hasMatch()) return {};
+  QString out = m.captured(1);
+  out.remove(QLatin1Char(' '));
+  return out;
 }
 
-bool hasFields(const Json &record) { return record.size() > 3 || !record["godparents_or_witnesses"].empty(); }
+QStringList wordsOf(const QString &value) {
+  static const QRegularExpression spaces(QStringLiteral("\\s+"));
+  return value.split(spaces, Qt::SkipEmptyParts);
+}
+
+// "Anna Kowalska z d. Nowak", "Anna z domu Nowak": the maiden name, else empty.
+QString maidenOf(const QString &mother) {
+  static const QRegularExpression maiden(
+      QStringLiteral("\\b(?:z\\s*d\\.?|zd\\.|z\\s+domu|z\\s+dom\\.|née)\\s*([A-ZĄĆĘŁŃÓŚŹŻ][\\p{L}\\-]+)"));
+  const auto m = maiden.match(mother);
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Several people in one cell: its lines, else its commas and semicolons, else " i ".
+QStringList peopleOf(const QString &value) {
+  static const QRegularExpression lines(QStringLiteral("\\s*\\n\\s*"));
+  static const QRegularExpression marks(QStringLiteral("\\s*[,;]\\s*"));
+  static const QRegularExpression conj(QStringLiteral("\\s+(?:i|oraz)\\s+"));
+  QStringList out;
+  for (const QString &line : value.split(lines, Qt::SkipEmptyParts)) {
+    const QStringList byMark = line.split(marks, Qt::SkipEmptyParts);
+    for (const QString &part : byMark)
+      for (const QString &person : part.split(conj, Qt::SkipEmptyParts))
+        if (!person.trimmed().isEmpty()) out << person.trimmed();
+  }
+  return out;
+}
+
+// ---- records
+
+class RecordBuilder {
+ public:
+  RecordBuilder(QString code, double confidence) : code_(std::move(code)), confidence_(confidence) { reset(); }
+
+  bool hasAct() const { return record_.contains("act_number"); }
+  bool hasFields(bool beyondAct) const {
+    const std::size_t base = 3 + (beyondAct && hasAct() ? 1 : 0);
+    return record_.size() > base || !record_["godparents_or_witnesses"].empty();
+  }
+  void flush(Json &records, bool beyondAct = false) {
+    if (hasFields(beyondAct)) records.push_back(record_);
+    reset();
+  }
+
+  void put(Kind kind, QString value) {
+    value = value.trimmed();
+    static const QRegularExpression leadingMarks(QStringLiteral("^[:;,.\\-–]+\\s*"));
+    value.remove(leadingMarks);
+    if (value.isEmpty()) return;
+    const QString oneLine = value.simplified();
+    switch (kind) {
+      case Kind::Skip: return;
+      case Kind::Act: {
+        const QString n = actNumberOf(value);
+        if (!n.isEmpty()) setOnce("act_number", n);
+        return;
+      }
+      case Kind::BirthAct: {
+        const QString n = actNumberOf(value);
+        addNote(QStringLiteral("USC: ") + (n.isEmpty() ? oneLine : n));
+        return;
+      }
+      case Kind::FirstName: setOnce("first_name", oneLine); return;
+      case Kind::LastName: setOnce("last_name", oneLine); return;
+      case Kind::Person:
+      case Kind::PersonReversed: {
+        const QStringList w = wordsOf(oneLine);
+        if (w.size() == 1) {
+          setOnce(kind == Kind::Person ? "first_name" : "last_name", w.front());
+        } else if (kind == Kind::Person) {
+          setOnce("first_name", w.mid(0, w.size() - 1).join(QLatin1Char(' ')));
+          setOnce("last_name", w.back());
+        } else {
+          setOnce("last_name", w.front());
+          setOnce("first_name", w.mid(1).join(QLatin1Char(' ')));
+        }
+        return;
+      }
+      case Kind::Parents: {
+        const QStringList people = peopleOf(value);
+        if (!people.isEmpty()) put(Kind::Father, people.front());
+        if (people.size() >= 2) put(Kind::Mother, people.mid(1).join(QLatin1Char(' ')));
+        return;
+      }
+      case Kind::Father: setOnce(code_ == QLatin1String("slub") ? "father_name" : "father_name", oneLine); return;
+      case Kind::Mother:
+      case Kind::Bride: {
+        setOnce("mother_name", oneLine);
+        if (const QString maiden = maidenOf(oneLine); !maiden.isEmpty()) setOnce("mother_maiden_name", maiden);
+        return;
+      }
+      case Kind::Maiden: setOnce("mother_maiden_name", oneLine); return;
+      case Kind::Godparents:
+        for (const QString &person : peopleOf(value)) record_["godparents_or_witnesses"].push_back(person);
+        return;
+      case Kind::Priest: setOnce("priest_or_bishop", oneLine); return;
+      case Kind::Place: setOnce("place_or_parish", oneLine); return;
+      case Kind::Notes: addNote(oneLine); return;
+      case Kind::Children: addNote(QStringLiteral("Dzieci: ") + oneLine); return;
+      case Kind::Age: addNote(QStringLiteral("Wiek: ") + oneLine); return;
+      case Kind::Amount: addNote(oneLine); return;
+      case Kind::Time: addNote(QStringLiteral("godz. ") + oneLine); return;
+      case Kind::Payment: addNote(oneLine); return;
+      case Kind::DateBirth: setDate("date_of_birth", value); return;
+      case Kind::DateSacrament: setDate("date_of_sacrament", value); return;
+      case Kind::DateDeath: setDate("date_of_death", value); return;
+      case Kind::HusbandBirth: setDate("husband_birth_date", value); return;
+      case Kind::WifeBirth: setDate("wife_birth_date", value); return;
+      case Kind::Cause: setOnce("cause_of_death", oneLine); return;
+      case Kind::Confirmation: setOnce("confirmation_name", oneLine); return;
+      case Kind::Book: setOnce("book_number", oneLine); return;
+      case Kind::Page: setOnce("page_number", oneLine); return;
+      case Kind::Entry: setOnce("entry_number_in_book", oneLine); return;
+      case Kind::School: setOnce("school_name", oneLine); return;
+      case Kind::Class: setOnce("class_name", oneLine); return;
+      case Kind::WitnessParish: setOnce("witness_origin_parish", oneLine); return;
+      case Kind::Groom:
+        if (code_ == QLatin1String("slub")) put(Kind::Person, value);
+        else put(Kind::Father, value);
+        return;
+      case Kind::BirthPlace:
+        // A baptism's place is where the child was born; elsewhere the place is the act's own.
+        if (code_ == QLatin1String("chrzest")) setOnce("place_or_parish", oneLine);
+        return;
+      case Kind::ConfirmationNote: addNote(QStringLiteral("Bierzmowanie: ") + oneLine); return;
+      case Kind::PlaceAndDate: {
+        static const QRegularExpression date(
+            QStringLiteral("\\d{1,2}\\s*[.\\-/]\\s*\\d{1,2}\\s*[.\\-/]\\s*\\d{4}|\\d{4}-\\d{1,2}-\\d{1,2}"));
+        const auto m = date.match(oneLine);
+        if (m.hasMatch()) setDate("date_of_sacrament", m.captured(0));
+        QString place = m.hasMatch() ? QString(oneLine).remove(m.capturedStart(0), m.capturedLength(0)) : oneLine;
+        static const QRegularExpression marks(QStringLiteral("^[\\s,;\\-–]+|[\\s,;\\-–]+$"));
+        place.remove(marks);
+        if (!place.isEmpty()) setOnce("place_or_parish", place);
+        return;
+      }
+      case Kind::Couple: {
+        const QStringList people = peopleOf(value);
+        if (!people.isEmpty()) put(Kind::Groom, people.front());
+        if (people.size() >= 2) put(Kind::Bride, people.mid(1).join(QLatin1Char(' ')));
+        return;
+      }
+    }
+  }
+
+  // A wrapped value's next line.
+  void extend(Kind kind, const QString &more) {
+    const char *key = scalarKey(kind);
+    if (key && record_.contains(key)) {
+      record_[key] = record_[key].get<QString>() + QLatin1Char(' ') + more.simplified();
+      return;
+    }
+  }
+
+ private:
+  static const char *scalarKey(Kind kind) {
+    switch (kind) {
+      case Kind::Notes: return "notes";
+      case Kind::Place: return "place_or_parish";
+      case Kind::Priest: return "priest_or_bishop";
+      case Kind::Cause: return "cause_of_death";
+      case Kind::School: return "school_name";
+      case Kind::FirstName: return "first_name";
+      default: return nullptr;
+    }
+  }
+  void reset() {
+    record_ = Json::object();
+    record_["sacrament_type"] = code_;
+    record_["confidence"] = confidence_;
+    record_["godparents_or_witnesses"] = Json::array();
+  }
+  void setOnce(const char *key, const QString &value) {
+    if (!record_.contains(key) && !value.isEmpty()) record_[key] = value;
+  }
+  void setDate(const char *key, const QString &value) {
+    const QString iso = isoDate(value);
+    if (!iso.isEmpty()) setOnce(key, iso);
+  }
+  void addNote(const QString &note) {
+    if (note.isEmpty()) return;
+    record_["notes"] = record_.contains("notes") ? record_["notes"].get<QString>() + QStringLiteral("; ") + note : note;
+  }
+
+  QString code_;
+  double confidence_;
+  Json record_;
+};
+
+// ---- layout
+
+struct Word {
+  QRect box;
+  QString text;
+  QString plain;
+};
+
+struct Phrase {
+  QRect box;
+  QString text;
+};
+
+struct Line {
+  std::vector<Word> words;
+  QRect box;
+  double centre = 0;
+};
+
+// Words of ink: the table's rules and the specks read as marks are dropped.
+std::vector<Word> inkWords(const OcrPage &page) {
+  static const QRegularExpression edges(QStringLiteral("^[|\\[\\]{}_]+|[|\\[\\]{}_]+$"));
+  static const QRegularExpression alnum(QStringLiteral("[\\p{L}\\p{N}]"));
+  std::vector<Word> out;
+  for (const OcrWord &w : page.words) {
+    QString text = w.text;
+    text.remove(edges);
+    if (!text.contains(alnum)) continue;
+    if (w.confidence < 20 && text.size() <= 2) continue;
+    out.push_back({w.box, text, plainWords(text)});
+  }
+  return out;
+}
+
+int medianHeight(const std::vector<Word> &words) {
+  if (words.empty()) return 20;
+  std::vector<int> h;
+  for (const Word &w : words) h.push_back(w.box.height());
+  std::nth_element(h.begin(), h.begin() + qsizetype(h.size() / 2), h.end());
+  return std::max(8, h[h.size() / 2]);
+}
+
+std::vector<Line> linesOf(std::vector<Word> words, int height) {
+  std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) { return a.box.center().y() < b.box.center().y(); });
+  std::vector<Line> lines;
+  for (Word &w : words) {
+    const double cy = w.box.center().y();
+    Line *home = nullptr;
+    for (auto it = lines.rbegin(); it != lines.rend() && it - lines.rbegin() < 4; ++it)
+      if (std::abs(it->centre - cy) < height * 0.5) {
+        home = &*it;
+        break;
+      }
+    if (!home) {
+      lines.push_back({});
+      home = &lines.back();
+      home->box = w.box;
+    }
+    home->centre = (home->centre * double(home->words.size()) + cy) / double(home->words.size() + 1);
+    home->box = home->box.united(w.box);
+    home->words.push_back(std::move(w));
+  }
+  for (Line &l : lines)
+    std::sort(l.words.begin(), l.words.end(), [](const Word &a, const Word &b) { return a.box.left() < b.box.left(); });
+  std::sort(lines.begin(), lines.end(), [](const Line &a, const Line &b) { return a.centre < b.centre; });
+  return lines;
+}
+
+// A line's runs of words with no wide gap between them.
+std::vector<Phrase> phrasesOf(const Line &line, int height) {
+  std::vector<Phrase> out;
+  for (const Word &w : line.words) {
+    if (!out.empty() && w.box.left() - out.back().box.right() < height * 1.3) {
+      out.back().text += QLatin1Char(' ') + w.text;
+      out.back().box = out.back().box.united(w.box);
+    } else {
+      out.push_back({w.box, w.text});
+    }
+  }
+  return out;
+}
+
+struct Column {
+  Kind kind;
+  QRect caption;
+  int left = 0;  // the column's x range, from the gaps of the rows below
+  int right = 0;
+};
+
+// The captions of a header row, each the longest label its words begin
+// within one run of words ("Rodzice" and "Chrzestni" side by side stay two).
+std::vector<Column> headerOf(const Line &line, int height) {
+  std::vector<Column> out;
+  QStringList plain;
+  std::vector<const Word *> at;
+  std::vector<int> run;
+  int runs = 0;
+  const Word *previous = nullptr;
+  for (const Word &w : line.words) {
+    if (previous && w.box.left() - previous->box.right() >= height * 1.3) ++runs;
+    previous = &w;
+    for (const QString &p : w.plain.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      plain << p;
+      at.push_back(&w);
+      run.push_back(runs);
+    }
+  }
+  int matched = 0;
+  for (qsizetype i = 0; i < plain.size();) {
+    qsizetype end = i;
+    while (end < plain.size() && run[std::size_t(end)] == run[std::size_t(i)]) ++end;
+    const auto label = labelAt(plain.mid(0, end), i);
+    if (!label || label->kind == Kind::Skip) {
+      ++i;
+      continue;
+    }
+    QRect box = at[std::size_t(i)]->box;
+    for (qsizetype k = i; k < i + label->words; ++k) box = box.united(at[std::size_t(k)]->box);
+    out.push_back({label->kind, box});
+    matched += label->words;
+    i += label->words;
+  }
+  if (out.size() < 3 || matched * 10 < plain.size() * 7) return {};
+  return out;
+}
+
+// Column borders where the rows leave the widest gap between two captions.
+void placeColumns(std::vector<Column> &columns, const std::vector<Line> &rows, int pageRight) {
+  std::vector<char> ink(std::size_t(std::max(pageRight, 1) + 2), 0);
+  for (const Line &l : rows)
+    for (const Word &w : l.words)
+      for (int x = std::max(0, w.box.left()); x <= std::min(pageRight, w.box.right()); ++x) ink[std::size_t(x)] = 1;
+  for (std::size_t i = 0; i + 1 < columns.size(); ++i) {
+    const int from = columns[i].caption.center().x();
+    const int to = columns[i + 1].caption.center().x();
+    int bestStart = -1, bestLength = 0, runStart = -1;
+    for (int x = from; x <= to; ++x) {
+      const bool empty = x >= 0 && x < int(ink.size()) && !ink[std::size_t(x)];
+      if (empty && runStart < 0) runStart = x;
+      if ((!empty || x == to) && runStart >= 0) {
+        const int end = empty ? x : x - 1;
+        if (end - runStart + 1 > bestLength) {
+          bestLength = end - runStart + 1;
+          bestStart = runStart;
+        }
+        runStart = -1;
+      }
+    }
+    const int border = bestLength > 0 ? bestStart + bestLength / 2
+                                      : (columns[i].caption.right() + columns[i + 1].caption.left()) / 2;
+    columns[i].right = border;
+    columns[i + 1].left = border + 1;
+  }
+  if (!columns.empty()) {
+    columns.front().left = std::numeric_limits<int>::min();
+    columns.back().right = std::numeric_limits<int>::max();
+  }
+}
+
+// The year a page's heading names ("Księga ochrzczonych 1950", "Rok 1950").
+QString headingYear(const std::vector<Line> &lines, std::size_t before) {
+  static const QRegularExpression year(QStringLiteral("\\b(1[5-9]\\d\\d|20\\d\\d)\\b"));
+  for (std::size_t i = 0; i < before; ++i) {
+    QString text;
+    for (const Word &w : lines[i].words) text += w.text + QLatin1Char(' ');
+    if (const auto m = year.match(text); m.hasMatch()) return m.captured(1);
+  }
+  return {};
+}
+
+void readTable(const std::vector<Line> &lines, std::size_t headerAt, std::vector<Column> columns, int pageRight,
+               RecordBuilder &builder, Json &records) {
+  const std::vector<Line> rows(lines.begin() + qsizetype(headerAt) + 1, lines.end());
+  placeColumns(columns, rows, pageRight);
+  std::size_t anchor = 0;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].kind == Kind::Act) {
+      anchor = i;
+      break;
+    }
+  const QString year = headingYear(lines, headerAt);
+  std::vector<QStringList> cells(columns.size());
+  bool open = false;
+  auto close = [&] {
+    if (!open) return;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      QString value = cells[c].join(QLatin1Char('\n'));
+      if (columns[c].kind == Kind::Act && !year.isEmpty() && QRegularExpression(QStringLiteral("^\\s*\\d+\\.?\\s*$")).match(value).hasMatch())
+        value = value.trimmed().remove(QLatin1Char('.')) + QLatin1Char('/') + year;
+      builder.put(columns[c].kind, value);
+      cells[c].clear();
+    }
+    builder.flush(records, true);
+    open = false;
+  };
+  for (const Line &line : rows) {
+    std::vector<QStringList> parts(columns.size());
+    for (const Word &w : line.words) {
+      const int x = w.box.center().x();
+      for (std::size_t c = 0; c < columns.size(); ++c)
+        if (x >= columns[c].left && x <= columns[c].right) {
+          parts[c] << w.text;
+          break;
+        }
+    }
+    const bool starts = !parts[anchor].isEmpty();
+    if (starts) close();
+    if (!starts && !open && columns[anchor].kind == Kind::Act) continue;  // text between the header and the first act
+    if (!starts && columns[anchor].kind != Kind::Act) close();
+    open = true;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      if (!parts[c].isEmpty()) cells[c] << parts[c].join(QLatin1Char(' '));
+  }
+  close();
+}
+
+// One labelled segment of a line: its label's kind and its value.
+struct Segment {
+  std::optional<Kind> kind;  // none: no label
+  QString value;
+  QRect box;
+};
+
+// A line's labels and values: a label at a phrase's start (strong, or with a
+// colon or the phrase's end after it) opens a segment that runs to the next.
+std::vector<Segment> segmentsOf(const std::vector<Phrase> &phrases, bool &onlyLabels) {
+  std::vector<Segment> out;
+  onlyLabels = !phrases.empty();
+  for (const Phrase &phrase : phrases) {
+    // Split the phrase further at every "Label:" inside it.
+    static const QRegularExpression colon(QStringLiteral("\\s*:\\s*"));
+    QString rest = phrase.text;
+    bool first = true;
+    while (!rest.isEmpty()) {
+      const QStringList plain = plainWords(rest).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      const auto label = labelAt(plain);
+      bool taken = false;
+      if (label) {
+        // The label's words in the original text, and what follows them.
+        qsizetype pos = 0;
+        int seen = 0;
+        static const QRegularExpression wordRe(QStringLiteral("[\\p{L}]+"));
+        auto it = wordRe.globalMatch(rest);
+        while (it.hasNext() && seen < label->words) {
+          const auto m = it.next();
+          // Count words the way plainWords splits them (letters only).
+          pos = m.capturedEnd();
+          ++seen;
+        }
+        QString after = rest.mid(pos);
+        static const QRegularExpression dot(QStringLiteral("^\\.?"));
+        const bool hasColon = after.trimmed().startsWith(QLatin1Char(':')) || after.trimmed().startsWith(QStringLiteral(".:"));
+        const bool wholePhrase = after.trimmed().isEmpty();
+        // On a page the gaps are seen, so a label without a colon or a gap
+        // after it must be more than one word ("Świadek z innej parafii" is a note).
+        const bool bare = label->strong && label->words >= 2;
+        if (hasColon || wholePhrase || bare) {
+          taken = true;
+          after = after.trimmed();
+          if (after.startsWith(QLatin1Char('.'))) after = after.mid(1).trimmed();
+          if (after.startsWith(QLatin1Char(':'))) after = after.mid(1).trimmed();
+          // The value runs to the next "Label:" on the line.
+          static const QRegularExpression nextLabel(QStringLiteral("\\s([\\p{L}][\\p{L} .]{1,40}):"));
+          qsizetype cut = -1;
+          auto n = nextLabel.globalMatch(after);
+          while (n.hasNext()) {
+            const auto m = n.next();
+            const auto l = labelAt(plainWords(m.captured(1)).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            if (l && l->words == int(plainWords(m.captured(1)).split(QLatin1Char(' ')).size())) {
+              cut = m.capturedStart(0);
+              break;
+            }
+          }
+          const QString value = cut >= 0 ? after.left(cut) : after;
+          out.push_back({label->kind, value.trimmed(), phrase.box});
+          if (!value.trimmed().isEmpty()) onlyLabels = false;
+          rest = cut >= 0 ? after.mid(cut).trimmed() : QString();
+        }
+      }
+      if (!taken) {
+        // A phrase with no label: the value of the label before it on the line.
+        onlyLabels = false;
+        if (!out.empty() && !first) out.back().value += QLatin1Char(' ') + rest;
+        else if (!out.empty()) out.back().value = (out.back().value + QLatin1Char(' ') + rest).trimmed();
+        else out.push_back({std::nullopt, rest, phrase.box});
+        rest.clear();
+      }
+      first = false;
+    }
+  }
+  if (!out.empty() && !out.front().kind && out.size() == 1) onlyLabels = false;
+  return out;
+}
+
+bool hasLabel(const std::vector<Phrase> &line) {
+  bool onlyLabels = false;
+  for (const Segment &s : segmentsOf(line, onlyLabels))
+    if (s.kind) return true;
+  return false;
+}
+
+// The print's size as the width of a letter: accents and descenders leave it be.
+double letterWidthOf(const std::vector<Phrase> &line) {
+  double width = 0;
+  qsizetype letters = 0;
+  for (const Phrase &p : line) {
+    width += p.box.width();
+    letters += p.text.size();
+  }
+  return letters > 0 ? width / double(letters) : 0;
+}
+
+void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, RecordBuilder &builder, Json &records) {
+  std::optional<Kind> last;
+  int lastValueLeft = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bool onlyLabels = false;
+    std::vector<Segment> segments = segmentsOf(lines[i], onlyLabels);
+    if (segments.empty()) continue;
+    if (onlyLabels) {
+      // A row of captions over their boxes; small print between them (a
+      // Latin caption) is passed over, and a caption whose box is empty has
+      // the next caption under it.
+      std::size_t j = i + 1;
+      while (j < lines.size() && height > 0 && !hasLabel(lines[j]) &&
+             letterWidthOf(lines[j]) < letterWidthOf(lines[i]) * 0.8)
+        ++j;
+      if (j < lines.size() && !hasLabel(lines[j])) {
+        for (const Phrase &value : lines[j]) {
+          const Segment *under = nullptr;
+          int bestDistance = std::numeric_limits<int>::max();
+          for (const Segment &s : segments) {
+            const int d = std::abs(value.box.left() - s.box.left());
+            if (d < bestDistance) {
+              bestDistance = d;
+              under = &s;
+            }
+          }
+          if (!under || !under->kind) continue;
+          if (*under->kind == Kind::Act && builder.hasAct() && !actNumberOf(value.text).isEmpty()) builder.flush(records);
+          builder.put(*under->kind, value.text);
+        }
+        i = j;
+      }
+      last.reset();
+      continue;
+    }
+    if (!segments.front().kind) {
+      // A line with no label: a wrapped value, when it starts where that value started.
+      const Segment &s = segments.front();
+      if (last && std::abs(lines[i].front().box.left() - lastValueLeft) < height * 2)
+        builder.extend(*last, s.value);
+      segments.erase(segments.begin());
+      if (segments.empty()) continue;
+    }
+    for (const Segment &s : segments) {
+      if (!s.kind) continue;
+      if (*s.kind == Kind::Act && builder.hasAct() && !actNumberOf(s.value).isEmpty()) builder.flush(records);
+      builder.put(*s.kind, s.value);
+      last = s.kind;
+    }
+    // Where the last value began: the phrase after the label's, else the label's own.
+    lastValueLeft = lines[i].size() >= 2 ? lines[i].back().box.left() : lines[i].front().box.left();
+  }
+}
 
 }  // namespace
 
-Json recordsFromText(const QString &text, const QString &registerCode, double confidence) {
-  static const QRegularExpression actLine(QStringLiteral("^\\s*(?:nr\\s+aktu|akt)\\b[^0-9]*([0-9][0-9A-Za-z/ .\\-]*)"),
-                                          QRegularExpression::CaseInsensitiveOption);
+Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &registerCode, double confidence) {
   Json records = Json::array();
-  Json current = emptyRecord(registerCode, confidence);
-  QString lastKey;
-  for (const QString &rawLine : text.split(QLatin1Char('\n'))) {
-    const QString line = rawLine.trimmed();
-    if (line.isEmpty()) continue;
-    if (const auto act = actLine.match(line); act.hasMatch()) {
-      if (hasFields(current)) records.push_back(current);
-      current = emptyRecord(registerCode, confidence);
-      current["act_number"] = act.captured(1).remove(QLatin1Char(' ')).trimmed();
-      lastKey.clear();
-      continue;
+  for (const OcrPage &page : pages) {
+    std::vector<Word> words = inkWords(page);
+    if (words.empty()) continue;
+    const int height = medianHeight(words);
+    int pageRight = 0;
+    for (const Word &w : words) pageRight = std::max(pageRight, w.box.right());
+    const std::vector<Line> lines = linesOf(std::move(words), height);
+    RecordBuilder builder(registerCode, confidence);
+    bool table = false;
+    for (std::size_t i = 0; i < lines.size() && !table; ++i) {
+      std::vector<Column> columns = headerOf(lines[i], height);
+      if (columns.empty()) continue;
+      readTable(lines, i, std::move(columns), pageRight, builder, records);
+      table = true;
     }
-    const qsizetype colon = line.indexOf(QLatin1Char(':'));
-    const char *key = colon > 0 ? keyFor(line.left(colon)) : nullptr;
-    if (!key) {
-      // A line without a label of its own continues the notes.
-      if (lastKey == QLatin1String("notes")) current["notes"] = current["notes"].get<QString>() + QLatin1Char(' ') + line;
-      continue;
-    }
-    const QString k = QLatin1String(key);
-    const QString value = line.mid(colon + 1).trimmed();
-    lastKey = k;
-    if (value.isEmpty()) continue;
-    if (k == QLatin1String("godparents_or_witnesses")) {
-      for (const QString &name : value.split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts))
-        if (!name.trimmed().isEmpty()) current[key].push_back(name.trimmed());
-    } else if (k == QLatin1String("notes") && current.contains("notes")) {
-      current["notes"] = current["notes"].get<QString>() + QStringLiteral("; ") + value;
-    } else {
-      current[key] = isDateKey(k) ? isoDate(value) : value;
-    }
+    if (table) continue;
+    std::vector<std::vector<Phrase>> phrased;
+    for (const Line &l : lines) phrased.push_back(phrasesOf(l, height));
+    readLabelled(phrased, height, builder, records);
+    builder.flush(records);
   }
-  if (hasFields(current)) records.push_back(current);
   return records;
 }
 

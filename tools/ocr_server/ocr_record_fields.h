@@ -1,18 +1,27 @@
 #pragma once
 
-// The server's own way from read text to records: a register page written
-// as labelled lines ("Imię: Jan", "Data chrztu: 12.03.1950", ...), each act
-// opened by its "Akt nr" line. Labels are matched without case and
-// diacritics, so small misreadings of Polish letters still find their field.
+// The server's way from read words to records, by their place on the page:
+// - a register page laid out as a table: the header row's captions name the
+//   columns ("Nr aktu", "Data chrztu", "Imię i nazwisko", "Rodzice", ...),
+//   the columns are the page's vertical gaps, and each act is a row (begun
+//   by a value in the number column, so a cell wrapped onto more lines stays
+//   in its act);
+// - a labelled act or certificate: a label at the start of a line (with a
+//   colon or a gap after it, as in a printed two-column certificate), several
+//   "Label: value" on one line, or a line of labels above their boxes.
+// Labels are matched without case and diacritics, so small misreadings of
+// Polish letters still find their field. A value that is not on the page is
+// not given.
 
 #include <QString>
 
+#include "ocr_page_reader.h"
 #include "platform/json/json.h"
 
 namespace sarvel::ocrserver {
 
 // Records as the answer's "records" array (snake_case keys, dates as
 // "YYYY-MM-DD"), each with the register code and the given confidence.
-Json recordsFromText(const QString &text, const QString &registerCode, double confidence);
+Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &registerCode, double confidence);
 
 }  // namespace sarvel::ocrserver

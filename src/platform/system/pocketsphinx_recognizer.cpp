@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
+#include <QStringList>
 #include <QThread>
 #include <QtEndian>
 #include <cstring>
@@ -55,7 +56,7 @@ class PulseSource : public AudioSource {
     pa_simple *s = pa_simple_new(nullptr, "Sarvel", PA_STREAM_RECORD, nullptr, "dictation", &format, nullptr, nullptr,
                                  &code);
     if (!s) {
-      *error = QString::fromUtf8(pa_strerror(code));
+      *error = QStringLiteral("no audio input: ") + QString::fromUtf8(pa_strerror(code));
       return nullptr;
     }
     auto src = std::make_unique<PulseSource>();
@@ -186,6 +187,7 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
     if (file.isEmpty()) {
       source = PulseSource::open(&error);
       played_.reset();
+      if (!source) throw SpeechInputUnavailable(error.toStdString());
     } else if (played_ && playedPath_ == file) {
       source = played_;  // a file plays once: the next cycle goes on where the last one ended
     } else {
@@ -237,9 +239,13 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
       int32 score = 0;
       const char *hyp = ps_get_hyp(ps, &score);
       const QString words = QString::fromUtf8(hyp ? hyp : "").trimmed();
-      post(ui, cycle, [this, words] {
-        if (onResult_) onResult_({words, true});
-      });
+      // Finals wait in a queue that the UI thread empties, and stop() too, so
+      // a stop never loses the words of the utterance it cuts short.
+      {
+        std::lock_guard guard(finalsLock_);
+        finals_ << words;
+      }
+      post(ui, cycle, [this] { deliverFinals(); });
       lastHyp.clear();
       ps_start_utt(ps);
     };
@@ -300,7 +306,18 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
     worker_->wait();
     worker_.reset();
     listening_ = false;
+    deliverFinals();
     ++cycle_;  // what the stopped cycle posted is stale
+  }
+
+  void deliverFinals() {
+    QStringList words;
+    {
+      std::lock_guard guard(finalsLock_);
+      words.swap(finals_);
+    }
+    for (const QString &w : words)
+      if (onResult_) onResult_({w, true});
   }
 
   ps_decoder_t *decoder_ = nullptr;
@@ -311,6 +328,8 @@ class PocketSphinxRecognizer : public SpeechRecognizer {
   std::shared_ptr<AudioSource> played_;
   QString playedPath_;
   std::atomic<bool> stopRequested_{false};
+  std::mutex finalsLock_;
+  QStringList finals_;
   bool listening_ = false;
   quint64 cycle_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

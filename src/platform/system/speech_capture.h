@@ -36,6 +36,13 @@ struct SpeechListenOptions {
   bool haptics = false;
 };
 
+// listen() without an input device (no microphone, no audio server): a
+// retry cannot help, the user types instead.
+class SpeechInputUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class SpeechRecognizer {
  public:
   using ErrorHandler = std::function<void(const QString &error, bool permanent)>;
@@ -53,7 +60,8 @@ class SpeechRecognizer {
   // Starts one cycle; throws std::runtime_error when the request fails.
   virtual void listen(const SpeechListenOptions &options, ResultHandler onResult) = 0;
   virtual bool isListening() const = 0;
-  // Ends the running cycle; may throw.
+  // Ends the running cycle; the words heard up to the stop arrive as a final
+  // result before it returns. May throw.
   virtual void stop() = 0;
 };
 

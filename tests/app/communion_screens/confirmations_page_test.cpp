@@ -563,6 +563,7 @@ TEST_F(ConfirmationsPageTest, ScannedPagesBecomeEntriesThatTheNextImportsUndoLea
   two.firstName = "Adam";
   two.lastName = "Nowak";
   two.actNumber = "7/2024";
+  two.dateOfSacrament = "2024-05-19";  // a date is never made up, so the page gives it
   scans->records = {one, two};
   st::writeScanFile(dir.file("skan.jpg"));
   dialogs.openPath = dir.file("skan.jpg");

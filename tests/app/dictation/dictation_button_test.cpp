@@ -134,8 +134,7 @@ TEST(InlineDictationButton, EscapeCancelsNothingSpokenWarnsAndStaleFinalsAreDrop
   auto held = std::make_shared<ButtonHeldModels>();
   const auto previous = DictationParserService::modelClient();
   DictationParserService::setModelClient(held);
-  const QByteArray file = "GEMINI_API_KEY=k\n";
-  LoadedSettings::instance().load(".env", [file](const QString &) { return std::optional<QByteArray>(file); });
+  qputenv("GEMINI_API_KEY", "k");
   ButtonHarness h;
   // Escape while idle changes nothing; while listening it cancels.
   TestInput::keyClick(&h.window, Qt::Key_Escape);
@@ -166,7 +165,7 @@ TEST(InlineDictationButton, EscapeCancelsNothingSpokenWarnsAndStaleFinalsAreDrop
   EXPECT_EQ(h.maps.size(), before) << "the earlier parse's final map does not reach the form";
   EXPECT_TRUE(h.button->isListening());
   h.button->cancelListening();
-  LoadedSettings::instance().clear();
+  qunsetenv("GEMINI_API_KEY");
   DictationParserService::setModelClient(previous);
 }
 

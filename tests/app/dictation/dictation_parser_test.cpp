@@ -35,13 +35,18 @@ struct HeldModels : DictationModelClient {
   }
 };
 
-// The settings file of the test: the two keys as given.
+// The process environment of the test: the two keys as given (the model
+// keys are read from the environment and the keychain, never a settings file).
 struct ModelKeys {
   explicit ModelKeys(const QString &gemini, const QString &openRouter = {}) {
-    const QByteArray file = ("GEMINI_API_KEY=" + gemini + "\nOPENROUTER_API_KEY=" + openRouter + "\n").toUtf8();
-    LoadedSettings::instance().load(".env", [file](const QString &) { return std::optional<QByteArray>(file); });
+    for (const char *n : {"GEMINI_API_KEY", "SUPABASE_AI_KEY", "OPENROUTER_API_KEY", "OCR_OPENROUTER_API_KEY"}) qunsetenv(n);
+    if (!gemini.isEmpty()) qputenv("GEMINI_API_KEY", gemini.toUtf8());
+    if (!openRouter.isEmpty()) qputenv("OPENROUTER_API_KEY", openRouter.toUtf8());
   }
-  ~ModelKeys() { LoadedSettings::instance().clear(); }
+  ~ModelKeys() {
+    qunsetenv("GEMINI_API_KEY");
+    qunsetenv("OPENROUTER_API_KEY");
+  }
 };
 
 struct ParseRecord {

@@ -38,7 +38,12 @@ struct ScriptedRecognizer : platform::system::SpeechRecognizer {
     listening = true;
   }
   bool isListening() const override { return listening; }
-  void stop() override { listening = false; }
+  // As the engine does: the words of the utterance a stop cuts short arrive within stop().
+  QString finalOnStop;
+  void stop() override {
+    listening = false;
+    if (!finalOnStop.isEmpty() && onResult) onResult({finalOnStop, true});
+  }
 
   void hear(const QString &words, bool final = false) { onResult({words, final}); }
   void endCycle(const QString &status = QStringLiteral("done")) {

@@ -1,6 +1,7 @@
 // Speech capture: recogniser cycles joined into one transcript, restarts
-// after a pause, the three-minute limit, errors, and real speech made by
-// espeak-ng and recognised by PocketSphinx.
+// after a pause, the three-minute limit, errors, no microphone, a stop that
+// keeps the last words, and real speech: recordings of PocketSphinx's own
+// test data (whose words are known) recognised by PocketSphinx.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,12 @@
 
 #include "app/dictation/scripted_recognizer.h"
 #include "core/dictation/inline_dictation_button.h"
+#include "core/dictation/dictation_parser_service.h"
 #include "support/test_support.h"
+#include <QCoreApplication>
+#include "support/widget_input.h"
+#include "support/render_file.h"
+#include "core/widgets/sarvel_toast.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -140,55 +146,54 @@ TEST(VoiceCapture, ChoosesTheLocaleByCodeOrName) {
 
 namespace {
 
-// espeak-ng speaks a sentence into a 16 kHz mono WAV; empty when the tools are missing.
-// sox runs repeatable (-R): its dither is otherwise seeded afresh each run, and
-// that noise alone sways what the recogniser hears. The voice, speed and an
-// unclipped amplitude are ones the generic US model hears "hello world" in.
-QString spokenWav(const st::TempDir &dir, const QString &sentence) {
-  const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
-  const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-  if (espeak.isEmpty() || sox.isEmpty()) return {};
-  const QString raw = dir.file(QStringLiteral("raw.wav"));
-  const QString wav = dir.file(QStringLiteral("speech.wav"));
-  if (QProcess::execute(espeak, {"-v", "en-us+m3", "-s", "140", "-a", "100", "-w", raw, sentence}) != 0) return {};
-  if (QProcess::execute(sox, {"-R", raw, "-r", "16000", "-c", "1", "-b", "16", wav}) != 0) return {};
-  return wav;
+// A recording of PocketSphinx's test data (16 kHz mono), empty when the package is missing.
+QString recording(const char *name) {
+  const QString path = QStringLiteral("/usr/share/pocketsphinx/test/data/librivox/") + QLatin1String(name) + ".wav";
+  return QFile::exists(path) ? path : QString();
+}
+
+// What PocketSphinx hears of a recording, through the capture service.
+QString heardFrom(const QString &wav) {
+  VoiceDictationService::resetForTests();
+  platform::system::setSpeechInputFile(wav);
+  Heard h;
+  h.start();
+  st::processEventsUntil([&] { return h.statuses.size() >= 2; }, 60000);
+  VoiceDictationService::stopListening();
+  platform::system::setSpeechInputFile({});
+  VoiceDictationService::resetForTests();
+  return h.texts.isEmpty() ? QString() : h.texts.last();
 }
 
 }  // namespace
 
-// PocketSphinx listens to the WAV; the words are checked loosely.
-TEST(VoiceCapture, RecognisesEnglishSpeechFromAWavFile) {
-  st::TempDir dir;
-  const QString wav = spokenWav(dir, "hello world this is a test");
-  if (wav.isEmpty()) GTEST_SKIP() << "espeak-ng and sox are needed";
-  VoiceDictationService::resetForTests();
-  platform::system::setSpeechInputFile(wav);
+// Read speech whose words are known: the recogniser hears them (as the
+// generic US model does, a word or two misheard, which the test data's own
+// match file shows too).
+TEST(VoiceCapture, RecognisesTheWordsOfKnownRecordings) {
+  const QString young = recording("sense_and_sensibility_01_austen_64kb-0880");
+  const QString married = recording("sense_and_sensibility_01_austen_64kb-0920");
+  if (young.isEmpty() || married.isEmpty()) GTEST_SKIP() << "pocketsphinx-testdata is needed";
+  platform::system::setSpeechInputFile(young);
   if (!VoiceDictationService::hasModelFor("en")) {
     platform::system::setSpeechInputFile({});
     GTEST_SKIP() << "no PocketSphinx model installed";
   }
-  Heard h;
-  h.start();
-  ASSERT_TRUE(st::processEventsUntil([&] { return h.statuses.size() >= 2; }, 60000)) << "the file ends the cycle";
-  VoiceDictationService::stopListening();
-  platform::system::setSpeechInputFile({});
-  ASSERT_FALSE(h.texts.isEmpty());
-  const QString heard = h.texts.last().toLower();
-  int known = 0;
-  for (const char *w : {"hello", "world", "this", "test"})
-    if (heard.contains(QLatin1String(w))) ++known;
-  // The generic US model hears a synthetic voice poorly: two words of it suffice.
-  EXPECT_GE(known, 2) << heard.toStdString();
-  VoiceDictationService::resetForTests();
+  // "he was not an ill disposed young man"
+  const QString first = heardFrom(young);
+  EXPECT_TRUE(first.startsWith(QStringLiteral("he was not an "))) << first.toStdString();
+  EXPECT_TRUE(first.endsWith(QStringLiteral(" young man"))) << first.toStdString();
+  // "had he married a more amiable woman he might have been made still more respectable than he was"
+  const QString second = heardFrom(married);
+  EXPECT_TRUE(second.startsWith(QStringLiteral("had he married a more amiable woman he might have been made still more respectable")))
+      << second.toStdString();
 }
 
-// The whole road: speech from a WAV through the engine and the button into a
-// baptism's field map.
-TEST(VoiceCapture, AnEnglishDictationFromAWavFileFillsABaptism) {
-  st::TempDir dir;
-  const QString wav = spokenWav(dir, "she was born in new york city");
-  if (wav.isEmpty()) GTEST_SKIP() << "espeak-ng and sox are needed";
+// The whole road: a recording through the engine and the button into a
+// person form's fields ("and mister john dashwood had then leisure ...").
+TEST(VoiceCapture, AnEnglishRecordingFillsTheFieldsItNames) {
+  const QString wav = recording("sense_and_sensibility_01_austen_64kb-0870");
+  if (wav.isEmpty()) GTEST_SKIP() << "pocketsphinx-testdata is needed";
   QLocale::setDefault(QLocale(QLocale::English));
   VoiceDictationService::resetForTests();
   platform::system::setSpeechInputFile(wav);
@@ -200,21 +205,98 @@ TEST(VoiceCapture, AnEnglishDictationFromAWavFileFillsABaptism) {
   QWidget window;
   std::vector<DictationFields> maps;
   InlineDictationButton::Params p;
-  p.formType = QStringLiteral("baptism");
+  p.formType = QStringLiteral("person");
   p.onFields = [&](const DictationFields &f) { maps.push_back(f); };
   auto *button = new InlineDictationButton(p, &window);
   window.show();
   button->button()->click();
-  ASSERT_TRUE(st::processEventsUntil([&] { return !button->transcript()->text().isEmpty(); }, 60000));
-  // Let the file play to its end, then stop and process.
-  st::processEventsUntil([] { return false; }, 3000);
+  // The file plays to its end (the cycle's last status), then the stop processes what was heard.
+  ASSERT_TRUE(st::processEventsUntil([&] { return button->transcript()->text().contains(QStringLiteral("his power")); }, 60000))
+      << button->transcript()->text().toStdString();
+  const QString heard = button->transcript()->text();
   button->stopButton()->click();
   platform::system::setSpeechInputFile({});
   QLocale::setDefault(QLocale(QLocale::Polish));
+  EXPECT_TRUE(heard.startsWith(QStringLiteral("and mr john "))) << heard.toStdString();
+  EXPECT_TRUE(heard.contains(QStringLiteral("at leisure to consider how much there might be"))) << heard.toStdString();
   ASSERT_FALSE(maps.empty());
-  // What the engine heard reached the form as a dictation field map; which
-  // fields the rules find depends on how well the generic model heard it.
-  EXPECT_TRUE(maps.back().contains("_explicit_corrections"));
+  EXPECT_EQ(maps.back().value("first_name").toString(), QStringLiteral("John"));
+  // The surname is the word the engine heard after "john" (the generic model mishears "Dashwood").
+  const QString surname = heard.section(QLatin1Char(' '), 3, 3);
+  EXPECT_EQ(maps.back().value("last_name").toString().toLower(), surname);
   delete button;
   VoiceDictationService::resetForTests();
+}
+
+// A stop in the middle of an utterance: the engine hands over what it heard
+// up to the stop, before stop() returns, and the capture keeps it.
+TEST(VoiceCapture, AStopKeepsTheWordsOfTheUtteranceItCutsShort) {
+  const QString wav = recording("sense_and_sensibility_01_austen_64kb-0870");
+  if (wav.isEmpty()) GTEST_SKIP() << "pocketsphinx-testdata is needed";
+  auto engine = platform::system::makePlatformSpeechRecognizer();
+  if (!engine->initialize([](const QString &, bool) {}, [](const QString &) {})) GTEST_SKIP() << "no PocketSphinx model";
+  platform::system::setSpeechInputFile(wav);
+  QStringList partials, finals;
+  platform::system::SpeechListenOptions options;
+  options.localeId = QStringLiteral("en-US");
+  engine->listen(options, [&](const platform::system::SpeechResult &r) { (r.finalResult ? finals : partials) << r.recognizedWords; });
+  // Stopped at the first words shown: whatever the engine heard by then (the
+  // cut utterance, or the whole sentence already decoded) is handed over.
+  ASSERT_TRUE(st::processEventsUntil([&] { return !partials.isEmpty(); }, 60000));
+  ASSERT_TRUE(finals.isEmpty());
+  engine->stop();
+  platform::system::setSpeechInputFile({});
+  ASSERT_EQ(finals.size(), 1) << "the cut utterance's words arrive within stop()";
+  EXPECT_FALSE(finals[0].trimmed().isEmpty()) << partials.last().toStdString();
+
+  // The capture takes a final that arrives while it stops.
+  st::ScriptedSpeech speech;
+  speech.recognizer->finalOnStop = QStringLiteral("john smith was born");
+  Heard h;
+  h.start();
+  speech.recognizer->hear(QStringLiteral("john smith"));
+  VoiceDictationService::stopListening();
+  ASSERT_FALSE(h.texts.isEmpty());
+  EXPECT_EQ(h.texts.last(), QStringLiteral("john smith was born"));
+}
+
+// No microphone (no audio server): the dictation says so once, stops trying,
+// and the box takes typed text that fills the form.
+TEST(VoiceCapture, WithoutAMicrophoneTheUserIsToldAndTypesInstead) {
+  if (!platform::system::makePlatformSpeechRecognizer()->initialize([](const QString &, bool) {}, [](const QString &) {}))
+    GTEST_SKIP() << "no PocketSphinx model";
+  const QByteArray previous = qgetenv("PULSE_SERVER");
+  qputenv("PULSE_SERVER", "unix:/nonexistent/sarvel-no-audio");
+  platform::system::setSpeechInputFile({});
+  QLocale::setDefault(QLocale(QLocale::English));
+  VoiceDictationService::resetForTests();
+  QWidget window;
+  window.resize(520, 420);
+  std::vector<DictationFields> maps;
+  InlineDictationButton::Params p;
+  p.formType = QStringLiteral("person");
+  p.onFields = [&](const DictationFields &f) { maps.push_back(f); };
+  auto *button = new InlineDictationButton(p, &window);
+  button->resize(500, 400);
+  window.show();
+  button->button()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    const auto n = SarvelToast::activeNotification().value();
+    return n && n->message.startsWith(QStringLiteral("No microphone is available"));
+  }, 10000));
+  EXPECT_FALSE(button->transcript()->isReadOnly()) << "the box takes typing";
+  const QString png = QCoreApplication::applicationDirPath() + QStringLiteral("/png/dictation");
+  QDir().mkpath(png);
+  EXPECT_TRUE(st::saveWidgetRender(&window, png + QStringLiteral("/no_microphone.png")));
+  TestInput::keyClicks(button->transcript(), QStringLiteral("John Smith"));
+  button->stopButton()->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return !maps.empty(); }, 10000));
+  EXPECT_EQ(maps.back().value("first_name").toString(), QStringLiteral("John"));
+  EXPECT_EQ(maps.back().value("last_name").toString(), QStringLiteral("Smith"));
+  SarvelToast::dismiss();
+  delete button;
+  VoiceDictationService::resetForTests();
+  QLocale::setDefault(QLocale(QLocale::Polish));
+  if (previous.isEmpty()) qunsetenv("PULSE_SERVER");
+  else qputenv("PULSE_SERVER", previous);
 }

@@ -84,8 +84,9 @@ TEST(ParishRecordMapper, AScannedBookEntryAsAnIntention) {
   const Intention b = ParishRecordMapper::toIntention(bare, QStringLiteral("p1"));
   EXPECT_EQ(b.description, QStringLiteral("Intencja ze zdjęcia"));
   EXPECT_EQ(b.orderedBy, QStringLiteral("Parafia św. Anny"));
-  EXPECT_EQ(b.time, std::optional<QString>("18:00"));
-  EXPECT_DOUBLE_EQ(b.amount, 100.0);
+  EXPECT_FALSE(b.time.has_value()) << "no hour read, none made up";
+  EXPECT_DOUBLE_EQ(b.amount, 0.0);
+  EXPECT_FALSE(b.isPaid) << "no amount read, nothing paid";
   EXPECT_EQ(b.intentionDate, QDateTime(QDate(2026, 3, 8), QTime(0, 0), Qt::LocalTime));
   EXPECT_NE(a.id, b.id);
 }

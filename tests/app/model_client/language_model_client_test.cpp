@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/config/settings.h"
 #include "core/services/language_model_client.h"
+#include "core/services/platform/platform_providers.h"
+#include "platform/state/provider_container.h"
+#include "platform/storage/secure_storage.h"
 #include "platform/json/json.h"
 #include "support/model_service_stand_in.h"
 #include "support/test_support.h"
@@ -59,6 +63,19 @@ TEST_F(ModelClientTest, GeminiEnvelopeCarriesTheKeyInItsHeaderOnly) {
   EXPECT_EQ(body["system_instruction"]["parts"][0]["text"], "System");
   EXPECT_EQ(body["contents"][0]["parts"][0]["text"], "Tekst");
   EXPECT_EQ(body["generationConfig"]["temperature"], 0.0);
+}
+
+// A long answer comes in several parts; a part without text (a function
+// call, an image) adds nothing.
+TEST_F(ModelClientTest, GeminiRepliesAreTheTextsOfEveryPart) {
+  standIn.script(QStringLiteral("m"),
+                 {Step::body(R"({"candidates":[{"content":{"parts":[{"text":"{\"records\":["},{"inlineData":{}},)"
+                             R"({"text":"{\"first_name\":\"Jan\"}]}"}]}}]})")});
+  const ModelReply reply = gemini(QStringLiteral("m"));
+  ASSERT_TRUE(reply.hasText()) << reply.failure.toStdString();
+  EXPECT_EQ(reply.text, QStringLiteral("{\"records\":[{\"first_name\":\"Jan\"}]}"));
+  standIn.script(QStringLiteral("m"), {Step::body(R"({"candidates":[{"content":{"parts":[{"inlineData":{}}]}}]})")});
+  EXPECT_FALSE(gemini(QStringLiteral("m")).hasText()) << "no text part: no reply";
 }
 
 TEST_F(ModelClientTest, OpenRouterEnvelopeAndEmptyContent) {
@@ -158,6 +175,31 @@ TEST(ModelClientKeys, EnvironmentNamesAndTheirFallbacks) {
   keys = ModelServiceKeys::fromEnvironment();
   EXPECT_TRUE(keys.gemini.isEmpty());
   EXPECT_TRUE(keys.openRouter.isEmpty());
+}
+
+// Every model client's one lookup: the environment first, then the app's
+// keychain; the bundled settings never.
+TEST(ModelClientKeys, TheLookupTakesTheEnvironmentThenTheKeychain) {
+  for (const char *name : {"GEMINI_API_KEY", "SUPABASE_AI_KEY", "OPENROUTER_API_KEY", "OCR_OPENROUTER_API_KEY"})
+    qunsetenv(name);
+  auto keychain = std::make_shared<platform::storage::InMemorySecureStorage>();
+  keychain->entries().insert(QStringLiteral("sarvel_gemini_api_key"), QStringLiteral(" from-keychain "));
+  platform::state::ProviderContainer container({secureStorageProvider.overrideWithValue(
+      std::static_pointer_cast<platform::storage::SecureStorage>(keychain))});
+  platform::state::ProviderContainer::setGlobal(&container);
+  LoadedSettings::instance().load(".env", [](const QString &) {
+    return std::optional<QByteArray>("GEMINI_API_KEY=bundled\nOPENROUTER_API_KEY=bundled\n");
+  });
+  ModelServiceKeys keys = test::await(ModelServiceKeys::lookup());
+  EXPECT_EQ(keys.gemini, "from-keychain");
+  EXPECT_TRUE(keys.openRouter.isEmpty()) << "the bundled settings are no source of keys";
+  qputenv("GEMINI_API_KEY", "from-environment");
+  keys = test::await(ModelServiceKeys::lookup());
+  EXPECT_EQ(keys.gemini, "from-environment");
+  qunsetenv("GEMINI_API_KEY");
+  LoadedSettings::instance().clear();
+  platform::state::ProviderContainer::setGlobal(nullptr);
+  EXPECT_FALSE(test::await(ModelServiceKeys::lookup()).any()) << "no container, no environment: no key";
 }
 
 }  // namespace

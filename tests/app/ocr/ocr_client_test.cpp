@@ -77,7 +77,7 @@ TEST(OcrRemoteDataSource, ErrorStatusesAreFinalAndOtherFailuresFallBack) {
   NoModelKeys keys;
   struct Case {
     ScriptedResponse answer;
-    int status;  // 0: falls back to the vision engine (empty answer)
+    int status;  // 0: falls back to the vision engine, which without a key says what is missing
     const char *detail;
     std::optional<QString> code;
   };
@@ -104,9 +104,7 @@ TEST(OcrRemoteDataSource, ErrorStatusesAreFinalAndOtherFailuresFallBack) {
       }
       EXPECT_FALSE(log.contains(QStringLiteral("Fallback")));
     } else {
-      const auto response = test::await(client.processParishRecord(scanRequest(), {}, "chrzest"));
-      EXPECT_TRUE(response.extraction.records.empty());
-      EXPECT_TRUE(response.rawOcr.text.isEmpty());
+      EXPECT_THROW(test::await(client.processParishRecord(scanRequest(), {}, "chrzest")), OcrNotConfigured);
       EXPECT_TRUE(log.contains(QStringLiteral("Fallback do bezpośredniego silnika wizyjnego.")));
     }
   }
@@ -256,9 +254,62 @@ TEST(VisionEngineParts, ModelListsMimeTypesAndNoKeys) {
   EXPECT_FALSE(DirectVisionOcrEngine::openRouterModels().join(QLatin1Char(' ')).contains(QLatin1String("lightning")));
   ParishOcrContext page;
   EXPECT_TRUE(DirectVisionOcrEngine::buildVisionPrompt("slub", page).contains(QStringLiteral("Liber Matrimoniorum")));
-  EXPECT_TRUE(DirectVisionOcrEngine::buildVisionPrompt("slub", page).contains(QStringLiteral("maksymalnie 8 wpisów")));
   page.knownPriests = {QStringLiteral("ks. Jan Malinowski")};
   EXPECT_TRUE(DirectVisionOcrEngine::buildVisionPrompt("chrzest", page).contains(QStringLiteral("ks. Jan Malinowski")));
+}
+
+// The prompt whole, line by line where the lines are fixed: the baptism block
+// by its field lines, the page and form modes, the language's directives and
+// the closing rules.
+TEST(VisionEngineParts, ThePromptHasEveryBlockItsRegisterAndLanguageAsk) {
+  ParishOcrContext page;
+  page.languageCode = QStringLiteral("pl");
+  page.parishName = QStringLiteral("  ");
+  page.addressCity = QStringLiteral("Kraków");
+  page.city = QStringLiteral("Tarnów");
+  const QStringList lines = DirectVisionOcrEngine::buildVisionPrompt("Chrzest", page).split(QLatin1Char('\n'));
+  const QStringList expectedInOrder = {
+      QStringLiteral("Jesteś ekspertem kancelarii parafialnej i archiwistyki kościelnej."),
+      QStringLiteral("TYP REJESTRU: Chrzest"),
+      QStringLiteral("- WYBRANY JĘZYK KARTOTEKI: PL"),
+      QStringLiteral("- MIEJSCOWOŚĆ PARAFII: Kraków"),
+      QStringLiteral("- CHRZEST (Liber Baptisatorum):"),
+      QStringLiteral("  * date_of_sacrament: data chrztu w formacie YYYY-MM-DD."),
+      QStringLiteral("  * date_of_birth: data urodzenia dziecka w formacie YYYY-MM-DD."),
+      QStringLiteral("ZWRÓĆ WYŁĄCZNIE CZYSTY JSON zgodny z poniższym schematem:"),
+      QStringLiteral("      \"sacrament_type\": \"Chrzest\","),
+      QStringLiteral("      \"confidence\": 0.95"),
+      QStringLiteral("ZASADY:"),
+      QStringLiteral("JĘZYK DOKUMENTU I ZASADY PISOWNI: JĘZYK POLSKI (POLSKI)"),
+      QStringLiteral("5. SKRÓTY DUSZPASTERSKIE I KANCELARYJNE:"),
+      QStringLiteral("ŚCIŚŁA DYREKTYWA PRZECIWKO POMYŁKOM WIELOJĘZYCZNYM:"),
+      QStringLiteral("- TRYB WIDOKU KARTOTEKI (ROZKŁADÓWKA A3 = 2x A4 LUB STRONA KSIĘGI):"),
+      QStringLiteral("  * Twoim zadaniem jest odczytanie DO 8 WPISÓW ze skanu/zdjęcia."),
+      QStringLiteral("  * Zachowaj kolejność wierszy od góry do dołu."),
+      QStringLiteral("DATY: Daty zapisuj w formacie YYYY-MM-DD (np. 1985-04-12). Jeśli znany jest tylko rok, zapisz YYYY-01-01."),
+      QStringLiteral("Odpowiedz wyłącznie poprawnym obiektem JSON. Żadnych wstępów ani komentarzy markdown poza blokiem JSON."),
+  };
+  qsizetype at = 0;
+  for (const QString &line : expectedInOrder) {
+    const qsizetype found = lines.indexOf(line, at);
+    EXPECT_GE(found, 0) << line.toStdString();
+    if (found >= 0) at = found + 1;
+  }
+  EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("PARAFIA DOCELOWA"))) << "a blank parish name";
+  EXPECT_TRUE(lines.last().isEmpty()) << "the prompt ends with a line feed";
+
+  page.maxRecords = 1;
+  page.languageCode = QStringLiteral("EN");
+  const QString single = DirectVisionOcrEngine::buildVisionPrompt("malzenstwo", page);
+  EXPECT_TRUE(single.contains(QStringLiteral("\n- TRYB FORMULARZA (POJEDYNCZY WPIS):\n")));
+  EXPECT_TRUE(single.contains(QStringLiteral("\n- Rejestr ogólny: dopasuj kolumny do pól:")));
+  EXPECT_TRUE(single.contains(QStringLiteral("\nJĘZYK DOKUMENTU I ZASADY PISOWNI: JĘZYK ANGIELSKI (ENGLISH)\n")));
+  EXPECT_TRUE(single.contains(QStringLiteral("spójne z wybranym językiem (EN).")));
+  EXPECT_TRUE(DirectVisionOcrEngine::buildLanguageDirectives("de").startsWith(QStringLiteral("JĘZYK DOKUMENTU I ZASADY PISOWNI: JĘZYK POLSKI")));
+}
+
+TEST(VisionEngineParts, WithoutKeysNoModelIsAsked) {
+  NoModelKeys clean;
 
   ModelServiceStandIn idle(QStringLiteral("k"), QStringLiteral("k"));
   LanguageModelClient::setServiceAddresses(idle.url(), idle.url());

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
@@ -160,6 +161,49 @@ TEST_F(LocalOcrServerTest, TheSingleRecordPathGivesTheFormTheFirstAct) {
   EXPECT_TRUE(SarvelToast::activeNotification().value()->message.startsWith(
       QStringLiteral("Nie udało się odczytać zdjęcia: Błąd przetwarzania: OcrHttpException(422)")))
       << SarvelToast::activeNotification().value()->message.toStdString();
+}
+
+// A scan that gives nothing never ends in silence: with no server and no key
+// the user is told what to set up, at every try; a blank page through the
+// real server says that no text was read.
+TEST_F(LocalOcrServerTest, AScanThatGivesNothingSaysWhyEveryTime) {
+  QWidget form;
+  form.show();
+  std::vector<ParishRecordDto> got;
+  const auto fill = [&](const ParishRecordDto &r) { got.push_back(r); };
+  dialogs.paths = {writePage(QStringLiteral("akt.png"), st::baptismPageLines())};
+  const auto shown = [] {
+    const auto n = SarvelToast::activeNotification().value();
+    return n ? n->message : QString();
+  };
+  struct Case {
+    const char *address;
+    const char *says;
+  };
+  for (const Case &c : {Case{"", "Nie ustawiono serwera OCR ani klucza modelu wizyjnego."},
+                        Case{"http://127.0.0.1:9", "Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego."}}) {
+    platform::state::ProviderContainer none(
+        {recordRecognitionServiceProvider.overrideWithValue(serverRecogniser(QUrl(QString::fromLatin1(c.address)))),
+         printParishProvider.overrideWithValue(scanParish())});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      SarvelToast::dismiss();
+      st::await(pickAndProcessSingleRecordOcr(&form, none, fill, "chrzest"));
+      EXPECT_TRUE(shown().contains(QString::fromUtf8(c.says))) << c.address << ": " << shown().toStdString();
+      EXPECT_TRUE(shown().contains(QStringLiteral("GEMINI_API_KEY"))) << "how to set it up";
+    }
+  }
+  EXPECT_TRUE(got.empty());
+
+  QImage blank(1200, 1600, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  ASSERT_TRUE(blank.save(dir.file("pusta.png")));
+  dialogs.paths = {dir.file("pusta.png")};
+  platform::state::ProviderContainer c({recordRecognitionServiceProvider.overrideWithValue(serverRecogniser(server)),
+                                        printParishProvider.overrideWithValue(scanParish())});
+  SarvelToast::dismiss();
+  st::await(pickAndProcessSingleRecordOcr(&form, c, fill, "chrzest"));
+  EXPECT_TRUE(got.empty());
+  EXPECT_TRUE(shown().startsWith(QStringLiteral("Na zdjęciu nie odczytano tekstu."))) << shown().toStdString();
 }
 
 // Holds each recognition a moment and counts how many run at once.

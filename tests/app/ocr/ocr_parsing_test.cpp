@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QSet>
+#include <cctype>
+
 #include "features/ocr/data/models/ocr_models.h"
 #include "features/ocr/data/parsers/dual_pass_ocr_verifier.h"
 #include "features/ocr/data/parsers/handwritten_parish_record_segmenter.h"
@@ -93,6 +97,49 @@ ParishRecordDto namedRecord() {
   r.firstName = QStringLiteral("Jan");
   r.lastName = QStringLiteral("Nowak");
   return r;
+}
+
+// Common Polish given names written with Polish letters, as a scan without
+// them reads ("Boleslaw"): the normaliser gives each its letters back. Each
+// name of the list is first checked to be a word of Debian's Polish
+// dictionary (hunspell-pl), so the list itself is real Polish.
+TEST(ParishLexiconNormalizer, CommonPolishGivenNamesGetTheirLettersBack) {
+  QFile dic(QStringLiteral("/usr/share/hunspell/pl_PL.dic"));
+  if (!dic.open(QIODevice::ReadOnly)) GTEST_SKIP() << "hunspell-pl is needed";
+  // The dictionary is in ISO 8859-2 (its .aff says SET ISO8859-2); each line a word, then "/" and its flags.
+  QSet<QString> words;
+  for (const QByteArray &line : dic.readAll().split('\n')) {
+    const QByteArray word = line.left(line.indexOf('/') < 0 ? line.size() : line.indexOf('/')).trimmed();
+    if (word.isEmpty() || std::islower(static_cast<unsigned char>(word[0]))) continue;  // names are capitalised
+    QString text;
+    static const char16_t high[] = {
+        u'\u0104', u'\u02D8', u'\u0141', u'\u00A4', u'\u013D', u'\u015A', u'\u00A7', u'\u00A8', u'\u0160', u'\u015E',
+        u'\u0164', u'\u0179', u'\u00AD', u'\u017D', u'\u017B', u'\u00B0', u'\u0105', u'\u02DB', u'\u0142', u'\u00B4',
+        u'\u013E', u'\u015B', u'\u02C7', u'\u00B8', u'\u0161', u'\u015F', u'\u0165', u'\u017A', u'\u02DD', u'\u017E',
+        u'\u017C', u'\u0154', u'\u00C1', u'\u00C2', u'\u0102', u'\u00C4', u'\u0139', u'\u0106', u'\u00C7', u'\u010C',
+        u'\u00C9', u'\u0118', u'\u00CB', u'\u011A', u'\u00CD', u'\u00CE', u'\u010E', u'\u0110', u'\u0143', u'\u0147',
+        u'\u00D3', u'\u00D4', u'\u0150', u'\u00D6', u'\u00D7', u'\u0158', u'\u016E', u'\u00DA', u'\u0170', u'\u00DC',
+        u'\u00DD', u'\u0162', u'\u00DF', u'\u0155', u'\u00E1', u'\u00E2', u'\u0103', u'\u00E4', u'\u013A', u'\u0107',
+        u'\u00E7', u'\u010D', u'\u00E9', u'\u0119', u'\u00EB', u'\u011B', u'\u00ED', u'\u00EE', u'\u010F', u'\u0111',
+        u'\u0144', u'\u0148', u'\u00F3', u'\u00F4', u'\u0151', u'\u00F6', u'\u00F7', u'\u0159', u'\u016F', u'\u00FA',
+        u'\u0171', u'\u00FC', u'\u00FD', u'\u0163', u'\u02D9'};
+    for (const char c : word) {
+      const auto b = static_cast<unsigned char>(c);
+      text += b < 0xA1 ? QChar(b) : QChar(high[b - 0xA1]);
+    }
+    words.insert(text);
+  }
+  ASSERT_TRUE(words.contains(QStringLiteral("Stanisław"))) << "the dictionary was read";
+  const QStringList names = {
+      "Stanisław", "Władysław", "Józef", "Michał", "Łukasz", "Bolesław", "Czesław", "Bronisław", "Mirosław",
+      "Zdzisław", "Mieczysław", "Wiesław", "Bogusław", "Jarosław", "Przemysław", "Radosław", "Wacław", "Rafał",
+      "Paweł", "Błażej", "Bartłomiej", "Mikołaj", "Sławomir", "Jędrzej", "Łucjan", "Włodzimierz", "Bogumił",
+      "Małgorzata", "Elżbieta", "Łucja", "Bożena", "Grażyna", "Ludmiła", "Róża", "Bogumiła",
+  };
+  for (const QString &name : names) {
+    EXPECT_TRUE(words.contains(name)) << name.toStdString() << " is no word of the Polish dictionary";
+    EXPECT_EQ(ParishLexiconNormalizer::normalizeFirstName(ParishLexiconNormalizer::folded(name)), name) << name.toStdString();
+  }
 }
 
 TEST(DualPassOcrVerifier, DateOrderPriestPlaceAndConfidence) {

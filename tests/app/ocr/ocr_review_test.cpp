@@ -391,9 +391,11 @@ TEST_F(OcrReviewDialogTest, AnUnreadableBaptismDateIsFlaggedAndNeverSavedAsToday
   const Baptism read = ParishRecordMapper::toBaptism(person("3", "E", "K"), "p1");
   EXPECT_EQ(read.baptismDate().date(), QDate(1950, 3, 12));
   EXPECT_EQ(read.notes().value_or(QString()), QStringLiteral("Wczytano ze zdjęcia")) << "a scanned entry says where it came from";
-  // A funeral register takes the date as it is.
-  auto funeral = open({missing}, QStringLiteral("zgon"));
-  EXPECT_EQ(funeral->warningsCount(), 0);
+  // A funeral's day of death serves as its date; with neither it is asked for too.
+  ParishRecordDto died = missing;
+  died.dateOfDeath = QStringLiteral("2024-05-14");
+  auto funeral = open({missing, died}, QStringLiteral("zgon"));
+  EXPECT_EQ(funeral->warningsCount(), 1);
 }
 
 TEST_F(OcrReviewDialogTest, CsvColumnsAndTheLook) {

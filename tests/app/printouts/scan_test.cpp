@@ -13,6 +13,8 @@
 #include "core/scan/record_scan_service.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
+#include "features/intentions/domain/entities/intention.h"
+#include "features/offerings/domain/entities/offering.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "support/test_support.h"
 
@@ -178,6 +180,58 @@ TEST(ParishRecordMapper, FuneralsAndMarriagesTakeTheirPeoplePlacesAndDates) {
     EXPECT_EQ(f.deathDate.date(), c.expectedDeath) << c.name;
     EXPECT_EQ(f.funeralDate.date(), c.expectedFuneral) << c.name;
   }
+}
+
+// A scan that gives a name and nothing else: no register's entry gets today
+// for its date, a made-up birth date, an hour or an amount; the whole name
+// read into the first name keeps its surname.
+TEST(ParishRecordMapper, WhatAScanDoesNotGiveStaysEmptyAndTheNameKeepsItsSurname) {
+  ParishRecordDto only;
+  only.firstName = QStringLiteral("Jan Maria Kowalski");
+  const Baptism b = ParishRecordMapper::toBaptism(only, "p1");
+  EXPECT_EQ(b.baptizedFirstName(), QStringLiteral("Jan Maria"));
+  EXPECT_EQ(b.baptizedLastName(), QStringLiteral("Kowalski"));
+  EXPECT_FALSE(b.baptismDate().isValid());
+  const Marriage m = ParishRecordMapper::toMarriage(only, "p1");
+  EXPECT_EQ(m.husbandLastName, QStringLiteral("Kowalski")) << "the groom keeps his surname";
+  EXPECT_FALSE(m.marriageDate.isValid());
+  const Funeral f = ParishRecordMapper::toFuneral(only, "p1");
+  EXPECT_EQ(f.deceasedLastName, QStringLiteral("Kowalski"));
+  EXPECT_FALSE(f.deathDate.isValid());
+  EXPECT_FALSE(f.funeralDate.isValid());
+  EXPECT_FALSE(f.birthDate.isValid());
+  const Confirmation c = ParishRecordMapper::toConfirmation(only, "p1");
+  EXPECT_EQ(c.lastName, QStringLiteral("Kowalski"));
+  EXPECT_FALSE(c.dateOfConfirmation.isValid());
+  const FirstCommunion fc = ParishRecordMapper::toFirstCommunion(only, "p1");
+  EXPECT_EQ(fc.lastName, QStringLiteral("Kowalski"));
+  EXPECT_FALSE(fc.communionDate.isValid());
+  const Intention i = ParishRecordMapper::toIntention(only, "p1");
+  EXPECT_FALSE(i.intentionDate.isValid());
+  EXPECT_FALSE(i.time.has_value());
+  EXPECT_EQ(i.amount, 0.0);
+  EXPECT_FALSE(i.isPaid) << "no amount read, nothing paid";
+  const OfferingEntity o = ParishRecordMapper::toOffering(only, "p1");
+  EXPECT_EQ(o.amount, 0.0);
+  EXPECT_FALSE(o.offeringDate.isValid());
+
+  // A mother written with her maiden name keeps it out of her surname.
+  ParishRecordDto parents;
+  parents.motherName = QStringLiteral("Anna Kowalska z domu Nowak");
+  const Baptism withMother = ParishRecordMapper::toBaptism(parents, "p1");
+  EXPECT_EQ(withMother.mother().firstName(), QStringLiteral("Anna"));
+  EXPECT_EQ(withMother.mother().lastName(), QStringLiteral("Kowalska"));
+  EXPECT_EQ(withMother.mother().maidenName().value_or(""), QStringLiteral("Nowak"));
+  parents.motherName = QStringLiteral("Joanna z d. Kołodziej");
+  EXPECT_EQ(ParishRecordMapper::toMarriage(parents, "p1").wifeLastName, QStringLiteral("Kołodziej"));
+
+  // What is read is kept as read.
+  ParishRecordDto read = only;
+  read.dateOfSacrament = QStringLiteral("2024-05-12");
+  read.notes = QStringLiteral("godz. 7:30, 50 zł");
+  EXPECT_EQ(ParishRecordMapper::toIntention(read, "p1").intentionDate.date(), QDate(2024, 5, 12));
+  EXPECT_EQ(ParishRecordMapper::toIntention(read, "p1").time.value_or(""), QStringLiteral("7:30"));
+  EXPECT_EQ(ParishRecordMapper::toOffering(read, "p1").offeringDate.date(), QDate(2024, 5, 12));
 }
 
 // A batch is mapped within one millisecond; equal numbers would be skipped as duplicates.

@@ -51,6 +51,8 @@
 #include "support/render_file.h"
 #include "support/shown_texts.h"
 #include "support/ocr_page_fixture.h"
+#include "../printouts/certificates_fixture.h"
+#include "features/printouts/presentation/services/baptism_certificate_generator.h"
 #include "core/error/form_error_state.h"
 #include "core/presentation/widgets/form_status_widgets.h"
 #include "core/presentation/widgets/text_editing_controller.h"
@@ -1269,6 +1271,42 @@ TEST_F(BaptismsPageTest, ARenderedPageFillsTheFormThroughTheLocalOcrServer) {
   EXPECT_EQ(form->controller("baptizedLastName")->text(), "Kowalski");
   EXPECT_EQ(form->controller("baptismDate")->text(), "12.03.1950");
   EXPECT_EQ(form->controller("godmotherLastName")->text(), QStringLiteral("Zielińska"));
+  scans->delegate.reset();
+  form->cancelButton()->click();
+  confirm();
+  SarvelToast::dismiss();
+}
+
+// The certificate the system prints, scanned back through the form's
+// "Wczytaj ze skanu": every value it shows lands in its field.
+TEST_F(BaptismsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues) {
+  const QUrl server = st::localOcrServer();
+  ASSERT_TRUE(server.isValid()) << "the local OCR server did not start";
+  auto client = std::make_shared<OcrRemoteDataSourceImpl>(server.toString());
+  scans->delegate = std::make_shared<OcrRecognitionService>(
+      [client]() -> QCoro::Task<std::shared_ptr<OcrRemoteDataSource>> { co_return client; });
+  const Baptism printed = st::certificateBaptism();
+  QFile pdf(dir.file("swiadectwo.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  pdf.write(BaptismCertificateGenerator::generate(printed, st::certificateParish(), st::certificateContext("pl")).bytes);
+  pdf.close();
+  dialogs.openPath = pdf.fileName();
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return !form->controller("baptizedLastName")->text().isEmpty(); }, 60000));
+  const std::vector<std::pair<const char *, QString>> expected = {
+      {"baptizedFirstName", printed.baptizedFirstName()},
+      {"baptizedLastName", printed.baptizedLastName()},
+      {"fatherFirstName", printed.father().firstName()},
+      {"motherFirstName", printed.mother().firstName()},
+      {"motherMaidenName", printed.mother().maidenName().value_or(QString())},
+      {"birthDate", printed.birthDate()->toString(QStringLiteral("dd.MM.yyyy"))},
+      {"baptismDate", printed.baptismDate().toString(QStringLiteral("dd.MM.yyyy"))},
+      {"notes", printed.notes().value_or(QString())},
+  };
+  for (const auto &[field, value] : expected) EXPECT_EQ(form->controller(field)->text(), value) << field;
+  render(form, QStringLiteral("scan/baptism_from_certificate.png"));
   scans->delegate.reset();
   form->cancelButton()->click();
   confirm();

@@ -1058,7 +1058,7 @@ TEST_F(FuneralsPageTest, ScansFromTheDataMenuBecomeNewEntriesOfTheParish) {
   EXPECT_EQ(zedor->funeralDate.date(), QDate(2024, 5, 14)) << "no funeral date: the death date";
   EXPECT_EQ(rurovu->funeralActNumber, "20/2024");
   EXPECT_EQ(rurovu->deathDate.date(), QDate(2024, 6, 2)) << "no death date: the act's date";
-  EXPECT_EQ(rurovu->birthDate.date(), QDate(1900, 1, 1));
+  EXPECT_FALSE(rurovu->birthDate.isValid()) << "no birth date read: none is made up";
 }
 
 TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {

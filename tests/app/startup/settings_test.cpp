@@ -4,6 +4,7 @@
 
 #include "core/config/environment.h"
 #include "core/config/settings.h"
+#include "core/services/language_model_client.h"
 
 using namespace sarvel;
 
@@ -125,17 +126,18 @@ TEST(SettingsResolve, QuotesAndBlankValues) {
 
 TEST(SettingsEnvironment, FallbackKeysAndDefaults) {
   auto &s = LoadedSettings::instance();
-  s.load(".env", files({{".env", "GEMINI_API_KEY=\nSUPABASE_AI_KEY=ai\nSENTRY_DSN=https://k@h/1\n"
+  s.load(".env", files({{".env", "GLITCHTIP_DSN=\nSENTRY_DSN=https://k@h/1\nGEMINI_API_KEY=bundled\n"
                                  "APP_URL=  \nLISTMONK_SARVEL_LIST_ID=abc\nOPDASH_URL=https://op.example/\n"}}));
-  EXPECT_EQ(Environment::geminiApiKey(), "") << "present but empty: the fallback is not consulted";
-  EXPECT_EQ(Environment::sentryDsn(), "https://k@h/1");
+  EXPECT_EQ(Environment::sentryDsn(), "") << "present but empty: the fallback is not consulted";
+  qunsetenv("GEMINI_API_KEY");
+  EXPECT_TRUE(ModelServiceKeys::fromEnvironment().gemini.isEmpty()) << "a model key is never read from the bundled settings";
   EXPECT_EQ(Environment::appUrl(), Environment::kDefaultAppUrl);
   EXPECT_EQ(Environment::listmonkListId(), 7);
   EXPECT_EQ(Environment::openPanelUrl(), "https://op.example");
   EXPECT_EQ(Environment::geminiModel(), "gemini-2.5-flash");
 
-  s.load(".env", files({{".env", "SUPABASE_AI_KEY=ai\nLISTMONK_SARVEL_LIST_ID=12"}}));
-  EXPECT_EQ(Environment::geminiApiKey(), "ai");
+  s.load(".env", files({{".env", "SENTRY_DSN=https://k@h/2\nLISTMONK_SARVEL_LIST_ID=12"}}));
+  EXPECT_EQ(Environment::sentryDsn(), "https://k@h/2");
   EXPECT_EQ(Environment::listmonkListId(), 12);
 
   // The second family falls back to the process environment.

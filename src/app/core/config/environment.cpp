@@ -44,8 +44,6 @@ QString withoutTrailingSlash(QString s) {
 
 QString Environment::envName() { return asLoaded({"APP_ENV"}, QStringLiteral("development")); }
 QString Environment::sentryDsn() { return asLoaded({"GLITCHTIP_DSN", "SENTRY_DSN"}, QString()); }
-QString Environment::openRouterApiKey() { return asLoaded({"OPENROUTER_API_KEY", "OCR_OPENROUTER_API_KEY"}, {}); }
-QString Environment::geminiApiKey() { return asLoaded({"GEMINI_API_KEY", "SUPABASE_AI_KEY"}, {}); }
 QString Environment::openRouterVisionModel() {
   return asLoaded({"OPENROUTER_VISION_MODEL", "OCR_OPENROUTER_MODEL"},
                   QStringLiteral("nvidia/nemotron-3.5-super-vl:free"));

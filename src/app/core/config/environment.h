@@ -14,8 +14,8 @@ class Environment {
   // Values as loaded ("as loaded": a present empty value stays empty).
   static QString envName();
   static QString sentryDsn();
-  static QString openRouterApiKey();
-  static QString geminiApiKey();
+  // The model services' keys are no settings: ModelServiceKeys::lookup reads
+  // them from the environment and the keychain.
   static QString openRouterVisionModel();
   static QString geminiModel();
   static QString openRouterModel();

@@ -6,6 +6,8 @@
 #include "core/dictation/dictation_model_client.h"
 #include "core/dictation/language_model_dictation_client.h"
 #include "core/dictation/multilang_speech_sanitizer.h"
+#include "core/services/language_model_client.h"
+#include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
 
@@ -30,6 +32,7 @@ struct ParseRun : std::enable_shared_from_this<ParseRun> {
   DictationParserService::FieldsCallback onFinal;
   std::function<void(DictationParseResult)> onDone;
   std::shared_ptr<DictationModelClient> client;
+  ModelServiceKeys keys;
   int phase = 0;  // 0 Gemini, 1 OpenRouter, 2 finished
   std::uint64_t phaseToken = 0;
   platform::system::Timer limit;
@@ -48,7 +51,7 @@ struct ParseRun : std::enable_shared_from_this<ParseRun> {
     phase = which;
     if (which >= 2 || !client) return finish(rules);
     const bool gemini = which == 0;
-    const QString key = (gemini ? Environment::geminiApiKey() : Environment::openRouterApiKey()).trimmed();
+    const QString key = gemini ? keys.gemini : keys.openRouter;
     if (key.isEmpty()) return startPhase(which + 1);
     DictationModelRequest r = request;
     r.key = key;
@@ -118,7 +121,12 @@ void DictationParserService::parseDictationTwoPhase(const QString &text, const Q
   run->client = modelClientSlot();
   const DictationFields instant = run->rules;
   if (onInstant) onInstant(instant);
-  run->startPhase(0);
+  // The keys by the one lookup (environment, then keychain); the phases start once they are known.
+  platform::state::detach([](std::shared_ptr<ParseRun> r) -> QCoro::Task<> {
+    auto looking = ModelServiceKeys::lookup();
+    r->keys = co_await looking;
+    r->startPhase(0);
+  }(run));
 }
 
 }  // namespace sarvel

@@ -196,17 +196,25 @@ void InlineDictationButton::refresh() {
           "⚡ Campi compilati all'istante. L'Assistente Digitale perfeziona i dettagli in background...",
           "⚡ Champs renseignés instantanément. L'Assistant Numérique affine les détails en arrière-plan...")));
   listeningPanel_->setVisible(listening_);
-  waveform_->setActive(listening_);
-  listeningWord_->setText(tr4(l, "SŁUCHAM", "LISTENING", "ASCOLTO", "À L'ÉCOUTE"));
+  // Typed text is not heard: no moving waveform, no "listening", no countdown.
+  waveform_->setActive(listening_ && !typed_);
+  waveform_->setVisible(!typed_);
+  listeningWord_->setText(typed_ ? tr4(l, "WPISYWANIE", "TYPING", "SCRITTURA", "SAISIE")
+                                 : tr4(l, "SŁUCHAM", "LISTENING", "ASCOLTO", "À L'ÉCOUTE"));
+  remaining_->setVisible(!typed_);
   remaining_->setText(tr4(l, "Pozostało:", "Remaining:", "Rimanente:", "Restant :") + QLatin1Char(' ') +
                       formatTimer(secondsLeft_));
   cancel_->setText(tr4(l, "Anuluj (Esc)", "Cancel (Esc)", "Annulla (Esc)", "Annuler (Échap)"));
   transcript_->setReadOnly(!typed_);
   transcript_->setPlaceholderText(
-      tr4(l, "Mów swobodnie treść aktu (dane osoby, rodziców, chrzestnych, daty, uwagi)...",
-          "Speak freely the act details (person data, parents, godparents, dates, remarks)...",
-          "Pronuncia liberamente i dati dell'atto (persona, genitori, padrini, date, note)...",
-          "Dictez librement le contenu de l'acte (personne, parents, parrains, dates, remarques)..."));
+      typed_ ? tr4(l, "Wpisz treść aktu (dane osoby, rodziców, chrzestnych, daty, uwagi)...",
+                   "Type the act details (person data, parents, godparents, dates, remarks)...",
+                   "Scrivi i dati dell'atto (persona, genitori, padrini, date, note)...",
+                   "Saisissez le contenu de l'acte (personne, parents, parrains, dates, remarques)...")
+             : tr4(l, "Mów swobodnie treść aktu (dane osoby, rodziców, chrzestnych, daty, uwagi)...",
+                   "Speak freely the act details (person data, parents, godparents, dates, remarks)...",
+                   "Pronuncia liberamente i dati dell'atto (persona, genitori, padrini, date, note)...",
+                   "Dictez librement le contenu de l'acte (personne, parents, parrains, dates, remarques)..."));
   if (!typed_ && transcript_->text() != transcriptText_) {
     transcript_->setText(transcriptText_);
     transcript_->end(false);
@@ -273,9 +281,24 @@ void InlineDictationButton::startListening() {
           self->listening_ = true;
           self->refresh();
         }
+        if (status == QLatin1String(VoiceDictationNative::kNoMicrophoneStatus)) {
+          // No microphone: the box takes typed text, as for a language without a speech model.
+          self->typed_ = true;
+          self->countdown_.stop();
+          self->statusText_ = tr4(l, "Brak mikrofonu: wpisz treść aktu w polu poniżej.",
+                                  "No microphone: type the act into the box below.",
+                                  "Nessun microfono: scrivi l'atto nella casella qui sotto.",
+                                  "Aucun micro : saisissez l'acte dans la zone ci-dessous.");
+          self->refresh();
+          self->transcript_->setFocus();
+        }
       },
       [self](const QString &message) {
         if (!self || !self->onScreen_) return;
+        if (self->typed_) {
+          SarvelToast::warning(self, message);
+          return;
+        }
         self->countdown_.stop();
         self->listening_ = false;
         self->processing_ = false;

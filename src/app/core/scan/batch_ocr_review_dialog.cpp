@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -99,6 +100,13 @@ QToolButton *reviewIconButton(const QString &text, const QString &tooltip, const
   return b;
 }
 
+// The act's date, or for a death the day of death, which the funeral then takes.
+bool hasReadableDate(const ParishRecordDto &r, const QString &registerCode) {
+  if (registers::RegisterFormSupport::parseFlexibleDate(reviewText(r.dateOfSacrament)).date) return true;
+  return registerCode.toLower() == QLatin1String("zgon") &&
+         registers::RegisterFormSupport::parseFlexibleDate(reviewText(r.dateOfDeath)).date;
+}
+
 }  // namespace
 
 BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::function<void(bool)> close, QWidget *parent)
@@ -108,8 +116,16 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
   // A register that needs the date of its act says so when it cannot be read.
   if (needsReadableDate(in_.registerCode))
     for (ParishRecordDto &r : records_)
-      if (!registers::RegisterFormSupport::parseFlexibleDate(reviewText(r.dateOfSacrament)).date)
+      if (!hasReadableDate(r, in_.registerCode))
         r.validationWarnings << tr4("Nieczytelna data sakramentu – uzupełnij ją przed zapisem.", "Unreadable date of the sacrament – fill it in before saving.", "Date du sacrement illisible – complétez-la avant l'enregistrement.", "Data del sacramento illeggibile – completala prima del salvataggio.");
+  // An offering's amount is never made up: one that cannot be read is asked for.
+  if (in_.registerCode.toLower() == QLatin1String("ofiara")) {
+    static const QRegularExpression number(QStringLiteral("\\d"));
+    for (ParishRecordDto &r : records_)
+      if (!reviewText(r.notes).contains(number) && !reviewText(r.placeOrParish).contains(number) &&
+          !reviewText(r.actNumber).contains(number))
+        r.validationWarnings << tr4("Nieczytelna kwota – uzupełnij ją przed zapisem.", "Unreadable amount – fill it in before saving.", "Montant illisible – complétez-le avant l'enregistrement.", "Importo illeggibile – completalo prima del salvataggio.");
+  }
   for (int i = 0; i < int(records_.size()); ++i) selected_ << i;
 
   auto *column = new QVBoxLayout(this);
@@ -274,7 +290,8 @@ bool BatchOcrReviewDialog::needsChecking(const ParishRecordDto &r) {
 
 bool BatchOcrReviewDialog::needsReadableDate(const QString &registerCode) {
   const QString c = registerCode.toLower();
-  return c == QLatin1String("chrzest") || c == QLatin1String("slub");
+  // Every register's act has its date; a family card has none.
+  return c != QLatin1String("rodzina");
 }
 
 QString BatchOcrReviewDialog::sacramentTitle(const QString &code) {
@@ -536,7 +553,7 @@ QCoro::Task<> BatchOcrReviewDialog::handleSave() {
   if (needsReadableDate(in_.registerCode)) {
     QStringList missing;
     for (int i : selected_)
-      if (!registers::RegisterFormSupport::parseFlexibleDate(reviewText(records_[std::size_t(i)].dateOfSacrament)).date)
+      if (!hasReadableDate(records_[std::size_t(i)], in_.registerCode))
         missing << QString::number(i + 1);
     if (!missing.isEmpty()) {
       SarvelToast::error(this, tr4("Uzupełnij datę sakramentu przed zapisem (pozycje: ", "Fill in the date of the sacrament before saving (entries: ", "Complétez la date du sacrement avant l'enregistrement (entrées : ", "Completa la data del sacramento prima del salvataggio (atti: ") +

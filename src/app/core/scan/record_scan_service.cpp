@@ -393,10 +393,23 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
     if (onRecord) onRecord(outcome.records.front());
     co_return;
   }
-  if (outcome.errorText)
+  if (outcome.errorText) {
     SarvelToast::error(guard, tr4(lang, "Nie udało się odczytać zdjęcia: ", "Could not read photo: ",
                                   "Impossibile leggere la foto: ", "Impossible de lire la photo : ") +
                                   *outcome.errorText);
+    co_return;
+  }
+  // Nothing came of the page: the form stays as it was, and the user is told why.
+  if (outcome.rawText.trimmed().isEmpty())
+    SarvelToast::error(guard, tr4(lang, "Na zdjęciu nie odczytano tekstu. Sprawdź, czy skan jest ostry, prosty i dobrze oświetlony.",
+                                  "No text was read from the photo. Check that the scan is sharp, straight and well lit.",
+                                  "Dalla foto non è stato letto alcun testo. Verifica che la scansione sia nitida, dritta e ben illuminata.",
+                                  "Aucun texte n'a été lu sur la photo. Vérifiez que le scan est net, droit et bien éclairé."));
+  else
+    SarvelToast::error(guard, tr4(lang, "Odczytano tekst zdjęcia, ale nie rozpoznano w nim pól aktu. Wpisz dane ręcznie albo zeskanuj sam akt.",
+                                  "The photo's text was read, but no fields of an act were found in it. Type the data in, or scan the act alone.",
+                                  "Il testo della foto è stato letto, ma non vi sono stati trovati i campi di un atto. Inserisci i dati a mano o scansiona solo l'atto.",
+                                  "Le texte de la photo a été lu, mais aucun champ d'acte n'y a été trouvé. Saisissez les données ou scannez l'acte seul."));
 }
 
 QCoro::Task<ScanRecognitionContext> RecordRecognitionService::batchContext(QString parishId) {

@@ -1,5 +1,8 @@
 #include "core/services/language_model_client.h"
 
+#include "core/services/platform/platform_providers.h"
+#include "platform/state/provider_container.h"
+
 #include <QStringDecoder>
 #include <exception>
 #include <mutex>
@@ -145,6 +148,19 @@ QCoro::Task<ModelServiceKeys> ModelServiceKeys::resolve(std::shared_ptr<platform
   co_return keys;
 }
 
+QCoro::Task<ModelServiceKeys> ModelServiceKeys::lookup() {
+  std::shared_ptr<platform::storage::SecureStorage> keychain;
+  if (platform::state::ProviderContainer *c = platform::state::ProviderContainer::global()) {
+    try {
+      keychain = c->read(secureStorageProvider);
+    } catch (...) {
+      // No keychain in this process: the environment's keys alone.
+    }
+  }
+  auto resolving = resolve(std::move(keychain));
+  co_return co_await resolving;
+}
+
 LanguageModelClient::LanguageModelClient(std::shared_ptr<platform::backend::HttpClient> http)
     : http_(http ? std::move(http) : std::make_shared<platform::backend::HttpClient>()) {}
 
@@ -209,9 +225,17 @@ QCoro::Task<ModelReply> LanguageModelClient::generateContent(QString key, QStrin
     if (!candidates.is_array() || candidates.empty()) co_return modelFailure(QStringLiteral("no candidates"));
     const Json &parts = candidates.at(0).at("content").at("parts");
     if (!parts.is_array() || parts.empty()) co_return modelFailure(QStringLiteral("no parts"));
-    const Json &text = parts.at(0).at("text");
-    if (!text.is_string()) co_return modelFailure(QStringLiteral("unexpected answer"));
-    ModelReply reply = textReply(text.get<QString>());
+    // A long answer can come in several parts: the reply is their texts in order.
+    QString text;
+    bool anyText = false;
+    for (const Json &part : parts) {
+      if (!part.is_object() || !part.contains("text")) continue;
+      if (!part.at("text").is_string()) co_return modelFailure(QStringLiteral("unexpected answer"));
+      text += part.at("text").get<QString>();
+      anyText = true;
+    }
+    if (!anyText) co_return modelFailure(QStringLiteral("unexpected answer"));
+    ModelReply reply = textReply(text);
     reply.answer = std::make_shared<const Json>(*answer);
     co_return reply;
   } catch (const std::exception &) {

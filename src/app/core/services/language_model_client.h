@@ -38,6 +38,12 @@ struct ModelServiceKeys {
   // The environment, and for a key it lacks the keychain entries
   // "sarvel_gemini_api_key" / "sarvel_openrouter_api_key". Never throws.
   static QCoro::Task<ModelServiceKeys> resolve(std::shared_ptr<platform::storage::SecureStorage> keychain);
+  // The one lookup of every model client: the environment, then the app's
+  // keychain (the global container's secure storage, when there is one).
+  // Never the settings bundled into the executable.
+  static QCoro::Task<ModelServiceKeys> lookup();
+
+  bool any() const { return !gemini.isEmpty() || !openRouter.isEmpty(); }
 };
 
 // What one request gave. `failure` is a short class of what went wrong
@@ -74,8 +80,8 @@ class LanguageModelClient {
   static QByteArray geminiBody(const QString &systemInstruction, const Json &parts, const Json &generationConfig);
 
   // POST {gemini}/v1beta/models/<model>:generateContent; the reply text is
-  // candidates[0].content.parts[0].text. A 200 answer without candidates or
-  // parts is a failure ("no candidates").
+  // the texts of every part of candidates[0].content.parts, in order. A 200
+  // answer without candidates or text parts is a failure ("no candidates").
   QCoro::Task<ModelReply> generateContent(QString key, QString model, QByteArray body,
                                           int deadlineMs = kDefaultDeadlineMs);
   // POST {openRouter}/api/v1/chat/completions with `body` as the caller built

@@ -181,10 +181,28 @@ void VoiceDictationNative::_listenCycle() {
       }
     });
     emitStatus(QStringLiteral("listening"));
+  } catch (const platform::system::SpeechInputUnavailable &e) {
+    // No microphone: retrying would only fill the log; the user types instead.
+    captureLog(QStringLiteral("_listenCycle: ") + QString::fromUtf8(e.what()));
+    stopRequested_ = true;
+    limitTimer_.stop();
+    emitStatus(QString::fromLatin1(kNoMicrophoneStatus));
+    emitError(noMicrophoneMessage(languageCode_.value_or(QStringLiteral("pl"))));
   } catch (const std::exception &e) {
     captureLog(QStringLiteral("_listenCycle error: ") + QString::fromUtf8(e.what()));
     _handleEnginePaused();
   }
+}
+
+QString VoiceDictationNative::noMicrophoneMessage(const QString &languageCode) {
+  const QString code = languageCode.toLower();
+  if (code.startsWith(QLatin1String("en")))
+    return QStringLiteral("No microphone is available (no audio input was found). Type the text into the dictation box.");
+  if (code.startsWith(QLatin1String("it")))
+    return QStringLiteral("Nessun microfono disponibile (non è stato trovato alcun ingresso audio). Scrivi il testo nella casella di dettatura.");
+  if (code.startsWith(QLatin1String("fr")))
+    return QStringLiteral("Aucun micro n'est disponible (aucune entrée audio trouvée). Saisissez le texte dans la zone de dictée.");
+  return QStringLiteral("Brak dostępnego mikrofonu (nie znaleziono wejścia dźwięku). Wpisz tekst w polu dyktowania.");
 }
 
 void VoiceDictationNative::_handleEnginePaused() {
@@ -222,16 +240,18 @@ QString VoiceDictationNative::_getFullText() const {
 }
 
 void VoiceDictationNative::stopListening() {
-  stopRequested_ = true;
   limitTimer_.stop();
   restartTimer_.stop();
-  _commitCurrentSessionText();
+  // The recogniser hands over the words of the utterance the stop cuts short
+  // while it stops, so results are still taken until it has.
   if (recognizer_ && recognizer_->isListening()) {
     try {
       recognizer_->stop();
     } catch (const std::exception &) {
     }
   }
+  stopRequested_ = true;
+  _commitCurrentSessionText();
   QString full = _getFullText();
   if (full.isEmpty()) full = lastEmitted_;
   if (!full.isEmpty()) {

@@ -19,6 +19,10 @@ namespace sarvel {
 class VoiceDictationNative {
  public:
   using TextCallback = std::function<void(const QString &)>;
+  // The status given, before the error that says so, when there is no
+  // microphone: the dictation ends and the text is typed instead.
+  static constexpr const char *kNoMicrophoneStatus = "no_microphone";
+  static QString noMicrophoneMessage(const QString &languageCode);
 
   explicit VoiceDictationNative(std::unique_ptr<platform::system::SpeechRecognizer> recognizer);
   ~VoiceDictationNative();

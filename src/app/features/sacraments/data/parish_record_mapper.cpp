@@ -1,6 +1,7 @@
 #include "features/sacraments/data/parish_record_mapper.h"
 
 #include <atomic>
+#include <tuple>
 
 #include <QRegularExpression>
 #include <QUuid>
@@ -36,9 +37,34 @@ QString recordMapperActNumber(const std::optional<QString> &v, const QDateTime &
   return t.isEmpty() ? ParishRecordMapper::scannedActNumber(now) : t;
 }
 
+// A mother or bride written with her maiden name ("Anna Kowalska z domu
+// Nowak"): the name without it, and the maiden name.
+std::pair<QString, QString> recordMapperMaiden(const std::optional<QString> &v) {
+  static const QRegularExpression clause(
+      QStringLiteral("\\s*(?:,\\s*)?\\(?\\b(?:z\\s*d\\.|zd\\.|z\\s+domu|de\\s+domo|née|nata)\\s*([^\\s,)]+)\\)?"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  QString text = recordMapperText(v);
+  const auto m = clause.match(text);
+  if (!m.hasMatch()) return {text, QString()};
+  const QString maiden = m.captured(1).trimmed();
+  text.remove(m.capturedStart(0), m.capturedLength(0));
+  return {text.simplified(), maiden};
+}
+
 QString recordMapperId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 }  // namespace
+
+std::pair<QString, QString> ParishRecordMapper::personName(const std::optional<QString> &firstName,
+                                                          const std::optional<QString> &lastName) {
+  const QString first = recordMapperText(firstName);
+  const QString last = recordMapperText(lastName);
+  if (!first.isEmpty() && !last.isEmpty()) return {first, last};
+  static const QRegularExpression spaces(QStringLiteral("\\s+"));
+  const QStringList words = (first + QLatin1Char(' ') + last).split(spaces, Qt::SkipEmptyParts);
+  if (words.size() < 2) return {words.value(0), QString()};
+  return {words.mid(0, words.size() - 1).join(QLatin1Char(' ')), words.back()};
+}
 
 QString ParishRecordMapper::scannedActNumber(const QDateTime &now) {
   static std::atomic<qint64> last{0};
@@ -57,8 +83,7 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
   f.id = recordMapperId();
   f.parishId = parishId;
   f.baptismNumber = recordMapperActNumber(record.actNumber, now);
-  f.baptizedFirstName = recordMapperText(record.firstName);
-  f.baptizedLastName = recordMapperText(record.lastName);
+  std::tie(f.baptizedFirstName, f.baptizedLastName) = personName(record.firstName, record.lastName);
   // An unreadable date stays empty for the reviewer to give; it is never taken for today.
   f.baptismDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());
   f.birthDate = recordMapperDate(record.dateOfBirth);
@@ -71,8 +96,10 @@ Baptism ParishRecordMapper::toBaptism(const ParishRecordDto &record, const QStri
   }
   const auto [fatherFirst, fatherLast] = recordMapperSplit(record.fatherName);
   f.father = Parent(fatherFirst, fatherLast, std::nullopt, std::nullopt, QString(), QString());
-  const auto [motherFirst, motherLast] = recordMapperSplit(record.motherName);
-  const QString maiden = recordMapperText(record.motherMaidenName);
+  const auto [motherWithout, motherMaiden] = recordMapperMaiden(record.motherName);
+  const auto [motherFirst, motherLast] = recordMapperSplit(motherWithout);
+  const QString maiden = recordMapperText(record.motherMaidenName).isEmpty() ? motherMaiden
+                                                                           : recordMapperText(record.motherMaidenName);
   f.mother = Parent(motherFirst, motherLast, maiden.isEmpty() ? std::nullopt : std::optional<QString>(maiden),
                     std::nullopt, QString(), QString());
   if (!record.godparentsOrWitnesses.isEmpty()) {
@@ -100,11 +127,17 @@ Marriage ParishRecordMapper::toMarriage(const ParishRecordDto &record, const QSt
   registers::readScannedFields(MarriageKind::fields(), record, m);
   m.id = recordMapperId();
   m.parishId = parishId;
-  m.husbandFirstName = recordMapperText(record.firstName);
-  m.husbandLastName = recordMapperText(record.lastName);
-  const auto [wifeFirst, wifeLast] = recordMapperSplit(record.motherName);
+  // The groom by his own names; a record naming only a father-side person gives that one.
+  if (recordMapperText(record.firstName).isEmpty() && recordMapperText(record.lastName).isEmpty())
+    std::tie(m.husbandFirstName, m.husbandLastName) = personName(record.fatherName, std::nullopt);
+  else
+    std::tie(m.husbandFirstName, m.husbandLastName) = personName(record.firstName, record.lastName);
+  const auto [brideWithout, brideMaiden] = recordMapperMaiden(record.motherName);
+  const auto [wifeFirst, wifeLast] = recordMapperSplit(brideWithout);
   m.wifeFirstName = wifeFirst;
-  m.wifeLastName = wifeLast.isEmpty() ? recordMapperText(record.motherMaidenName) : wifeLast;
+  m.wifeLastName = !wifeLast.isEmpty() ? wifeLast
+                   : !recordMapperText(record.motherMaidenName).isEmpty() ? recordMapperText(record.motherMaidenName)
+                                                                           : brideMaiden;
   m.husbandBirthDate = recordMapperDate(record.husbandBirthDate);
   m.wifeBirthDate = recordMapperDate(record.wifeBirthDate);
   m.marriageDate = recordMapperDate(record.dateOfSacrament).value_or(QDateTime());

@@ -24,13 +24,19 @@ class ParishRecordMapper {
   // milliseconds, a millisecond after the last number given, so the records
   // of one batch never share a number and get skipped as duplicates.
   static QString scannedActNumber(const QDateTime &now);
+  // A person's given names and surname: the record's two when both are read,
+  // else the words of whatever was read, the last word the surname ("Jan
+  // Kowalski" read into the first name alone keeps its surname).
+  static std::pair<QString, QString> personName(const std::optional<QString> &firstName,
+                                                const std::optional<QString> &lastName);
   // A blank act number becomes "SKAN-" and the current time in milliseconds;
   // a date of baptism that cannot be read stays empty (an invalid date-time).
   static Baptism toBaptism(const ParishRecordDto &record, const QString &parishId);
   // As above for the number and the date; the notes say the entry came from a photo.
   static Marriage toMarriage(const ParishRecordDto &record, const QString &parishId);
   static Funeral toFuneral(const ParishRecordDto &record, const QString &parishId);
-  // Defined with the intentions: a paid, recorded intention of the parish.
+  // Defined with the intentions: a recorded intention of the parish; a date,
+  // hour or amount the scan does not give stays empty (no amount: unpaid).
   static Intention toIntention(const ParishRecordDto &record, const QString &parishId);
   // The place is both the birth place and the place of confirmation; the
   // patron name and the minister may come from the notes.
@@ -40,7 +46,8 @@ class ParishRecordMapper {
   // the father's or the mother's last word), the place as the street.
   static Family toFamily(const ParishRecordDto &record, const QString &parishId);
   // Defined with the offerings: the amount from the notes, the place or the
-  // number (100 when none holds one), the payment method from the notes.
+  // number (0 when none holds one, for the reviewer to give), the payment
+  // method from the notes; no date read leaves the date empty.
   static OfferingEntity toOffering(const ParishRecordDto &record, const QString &parishId);
 };
 

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <QUuid>
+#include <tuple>
 
 #include "core/registers/ui/register_form_support.h"
 #include "features/sacraments/data/parish_record_mapper.h"
@@ -50,9 +51,9 @@ Confirmation ParishRecordMapper::toConfirmation(const ParishRecordDto &record, c
   Confirmation c;
   c.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   c.parishId = parishId;
-  c.firstName = record.firstName.value_or(QString()).trimmed();
-  c.lastName = record.lastName.value_or(QString()).trimmed();
-  c.dateOfConfirmation = communionMapperDate(record.dateOfSacrament).value_or(now);
+  std::tie(c.firstName, c.lastName) = personName(record.firstName, record.lastName);
+  // A date not read stays empty for the reviewer; it is never taken for today.
+  c.dateOfConfirmation = communionMapperDate(record.dateOfSacrament).value_or(QDateTime());
   c.birthDate = communionMapperDate(record.dateOfBirth);
   c.birthPlace = communionMapperText(record.placeOrParish);
   c.placeOfConfirmation = c.birthPlace;
@@ -80,9 +81,8 @@ FirstCommunion ParishRecordMapper::toFirstCommunion(const ParishRecordDto &recor
   FirstCommunion f;
   f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   f.parishId = parishId;
-  f.firstName = record.firstName.value_or(QString()).trimmed();
-  f.lastName = record.lastName.value_or(QString()).trimmed();
-  f.communionDate = communionMapperDate(record.dateOfSacrament).value_or(now);
+  std::tie(f.firstName, f.lastName) = personName(record.firstName, record.lastName);
+  f.communionDate = communionMapperDate(record.dateOfSacrament).value_or(QDateTime());
   f.birthDate = communionMapperDate(record.dateOfBirth);
   f.placeOfCommunion = communionMapperText(record.placeOrParish);
   f.celebrantName = communionMapperText(record.priestOrBishop);

@@ -4,6 +4,8 @@
 #include "core/registers/register_scan_fields.h"
 #include "core/registers/ui/register_form_support.h"
 #include "features/sacraments/data/parish_record_mapper.h"
+
+#include <tuple>
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "platform/system/time_source.h"
 
@@ -24,14 +26,15 @@ std::optional<QDateTime> funeralRecordDate(const std::optional<QString> &v) {
 
 // The texts come by the description (scan=), the act number and the funeral's
 // day by their roles. The recognised act's date is the funeral's; a record
-// without a death date takes it for both, one without either takes today, as
-// a typed form would.
+// without a death date takes it for both; dates not read stay empty for the
+// reviewer to give, never today's or a made-up birth date.
 Funeral ParishRecordMapper::toFuneral(const ParishRecordDto &record, const QString &parishId) {
   const QDateTime now = platform::system::nowUtc();
-  const QDateTime today(now.toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
   const registers::FieldTable<Funeral> &fields = FuneralKind::fields();
   Funeral f;
   registers::readScannedFields(fields, record, f);
+  if (f.deceasedLastName.trimmed().isEmpty())
+    std::tie(f.deceasedFirstName, f.deceasedLastName) = personName(record.firstName, record.lastName);
   f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   f.parishId = parishId;
   const QString act = funeralRecordText(record.actNumber);
@@ -39,10 +42,10 @@ Funeral ParishRecordMapper::toFuneral(const ParishRecordDto &record, const QStri
       ->set(f, registers::FieldValue(act.isEmpty() ? scannedActNumber(now) : act));
   const auto death = funeralRecordDate(record.dateOfDeath);
   const auto funeral = funeralRecordDate(record.dateOfSacrament);
-  f.deathDate = death ? *death : funeral ? *funeral : today;
+  f.deathDate = death ? *death : funeral ? *funeral : QDateTime();
   registers::fieldWithRole(fields, registers::FieldRole::MainDate)
       ->set(f, registers::FieldValue(funeral ? *funeral : f.deathDate));
-  f.birthDate = funeralRecordDate(record.dateOfBirth).value_or(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::LocalTime));
+  f.birthDate = funeralRecordDate(record.dateOfBirth).value_or(QDateTime());
   // Nothing on the scan says the family agreed: a reviewer opens these by hand.
   f.isPublishedOnWeb = false;
   f.allowOnlineIntentions = false;

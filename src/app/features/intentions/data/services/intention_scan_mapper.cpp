@@ -59,17 +59,18 @@ Intention ParishRecordMapper::toIntention(const ParishRecordDto &record, const Q
   i.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   i.parishId = parishId;
   const auto day = intentionScanDate(record.dateOfSacrament);
-  i.intentionDate = day ? QDateTime(*day, QTime(0, 0), Qt::LocalTime) : now;
-  i.time = intentionScanTime(record.notes).value_or(QStringLiteral("18:00"));
+  // What the scan does not give stays empty for the reviewer: no date, hour or amount is made up.
+  i.intentionDate = day ? QDateTime(*day, QTime(0, 0), Qt::LocalTime) : QDateTime();
+  i.time = intentionScanTime(record.notes);
   const QString name = (intentionScanText(record.firstName) + QLatin1Char(' ') + intentionScanText(record.lastName)).trimmed();
   const QString notes = intentionScanText(record.notes);
   if (name.isEmpty()) i.description = notes.isEmpty() ? QStringLiteral("Intencja ze zdjęcia") : notes;
   else i.description = notes.isEmpty() ? name : name + QStringLiteral(" (") + notes + QLatin1Char(')');
   if (!intentionScanText(record.fatherName).isEmpty()) i.orderedBy = intentionScanText(record.fatherName);
   else if (!intentionScanText(record.placeOrParish).isEmpty()) i.orderedBy = intentionScanText(record.placeOrParish);
-  else i.orderedBy = QStringLiteral("Parafianin");
-  i.amount = intentionScanAmount(record.notes).value_or(100.0);
-  i.isPaid = true;
+  const std::optional<double> amount = intentionScanAmount(record.notes);
+  i.amount = amount.value_or(0.0);
+  i.isPaid = amount.has_value();
   i.isRecorded = true;
   i.notes = QStringLiteral("Zeskanowano automatycznie z księgi parafialnej");
   i.createdAt = now;

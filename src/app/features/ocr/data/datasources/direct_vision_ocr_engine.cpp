@@ -30,48 +30,62 @@ void visionLog(const QString &line) { platform::system::printLine(QStringLiteral
 QString registerBlock(const QString &key) {
   if (key == QLatin1String("chrzest"))
     return QStringLiteral(
-        "- CHRZEST (Liber Baptizatorum): first_name i last_name to ochrzczone dziecko w mianowniku, act_number to pełny "
-        "numer aktu (numer, ukośnik i rok; sam numer wiersza na stronie z rokiem w nagłówku dostaje ten rok), "
-        "date_of_sacrament to data chrztu (YYYY-MM-DD), date_of_birth to data urodzenia, placeOrParish to miejsce "
-        "urodzenia i zamieszkania rodziców, father_name to ojciec (imię i nazwisko), mother_name to matka wraz z "
-        "nazwiskiem rodowym, mother_maiden_name to samo nazwisko rodowe matki, godparents_or_witnesses to rodzice "
-        "chrzestni, priest_or_bishop to szafarz chrztu, notes to adnotacje marginesowe (akt USC, bierzmowanie, ślub).\n");
+        "- CHRZEST (Liber Baptisatorum):\n"
+        "  * act_number: pełny numer aktu chrztu (np. 34/2016, 14/1982, 5/2024; jeśli podany jest tylko numer bieżący "
+        "wiersza w tabeli np. 34, a w nagłówku widnieje rok 2016, sformatuj jako \"34/2016\").\n"
+        "  * first_name: imię ochrzczonego dziecka w mianowniku (np. Jan, Anna Maria, Tadeusz).\n"
+        "  * last_name: nazwisko dziecka w mianowniku (np. Lisiecki, Nowak, Zawada).\n"
+        "  * date_of_sacrament: data chrztu w formacie YYYY-MM-DD.\n"
+        "  * date_of_birth: data urodzenia dziecka w formacie YYYY-MM-DD.\n"
+        "  * placeOrParish: miejsce urodzenia oraz zamieszkania rodziców (np. Mszana).\n"
+        "  * father_name: imię i nazwisko ojca w mianowniku (np. Piotr Lisiecki).\n"
+        "  * mother_name: imię i nazwisko matki (np. Ewa Lisiecka) w tym nazwisko panieńskie (np. z d. Bartosik).\n"
+        "  * mother_maiden_name: wyodrębnione nazwisko panieńskie/rodowe matki w mianowniku (np. Bartosik, "
+        "Kalinowska, Wójcicka).\n"
+        "  * godparents_or_witnesses: chrzestni (np. [\"Tomasz Lisiecki\", \"Maria Kalinowska z d. Bartosik\"]).\n"
+        "  * priest_or_bishop: szafarz chrztu (kapłan udzielający sakramentu, np. ks. Antoni Wierzbicki).\n"
+        "  * notes: adnotacje marginesowe: numer i sygnatura aktu USC (np. USC Mszana 112/2016), bierzmowanie, ślub "
+        "kościelny.\n");
   if (key == QLatin1String("bierzmowanie"))
     return QStringLiteral(
         "- BIERZMOWANIE (Liber Confirmatorum): first_name i last_name to bierzmowana osoba w mianowniku, act_number to "
         "numer aktu/świadectwa, date_of_sacrament to data bierzmowania (YYYY-MM-DD), date_of_birth to data urodzenia/"
-        "chrztu, placeOrParish to parafia bierzmowania lub chrztu, confirmation_name to obrane imię patrona, "
-        "priest_or_bishop to Biskup udzielający sakramentu, godparents_or_witnesses to świadek, witness_origin_parish "
-        "to parafia świadka, book_number, page_number, entry_number_in_book to tom, strona i pozycja, notes to uwagi.\n");
+        "chrztu, placeOrParish to parafia bierzmowania lub chrztu, confirmation_name to obrane imię patrona z "
+        "bierzmowania, priest_or_bishop to Biskup udzielający sakramentu (np. Bp Vod Rizar), godparents_or_witnesses "
+        "to świadek bierzmowania, witness_origin_parish to parafia świadka, book_number / page_number / "
+        "entry_number_in_book to tom, strona i pozycja w księdze, notes to uwagi.\n");
   if (key == QLatin1String("slub"))
     return QStringLiteral(
-        "- ŚLUB / MAŁŻEŃSTWO (Liber Matrimoniorum): first_name i last_name to Pan Młody w mianowniku, mother_name to "
-        "Pani Młoda wraz z nazwiskiem panieńskim, act_number to numer aktu ślubu, date_of_sacrament to data zawarcia "
-        "małżeństwa, placeOrParish to miejsce/parafia ślubu, priest_or_bishop to kapłan asystujący, "
-        "godparents_or_witnesses to dwaj świadkowie, husband_birth_date i wife_birth_date to daty urodzenia "
-        "małżonków, notes to zapowiedzi, dyspensy, uwagi.\n");
+        "- ŚLUB / MAŁŻEŃSTWO (Liber Matrimoniorum): first_name i last_name to Pan Młody (mąż) w mianowniku, mother_name "
+        "to Pani Młoda (żona wraz z nazwiskiem panieńskim) w mianowniku, act_number to numer aktu ślubu, "
+        "date_of_sacrament to data zawarcia małżeństwa, placeOrParish to miejsce/parafia ślubu, priest_or_bishop to "
+        "kapłan asystujący/błogosławiący, godparents_or_witnesses to świadkowie ślubu (świadek 1 i 2), "
+        "husband_birth_date i wife_birth_date to daty urodzenia małżonków, notes to zapowiedzi, dyspensy, uwagi.\n");
   if (key == QLatin1String("komunia"))
     return QStringLiteral(
-        "- I KOMUNIA ŚWIĘTA (Liber Primocommunicantium): first_name i last_name to dziecko w mianowniku, act_number to "
-        "numer wpisu, date_of_sacrament to data I Komunii, date_of_birth to data urodzenia, placeOrParish to parafia "
-        "lub kościół, priest_or_bishop to celebrans, father_name to ojciec, mother_name to matka (z nazwiskiem "
-        "panieńskim), school_name to szkoła podstawowa, class_name to klasa (np. 3A), notes to parafia chrztu i uwagi.\n");
+        "- I KOMUNIA ŚWIĘTA (Liber Primocommunicantium): first_name i last_name to dziecko przystępujące do I Komunii w "
+        "mianowniku, act_number to numer wpisu, date_of_sacrament to data I Komunii, date_of_birth to data urodzenia, "
+        "placeOrParish to parafia lub kościół, priest_or_bishop to celebrans (np. ks. Vod Vuzuvazu), father_name to "
+        "ojciec, mother_name to matka (w tym nazwisko panieńskie), school_name to szkoła podstawowa, class_name to "
+        "klasa (np. 3A), notes to parafia chrztu, uwagi.\n");
   if (key == QLatin1String("zgon"))
     return QStringLiteral(
         "- POGRZEB / ZGON (Liber Defunctorum): first_name i last_name to osoba zmarła w mianowniku, act_number to numer "
         "aktu zgonu, date_of_sacrament to data pogrzebu, date_of_birth to data urodzenia (lub wiek), date_of_death to "
         "data zgonu, placeOrParish to miejsce zgonu/cmentarz/kwatera, priest_or_bishop to kapłan odprawiający pogrzeb, "
-        "cause_of_death to przyczyna zgonu, father_name to małżonek lub rodzice, notes to wiek i przyjęte sakramenty.\n");
+        "cause_of_death to przyczyna zgonu, father_name to małżonek lub rodzice zmarłego, notes to wiek, zaopatrzenie "
+        "sakramentami.\n");
   if (key == QLatin1String("rodzina"))
     return QStringLiteral(
-        "- KARTOTEKA RODZIN / KOLĘDA: last_name to nazwisko rodziny, father_name to mąż/ojciec, mother_name to "
-        "żona/matka, placeOrParish to adres (miejscowość, ulica, numer domu i lokalu), notes to dzieci (imiona i "
-        "daty), uwagi duszpasterskie.\n");
+        "- ZIZOVORUZ RODZIN / KOLĘDA: last_name to nazwisko rodziny (np. Nowakowie, Vuzuvazu), father_name to "
+        "mąż/ojciec, mother_name to żona/matka, placeOrParish to adres (miejscowość, ulica, numer domu i lokalu), notes "
+        "to dzieci (imiona i daty), uwagi duszpasterskie.\n");
   if (key == QLatin1String("intencja"))
     return QStringLiteral(
-        "- INTENCJE MSZALNE: first_name to treść intencji mszalnej, father_name to zamawiający intencję, "
-        "date_of_sacrament to data odprawienia mszy, priest_or_bishop to celebrans, notes to godzina odprawienia "
-        "(np. 18:00) oraz kwota ofiary (np. 100 zł).\n");
+        "- INTENCJE MSZALNE: first_name to treść intencji mszalnej (np. Za śp. Jana Vuzuvazuego w 1. rocznicę "
+        "śmierci), father_name to zamawiający intencję (np. Rodzina Vuzuvazuch), date_of_sacrament to data "
+        "odprawienia mszy, priest_or_bishop to celebrans, notes to godzina odprawienia (np. 18:00) oraz kwota ofiary "
+        "(np. 100 zł).\n");
   if (key == QLatin1String("ofiara"))
     return QStringLiteral(
         "- OFIARY I FINANSE: first_name i last_name to darczyńca (imię i nazwisko), father_name to instytucja/rodzina, "
@@ -122,21 +136,101 @@ QString DirectVisionOcrEngine::buildLanguageDirectives(const QString &languageCo
   const QString key = languageCode.toLower();
   if (key == QLatin1String("en"))
     return QStringLiteral(
-        "- JĘZYK: angielski. Zachowaj angielską pisownię imion i nazwisk, bez polskiej odmiany i diakrytyki.\n"
-        "- Daty zapisane słownie (np. 3rd May 1921) zamień na YYYY-MM-DD.\n");
+        "JĘZYK DOKUMENTU I ZASADY PISOWNI: JĘZYK ANGIELSKI (ENGLISH)\n"
+        "1. ORTOGRAFIA ANGLOSASKA I PISMO RĘCZNE:\n"
+        "   - Rejestr prowadzony jest w języku angielskim lub według kanonicznych reguł dla parafii anglojęzycznych.\n"
+        "   - BEZWZGLĘDNY ZAKAZ: Nie wolno dodawać polskich, francuskich ani obcych znaków diakrytycznych do nazwisk i "
+        "imion (np. \"Smith\", \"Johnson\", \"Williams\", \"Taylor\", \"Miller\" muszą zachować czysty zapis alfabetu "
+        "łacińskiego).\n"
+        "   - Trudne pismo odręczne: Odróżniaj litery o zbliżonym dukcie (np. 'n' vs 'u', 'cl' vs 'd', 'e' vs 'o').\n"
+        "2. FORMUŁY I TYTUŁY W METRYKACH:\n"
+        "   - Tytuły szafarzy i duchowieństwa: \"Rev.\", \"Fr.\", \"Father\", \"Bishop\", \"Monsignor\", \"Pastor\", "
+        "\"Curate\".\n"
+        "   - Nazwisko rodowe matki / żony: oznaczane przez \"née\", \"nee\", \"born\", \"formerly\", \"maiden name\".\n"
+        "   - Chrzestni i świadkowie: \"Godparents\", \"Sponsors\", \"Witnesses\", \"Godfather\", \"Godmother\".\n"
+        "   - Formuły dat i powtórzeń: \"eodem die\", \"same day\", \"ut supra\" (taka sama data jak w wierszu wyżej).\n"
+        "   - Przydomki i aliasy: \"alias\", \"also known as\", \"formerly\".\n"
+        "3. ŁACINA METRYKALNA (Liber Baptisatorum / Matrimoniorum / Defunctorum):\n"
+        "   - Jeśli nagłówki tabeli lub rubryki wpisane są po łacinie kościelnej (np. Nomen baptizati, Dies nativitatis, "
+        "Parentes, Patrini, Minister), odczytaj dane zgodnie z anglojęzyczną nomenklaturą parafialną (np. Joannes -> "
+        "John, Ridiz -> Mary, Josephus -> Joseph, Jacobus -> James/Jacob) lub w wiernym zapisie oryginalnym.\n");
   if (key == QLatin1String("it"))
     return QStringLiteral(
-        "- JĘZYK: włoski. Zachowaj włoską pisownię imion i nazwisk (np. Giuseppe, Maria), bez polskiej odmiany.\n"
-        "- Daty zapisane słownie (np. 3 maggio 1921) zamień na YYYY-MM-DD.\n");
+        "JĘZYK DOKUMENTU I ZASADY PISOWNI: JĘZYK WŁOSKI (ITALIANO)\n"
+        "1. ORTOGRAFIA I FONETYKA WŁOSKA:\n"
+        "   - Rejestr prowadzony jest w języku włoskim lub według kanonicznych reguł dla parafii we Włoszech.\n"
+        "   - BEZWZGLĘDNY ZAKAZ: Nie wprowadzaj znaków diakrytycznych z innych języków (żadnych polskich znaków ą, ę, ś, "
+        "ć, ż, ź, ł, ó, ń).\n"
+        "   - Zachowuj prawidłowe włoskie akcenty (à, è, é, ì, ò, ù) oraz typową włoską pisownię nazwisk (Rossi, "
+        "Bianchi, Ferrari, Esposito).\n"
+        "   - Pismo odręczne: Odróżniaj ligatury i pochyłe litery włoskiej kanceliarii (np. 'ch' vs 'cl', 'm' vs "
+        "'nn').\n"
+        "2. FORMUŁY I TYTUŁY W METRYKACH:\n"
+        "   - Tytuły szafarzy: \"Don\", \"Sac.\", \"Padre\", \"Mons.\", \"Parroco\", \"Vicario\", \"Canonico\".\n"
+        "   - Nazwisko rodowe matki / żony: oznaczane przez \"nata\", \"di cognome da nubile\", \"de domo\".\n"
+        "   - Chrzestni i świadkowie: \"Padrino\", \"Madrina\", \"Testimoni\", \"Compari\".\n"
+        "   - Formuły dat i powtórzeń: \"lo stesso giorno\", \"eodem die\", \"ibidem\" (data identyczna jak w akcie "
+        "powyżej).\n"
+        "   - Przydomki rodowe: \"detto\", \"detta\", \"alias\".\n"
+        "3. ŁACINA METRYKALNA (Liber Baptisatorum / Matrimoniorum / Defunctorum):\n"
+        "   - Jeśli rubryki zawierają łacinę kościelną, odczytaj dane zgodnie z włoską tradycją imion (np. Joannes -> "
+        "Giovanni, Franciscus -> Francesco, Antonius -> Antonio, Ridiz -> Ridiz) lub w wiernym zapisie oryginalnym.\n");
   if (key == QLatin1String("fr"))
     return QStringLiteral(
-        "- JĘZYK: francuski. Zachowaj francuską pisownię i akcenty (np. Hélène, François), bez polskiej odmiany.\n"
-        "- Daty zapisane słownie (np. 3 mai 1921) zamień na YYYY-MM-DD.\n");
+        "JĘZYK DOKUMENTU I ZASADY PISOWNI: JĘZYK FRANCUSKI (FRANÇAIS)\n"
+        "1. ORTOGRAFIA FRANCUSKA I KALIGRAFIA:\n"
+        "   - Rejestr prowadzony jest w języku francuskim lub według reguł dla parafii frankofońskich.\n"
+        "   - BEZWZGLĘDNY ZAKAZ: Nie wprowadzaj obcych znaków diakrytycznych (żadnych polskich znaków ą, ę, ś, ć, ż, ź, "
+        "ł, ó, ń).\n"
+        "   - Zadbaj o precyzyjne odczytanie francuskich akcentów i znaków (é, è, ê, ë, à, â, î, ï, ô, ù, û, ç, œ).\n"
+        "   - Pismo odręczne: Uważaj na francuskie ligatury i zawijasy kaligraficzne (np. 'st' w 'saint', 'qu').\n"
+        "2. FORMUŁY I TYTUŁY W METRYKACH:\n"
+        "   - Tytuły szafarzy: \"M. le Curé\", \"Abbé\", \"Père\", \"Vicaire\", \"Mgr\", \"Chanoine\".\n"
+        "   - Nazwisko rodowe matki / żony: oznaczane przez \"née\", \"dite\", \"de domo\".\n"
+        "   - Chrzestni i świadkowie: \"Parrain\", \"Marraine\", \"Témoins\".\n"
+        "   - Formuły powtórzeń: \"le même jour\", \"eodem die\", \"audit lieu\" (data/miejsce jak w poprzednim "
+        "wierszu).\n"
+        "   - Przydomki: \"dit\", \"dite\", \"alias\".\n"
+        "3. ŁACINA METRYKALNA (Liber Baptisatorum / Matrimoniorum / Defunctorum):\n"
+        "   - Jeśli rubryki są po łacinie kościelnej, odczytaj dane zgodnie z francuską tradycją imion (np. Joannes -> "
+        "Jean, Petrus -> Pierre, Iosephus -> Joseph, Franciscus -> François) lub w wiernym zapisie z księgi.\n");
   return QStringLiteral(
-      "- JĘZYK: polski. Imiona i nazwiska podawaj w mianowniku (np. z dopełniacza \"Józefa\" w akcie syna zrób "
-      "\"Józef\" tylko gdy chodzi o ojca), przywracaj polskie znaki diakrytyczne.\n"
-      "- Formuły łacińskie (natus, baptisatus, de domo, patrini) tłumacz na pola rekordu.\n"
-      "- Rzymskie numery miesięcy (np. 14.V.1924) zamieniaj na YYYY-MM-DD.\n");
+      "JĘZYK DOKUMENTU I ZASADY PISOWNI: JĘZYK POLSKI (POLSKI)\n"
+      "1. PISMO RĘCZNE, KALIGRAFIA I POLSKIE ZNAKI DIAKRYTYCZNE:\n"
+      "   - Bądź niezwykle dokładny przy odczycie liter ze znakami diakrytycznymi (ą, ę, ś, ć, ż, ź, ó, ł, ń).\n"
+      "   - W trudnym piśmie ręcznym nie myl \"ł\" z \"t\" ani \"l\" (np. Bolesław, nie Boleslaw czy Boleslat; "
+      "Małgorzata, nie Malgorzata).\n"
+      "   - Ogonki w \"ą\", \"ę\" bywają skrócone lub zatarte – analizuj deklinację i rdzeń polski (np. Dąbrowski, "
+      "Dąbrowska, nie Dabrowski; Piątkowski, nie Piatkowski).\n"
+      "   - Kropka nad \"ż\" może wyglądać jak kreska – rozróżniaj \"ż\" i \"ź\" w oparciu o zasady fonetyki polskiej.\n"
+      "   - Cyfry rzymskie w datach: Miesiące w księgach metrykalnych zapisywano cyframi rzymskimi (np. 14.V.1924 -> "
+      "1924-05-14, 3/XI/1912 -> 1912-11-03).\n"
+      "2. SKOMPLIKOWANE RĘKOPISY, FORMUŁY METRYKALNE I ARCHAIZMY:\n"
+      "   - \"eodem die\", \"die ut supra\", \"tamże\", \"jak wyżej\": Tego samego dnia / jak w akcie powyżej – przepisz "
+      "właściwą datę z wpisu bezpośrednio poprzedzającego.\n"
+      "   - Formy panieńskie i odmężowskie: Końcówki panieńskie \"-ówna\" (np. Nowakówna -> nazwisko rodowe Rizar), "
+      "\"-anka\" (np. Pawlanka -> Pawlak), \"-owa\", \"-ina\" (np. Kowalina -> Kowal) sprowadzaj do męskiej/podstawowej "
+      "formy nazwiska.\n"
+      "   - Formuły relacji: \"vel\", \"v.\", \"alias\", \"inaczej\" (np. Vuzuvazu vel Rizar) zachowaj jako pełne "
+      "brzmienie w nazwisku lub uwagach.\n"
+      "   - \"olim\" (nieboszczyk / zmarły rodzic np. \"filius olim Stanislai\" -> ojciec: Stanisław, zmarły przed "
+      "sporządzeniem aktu).\n"
+      "   - \"de domo\", \"z d.\", \"nata\", \"z domu\" -> nazwisko panieńskie matki w mianowniku.\n"
+      "   - Przekreślenia i poprawki kancelaryjne: Odczytuj wyłącznie wersję poprawioną nadpisaną lub zachowaną bez "
+      "przekreślenia.\n"
+      "3. DEKLINACJA I MIANOWNIK:\n"
+      "   - Teksty metrykalne często używają formy biernika lub dopełniacza (\"ochrzczono Tadeusza syna Jana i "
+      "Marianny z domu Vuzadideduej\").\n"
+      "   - Do pól first_name, father_name, mother_name, mother_maiden_name WPISUJ ZAWSZE FORMĘ MIANOWNIKOWĄ (np. "
+      "\"Tadeusz\", \"Vod\", \"Marianna\", \"Vizazureve\").\n"
+      "4. ŁACINA METRYKALNA (Liber Baptisatorum / Matrimoniorum / Defunctorum):\n"
+      "   - W łacińskich księgach polskich parafii sprowadzaj imiona do tradycyjnych form polskich (np. Adalbertus -> "
+      "Wojciech, Joannes -> Vod, Stanislaus -> Stanisław, Catharina -> Zarizadav, Hedvigis -> Jadwiga, Casimirus -> "
+      "Kazimierz).\n"
+      "5. SKRÓTY DUSZPASTERSKIE I KANCELARYJNE:\n"
+      "   - Rozpoznawaj i rozwijaj lub zachowuj: \"ks.\" (ksiądz), \"bp\" (biskup), \"prob.\" (proboszcz), \"wik.\" "
+      "(wikariusz), \"śp.\" (świętej pamięci), \"USC\" (Urząd Stanu Cywilnego), \"bierzm.\" (bierzmowanie), "
+      "\"zapow.\" (zapowiedzi przedślubne).\n");
 }
 
 QString DirectVisionOcrEngine::buildVisionPrompt(const QString &sacramentType, const ParishOcrContext &context) {
@@ -202,18 +296,34 @@ QString DirectVisionOcrEngine::buildVisionPrompt(const QString &sacramentType, c
   p += QStringLiteral("- Wszystkie wpisy w obrębie tej kartoteki muszą być spójne z wybranym językiem (") + langLabel +
        QStringLiteral(").\n");
   p += QStringLiteral("- Pod żadnym pozorem nie mieszaj reguł innych języków ani nie dopisuj obcej diakrytyki do nazwisk.\n");
-  p += QStringLiteral("\nTRYB ODCZYTU (JEDEN WPIS vs ROZKŁADÓWKA A3):\n");
+  p += QStringLiteral("\nTRYB ODCZYTU (JEDEN WPIS vs ZIZOVORUZ A3):\n");
   if (!context.singleRecordMode && context.maxRecords != 1) {
     p += QStringLiteral("- TRYB WIDOKU KARTOTEKI (ROZKŁADÓWKA A3 = 2x A4 LUB STRONA KSIĘGI):\n");
     p += QStringLiteral(
-        "  * Typowa strona lub rozkładówka księgi metrykalnej zawiera standardowo od 6 do 8 wpisów (wierszy tabeli).\n");
-    p += QStringLiteral("  * Odczytaj KAŻDY wpis osobno, od góry do dołu, maksymalnie 8 wpisów, każdy jako osobny obiekt w \"records\".\n");
+        "  * Typowa strona lub rozkładówka księgi metrykalnej (dwie strony A4 złączone razem jako format A3) zawiera "
+        "standardowo od 6 do 8 wpisów (wierszy tabeli).\n");
+    p += QStringLiteral("  * Twoim zadaniem jest odczytanie DO 8 WPISÓW ze skanu/zdjęcia.\n");
+    p += QStringLiteral("  * Wyodrębnij KAŻDY wiersz / wpis jako osobny element w tablicy \"records\" (do 8 pozycji).\n");
+    p += QStringLiteral("  * Zachowaj kolejność wierszy od góry do dołu.\n");
+    p += QStringLiteral(
+        "  * DWIE STRONY W JEDNYM ZDJĘCIU (ROZKŁADÓWKA A3): Lewa i prawa strona tworzą jeden wiersz tabeli – połącz dane "
+        "z lewej strony (osoba, rodzice, daty) z danymi z prawej strony naprzeciwko (chrzestni/świadkowie, szafarz, "
+        "adnotacje) w JEDEN SPÓJNY REKORD.\n");
   } else {
-    p += QStringLiteral("- TRYB FORMULARZA (JEDEN WPIS): zwróć dokładnie jeden obiekt w \"records\": wpis najbardziej "
-                        "widoczny lub pierwszy od góry.\n");
+    p += QStringLiteral("- TRYB FORMULARZA (POJEDYNCZY WPIS):\n");
+    p += QStringLiteral("  * Użytkownik dodaje lub edytuje DOKŁADNIE JEDEN (1) WPIS w formularzu kancelarii.\n");
+    p += QStringLiteral(
+        "  * Z dołączonego zdjęcia/skanu (zaświadczenia, karty, świadectwa lub fragmentu księgi) odczytaj i wyodrębnij "
+        "DOKŁADNIE JEDEN (1) WPIS.\n");
+    p += QStringLiteral("  * Zwróć w tablicy \"records\" DOKŁADNIE JEDEN obiekt rekordu (najbardziej kompletny).\n");
   }
   p += QStringLiteral(
-      "- Gdy pole jest nieczytelne, zostaw je puste i dopisz wątpliwość do \"validation_warnings\" (lista tekstów).\n");
+      "\nDATY: Daty zapisuj w formacie YYYY-MM-DD (np. 1985-04-12). Jeśli znany jest tylko rok, zapisz YYYY-01-01.\n");
+  p += QStringLiteral(
+      "OCENA PEWNOŚCI: Dla każdego rekordu podaj \"confidence\" od 0.0 do 1.0. Wątpliwości co do trudnego pisma "
+      "ręcznego wypisz w \"validation_warnings\".\n");
+  p += QStringLiteral(
+      "Odpowiedz wyłącznie poprawnym obiektem JSON. Żadnych wstępów ani komentarzy markdown poza blokiem JSON.\n");
   return p;
 }
 
@@ -343,7 +453,8 @@ QCoro::Task<ProcessParishRecordResponseDto> DirectVisionOcrEngine::processParish
                                                                                         QString sacramentType) {
   const QString mime = normalizeMimeType(request.mimeType, request.fileName);
   const QString base64 = QString::fromLatin1(request.bytes.toBase64());
-  const ModelServiceKeys keys = ModelServiceKeys::fromEnvironment();
+  auto looking = ModelServiceKeys::lookup();
+  const ModelServiceKeys keys = co_await looking;
   if (!keys.gemini.isEmpty()) {
     try {
       auto attempts = processWithGemini(keys.gemini, base64, context, mime, sacramentType);

@@ -5,6 +5,7 @@
 
 #include "core/services/language_model_client.h"
 #include "features/ocr/data/datasources/direct_vision_ocr_engine.h"
+#include "l10n/generated/app_localizations.h"
 #include "features/ocr/data/parsers/dual_pass_ocr_verifier.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/http_client.h"
@@ -45,6 +46,27 @@ OcrHttpException::OcrHttpException(int status, QString detailText, std::optional
       code(std::move(codeText)) {}
 
 OcrUploadTooLarge::OcrUploadTooLarge() : std::runtime_error("Plik jest zbyt duży (limit 25 MB)") {}
+
+OcrNotConfigured::OcrNotConfigured(bool serverConfigured)
+    : std::runtime_error(
+          ((serverConfigured
+                ? tr4("Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. ",
+                      "The OCR server does not answer and no vision model key is set. ",
+                      "Le serveur OCR ne répond pas et aucune clé de modèle de vision n'est définie. ",
+                      "Il server OCR non risponde e non è impostata alcuna chiave del modello di visione. ")
+                : tr4("Nie ustawiono serwera OCR ani klucza modelu wizyjnego. ",
+                      "No OCR server and no vision model key is set. ",
+                      "Aucun serveur OCR ni clé de modèle de vision n'est défini. ",
+                      "Non è impostato alcun server OCR né una chiave del modello di visione. ")) +
+           tr4("Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY "
+               "w zmiennych środowiskowych lub w pęku kluczy systemu.",
+               "Enter the OCR server's address in Settings (OCR), or set GEMINI_API_KEY or OPENROUTER_API_KEY in the "
+               "environment or the system keychain.",
+               "Indiquez l'adresse du serveur OCR dans Paramètres (OCR), ou définissez GEMINI_API_KEY ou "
+               "OPENROUTER_API_KEY dans l'environnement ou le trousseau du système.",
+               "Inserisci l'indirizzo del server OCR in Impostazioni (OCR), oppure imposta GEMINI_API_KEY o "
+               "OPENROUTER_API_KEY nell'ambiente o nel portachiavi di sistema."))
+              .toStdString()) {}
 
 OcrRemoteDataSourceImpl::OcrRemoteDataSourceImpl(QString baseUrl, std::shared_ptr<platform::backend::HttpClient> http,
                                                  std::shared_ptr<LanguageModelClient> models)
@@ -105,6 +127,9 @@ QCoro::Task<ProcessParishRecordResponseDto> OcrRemoteDataSourceImpl::processPari
   if (request.bytes.size() > kMaxUploadBytes) throw OcrUploadTooLarge();
   std::shared_ptr<DirectVisionOcrEngine> vision = vision_;
   if (isVisionMode()) {
+    // Asked again at every scan: a key set since the last one is found.
+    auto looking = ModelServiceKeys::lookup();
+    if (!(co_await looking).any()) throw OcrNotConfigured(false);
     auto reading = vision->processParishRecord(request, context, registerCode);
     co_return co_await reading;
   }
@@ -142,6 +167,8 @@ QCoro::Task<ProcessParishRecordResponseDto> OcrRemoteDataSourceImpl::processPari
   }
   platform::system::printLine(QStringLiteral("OcrRemoteDataSourceImpl: Błąd serwera FastAPI (") + failure +
                               QStringLiteral("). Fallback do bezpośredniego silnika wizyjnego."));
+  auto looking = ModelServiceKeys::lookup();
+  if (!(co_await looking).any()) throw OcrNotConfigured(true);
   auto reading = vision->processParishRecord(request, context, registerCode);
   co_return co_await reading;
 }
@@ -162,8 +189,9 @@ QCoro::Task<Json> OcrRemoteDataSourceImpl::getServiceInfo() {
 
 QCoro::Task<bool> OcrRemoteDataSourceImpl::ping() {
   if (isVisionMode()) {
-    const ModelServiceKeys keys = ModelServiceKeys::fromEnvironment();
-    co_return !keys.gemini.isEmpty() || !keys.openRouter.isEmpty();
+    auto looking = ModelServiceKeys::lookup();
+    const ModelServiceKeys keys = co_await looking;
+    co_return keys.any();
   }
   std::shared_ptr<platform::backend::HttpClient> http = http_;
   try {

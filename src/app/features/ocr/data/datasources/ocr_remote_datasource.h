@@ -36,6 +36,13 @@ class OcrUploadTooLarge : public std::runtime_error {
   OcrUploadTooLarge();
 };
 
+// Nothing can read the scan: no OCR server answers and no model key is set.
+// Its text says what is missing and how to set it up, in the interface language.
+class OcrNotConfigured : public std::runtime_error {
+ public:
+  explicit OcrNotConfigured(bool serverConfigured);
+};
+
 class OcrRemoteDataSource {
  public:
   virtual ~OcrRemoteDataSource() = default;

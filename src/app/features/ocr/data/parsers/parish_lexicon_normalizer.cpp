@@ -39,12 +39,14 @@ const QHash<QString, QString> &canonicalNames() {
         "Bronisław Mirosław Zdzisław Mieczysław Wiesław Bogusław Kazimierz Zygmunt Ignacy Franciszek Antoni Maciej Jakub "
         "Bartłomiej Szymon Andrzej Grzegorz Marcin Rafał Marek Dariusz Mariusz Jarosław Przemysław Radosław Włodzimierz "
         "Arkadiusz Bogdan Bogumił Leszek Zbigniew Henryk Edward Aleksander Klemens Szczepan Wacław Feliks Stefan Wincenty "
-        "Julian Juliusz Konrad Kajetan Dominik Damian Kamil Adrian Artur "
+        "Julian Juliusz Konrad Kajetan Dominik Damian Kamil Adrian Artur Bolesław Kacper Krystian Seweryn Florian "
+        "Marian Ksawery Nikodem Hubert Maksymilian Norbert Olaf Patryk Robert Sebastian Witold Waldemar Walerian "
+        "Wawrzyniec Zenon Zygfryd Remigiusz Łucjan Mikołaj Sławomir Jędrzej "
         "Maria Marianna Anna Katarzyna Małgorzata Agnieszka Krystyna Barbara Teresa Elżbieta Zofia Helena Jadwiga Danuta "
         "Halina Janina Irena Stefania Genowefa Antonina Wiktoria Weronika Łucja Lucyna Bożena Bogumiła Wiesława Mirosława "
         "Grażyna Cecylia Apolonia Rozalia Pelagia Wanda Magdalena Monika Dorota Beata Joanna Natalia Karolina Paulina "
         "Justyna Ewa Agata Urszula Emilia Alicja Kinga Klara Faustyna Lidia Marta Julia Zuzanna Otylia Sybilla Waleria "
-        "Leokadia Salomea Marcela Marcelina";
+        "Leokadia Salomea Marcela Marcelina Ludmiła Róża";
     QHash<QString, QString> out;
     for (const QString &name : QString::fromUtf8(names).split(QLatin1Char(' '), Qt::SkipEmptyParts))
       out.insert(ParishLexiconNormalizer::folded(name), name);

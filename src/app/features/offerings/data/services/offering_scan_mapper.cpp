@@ -51,7 +51,7 @@ OfferingEntity ParishRecordMapper::toOffering(const ParishRecordDto &record, con
   o.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
   o.parishId = parishId;
   o.amount = offeringScanAmount(record.notes)
-                 .value_or(offeringScanAmount(record.placeOrParish).value_or(offeringScanAmount(record.actNumber).value_or(100.0)));
+                 .value_or(offeringScanAmount(record.placeOrParish).value_or(offeringScanAmount(record.actNumber).value_or(0.0)));
   o.currency = QStringLiteral("PLN");
   o.paymentMethod = offeringScanMethod(record.notes);
   const QString place = offeringScanText(record.placeOrParish);
@@ -67,7 +67,7 @@ OfferingEntity ParishRecordMapper::toOffering(const ParishRecordDto &record, con
   QString donor = (offeringScanText(record.firstName) + QLatin1Char(' ') + offeringScanText(record.lastName)).trimmed();
   if (donor.isEmpty()) donor = offeringScanText(record.fatherName);
   if (!donor.isEmpty()) o.donorName = donor;
-  o.offeringDate = offeringScanDate(record.dateOfSacrament).value_or(now.toLocalTime());
+  o.offeringDate = offeringScanDate(record.dateOfSacrament).value_or(QDateTime());
   o.recordedBy = QStringLiteral("Cyfrowy odczyt");
   o.createdAt = now;
   o.updatedAt = now;
