@@ -585,6 +585,15 @@ TEST_P(RegisterKitTest, MarkingSynchronisedFlipsOnlyTheFlagOfRowsNobodyChangedSi
   EXPECT_EQ(local.count("audit_logs"), audits);
   EXPECT_EQ(local.count("sync_outbox"), queued);
   EXPECT_EQ(await(kind().mark(marks)), 0) << "a second mark changes nothing";
+  // The delivered revision leaves the outbox's queue; what changed after the read stays in it.
+  const auto entry = [this](const QString &id) {
+    return local.value("SELECT status FROM sync_outbox WHERE record_id = ?", {id});
+  };
+  if (shape().queued) {
+    EXPECT_EQ(entry(kept), "sent") << "a delivered revision is never sent again";
+    EXPECT_EQ(entry(edited), "queued");
+    EXPECT_EQ(entry(deleted), "queued");
+  }
 }
 
 TEST_P(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {

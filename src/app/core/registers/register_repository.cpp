@@ -156,17 +156,6 @@ void dropNotTaken(std::vector<SyncedMark> &marks, const QStringList &notTaken) {
               marks.end());
 }
 
-// Marks synchronised the rows of marks that the back end took.
-QCoro::Task<> sendThenMark(const RepositoryKind *kind, std::shared_ptr<void> local, QStringList ids,
-                          std::function<QCoro::Task<QStringList>()> send) {
-  auto reading = kind->syncMarks(local.get(), ids);
-  std::vector<SyncedMark> marks = co_await reading;
-  auto sending = send();
-  dropNotTaken(marks, co_await sending);
-  auto marking = kind->markSynced(local.get(), std::move(marks));
-  co_await marking;
-}
-
 
 QCoro::Task<> writeAndReadMarks(const RepositoryKind *kind, std::shared_ptr<void> local, QString id,
                                 std::function<QCoro::Task<>()> write, std::shared_ptr<std::vector<SyncedMark>> marks) {
@@ -205,6 +194,19 @@ QCoro::Task<> sendInParish(const RepositoryRules *calls, const RepositoryKind *k
   co_await sending;
 }
 
+// The record as stored now goes up, with the revision it has: the caller's
+// copy may carry an older one. Nothing goes up for a record gone meanwhile.
+QCoro::Task<QStringList> sendStoredAlone(const RepositoryRules *calls, const RepositoryKind *kind,
+                                         std::shared_ptr<void> local, std::shared_ptr<void> remote, QString id,
+                                         SendKind sendKind) {
+  auto reading = kind->find(*calls, local.get(), id);
+  const Taken stored = co_await reading;
+  if (!stored || kind->keys(*calls, stored.get()).isDeleted) co_return QStringList();
+  const Held one = kind->single(stored.get());
+  auto sending = kind->send(*calls, remote, one.get(), sendKind);
+  co_return co_await sending;
+}
+
 QCoro::Task<Result<Taken>> found(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
                                  QString id) {
   const auto read = [calls, kind, local, id] { return kind->find(*calls, local.get(), id); };
@@ -241,8 +243,9 @@ QCoro::Task<Result<Unit>> RepositoryCore::write(Held record, bool update) const 
   if (calls->sendAloneWithinMs) {
     std::function<QCoro::Task<QStringList>()> send;
     if (sendsWrites())
-      send = [calls, kind, remote, record, update] {
-        return kind->send(*calls, remote, kind->single(record.get()).get(), update ? SendKind::Update : SendKind::Add);
+      send = [calls, kind, local, remote, record, update] {
+        return sendStoredAlone(calls, kind, local, remote, kind->keys(*calls, record.get()).id,
+                               update ? SendKind::Update : SendKind::Add);
       };
     return changeThenSendAlone(
         kind->keys(*calls, record.get()).id,
@@ -334,17 +337,25 @@ QCoro::Task<Result<QStringList>> RepositoryCore::actNumbers(QString parishId) co
 QCoro::Task<> RepositoryCore::sendStored(const RepositoryRules *calls, const RepositoryKind *kind,
                                          std::shared_ptr<void> local, std::shared_ptr<void> remote, Held records,
                                          SendKind sendKind) {
+  // The marks first, then the records: a change between the two reads goes
+  // up with its newer revision, and the older mark then flips nothing.
+  QStringList given;
+  for (std::size_t i = 0, n = kind->size(records.get()); i < n; ++i)
+    given << kind->keys(*calls, kind->at(records.get(), i)).id;
+  auto marking = kind->syncMarks(local.get(), given);
+  std::vector<SyncedMark> marks = co_await marking;
   auto reading = storedOwn(calls, kind, local, std::move(records));
   std::vector<Taken> found = co_await reading;
   if (found.empty()) co_return;
   QStringList ids;
   for (const auto &r : found) ids << kind->keys(*calls, r.get()).id;
+  marks.erase(std::remove_if(marks.begin(), marks.end(), [&ids](const SyncedMark &m) { return !ids.contains(m.id); }),
+              marks.end());
   Held held = kind->listOf(std::move(found));
-  std::function<QCoro::Task<QStringList>()> send = [calls, kind, remote, held, sendKind] {
-    return kind->send(*calls, remote, held.get(), sendKind);
-  };
-  auto sending = sendThenMark(kind, local, ids, send);
-  co_await sending;
+  auto sending = kind->send(*calls, remote, held.get(), sendKind);
+  dropNotTaken(marks, co_await sending);
+  auto flipping = kind->markSynced(local.get(), std::move(marks));
+  co_await flipping;
 }
 
 QCoro::Task<Result<Unit>> RepositoryCore::mirror(std::function<QCoro::Task<>()> write, FailureOf failure,

@@ -821,12 +821,10 @@ QCoro::Task<int> RegisterStore::markSynced(std::vector<SyncedMark> marks) const 
   auto self = shared_from_this();
   if (marks.empty()) co_return 0;
   // Not every deletion raises the revision (other stores' own), so the deletion state is compared too.
-  const QString sqlText =
-      QStringLiteral("UPDATE %1 SET is_synced = 1 WHERE id = ? AND revision = ? AND is_deleted = ? AND is_synced = 0")
-          .arg(description_.table);
+  const QString tableName = description_.table;
   auto count = std::make_shared<int>(0);
-  std::function<void(sql::Connection &)> job = [marks, sqlText, count](sql::Connection &c) {
-    for (const auto &m : marks) *count += int(c.execute(sqlText, {m.id, m.revision, m.isDeleted}));
+  std::function<void(sql::Connection &)> job = [marks, tableName, count](sql::Connection &c) {
+    for (const auto &m : marks) *count += int(OutboxWriter::markDeliveredOn(c, tableName, m.id, m.revision, m.isDeleted));
   };
   std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) { return tx.runVoid(job); };
   auto marking = database_->transaction(body);

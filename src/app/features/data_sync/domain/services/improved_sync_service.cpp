@@ -414,10 +414,21 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
       c.execute(QStringLiteral("DELETE FROM sync_outbox WHERE id = ?"), {entry.at(0)});
     } else {
       try {
-        const auto local = c.select(QStringLiteral("SELECT revision, updated_at, created_at FROM ") + quoted +
-                                        QStringLiteral(" WHERE id = ? AND is_synced = 0 LIMIT 1"),
+        const auto local = c.select(QStringLiteral("SELECT revision, updated_at, created_at, is_synced FROM ") + quoted +
+                                        QStringLiteral(" WHERE id = ? LIMIT 1"),
                                     {sql::SqlValue(id)});
-        if (!local.empty()) {
+        const bool synced = !local.empty() && local.row(0).at(3).isInteger() && local.row(0).at(3).integer() != 0;
+        // The back end never goes below a revision it took: a delivered row
+        // newer than the copy was stored after the copy was read.
+        if (synced && local.row(0).at(0).isInteger() && local.row(0).at(0).integer() > remoteRev) {
+          out.lines << QStringLiteral("{\"sync\":\"stale_copy_skipped\",\"table\":\"%1\",\"id\":%2,"
+                                      "\"localRev\":%3,\"remoteRev\":%4}")
+                           .arg(table, engineQuoted(id))
+                           .arg(local.row(0).at(0).integer())
+                           .arg(remoteRev);
+          return;
+        }
+        if (!local.empty() && !synced) {
           const auto l = local.row(0);
           const qint64 localRev = l.at(0).isInteger() ? l.at(0).integer() : 0;
           if (remoteRev < localRev) {

@@ -175,10 +175,9 @@ QCoro::Task<int> IntentionLocalDatasource::markSynced(std::vector<registers::Syn
   auto store = store_;
   int marked = 0;
   for (const auto &m : marks) {
-    auto marking = store->engine().database()->customStatement(
-        QStringLiteral("UPDATE intentions SET is_synced = 1 WHERE id = ? AND revision = ? AND is_deleted = ? AND "
-                       "is_synced = 0"),
-        {m.id, m.revision, m.isDeleted});
+    auto marking = store->engine().database()->run<bool>([m](sql::Connection &c) {
+      return OutboxWriter::markDeliveredOn(c, QStringLiteral("intentions"), m.id, m.revision, m.isDeleted);
+    });
     marked += int(co_await marking);
   }
   co_return marked;
