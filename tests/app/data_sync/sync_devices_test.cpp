@@ -185,6 +185,30 @@ TEST_F(SyncDevicesTest, AnOlderRevisionArrivingAfterANewerOneNeverReplacesIt) {
             (Json{{"first_name", "Piotr"}, {"revision", 2}}));
 }
 
+TEST_F(SyncDevicesTest, AQueuedDeletionWhoseUploadFailedKeepsItsRowUntilTheOutboxDeliversIt) {
+  ASSERT_TRUE(sync(*a).success);
+  a->savePriest("d1", "Nowak");
+  ASSERT_TRUE(sync(*a).success);
+  a->savePriest("d1", "Nowak", "p1", true);
+  // Every try of the outbox fails; the requests after them would answer.
+  backend().failNext("/rest/v1/priests", 500, {}, 3);
+  sync(*a);
+  EXPECT_EQ(a->text("SELECT is_deleted || ',' || is_synced || ',' || revision FROM priests WHERE id = 'd1'"), "1,0,2")
+      << "the deleted row stays while its deletion waits in the outbox";
+  EXPECT_EQ(a->text("SELECT status FROM sync_outbox WHERE record_id = 'd1'"), "error");
+  EXPECT_EQ(backend().sql("SELECT is_deleted FROM public.priests WHERE id = 'd1'")[0]["is_deleted"], false)
+      << "sent through its entry only, never a second way";
+
+  backend().clearFaults();
+  sync(*a);
+  EXPECT_EQ(a->number("SELECT COUNT(*) FROM priests WHERE id = 'd1'"), 0) << "removed once delivered";
+  EXPECT_EQ(a->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error')"), 0);
+  EXPECT_EQ(backend().sql("SELECT is_deleted, revision FROM public.priests WHERE id = 'd1'")[0],
+            (Json{{"is_deleted", true}, {"revision", 2}}));
+  sync(*b);
+  EXPECT_EQ(b->number("SELECT COUNT(*) FROM priests WHERE id = 'd1' AND is_deleted = 0"), 0);
+}
+
 TEST_F(SyncDevicesTest, TheParishMirrorHoldsWhicheverParishTableArrivesLast) {
   // The parishes answer after the configurations were pulled and mirrored
   // (the push's look-up of the parish takes the first delay).

@@ -223,6 +223,26 @@ class ImportJob {
       versions_.insert(row.at(0).text(), StoredVersion{row.at(1).isInteger() ? row.at(1).integer() : 0,
                                                        row.at(2).isInteger() ? row.at(2).integer() : qint64(0)});
     }
+    // A record with no row here may still have a change waiting in the outbox.
+    std::vector<sql::SqlValue> missing{d_.table};
+    for (std::size_t i = start; i < end; ++i)
+      if (!versions_.contains(rows[i].id)) missing.emplace_back(rows[i].id);
+    if (missing.size() == 1) return;
+    const auto queued = c.select(QStringLiteral("SELECT record_id, payload_json FROM sync_outbox WHERE table_name = ? "
+                                                "AND status IN ('queued', 'error') AND record_id IN (") +
+                                     placeholders(missing.size() - 1) + QLatin1Char(')'),
+                                 missing);
+    for (int r = 0; r < queued.rowCount(); ++r) {
+      const auto row = queued.row(r);
+      qint64 revision = 0;
+      try {
+        const Json payload = json::parse(row.at(1).isText() ? row.at(1).text().toUtf8() : QByteArray("{}"));
+        const auto it = payload.is_object() ? payload.find("revision") : payload.end();
+        if (it != payload.end() && it->is_number_integer()) revision = it->get<qint64>();
+      } catch (...) {
+      }
+      pending_.insert(row.at(0).text(), revision);
+    }
   }
 
   bool staleCopy(const RecordRow &row, const std::optional<StoredKeys> &stored) const {
@@ -233,6 +253,9 @@ class ImportJob {
     const std::optional<qint64> copyTime =
         timeCell && timeCell->isInteger() ? std::optional<qint64>(timeCell->integer()) : std::nullopt;
     std::optional<StoredVersion> version;
+    // A change still to be delivered outranks every copy up to its revision.
+    if (const auto queued = pending_.constFind(row.id); !stored && queued != pending_.constEnd())
+      return !copyRevision || *copyRevision <= queued.value();
     if (stored) {
       const auto it = versions_.constFind(stored->id);
       // Met by its act number under another id: the other rules decide.
@@ -562,6 +585,8 @@ class ImportJob {
   QHash<QString, StoredKeys> byId_;
   QHash<QString, StoredKeys> byAct_;
   QHash<QString, StoredVersion> versions_;
+  // The revision of each pending outbox entry of a record without a row.
+  QHash<QString, qint64> pending_;
 };
 
 }  // namespace register_store_detail

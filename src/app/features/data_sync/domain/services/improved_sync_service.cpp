@@ -1347,8 +1347,15 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
     const auto *info = sync::syncedTableInfo(table);
     const QString quoted = sql::quoteIdentifier(info ? info->sqlName() : table);
     try {
-      auto reading = database->customSelect(QStringLiteral("SELECT id, is_synced FROM ") + quoted +
-                                            QStringLiteral(" WHERE is_deleted = 1"));
+      // A deletion with an entry still in the outbox goes up through it, and
+      // its row stays until it is delivered: a copy pulled meanwhile meets the
+      // deleted row and its higher revision, not an empty place.
+      auto reading = database->customSelect(
+          QStringLiteral("SELECT id, is_synced FROM ") + quoted +
+              QStringLiteral(" AS t WHERE is_deleted = 1 AND NOT EXISTS (SELECT 1 FROM sync_outbox o WHERE "
+                             "o.table_name = ? AND o.record_id = t.id AND o.status IN ('queued', 'error') AND "
+                             "o.retries < ?)"),
+          {sql::SqlValue(info ? info->sqlName() : table), sql::SqlValue(qint64(kMaxRetries))});
       const auto rows = co_await reading;
       // Only deletions the back end has not taken yet are sent: a synchronised
       // one was delivered (by the outbox, or it came from the back end), and
@@ -1417,8 +1424,12 @@ QCoro::Task<qint64> ImprovedSyncService::removeSentDeletions(QString table, QStr
         // A row revived meanwhile is no longer deleted and stays as it is.
         try {
           c.execute(QStringLiteral("SAVEPOINT push_delete"));
-          const qint64 n = c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ? AND is_deleted = 1"),
-                                     {sql::SqlValue(id)});
+          // Nor a row with a change queued meanwhile (its undo, deleted again).
+          const qint64 n = c.execute(
+              QStringLiteral("DELETE FROM ") + quoted +
+                  QStringLiteral(" WHERE id = ? AND is_deleted = 1 AND NOT EXISTS (SELECT 1 FROM sync_outbox WHERE "
+                                 "table_name = ? AND record_id = ? AND status IN ('queued', 'error') AND retries < ?)"),
+              {sql::SqlValue(id), sql::SqlValue(table), sql::SqlValue(id), sql::SqlValue(qint64(kMaxRetries))});
           c.execute(QStringLiteral("RELEASE push_delete"));
           if (n > 0) sync::noteRowRemoved(table, id);
           removed += n;
