@@ -194,19 +194,6 @@ QCoro::Task<> sendInParish(const RepositoryRules *calls, const RepositoryKind *k
   co_await sending;
 }
 
-// The record as stored now goes up, with the revision it has: the caller's
-// copy may carry an older one. Nothing goes up for a record gone meanwhile.
-QCoro::Task<QStringList> sendStoredAlone(const RepositoryRules *calls, const RepositoryKind *kind,
-                                         std::shared_ptr<void> local, std::shared_ptr<void> remote, QString id,
-                                         SendKind sendKind) {
-  auto reading = kind->find(*calls, local.get(), id);
-  const Taken stored = co_await reading;
-  if (!stored || kind->keys(*calls, stored.get()).isDeleted) co_return QStringList();
-  const Held one = kind->single(stored.get());
-  auto sending = kind->send(*calls, remote, one.get(), sendKind);
-  co_return co_await sending;
-}
-
 QCoro::Task<Result<Taken>> found(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
                                  QString id) {
   const auto read = [calls, kind, local, id] { return kind->find(*calls, local.get(), id); };
@@ -242,16 +229,19 @@ QCoro::Task<Result<Unit>> RepositoryCore::write(Held record, bool update) const 
   auto remote = remote_;
   if (calls->sendAloneWithinMs) {
     std::function<QCoro::Task<QStringList>()> send;
+    auto marks = std::make_shared<std::vector<SyncedMark>>();
+    // The write goes up with the revision it was stored under, read right after it.
     if (sendsWrites())
-      send = [calls, kind, local, remote, record, update] {
-        return sendStoredAlone(calls, kind, local, remote, kind->keys(*calls, record.get()).id,
-                               update ? SendKind::Update : SendKind::Add);
+      send = [calls, kind, remote, record, update, marks] {
+        const Held sent = marks->empty() ? kind->single(record.get())
+                                         : kind->withRevision(record.get(), marks->front().revision);
+        return kind->send(*calls, remote, sent.get(), update ? SendKind::Update : SendKind::Add);
       };
     return changeThenSendAlone(
         kind->keys(*calls, record.get()).id,
         [calls, kind, local, record, update] { return kind->write(*calls, local.get(), record.get(), update); },
         update ? calls->failures.update : calls->failures.add, std::move(send),
-        update ? calls->sendFailed.update : calls->sendFailed.add);
+        update ? calls->sendFailed.update : calls->sendFailed.add, marks);
   }
   WriteThenSend steps;
   steps.write = [calls, kind, local, record, update] { return kind->write(*calls, local.get(), record.get(), update); };
@@ -389,11 +379,12 @@ QCoro::Task<Result<Unit>> RepositoryCore::removeInParish(QString id) const {
 QCoro::Task<Result<Unit>> RepositoryCore::changeThenSendAlone(QString id, std::function<QCoro::Task<>()> write,
                                                               FailureOf failure,
                                                               std::function<QCoro::Task<QStringList>()> send,
-                                                              ErrorLine sendFailed) const {
+                                                              ErrorLine sendFailed,
+                                                              std::shared_ptr<std::vector<SyncedMark>> marks) const {
   const RepositoryRules *calls = calls_;
   const RepositoryKind *kind = kind_;
   auto local = local_;
-  auto marks = std::make_shared<std::vector<SyncedMark>>();
+  if (!marks) marks = std::make_shared<std::vector<SyncedMark>>();
   WriteThenSend steps;
   steps.write = [kind, local, id, write, marks] { return writeAndReadMarks(kind, local, id, write, marks); };
   steps.failure = std::move(failure);
