@@ -500,6 +500,11 @@ class ImportJob {
     }
     // An unsent local change stays until it reaches the back end.
     if (received() && !stored.isSynced) return;
+    // A copy equal to the stored row changes nothing, its history included.
+    if (received() && unchanged(c, row, stored)) {
+      out.storedIds[i] = stored.id;
+      return;
+    }
     const QString oldNumber = stored.actNumber;
     overwrite(c, row, stored);
     out.storedIds[i] = stored.id;
@@ -512,6 +517,30 @@ class ImportJob {
   }
 
   QDateTime auditTime() const { return platform::system::nowUtc(); }
+
+  // Whether the stored row already holds every value the copy would write.
+  bool unchanged(sql::Connection &c, const RecordRow &row, const StoredKeys &stored) const {
+    QStringList names;
+    std::vector<const sql::SqlValue *> values;
+    for (const auto &[name, value] : row.columns) {
+      if (name == QLatin1String("is_synced") || !overwritten_.contains(name)) {
+        if (name != QLatin1String("is_deleted") && name != QLatin1String("deleted_at") &&
+            name != QLatin1String("updated_at") && name != QLatin1String("revision"))
+          continue;
+      }
+      if (value.isExpression()) return false;
+      names << sql::quoteIdentifier(name);
+      values.push_back(&value);
+    }
+    if (names.isEmpty()) return false;
+    const auto found = c.select(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(names.join(QStringLiteral(", ")), d_.table),
+                                {stored.id});
+    if (found.empty()) return false;
+    const auto r = found.row(0);
+    for (std::size_t k = 0; k < values.size(); ++k)
+      if (!(r.at(int(k)) == *values[k])) return false;
+    return true;
+  }
 
   void handle(sql::Connection &c, RecordRow &given, ImportOutcome &out, std::size_t i) {
     const RecordRow &row = given;

@@ -502,6 +502,19 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
     auto r = c.select(QStringLiteral("SELECT * FROM ") + quoted + QStringLiteral(" WHERE id = ? LIMIT 1"), {sql::SqlValue(id)});
     if (!r.empty()) before = std::move(r);
   }
+  // A copy equal to the stored row changes nothing: neither the row nor the record's history.
+  if (before) {
+    const auto stored = before->row(0);
+    bool same = true;
+    for (const auto &[column, value] : values) {
+      const auto *cell = stored.value(column->sqlName);
+      if (!cell || !(*cell == value)) {
+        same = false;
+        break;
+      }
+    }
+    if (same) return;
+  }
   QStringList names, marks, updates;
   std::vector<sql::SqlValue> args;
   for (const auto &[column, value] : values) {
