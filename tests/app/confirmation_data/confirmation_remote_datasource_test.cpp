@@ -109,14 +109,18 @@ TEST_F(ConfirmationRemoteTest, UpsertsOfAStoredEntryUpdateItsOwnRow) {
     ids << id;
     await(remote_->upsertConfirmation(sampleConfirmation(id, c.first)));
     if (c.deletedBetween) await(remote_->deleteConfirmation(id));
-    const Confirmation again = sampleConfirmation(id, c.second).copyWith({.firstName = QString("Ola")});
+    Confirmation again = sampleConfirmation(id, c.second).copyWith({.firstName = QString("Ola")});
+    // A revival is a change after the deletion: its revision is above it.
+    if (c.deletedBetween) again.revision = 2;
     EXPECT_NO_THROW(await(remote_->upsertConfirmation(again))) << c.name;
   }
   // The same again in one batch.
   std::vector<Confirmation> batch;
-  for (std::size_t i = 0; i < cases.size(); ++i)
+  for (std::size_t i = 0; i < cases.size(); ++i) {
     batch.push_back(sampleConfirmation(ids[qsizetype(i)], cases[i].second)
                         .copyWith({.firstName = QString("Ola"), .lastName = QString("Nowak")}));
+    batch.back().revision = cases[i].deletedBetween ? 3 : 1;
+  }
   EXPECT_TRUE(await(remote_->addMultipleConfirmations(batch)).isEmpty());
 
   const Entries fetched = await(remote_->fetchConfirmations("p1"));

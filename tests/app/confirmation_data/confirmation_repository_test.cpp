@@ -121,10 +121,12 @@ TEST_F(ConfirmationRepositoryTest, WriteThroughMarksSynchronisedOnlyWhenTheBackE
 
   remote_->failWrites = false;
   ASSERT_TRUE(await(repository_->addConfirmation(sampleConfirmation("c2", "2/2024"))).isSuccess());
-  // Marking flips the flag only: no new revision, audit or outbox entry.
+  // Marking is no change: no new revision or audit entry; the entry of the
+  // delivered revision is marked sent, so the outbox never sends it again.
   EXPECT_TRUE(await(store_->getConfirmationById("c2"))->isSynced);
   EXPECT_EQ(revisionOf("c2"), 0);
-  EXPECT_EQ(count("SELECT count(*) FROM sync_outbox WHERE record_id = 'c2' AND status = 'queued'"), 1);
+  EXPECT_EQ(count("SELECT count(*) FROM sync_outbox WHERE record_id = 'c2' AND status = 'queued'"), 0);
+  EXPECT_EQ(count("SELECT count(*) FROM sync_outbox WHERE record_id = 'c2' AND status = 'sent'"), 1);
   ASSERT_TRUE(await(repository_->updateConfirmation(sampleConfirmation("c2", "2/2024"))).isSuccess());
   EXPECT_EQ(revisionOf("c2"), 1);
   EXPECT_TRUE(await(store_->getConfirmationById("c2"))->isSynced);

@@ -55,6 +55,25 @@ TEST_F(DataQualityFixes, ABatchWritesWhatItSaysRaisesRevisionsAndQueuesAndAudits
   EXPECT_TRUE(local.scan().issues.isEmpty());
 }
 
+TEST_F(DataQualityFixes, ARepairWritesOnlyItsFieldAndNothingOverAnEditMadeSinceTheScan) {
+  const auto report = local.scan();
+  // Edited at the desk after the scan: f1's notes and its city, f2's name.
+  local.exec(QStringLiteral("UPDATE families SET notes = 'po kolędzie', address_city = 'Kraków-Podgórze' WHERE id = 'f1'"));
+  local.exec(QStringLiteral("UPDATE families SET family_name = 'Nowakowie-Kowalscy' WHERE id = 'f2'"));
+  const auto city = findIssue(report, "family_city_f1");
+  ASSERT_TRUE(city);
+  EXPECT_THROW(await(service.applyManualFix(*city, QString::fromUtf8("Kraków"))), DataQualityFixRefused);
+  EXPECT_EQ(family("f1", "address_city"), QStringLiteral("Kraków-Podgórze")) << "the newer edit stays";
+  EXPECT_EQ(family("f1", "revision"), QStringLiteral("3"));
+
+  // The batch repairs what is still as scanned and leaves the rest.
+  await(service.applyAllAutoFixes(report.issues));
+  EXPECT_EQ(family("f1", "family_name"), QStringLiteral("Kowalscy"));
+  EXPECT_EQ(family("f1", "notes"), QString::fromUtf8("po kolędzie")) << "only the repaired field is written";
+  EXPECT_EQ(family("f1", "address_city"), QStringLiteral("Kraków-Podgórze"));
+  EXPECT_EQ(family("f2", "family_name"), QStringLiteral("Nowakowie-Kowalscy"));
+}
+
 TEST_F(DataQualityFixes, AFailingFixLeavesNothingOfItsBatch) {
   local.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON families WHEN NEW.id = 'f2' "
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -113,10 +132,14 @@ TEST_F(DataQualityFixes, TypedValuesGoToTheirColumnOrAreRefused) {
                                {"first_name", QStringLiteral("Jan")}, {"last_name", QStringLiteral("Lukasik")}});
   const auto report = local.scan();
   const auto amount = *findIssue(report, "offering_amount_negative_o1");
+  // Each typed value against the amount as scanned.
+  const auto asScanned = [&] { local.exec(QStringLiteral("UPDATE offerings SET amount = -50.0 WHERE id = 'o1'")); };
   await(service.applyManualFix(amount, QStringLiteral("abc")));
   EXPECT_EQ(local.value("SELECT CAST(amount AS TEXT) FROM offerings WHERE id = 'o1'"), "0.0");
+  asScanned();
   await(service.applyManualFix(amount, QStringLiteral("12.5")));
   EXPECT_EQ(local.value("SELECT CAST(amount AS TEXT) FROM offerings WHERE id = 'o1'"), "12.5");
+  asScanned();
   await(service.applyManualFix(amount, QStringLiteral("12,75")));
   EXPECT_EQ(local.value("SELECT CAST(amount AS TEXT) FROM offerings WHERE id = 'o1'"), "12.75");
 

@@ -118,6 +118,29 @@ TEST_F(RepairFixture, AFixWithoutASafetyCopyStillWritesAndAFailingFixBecomesTheE
   EXPECT_TRUE(state().hasError());
 }
 
+TEST_F(RepairFixture, AFindingOfTheParishBeforeASwitchIsNotRepairedInTheNextOne) {
+  auto chosen = std::make_shared<QString>(QStringLiteral("p1"));
+  container = std::make_unique<ProviderContainer>(std::vector<platform::state::Override>{
+      appDatabaseProvider.overrideWithValue(local.db),
+      currentParishProvider.overrideWith([chosen](const platform::state::Ref &) {
+        return std::optional<CurrentParishInfo>(CurrentParishInfo{*chosen, QStringLiteral("Parafia"), {}, {}});
+      }),
+      parishSetupNotifierProvider.overrideWith([] { return std::make_shared<QuietSetup>(); }),
+      improvedSyncServiceProvider.overrideWithValue(std::static_pointer_cast<ImprovedSyncService>(sync)),
+      quickBackupServiceProvider.overrideWithValue(std::make_shared<QuickBackupService>(local.db))});
+  auto keep = container->listen(dataQualityReportProvider, [](const auto &, const auto &) {});
+  ASSERT_TRUE(settled());
+  const auto city = *findIssue(state().requireValue(), "family_city_f1");
+  // The office switches to another parish while the repair dialog still shows the first one's findings.
+  *chosen = QStringLiteral("p2");
+  container->invalidate(currentParishProvider);
+  ASSERT_TRUE(settled());
+  EXPECT_FALSE(findIssue(state().requireValue(), "family_city_f1")) << "the report is the new parish's";
+  EXPECT_THROW(await(notifier().applySingleFix(city)), DataQualityFixRefused);
+  EXPECT_EQ(local.value("SELECT address_city FROM families WHERE id = 'f1'"), "Krakow");
+  EXPECT_EQ(sync->pushes, 0);
+}
+
 QList<LiquidHoverExpandButton *> buttons(QWidget *w, const QString &name) {
   return w->findChildren<LiquidHoverExpandButton *>(name);
 }

@@ -152,6 +152,63 @@ TEST_F(SyncDevicesTest, TwoEditsWithinOneSecondOnTwoDevicesKeepTheLaterOne) {
   EXPECT_EQ(backend().sql("SELECT last_name FROM public.priests WHERE id = 's1'")[0]["last_name"], "Edycja B");
 }
 
+TEST_F(SyncDevicesTest, AnOlderRevisionArrivingAfterANewerOneNeverReplacesIt) {
+  ASSERT_TRUE(sync(*a).success);
+  ASSERT_TRUE(sync(*b).success);
+  a->savePriest("s1", "Pierwsza");
+  // A's request as it went out, to come again later (a send repeated after
+  // its revision was delivered, or an outbox held back while B went on).
+  a->exec("CREATE TABLE held_entry AS SELECT * FROM sync_outbox WHERE record_id = 's1'");
+  ASSERT_TRUE(sync(*a).success);
+  sync(*b);
+  ASSERT_EQ(lastName(*b, "s1"), "Pierwsza");
+  b->savePriest("s1", "Edycja B");
+  ASSERT_TRUE(sync(*b).success);
+  ASSERT_EQ(backend().sql("SELECT revision FROM public.priests WHERE id = 's1'")[0]["revision"], 2);
+
+  a->exec("DELETE FROM sync_outbox WHERE record_id = 's1'");
+  a->exec("INSERT INTO sync_outbox SELECT * FROM held_entry");
+  sync(*a);
+  const Json stored = backend().sql("SELECT last_name, revision FROM public.priests WHERE id = 's1'")[0];
+  EXPECT_EQ(stored["last_name"], "Edycja B") << "the back end keeps the newer revision";
+  EXPECT_EQ(stored["revision"], 2);
+  sync(*a);
+  EXPECT_EQ(lastName(*a, "s1"), "Edycja B");
+  EXPECT_EQ(a->number("SELECT revision FROM priests WHERE id = 's1'"), 2);
+  EXPECT_EQ(a->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error')"), 0);
+  sync(*b);
+  EXPECT_EQ(lastName(*b, "s1"), "Edycja B");
+
+  // A write that names no revision (a deletion mark, a patch) keeps the row's.
+  backend().sql("UPDATE public.priests SET first_name = 'Piotr' WHERE id = 's1'");
+  EXPECT_EQ(backend().sql("SELECT first_name, revision FROM public.priests WHERE id = 's1'")[0],
+            (Json{{"first_name", "Piotr"}, {"revision", 2}}));
+}
+
+TEST_F(SyncDevicesTest, AQueuedDeletionWhoseUploadFailedKeepsItsRowUntilTheOutboxDeliversIt) {
+  ASSERT_TRUE(sync(*a).success);
+  a->savePriest("d1", "Nowak");
+  ASSERT_TRUE(sync(*a).success);
+  a->savePriest("d1", "Nowak", "p1", true);
+  // Every try of the outbox fails; the requests after them would answer.
+  backend().failNext("/rest/v1/priests", 500, {}, 3);
+  sync(*a);
+  EXPECT_EQ(a->text("SELECT is_deleted || ',' || is_synced || ',' || revision FROM priests WHERE id = 'd1'"), "1,0,2")
+      << "the deleted row stays while its deletion waits in the outbox";
+  EXPECT_EQ(a->text("SELECT status FROM sync_outbox WHERE record_id = 'd1'"), "error");
+  EXPECT_EQ(backend().sql("SELECT is_deleted FROM public.priests WHERE id = 'd1'")[0]["is_deleted"], false)
+      << "sent through its entry only, never a second way";
+
+  backend().clearFaults();
+  sync(*a);
+  EXPECT_EQ(a->number("SELECT COUNT(*) FROM priests WHERE id = 'd1'"), 0) << "removed once delivered";
+  EXPECT_EQ(a->number("SELECT COUNT(*) FROM sync_outbox WHERE status IN ('queued', 'error')"), 0);
+  EXPECT_EQ(backend().sql("SELECT is_deleted, revision FROM public.priests WHERE id = 'd1'")[0],
+            (Json{{"is_deleted", true}, {"revision", 2}}));
+  sync(*b);
+  EXPECT_EQ(b->number("SELECT COUNT(*) FROM priests WHERE id = 'd1' AND is_deleted = 0"), 0);
+}
+
 TEST_F(SyncDevicesTest, TheParishMirrorHoldsWhicheverParishTableArrivesLast) {
   // The parishes answer after the configurations were pulled and mirrored
   // (the push's look-up of the parish takes the first delay).

@@ -597,12 +597,19 @@ TEST_F(SyncPullTest, APulledRegisterRowIsAuditedWithItsActsKeyValuesBeforeAndAft
   device->exec("INSERT INTO parishes (id, name, city, postal_code, created_at, updated_at) VALUES ('p1', 'P', '', '', 0, 0)");
   api->remoteRows["funerals"] = {remoteFuneral("fu1", "Jan", "F/1")};
   awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  // The same copy again (a pull that meets the stored row, as every run and realtime event may) is no change.
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM audit_logs WHERE record_id = 'fu1'"), 1);
   Json edited = remoteFuneral("fu1", "Józef", "F/1");
   edited["revision"] = 2;
   edited["updated_at"] = "2026-01-15T11:00:00.000Z";
   edited["funeral_date"] = "2026-01-16T09:30:00.000Z";
   api->remoteRows["funerals"] = {edited};
   awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  awaitVirtual(time, device->engine().synchronizeTables(QStringList{"funerals"}));
+  EXPECT_EQ(device->number("SELECT COUNT(*) FROM audit_logs WHERE record_id = 'fu1'"), 2)
+      << "one entry for the change, none for its copy pulled again";
   const auto audit = [&](const char *action) {
     return device->text("SELECT affected_table || '|' || record_id || '|' || COALESCE(old_values, '-') || '|' || "
                         "new_values FROM audit_logs WHERE action = ?",

@@ -1,6 +1,9 @@
 // The registers under faults: two devices of one parish add, edit, delete
 // and undo deletions of baptisms, marriages, confirmations, first
-// communions and funerals through the registers' own local stores, while
+// communions, funerals, intentions and households (members too) through the
+// registers' own local stores and, half of the time, their repositories
+// (the direct send, the outbox behind it; an intention's undo is the
+// calendar's re-add), with the circuit breaker as outside a test, while
 // one of them keeps every register's live list open on the back end's
 // realtime stream. The back end fails, drops and delays requests, stops
 // answering for a while and cuts the realtime sockets; the second device is
@@ -34,6 +37,7 @@
 #include "features/intentions/data/datasources/intention_local_datasource.h"
 #include "features/intentions/data/datasources/intention_register.h"
 #include "features/intentions/data/datasources/intention_remote_datasource.h"
+#include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_remote_datasource_impl.h"
 #include "features/sacraments/confirmations/data/datasources/confirmation_register.h"
@@ -44,7 +48,19 @@
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
 #include "features/sacraments/marriages/data/datasources/marriage_register.h"
 #include "features/sacraments/marriages/data/datasources/marriage_remote_datasource_impl.h"
+#include "features/families/data/datasources/family_register.h"
+#include "features/sacraments/baptisms/data/datasources/baptism_local_datasource_impl.h"
+#include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
+#include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"
+#include "features/sacraments/first_communions/data/repositories/first_communion_repository_impl.h"
+#include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
+#include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
+#include "features/sacraments/marriages/data/datasources/marriage_local_datasource_impl.h"
+#include "features/sacraments/marriages/data/repositories/marriage_repository_impl.h"
 #include "platform/backend/client_fixture.h"
+#include "support/named_device.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -61,6 +77,13 @@ struct SoakBaptisms {
   using Remote = BaptismRemoteRegister;
   static Baptism make(const QString &id, const QString &number) { return baptism(id, "p1", number); }
   static Baptism withNotes(const Baptism &b, const QString &notes) { return b.copyWith({.notes = notes}); }
+  using Repository = BaptismRepositoryImpl;
+  static std::shared_ptr<Repository> repository(SyncDevice &d, std::shared_ptr<DeviceIdService> ids) {
+    return std::make_shared<Repository>(std::make_shared<BaptismLocalDatasourceImpl>(d.db), std::make_shared<BaptismRemoteDatasourceImpl>(d.api, d.client.get(), ids));
+  }
+  static auto add(Repository &r, Baptism e) { return r.addBaptism(std::move(e)); }
+  static auto update(Repository &r, Baptism e) { return r.updateBaptism(std::move(e)); }
+  static auto remove(Repository &r, QString id) { return r.deleteBaptism(std::move(id)); }
 };
 struct SoakMarriages {
   using Traits = MarriageRegister;
@@ -70,6 +93,13 @@ struct SoakMarriages {
     m.notes = notes;
     return m;
   }
+  using Repository = MarriageRepositoryImpl;
+  static std::shared_ptr<Repository> repository(SyncDevice &d, std::shared_ptr<DeviceIdService> ids) {
+    return std::make_shared<Repository>(std::make_shared<MarriageLocalDatasourceImpl>(d.db), std::make_shared<MarriageRemoteDatasourceImpl>(d.api, d.client.get(), ids));
+  }
+  static auto add(Repository &r, Marriage e) { return r.addMarriage(std::move(e)); }
+  static auto update(Repository &r, Marriage e) { return r.updateMarriage(std::move(e)); }
+  static auto remove(Repository &r, QString id) { return r.deleteMarriage(std::move(id)); }
 };
 struct SoakConfirmations {
   using Traits = ConfirmationRegister;
@@ -79,6 +109,13 @@ struct SoakConfirmations {
     c.notes = notes;
     return c;
   }
+  using Repository = ConfirmationRepositoryImpl;
+  static std::shared_ptr<Repository> repository(SyncDevice &d, std::shared_ptr<DeviceIdService> ids) {
+    return std::make_shared<Repository>(std::make_shared<ConfirmationLocalDatasourceImpl>(d.db), std::make_shared<ConfirmationRemoteDatasourceImpl>(d.api, d.client.get(), ids));
+  }
+  static auto add(Repository &r, Confirmation e) { return r.addConfirmation(std::move(e)); }
+  static auto update(Repository &r, Confirmation e) { return r.updateConfirmation(std::move(e)); }
+  static auto remove(Repository &r, QString id) { return r.deleteConfirmation(std::move(id)); }
 };
 struct SoakFirstCommunions {
   using Traits = FirstCommunionRegister;
@@ -88,6 +125,13 @@ struct SoakFirstCommunions {
     c.notes = notes;
     return c;
   }
+  using Repository = FirstCommunionRepositoryImpl;
+  static std::shared_ptr<Repository> repository(SyncDevice &d, std::shared_ptr<DeviceIdService> ids) {
+    return std::make_shared<Repository>(std::make_shared<FirstCommunionLocalDatasourceImpl>(d.db), std::make_shared<FirstCommunionRemoteDatasourceImpl>(d.api, d.client.get(), ids));
+  }
+  static auto add(Repository &r, FirstCommunion e) { return r.addFirstCommunion(std::move(e)); }
+  static auto update(Repository &r, FirstCommunion e) { return r.updateFirstCommunion(std::move(e)); }
+  static auto remove(Repository &r, QString id) { return r.deleteFirstCommunion(std::move(id)); }
 };
 struct SoakFunerals {
   using Traits = FuneralRegister;
@@ -97,6 +141,13 @@ struct SoakFunerals {
     f.notes = notes;
     return f;
   }
+  using Repository = FuneralRepositoryImpl;
+  static std::shared_ptr<Repository> repository(SyncDevice &d, std::shared_ptr<DeviceIdService> ids) {
+    return std::make_shared<Repository>(std::make_shared<FuneralLocalDatasourceImpl>(d.db), std::make_shared<FuneralRemoteDatasourceImpl>(d.api, d.client));
+  }
+  static auto add(Repository &r, Funeral e) { return r.addFuneral(std::move(e)); }
+  static auto update(Repository &r, Funeral e) { return r.updateFuneral(std::move(e)); }
+  static auto remove(Repository &r, QString id) { return r.deleteFuneral(std::move(id)); }
 };
 
 // Intentions have no act number, are deleted by their own data source and
@@ -131,6 +182,62 @@ struct SoakIntentions {
     auto storing = local.storeReceived(std::move(copies), QStringLiteral("p1"));
     co_await storing;
   }
+  using Repository = IntentionRepositoryImpl;
+  static std::shared_ptr<Repository> repository(SyncDevice &d, std::shared_ptr<DeviceIdService> ids) {
+    return std::make_shared<Repository>(d.db, std::make_shared<IntentionRemoteDatasourceImpl>(d.api, d.client, ids));
+  }
+  static auto add(Repository &r, Intention e) { return r.addIntention(std::move(e)); }
+  static auto update(Repository &r, Intention e) { return r.updateIntention(std::move(e)); }
+  static auto remove(Repository &r, QString id) { return r.deleteIntention(std::move(id)); }
+  // The calendar's undo of a deletion writes the intention it read before
+  // the deletion once more, through the repository: a re-add, not a restore.
+  static constexpr bool undoByReAdd = true;
+};
+
+// Households with every field, and their members (each of a household the
+// soak made before), written through the families register's stores; they
+// have no live list of their own.
+struct SoakFamilies {
+  using Traits = FamilyRegister;
+  static Family make(const QString &id, const QString &number) {
+    Family f = Family::initial(QStringLiteral("p1"));
+    f.id = id;
+    f.familyName = QStringLiteral("Rodzina ") + number;
+    f.addressStreet = QStringLiteral("Polna");
+    f.addressHouseNumber = number;
+    f.addressCity = QString::fromUtf8("Toruń");
+    f.attentionRequired = number.size() % 2 == 0;
+    f.attentionNotes = QStringLiteral("uwaga ") + number;
+    f.financialNotes = QStringLiteral("ofiara ") + number;
+    return f;
+  }
+  static Family withNotes(Family f, const QString &notes) { return f.copyWith({.notes = notes}); }
+};
+struct SoakFamilyMembers {
+  using Traits = FamilyMemberRegister;
+  // The household every member belongs to, there on both devices from the start.
+  static QString household() { return QStringLiteral("b7c1e0a0-0000-4000-8000-00000000f001"); }
+  static FamilyMember make(const QString &id, const QString &number) {
+    FamilyMember m = FamilyMember::initial(household());
+    m.id = id;
+    m.firstName = QStringLiteral("Jan");
+    m.lastName = QStringLiteral("Kowalski ") + number;
+    m.memberRole = QStringLiteral("head");
+    m.marriageType = QStringLiteral("sakramentalny");
+    m.placeOfBirth = QString::fromUtf8("Chełmża");
+    m.dateOfBirth = QDateTime(QDate(1970, 3, 4), QTime(0, 0), Qt::UTC);
+    m.weddingDate = QDateTime(QDate(1995, 6, 10), QTime(0, 0), Qt::UTC);
+    m.isDeceased = number.size() % 2 == 0;
+    if (m.isDeceased) m.dateOfDeath = QDateTime(QDate(2025, 11, 2), QTime(0, 0), Qt::UTC);
+    return m;
+  }
+  static FamilyMember withNotes(FamilyMember m, const QString &notes) {
+    m.contactInfo = notes;
+    return m;
+  }
+  static constexpr const char *notesColumn = "contact_info";
+  // A member's deletion is not undone: its row keeps no parish of its own to restore it by.
+  static constexpr bool noUndo = true;
 };
 
 // What the soak knows of a record: the device that writes it and what it
@@ -194,6 +301,9 @@ class RegisterSoak : public BackendClientTest {
 // description: compiled once, not for each record type.
 struct SoakRecords {
   const registers::RegisterDescription *description;
+  // The column the soak's edits write, and the back end's rows of the parish.
+  QString notesColumn = QStringLiteral("notes");
+  QString serverScope = QStringLiteral("parish_id = 'p1'");
   std::map<QString, Expected> records;
   int counter = 0;
   int acknowledged = 0, undone = 0;
@@ -245,11 +355,11 @@ struct SoakRecords {
     QHash<QString, qint64> serverChanged;
     const bool serverHasNotes =
         !server.sql("SELECT 1 FROM information_schema.columns WHERE table_schema = 'public' AND table_name = '" +
-                    table() + "' AND column_name = 'notes'")
+                    table() + "' AND column_name = '" + notesColumn + "'")
              .empty();
     for (const auto &row : server.sql("SELECT id, floor(extract(epoch FROM updated_at))::bigint AS changed" +
-                                      QString(serverHasNotes ? ", notes" : "") + " FROM public." + table() +
-                                      " WHERE NOT is_deleted AND parish_id = 'p1'")) {
+                                      QString(serverHasNotes ? ", " + notesColumn + " AS notes" : QString()) +
+                                      " FROM public." + table() + " WHERE NOT is_deleted AND " + serverScope)) {
       const QString id = QString::fromStdString(row["id"].get<std::string>());
       liveServer.insert(id);
       if (row["changed"].is_number_integer()) serverChanged[id] = row["changed"].get<qint64>();
@@ -265,8 +375,8 @@ struct SoakRecords {
     int lostEdits = 0, differing = 0;
     for (const auto &id : expectedLive) {
       const QString notes = records.at(id).notes;
-      if (a.text("SELECT notes FROM " + table() + " WHERE id = ?", {id}) != notes ||
-          b.text("SELECT notes FROM " + table() + " WHERE id = ?", {id}) != notes ||
+      if (a.text("SELECT " + notesColumn + " FROM " + table() + " WHERE id = ?", {id}) != notes ||
+          b.text("SELECT " + notesColumn + " FROM " + table() + " WHERE id = ?", {id}) != notes ||
           (serverHasNotes && serverNotes.value(id) != notes))
         ++lostEdits;
       const auto ra = onA.find(id), rb = onB.find(id);
@@ -306,19 +416,47 @@ struct SoakRecords {
   }
 };
 
+// What a register has besides its stores: a back-end mapping for a live
+// list, a repository that sends its writes directly.
+template <typename R, typename = void>
+struct SoakLive {
+  static constexpr bool has = false;
+};
+template <typename R>
+struct SoakLive<R, std::void_t<typename R::Remote>> {
+  static constexpr bool has = true;
+  using Remote = registers::RegisterRemote<typename R::Remote>;
+};
+template <typename R, typename = void>
+struct SoakRepository {
+  static constexpr bool has = false;
+  using Repository = void;
+};
+template <typename R>
+struct SoakRepository<R, std::void_t<typename R::Repository>> {
+  static constexpr bool has = true;
+  using Repository = typename R::Repository;
+};
+
 // Every register's part of the run, over one register type.
 template <typename R>
 struct SoakTable : SoakRecords {
   using Entity = typename R::Traits::Entity;
   using Store = registers::RegisterLocalStore<typename R::Traits>;
-  using Remote = registers::RegisterRemote<typename R::Remote>;
-  using Feed = registers::RegisterLiveFeed<Store, Remote, Entity>;
+  using Repository = typename SoakRepository<R>::Repository;
 
-  SoakTable() : SoakRecords{&R::Traits::description()} {}
+  SoakTable() : SoakRecords{&R::Traits::description()} {
+    if constexpr (requires { R::notesColumn; }) notesColumn = QString::fromLatin1(R::notesColumn);
+    if constexpr (requires { R::household(); }) serverScope = "family_id = '" + R::household() + "'";
+  }
 
   std::map<QString, Entity> written;
   std::shared_ptr<Store> stores[2];
-  std::shared_ptr<Remote> liveRemote;
+  // Half of the writes go through the register's repository: the local
+  // write and its direct send, the outbox behind it.
+  std::shared_ptr<Repository> repositories[2];
+  std::shared_ptr<void> liveRemote;
+  int viaRepository = 0;
 
   std::shared_ptr<data::local::AppDatabase> dbs[2];
 
@@ -329,11 +467,19 @@ struct SoakTable : SoakRecords {
   void reopen(int device, SyncDevice &d) {
     stores[device] = std::make_shared<Store>(d.db);
     dbs[device] = d.db;
+    if constexpr (SoakRepository<R>::has)
+      repositories[device] = R::repository(d, std::make_shared<NamedDeviceId>(d.scope));
   }
 
   // Device A's page list of the register: the first fetch, then the live stream into its store.
   void openLiveList(SyncDevice &a, platform::backend::SupabaseClient *client) {
-    liveRemote = std::make_shared<Remote>(a.api, client, nullptr);
+    if constexpr (SoakLive<R>::has) openLive<typename SoakLive<R>::Remote>(a, client);
+  }
+  template <typename Remote>
+  void openLive(SyncDevice &a, platform::backend::SupabaseClient *client) {
+    using Feed = registers::RegisterLiveFeed<Store, Remote, Entity>;
+    auto remote = std::make_shared<Remote>(a.api, client, nullptr);
+    liveRemote = remote;
     typename Feed::Hooks hooks;
     hooks.fetch = [](Remote &remote, QString parish) { return remote.fetch(parish); };
     hooks.watch = [](Remote &remote, QString parish) { return remote.watch(parish); };
@@ -347,9 +493,23 @@ struct SoakTable : SoakRecords {
         co_await storing;
       }
     };
-    Feed::refresh(hooks, stores[0], liveRemote, QStringLiteral("p1"));
+    Feed::refresh(hooks, stores[0], remote, QStringLiteral("p1"));
   }
-  void closeLiveList() { Feed::close(); }
+  void closeLiveList() {
+    if constexpr (SoakLive<R>::has)
+      registers::RegisterLiveFeed<Store, typename SoakLive<R>::Remote, Entity>::close();
+  }
+  // Whether this write goes through the repository.
+  bool throughRepository(QRandomGenerator &random) {
+    if constexpr (SoakRepository<R>::has) {
+      if (random.bounded(2) == 0) {
+        ++viaRepository;
+        return true;
+      }
+    }
+    return false;
+  }
+  static bool succeeded(const Result<Unit> &r) { return r.isSuccess(); }
 
   // One random step of the device; false when it had nothing to do.
   bool step(int device, QRandomGenerator &random, QStringList &log) {
@@ -362,35 +522,54 @@ struct SoakTable : SoakRecords {
       const QString id = soakId();
       const QString number = QStringLiteral("%1-%2/2026").arg(device ? "B" : "A").arg(++counter);
       const Entity e = R::withNotes(R::make(id, number), "nowy " + number);
-      if (!await(platform::state::attempt(store.add(e))).ok()) return false;
+      if (throughRepository(random)) {
+        if constexpr (SoakRepository<R>::has)
+          if (!succeeded(await(R::add(*repositories[device], e)))) return false;
+      } else if (!await(platform::state::attempt(store.add(e))).ok()) {
+        return false;
+      }
       records[id] = Expected{device, false, "nowy " + number, {}};
       written.insert_or_assign(id, e);
     } else if (action < 65) {
       const QString id = live[random.bounded(int(live.size()))];
       const QString notes = QStringLiteral("zmiana %1").arg(++counter);
       const Entity e = R::withNotes(written.at(id), notes);
-      if (!await(platform::state::attempt(store.update(e))).ok()) return false;
+      if (throughRepository(random)) {
+        if constexpr (SoakRepository<R>::has)
+          if (!succeeded(await(R::update(*repositories[device], e)))) return false;
+      } else if (!await(platform::state::attempt(store.update(e))).ok()) {
+        return false;
+      }
       records[id].notes = notes;
       written.insert_or_assign(id, e);
     } else if (action < 85 || deleted.empty()) {
       const QString id = live[random.bounded(int(live.size()))];
       auto hold = sync::holdDeletedRows(table(), {id});
       bool removed = false;
-      if constexpr (requires { R::remove(dbs[device], id); })
+      if (throughRepository(random)) {
+        if constexpr (SoakRepository<R>::has) removed = succeeded(await(R::remove(*repositories[device], id)));
+      } else if constexpr (requires { R::remove(dbs[device], id); }) {
         removed = await(platform::state::attempt(R::remove(dbs[device], id))).ok();
-      else
+      } else {
         removed = await(store.softDelete(id));
+      }
       if (!removed) return false;
       records[id].deleted = true;
       records[id].hold = hold;
     } else {
+      if constexpr (requires { R::noUndo; }) return false;
       // Only a deletion the device's history still holds can be undone.
       std::vector<QString> undoable;
       for (const auto &id : deleted)
         if (records[id].hold) undoable.push_back(id);
       if (undoable.empty()) return false;
       const QString id = undoable[random.bounded(int(undoable.size()))];
-      const int revived = await(store.restore(QStringLiteral("p1"), {id}));
+      int revived = 0;
+      if constexpr (requires { R::undoByReAdd; }) {
+        revived = succeeded(await(R::add(*repositories[device], written.at(id)))) ? 1 : 0;
+      } else {
+        revived = await(store.restore(QStringLiteral("p1"), {id}));
+      }
       if (revived != 1) {
         log << table() + QStringLiteral(" undo refused: ") + id;
         return false;
@@ -438,6 +617,8 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   makeParish("p1");
   backend().sql("INSERT INTO public.parish_configurations (id, name) VALUES ('p1', 'Parafia p1')");
   backend().sql("INSERT INTO public.intention_types (id, parish_id, name) VALUES ('soak-type', 'p1', 'Za zmarłych')");
+  backend().sql("INSERT INTO public.families (id, parish_id, family_name, notes) VALUES ('" +
+                SoakFamilyMembers::household() + "', 'p1', 'Kowalscy', 'stała')");
   auto anna = member("anna", "p1");
   std::shared_ptr<platform::backend::SupabaseClient> clientA(std::move(anna.client));
   std::shared_ptr<platform::backend::SupabaseClient> clientB(newClient());
@@ -448,11 +629,16 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   syncAll(*a);
   syncAll(*b);
 
-  SoakTables<SoakBaptisms, SoakMarriages, SoakConfirmations, SoakFirstCommunions, SoakFunerals, SoakIntentions> registers;
+  SoakTables<SoakBaptisms, SoakMarriages, SoakConfirmations, SoakFirstCommunions, SoakFunerals, SoakIntentions,
+             SoakFamilies, SoakFamilyMembers>
+      registers;
   registers.each([&](auto &t) {
     t.openStores(*a, *b);
     t.openLiveList(*a, clientA.get());
   });
+  // The members' household is there from the start and nobody changes it.
+  std::get<SoakTable<SoakFamilies>>(registers.tables).records[SoakFamilyMembers::household()] =
+      Expected{-1, false, QString::fromUtf8("stała"), {}};
 
   const int minutes = qEnvironmentVariableIntValue("SARVEL_SOAK_MINUTES");
   const qint64 budgetMs = minutes > 0 ? qint64(minutes) * 60000 : 30000;
@@ -528,17 +714,19 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   // The live lists settle on what the last runs stored.
   processEventsUntil([] { return false; }, 1000);
   const double longestStall = stalls.longestMs();
-  int acknowledged = 0, undone = 0;
+  int acknowledged = 0, undone = 0, viaRepository = 0;
   registers.each([&](auto &t) {
     t.check(*a, *b, backend());
     acknowledged += t.acknowledged;
     undone += t.undone;
+    viaRepository += t.viaRepository;
   });
   registers.each([](auto &t) { t.closeLiveList(); });
   EXPECT_TRUE(log.isEmpty()) << log.join("\n").toStdString();
   EXPECT_LT(longestStall, 100.0) << "the interface thread worked without a break for " << longestStall << " ms";
-  std::printf("[register soak] %d rounds, %d acknowledged operations (%d undos), %d request faults, %d back-end stops, "
-              "%d realtime aborts, %d kills in a push and %d in a pull, longest interface work %.1f ms, %lld ms\n",
-              rounds, acknowledged, undone, faults, stops, aborts, killsInPush, killsInPull, longestStall,
+  std::printf("[register soak] %d rounds, %d acknowledged operations (%d undos, %d writes through a repository), "
+              "%d request faults, %d back-end stops, %d realtime aborts, %d kills in a push and %d in a pull, longest "
+              "interface work %.1f ms, %lld ms\n",
+              rounds, acknowledged, undone, viaRepository, faults, stops, aborts, killsInPush, killsInPull, longestStall,
               static_cast<long long>(clock.elapsed()));
 }

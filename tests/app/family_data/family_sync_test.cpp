@@ -47,27 +47,64 @@ class FamilySyncTest : public BackendClientTest {
     auto engine = d.engineRef();
     return await(engine->synchronizeAll(), 60000);
   }
+  // Every column of the stored row but the device's own flag, as SQL literals.
+  static QStringList rowOf(SyncDevice &d, const QString &table, const QString &id) {
+    const auto names = d.query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    QStringList out;
+    for (int i = 0; i < names.rowCount(); ++i) {
+      const QString name = names.row(i).at(0).text();
+      if (name == QLatin1String("is_synced")) continue;
+      out << name + QLatin1Char('=') +
+                 d.text(QStringLiteral("SELECT quote(%1) FROM %2 WHERE id = ?").arg(name, table), {id});
+    }
+    return out;
+  }
 };
 
 TEST_F(FamilySyncTest, AHouseholdWithMembersReachesTheSecondDeviceAndItsEditComesBack) {
+  // The parish's priest, on the back end before either device pulls.
+  backend().sql("INSERT INTO public.priests (id, parish_id, first_name, last_name) VALUES ('pr1', 'p1', 'Adam', 'Nowak')");
   ASSERT_TRUE(sync(*a).success);
   ASSERT_TRUE(sync(*b).success);
   auto sourceA = std::make_shared<FamilyLocalDatasourceImpl>(a->db);
+  // Every field of a household and of its members filled in.
   Family f = household("Rizar", "p1", "Polna", "4");
+  f.addressApartmentNumber = QStringLiteral("2");
+  f.addressPostalCode = QStringLiteral("87-100");
+  f.addressCity = QString::fromUtf8("Toruń");
   f.attentionRequired = true;
   f.attentionNotes = QStringLiteral("choroba");
-  await(sourceA->saveFamilyWithMembers(f, {person(f.id, "Jan", "Rizar"), person(f.id, "Anna", "Rizar")}));
+  f.financialNotes = QStringLiteral("ofiara roczna");
+  f.notes = QStringLiteral("kolęda 2026");
+  f.priestId = QStringLiteral("pr1");
+  FamilyMember jan = person(f.id, "Jan", "Rizar"), anna = person(f.id, "Anna", "Rizar");
+  jan.function = QStringLiteral("Mąż");
+  jan.memberRole = QStringLiteral("head");
+  jan.confirmationName = QStringLiteral("Paweł");
+  jan.marriageType = QStringLiteral("sakramentalny");
+  jan.dateOfBirth = QDateTime(QDate(1970, 3, 4), QTime(0, 0), Qt::UTC);
+  jan.placeOfBirth = QStringLiteral("Chełmża");
+  jan.weddingDate = QDateTime(QDate(1995, 6, 10), QTime(0, 0), Qt::UTC);
+  jan.contactInfo = QStringLiteral("600 100 100");
+  anna.function = QStringLiteral("Żona");
+  anna.spouseMemberId = jan.id;
+  anna.isDeceased = true;
+  anna.dateOfDeath = QDateTime(QDate(2025, 11, 2), QTime(0, 0), Qt::UTC);
+  await(sourceA->saveFamilyWithMembers(f, {jan, anna}));
   ASSERT_TRUE(sync(*a).success);
   EXPECT_EQ(a->number("SELECT COUNT(*) FROM family_members WHERE is_synced = 1"), 2);
-  EXPECT_EQ(backend().sql("SELECT count(*) AS n FROM public.family_members")[0]["n"].get<qint64>(), 2);
+  EXPECT_EQ(backend().sql("SELECT family_name FROM public.families WHERE id = '" + f.id + "'")[0]["family_name"],
+            "Rizar");
 
   ASSERT_TRUE(sync(*b).success);
-  // The engine sends neither the household's name nor a member's place of
-  // birth (they stay on the device that wrote them).
-  EXPECT_EQ(b->text("SELECT address_street || '|' || attention_required || '|' || attention_notes "
-                    "FROM families WHERE id = ?",
-                    {f.id}),
-            "Polna|1|choroba");
+  // The second device of the account holds the household and its members whole.
+  EXPECT_EQ(rowOf(*b, "families", f.id), rowOf(*a, "families", f.id));
+  for (const auto &id : {jan.id, anna.id}) EXPECT_EQ(rowOf(*b, "family_members", id), rowOf(*a, "family_members", id));
+  EXPECT_EQ(b->text("SELECT family_name || '|' || priest_id FROM families WHERE id = ?", {f.id}), "Rizar|pr1");
+  EXPECT_EQ(b->text("SELECT place_of_birth || '|' || member_role || '|' || marriage_type FROM family_members "
+                    "WHERE id = ?",
+                    {jan.id}),
+            QString::fromUtf8("Chełmża|head|sakramentalny"));
   EXPECT_EQ(b->number("SELECT COUNT(*) FROM family_members WHERE family_id = ? AND is_deleted = 0", {f.id}), 2);
 
   // Edited on the second device: the household and one member.
@@ -75,14 +112,14 @@ TEST_F(FamilySyncTest, AHouseholdWithMembersReachesTheSecondDeviceAndItsEditCome
   const auto stored = await(sourceB->getFamilyById(f.id));
   ASSERT_TRUE(stored.has_value());
   await(sourceB->updateFamily(stored->copyWith({.notes = QStringLiteral("po kolędzie")})));
-  FamilyMember jan = person(f.id, "Jan", "Rizar");
   jan.contactInfo = QStringLiteral("600 100 200");
   await(sourceB->updateMember(jan));
   ASSERT_TRUE(sync(*b).success);
   ASSERT_TRUE(sync(*a).success);
   EXPECT_EQ(a->text("SELECT notes || '|' || attention_required FROM families WHERE id = ?", {f.id}), "po kolędzie|1");
   EXPECT_EQ(a->text("SELECT contact_info || '|' || revision FROM family_members WHERE id = ?", {jan.id}), "600 100 200|1");
-  EXPECT_EQ(a->text("SELECT family_name FROM families WHERE id = ?", {f.id}), "Rizar") << "the name written here stays";
+  EXPECT_EQ(a->text("SELECT family_name FROM families WHERE id = ?", {f.id}), "Rizar");
+  EXPECT_EQ(rowOf(*a, "families", f.id), rowOf(*b, "families", f.id));
   EXPECT_EQ(a->number("SELECT COUNT(*) FROM sync_outbox WHERE status = 'queued'"), 0) << "nothing queued back";
 }
 

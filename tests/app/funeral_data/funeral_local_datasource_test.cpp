@@ -88,13 +88,14 @@ TEST_F(FuneralLocalStoreTest, AddWritesRowAuditOutboxAndLine) {
   EXPECT_EQ(p.size(), 25u + 3u);  // the writer adds the revision, _op, _req_id and _queued_at
   EXPECT_TRUE(logs.contains(QStringLiteral(R"({"local_insert":"funerals","id":"%1","parishId":"p1"})").arg(f.id)));
 
-  // Adding an existing id again overwrites the content and keeps the revision.
+  // Adding an existing id again overwrites the content: a change of the
+  // stored row, its revision raised above the stored one.
   await(store.updateFuneral(f));
   Funeral changed = f;
   changed.deceasedLastName = QStringLiteral("Nowak");
   add(changed);
   EXPECT_EQ(byId("a")->deceasedLastName, "Nowak");
-  EXPECT_EQ(revisionOf("a"), 1);
+  EXPECT_EQ(revisionOf("a"), 2);
   EXPECT_TRUE(audits().last().startsWith("create:"));
   EXPECT_EQ(real.count("funerals"), 1);
 }

@@ -54,7 +54,8 @@ TEST(FuneralRemoteRows, UpsertAndDeletionRowsHaveTheirShape) {
   EXPECT_TRUE(row["burial_place"].is_null());
   EXPECT_EQ(row["place_of_burial"], "");
   EXPECT_EQ(row["updated_at"], "2024-09-02T08:00:00.000Z");
-  EXPECT_EQ(row.size(), 27u);
+  EXPECT_EQ(row["revision"], 0) << "every write names its revision";
+  EXPECT_EQ(row.size(), 28u);
 
   LogCapture logs;
   await(remote.deleteFuneral(funeralId("a"), "p1"));

@@ -142,10 +142,11 @@ TEST_F(FuneralRepositoryTest, OutsideTheTestEnvironmentTheBackEndFollowsAndOnlyT
   ASSERT_TRUE(await(repository->addFuneral(entry("a", "1/2024"))).isSuccess());
   EXPECT_EQ(remote->calls, QStringList{"upsert:" + funeralId("a")});
   EXPECT_TRUE(byId("a")->isSynced);
-  // Marking is no local change: no new revision, audit entry or outbox entry.
+  // Marking is no local change: no new revision or audit entry, and the
+  // delivered revision's entry leaves the queue.
   EXPECT_EQ(revisionOf("a"), 0);
   EXPECT_EQ(auditsOf("a"), QStringList{"create"});
-  EXPECT_EQ(queuedOf("a"), 1);
+  EXPECT_EQ(queuedOf("a"), 0);
 
   ASSERT_TRUE(await(repository->updateFuneral(entry("a", "1/2024"))).isSuccess());
   EXPECT_EQ(revisionOf("a"), 1);

@@ -217,12 +217,22 @@ TEST_F(IntentionsTwoDesks, AddEditPaidAndDeleteWithUndoReachTheBackEndAndTheOthe
   EXPECT_TRUE(reachesB([&] { return !shown(*b, id) && card(pageB, id) == nullptr; }))
       << "B's calendar drops it: " << localRow(*b, id).toStdString();
   EXPECT_TRUE(badge(pageB, today()).isEmpty());
+  // Both runs of A in between: its deletion delivered and pulled back.
+  fullSync(*a);
+  fullSync(*a);
+  EXPECT_EQ(localText(*a, ("SELECT is_deleted FROM intentions WHERE id = '" + id + "'").toUtf8().constData()), "1")
+      << "the row stays while the deletion can be undone";
+  const qint64 deletion = std::stoll(remote("intentions", id, "revision"));
   waitForNextSecond();
   undoOnA();
   ASSERT_TRUE(processEventsUntil([&] { return shown(*a, id).has_value(); }, 10000)) << "back on A";
+  EXPECT_GT(localText(*a, ("SELECT revision FROM intentions WHERE id = '" + id + "'").toUtf8().constData()).toLongLong(),
+            deletion)
+      << "the re-add outranks the deletion";
   if (!processEventsUntil([&] { return remote("intentions", id, "is_deleted") == "false"; }, 5000))
     fullSync(*a);  // a restore that waits in the outbox goes with the next run
   EXPECT_TRUE(waitRemote("intentions", id, "is_deleted", "false")) << "the undo reached the back end";
+  EXPECT_GT(std::stoll(remote("intentions", id, "revision")), deletion);
   EXPECT_TRUE(reachesB([&] { return card(pageB, id) != nullptr; })) << "and B shows it again: "
                                                                   << localRow(*b, id).toStdString();
   const auto back = shown(*b, id);

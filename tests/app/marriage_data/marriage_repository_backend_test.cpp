@@ -106,10 +106,11 @@ TEST_F(MarriageRepositoryBackendTest, AddWritesLocallyThenDirectlyAndMarksTheRow
   AddMarriage add(repository_);
   EXPECT_TRUE(await(add.call(m)).isSuccess());
 
-  // Marking flips the flag only: no new revision and no second audit entry.
+  // Marking flips the flag only: no new revision and no second audit entry;
+  // the entry of the delivered revision is sent and never goes up again.
   EXPECT_EQ(localOne("SELECT is_synced || '|' || revision FROM marriages WHERE id = 'm1'"), "1|0");
   EXPECT_EQ(real_->column("SELECT action FROM audit_logs ORDER BY rowid"), (QStringList{"create"}));
-  EXPECT_EQ(real_->column("SELECT status FROM sync_outbox WHERE record_id = 'm1'"), QStringList{"queued"});
+  EXPECT_EQ(real_->column("SELECT status FROM sync_outbox WHERE record_id = 'm1'"), QStringList{"sent"});
 
   const Json row = remoteRow("m1");
   ASSERT_FALSE(row.is_null());

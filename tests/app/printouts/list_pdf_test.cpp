@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include <qcoro/qcorotimer.h>
+
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_progress_indicator.h"
@@ -187,6 +189,28 @@ TEST(ListPdfUseCase, PassesMissingParishAsEmptyAndTurnsErrorsIntoServerFailures)
   ASSERT_TRUE(failed.isFailure());
   EXPECT_EQ(failed.failure().kind(), Failure::Kind::Server);
   EXPECT_EQ(failed.failure().message(), QStringLiteral("dysk pełny"));
+}
+
+TEST(PdfGeneratorState, AListLaidOutForTheParishBeforeASwitchIsNeitherKeptNorPreviewed) {
+  // The parish's header takes a moment to read; the office switches parish meanwhile.
+  PrintParishLoader slow = []() -> QCoro::Task<std::optional<PrintParish>> {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+    co_return PrintParish{"p1", QStringLiteral("Parafia św. Józefa"), QStringLiteral("Warszawa"), std::nullopt, std::nullopt};
+  };
+  auto chosen = std::make_shared<QString>(QStringLiteral("p1"));
+  platform::state::ProviderContainer c({printParishProvider.overrideWithValue(slow),
+                                        printParishIdProvider.overrideWith([chosen](const platform::state::Ref &) {
+                                          return *chosen;
+                                        })});
+  auto sub = c.listen(pdfGeneratorNotifierProvider, [](const auto &, const auto &) {});
+  auto &notifier = c.notifier(pdfGeneratorNotifierProvider);
+  auto generating = notifier.generateSacramentListPdfGeneric({{"1/2024", "Jan"}}, {"Numer Aktu", "Ochrzczony"}, "Księga Chrztów");
+  *chosen = QStringLiteral("p2");
+  c.invalidate(printParishIdProvider);
+  EXPECT_THROW(st::await(std::move(generating)), PdfSuperseded);
+  const PdfGeneratorState s = c.read(pdfGeneratorNotifierProvider);
+  EXPECT_TRUE(s.pdfBytes.isEmpty()) << "the next parish's preview holds nothing of the previous one";
+  EXPECT_NE(s.status, PdfGenerationStatus::success);
 }
 
 TEST(PdfGeneratorState, GenericListGoesThroughGeneratingToSuccessOrError) {

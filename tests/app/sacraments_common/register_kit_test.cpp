@@ -585,6 +585,15 @@ TEST_P(RegisterKitTest, MarkingSynchronisedFlipsOnlyTheFlagOfRowsNobodyChangedSi
   EXPECT_EQ(local.count("audit_logs"), audits);
   EXPECT_EQ(local.count("sync_outbox"), queued);
   EXPECT_EQ(await(kind().mark(marks)), 0) << "a second mark changes nothing";
+  // The delivered revision leaves the outbox's queue; what changed after the read stays in it.
+  const auto entry = [this](const QString &id) {
+    return local.value("SELECT status FROM sync_outbox WHERE record_id = ?", {id});
+  };
+  if (shape().queued) {
+    EXPECT_EQ(entry(kept), "sent") << "a delivered revision is never sent again";
+    EXPECT_EQ(entry(edited), "queued");
+    EXPECT_EQ(entry(deleted), "queued");
+  }
 }
 
 TEST_P(RegisterKitTest, BulkDeleteMarksEveryRowAndRestoreBringsThemBack) {
@@ -769,10 +778,17 @@ TEST_P(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBack
   // Removed here by a pull after the copies were read; another one never stored here.
   const QString removed = kitUuid("removed"), fresh = kitUuid("fresh");
   sync::noteRowRemoved(table(), removed);
+  // Deleted here, its deletion still queued, and its row gone without a note
+  // of the removal (a device started again): the queued change outranks the copy.
+  const QString queued = kitUuid("queued");
+  await(kind().add(make(queued, "p1", "6")));
+  local.exec("UPDATE " + table() + " SET is_synced = 1 WHERE id = '" + queued + "'");
+  await(kind().remove(queued));
+  local.exec("DELETE FROM " + table() + " WHERE id = '" + queued + "'");
 
   std::vector<Rec> copies;
   for (const auto &[id, number] : std::vector<std::pair<QString, QString>>{
-           {edited, "1"}, {later, "2"}, {older, "3"}, {removed, "4"}, {fresh, "5"}})
+           {edited, "1"}, {later, "2"}, {older, "3"}, {removed, "4"}, {fresh, "5"}, {queued, "6"}})
     copies.push_back(synced(withNotes(make(id, "p1", number), "z serwera")));
   await(kind().receive(copies));
 
@@ -784,6 +800,9 @@ TEST_P(RegisterKitTest, AReceivedCopyNeverReplacesALaterLocalChangeNorBringsBack
   EXPECT_EQ(of(older, notes() + " || is_synced"), "z serwera1");
   EXPECT_EQ(rows("id = '" + removed + "'"), 0) << "a removal after the copy was read";
   EXPECT_EQ(of(fresh, notes() + " || is_synced"), "z serwera1");
+  if (shape().queued) {
+    EXPECT_EQ(rows("id = '" + queued + "'"), 0) << "a copy older than a queued deletion";
+  }
 }
 
 TEST_P(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {

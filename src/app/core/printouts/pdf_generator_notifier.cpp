@@ -28,6 +28,8 @@ QCoro::Task<> PdfGeneratorNotifier::generateSacramentListPdfGeneric(std::vector<
   metadata.insert(QStringLiteral("recordsCount"), qlonglong(rows.size()));
   // A generic list offers no language switch: the previous document's callback goes.
   replaceCallback({}, false);
+  // A parish switch or a later document while this one is laid out: this one is dropped.
+  const quint64 ticket = generation_;
   setState(state().copyWith({.status = PdfGenerationStatus::generating,
                              .title = title,
                              .subtitle = shownSubtitle,
@@ -72,6 +74,7 @@ QCoro::Task<> PdfGeneratorNotifier::generateSacramentListPdfGeneric(std::vector<
   const Result<QByteArray> result = co_await generating;
   if (life.expired()) co_return;
   auto &self = container->notifier(pdfGeneratorNotifierProvider);
+  if (&self != this || self.generation_ != ticket) throw PdfSuperseded();
   if (result.isFailure()) {
     const QString message = QStringLiteral("Nieoczekiwany błąd podczas generowania PDF: ") + result.failure().message();
     self.setError(message);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <stdexcept>
 #include <functional>
 #include <optional>
 #include <qcoro/qcorotask.h>
@@ -95,6 +96,13 @@ class PdfGeneratorException : public std::exception {
   QByteArray what_;
 };
 
+// A list laid out for a parish or a request that is no longer current: it
+// is neither kept nor previewed.
+class PdfSuperseded : public std::runtime_error {
+ public:
+  PdfSuperseded() : std::runtime_error("document superseded") {}
+};
+
 class PdfGeneratorNotifier : public platform::state::Notifier<PdfGeneratorState> {
  public:
   // Empty, and empty again at every change of the current parish.
@@ -102,6 +110,8 @@ class PdfGeneratorNotifier : public platform::state::Notifier<PdfGeneratorState>
 
   // The list PDF of a register in the parish's style; sets generating, then
   // success with the bytes, or error with the message and rethrows it.
+  // Throws PdfSuperseded, keeping nothing, when the parish or the document
+  // changed while it was laid out.
   // Without a subtitle: "Lista " + the number of rows + " wpisów".
   QCoro::Task<> generateSacramentListPdfGeneric(std::vector<QStringList> rows, QStringList headers, QString title,
                                                 std::optional<QString> subtitle = std::nullopt);

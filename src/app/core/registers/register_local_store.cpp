@@ -158,6 +158,10 @@ QCoro::Task<> LocalStoreCore::add(Held entity) const {
     auto writing = store->database()->update(table, value, table.columnNamed(QStringLiteral("id"))->eq(keys.id));
     co_await writing;
   } else if (policy.upsertOnAdd) {
+    // Written over a stored row (the re-add of an undo, a deleted row among
+    // them) it is a change of that row: its revision goes above the stored
+    // one, so that it outranks the deletion everywhere.
+    if (stored) value.columns.set(QStringLiteral("revision"), stored->revision + 1);
     auto writing = store->database()->insertOnConflictUpdate(table, value);
     co_await writing;
   } else {

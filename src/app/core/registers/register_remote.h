@@ -109,7 +109,14 @@ QCoro::Task<QStringList> RegisterRemote<Traits>::upsert(Entities records) const 
   return remote_rows::upserted(
       source_, std::make_shared<const Entities>(std::move(records)), count,
       [](const void *records, std::size_t i, const QString &deviceId) {
-        return Traits::remoteRow((*static_cast<const Entities *>(records))[i], deviceId);
+        const Entity &record = (*static_cast<const Entities *>(records))[i];
+        Json row = Traits::remoteRow(record, deviceId);
+        // The back end keeps a row's newest revision: every write names its own.
+        if constexpr (requires { record.revision(); })
+          row["revision"] = qint64(record.revision());
+        else if constexpr (requires { qint64(record.revision); })
+          row["revision"] = qint64(record.revision);
+        return row;
       },
       [](const void *records, std::size_t i) { return QString(Traits::id((*static_cast<const Entities *>(records))[i])); });
 }

@@ -156,17 +156,6 @@ void dropNotTaken(std::vector<SyncedMark> &marks, const QStringList &notTaken) {
               marks.end());
 }
 
-// Marks synchronised the rows of marks that the back end took.
-QCoro::Task<> sendThenMark(const RepositoryKind *kind, std::shared_ptr<void> local, QStringList ids,
-                          std::function<QCoro::Task<QStringList>()> send) {
-  auto reading = kind->syncMarks(local.get(), ids);
-  std::vector<SyncedMark> marks = co_await reading;
-  auto sending = send();
-  dropNotTaken(marks, co_await sending);
-  auto marking = kind->markSynced(local.get(), std::move(marks));
-  co_await marking;
-}
-
 
 QCoro::Task<> writeAndReadMarks(const RepositoryKind *kind, std::shared_ptr<void> local, QString id,
                                 std::function<QCoro::Task<>()> write, std::shared_ptr<std::vector<SyncedMark>> marks) {
@@ -240,15 +229,19 @@ QCoro::Task<Result<Unit>> RepositoryCore::write(Held record, bool update) const 
   auto remote = remote_;
   if (calls->sendAloneWithinMs) {
     std::function<QCoro::Task<QStringList>()> send;
+    auto marks = std::make_shared<std::vector<SyncedMark>>();
+    // The write goes up with the revision it was stored under, read right after it.
     if (sendsWrites())
-      send = [calls, kind, remote, record, update] {
-        return kind->send(*calls, remote, kind->single(record.get()).get(), update ? SendKind::Update : SendKind::Add);
+      send = [calls, kind, remote, record, update, marks] {
+        const Held sent = marks->empty() ? kind->single(record.get())
+                                         : kind->withRevision(record.get(), marks->front().revision);
+        return kind->send(*calls, remote, sent.get(), update ? SendKind::Update : SendKind::Add);
       };
     return changeThenSendAlone(
         kind->keys(*calls, record.get()).id,
         [calls, kind, local, record, update] { return kind->write(*calls, local.get(), record.get(), update); },
         update ? calls->failures.update : calls->failures.add, std::move(send),
-        update ? calls->sendFailed.update : calls->sendFailed.add);
+        update ? calls->sendFailed.update : calls->sendFailed.add, marks);
   }
   WriteThenSend steps;
   steps.write = [calls, kind, local, record, update] { return kind->write(*calls, local.get(), record.get(), update); };
@@ -334,17 +327,25 @@ QCoro::Task<Result<QStringList>> RepositoryCore::actNumbers(QString parishId) co
 QCoro::Task<> RepositoryCore::sendStored(const RepositoryRules *calls, const RepositoryKind *kind,
                                          std::shared_ptr<void> local, std::shared_ptr<void> remote, Held records,
                                          SendKind sendKind) {
+  // The marks first, then the records: a change between the two reads goes
+  // up with its newer revision, and the older mark then flips nothing.
+  QStringList given;
+  for (std::size_t i = 0, n = kind->size(records.get()); i < n; ++i)
+    given << kind->keys(*calls, kind->at(records.get(), i)).id;
+  auto marking = kind->syncMarks(local.get(), given);
+  std::vector<SyncedMark> marks = co_await marking;
   auto reading = storedOwn(calls, kind, local, std::move(records));
   std::vector<Taken> found = co_await reading;
   if (found.empty()) co_return;
   QStringList ids;
   for (const auto &r : found) ids << kind->keys(*calls, r.get()).id;
+  marks.erase(std::remove_if(marks.begin(), marks.end(), [&ids](const SyncedMark &m) { return !ids.contains(m.id); }),
+              marks.end());
   Held held = kind->listOf(std::move(found));
-  std::function<QCoro::Task<QStringList>()> send = [calls, kind, remote, held, sendKind] {
-    return kind->send(*calls, remote, held.get(), sendKind);
-  };
-  auto sending = sendThenMark(kind, local, ids, send);
-  co_await sending;
+  auto sending = kind->send(*calls, remote, held.get(), sendKind);
+  dropNotTaken(marks, co_await sending);
+  auto flipping = kind->markSynced(local.get(), std::move(marks));
+  co_await flipping;
 }
 
 QCoro::Task<Result<Unit>> RepositoryCore::mirror(std::function<QCoro::Task<>()> write, FailureOf failure,
@@ -378,11 +379,12 @@ QCoro::Task<Result<Unit>> RepositoryCore::removeInParish(QString id) const {
 QCoro::Task<Result<Unit>> RepositoryCore::changeThenSendAlone(QString id, std::function<QCoro::Task<>()> write,
                                                               FailureOf failure,
                                                               std::function<QCoro::Task<QStringList>()> send,
-                                                              ErrorLine sendFailed) const {
+                                                              ErrorLine sendFailed,
+                                                              std::shared_ptr<std::vector<SyncedMark>> marks) const {
   const RepositoryRules *calls = calls_;
   const RepositoryKind *kind = kind_;
   auto local = local_;
-  auto marks = std::make_shared<std::vector<SyncedMark>>();
+  if (!marks) marks = std::make_shared<std::vector<SyncedMark>>();
   WriteThenSend steps;
   steps.write = [kind, local, id, write, marks] { return writeAndReadMarks(kind, local, id, write, marks); };
   steps.failure = std::move(failure);

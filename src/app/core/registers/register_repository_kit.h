@@ -242,6 +242,8 @@ struct RepositoryKind {
   QCoro::Task<> (*removeRemoteInParish)(const RepositoryRules &calls, void *remote, QString id, QString parishId);
   QCoro::Task<> (*removeManyRemote)(const RepositoryRules &calls, void *remote, QStringList ids);
   bool (*hasRemoveRemoteInParish)(const RepositoryRules &calls);
+  // The record (an Entity) as one list, carrying the given revision where it keeps one.
+  Held (*withRevision)(const void *record, qint64 revision);
 };
 
 // The lines of RegisterRepositoryKit::watchLogged (register_repository.cpp).
@@ -289,9 +291,10 @@ class RepositoryCore {
 
  private:
   QCoro::Task<Result<Unit>> removeInParish(QString id) const;
+  // marks, when given, receives the marks read after the write, before send is called.
   QCoro::Task<Result<Unit>> changeThenSendAlone(QString id, std::function<QCoro::Task<>()> write, FailureOf failure,
-                                                std::function<QCoro::Task<QStringList>()> send,
-                                                ErrorLine sendFailed) const;
+                                                std::function<QCoro::Task<QStringList>()> send, ErrorLine sendFailed,
+                                                std::shared_ptr<std::vector<SyncedMark>> marks = nullptr) const;
 
   const RepositoryRules *calls_;
   const RepositoryKind *kind_;
@@ -409,12 +412,18 @@ struct RepositoryKindOf {
     return ((remote(r)).*(c(calls).removeManyRemote))(std::move(ids));
   }
   static bool hasRemoveRemoteInParish(const RepositoryRules &calls) { return c(calls).removeRemoteInParish != nullptr; }
+  static Held withRevision(const void *record, qint64 revision) {
+    Entity e = of(record);
+    if constexpr (requires { e.revision = revision; }) e.revision = revision;
+    return std::make_shared<const Entities>(Entities{std::move(e)});
+  }
 
   static constexpr RepositoryKind kind{&keys,       &size,          &at,         &listOf,
                                        &single,     &find,          &write,      &remove,
                                        &removeMany, &addMany,       &importCounted, &actNumbers,
                                        &syncMarks,  &markSynced,    &send,       &removeRemote,
-                                       &removeRemoteInParish, &removeManyRemote, &hasRemoveRemoteInParish};
+                                       &removeRemoteInParish, &removeManyRemote, &hasRemoveRemoteInParish,
+                                       &withRevision};
 
   static Result<Entity> record(Result<Taken> &found) {
     if (!found.isSuccess()) return found.failure();

@@ -223,6 +223,26 @@ class ImportJob {
       versions_.insert(row.at(0).text(), StoredVersion{row.at(1).isInteger() ? row.at(1).integer() : 0,
                                                        row.at(2).isInteger() ? row.at(2).integer() : qint64(0)});
     }
+    // A record with no row here may still have a change waiting in the outbox.
+    std::vector<sql::SqlValue> missing{d_.table};
+    for (std::size_t i = start; i < end; ++i)
+      if (!versions_.contains(rows[i].id)) missing.emplace_back(rows[i].id);
+    if (missing.size() == 1) return;
+    const auto queued = c.select(QStringLiteral("SELECT record_id, payload_json FROM sync_outbox WHERE table_name = ? "
+                                                "AND status IN ('queued', 'error') AND record_id IN (") +
+                                     placeholders(missing.size() - 1) + QLatin1Char(')'),
+                                 missing);
+    for (int r = 0; r < queued.rowCount(); ++r) {
+      const auto row = queued.row(r);
+      qint64 revision = 0;
+      try {
+        const Json payload = json::parse(row.at(1).isText() ? row.at(1).text().toUtf8() : QByteArray("{}"));
+        const auto it = payload.is_object() ? payload.find("revision") : payload.end();
+        if (it != payload.end() && it->is_number_integer()) revision = it->get<qint64>();
+      } catch (...) {
+      }
+      pending_.insert(row.at(0).text(), revision);
+    }
   }
 
   bool staleCopy(const RecordRow &row, const std::optional<StoredKeys> &stored) const {
@@ -233,6 +253,9 @@ class ImportJob {
     const std::optional<qint64> copyTime =
         timeCell && timeCell->isInteger() ? std::optional<qint64>(timeCell->integer()) : std::nullopt;
     std::optional<StoredVersion> version;
+    // A change still to be delivered outranks every copy up to its revision.
+    if (const auto queued = pending_.constFind(row.id); !stored && queued != pending_.constEnd())
+      return !copyRevision || *copyRevision <= queued.value();
     if (stored) {
       const auto it = versions_.constFind(stored->id);
       // Met by its act number under another id: the other rules decide.
@@ -477,6 +500,11 @@ class ImportJob {
     }
     // An unsent local change stays until it reaches the back end.
     if (received() && !stored.isSynced) return;
+    // A copy equal to the stored row changes nothing, its history included.
+    if (received() && unchanged(c, row, stored)) {
+      out.storedIds[i] = stored.id;
+      return;
+    }
     const QString oldNumber = stored.actNumber;
     overwrite(c, row, stored);
     out.storedIds[i] = stored.id;
@@ -489,6 +517,30 @@ class ImportJob {
   }
 
   QDateTime auditTime() const { return platform::system::nowUtc(); }
+
+  // Whether the stored row already holds every value the copy would write.
+  bool unchanged(sql::Connection &c, const RecordRow &row, const StoredKeys &stored) const {
+    QStringList names;
+    std::vector<const sql::SqlValue *> values;
+    for (const auto &[name, value] : row.columns) {
+      if (name == QLatin1String("is_synced") || !overwritten_.contains(name)) {
+        if (name != QLatin1String("is_deleted") && name != QLatin1String("deleted_at") &&
+            name != QLatin1String("updated_at") && name != QLatin1String("revision"))
+          continue;
+      }
+      if (value.isExpression()) return false;
+      names << sql::quoteIdentifier(name);
+      values.push_back(&value);
+    }
+    if (names.isEmpty()) return false;
+    const auto found = c.select(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(names.join(QStringLiteral(", ")), d_.table),
+                                {stored.id});
+    if (found.empty()) return false;
+    const auto r = found.row(0);
+    for (std::size_t k = 0; k < values.size(); ++k)
+      if (!(r.at(int(k)) == *values[k])) return false;
+    return true;
+  }
 
   void handle(sql::Connection &c, RecordRow &given, ImportOutcome &out, std::size_t i) {
     const RecordRow &row = given;
@@ -562,6 +614,8 @@ class ImportJob {
   QHash<QString, StoredKeys> byId_;
   QHash<QString, StoredKeys> byAct_;
   QHash<QString, StoredVersion> versions_;
+  // The revision of each pending outbox entry of a record without a row.
+  QHash<QString, qint64> pending_;
 };
 
 }  // namespace register_store_detail
@@ -821,12 +875,10 @@ QCoro::Task<int> RegisterStore::markSynced(std::vector<SyncedMark> marks) const 
   auto self = shared_from_this();
   if (marks.empty()) co_return 0;
   // Not every deletion raises the revision (other stores' own), so the deletion state is compared too.
-  const QString sqlText =
-      QStringLiteral("UPDATE %1 SET is_synced = 1 WHERE id = ? AND revision = ? AND is_deleted = ? AND is_synced = 0")
-          .arg(description_.table);
+  const QString tableName = description_.table;
   auto count = std::make_shared<int>(0);
-  std::function<void(sql::Connection &)> job = [marks, sqlText, count](sql::Connection &c) {
-    for (const auto &m : marks) *count += int(c.execute(sqlText, {m.id, m.revision, m.isDeleted}));
+  std::function<void(sql::Connection &)> job = [marks, tableName, count](sql::Connection &c) {
+    for (const auto &m : marks) *count += int(OutboxWriter::markDeliveredOn(c, tableName, m.id, m.revision, m.isDeleted));
   };
   std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) { return tx.runVoid(job); };
   auto marking = database_->transaction(body);

@@ -234,6 +234,40 @@ void OutboxWriter::enqueueOn(platform::sql::Connection &c, const data::local::Sy
 
 void OutboxWriter::wake() { wakeEngine(); }
 
+bool OutboxWriter::markDeliveredOn(platform::sql::Connection &c, const QString &tableName, const QString &recordId,
+                                   qint64 revision, bool isDeleted) {
+  const qint64 marked = c.execute(
+      QStringLiteral("UPDATE %1 SET is_synced = 1 WHERE id = ? AND revision = ? AND is_deleted = ? AND is_synced = 0")
+          .arg(tableName),
+      {recordId, revision, isDeleted});
+  if (marked == 0) return false;
+  // The row still is what was sent, so a pending entry of the same revision
+  // holds what the back end has now.
+  const auto pending = c.select(QStringLiteral("SELECT id, payload_json FROM sync_outbox WHERE table_name = ? AND "
+                                               "record_id = ? AND status IN ('queued', 'error')"),
+                                {tableName, recordId});
+  for (int i = 0; i < pending.rowCount(); ++i) {
+    const auto row = pending.row(i);
+    if (!row.at(1).isText()) continue;
+    Json payload;
+    try {
+      payload = json::parse(row.at(1).text().toUtf8());
+    } catch (...) {
+      continue;
+    }
+    if (!payload.is_object()) continue;
+    const auto rev = payload.find("revision");
+    if (rev == payload.end() || !rev->is_number_integer() || rev->get<qint64>() != revision) continue;
+    const auto gone = payload.find("is_deleted");
+    const bool payloadDeleted = gone != payload.end() && (gone->is_boolean() ? gone->get<bool>()
+                                                          : gone->is_number_integer() && gone->get<qint64>() != 0);
+    if (payloadDeleted != isDeleted) continue;
+    c.execute(QStringLiteral("UPDATE sync_outbox SET status = ? WHERE id = ? AND payload_json = ?"),
+              {kSent, row.at(0), row.at(1)});
+  }
+  return true;
+}
+
 QCoro::Task<> OutboxWriter::enqueueOutbox(Json payload, QString recordId, QString tableName, QString operation) const {
   auto database = database_;
   const auto *outbox = &database->syncOutbox();

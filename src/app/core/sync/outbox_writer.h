@@ -59,6 +59,14 @@ class OutboxWriter {
                         const QString &operation = QStringLiteral("upsert"));
   static void wake();
 
+  // A direct send delivered the record at this revision and deletion state:
+  // the row is marked synchronised and its pending entry of that same
+  // revision marked sent, on the worker in the caller's transaction, so that
+  // the outbox never sends a delivered revision again. Nothing changes when
+  // the row moved on meanwhile; returns whether the row was marked.
+  static bool markDeliveredOn(platform::sql::Connection &c, const QString &tableName, const QString &recordId,
+                              qint64 revision, bool isDeleted);
+
   // Queues one upsert per payload with a non-empty "id", all in one
   // transaction, 250 at a time, with the table's priority and each row's
   // revision as above; a pending entry of a record is refreshed in place,

@@ -327,9 +327,6 @@ Json SyncSchemaMapper::mapLocalToRemote(const QString &table, const Json &row) {
     removeKeys(r, {"communion_number"});
   } else if (table == QLatin1String("intentions")) localToRemoteIntentions(r);
   else if (table == QLatin1String("parish_configurations")) localToRemoteConfigurations(r);
-  else if (table == QLatin1String("families")) removeKeys(r, {"family_name", "priest_id"});
-  else if (table == QLatin1String("family_members"))
-    removeKeys(r, {"place_of_birth", "is_deceased", "date_of_death", "wedding_date", "member_role", "marriage_type"});
   else if (table == QLatin1String("parishes")) localToRemoteParishes(r);
   return r;
 }
@@ -426,11 +423,6 @@ Json SyncSchemaMapper::mapRemoteToLocal(const QString &table, const Json &row) {
   } else if (table == QLatin1String("parishes")) {
     defaultText(r, {"name", "city", "postal_code"});
     if (absentOrNull(r, "is_deleted")) r["is_deleted"] = false;
-  } else if (table == QLatin1String("families")) {
-    // Columns that stay on the device that wrote them: a copy never empties them.
-    removeKeys(r, {"family_name", "priest_id"});
-  } else if (table == QLatin1String("family_members")) {
-    removeKeys(r, {"place_of_birth", "is_deceased", "date_of_death", "wedding_date", "member_role", "marriage_type"});
   }
   return r;
 }

@@ -49,6 +49,8 @@ struct DataQualityIssue {
   QString relatedLabel;
   // The proposal came from a language model and waits for a person's yes.
   bool fromAssistant = false;
+  // The parish whose scan found it: it is repaired only while that parish is chosen.
+  QString parishId;
 
   bool operator==(const DataQualityIssue &) const = default;
 };

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <cmath>
+
 #include "core/data/mixins/local_data_source_mixins.h"
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"
@@ -171,6 +173,8 @@ FixWritten writeFix(Connection &c, const data::local::SyncOutboxTable &outbox, c
   std::optional<QString> column;
   SqlValue written;
   bool deletes = false;
+  // A field of its own (not an act's number, which a duplicate's card settles).
+  bool ownField = false;
   if (!target.duplicateKey.isEmpty() && issue.fieldKey == target.duplicateKey) {
     if (DataQualityService::isDeletionRequest(value)) deletes = true;
     else {
@@ -179,6 +183,7 @@ FixWritten writeFix(Connection &c, const data::local::SyncOutboxTable &outbox, c
     }
   } else if (const auto it = target.columns.constFind(issue.fieldKey); it != target.columns.cend()) {
     column = *it;
+    ownField = true;
     if (issue.fieldKey == QLatin1String("amount")) {
       bool ok = false;
       const double amount = QString(value).replace(u',', u'.').toDouble(&ok);
@@ -205,6 +210,25 @@ FixWritten writeFix(Connection &c, const data::local::SyncOutboxTable &outbox, c
       c.select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE id = ? LIMIT 1"), {SqlValue(issue.targetId)});
   if (before.empty()) return out;  // gone since the scan: nothing to write
   const auto row = before.row(0);
+  // A repair is made for the value the scan read: an edit of that field made
+  // since is the office's newer word, and the repair does not overwrite it.
+  if (ownField && issue.originalValue) {
+    const SqlValue *now = row.value(*column);
+    bool same = false;
+    if (!now || now->isNull()) {
+      same = issue.originalValue->trimmed().isEmpty();
+    } else if (now->isText()) {
+      same = now->text().trimmed() == issue.originalValue->trimmed();
+    } else if (now->isInteger() || now->isReal()) {
+      bool ok = false;
+      const double scanned = QString(*issue.originalValue).replace(u',', u'.').toDouble(&ok);
+      const double stored = now->isInteger() ? double(now->integer()) : now->real();
+      same = ok && std::abs(scanned - stored) < 0.005;
+    }
+    if (!same)
+      throw DataQualityFixRefused(QStringLiteral("Ten wpis zmieniono po sprawdzeniu danych; poprawka nie została "
+                                                 "zapisana. Sprawdź dane ponownie."));
+  }
   const SqlValue *revision = row.value(QStringLiteral("revision"));
   const qint64 next = (revision && revision->isInteger() ? revision->integer() : 0) + 1;
   if (const SqlValue *parish = row.value(QStringLiteral("parish_id")); parish && parish->isText())
@@ -296,8 +320,12 @@ QCoro::Task<int> DataQualityService::applyAllAutoFixes(QList<DataQualityIssue> i
   std::function<QCoro::Task<>(platform::sql::Transaction &)> body = [database,
                                                                      kept](platform::sql::Transaction &tx) -> QCoro::Task<> {
     for (const auto &issue : kept) {
-      auto fixing = fixInTransaction(database, tx, issue, issue.currentSuggestion);
-      co_await fixing;
+      // A record changed since the scan keeps its change; the others are repaired.
+      try {
+        auto fixing = fixInTransaction(database, tx, issue, issue.currentSuggestion);
+        co_await fixing;
+      } catch (const DataQualityFixRefused &) {
+      }
     }
   };
   auto running = database->transaction(body);

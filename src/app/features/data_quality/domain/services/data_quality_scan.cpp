@@ -655,6 +655,7 @@ QCoro::Task<DataQualityReport> DataQualityService::scanParishData(QString parish
     co_await read;
   }
   DataQualityReport report = std::move(scan->report);
+  for (auto &issue : report.issues) issue.parishId = parishId;
 
   if (useAssistant && assistant_ && !report.issues.isEmpty()) {
     try {

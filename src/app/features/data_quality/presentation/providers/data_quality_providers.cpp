@@ -59,6 +59,7 @@ QCoro::Task<DataQualityReport> DataQualityNotifier::build() {
       &marriagesTableTickProvider,      &funeralsTableTickProvider,      &confirmationsTableTickProvider,
       &firstCommunionsTableTickProvider, &intentionsTableTickProvider,   &offeringsTableTickProvider};
   for (const auto *tick : ticks) ref().listen(*tick, changed);
+  ++scans_;
   auto scanning = service->scanParishData(parishId());
   co_return co_await scanning;
 }
@@ -79,13 +80,17 @@ void DataQualityNotifier::fail(std::exception_ptr error) {
 QCoro::Task<> DataQualityNotifier::refreshReport(bool useAssistant) {
   if (!live()) co_return;
   auto keep = shared_from_this();
+  const QString parish = parishId();
+  const quint64 scan = ++scans_;
   try {
     auto service = container_->read(dataQualityServiceProvider);
-    auto scanning = service->scanParishData(parishId(), useAssistant);
+    auto scanning = service->scanParishData(parish, useAssistant);
     auto report = co_await scanning;
-    if (live()) setData(std::move(report));
+    // Another parish chosen meanwhile, or a newer scan started: not this one's report.
+    if (!live() || scan != scans_ || parishId() != parish) co_return;
+    setData(std::move(report));
   } catch (...) {
-    fail(std::current_exception());
+    if (live() && scan == scans_ && parishId() == parish) fail(std::current_exception());
   }
 }
 
@@ -116,9 +121,14 @@ void DataQualityNotifier::triggerSyncIfOnline() {
 }
 
 template <typename F>
-QCoro::Task<> DataQualityNotifier::repair(QString reason, F fix) {
+QCoro::Task<> DataQualityNotifier::repair(QString reason, F fix, QList<DataQualityIssue> issues) {
   if (!live()) co_return;
   auto keep = shared_from_this();
+  // Findings of another parish's scan are not repaired here.
+  const QString parish = parishId();
+  for (const auto &issue : issues)
+    if (!issue.parishId.isEmpty() && issue.parishId != parish)
+      throw DataQualityFixRefused(QStringLiteral("Raport dotyczy innej parafii; sprawdź dane ponownie."));
   try {
     auto copying = safetyCopy(reason);
     co_await copying;
@@ -141,7 +151,7 @@ QCoro::Task<bool> DataQualityNotifier::applySingleFix(DataQualityIssue issue) {
     auto fixing = service->applyFix(issue);
     *wrote = co_await fixing;
   };
-  auto running = repair(QStringLiteral("data_fix"), fix);
+  auto running = repair(QStringLiteral("data_fix"), fix, {issue});
   co_await running;
   co_return *wrote;
 }
@@ -152,7 +162,7 @@ QCoro::Task<bool> DataQualityNotifier::applyManualFix(DataQualityIssue issue, QS
     auto fixing = service->applyManualFix(issue, value);
     *wrote = co_await fixing;
   };
-  auto running = repair(QStringLiteral("data_manual_fix"), fix);
+  auto running = repair(QStringLiteral("data_manual_fix"), fix, {issue});
   co_await running;
   co_return *wrote;
 }
@@ -163,7 +173,7 @@ QCoro::Task<int> DataQualityNotifier::applyAllAutoFixes(QList<DataQualityIssue> 
     auto fixing = service->applyAllAutoFixes(issues);
     *count = co_await fixing;
   };
-  auto running = repair(QStringLiteral("data_batch_fix"), fix);
+  auto running = repair(QStringLiteral("data_batch_fix"), fix, issues);
   co_await running;
   co_return *count;
 }

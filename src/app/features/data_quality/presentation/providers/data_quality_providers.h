@@ -38,11 +38,14 @@ class DataQualityNotifier : public platform::state::AsyncNotifier<DataQualityRep
   void triggerSyncIfOnline();
   void fail(std::exception_ptr error);
   template <typename F>
-  QCoro::Task<> repair(QString reason, F fix);
+  QCoro::Task<> repair(QString reason, F fix, QList<DataQualityIssue> issues);
 
   platform::state::ProviderContainer *container_ = nullptr;
   std::weak_ptr<bool> alive_;
   std::shared_ptr<platform::system::Timer> rescan_;
+  // The number of the latest scan started: a scan that ends after a newer
+  // one or after a parish switch is dropped.
+  quint64 scans_ = 0;
 };
 
 extern const platform::state::Provider<std::shared_ptr<DataQualityAssistant>> openRouterDataQualityServiceProvider;

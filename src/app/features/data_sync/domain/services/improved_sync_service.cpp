@@ -414,10 +414,21 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
       c.execute(QStringLiteral("DELETE FROM sync_outbox WHERE id = ?"), {entry.at(0)});
     } else {
       try {
-        const auto local = c.select(QStringLiteral("SELECT revision, updated_at, created_at FROM ") + quoted +
-                                        QStringLiteral(" WHERE id = ? AND is_synced = 0 LIMIT 1"),
+        const auto local = c.select(QStringLiteral("SELECT revision, updated_at, created_at, is_synced FROM ") + quoted +
+                                        QStringLiteral(" WHERE id = ? LIMIT 1"),
                                     {sql::SqlValue(id)});
-        if (!local.empty()) {
+        const bool synced = !local.empty() && local.row(0).at(3).isInteger() && local.row(0).at(3).integer() != 0;
+        // The back end never goes below a revision it took: a delivered row
+        // newer than the copy was stored after the copy was read.
+        if (synced && local.row(0).at(0).isInteger() && local.row(0).at(0).integer() > remoteRev) {
+          out.lines << QStringLiteral("{\"sync\":\"stale_copy_skipped\",\"table\":\"%1\",\"id\":%2,"
+                                      "\"localRev\":%3,\"remoteRev\":%4}")
+                           .arg(table, engineQuoted(id))
+                           .arg(local.row(0).at(0).integer())
+                           .arg(remoteRev);
+          return;
+        }
+        if (!local.empty() && !synced) {
           const auto l = local.row(0);
           const qint64 localRev = l.at(0).isInteger() ? l.at(0).integer() : 0;
           if (remoteRev < localRev) {
@@ -490,6 +501,19 @@ void engineApplyRow(sql::Connection &c, const sql::TableInfo &info, const Json &
   if (audited) {
     auto r = c.select(QStringLiteral("SELECT * FROM ") + quoted + QStringLiteral(" WHERE id = ? LIMIT 1"), {sql::SqlValue(id)});
     if (!r.empty()) before = std::move(r);
+  }
+  // A copy equal to the stored row changes nothing: neither the row nor the record's history.
+  if (before) {
+    const auto stored = before->row(0);
+    bool same = true;
+    for (const auto &[column, value] : values) {
+      const auto *cell = stored.value(column->sqlName);
+      if (!cell || !(*cell == value)) {
+        same = false;
+        break;
+      }
+    }
+    if (same) return;
   }
   QStringList names, marks, updates;
   std::vector<sql::SqlValue> args;
@@ -1336,8 +1360,15 @@ QCoro::Task<PushResult> ImprovedSyncService::pushAllLocalChanges(bool forceBackf
     const auto *info = sync::syncedTableInfo(table);
     const QString quoted = sql::quoteIdentifier(info ? info->sqlName() : table);
     try {
-      auto reading = database->customSelect(QStringLiteral("SELECT id, is_synced FROM ") + quoted +
-                                            QStringLiteral(" WHERE is_deleted = 1"));
+      // A deletion with an entry still in the outbox goes up through it, and
+      // its row stays until it is delivered: a copy pulled meanwhile meets the
+      // deleted row and its higher revision, not an empty place.
+      auto reading = database->customSelect(
+          QStringLiteral("SELECT id, is_synced FROM ") + quoted +
+              QStringLiteral(" AS t WHERE is_deleted = 1 AND NOT EXISTS (SELECT 1 FROM sync_outbox o WHERE "
+                             "o.table_name = ? AND o.record_id = t.id AND o.status IN ('queued', 'error') AND "
+                             "o.retries < ?)"),
+          {sql::SqlValue(info ? info->sqlName() : table), sql::SqlValue(qint64(kMaxRetries))});
       const auto rows = co_await reading;
       // Only deletions the back end has not taken yet are sent: a synchronised
       // one was delivered (by the outbox, or it came from the back end), and
@@ -1406,8 +1437,12 @@ QCoro::Task<qint64> ImprovedSyncService::removeSentDeletions(QString table, QStr
         // A row revived meanwhile is no longer deleted and stays as it is.
         try {
           c.execute(QStringLiteral("SAVEPOINT push_delete"));
-          const qint64 n = c.execute(QStringLiteral("DELETE FROM ") + quoted + QStringLiteral(" WHERE id = ? AND is_deleted = 1"),
-                                     {sql::SqlValue(id)});
+          // Nor a row with a change queued meanwhile (its undo, deleted again).
+          const qint64 n = c.execute(
+              QStringLiteral("DELETE FROM ") + quoted +
+                  QStringLiteral(" WHERE id = ? AND is_deleted = 1 AND NOT EXISTS (SELECT 1 FROM sync_outbox WHERE "
+                                 "table_name = ? AND record_id = ? AND status IN ('queued', 'error') AND retries < ?)"),
+              {sql::SqlValue(id), sql::SqlValue(table), sql::SqlValue(id), sql::SqlValue(qint64(kMaxRetries))});
           c.execute(QStringLiteral("RELEASE push_delete"));
           if (n > 0) sync::noteRowRemoved(table, id);
           removed += n;

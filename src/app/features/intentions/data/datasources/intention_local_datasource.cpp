@@ -175,10 +175,9 @@ QCoro::Task<int> IntentionLocalDatasource::markSynced(std::vector<registers::Syn
   auto store = store_;
   int marked = 0;
   for (const auto &m : marks) {
-    auto marking = store->engine().database()->customStatement(
-        QStringLiteral("UPDATE intentions SET is_synced = 1 WHERE id = ? AND revision = ? AND is_deleted = ? AND "
-                       "is_synced = 0"),
-        {m.id, m.revision, m.isDeleted});
+    auto marking = store->engine().database()->run<bool>([m](sql::Connection &c) {
+      return OutboxWriter::markDeliveredOn(c, QStringLiteral("intentions"), m.id, m.revision, m.isDeleted);
+    });
     marked += int(co_await marking);
   }
   co_return marked;
@@ -225,6 +224,12 @@ QCoro::Task<> IntentionLocalDatasource::storeReceived(std::vector<Intention> rec
         stored.insert(id, registers::StoredVersion{r.at(3).isInteger() ? r.at(3).integer() : 0,
                                                    r.at(4).isInteger() ? r.at(4).integer() : qint64(0)});
       }
+      // So does a change waiting in the outbox of a record whose row is gone.
+      const auto queued = c.select(QStringLiteral("SELECT record_id FROM sync_outbox WHERE table_name = 'intentions' "
+                                                  "AND status IN ('queued', 'error')"));
+      for (int i = 0; i < queued.rowCount(); ++i)
+        if (queued.row(i).at(0).isText() && !stored.contains(queued.row(i).at(0).text()))
+          kept.insert(queued.row(i).at(0).text());
       for (const auto &remote : *rows) {
         if (kept.contains(remote.id)) continue;
         const auto found = stored.constFind(remote.id);

@@ -47,6 +47,8 @@ class IntentionLocalDatasource {
   QCoro::Task<std::vector<Intention>> parishIntentionsBetween(QString parishId, QDateTime from, QDateTime to) const;
   // A live intention of any parish.
   QCoro::Task<std::optional<Intention>> find(QString id) const;
+  // The same as the repository kit calls it.
+  QCoro::Task<std::optional<Intention>> findLive(QString id) { return find(std::move(id)); }
   // Live intentions from the time on, by date then time text, at most limit;
   // with a parish, those of the parish and those without one.
   QCoro::Task<std::vector<Intention>> upcoming(QString parishId, QDateTime from, int limit) const;

@@ -55,6 +55,7 @@ const IntentionKit::Calls &intentionCalls() {
     c.keys = &IntentionRegister::keys;
     c.feed.watch = [](IntentionRemoteDatasource &remote, QString parishId) { return remote.watchIntentions(parishId); };
     c.feed.storeForParish = &intentionsMirrorRows;
+    c.find = &IntentionLocalDatasource::findLive;
     c.add = &IntentionLocalDatasource::add;
     c.update = &IntentionLocalDatasource::update;
     c.remove = &IntentionLocalDatasource::softDelete;

@@ -7,6 +7,7 @@
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/sync/local_record_marks.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
@@ -393,7 +394,11 @@ QCoro::Task<> IntentionCalendarStateNotifier::undoableDeleteIntention(QString id
   }
   const Intention intention = *found;
   auto create = ref().read(createIntentionProvider);
-  AsyncAction restore = [create, intention]() -> QCoro::Task<> {
+  // While the command can be undone the row stays stored, marked deleted,
+  // whatever the synchronisation sends and receives meanwhile: the re-add
+  // then raises its revision above the deletion's.
+  auto held = sync::holdDeletedRows(QStringLiteral("intentions"), QStringList{id});
+  AsyncAction restore = [create, intention, held]() -> QCoro::Task<> {
     auto adding = create->call(intention);
     co_await adding;
   };
