@@ -1181,12 +1181,13 @@ UpcomingIntentionsList::Printer &printerSlot() {
   return printer;
 }
 
-// The intention's moment: its date, with its mass time when the date carries
-// no time of day of its own (an intention written with a date and a time).
+// The intention's moment: its day at its mass time. The stored date's own
+// time of day is when the form was filled in, not the mass, so it shows only
+// for an intention without a mass time.
 QDateTime shownMoment(const Intention &intention) {
   QDateTime moment = intention.intentionDate.toLocalTime();
-  if (moment.time() == QTime(0, 0) && intention.time) {
-    const QTime t = QTime::fromString(*intention.time, QStringLiteral("HH:mm"));
+  if (intention.time) {
+    const QTime t = QTime::fromString(intention.time->trimmed(), QStringLiteral("HH:mm"));
     if (t.isValid()) moment.setTime(t);
   }
   return moment;
