@@ -359,6 +359,8 @@ void SideMenu::addEntries(QVBoxLayout *list) {
                  false, "intentions", "/intentions", false});
   addItem(list, {"printouts", t4("Printouts", "Impressions et certificats", "Stampe", "Wydruki"), "", AppIcon::print, false,
                  "printouts", "/printouts", false});
+  addItem(list, {"analytics", t4("Statistics", "Statistiques", "Statistiche", "Statystyki"), "", AppIcon::barChart, false,
+                 "analytics", "/analytics", false});
   addCategory(list, t4("Registries", "REGISTRES", "Registri", "Kartoteki"));
   addItem(list, {"families", t4("Families", "Familles", "Famiglie", "Rodziny"), "", AppIcon::familyRestroom, false,
                  "families", "/families", true});

@@ -289,6 +289,10 @@ std::vector<SpotlightItem> navigationItems() {
             AppIcon::people, "registeredParishioners"),
       entry("nav_intentions", "Intencje Mszalne i Kalendarz", "Terminarz intencji i grafiki celebracji",
             AppIcon::calendarMonth, "intentions"),
+      entry("nav_analytics", "Statystyki i Analizy Parafii", "Wykresy sakramentów, intencji, ofiar i rodzin",
+            AppIcon::barChart, "analytics"),
+      entry("nav_family_analytics", "Statystyki Rodzin", "Struktura rodzin, wielkość gospodarstw i kolęda",
+            AppIcon::barChart, "familyAnalytics"),
       entry("nav_settings", "Ustawienia Parafii i Kopia Zapasowa", "Konfiguracja, dane parafii i zabezpieczenia",
             AppIcon::settings, "settings"),
   };

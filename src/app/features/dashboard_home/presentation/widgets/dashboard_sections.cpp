@@ -515,6 +515,15 @@ SacramentsAnalyticsLiveChart::SacramentsAnalyticsLiveChart(ProviderContainer &co
   chart_ = new SacramentsAnalyticsChart;
   chart_->setMinimumHeight(205);
   column->addWidget(chart_, 1);
+  auto *more = new QPushButton(tr4("Wszystkie statystyki", "All statistics", "Toutes les statistiques", "Tutte le statistiche") +
+                               QStringLiteral(" →"));
+  more->setObjectName(QStringLiteral("chartAnalyticsLink"));
+  more->setFlat(true);
+  more->setCursor(Qt::PointingHandCursor);
+  more->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; border: none; text-align: left; background: transparent; }")
+                          .arg(cssColor(currentTheme().scheme.primary)));
+  connect(more, &QPushButton::clicked, this, [c] { dashboard::goNamed(*c, QStringLiteral("analytics")); });
+  column->addWidget(more, 0, Qt::AlignLeft);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(glassCard(content, 24, 16));
