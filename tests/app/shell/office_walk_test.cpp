@@ -13,6 +13,8 @@
 #include <QScrollBar>
 
 #include "core/presentation/widgets/motion.h"
+#include "core/widgets/sarvel_toast.h"
+#include "core/widgets/zizovoruz_toast_banner.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
 #include "features/families/presentation/widgets/family_edit_dialog.h"
@@ -164,6 +166,13 @@ QString renderTo(QWidget *w, const QString &name) {
   return file;
 }
 
+struct ReducedMotionScope {
+  ReducedMotionScope() { motion::setReduceMotion(true); }
+  ~ReducedMotionScope() { motion::setReduceMotion(std::nullopt); }
+  ReducedMotionScope(const ReducedMotionScope &) = delete;
+  ReducedMotionScope &operator=(const ReducedMotionScope &) = delete;
+};
+
 class OfficeWalkIn : public ::testing::TestWithParam<const char *> {
  protected:
   void SetUp() override { motion::setReduceMotion(true); }
@@ -259,4 +268,33 @@ TEST_P(OfficeWalkIn, TheMainDialogsFitAndRead) {
     h.settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A toast over a register's list lies over the page's title: the toolbar and
+// the rows stay where the pointer is, so the next click lands where it was aimed.
+TEST(OfficeWalk, AToastOverTheFamiliesMovesNeitherTheToolbarNorTheRows) {
+  ReducedMotionScope still;
+  ShellOptions o;
+  o.drawOnceSettled = true;
+  ShellHarness h(o);
+  SarvelApp &app = h.start(kScreens[0]);
+  seedParish(h.container());
+  h.router().go(QStringLiteral("/families"));
+  h.settle();
+  auto *add = h.find<QWidget>(QStringLiteral("familiesAdd"));
+  auto *rows = h.find<QWidget>(QStringLiteral("sacramentDataTableView"));
+  ASSERT_NE(add, nullptr);
+  ASSERT_NE(rows, nullptr);
+  const QPoint addAt = add->mapTo(&app, QPoint(0, 0));
+  const QPoint rowsAt = rows->mapTo(&app, QPoint(0, 0));
+  SarvelToast::success(h.router().currentPage(), QStringLiteral("Zapisano rodzinę Nowak"));
+  ASSERT_TRUE(processEventsUntil([&] {
+    auto *banner = app.findChild<ZizovoruzToastBanner *>();
+    return banner && banner->displayed() && banner->height() > 20;
+  }));
+  h.settle();
+  EXPECT_EQ(add->mapTo(&app, QPoint(0, 0)), addAt);
+  EXPECT_EQ(rows->mapTo(&app, QPoint(0, 0)), rowsAt);
+  renderTo(&app, QStringLiteral("families_toast_1366x768"));
+  SarvelToast::dismiss();
 }
