@@ -322,6 +322,20 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   await(container->notifier(commandHistoryProvider).undo());
   EXPECT_EQ(rows("families", "is_deleted = 0"), 3);
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
+
+  // One household's deletion asks about it by name; cancelled, nothing goes.
+  platform::state::detach(page->deleteOne(b));
+  QStringList texts;
+  const bool asked = processEventsUntil([&] {
+    texts.clear();
+    for (auto *card : window.findChildren<ConfirmDialogCard *>())
+      for (auto *l : card->findChildren<QLabel *>()) texts << l->text();
+    return texts.join(QLatin1Char('|')).contains(QStringLiteral("usunąć rodzinę: Nowak"));
+  });
+  EXPECT_TRUE(asked) << texts.join(" | ").toStdString();
+  for (auto *route : window.findChildren<ModalRoute *>()) route->pop();
+  settleEvents();
+  EXPECT_EQ(rows("families", "is_deleted = 0"), 3);
 }
 
 TEST_F(FamilyScreens, TheMemberDialogHandsOverWhatItsFieldsHold) {

@@ -134,6 +134,18 @@ TEST(NavigationShell, DrawerEntryNavigatesAndClosesTheDrawer) {
   EXPECT_EQ(h.router().location(), "/baptisms");
 }
 
+// On a family's card the families' entry is lit and leads back to the list.
+TEST(NavigationShell, TheEntryOfAListLeadsBackFromAPageUnderIt) {
+  ShellHarness h;
+  h.start(QSize(1366, 768));
+  h.router().go(QStringLiteral("/families/pastoral-visits"));
+  h.settle();
+  EXPECT_TRUE(h.find<QWidget>("side_menu_families")->property("selected").toBool());
+  TestInput::mouseClick(h.find<QWidget>("side_menu_families"), Qt::LeftButton);
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/families");
+}
+
 // The statistics are reached from the menu, the dashboard's chart and the palette.
 TEST(NavigationShell, TheStatisticsOpenFromTheMenuTheDashboardChartAndThePalette) {
   ShellHarness h;

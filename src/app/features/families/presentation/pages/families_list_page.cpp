@@ -441,7 +441,15 @@ QCoro::Task<> FamiliesListPage::openPreview(Family family) {
 QCoro::Task<> FamiliesListPage::deleteOne(Family family) {
   QPointer<FamiliesListPage> self(this);
   ConfirmDialogOptions options;
-  options.content = tr4("Czy na pewno chcesz usunąć tę rodzinę?", "Do you really want to delete this family?", "Voulez-vous vraiment supprimer cette famille ?", "Vuoi davvero eliminare questa famiglia?");
+  // The question names the household (and where it lives), so that the right one is confirmed.
+  QString named = family.familyName.value_or(QString()).trimmed();
+  const QString street = (family.addressStreet.value_or(QString()) + QLatin1Char(' ') +
+                          family.addressHouseNumber.value_or(QString())).trimmed();
+  if (!street.isEmpty()) named += (named.isEmpty() ? QString() : QStringLiteral(", ")) + street;
+  options.content = named.isEmpty()
+                        ? tr4("Czy na pewno chcesz usunąć tę rodzinę?", "Do you really want to delete this family?", "Voulez-vous vraiment supprimer cette famille ?", "Vuoi davvero eliminare questa famiglia?")
+                        : tr4("Czy na pewno chcesz usunąć rodzinę: ", "Do you really want to delete the family: ", "Voulez-vous vraiment supprimer la famille : ", "Vuoi davvero eliminare la famiglia: ") +
+                              named + QLatin1Char('?');
   auto asking = showCustomConfirmDialog(this, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
