@@ -43,13 +43,17 @@ const QStringList kRecords{QStringLiteral("Parafia św. Jana Chrzciciela w Krako
                            QStringLiteral("biuro@parafia.pl"),
                            QStringLiteral("zł"),
                            QStringLiteral("Nowak"),
+                           QStringLiteral("NOWAK"),
                            QStringLiteral("Kowalczyk"),
                            QStringLiteral("Wiśniew"),
                            QStringLiteral("Kraków"),
                            QStringLiteral("Floriańska"),
                            QStringLiteral("Stanisław"),
                            QStringLiteral("Za śp."),
-                           QStringLiteral("O zdrowie")};
+                           QStringLiteral("O zdrowie"),
+                           QStringLiteral("Mąż"),
+                           QStringLiteral("Żona"),
+                           QStringLiteral("Dziecko")};
 
 // A small parish: three households with their members, the day's intentions
 // at the schedule's hours, a baptism and two offerings.
@@ -76,13 +80,14 @@ void seedParish(ProviderContainer &c) {
                                 {"address_postal_code", "31-019"}});
   const struct {
     const char *id, *family, *first, *last, *function;
-  } members[] = {{"m1", "f1", "Stanisław", "Nowak", "husband"}, {"m2", "f1", "Anna", "Nowak", "wife"},
-                 {"m3", "f1", "Piotr", "Nowak", "child"},        {"m4", "f2", "Maria", "Kowalczyk", "wife"},
-                 {"m5", "f3", "Stanisława", "Wiśniewska", "wife"}};
+    const char *role;
+  } members[] = {{"m1", "f1", "Stanisław", "Nowak", "Mąż", "parent"},     {"m2", "f1", "Anna", "Nowak", "Żona", "parent"},
+                 {"m3", "f1", "Piotr", "Nowak", "Dziecko", "child"},      {"m6", "f1", "Zofia", "Nowak", "Dziecko", "child"},
+                 {"m4", "f2", "Maria", "Kowalczyk", "Żona", "parent"},    {"m5", "f3", "Stanisława", "Wiśniewska", "Żona", "parent"}};
   for (const auto &m : members)
     insertRow(*db, "family_members", {{"id", m.id}, {"parish_id", "p1"}, {"family_id", m.family},
                                       {"first_name", QString::fromUtf8(m.first)}, {"last_name", QString::fromUtf8(m.last)},
-                                      {"function", m.function},
+                                      {"function", QString::fromUtf8(m.function)}, {"member_role", m.role},
                                       {"date_of_birth", QDateTime(QDate(1980, 5, 1), QTime(0, 0), Qt::LocalTime)}});
   insertRow(*db, "intention_types", {{"id", "t1"}, {"parish_id", "p1"}, {"name", QStringLiteral("Za zmarłych")}});
   insertRow(*db, "intentions", {{"id", "i1"}, {"intention_type_id", "t1"}, {"parish_id", "p1"}, {"intention_date", written}, {"time", "18:00"},
@@ -231,6 +236,14 @@ TEST_P(OfficeWalkIn, TheMainDialogsFitAndRead) {
   const std::vector<std::pair<std::function<QWidget *(ModalRoute *)>, const char *>> dialogs{
       {[&c, household](ModalRoute *route) -> QWidget * { return new FamilyEditDialog(c, household, true, route); },
        "family_edit"},
+      // A stored household with its parents and a child: the rows of its members.
+      {[&c](ModalRoute *route) -> QWidget * {
+         Family stored = Family::initial(QStringLiteral("p1"));
+         stored.id = QStringLiteral("f1");
+         stored.familyName = QStringLiteral("Nowak");
+         return new FamilyEditDialog(c, stored, false, route);
+       },
+       "family_edit_stored"},
       {[child](ModalRoute *route) -> QWidget * {
          return new FamilyMemberEditDialog(QStringLiteral("f1"), child, nullptr, route);
        },
@@ -264,6 +277,11 @@ TEST_P(OfficeWalkIn, TheMainDialogsFitAndRead) {
       EXPECT_TRUE(polish.isEmpty()) << "Polish:\n" << polish.join(QLatin1Char('\n')).toStdString();
     }
     renderTo(&app, QStringLiteral("%1_%2").arg(QLatin1String(language), QLatin1String(name)));
+    // And its end, where a household's children are listed.
+    for (QAbstractScrollArea *area : route->findChildren<QAbstractScrollArea *>())
+      if (!qobject_cast<QAbstractItemView *>(area)) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    h.settle();
+    renderTo(&app, QStringLiteral("%1_%2_end").arg(QLatin1String(language), QLatin1String(name)));
     route->pop();
     h.settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
