@@ -27,6 +27,7 @@
 #include "core/utils/file_dialogs.h"
 #include "core/utils/test_environment.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/dictation/inline_dictation_button.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/widgets/sarvel_toast.h"
@@ -377,6 +378,23 @@ TEST_F(FamilyScreens, TheMemberDialogHandsOverWhatItsFieldsHold) {
   EXPECT_EQ(FamilyMemberEditDialog::roleFromKeywords("matka"), "parent");
   EXPECT_EQ(familyAgeText(QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime), QDate(2026, 2, 28)), "(45 l.)");
   EXPECT_EQ(familyAgeText(QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime), QDate(2026, 3, 1)), "(46 l.)");
+}
+
+// "Dyktuj akt" opens the new household's form listening already, not the plain form.
+TEST_F(FamilyScreens, TheListsDictateButtonOpensTheFormListening) {
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  settleEvents();
+  page->findChild<QPushButton *>("familiesDictate")->click();
+  auto *dialog = waitFor<FamilyEditDialog>("familyEditDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto *dictation = dialog->findChild<InlineDictationButton *>("familyDictation");
+  ASSERT_NE(dictation, nullptr);
+  EXPECT_TRUE(processEventsUntil([&] { return dictation->isListening(); }));
+  for (auto *route : window.findChildren<ModalRoute *>()) route->pop();
+  settleEvents();
+  delete page;
 }
 
 TEST_F(FamilyScreens, DictationFillsTheHouseholdAndAddsMembersOnlyToANewOne) {

@@ -16,6 +16,7 @@
 #include "features/home/presentation/side_menu.h"
 #include "features/home/presentation/side_menu_item.h"
 #include "features/spotlight/data/spotlight_search_service.h"
+#include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
 #include <QAbstractButton>
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "features/parish_setup/presentation/widgets/parish_guard_logic.h"
@@ -176,6 +177,15 @@ TEST(NavigationShell, TheStatisticsOpenFromTheMenuTheDashboardChartAndThePalette
     EXPECT_TRUE(found) << id;
     EXPECT_EQ(h.router().location(), QLatin1String(path)) << id;
   }
+  // The palette's data-quality action opens the repair dialog, where the page stays.
+  h.router().go(QStringLiteral("/"));
+  h.settle();
+  for (const auto &item : SpotlightSearchService::staticItems(QStringLiteral("p1")))
+    if (item.id == QLatin1String("action_data_quality")) item.action(&app, h.container());
+  EXPECT_TRUE(processEventsUntil([&] { return app.window()->findChild<DataQualityRepairDialog *>() != nullptr; }, 3000));
+  EXPECT_EQ(h.router().location(), "/");
+  for (auto *dialog : app.window()->findChildren<DataQualityRepairDialog *>()) dialog->deleteLater();
+  h.settle();
 }
 
 TEST(NavigationShell, ShortcutsWithCtrlAndMeta) {

@@ -7,6 +7,7 @@
 
 #include "core/registers/register_field_roles.h"
 #include "core/ui/router/app_router.h"
+#include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
 #include "data/local/app_database.h"
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
@@ -257,8 +258,9 @@ std::vector<SpotlightItem> quickActions(const QString &parishId) {
        })},
       {"action_data_quality", "Jakość i Spójność Bazy Danych",
        "Skanuj bazy parafialne w poszukiwaniu anomalii i napraw błędy", AppIcon::security, "Narzędzie", kTeal,
-       // The data-quality review lives on the dashboard until its own dialog lands.
-       goTo(QStringLiteral("dashboard"))},
+       [](QWidget *context, ProviderContainer &c) {
+         DataQualityRepairDialog::show(c, context ? context->window() : nullptr);
+       }},
       {"action_printouts", "Księgi i Zaświadczenia (Wydruki PDF)",
        "Pamiątki sakramentów, księgi metrykalne i zaświadczenia parafialne", AppIcon::print, "Wydruki", kSky,
        goTo(QStringLiteral("printouts"))},

@@ -119,10 +119,10 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   auto *dictate = new QPushButton(tr4("Dyktuj akt", "Dictate", "Dicter", "Detta"), this);
   dictate->setObjectName(QLatin1StringView("familiesDictate"));
   dictate->setToolTip(tr4("Podyktuj głosowo treść nowego aktu", "Dictate a new entry by voice", "Dicter une nouvelle fiche à voix haute", "Detta a voce una nuova scheda"));
-  connect(dictate, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
+  connect(dictate, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId(), true)); });
   auto *planner = new QPushButton(tr4("Planer kolędy", "Pastoral visit planner", "Planning des visites pastorales", "Pianificatore delle visite pastorali"), this);
   planner->setObjectName(QLatin1StringView("familiesPlanner"));
-  planner->setToolTip(tr4("Planowanie wizyty duszpasterskiej (w przygotowaniu)", "Planning of the pastoral visit (in preparation)", "Planification de la visite pastorale (en préparation)", "Pianificazione della visita pastorale (in preparazione)"));
+  planner->setToolTip(tr4("Planowanie wizyty duszpasterskiej", "Planning of the pastoral visit", "Planification de la visite pastorale", "Pianificazione della visita pastorale"));
   connect(planner, &QPushButton::clicked, this,
           [this] { container_.read(routerProvider)->push(QStringLiteral("/families/pastoral-visits")); });
   auto *data = new QToolButton(this);
@@ -399,13 +399,13 @@ void FamiliesListPage::showAll() {
   refresh();
 }
 
-QCoro::Task<> FamiliesListPage::openAddFamily(QString parish) {
+QCoro::Task<> FamiliesListPage::openAddFamily(QString parish, bool dictate) {
   QPointer<FamiliesListPage> self(this);
   if (parish.isEmpty()) {
     showWarning(this, tr4("Wybierz lub skonfiguruj parafię przed dodaniem wpisu.", "Choose or set up a parish before adding an entry.", "Choisissez ou configurez une paroisse avant d'ajouter une fiche.", "Scegli o configura una parrocchia prima di aggiungere una scheda."));
     co_return;
   }
-  auto opening = FamilyEditDialog::open(this, container_, Family::initial(parish), true);
+  auto opening = FamilyEditDialog::open(this, container_, Family::initial(parish), true, dictate);
   const bool saved = co_await opening;
   if (!saved || !self) co_return;
   self->presetId_ = QStringLiteral("all");

@@ -50,7 +50,7 @@ QLabel *familySectionTitle(const QString &text, QWidget *parent) {
 }  // namespace
 
 FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container, Family family, bool isNew,
-                                   ModalRoute *route, QWidget *parent)
+                                   ModalRoute *route, QWidget *parent, bool startDictation)
     : QWidget(parent), container_(container), family_(std::move(family)), isNew_(isNew), route_(route) {
   setObjectName(QLatin1StringView("familyEditDialog"));
   auto *inner = new QWidget(this);
@@ -143,6 +143,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     dictation.onUndo = [self] {
       if (self) self->undoDictation();
     };
+    dictation.startListening = startDictation;
     dictation.label = tr4("Dyktuj kartotekę rodziny lub osoby", "Dictate a family or person card", "Dicter la fiche d'une famille ou d'une personne", "Detta la scheda di una famiglia o di una persona");
     auto *button = new InlineDictationButton(dictation, inner);
     button->setObjectName(QLatin1StringView("familyDictation"));
@@ -192,9 +193,9 @@ FamilyEditDialog::~FamilyEditDialog() {
 }
 
 QCoro::Task<bool> FamilyEditDialog::open(QWidget *context, platform::state::ProviderContainer &container, Family family,
-                                         bool isNew) {
-  std::function<QWidget *(ModalRoute *)> build = [&container, family, isNew](ModalRoute *route) -> QWidget * {
-    return new FamilyEditDialog(container, family, isNew, route);
+                                         bool isNew, bool startDictation) {
+  std::function<QWidget *(ModalRoute *)> build = [&container, family, isNew, startDictation](ModalRoute *route) -> QWidget * {
+    return new FamilyEditDialog(container, family, isNew, route, nullptr, startDictation);
   };
   auto showing = showPremiumDialog<bool>(context, build);
   const auto result = co_await showing;
