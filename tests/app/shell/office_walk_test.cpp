@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "core/presentation/widgets/motion.h"
+#include "core/theme/theme_providers.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/zizovoruz_toast_banner.h"
 #include "data/local/app_database_provider.h"
@@ -315,4 +316,29 @@ TEST(OfficeWalk, AToastOverTheFamiliesMovesNeitherTheToolbarNorTheRows) {
   EXPECT_EQ(rows->mapTo(&app, QPoint(0, 0)), rowsAt);
   renderTo(&app, QStringLiteral("families_toast_1366x768"));
   SarvelToast::dismiss();
+}
+
+// Qt's own dialogs speak the interface's language and follow its change: the
+// file dialog's "Look in:", the print dialog's "Print to File (PDF)".
+TEST(OfficeWalk, QtsOwnTextsFollowTheInterfaceLanguage) {
+  ShellOptions o;
+  o.storedLanguage = QStringLiteral("pl");
+  ShellHarness h(o);
+  h.start(kScreens[0]);
+  struct Case {
+    const char *language, *lookIn, *printToFile;
+  } cases[] = {
+      {"pl", "Szukaj w:", "Drukuj do pliku (PDF)"},
+      {"fr", "Voir dans :", "Imprimer dans un fichier (PDF)"},
+      {"it", "Cerca in:", "Stampa su file (PDF)"},
+      {"en", "Look in:", "Print to File (PDF)"},
+      {"pl", "Szukaj w:", "Drukuj do pliku (PDF)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.language);
+    h.container().notifier(localeNotifierProvider).setLocale(QString::fromLatin1(c.language));
+    h.settle();
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString::fromUtf8(c.lookIn));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"), QString::fromUtf8(c.printToFile));
+  }
 }
