@@ -20,6 +20,7 @@
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
+#include "features/spotlight/presentation/widgets/spotlight_dialog.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "platform/state/tasks.h"
@@ -245,6 +246,8 @@ TEST_P(OfficeWalkIn, TheMainDialogsFitAndRead) {
          return new FamilyEditDialog(c, stored, false, route);
        },
        "family_edit_stored"},
+      // The search palette with its categories, actions and places.
+      {[&c, &app](ModalRoute *route) -> QWidget * { return new SpotlightDialog(c, route, &app); }, "palette"},
       {[child](ModalRoute *route) -> QWidget * {
          return new FamilyMemberEditDialog(QStringLiteral("f1"), child, nullptr, route);
        },
