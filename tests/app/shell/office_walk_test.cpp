@@ -206,6 +206,10 @@ TEST_P(OfficeWalkIn, EveryPageAndTheMainDialogsFitAndReadAtBothOfficeScreens) {
       SCOPED_TRACE(route);
       h.router().go(QString::fromLatin1(route));
       h.settle();
+      // The page left goes by deleteLater, which the settling's bare event
+      // processing leaves posted: gone before the new one is drawn.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      h.settle();
       QWidget *shown = h.router().currentPage();
       ASSERT_NE(shown, nullptr);
       // The dashboard shows its numbers once its warm-up has read the parish.
