@@ -362,7 +362,10 @@ TEST_F(IntentionsPage, ChoosingAnHourMovesNothingAndATakenHourIsRefusedWithItsRe
   page->resize(window.size());
   settleEvents();
   platform::state::detach([this]() -> QCoro::Task<> {
-    co_await IntentionFormDialog::show(page, *container, {QDateTime(today(), QTime(0, 0), Qt::LocalTime), QString(), {}});
+    IntentionFormDialog::Input input;
+    input.selectedDay = QDateTime(today(), QTime(0, 0), Qt::LocalTime);
+    auto showing = IntentionFormDialog::show(page, *container, input);
+    co_await showing;
   });
   auto *form = waitForForm();
   ASSERT_NE(form, nullptr);
