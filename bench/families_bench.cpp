@@ -92,6 +92,7 @@
 #include "data/local/app_database_provider.h"
 #include "features/families/presentation/pages/families_list_body.h"
 #include "features/families/presentation/pages/families_list_page.h"
+#include "features/families/presentation/pages/registered_parishioners_page.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 
@@ -407,3 +408,53 @@ BENCHMARK(BM_CardCopyWith50Persons)->Unit(benchmark::kMillisecond)->Iterations(2
 }  // namespace
 
 int main(int argc, char **argv) { return sarvel::bench::offscreenMain(argc, argv); }
+
+namespace {
+
+// The registered parishioners page over the same parish: each keystroke of a
+// surname typed into its search, from the call until the page has laid out
+// and drawn its answer, as interface-thread CPU time; and the refresh that a
+// change of the households' list sets off (every household with its members).
+struct ParishionersPageBench {
+  SeededFamiliesBenchDb bench;
+  platform::state::ProviderContainer container;
+  QWidget window;
+  RegisteredParishionersPage *page = nullptr;
+
+  ParishionersPageBench()
+      : container(std::vector<platform::state::Override>{
+            appDatabaseProvider.overrideWithValue(bench.db),
+            activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1")))}) {
+    window.resize(1280, 860);
+    page = new RegisteredParishionersPage(container, &window);
+    page->resize(window.size());
+    window.show();
+    bench::runLoopUntil([&] {
+      const auto members = container.read(allParishMembersProvider);
+      return container.read(familyNotifierProvider).rows().size() == 5000 && members.isData() &&
+             members.valueOrNull() && members.valueOrNull()->size() == 20000;
+    });
+    bench::runLoopUntil([] { return false; }, 200);
+  }
+};
+
+void BM_ParishionersPageKeystroke(benchmark::State &state) {
+  ParishionersPageBench p;
+  const QString typed = QStringLiteral("Łukaszewicz");
+  int keystroke = 0;
+  std::vector<double> cpus;
+  for (auto _ : state) {
+    const QString text = typed.left(1 + keystroke++ % typed.size());
+    const double cpu = bench::threadCpuMs();
+    p.page->setSearch(text);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    p.window.repaint();
+    cpus.push_back(bench::threadCpuMs() - cpu);
+  }
+  state.counters["ui_cpu_ms"] = familiesBenchWorst(cpus);
+  state.counters["ui_cpu_median_ms"] = familiesBenchMedian(cpus);
+  state.counters["shown_last"] = double(p.page->shown().size());
+}
+BENCHMARK(BM_ParishionersPageKeystroke)->Unit(benchmark::kMillisecond)->Iterations(11);
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "app.h"
+#include "core/utils/qt_catalogue.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -122,6 +123,7 @@ void SarvelApp::applyAppearance() {
   if (languageChanged) {
     AppLocalizations::install(lookupAppLocalizations(language));
     QLocale::setDefault(QLocale(language));
+    installQtCatalogue(language);
     language_ = language;
     // Pages take their texts when built: the open ones are built again in the new language.
     if (applied_ && router_) router_->rebuildPages();

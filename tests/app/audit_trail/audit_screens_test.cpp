@@ -244,7 +244,7 @@ TEST_F(AuditScreens, PaletteDrivenByKeys) {
   auto *field = waitFor<QLineEdit>("spotlightSearchField");
   ASSERT_TRUE(field);
   auto *dialog = window.findChild<SpotlightDialog *>();
-  ASSERT_TRUE(processEventsUntil([&] { return dialog->shownResults().size() == 19; }, 3000));
+  ASSERT_TRUE(processEventsUntil([&] { return dialog->shownResults().size() == 21; }, 3000));
   EXPECT_TRUE(window.findChild<QPushButton *>("spotlightChip_0")->isChecked());
   auditShot(dialog, "spotlight_desktop");
 

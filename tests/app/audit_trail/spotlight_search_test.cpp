@@ -39,7 +39,7 @@ class SpotlightSearchTest : public ::testing::Test {
 TEST_F(SpotlightSearchTest, StaticItemsAndCategories) {
   baptism("b1", "Jan", "Formularz");
   const auto blank = find("   ");
-  ASSERT_EQ(blank.size(), 19u) << "no table is searched for an empty query";
+  ASSERT_EQ(blank.size(), 21u) << "no table is searched for an empty query";
   EXPECT_EQ(blank.front().id, QStringLiteral("action_new_baptism"));
   EXPECT_EQ(blank[9].id, QStringLiteral("nav_dashboard"));
   EXPECT_TRUE(find("", SpotlightCategory::baptisms).empty());
@@ -47,7 +47,7 @@ TEST_F(SpotlightSearchTest, StaticItemsAndCategories) {
   const auto forms = ids(find("formularz"));
   EXPECT_EQ(forms.size(), 8) << forms.join(",").toStdString();
   EXPECT_EQ(forms.last(), QStringLiteral("baptism_b1")) << "every table is searched too";
-  EXPECT_EQ(ids(find("nawigacja")).size(), 10);
+  EXPECT_EQ(ids(find("nawigacja")).size(), 12);
 
   const auto books = ids(find("księga", SpotlightCategory::actions));
   EXPECT_EQ(books, QStringList({"nav_baptisms", "nav_first_communions", "nav_confirmations", "nav_marriages",
@@ -125,7 +125,7 @@ TEST_F(SpotlightSearchTest, FuneralsAndFirstCommunionsByNameAndActNumber) {
 
 TEST_F(SpotlightSearchTest, AFailingTableFailsTheWholeSearch) {
   await(real.db->close());
-  EXPECT_EQ(find("").size(), 19u) << "no table is read for an empty query";
+  EXPECT_EQ(find("").size(), 21u) << "no table is read for an empty query";
   EXPECT_THROW(find("x"), std::exception);
 }
 

@@ -113,7 +113,8 @@ class DashboardPageTest : public ::testing::Test {
           const QDateTime day(QDate(2026, 6, 16), QTime(0, 0), Qt::LocalTime);
           co_return std::vector<Intention>{
               intentionAt("i1", day.addSecs(7 * 3600), QStringLiteral("Za śp. Jana Kowalskiego")),
-              intentionAt("i2", day.addDays(1), QStringLiteral("O zdrowie dla Marii"), QStringLiteral("18:30"))};
+              intentionAt("i2", day.addDays(1).addSecs(13 * 3600 + 55 * 60), QStringLiteral("O zdrowie dla Marii"),
+                          QStringLiteral("18:30"))};
         })};
     for (auto &o : extra) overrides.push_back(std::move(o));
     container = std::make_unique<ProviderContainer>(std::move(overrides));
@@ -252,7 +253,8 @@ TEST_F(DashboardPageTest, TheStatisticsCountTheYearAndTheBookAndTheUpcomingRowsS
   EXPECT_EQ(stats->headerText(), "Statystyki sakramentów (2026)");
   local.baptism("b3", "3/2026", "Ewa", "Lis", localSeconds(2026, 5, 1));
   ASSERT_TRUE(processEventsUntil([&] { return stats->yearText(SacramentType::baptism) == "3"; }));
-  // A date without its own time of day takes the intention's mass time.
+  // The mass time, not the moment the intention was written down (13:55);
+  // a date without a mass time keeps its own time of day.
   QStringList whens;
   for (auto *l : page->findChildren<QLabel *>("upcomingWhen")) whens << l->text();
   EXPECT_TRUE(whens.contains("16.06.2026, 07:00")) << whens.join(" | ").toStdString();

@@ -5,6 +5,7 @@
 // link dialog, the pastoral visits page and the list's print; and PNGs.
 
 #include <gtest/gtest.h>
+#include "support/shown_texts.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -363,7 +364,12 @@ TEST_F(FamilyCardScreens, TheTreeOpensTheTappedMembersDialog) {
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->property("generation").toInt(), 1);
   EXPECT_EQ(window.findChild<QPushButton *>("treeNode_" + person(f.id, "Jan", "Rizar").id)->property("generation").toInt(), 2);
-  EXPECT_TRUE(child->text().contains("*2010"));
+  ASSERT_NE(child->findChild<QLabel *>("treeNodeBirth"), nullptr);
+  EXPECT_EQ(child->findChild<QLabel *>("treeNodeBirth")->text(), "*2010");
+  EXPECT_EQ(child->findChild<QLabel *>("treeNodeName")->text(), "Kuba Rizar");
+  // The names are read whole, in the node's box, not cut at both ends.
+  const QStringList cut = cutTextsIn(waitFor<QWidget>("familyTreeDialog"));
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
   cardShot(waitFor<QWidget>("familyTreeDialog"), "family_tree_dialog");
   TestInput::mouseClick(child, Qt::LeftButton);
   auto *dialog = waitFor<FamilyMemberEditDialog>("familyMemberEditDialog");

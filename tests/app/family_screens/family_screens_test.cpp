@@ -27,6 +27,8 @@
 #include "core/utils/file_dialogs.h"
 #include "core/utils/test_environment.h"
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/dictation/inline_dictation_button.h"
+#include "core/registers/ui/record_sync_badge.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "core/presentation/widgets/saved_views_filter_bar.h"
 #include "core/widgets/sarvel_toast.h"
@@ -107,6 +109,9 @@ class FamilyScreens : public ::testing::Test {
   std::shared_ptr<FamilyScreensSync> sync = std::make_shared<FamilyScreensSync>();
   std::unique_ptr<ProviderContainer> container;
   QWidget window;
+  // The households the preview's badge sent, and the answer it gets.
+  std::shared_ptr<QStringList> sentHouseholds = std::make_shared<QStringList>();
+  std::shared_ptr<bool> sendAnswer = std::make_shared<bool>(true);
 
   void SetUp() override {
     for (const char *parish : {"test_parish"}) insertRow(*local.db, "parishes", {{"id", QString::fromLatin1(parish)}});
@@ -116,7 +121,11 @@ class FamilyScreens : public ::testing::Test {
         currentParishProvider.overrideWithValue(std::optional<CurrentParishInfo>(
             CurrentParishInfo{"test_parish", "Parafia św. Anny", std::nullopt, std::nullopt})),
         recordRecognitionServiceProvider.overrideWithValue(std::static_pointer_cast<RecordRecognitionService>(scans)),
-        improvedSyncServiceProvider.overrideWithValue(std::static_pointer_cast<ImprovedSyncService>(sync))});
+        improvedSyncServiceProvider.overrideWithValue(std::static_pointer_cast<ImprovedSyncService>(sync)),
+        familySyncNowProvider.overrideWithValue(FamilySyncNow([sent = sentHouseholds, answer = sendAnswer](QString id) -> QCoro::Task<bool> {
+          sent->append(id);
+          co_return *answer;
+        }))});
     ProviderContainer::setGlobal(container.get());
     FileDialogs::setInstance(&dialogs);
     window.resize(1280, 860);
@@ -322,6 +331,20 @@ TEST_F(FamilyScreens, SearchByAMembersNameWithAndWithoutPolishLettersThenBulkDel
   await(container->notifier(commandHistoryProvider).undo());
   EXPECT_EQ(rows("families", "is_deleted = 0"), 3);
   ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
+
+  // One household's deletion asks about it by name; cancelled, nothing goes.
+  platform::state::detach(page->deleteOne(b));
+  QStringList texts;
+  const bool asked = processEventsUntil([&] {
+    texts.clear();
+    for (auto *card : window.findChildren<ConfirmDialogCard *>())
+      for (auto *l : card->findChildren<QLabel *>()) texts << l->text();
+    return texts.join(QLatin1Char('|')).contains(QStringLiteral("usunąć rodzinę: Nowak"));
+  });
+  EXPECT_TRUE(asked) << texts.join(" | ").toStdString();
+  for (auto *route : window.findChildren<ModalRoute *>()) route->pop();
+  settleEvents();
+  EXPECT_EQ(rows("families", "is_deleted = 0"), 3);
 }
 
 TEST_F(FamilyScreens, TheMemberDialogHandsOverWhatItsFieldsHold) {
@@ -410,6 +433,43 @@ TEST_F(FamilyScreens, TheMemberDialogHandsOverWhatItsFieldsHold) {
   EXPECT_EQ(FamilyMemberEditDialog::roleFromKeywords("matka"), "parent");
   EXPECT_EQ(familyAgeText(QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime), QDate(2026, 2, 28)), "(45 l.)");
   EXPECT_EQ(familyAgeText(QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime), QDate(2026, 3, 1)), "(46 l.)");
+}
+
+// The preview's badge of a local household sends that one household at a click, as the registers' previews do.
+TEST_F(FamilyScreens, ThePreviewsLocalBadgeSendsTheOneHousehold) {
+  auto repo = container->read(familyRepositoryProvider);
+  const Family f = household("Rizar", "test_parish");
+  await(repo->addFamily(f));
+  await(container->notifier(familyNotifierProvider).getFamilies(QStringLiteral("test_parish")));
+  platform::state::detach([](QWidget *w, ProviderContainer *c, Family family) -> QCoro::Task<> {
+    auto opening = FamilyPreviewDialog::open(w, *c, family);
+    co_await opening;
+  }(&window, container.get(), f));
+  auto *badge = waitFor<RecordSyncBadge>("badgeSync");
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FALSE(badge->countsAsSynced());
+  *sendAnswer = true;
+  await(badge->triggerSync());
+  EXPECT_EQ(*sentHouseholds, QStringList{f.id});
+  for (auto *route : window.findChildren<ModalRoute *>()) route->pop();
+  settleEvents();
+}
+
+// "Dyktuj akt" opens the new household's form listening already, not the plain form.
+TEST_F(FamilyScreens, TheListsDictateButtonOpensTheFormListening) {
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  settleEvents();
+  page->findChild<QPushButton *>("familiesDictate")->click();
+  auto *dialog = waitFor<FamilyEditDialog>("familyEditDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto *dictation = dialog->findChild<InlineDictationButton *>("familyDictation");
+  ASSERT_NE(dictation, nullptr);
+  EXPECT_TRUE(processEventsUntil([&] { return dictation->isListening(); }));
+  for (auto *route : window.findChildren<ModalRoute *>()) route->pop();
+  settleEvents();
+  delete page;
 }
 
 TEST_F(FamilyScreens, DictationFillsTheHouseholdAndAddsMembersOnlyToANewOne) {

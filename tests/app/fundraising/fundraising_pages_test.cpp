@@ -222,6 +222,9 @@ TEST_F(FundraisingPagesTest, TheDetailPageShowsProgressCodesAnnouncementAndDonor
   detail->findChild<QPushButton *>("fundraisingCopyShortCode")->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), label("fundraisingShortCode"));
   EXPECT_EQ(lastToast(), "Skopiowano kod zbiórki!");
+  detail->findChild<QPushButton *>("fundraisingCopyComponent")->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), label("fundraisingComponent"));
+  EXPECT_EQ(lastToast(), "Skopiowano kod modułu!");
   detail->findChild<QPushButton *>("fundraisingCopyAnnouncement")->click();
   EXPECT_EQ(lastToast(), "Skopiowano treść apelu!");
   saveWidgetRender(detail, QStringLiteral("/tmp/campaigns-detail-wide.png"));
@@ -250,6 +253,20 @@ TEST_F(FundraisingPagesTest, ACampaignWithoutAnnouncementOrGiftsAndWithAProvisio
             "Brak wpłat online. Pierwsza wpłata pojawi się tutaj natychmiast po jej dokonaniu!");
   EXPECT_EQ(page.findChild<QLabel *>("fundraisingShortCode")->text(), "[sarvel_zbiorka id=\"camp-1765962000000\"]");
   EXPECT_EQ(page.findChild<QLabel *>("fundraisingPercentBadge")->text(), "0.0% celu");
+}
+
+// Without the panel's address there is no widget code: the copy button says why instead of doing nothing.
+TEST_F(FundraisingPagesTest, WithoutThePanelsAddressTheWidgetCodesButtonSaysWhy) {
+  LoadedSettings::instance().clear();
+  FundraisingDetailPage page(campaign(kCampaignId, "Dach", day(2)));
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  auto *copy = page.findChild<QPushButton *>("fundraisingCopyComponent");
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->isEnabled());
+  copy->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+  EXPECT_EQ(lastToast(), "Nie można utworzyć kodu modułu: w ustawieniach programu brak adresu panelu parafii "
+                         "(PRODUCT_DASHBOARD_HOST).");
 }
 
 }  // namespace

@@ -354,6 +354,49 @@ TEST_F(IntentionsPage, EditPaidToggleAndDeleteWithUndo) {
             QStringList{QStringLiteral("0|Za śp. Jana Kowalskiego w rocznicę")});
 }
 
+// A form opened without an hour at the laptop's size: choosing one moves no
+// field (the banner's room is there from the start), and the taken hour is
+// refused with its reason while the field keeps the hour it had.
+TEST_F(IntentionsPage, ChoosingAnHourMovesNothingAndATakenHourIsRefusedWithItsReason) {
+  window.resize(1366, 768);
+  page->resize(window.size());
+  settleEvents();
+  platform::state::detach([this]() -> QCoro::Task<> {
+    IntentionFormDialog::Input input;
+    input.selectedDay = QDateTime(today(), QTime(0, 0), Qt::LocalTime);
+    auto showing = IntentionFormDialog::show(page, *container, input);
+    co_await showing;
+  });
+  auto *form = waitForForm();
+  ASSERT_NE(form, nullptr);
+  auto *times = in<QComboBox>(form, "massTimeField");
+  auto *description = in<QLineEdit>(form, "descriptionField");
+  ASSERT_TRUE(processEventsUntil([&] { return times->findData(QStringLiteral("08:00")) >= 0; }));
+  settleEvents();
+  const QPoint before = description->mapTo(&window, QPoint(0, 0));
+  const int morning = times->findData(QStringLiteral("08:00"));
+  times->setCurrentIndex(morning);
+  emit times->activated(morning);
+  auto *banner = in<QWidget>(form, "collisionBanner");
+  ASSERT_TRUE(processEventsUntil([&] { return banner->findChild<QLabel *>("collisionTitle") != nullptr; }));
+  settleEvents();
+  EXPECT_EQ(description->mapTo(&window, QPoint(0, 0)), before) << "the fields stay under the pointer";
+
+  const int evening = times->findData(QStringLiteral("18:00"));
+  ASSERT_GE(evening, 0);
+  EXPECT_EQ(times->itemText(evening), QStringLiteral("18:00 (zajęta)"));
+  times->setCurrentIndex(evening);
+  emit times->activated(evening);
+  settleEvents();
+  EXPECT_EQ(container->read(intentionFormStateNotifierProvider).massTime, "08:00");
+  EXPECT_EQ(times->currentText(), "08:00");
+  auto *info = in<QLabel>(form, "massTimesInfo");
+  EXPECT_TRUE(info->isVisible());
+  EXPECT_TRUE(info->text().startsWith(QStringLiteral("Godzina 18:00 ma już intencję"))) << info->text().toStdString();
+  form->cancelButton()->click();
+  ASSERT_TRUE(formClosed());
+}
+
 TEST_F(IntentionsPage, AnEditIsComparedWithTheDayItKeeps) {
   // The form's date moved to another day (as dictation does) must not decide
   // the collision: the edit stays on its own day, where 08:00 is free.

@@ -15,6 +15,9 @@
 #include "features/home/presentation/scaffold_with_navigation.h"
 #include "features/home/presentation/side_menu.h"
 #include "features/home/presentation/side_menu_item.h"
+#include "features/spotlight/data/spotlight_search_service.h"
+#include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
+#include <QAbstractButton>
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "features/parish_setup/presentation/widgets/parish_guard_logic.h"
 #include "features/splash/presentation/splash_page.h"
@@ -130,6 +133,59 @@ TEST(NavigationShell, DrawerEntryNavigatesAndClosesTheDrawer) {
   h.settle();
   EXPECT_FALSE(scaffold->isDrawerOpen());
   EXPECT_EQ(h.router().location(), "/baptisms");
+}
+
+// On a family's card the families' entry is lit and leads back to the list.
+TEST(NavigationShell, TheEntryOfAListLeadsBackFromAPageUnderIt) {
+  ShellHarness h;
+  h.start(QSize(1366, 768));
+  h.router().go(QStringLiteral("/families/pastoral-visits"));
+  h.settle();
+  EXPECT_TRUE(h.find<QWidget>("side_menu_families")->property("selected").toBool());
+  TestInput::mouseClick(h.find<QWidget>("side_menu_families"), Qt::LeftButton);
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/families");
+}
+
+// The statistics are reached from the menu, the dashboard's chart and the palette.
+TEST(NavigationShell, TheStatisticsOpenFromTheMenuTheDashboardChartAndThePalette) {
+  ShellHarness h;
+  SarvelApp &app = h.start(QSize(1366, 768));
+  TestInput::mouseClick(h.find<QWidget>("side_menu_analytics"), Qt::LeftButton);
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/analytics");
+  EXPECT_TRUE(h.find<QWidget>("side_menu_analytics")->property("selected").toBool());
+  h.router().go(QStringLiteral("/"));
+  h.settle();
+  QAbstractButton *link = nullptr;
+  // Shown once the dashboard's warm-up has read the parish.
+  ASSERT_TRUE(processEventsUntil([&] { return (link = h.find<QAbstractButton>("chartAnalyticsLink")) != nullptr; }, 5000));
+  h.settle();
+  link->click();
+  h.settle();
+  EXPECT_EQ(h.router().location(), "/analytics");
+  for (const auto &[id, path] : {std::pair{"nav_analytics", "/analytics"}, std::pair{"nav_family_analytics", "/families/analytics"}}) {
+    h.router().go(QStringLiteral("/"));
+    h.settle();
+    bool found = false;
+    for (const auto &item : SpotlightSearchService::staticItems(QStringLiteral("p1")))
+      if (item.id == QLatin1String(id)) {
+        found = true;
+        item.action(&app, h.container());
+      }
+    h.settle();
+    EXPECT_TRUE(found) << id;
+    EXPECT_EQ(h.router().location(), QLatin1String(path)) << id;
+  }
+  // The palette's data-quality action opens the repair dialog, where the page stays.
+  h.router().go(QStringLiteral("/"));
+  h.settle();
+  for (const auto &item : SpotlightSearchService::staticItems(QStringLiteral("p1")))
+    if (item.id == QLatin1String("action_data_quality")) item.action(&app, h.container());
+  EXPECT_TRUE(processEventsUntil([&] { return app.window()->findChild<DataQualityRepairDialog *>() != nullptr; }, 3000));
+  EXPECT_EQ(h.router().location(), "/");
+  for (auto *dialog : app.window()->findChildren<DataQualityRepairDialog *>()) dialog->deleteLater();
+  h.settle();
 }
 
 TEST(NavigationShell, ShortcutsWithCtrlAndMeta) {

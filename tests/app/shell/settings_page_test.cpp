@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -99,10 +101,20 @@ TEST(SettingsPage, TheParishAccountAndNotificationEntriesOpenTheirDialogs) {
     ASSERT_TRUE(processEventsUntil([&] { return h.find<QWidget>(d.dialog) == nullptr; }, 3000));
   }
 
-  // The push row flips the switch when tapped beside it, and the delivery row names the way chosen.
+  // This computer has no push service: the push row says so, its switch is off and a tap changes
+  // nothing; the delivery row names the way chosen.
   const bool before = h.container().read(notificationSettingsProvider);
+  auto *push = h.find<QPushButton>("settingsEntry_push");
+  ASSERT_NE(push, nullptr);
+  EXPECT_EQ(push->findChild<QLabel *>("settingsEntrySubtitle")->text(),
+            "Niedostępne na tym komputerze: powiadomienia push działają w aplikacji na telefonie.");
+  auto *pushSwitch = push->findChild<QCheckBox *>("pushSwitch");
+  ASSERT_NE(pushSwitch, nullptr);
+  EXPECT_FALSE(pushSwitch->isChecked());
+  EXPECT_FALSE(pushSwitch->isEnabled());
   clickEntry(h.find<SettingsPage>("settingsPage"), "settingsEntry_push");
-  EXPECT_TRUE(processEventsUntil([&] { return h.container().read(notificationSettingsProvider) != before; }, 3000));
+  h.settle();
+  EXPECT_EQ(h.container().read(notificationSettingsProvider), before);
   await(h.container().notifier(notificationDeliverySettingsProvider).setDispatchMode(NotificationDispatchMode::customServer));
   EXPECT_TRUE(processEventsUntil([&] {
     auto *row = h.find<QPushButton>("settingsEntry_notifications");

@@ -1,4 +1,5 @@
 #include "core/startup/startup.h"
+#include "core/utils/qt_catalogue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -46,7 +47,9 @@ void installEarlyLanguage(const platform::storage::Preferences *prefs) {
     // An unreadable store leaves the system's language.
   }
   if (chosen && chosen->isEmpty()) chosen.reset();
-  AppLocalizations::install(lookupAppLocalizations(resolveInterfaceLanguage(chosen, QLocale::system().uiLanguages())));
+  const QString language = resolveInterfaceLanguage(chosen, QLocale::system().uiLanguages());
+  AppLocalizations::install(lookupAppLocalizations(language));
+  installQtCatalogue(language);
 }
 
 std::unique_ptr<Startup> &currentStartup() {

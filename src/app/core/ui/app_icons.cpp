@@ -111,6 +111,12 @@ void draw(QPainter &p, AppIcon icon, const QColor &c) {
       path.moveTo(3.5, 6); path.lineTo(12, 12.5); path.lineTo(20.5, 6);
       p.drawPath(path);
       break;
+    case AppIcon::barChart:
+      p.drawLine(QPointF(3, 21), QPointF(21, 21));
+      p.drawRoundedRect(QRectF(5, 12, 3.5, 7), 1, 1);
+      p.drawRoundedRect(QRectF(10.25, 6, 3.5, 13), 1, 1);
+      p.drawRoundedRect(QRectF(15.5, 9, 3.5, 10), 1, 1);
+      break;
     case AppIcon::wallet:
       p.drawRoundedRect(QRectF(3, 6, 18, 14), 2.5, 2.5);
       p.drawRoundedRect(QRectF(14, 10.5, 7, 5), 1.5, 1.5);

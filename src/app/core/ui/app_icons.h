@@ -11,7 +11,7 @@ namespace sarvel {
 enum class AppIcon {
   dashboard, home, editCalendar, calendarMonth, print, familyRestroom, waterDrop, fireDepartment, favoriteBorder,
   church, circleOutline, menuBook, people, folder, markEmailRead, wallet, volunteerActivism, dns, accountBalance,
-  creditCard, security, settings, supportAgent, logout, addCircle, menu, swapHoriz, arrowDown, assistant, ihs, close
+  creditCard, security, settings, supportAgent, logout, addCircle, menu, swapHoriz, arrowDown, assistant, ihs, close, barChart
 };
 
 QPixmap iconPixmap(AppIcon icon, int size, const QColor &color, qreal devicePixelRatio = 1.0);

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "l10n/generated/app_localizations.h"
+
 namespace sarvel::registers {
 
 namespace {
@@ -45,7 +47,7 @@ QString MinisterChoice::itemText(const MinisterOption &p) {
   QString text;
   if (p.title && !p.title->isEmpty()) text = *p.title + QLatin1Char(' ');
   text += p.firstName + QLatin1Char(' ') + p.lastName;
-  if (p.isMain) text += QStringLiteral(" (proboszcz)");
+  if (p.isMain) text += tr4(" (proboszcz)", " (parish priest)", " (curé)", " (parroco)");
   return text;
 }
 

@@ -1,4 +1,5 @@
 #include "core/registers/ui/sacrament_data_table.h"
+#include "l10n/generated/app_localizations.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -314,7 +315,8 @@ void SacramentDataTable::setState(bool hasMore, const QSet<QString> &selectedIds
   const auto state = allSelected ? RecordsSelection::HeaderState::All
                      : !selectedIds.isEmpty() ? RecordsSelection::HeaderState::Partial
                                               : RecordsSelection::HeaderState::None;
-  headerBox_->setState(state, allSelected ? QStringLiteral("Odznacz wszystkie") : QStringLiteral("Zaznacz wszystkie"));
+  headerBox_->setState(state, allSelected ? tr4("Odznacz wszystkie", "Deselect all", "Tout désélectionner", "Deseleziona tutto")
+                                              : tr4("Zaznacz wszystkie", "Select all", "Tout sélectionner", "Seleziona tutto"));
   layoutColumns();
   onScrolled();
   // The hovered entry may have moved, gone or been ticked.

@@ -1,5 +1,7 @@
 #include "core/registers/ui/sacrament_list_page_template.h"
 
+#include <QGridLayout>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -122,8 +124,13 @@ void SacramentListPageTemplate::arrange() {
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(title_, 1);
     titleRow->addWidget(undoRedo_);
-    h->addLayout(titleRow);
-    h->addWidget(banner_);
+    // The toast lies over the title instead of pushing the toolbar down
+    // under the pointer while it shows.
+    auto *top = new QGridLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addLayout(titleRow, 0, 0);
+    top->addWidget(banner_, 0, 0, Qt::AlignTop);
+    h->addLayout(top);
     auto *row = new QHBoxLayout(toolbar_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
@@ -149,9 +156,18 @@ void SacramentListPageTemplate::arrange() {
     title_->setAlignment(Qt::AlignCenter);
     subtitle_->setAlignment(Qt::AlignCenter);
     subtitle_->show();
-    h->addWidget(title_);
-    h->addWidget(subtitle_);
-    h->addWidget(banner_);
+    // The toast lies over the title and subtitle instead of pushing the
+    // toolbar down under the pointer while it shows.
+    auto *titles = new QVBoxLayout;
+    titles->setContentsMargins(0, 0, 0, 0);
+    titles->setSpacing(8);
+    titles->addWidget(title_);
+    titles->addWidget(subtitle_);
+    auto *top = new QGridLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addLayout(titles, 0, 0);
+    top->addWidget(banner_, 0, 0, Qt::AlignTop);
+    h->addLayout(top);
     auto *wrap = new WrapLayout(8, 8, toolbar_);
     for (QWidget *w : tools) {
       if (w == parts_.searchField) w->setMaximumWidth(kSearchMaxWidth);
@@ -178,6 +194,7 @@ void SacramentListPageTemplate::arrange() {
   }
   if (parts_.progress) h->addWidget(parts_.progress);
   column_->insertWidget(0, header);
+  banner_->raise();
   arranged_ = true;
   for (QWidget *w : {static_cast<QWidget *>(title_), banner_, toolbar_, barRow_}) w->show();
 }

@@ -359,6 +359,8 @@ void SideMenu::addEntries(QVBoxLayout *list) {
                  false, "intentions", "/intentions", false});
   addItem(list, {"printouts", t4("Printouts", "Impressions et certificats", "Stampe", "Wydruki"), "", AppIcon::print, false,
                  "printouts", "/printouts", false});
+  addItem(list, {"analytics", t4("Statistics", "Statistiques", "Statistiche", "Statystyki"), "", AppIcon::barChart, false,
+                 "analytics", "/analytics", false});
   addCategory(list, t4("Registries", "REGISTRES", "Registri", "Kartoteki"));
   addItem(list, {"families", t4("Families", "Familles", "Famiglie", "Rodziny"), "", AppIcon::familyRestroom, false,
                  "families", "/families", true});
@@ -520,7 +522,11 @@ QWidget *SideMenu::buildFooter() {
 
 void SideMenu::onItem(SideMenuItem *item) {
   if (closeDrawer_) closeDrawer_();
-  if (item->isSelected()) return;
+  // The entry of the page shown does nothing; on a page under it (a family's
+  // card under the families) it leads back to its list.
+  const QString path = location_.section(QLatin1Char('?'), 0, 0);
+  const bool shown = path == item->target() || (item->target() == QLatin1String("/") && path == QLatin1String("/dashboard"));
+  if (item->isSelected() && shown) return;
   if (const auto &hide = shellHooks().hideCurrentSnackBar) hide();
   go(item->target());
 }

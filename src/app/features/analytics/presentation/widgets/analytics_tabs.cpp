@@ -64,6 +64,17 @@ std::vector<PieSectionItem> sectionsOf(const OrderedMap<QString, double> &map,
   return out;
 }
 
+// The calculator's category keys as the interface language names them.
+QString offeringCategoryLabel(const QString &key) {
+  if (key == QLatin1String("Taca niedzielna")) return tr4("Taca niedzielna", "Sunday collection", "Quête dominicale", "Colletta domenicale");
+  if (key == QStringLiteral("Kolęda duszpasterska")) return tr4("Kolęda duszpasterska", "Pastoral visit", "Visite pastorale", "Visita pastorale");
+  if (key == QLatin1String("Fundusz remontowy")) return tr4("Fundusz remontowy", "Renovation fund", "Fonds de rénovation", "Fondo per i restauri");
+  if (key == QLatin1String("Intencje mszalne")) return tr4("Intencje mszalne", "Mass intentions", "Intentions de messe", "Intenzioni di messa");
+  if (key == QStringLiteral("Zbiórki celowe / Charytatywne")) return tr4("Zbiórki celowe", "Special collections", "Collectes ciblées", "Raccolte mirate");
+  if (key == QLatin1String("Inne ofiary")) return tr4("Inne ofiary", "Other offerings", "Autres offrandes", "Altre offerte");
+  return key;
+}
+
 QLabel *plainLabel(const QString &text, const QString &style, const QString &name = {}) {
   auto *l = new QLabel(text);
   l->setStyleSheet(style);
@@ -397,8 +408,8 @@ QWidget *AnalyticsOverviewTab::buildOfferingsChart() {
   std::vector<PieSectionItem> sections;
   std::vector<ChartDataPoint> points;
   for (const auto &[category, amount] : o.byCategory) {
-    sections.push_back({category, amount, offeringCategoryColor(category)});
-    points.push_back({category, amount});
+    sections.push_back({offeringCategoryLabel(category), amount, offeringCategoryColor(category)});
+    points.push_back({offeringCategoryLabel(category), amount});
   }
   switch (offeringsType_) {
     case AnalyticsChartVisualType::pie: return new LuxuryPieDonutChart(sections, std::nullopt, tr4("Suma", "Total", "Total", "Totale"));

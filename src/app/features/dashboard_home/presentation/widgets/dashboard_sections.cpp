@@ -515,6 +515,15 @@ SacramentsAnalyticsLiveChart::SacramentsAnalyticsLiveChart(ProviderContainer &co
   chart_ = new SacramentsAnalyticsChart;
   chart_->setMinimumHeight(205);
   column->addWidget(chart_, 1);
+  auto *more = new QPushButton(tr4("Wszystkie statystyki", "All statistics", "Toutes les statistiques", "Tutte le statistiche") +
+                               QStringLiteral(" →"));
+  more->setObjectName(QStringLiteral("chartAnalyticsLink"));
+  more->setFlat(true);
+  more->setCursor(Qt::PointingHandCursor);
+  more->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; border: none; text-align: left; background: transparent; }")
+                          .arg(cssColor(currentTheme().scheme.primary)));
+  connect(more, &QPushButton::clicked, this, [c] { dashboard::goNamed(*c, QStringLiteral("analytics")); });
+  column->addWidget(more, 0, Qt::AlignLeft);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(glassCard(content, 24, 16));
@@ -1181,12 +1190,13 @@ UpcomingIntentionsList::Printer &printerSlot() {
   return printer;
 }
 
-// The intention's moment: its date, with its mass time when the date carries
-// no time of day of its own (an intention written with a date and a time).
+// The intention's moment: its day at its mass time. The stored date's own
+// time of day is when the form was filled in, not the mass, so it shows only
+// for an intention without a mass time.
 QDateTime shownMoment(const Intention &intention) {
   QDateTime moment = intention.intentionDate.toLocalTime();
-  if (moment.time() == QTime(0, 0) && intention.time) {
-    const QTime t = QTime::fromString(*intention.time, QStringLiteral("HH:mm"));
+  if (intention.time) {
+    const QTime t = QTime::fromString(intention.time->trimmed(), QStringLiteral("HH:mm"));
     if (t.isValid()) moment.setTime(t);
   }
   return moment;

@@ -119,10 +119,10 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   auto *dictate = new QPushButton(tr4("Dyktuj akt", "Dictate", "Dicter", "Detta"), this);
   dictate->setObjectName(QLatin1StringView("familiesDictate"));
   dictate->setToolTip(tr4("Podyktuj głosowo treść nowego aktu", "Dictate a new entry by voice", "Dicter une nouvelle fiche à voix haute", "Detta a voce una nuova scheda"));
-  connect(dictate, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
+  connect(dictate, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId(), true)); });
   auto *planner = new QPushButton(tr4("Planer kolędy", "Pastoral visit planner", "Planning des visites pastorales", "Pianificatore delle visite pastorali"), this);
   planner->setObjectName(QLatin1StringView("familiesPlanner"));
-  planner->setToolTip(tr4("Planowanie wizyty duszpasterskiej (w przygotowaniu)", "Planning of the pastoral visit (in preparation)", "Planification de la visite pastorale (en préparation)", "Pianificazione della visita pastorale (in preparazione)"));
+  planner->setToolTip(tr4("Planowanie wizyty duszpasterskiej", "Planning of the pastoral visit", "Planification de la visite pastorale", "Pianificazione della visita pastorale"));
   connect(planner, &QPushButton::clicked, this,
           [this] { container_.read(routerProvider)->push(QStringLiteral("/families/pastoral-visits")); });
   auto *data = new QToolButton(this);
@@ -399,13 +399,13 @@ void FamiliesListPage::showAll() {
   refresh();
 }
 
-QCoro::Task<> FamiliesListPage::openAddFamily(QString parish) {
+QCoro::Task<> FamiliesListPage::openAddFamily(QString parish, bool dictate) {
   QPointer<FamiliesListPage> self(this);
   if (parish.isEmpty()) {
     showWarning(this, tr4("Wybierz lub skonfiguruj parafię przed dodaniem wpisu.", "Choose or set up a parish before adding an entry.", "Choisissez ou configurez une paroisse avant d'ajouter une fiche.", "Scegli o configura una parrocchia prima di aggiungere una scheda."));
     co_return;
   }
-  auto opening = FamilyEditDialog::open(this, container_, Family::initial(parish), true);
+  auto opening = FamilyEditDialog::open(this, container_, Family::initial(parish), true, dictate);
   const bool saved = co_await opening;
   if (!saved || !self) co_return;
   self->presetId_ = QStringLiteral("all");
@@ -441,7 +441,15 @@ QCoro::Task<> FamiliesListPage::openPreview(Family family) {
 QCoro::Task<> FamiliesListPage::deleteOne(Family family) {
   QPointer<FamiliesListPage> self(this);
   ConfirmDialogOptions options;
-  options.content = tr4("Czy na pewno chcesz usunąć tę rodzinę?", "Do you really want to delete this family?", "Voulez-vous vraiment supprimer cette famille ?", "Vuoi davvero eliminare questa famiglia?");
+  // The question names the household (and where it lives), so that the right one is confirmed.
+  QString named = family.familyName.value_or(QString()).trimmed();
+  const QString street = (family.addressStreet.value_or(QString()) + QLatin1Char(' ') +
+                          family.addressHouseNumber.value_or(QString())).trimmed();
+  if (!street.isEmpty()) named += (named.isEmpty() ? QString() : QStringLiteral(", ")) + street;
+  options.content = named.isEmpty()
+                        ? tr4("Czy na pewno chcesz usunąć tę rodzinę?", "Do you really want to delete this family?", "Voulez-vous vraiment supprimer cette famille ?", "Vuoi davvero eliminare questa famiglia?")
+                        : tr4("Czy na pewno chcesz usunąć rodzinę: ", "Do you really want to delete the family: ", "Voulez-vous vraiment supprimer la famille : ", "Vuoi davvero eliminare la famiglia: ") +
+                              named + QLatin1Char('?');
   auto asking = showCustomConfirmDialog(this, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;

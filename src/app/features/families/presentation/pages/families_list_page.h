@@ -56,7 +56,7 @@ class FamiliesListPage : public QWidget {
   void toggleAll();
   void showAll();
 
-  QCoro::Task<> openAddFamily(QString parishId);
+  QCoro::Task<> openAddFamily(QString parishId, bool dictate = false);
   QCoro::Task<> openEditFamily(Family family);
   QCoro::Task<> openPreview(Family family);
   QCoro::Task<> deleteOne(Family family);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,9 +56,27 @@ const KoledaVisitStatus kKoledaStatuses[] = {KoledaVisitStatus::pending, KoledaV
                                              KoledaVisitStatus::notPresent, KoledaVisitStatus::declined,
                                              KoledaVisitStatus::rescheduled};
 
+// The day in the interface's language (the announcement keeps the parish's Polish).
 QString koledaDayLabel(const QDate &d) {
-  return d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + KoledaRoutePlannerService::weekdayName(d) +
-         QLatin1Char(')');
+  QString weekday = QLocale().standaloneDayName(d.dayOfWeek(), QLocale::LongFormat);
+  if (!weekday.isEmpty()) weekday[0] = weekday[0].toUpper();
+  return d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + weekday + QLatin1Char(')');
+}
+
+QString koledaStatusText(KoledaVisitStatus s) {
+  switch (s) {
+    case KoledaVisitStatus::pending:
+      return tr4("Oczekuje", "Waiting", "En attente", "In attesa");
+    case KoledaVisitStatus::accepted:
+      return tr4("Przyjęto kolędę", "Visit received", "Visite reçue", "Visita accolta");
+    case KoledaVisitStatus::notPresent:
+      return tr4("Nieobecni", "Not at home", "Absents", "Assenti");
+    case KoledaVisitStatus::declined:
+      return tr4("Odmowa", "Declined", "Refus", "Rifiuto");
+    case KoledaVisitStatus::rescheduled:
+      return tr4("Przełożona", "Postponed", "Reportée", "Rinviata");
+  }
+  return {};
 }
 
 QLabel *koledaMetric(QHBoxLayout *row, const QString &label, const QString &colour, const QString &name,
@@ -150,15 +169,6 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   titleRow->addWidget(back);
   column->addLayout(titleRow);
   column->addWidget(new ZizovoruzToastBanner(inner));
-  auto *notice = new QLabel(tr4("⚠ Funkcja w przygotowaniu: Moduł tras kolędowych jest obecnie w fazie projektowej i przedpremierowej.",
-                               "⚠ In preparation: the pastoral visit routes are still being designed and tried out.",
-                               "⚠ En préparation : le module des itinéraires de visites est encore en conception.",
-                               "⚠ In preparazione: il modulo dei percorsi delle visite è ancora in fase di progettazione."));
-  notice->setObjectName(QLatin1StringView("koledaNotice"));
-  notice->setWordWrap(true);
-  notice->setStyleSheet(QStringLiteral("border: 1px solid #C5A059; background: rgba(197,160,89,0.12); border-radius: 8px; "
-                                       "padding: 8px; color: #5a4520;"));
-  column->addWidget(notice);
 
   auto *panel = new QFrame;
   panel->setObjectName(QLatin1StringView("koledaConfig"));
@@ -199,7 +209,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   });
   startEdit_ = new QTimeEdit(start_);
   startEdit_->setObjectName(QLatin1StringView("koledaStartTime"));
-  startEdit_->setDisplayFormat(QStringLiteral("'Od 'HH:mm"));
+  startEdit_->setDisplayFormat(QLatin1Char('\'') + tr4("Od ", "From ", "Dès ", "Dalle ") + QStringLiteral("'HH:mm"));
   startEdit_->setToolTip(tr4("Godzina rozpoczęcia kolędy", "Start time of the visits", "Heure de début des visites", "Ora di inizio delle visite"));
   connect(startEdit_, &QTimeEdit::timeChanged, this, [this](const QTime &t) { setStartTime(t); });
   minutesBox_ = new QComboBox;
@@ -207,15 +217,18 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   for (int m : {10, 15, 20, 30}) minutesBox_->addItem(QString::number(m) + QStringLiteral(" min"), m);
   minutesBox_->setCurrentIndex(1);
   connect(minutesBox_, &QComboBox::activated, this, [this](int i) { setMinutesPerFamily(minutesBox_->itemData(i).toInt()); });
-  config->addWidget(streetBox_);
+  // Two rows: the route, then the day and its times; one row ran past a laptop's window.
+  config->addWidget(streetBox_, 1);
   config->addWidget(strategyBox_);
-  config->addWidget(priest_);
-  config->addWidget(dayButton_);
-  config->addWidget(startEdit_);
-  config->addWidget(new QLabel(tr4("Czas/rodzina:", "Time per family:", "Temps par famille :", "Tempo per famiglia:")));
-  config->addWidget(minutesBox_);
-  config->addStretch();
+  config->addWidget(priest_, 1);
   panelColumn->addLayout(config);
+  auto *timing = new QHBoxLayout;
+  timing->addWidget(dayButton_);
+  timing->addWidget(startEdit_);
+  timing->addWidget(new QLabel(tr4("Czas/rodzina:", "Time per family:", "Temps par famille :", "Tempo per famiglia:")));
+  timing->addWidget(minutesBox_);
+  timing->addStretch();
+  panelColumn->addLayout(timing);
   column->addWidget(panel);
 
   auto *cards = new QWidget;
@@ -257,6 +270,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   search_->setPlaceholderText(tr4("Szukaj po nazwisku, numerze domu lub notatce...", "Search by surname, house number or note...", "Rechercher par nom, numéro ou note...", "Cerca per cognome, numero civico o nota..."));
   connect(search_, &QLineEdit::textChanged, this, [this] { redraw(); });
   filters->addWidget(search_, 1);
+  auto *chipRow = new QHBoxLayout;
   const std::vector<std::pair<const char *, std::optional<KoledaVisitStatus>>> chipDefs = {
       {"all", std::nullopt},
       {"pending", KoledaVisitStatus::pending},
@@ -268,11 +282,16 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
     chip->setObjectName(QStringLiteral("koledaChip_") + QString::fromLatin1(key));
     chip->setCheckable(true);
     const auto value = status;
+    chip->setStyleSheet(QStringLiteral(
+        "QPushButton { background: transparent; color: #102C57; border: 1px solid #b9b2a4; border-radius: 14px; "
+        "padding: 4px 12px; } QPushButton:checked { background: #102C57; color: white; border-color: #102C57; }"));
     connect(chip, &QPushButton::clicked, this, [this, value] { setStatusFilter(value); });
-    filters->addWidget(chip);
+    chipRow->addWidget(chip);
     chips_.push_back(chip);
   }
+  chipRow->addStretch();
   column->addLayout(filters);
+  column->addLayout(chipRow);
   routeHeading_ = new QLabel;
   routeHeading_->setObjectName(QLatin1StringView("koledaRouteHeading"));
   column->addWidget(routeHeading_);
@@ -454,7 +473,7 @@ void PastoralVisitsPage::redraw() {
     number->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 8px; font-weight: bold;"));
     row->addWidget(number);
     const QString flat = s.apartmentNumber.value_or(QString()).isEmpty() ? QString() : QLatin1Char('/') + *s.apartmentNumber;
-    QString text = QStringLiteral("<b>nr ") + (s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</b> •  ") +
+    QString text = QStringLiteral("<b>") + tr4("nr ", "no. ", "n° ", "n. ") + (s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</b> •  ") +
                    s.familyLabel.toHtmlEscaped() + QStringLiteral("<br><small>") +
                    (s.street + QLatin1Char(' ') + s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</small>");
     if (!s.note.value_or(QString()).isEmpty())
@@ -467,7 +486,7 @@ void PastoralVisitsPage::redraw() {
     auto *status = new QComboBox;
     status->setObjectName(QStringLiteral("koledaStatus_") + s.familyId);
     for (const auto st : kKoledaStatuses) {
-      status->addItem(QStringLiteral("● ") + KoledaVisitStatusTexts::displayText(st), int(st));
+      status->addItem(QStringLiteral("● ") + koledaStatusText(st), int(st));
       status->setItemData(status->count() - 1, QColor(koledaStatusColour(st)), Qt::ForegroundRole);
     }
     status->setCurrentIndex(status->findData(int(s.status)));

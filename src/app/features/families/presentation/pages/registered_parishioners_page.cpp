@@ -1,5 +1,7 @@
 #include "features/families/presentation/pages/registered_parishioners_page.h"
 
+#include <QHash>
+
 #include <QApplication>
 #include <QPointer>
 #include <QRegularExpression>
@@ -38,6 +40,13 @@ QString RegisteredParishionerModel::addressText(const Family &f) {
 }
 
 RegisteredParishionerModel RegisteredParishionerModel::of(const Family &f, const std::vector<FamilyMember> &allMembers) {
+  std::vector<const FamilyMember *> own;
+  for (const auto &member : allMembers)
+    if (member.familyId == f.id) own.push_back(&member);
+  return ofMembers(f, own);
+}
+
+RegisteredParishionerModel RegisteredParishionerModel::ofMembers(const Family &f, const std::vector<const FamilyMember *> &members) {
   RegisteredParishionerModel m;
   m.id = m.familyId = f.id;
   m.registeredAt = f.createdAt;
@@ -45,8 +54,8 @@ RegisteredParishionerModel RegisteredParishionerModel::of(const Family &f, const
   QStringList names;
   QString email, phone;
   static const QRegularExpression digit(QStringLiteral("\\d"));
-  for (const auto &member : allMembers) {
-    if (member.familyId != f.id) continue;
+  for (const FamilyMember *one : members) {
+    const FamilyMember &member = *one;
     ++m.memberCount;
     const QString full = (member.firstName + QLatin1Char(' ') + member.lastName).trimmed();
     if (!full.isEmpty()) names << full;
@@ -60,15 +69,15 @@ RegisteredParishionerModel RegisteredParishionerModel::of(const Family &f, const
   }
   if (!names.isEmpty()) m.memberNames = names.join(QStringLiteral(", "));
   if (f.familyName && !f.familyName->isEmpty())
-    m.displayName = QStringLiteral("Rodzina ") + *f.familyName;
+    m.displayName = tr4("Rodzina ", "Family ", "Famille ", "Famiglia ") + *f.familyName;
   else if (!names.isEmpty())
     m.displayName = names.first();
   else
-    m.displayName = QStringLiteral("Parafianin / Rodzina #") + f.id.left(6);
-  m.email = email.isEmpty() ? QStringLiteral("Brak adresu e-mail") : email;
-  m.phone = phone.isEmpty() ? QStringLiteral("Brak telefonu") : phone;
+    m.displayName = tr4("Parafianin / Rodzina #", "Parishioner / family #", "Paroissien / famille n° ", "Parrocchiano / famiglia n. ") + f.id.left(6);
+  m.email = email.isEmpty() ? tr4("Brak adresu e-mail", "No e-mail address", "Pas d'adresse e-mail", "Nessun indirizzo e-mail") : email;
+  m.phone = phone.isEmpty() ? tr4("Brak telefonu", "No telephone", "Pas de téléphone", "Nessun telefono") : phone;
   const QString address = addressText(f);
-  m.address = address.isEmpty() ? QStringLiteral("Brak podanego adresu") : address;
+  m.address = address.isEmpty() ? tr4("Brak podanego adresu", "No address given", "Aucune adresse indiquée", "Nessun indirizzo indicato") : address;
   return m;
 }
 
@@ -181,12 +190,12 @@ RegisteredParishionersPage::~RegisteredParishionersPage() = default;
 
 void RegisteredParishionersPage::setSearch(const QString &text) {
   search_ = text;
-  refresh();
+  if (modelsBuilt_) showFiltered(); else refresh();
 }
 
 void RegisteredParishionersPage::setFilter(const QString &filter) {
   filter_ = filter;
-  refresh();
+  if (modelsBuilt_) showFiltered(); else refresh();
 }
 
 QString RegisteredParishionersPage::exportToClipboard() {
@@ -206,12 +215,31 @@ void RegisteredParishionersPage::refresh() {
   const auto members = ref_->watch(allParishMembersProvider);
   const std::vector<FamilyMember> none;
   const std::vector<FamilyMember> &live = members.isData() && members.valueOrNull() ? *members.valueOrNull() : none;
-  std::vector<RegisteredParishionerModel> models;
-  int verified = 0;
-  for (const auto &f : state.rows()) {
-    models.push_back(RegisteredParishionerModel::of(f, live));
-    if (f.isSynced) ++verified;
+  // The cards' data are made when the households or the members change (this
+  // is the watch's call), each household with its own members; a keystroke or
+  // a filter only filters them (showFiltered).
+  {
+    QHash<QString, std::vector<const FamilyMember *>> byFamily;
+    byFamily.reserve(qsizetype(state.rows().size()));
+    for (const auto &member : live) byFamily[member.familyId].push_back(&member);
+    static const std::vector<const FamilyMember *> noMembers;
+    models_.clear();
+    models_.reserve(state.rows().size());
+    verified_Count = 0;
+    for (const auto &f : state.rows()) {
+      const auto it = byFamily.constFind(f.id);
+      models_.push_back(RegisteredParishionerModel::ofMembers(f, it == byFamily.constEnd() ? noMembers : *it));
+      if (f.isSynced) ++verified_Count;
+    }
+    modelsBuilt_ = true;
+    rowsBuilt_ = false;
   }
+  showFiltered();
+}
+
+void RegisteredParishionersPage::showFiltered() {
+  const std::vector<RegisteredParishionerModel> &models = models_;
+  const int verified = verified_Count;
   const int all = int(models.size());
   const auto card = [](QLabel *l, int n) {
     l->setText(l->property("label").toString() + QStringLiteral("\n") + QString::number(n) + QStringLiteral("\n") +
@@ -230,10 +258,30 @@ void RegisteredParishionersPage::refresh() {
   for (const auto &m : models)
     if (m.shownFor(search_, filter_)) shown_.push_back(m);
   heading_->setText(tr4("Lista Parafian (", "Parishioners (", "Paroissiens (", "Parrocchiani (") + QString::number(shown_.size()) + QStringLiteral(")"));
-  while (auto *item = cards_->takeAt(0)) {
-    if (auto *w = item->widget()) w->deleteLater();
-    delete item;
+  // The household rows are made once per change of the data and then only
+  // shown or hidden: a keystroke made and laid out thousands of rows anew.
+  for (QWidget *w : extras_) {
+    cards_->removeWidget(w);
+    w->deleteLater();
   }
+  extras_.clear();
+  if (!rowsBuilt_) {
+    while (auto *item = cards_->takeAt(0)) {
+      if (auto *w = item->widget()) w->deleteLater();
+      delete item;
+    }
+    rows_.clear();
+    rows_.reserve(models.size());
+    for (const auto &m : models) {
+      QWidget *row = makeRow(m);
+      row->setVisible(false);
+      cards_->addWidget(row);
+      rows_.push_back(row);
+    }
+    cards_->addStretch();
+    rowsBuilt_ = true;
+  }
+  for (std::size_t i = 0; i < models.size() && i < rows_.size(); ++i) rows_[i]->setVisible(models[i].shownFor(search_, filter_));
   if (shown_.empty()) {
     auto *empty = new QLabel(all > 0 ? tr4("Nie znaleziono parafian spełniających kryteria.\nZmień frazę wyszukiwania lub filtry.",
                                            "No parishioners match the criteria.\nChange the search words or the filters.",
@@ -244,51 +292,53 @@ void RegisteredParishionersPage::refresh() {
                                            "Aucune famille inscrite dans le fichier paroissial.\nToutes les données viennent de la base locale et en ligne du secrétariat.",
                                            "Nessuna famiglia registrata nello schedario parrocchiale.\nTutti i dati provengono dal database locale e cloud della segreteria."));
     empty->setObjectName(QLatin1StringView("parishionersEmpty"));
-    cards_->addWidget(empty);
+    cards_->insertWidget(0, empty);
+    extras_.push_back(empty);
     if (all == 0) {
       auto *open = new QPushButton(tr4("Otwórz Kartotekę Rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"));
       open->setToolTip(tr4("Otwórz kartotekę rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"));
       connect(open, &QPushButton::clicked, this, [this] { container_.read(routerProvider)->go(QStringLiteral("/families")); });
-      cards_->addWidget(open);
+      cards_->insertWidget(1, open);
+      extras_.push_back(open);
     }
   }
-  for (const auto &m : shown_) {
-    auto *row = new QWidget;
-    row->setObjectName(QStringLiteral("parishioner_") + m.id);
-    auto *l = new QHBoxLayout(row);
-    auto *badge = new QLabel(m.displayName.isEmpty() ? QStringLiteral("P") : m.displayName.left(1).toUpper(), row);
-    badge->setFixedSize(36, 36);
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setStyleSheet(QStringLiteral("border-radius: 18px; background: #efe6d2; font-weight: 700;"));
-    l->addWidget(badge);
-    QString text = QStringLiteral("<b>") + m.displayName.toHtmlEscaped() + QStringLiteral("</b> — ") +
-                   (m.isVerified ? tr4("Zweryfikowany", "Verified", "Vérifié", "Verificato") : tr4("Oczekuje na potwierdzenie", "Waiting for confirmation", "En attente de confirmation", "In attesa di conferma")) +
-                   QStringLiteral("<br>") + m.email.toHtmlEscaped() + QStringLiteral(" • ") + m.phone.toHtmlEscaped() +
-                   QStringLiteral("<br>") + tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + m.address.toHtmlEscaped() + QStringLiteral(" • ") + tr4("Zarejestrowany: ", "Registered: ", "Inscrit : ", "Registrato: ") +
-                   m.registeredAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
-    if (m.memberNames)
-      text += QStringLiteral("<br><i>") + tr4("Domownicy (", "Household members (", "Membres du foyer (", "Familiari (") + QString::number(m.memberCount) + QStringLiteral("): ") +
-              m.memberNames->toHtmlEscaped() + QStringLiteral("</i>");
-    if (!m.roles.isEmpty()) text += QStringLiteral("<br>") + m.roles.join(QStringLiteral(" · ")).toHtmlEscaped();
-    text += QStringLiteral("<br>") + tr4("Aktywne intencje: 0 • Karta: ", "Active intentions: 0 • Card: ", "Intentions actives : 0 • Fiche : ", "Intenzioni attive: 0 • Scheda: ") + m.familyId;
-    auto *body = new QLabel(text, row);
-    body->setWordWrap(true);
-    l->addWidget(body, 1);
-    auto *action = new QPushButton(m.isVerified ? tr4("Karta", "Card", "Fiche", "Scheda") : tr4("Zweryfikuj", "Verify", "Vérifier", "Verifica"), row);
-    action->setToolTip(m.isVerified ? tr4("Przejdź do kartoteki rodziny", "Go to the family card", "Aller à la fiche familiale", "Vai alla scheda della famiglia")
-                                    : tr4("Zweryfikuj status w kartotece", "Verify the status in the file", "Vérifier le statut dans le fichier", "Verifica lo stato nello schedario"));
-    const bool verifiedCard = m.isVerified;
-    connect(action, &QPushButton::clicked, this, [this, verifiedCard] {
-      if (verifiedCard)
-        container_.read(routerProvider)->go(QStringLiteral("/families"));
-      else
-        showInfoSuccess(this, tr4("Status rekordu zweryfikowany w kartotece parafialnej.", "The record's status was verified in the parish file.", "Le statut de l'enregistrement a été vérifié dans le fichier paroissial.", "Lo stato del record è stato verificato nello schedario parrocchiale."));
-    });
-    l->addWidget(action);
-    if (!m.isVerified) row->setStyleSheet(QStringLiteral("#parishioner_%1 { border: 1px solid #e0a800; }").arg(m.id));
-    cards_->addWidget(row);
-  }
-  cards_->addStretch();
+}
+
+QWidget *RegisteredParishionersPage::makeRow(const RegisteredParishionerModel &m) {
+  auto *row = new QWidget;
+  row->setObjectName(QStringLiteral("parishioner_") + m.id);
+  auto *l = new QHBoxLayout(row);
+  auto *badge = new QLabel(m.displayName.isEmpty() ? QStringLiteral("P") : m.displayName.left(1).toUpper(), row);
+  badge->setFixedSize(36, 36);
+  badge->setAlignment(Qt::AlignCenter);
+  badge->setStyleSheet(QStringLiteral("border-radius: 18px; background: #efe6d2; font-weight: 700;"));
+  l->addWidget(badge);
+  QString text = QStringLiteral("<b>") + m.displayName.toHtmlEscaped() + QStringLiteral("</b> — ") +
+                 (m.isVerified ? tr4("Zweryfikowany", "Verified", "Vérifié", "Verificato") : tr4("Oczekuje na potwierdzenie", "Waiting for confirmation", "En attente de confirmation", "In attesa di conferma")) +
+                 QStringLiteral("<br>") + m.email.toHtmlEscaped() + QStringLiteral(" • ") + m.phone.toHtmlEscaped() +
+                 QStringLiteral("<br>") + tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + m.address.toHtmlEscaped() + QStringLiteral(" • ") + tr4("Zarejestrowany: ", "Registered: ", "Inscrit : ", "Registrato: ") +
+                 m.registeredAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
+  if (m.memberNames)
+    text += QStringLiteral("<br><i>") + tr4("Domownicy (", "Household members (", "Membres du foyer (", "Familiari (") + QString::number(m.memberCount) + QStringLiteral("): ") +
+            m.memberNames->toHtmlEscaped() + QStringLiteral("</i>");
+  if (!m.roles.isEmpty()) text += QStringLiteral("<br>") + m.roles.join(QStringLiteral(" · ")).toHtmlEscaped();
+  text += QStringLiteral("<br>") + tr4("Aktywne intencje: 0 • Karta: ", "Active intentions: 0 • Card: ", "Intentions actives : 0 • Fiche : ", "Intenzioni attive: 0 • Scheda: ") + m.familyId;
+  auto *body = new QLabel(text, row);
+  body->setWordWrap(true);
+  l->addWidget(body, 1);
+  auto *action = new QPushButton(m.isVerified ? tr4("Karta", "Card", "Fiche", "Scheda") : tr4("Zweryfikuj", "Verify", "Vérifier", "Verifica"), row);
+  action->setToolTip(m.isVerified ? tr4("Przejdź do kartoteki rodziny", "Go to the family card", "Aller à la fiche familiale", "Vai alla scheda della famiglia")
+                                  : tr4("Zweryfikuj status w kartotece", "Verify the status in the file", "Vérifier le statut dans le fichier", "Verifica lo stato nello schedario"));
+  const bool verifiedCard = m.isVerified;
+  connect(action, &QPushButton::clicked, this, [this, verifiedCard] {
+    if (verifiedCard)
+      container_.read(routerProvider)->go(QStringLiteral("/families"));
+    else
+      showInfoSuccess(this, tr4("Status rekordu zweryfikowany w kartotece parafialnej.", "The record's status was verified in the parish file.", "Le statut de l'enregistrement a été vérifié dans le fichier paroissial.", "Lo stato del record è stato verificato nello schedario parrocchiale."));
+  });
+  l->addWidget(action);
+  if (!m.isVerified) row->setStyleSheet(QStringLiteral("#parishioner_%1 { border: 1px solid #e0a800; }").arg(m.id));
+  return row;
 }
 
 }  // namespace sarvel

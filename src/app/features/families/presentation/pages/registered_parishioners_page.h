@@ -43,6 +43,8 @@ struct RegisteredParishionerModel {
 
   // The household's card data from its live members (in the order given).
   static RegisteredParishionerModel of(const Family &family, const std::vector<FamilyMember> &allMembers);
+  // The same from the household's own members alone.
+  static RegisteredParishionerModel ofMembers(const Family &family, const std::vector<const FamilyMember *> &members);
   // The address text, or empty when it has no part.
   static QString addressText(const Family &family);
   // Search (as typed; lower-cased but for the telephone) and filter ("all", "verified", "pending").
@@ -66,12 +68,23 @@ class RegisteredParishionersPage : public QWidget {
 
  private:
   void refresh();
+  void showFiltered();
+  QWidget *makeRow(const RegisteredParishionerModel &m);
 
   platform::state::ProviderContainer &container_;
   std::unique_ptr<platform::state::WidgetRef> ref_;
   QString search_;
   QString filter_ = QStringLiteral("all");
   std::vector<RegisteredParishionerModel> shown_;
+  // The cards' data of every household, kept while the lists they came from stay.
+  std::vector<RegisteredParishionerModel> models_;
+  int verified_Count = 0;
+  bool modelsBuilt_ = false;
+  // One row per household of models_, shown or hidden by the search and filter.
+  std::vector<QWidget *> rows_;
+  bool rowsBuilt_ = false;
+  // The notice and button of an empty list, made for the one showing.
+  std::vector<QWidget *> extras_;
   QLabel *all_, *verified_, *pending_, *heading_;
   QPushButton *chipAll_, *chipVerified_, *chipPending_;
   QLineEdit *searchField_;

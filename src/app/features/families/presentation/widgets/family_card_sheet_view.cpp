@@ -434,18 +434,25 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
         button->setText(FamilyCardRules::date(*chosen));
       }(dateGuard, date));
     });
-    form->addWidget(new QLabel(QStringLiteral("Status wizyty:")));
-    auto *chips = new QHBoxLayout;
+    form->addWidget(new QLabel(tr4("Status wizyty:", "Status of the visit:", "Statut de la visite :", "Stato della visita:")));
+    // Two to a row, so that a narrow sheet cuts no word; the chosen one is filled.
+    auto *chips = new QGridLayout;
     auto *group = new QButtonGroup(holder);
     group->setExclusive(true);
+    // The stored words stay Polish (they are written into the visit's note); the chips say them in the interface's language.
     const QStringList words = FamilyCardRules::visitStatusWords();
+    const QStringList shown{tr4("Przyjęto", "Received", "Reçue", "Accolta"), tr4("Nieobecni", "Not at home", "Absents", "Assenti"),
+                            tr4("Odmowa", "Declined", "Refus", "Rifiuto"), tr4("Przełożona", "Postponed", "Reportée", "Rinviata")};
     for (int i = 0; i < words.size(); ++i) {
-      auto *chip = new QPushButton(words[i]);
+      auto *chip = new QPushButton(shown.value(i, words[i]));
       chip->setObjectName(QStringLiteral("visitStatus_") + QString::number(i));
       chip->setCheckable(true);
       chip->setChecked(i == 0);
+      chip->setStyleSheet(QStringLiteral(
+          "QPushButton { background: transparent; color: #102C57; border: 1px solid #b9b2a4; border-radius: 14px; "
+          "padding: 5px 12px; } QPushButton:checked { background: #102C57; color: white; border-color: #102C57; }"));
       group->addButton(chip, i);
-      chips->addWidget(chip);
+      chips->addWidget(chip, i / 2, i % 2);
     }
     form->addLayout(chips);
     form->addWidget(new QLabel(tr4("Ustalenia kolędowe / Uwagi", "What was agreed / Notes", "Décisions / Remarques", "Accordi / Note")));

@@ -53,7 +53,7 @@ QLabel *familySectionTitle(const QString &text, QWidget *parent) {
 }  // namespace
 
 FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container, Family family, bool isNew,
-                                   ModalRoute *route, QWidget *parent)
+                                   ModalRoute *route, QWidget *parent, bool startDictation)
     : QWidget(parent), container_(container), family_(std::move(family)), isNew_(isNew), route_(route) {
   setObjectName(QLatin1StringView("familyEditDialog"));
   auto *inner = new QWidget(this);
@@ -153,6 +153,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     dictation.onUndo = [self] {
       if (self) self->undoDictation();
     };
+    dictation.startListening = startDictation;
     dictation.label = tr4("Dyktuj kartotekę rodziny lub osoby", "Dictate a family or person card", "Dicter la fiche d'une famille ou d'une personne", "Detta la scheda di una famiglia o di una persona");
     auto *button = new InlineDictationButton(dictation, inner);
     button->setObjectName(QLatin1StringView("familyDictation"));
@@ -202,9 +203,9 @@ FamilyEditDialog::~FamilyEditDialog() {
 }
 
 QCoro::Task<bool> FamilyEditDialog::open(QWidget *context, platform::state::ProviderContainer &container, Family family,
-                                         bool isNew) {
-  std::function<QWidget *(ModalRoute *)> build = [&container, family, isNew](ModalRoute *route) -> QWidget * {
-    return new FamilyEditDialog(container, family, isNew, route);
+                                         bool isNew, bool startDictation) {
+  std::function<QWidget *(ModalRoute *)> build = [&container, family, isNew, startDictation](ModalRoute *route) -> QWidget * {
+    return new FamilyEditDialog(container, family, isNew, route, nullptr, startDictation);
   };
   auto showing = showPremiumDialog<bool>(context, build);
   const auto result = co_await showing;
@@ -316,27 +317,38 @@ QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, 
 QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
   auto *row = new QWidget;
   row->setObjectName(QStringLiteral("memberRow_") + member.id);
-  auto *l = new QHBoxLayout(row);
+  // Two lines: the person with its actions, then the sacraments' badges. On
+  // one line a household's first child pushed the form wider than the dialog.
+  auto *lines = new QVBoxLayout(row);
+  lines->setContentsMargins(0, 0, 0, 0);
+  lines->setSpacing(4);
+  auto *l = new QHBoxLayout;
+  lines->addLayout(l);
   l->addWidget(new QLabel(QString::number(position) + QLatin1Char('.'), row));
   QString name = member.firstName + QLatin1Char(' ') + member.lastName;
   if (member.isDeceased) name += tr4("  † Zm.", "  † Died", "  † Décédé(e)", "  † Defunto/a");
   auto *text = new QLabel(name + QStringLiteral("\n") + familyDateText(member.dateOfBirth) + QLatin1Char(' ') +
                               familyAgeText(member.dateOfBirth, platform::system::nowUtc().toLocalTime().date()),
                           row);
+  text->setWordWrap(true);
   l->addWidget(text, 1);
   const QString role = !member.function.isEmpty() ? member.function : member.memberRole.value_or(QStringLiteral("Domownik"));
   l->addWidget(new QLabel(role, row));
   const QString function = member.function.toLower();
-  l->addLayout(SacramentLinkDialog::badges(row, container_, member,
-                                           member.memberRole.value_or(QString()) == QLatin1String("parent") ||
-                                               function.contains(QStringLiteral("mąż")) ||
-                                               function.contains(QStringLiteral("żona"))));
   auto *edit = new QPushButton(tr4("Edytuj dane", "Edit details", "Modifier", "Modifica i dati"), row);
   auto *remove = new QPushButton(tr4("Usuń osobę", "Remove person", "Retirer la personne", "Rimuovi la persona"), row);
   connect(edit, &QPushButton::clicked, this, [this, member] { editMemberVia(member); });
   connect(remove, &QPushButton::clicked, this, [this, member] { confirmDelete(member); });
   l->addWidget(edit);
   l->addWidget(remove);
+  auto *badges = new QHBoxLayout;
+  badges->setContentsMargins(0, 0, 0, 0);
+  badges->addLayout(SacramentLinkDialog::badges(row, container_, member,
+                                                member.memberRole.value_or(QString()) == QLatin1String("parent") ||
+                                                    function.contains(QStringLiteral("mąż")) ||
+                                                    function.contains(QStringLiteral("żona"))));
+  badges->addStretch();
+  lines->addLayout(badges);
   return row;
 }
 

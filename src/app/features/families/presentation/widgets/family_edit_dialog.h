@@ -39,13 +39,14 @@ class TextEditingController;
 class FamilyEditDialog : public QWidget {
   Q_OBJECT
  public:
+  // With startDictation the dictation listens as the dialog opens (the list's "Dyktuj akt").
   FamilyEditDialog(platform::state::ProviderContainer &container, Family family, bool isNew,
-                   ModalRoute *route = nullptr, QWidget *parent = nullptr);
+                   ModalRoute *route = nullptr, QWidget *parent = nullptr, bool startDictation = false);
   ~FamilyEditDialog() override;
 
   // Opens the dialog; true after a save.
   static QCoro::Task<bool> open(QWidget *context, platform::state::ProviderContainer &container, Family family,
-                                bool isNew);
+                                bool isNew, bool startDictation = false);
 
   // Validates, writes and closes; stays open with the error shown on failure.
   QCoro::Task<bool> save();

@@ -1,5 +1,7 @@
 #include "features/families/presentation/widgets/family_form_texts.h"
 
+#include "l10n/generated/app_localizations.h"
+
 #include <QLineEdit>
 
 #include "core/presentation/widgets/text_editing_controller.h"
@@ -35,7 +37,7 @@ QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today)
   const QDate b = birth->toLocalTime().date();
   int years = today.year() - b.year();
   if (today.month() < b.month() || (today.month() == b.month() && today.day() < b.day())) --years;
-  return QStringLiteral("(") + QString::number(years) + QStringLiteral(" l.)");
+  return QStringLiteral("(") + QString::number(years) + tr4(" l.)", " y.)", " ans)", " anni)");
 }
 
 }  // namespace sarvel

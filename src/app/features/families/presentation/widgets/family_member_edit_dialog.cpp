@@ -29,10 +29,10 @@ const char *const kMemberRoles[] = {"parent", "child", "grandparent", "other"};
 }  // namespace
 
 QString FamilyMemberEditDialog::roleLabel(const QString &role) {
-  if (role == QLatin1String("parent")) return QStringLiteral("Rodzice");
-  if (role == QLatin1String("child")) return QStringLiteral("Dzieci");
-  if (role == QLatin1String("grandparent")) return QStringLiteral("Dziadkowie");
-  return QStringLiteral("Inni");
+  if (role == QLatin1String("parent")) return tr4("Rodzice", "Parents", "Parents", "Genitori");
+  if (role == QLatin1String("child")) return tr4("Dzieci", "Children", "Enfants", "Figli");
+  if (role == QLatin1String("grandparent")) return tr4("Dziadkowie", "Grandparents", "Grands-parents", "Nonni");
+  return tr4("Inni", "Others", "Autres", "Altri");
 }
 
 QString FamilyMemberEditDialog::roleToDefaultFunction(const QString &role) {
@@ -195,7 +195,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   setMaximumWidth(620);
 }
 
-void FamilyMemberEditDialog::updateRoleLine() { roleLine_->setText(QStringLiteral("Grupa: ") + roleLabel(role_)); }
+void FamilyMemberEditDialog::updateRoleLine() { roleLine_->setText(tr4("Grupa: ", "Group: ", "Groupe : ", "Gruppo: ") + roleLabel(role_)); }
 
 void FamilyMemberEditDialog::setDateText(QLineEdit *field, const std::optional<QDateTime> &date) {
   field->setText(familyDateText(date, QString()));

@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "core/presentation/widgets/app_dialog.h"
+#include "core/registers/ui/record_sync_badge.h"
+#include "data/local/app_database_provider.h"
+#include "features/data_sync/domain/services/improved_sync_service.h"
 #include "core/presentation/widgets/modal_route.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/presentation/providers/family_providers.h"
@@ -59,6 +62,53 @@ QString FamilyPreviewDialog::linkTypeFor(const FamilyMember &m) {
   return QStringLiteral("baptism");
 }
 
+namespace {
+
+// The household first, then each of its members not yet sent: true when all are stored on the back end.
+QCoro::Task<bool> sendHousehold(platform::state::ProviderContainer *c, QString familyId) {
+  auto sync = c->read(improvedSyncServiceProvider);
+  auto sendingFamily = sync->syncSingleRecord(familyId, QStringLiteral("families"));
+  if (!co_await sendingFamily) co_return false;
+  auto listing = c->read(appDatabaseProvider)
+                     ->customSelect(QStringLiteral("SELECT id FROM family_members WHERE family_id = ? AND is_synced = 0"),
+                                    {platform::sql::SqlValue(familyId)});
+  const auto rows = co_await listing;
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    auto sendingMember = sync->syncSingleRecord(rows.row(i).at(0).text(), QStringLiteral("family_members"));
+    if (!co_await sendingMember) co_return false;
+  }
+  co_return true;
+}
+
+RecordSyncBadge *familyPreviewSyncBadge(platform::state::ProviderContainer &container, const Family &family) {
+  RecordSyncBadge::Params p;
+  const QString id = family.id;
+  p.ownSynced = family.isSynced;
+  p.listSynced = [id](platform::state::WidgetRef &ref) -> std::optional<bool> {
+    const FamilyState state = ref.watch(familyNotifierProvider);
+    for (const auto &row : state.rows())
+      if (row.id == id) return row.isSynced;
+    return std::nullopt;
+  };
+  auto *c = &container;
+  p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(familySyncNowProvider), id); };
+  p.onSynced = [c] { platform::state::detach(c->notifier(familyNotifierProvider).getFamilies()); };
+  p.syncedTooltip = tr4("Kartoteka rodziny zsynchronizowana z bazą w chmurze", "Family card synchronised with the cloud database", "Fiche familiale synchronisée avec la base en ligne", "Scheda della famiglia sincronizzata con il database online");
+  p.localTooltip = tr4("Kliknij, aby natychmiast wysłać tę rodzinę do bazy w chmurze", "Click to send this family to the cloud database now", "Cliquez pour envoyer cette famille vers la base en ligne", "Fai clic per inviare subito questa famiglia al database online");
+  p.successText = tr4("Rodzina została zsynchronizowana z bazą w chmurze.", "The family was synchronised with the cloud database.", "La famille a été synchronisée avec la base en ligne.", "La famiglia è stata sincronizzata con il database online.");
+  p.failureText = tr4("Nie udało się zsynchronizować rodziny. Sprawdź połączenie z siecią.", "The family could not be synchronised. Check the network connection.", "La famille n'a pas pu être synchronisée. Vérifiez la connexion.", "Impossibile sincronizzare la famiglia. Controlla la connessione.");
+  p.errorText = tr4("Wystąpił błąd podczas synchronizacji rodziny.", "An error occurred while synchronising the family.", "Une erreur s'est produite lors de la synchronisation de la famille.", "Errore durante la sincronizzazione della famiglia.");
+  return new RecordSyncBadge(container, std::move(p));
+}
+
+}  // namespace
+
+const platform::state::Provider<FamilySyncNow> familySyncNowProvider(
+    "familySyncNowProvider", [](const platform::state::Ref &ref) -> FamilySyncNow {
+      auto *c = &ref.container();
+      return [c](QString familyId) { return sendHousehold(c, std::move(familyId)); };
+    });
+
 FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &container, Family family, ModalRoute *route,
                                          QWidget *parent)
     : QWidget(parent), container_(container), family_(std::move(family)), route_(route) {
@@ -78,8 +128,10 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
   badge("badgeName", tr4("Rodzina: ", "Family: ", "Famille : ", "Famiglia: ") + family_.familyName.value_or(QStringLiteral("—")), "#efe6d2");
   auto *count = badge("badgeMembers", tr4("0 domowników", "0 household members", "0 membres du foyer", "0 membri del nucleo"), "#e8eef6");
   if (family_.attentionRequired) badge("badgeAttention", tr4("Wymaga uwagi", "Needs attention", "Attention requise", "Richiede attenzione"), "#f8d7da");
-  badge("badgeSync", family_.isSynced ? tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato") : tr4("Lokalny", "Local", "Local", "Locale"),
-        family_.isSynced ? "#d4edda" : "#fff3cd");
+  // As in the registers' previews: "Lokalny" sends this one household (and its members) at a click.
+  auto *sync = familyPreviewSyncBadge(container_, family_);
+  sync->setObjectName(QLatin1StringView("badgeSync"));
+  badges->addWidget(sync);
   badges->addStretch();
   column->addLayout(badges);
 

@@ -9,6 +9,8 @@
 
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/entities/family_member.h"
+#include "platform/state/provider_container.h"
+#include <functional>
 #include "platform/state/stream.h"
 
 class QLabel;
@@ -21,6 +23,10 @@ class ProviderContainer;
 namespace sarvel {
 
 class ModalRoute;
+
+// Sends one household and its members not yet sent; true when all are stored on the back end.
+using FamilySyncNow = std::function<QCoro::Task<bool>(QString familyId)>;
+extern const platform::state::Provider<FamilySyncNow> familySyncNowProvider;
 
 class FamilyPreviewDialog : public QWidget {
   Q_OBJECT

@@ -61,26 +61,53 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
   for (std::size_t g = 0; g < generations.size(); ++g) {
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    auto *label = new QLabel(QStringLiteral("<b>Pokolenie ") + QString::number(g + 1) + QStringLiteral("</b>"), inner);
+    auto *label = new QLabel(QStringLiteral("<b>") + tr4("Pokolenie ", "Generation ", "Génération ", "Generazione ") +
+                                 QString::number(g + 1) + QStringLiteral("</b>"), inner);
     label->setObjectName(QStringLiteral("treeGeneration_") + QString::number(g + 1));
-    label->setFixedWidth(80);
+    // 80 pixels, wider where the language's word needs it.
+    label->setMinimumWidth(80);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(label);
     for (const FamilyMember &m : generations[g]) {
-      QString text = treeFigure(GenealogicalTreeLayout::figure(m)) + QLatin1Char('\n') +
-                     (m.firstName + QLatin1Char(' ') + m.lastName).trimmed();
-      if (m.dateOfBirth) text += QStringLiteral("\n*") + QString::number(m.dateOfBirth->toLocalTime().date().year());
-      if (!m.function.isEmpty()) text += QLatin1Char('\n') + m.function;
-      auto *node = new QPushButton(text, inner);
+      // The texts are labels inside the node: a button's own text is not
+      // wrapped and was cut on both sides in the 140-pixel box.
+      auto *node = new QPushButton(inner);
       node->setObjectName(QStringLiteral("treeNode_") + m.id);
       node->setProperty("generation", int(g + 1));
       node->setFixedWidth(140);
-      QFont f = node->font();
-      f.setStrikeOut(m.isDeceased);
-      node->setFont(f);
       node->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid #79747E; border-radius: 12px; "
-                                         "padding: 12px; color: %2; }")
+                                         "padding: 0px; } QLabel { color: %2; background: transparent; border: none; }")
                               .arg(treeFill(GenealogicalTreeLayout::shade(m)),
                                    m.isDeceased ? QStringLiteral("#8C1D18") : QStringLiteral("#1D1B20")));
+      auto *texts = new QVBoxLayout(node);
+      texts->setContentsMargins(12, 12, 12, 12);
+      texts->setSpacing(2);
+      const int room = 140 - 24;
+      const auto addLine = [&](const QString &text, const char *name, bool bold, bool small, int lines) {
+        auto *l = new QLabel(node);
+        l->setObjectName(QString::fromLatin1(name));
+        QFont f = l->font();
+        f.setBold(bold);
+        f.setItalic(small && !bold && QLatin1String(name) == QLatin1String("treeNodeFunction"));
+        if (small) f.setPointSizeF(f.pointSizeF() * 0.85);
+        f.setStrikeOut(m.isDeceased && bold);
+        l->setFont(f);
+        const QFontMetrics fm(f);
+        // At most the given lines, the rest elided: the whole text is in the tooltip.
+        const QString shown = fm.horizontalAdvance(text) > room * lines ? fm.elidedText(text, Qt::ElideRight, room * lines - fm.averageCharWidth() * 2) : text;
+        l->setText(shown);
+        if (shown != text) node->setToolTip(text);
+        l->setWordWrap(lines > 1);
+        l->setAlignment(Qt::AlignHCenter);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        texts->addWidget(l);
+      };
+      addLine(treeFigure(GenealogicalTreeLayout::figure(m)), "treeNodeFigure", false, false, 1);
+      addLine((m.firstName + QLatin1Char(' ') + m.lastName).trimmed(), "treeNodeName", true, false, 2);
+      if (m.dateOfBirth)
+        addLine(QStringLiteral("*") + QString::number(m.dateOfBirth->toLocalTime().date().year()), "treeNodeBirth", false, true, 1);
+      if (!m.function.isEmpty()) addLine(m.function, "treeNodeFunction", false, true, 1);
+      node->setFixedHeight(texts->sizeHint().height());
       node->setProperty("shade", int(GenealogicalTreeLayout::shade(m)));
       const FamilyMember tapped = m;
       connect(node, &QPushButton::clicked, this, [onTap, tapped] {

@@ -56,17 +56,33 @@ QWidget *glassPanel(QWidget *content) {
   return new GlassContainer(content, 16, 0, 0.7, QMargins(16, 16, 16, 16), QMargins());
 }
 
+// Without a code to copy the button still answers, with the reason there is none.
 QPushButton *detailCopyButton(const QString &label, const char *name, const std::optional<QString> &text,
-                              const QString &copied, QWidget *context) {
+                              const QString &copied, QWidget *context, const QString &missing = QString()) {
   auto *button = new QPushButton(UiIcon(WidgetIcon::copy).icon(16, currentTheme().scheme.primary), label);
   button->setObjectName(QLatin1String(name));
-  button->setEnabled(text.has_value());
-  QObject::connect(button, &QPushButton::clicked, context, [context, text, copied] {
-    if (!text) return;
+  button->setEnabled(text.has_value() || !missing.isEmpty());
+  QObject::connect(button, &QPushButton::clicked, context, [context, text, copied, missing] {
+    if (!text) {
+      SarvelToast::error(context, missing);
+      return;
+    }
     if (auto *clipboard = QGuiApplication::clipboard()) clipboard->setText(*text);
     SarvelToast::success(context, copied, SarvelToast::kLongMs);
   });
   return button;
+}
+
+// Why a campaign has no widget code: not yet stored under an identifier of
+// the application's form, or no address of the parish panel configured.
+QString missingComponentReason(const FundraisingCampaign &c) {
+  if (!isEmbeddableIdentifier(c.id))
+    return tr4("Kod modułu będzie dostępny po zapisaniu zbiórki.", "The widget code is available once the campaign is saved.",
+               "Le code du module sera disponible une fois la collecte enregistrée.", "Il codice del modulo sarà disponibile dopo il salvataggio della raccolta.");
+  return tr4("Nie można utworzyć kodu modułu: w ustawieniach programu brak adresu panelu parafii (PRODUCT_DASHBOARD_HOST).",
+             "The widget code cannot be made: the program's settings give no address of the parish panel (PRODUCT_DASHBOARD_HOST).",
+             "Impossible de créer le code du module : les paramètres du programme n'indiquent pas l'adresse du panneau paroissial (PRODUCT_DASHBOARD_HOST).",
+             "Impossibile creare il codice del modulo: le impostazioni del programma non indicano l'indirizzo del pannello parrocchiale (PRODUCT_DASHBOARD_HOST).");
 }
 
 // The codes of a campaign whose identifier is of the application's form; none otherwise.
@@ -202,7 +218,8 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   codesRow->addWidget(codePanel(AppIcon::dns, kDetailOrange, tr4("Moduł na stronę parafii", "Widget for the parish website", "Module pour le site de la paroisse", "Modulo per il sito della parrocchia"),
                                 detailCode(codes.component.value_or(QString()), "fundraisingComponent", true, false),
                                 detailCopyButton(tr4("Kopiuj kod modułu", "Copy the widget code", "Copier le code du module", "Copia il codice del modulo"), "fundraisingCopyComponent",
-                                                 codes.component, tr4("Skopiowano kod modułu!", "The widget code was copied.", "Le code du module a été copié.", "Il codice del modulo è stato copiato."), this)),
+                                                 codes.component, tr4("Skopiowano kod modułu!", "The widget code was copied.", "Le code du module a été copié.", "Il codice del modulo è stato copiato."), this,
+                                                 missingComponentReason(campaign_))),
                       1);
   column->addLayout(codesRow);
 
@@ -275,9 +292,10 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
 
 ModalRoute *FundraisingDetailPage::showEmbedDialog() {
   const CampaignCodes codes = campaignCodes(campaign_);
+  const QString missing = missingComponentReason(campaign_);
   return openPremiumDialog(
       this,
-      [codes](ModalRoute *route) -> QWidget * {
+      [codes, missing](ModalRoute *route) -> QWidget * {
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
         auto *shortLabel = new QLabel(tr4("Kod krótki (WordPress / Joomla / CMS):", "Shortcode (WordPress / Joomla / CMS):", "Code court (WordPress / Joomla / CMS) :", "Shortcode (WordPress / Joomla / CMS):"));
@@ -308,7 +326,7 @@ ModalRoute *FundraisingDetailPage::showEmbedDialog() {
         auto *moduleColumn = new QVBoxLayout(moduleBox);
         moduleColumn->addWidget(detailCode(codes.component.value_or(QString()), "embedComponent", true, false));
         auto *copyModule = detailCopyButton(tr4("Kopiuj kod modułu", "Copy the widget code", "Copier le code du module", "Copia il codice del modulo"), "embedCopyComponent", codes.component,
-                                            tr4("Skopiowano kod modułu do schowka", "The widget code was copied to the clipboard", "Le code du module a été copié dans le presse-papiers", "Il codice del modulo è stato copiato negli appunti"), moduleBox);
+                                            tr4("Skopiowano kod modułu do schowka", "The widget code was copied to the clipboard", "Le code du module a été copié dans le presse-papiers", "Il codice del modulo è stato copiato negli appunti"), moduleBox, missing);
         copyModule->setFlat(true);
         moduleColumn->addWidget(copyModule, 0, Qt::AlignRight);
         column->addWidget(moduleBox);

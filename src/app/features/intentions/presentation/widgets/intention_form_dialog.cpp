@@ -5,6 +5,7 @@
 #include "features/intentions/presentation/widgets/intention_form_dialog.h"
 
 #include <QPointer>
+#include <QColor>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,7 +241,17 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   times_->setPlaceholderText(tr4("Wybierz godzinę Mszy", "Choose the mass time", "Choisissez l'heure de la messe", "Scegli l'ora della Messa"));
   connect(times_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
-    container().notifier(intentionFormStateNotifierProvider).updateMassTime(times_->itemData(index).toString());
+    const QString chosen = times_->itemData(index).toString();
+    const auto s = container().read(intentionFormStateNotifierProvider);
+    const QString current = (s.massTime.isEmpty() ? input_.initialTime : s.massTime).trimmed();
+    if (occupied_.contains(chosen) && chosen != current) {
+      // A taken time is refused where the user looks, and the field keeps the time it had.
+      refusedTime_ = chosen;
+      rebuildTimes();
+      return;
+    }
+    refusedTime_.clear();
+    container().notifier(intentionFormStateNotifierProvider).updateMassTime(chosen);
   });
   v->addWidget(highlight(times_, {QStringLiteral("massTime")}, body_));
   auto *infoRow = new QHBoxLayout();
@@ -656,9 +667,19 @@ void IntentionFormDialog::rebuildTimes() {
   for (const QString &t : options) {
     const bool taken = occupied_.contains(t) && t != current;
     times_->addItem(taken ? t + tr4(" (zajęta)", " (taken)", " (occupée)", " (occupata)") : t, t);
-    if (taken && model) model->item(times_->count() - 1)->setEnabled(false);
+    // Left selectable (a disabled row let the click fall through to another
+    // time); choosing it is refused with its reason.
+    if (taken && model) model->item(times_->count() - 1)->setForeground(QColor(0x8a, 0x80, 0x70));
   }
   times_->setCurrentIndex(options.indexOf(current));
+  if (!refusedTime_.isEmpty()) {
+    timesInfo_->setText(tr4("Godzina %1 ma już intencję — wybierz inną godzinę albo zapisz intencję zbiorczą o tej godzinie.",
+                            "%1 already holds an intention — choose another time, or save a collective intention at that time.",
+                            "%1 a déjà une intention — choisissez une autre heure ou enregistrez une intention collective à cette heure.",
+                            "Alle %1 c'è già un'intenzione — scegli un altro orario o salva un'intenzione collettiva a quell'ora.")
+                            .arg(refusedTime_));
+    timesInfo_->show();
+  }
   if (combined_ && options.isEmpty()) {
     timesInfo_->setText(
         tr4("Brak zdefiniowanych godzin mszy dla tego dnia. Dodaj harmonogram w Ustawieniach.", "No mass times are set for this day. Add a schedule in the settings.", "Aucune heure de messe n'est définie pour ce jour. Ajoutez un horaire dans les paramètres.", "Nessun orario delle Messe per questo giorno. Aggiungi un orario nelle impostazioni."));
@@ -720,7 +741,9 @@ void IntentionFormDialog::refreshCollision() {
   const auto s = container().read(intentionFormStateNotifierProvider);
   const QString time = (s.massTime.isEmpty() ? input_.initialTime : s.massTime).trimmed();
   if (time.isEmpty()) {
-    banner_->hide();
+    // No hour yet: the banner stays, empty, so that the first choice moves nothing.
+    clearBanner();
+    banner_->show();
     collisionFor_.clear();
     return;
   }
@@ -736,16 +759,7 @@ void IntentionFormDialog::refreshCollision() {
     return;
   }
   // Rebuild the banner from the last result.
-  while (QLayoutItem *item = bannerLayout_->takeAt(0)) {
-    if (item->layout()) {
-      while (QLayoutItem *inner = item->layout()->takeAt(0)) {
-        delete inner->widget();
-        delete inner;
-      }
-    }
-    delete item->widget();
-    delete item;
-  }
+  clearBanner();
   banner_->show();
   const auto &r = collision_;
   auto *title = new QLabel(banner_);
@@ -796,6 +810,7 @@ void IntentionFormDialog::refreshCollision() {
       auto *chip = new QPushButton(QStringLiteral("") + free, banner_);
       chip->setObjectName(QStringLiteral("freeTime_") + free);
       connect(chip, &QPushButton::clicked, this, [this, free] {
+        refusedTime_.clear();
         container().notifier(intentionFormStateNotifierProvider).updateMassTime(free);
       });
       row->addWidget(chip);
@@ -803,6 +818,20 @@ void IntentionFormDialog::refreshCollision() {
     row->addStretch();
     bannerLayout_->addLayout(row);
   }
+}
+
+void IntentionFormDialog::clearBanner() {
+  while (QLayoutItem *item = bannerLayout_->takeAt(0)) {
+    if (item->layout()) {
+      while (QLayoutItem *inner = item->layout()->takeAt(0)) {
+        delete inner->widget();
+        delete inner;
+      }
+    }
+    delete item->widget();
+    delete item;
+  }
+  banner_->setStyleSheet(QString());
 }
 
 QCoro::Task<> IntentionFormDialog::checkCollision(QString time) {
@@ -817,7 +846,7 @@ QCoro::Task<> IntentionFormDialog::checkCollision(QString time) {
     if (!self) co_return;
     // An error shows no banner; the form can still be saved.
     if (!checked.ok()) {
-      banner_->hide();
+      clearBanner();
       co_return;
     }
     result = checked.value();

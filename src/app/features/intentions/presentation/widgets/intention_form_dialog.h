@@ -94,6 +94,7 @@ class IntentionFormDialog : public QWidget {
   void rebuildTypes();
   void rebuildPriests();
   void refreshCollision();
+  void clearBanner();
   void refreshSeries();
   QCoro::Task<> loadDay();
   QCoro::Task<> checkCollision(QString time);
@@ -125,6 +126,7 @@ class IntentionFormDialog : public QWidget {
   std::optional<QString> timesError_;
   IntentionCollisionResult collision_;
   QString collisionFor_;
+  QString refusedTime_;  // a taken time the user chose, refused until another choice
   std::optional<std::vector<data::local::IntentionType>> types_;
   std::optional<QString> typesError_;
   bool customTypeOpen_ = false;

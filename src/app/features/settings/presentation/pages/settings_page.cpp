@@ -27,6 +27,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/settings/presentation/dialogs/account_settings_content.h"
 #include "features/settings/presentation/dialogs/kiodo_info_dialog.h"
+#include "core/services/notifications/notification_service.h"
 #include "features/settings/presentation/dialogs/notification_settings_dialog.h"
 #include "features/settings/presentation/dialogs/priests_management_dialog.h"
 #include "features/settings/presentation/dialogs/shortcuts_info_dialog.h"
@@ -96,6 +97,10 @@ const InlineText kPageTexts[] = {
     {"push.sub", "Otrzymuj informacje o nowych ofiarach i intencjach.", "Receive updates on new offerings and intentions.",
      "Ricevi informazioni su nuove offerte e intenzioni.",
      "Recevez les notifications pour les nouvelles offrandes et intentions."},
+    {"push.unavailable", "Niedostępne na tym komputerze: powiadomienia push działają w aplikacji na telefonie.",
+     "Not available on this computer: push notifications work in the phone app.",
+     "Non disponibili su questo computer: le notifiche push funzionano nell'app per telefono.",
+     "Indisponibles sur cet ordinateur : les notifications push fonctionnent dans l'application mobile."},
     {"notifications", "Powiadomienia", "Notifications", "Notifiche", "Notifications"},
     {"notifications.sarvelCloud", "Aktywna: Chmura Sarvel (Zalecane – wysyłka w tle bez konfiguracji)",
      "Active: Sarvel Cloud (Recommended – background delivery without setup)",
@@ -268,6 +273,22 @@ QWidget *SettingsPage::navRow(const char *name, UiIcon icon, const char *titleKe
 }
 
 QWidget *SettingsPage::pushSwitchRow() {
+  // Where no push service exists the switch is off and cannot be turned on:
+  // a ticked box promised messages that never come.
+  if (!container_.read(notificationServiceProvider)->pushConfigured()) {
+    auto *row = static_cast<QPushButton *>(navRow("push", WidgetIcon::info, "push", text(lang(), "push.unavailable"), [] {}));
+    auto *toggle = new QCheckBox(row);
+    toggle->setObjectName(QStringLiteral("pushSwitch"));
+    toggle->setChecked(false);
+    toggle->setEnabled(false);
+    auto *h = static_cast<QHBoxLayout *>(row->layout());
+    if (QLayoutItem *chevron = h->takeAt(h->count() - 1)) {
+      delete chevron->widget();
+      delete chevron;
+    }
+    h->addWidget(toggle);
+    return row;
+  }
   const bool enabled = ref_.watch(notificationSettingsProvider);
   auto *c = &container_;
   auto change = [c](bool value) {

@@ -1,4 +1,6 @@
 #include "features/spotlight/presentation/widgets/spotlight_dialog.h"
+#include "l10n/generated/app_localizations.h"
+#include "core/presentation/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,23 +34,24 @@ namespace {
 constexpr int kRowHeight = 64;
 
 struct Chip {
-  const char *label;
+  QString label;
   std::optional<SpotlightCategory> category;
   AppIcon icon;
 };
 
-const std::array<Chip, 10> &chipList() {
-  static const std::array<Chip, 10> chips = {{
-      {"Wszystko", std::nullopt, AppIcon::dashboard},
-      {"Akcje", SpotlightCategory::actions, AppIcon::assistant},
-      {"Chrzty", SpotlightCategory::baptisms, AppIcon::waterDrop},
-      {"I Komunie", SpotlightCategory::firstCommunions, AppIcon::menuBook},
-      {"Bierzmowania", SpotlightCategory::confirmations, AppIcon::fireDepartment},
-      {"Śluby", SpotlightCategory::marriages, AppIcon::favoriteBorder},
-      {"Zgony", SpotlightCategory::funerals, AppIcon::church},
-      {"Rodziny", SpotlightCategory::families, AppIcon::familyRestroom},
-      {"Mieszkańcy", SpotlightCategory::parishioners, AppIcon::people},
-      {"Intencje", SpotlightCategory::intentions, AppIcon::calendarMonth},
+// Built when asked: the labels are in the interface's language of the moment.
+std::array<Chip, 10> chipList() {
+  const std::array<Chip, 10> chips = {{
+      {tr4("Wszystko", "All", "Tout", "Tutto"), std::nullopt, AppIcon::dashboard},
+      {tr4("Akcje", "Actions", "Actions", "Azioni"), SpotlightCategory::actions, AppIcon::assistant},
+      {tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi"), SpotlightCategory::baptisms, AppIcon::waterDrop},
+      {tr4("I Komunie", "First Communions", "Premières communions", "Prime Comunioni"), SpotlightCategory::firstCommunions, AppIcon::menuBook},
+      {tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime"), SpotlightCategory::confirmations, AppIcon::fireDepartment},
+      {tr4("Śluby", "Marriages", "Mariages", "Matrimoni"), SpotlightCategory::marriages, AppIcon::favoriteBorder},
+      {tr4("Zgony", "Deaths", "Décès", "Decessi"), SpotlightCategory::funerals, AppIcon::church},
+      {tr4("Rodziny", "Families", "Familles", "Famiglie"), SpotlightCategory::families, AppIcon::familyRestroom},
+      {tr4("Mieszkańcy", "Residents", "Habitants", "Residenti"), SpotlightCategory::parishioners, AppIcon::people},
+      {tr4("Intencje", "Intentions", "Intentions", "Intenzioni"), SpotlightCategory::intentions, AppIcon::calendarMonth},
   }};
   return chips;
 }
@@ -130,12 +133,12 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   field_ = new QLineEdit(bar);
   field_->setObjectName(QStringLiteral("spotlightSearchField"));
   field_->setFrame(false);
-  field_->setPlaceholderText(QStringLiteral("Szukaj w parafii lub wpisz akcję (np. Kowalski, Chrzest, Jakość bazy)..."));
+  field_->setPlaceholderText(tr4("Szukaj w parafii lub wpisz akcję (np. Kowalski, Chrzest, Jakość bazy)...", "Search the parish or type an action (e.g. Kowalski, Baptism, Data quality)...", "Rechercher dans la paroisse ou saisir une action (p. ex. Kowalski, Baptême, Qualité des données)...", "Cerca nella parrocchia o digita un'azione (es. Kowalski, Battesimo, Qualità dei dati)..."));
   field_->installEventFilter(this);
   barRow->addWidget(field_, 1);
   clear_ = new QToolButton(bar);
   clear_->setObjectName(QStringLiteral("spotlightClear"));
-  clear_->setToolTip(QStringLiteral("Wyczyść"));
+  clear_->setToolTip(tr4("Wyczyść", "Clear", "Effacer", "Cancella"));
   clear_->setIcon(QIcon(iconPixmap(AppIcon::close, 16, scheme.onSurfaceVariant, devicePixelRatioF())));
   clear_->setAutoRaise(true);
   clear_->hide();
@@ -145,7 +148,7 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   column->addWidget(bar);
 
   body_ = new QStackedWidget(this);
-  auto *loading = new QLabel(QStringLiteral("Wyszukiwanie..."), body_);
+  auto *loading = new QLabel(tr4("Wyszukiwanie...", "Searching...", "Recherche...", "Ricerca..."), body_);
   loading->setObjectName(QStringLiteral("spotlightLoading"));
   loading->setAlignment(Qt::AlignCenter);
   loading->setContentsMargins(0, 48, 0, 48);
@@ -159,30 +162,32 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   dataColumn->setContentsMargins(0, 0, 0, 0);
   dataColumn->setSpacing(0);
 
-  auto *chipsScroll = new QScrollArea(data);
-  chipsScroll->setFixedHeight(42);
-  chipsScroll->setFrameShape(QFrame::NoFrame);
-  chipsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  chipsScroll->setWidgetResizable(true);
-  categoryBar_ = new QWidget(chipsScroll);
-  auto *chipRow = new QHBoxLayout(categoryBar_);
+  // The categories wrap onto a second row: in a sideways scroller 42 pixels
+  // high the scroll bar covered the lower half of every chip.
+  categoryBar_ = new QWidget(data);
+  auto *chipRow = new WrapLayout(6, 6, categoryBar_);
+  chipRow->setRowsAtStart(true);
   chipRow->setContentsMargins(12, 4, 12, 4);
-  chipRow->setSpacing(6);
-  for (std::size_t i = 0; i < chipList().size(); ++i) {
-    const Chip &chip = chipList()[i];
-    auto *b = new QPushButton(QString::fromUtf8(chip.label), categoryBar_);
+  const auto chips = chipList();
+  for (std::size_t i = 0; i < chips.size(); ++i) {
+    const Chip &chip = chips[i];
+    auto *b = new QPushButton(chip.label, categoryBar_);
     b->setObjectName(QStringLiteral("spotlightChip_%1").arg(i));
     b->setIcon(QIcon(iconPixmap(chip.icon, 14, scheme.onSurfaceVariant, devicePixelRatioF())));
     b->setCheckable(true);
     b->setFocusPolicy(Qt::NoFocus);
+    // Small pills, the chosen one filled, so that the ten fit on two rows.
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 12px; "
+                                    "padding: 3px 10px; font-size: 12px; } QPushButton:checked { background: %3; color: %4; "
+                                    "border-color: %3; }")
+                         .arg(cssColor(scheme.onSurface), cssColor(withOpacity(scheme.outline, 0.5)), cssColor(scheme.primary),
+                              cssColor(scheme.onPrimary)));
     const auto category = chip.category;
     connect(b, &QPushButton::clicked, this, [this, category] { onCategorySelected(category); });
     chips_.push_back(b);
     chipRow->addWidget(b);
   }
-  chipRow->addStretch(1);
-  chipsScroll->setWidget(categoryBar_);
-  dataColumn->addWidget(chipsScroll);
+  dataColumn->addWidget(categoryBar_);
   list_ = new QListWidget(data);
   list_->setObjectName(QStringLiteral("spotlightResults"));
   list_->setFrameShape(QFrame::NoFrame);
@@ -203,13 +208,13 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   });
   empty_ = new QWidget(data);
   auto *emptyColumn = new QVBoxLayout(empty_);
-  auto *emptyTitle = new QLabel(QStringLiteral("Brak wyników wyszukiwania"), empty_);
+  auto *emptyTitle = new QLabel(tr4("Brak wyników wyszukiwania", "No search results", "Aucun résultat", "Nessun risultato"), empty_);
   emptyTitle->setObjectName(QStringLiteral("spotlightEmpty"));
   emptyTitle->setAlignment(Qt::AlignCenter);
   QFont bold = emptyTitle->font();
   bold.setBold(true);
   emptyTitle->setFont(bold);
-  auto *emptyHint = new QLabel(QStringLiteral("Spróbuj wpisać inne nazwisko, numer aktu, ulicę lub nazwę akcji."), empty_);
+  auto *emptyHint = new QLabel(tr4("Spróbuj wpisać inne nazwisko, numer aktu, ulicę lub nazwę akcji.", "Try another surname, act number, street or action name.", "Essayez un autre nom, numéro d'acte, rue ou nom d'action.", "Prova un altro cognome, numero d'atto, via o nome di azione."), empty_);
   emptyHint->setAlignment(Qt::AlignCenter);
   emptyHint->setWordWrap(true);
   emptyColumn->addStretch(1);
@@ -222,10 +227,10 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   auto *footer = new QWidget(data);
   auto *footerRow = new QHBoxLayout(footer);
   footerRow->setContentsMargins(16, 8, 16, 10);
-  for (const auto &[key, label] : std::array<std::pair<const char *, const char *>, 4>{
-           {{"↑↓", "Nawigacja"}, {"↵", "Otwórz"}, {"Tab", "Kategoria"}, {"Esc", "Zamknij"}}}) {
+  for (const auto &[key, label] : std::array<std::pair<const char *, QString>, 4>{
+           {{"↑↓", tr4("Nawigacja", "Navigation", "Navigation", "Navigazione")}, {"↵", tr4("Otwórz", "Open", "Ouvrir", "Apri")}, {"Tab", tr4("Kategoria", "Category", "Catégorie", "Categoria")}, {"Esc", tr4("Zamknij", "Close", "Fermer", "Chiudi")}}}) {
     footerRow->addWidget(keyCap(QString::fromUtf8(key), footer));
-    auto *l = new QLabel(QString::fromUtf8(label), footer);
+    auto *l = new QLabel(label, footer);
     l->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(cssColor(scheme.onSurfaceVariant)));
     footerRow->addWidget(l);
     footerRow->addSpacing(8);
@@ -297,7 +302,7 @@ void SpotlightDialog::refresh() {
   if (results.hasError()) {
     // No stale list under an error.
     results_.clear();
-    error_->setText(QStringLiteral("Wystąpił błąd wyszukiwania: ") + results.errorText());
+    error_->setText(tr4("Wystąpił błąd wyszukiwania: ", "A search error occurred: ", "Une erreur de recherche s'est produite : ", "Si è verificato un errore di ricerca: ") + results.errorText());
     body_->setCurrentIndex(1);
     return;
   }
