@@ -12,6 +12,7 @@
 #include "features/intentions/printouts/print_intentions_dialog.h"
 #include "features/intentions/printouts/series_receipt_pdf_generator.h"
 #include "features/intentions/printouts/zakrystia_intentions_pdf_generator.h"
+#include "features/printouts/presentation/utils/printout_i18n.h"
 #include "intention_print_support.h"
 #include "support/test_support.h"
 
@@ -198,9 +199,20 @@ TEST_F(PrintDocuments, TheSeriesConfirmationNamesItsKindListsTheMassesAndShowsAn
     data.stipend = 150.5;
     data.dates = PrintIntentionReceiptDialog::generateDates(c.type, ScheduleFrequency::daily, QDate(2024, 3, 6),
                                                             QStringLiteral("07:00"));
-    PrintedPdf pdf(printouts::IntentionReceiptPdfGenerator::generate(printDocParish(), data));
+    DocumentContext context;
+    context.assets.logo = PrintoutAssetsLoader::defaultLogo();
+    context.assets.watermark = context.assets.logo;
+    context.issued = QDate(2024, 3, 4);
+    const GeneratedDocument receipt = printouts::IntentionReceiptPdfGenerator::generateDocument(printDocParish(), data, context);
+    PrintedPdf pdf(receipt.bytes);
     ASSERT_TRUE(pdf.ready());
     EXPECT_EQ(pdf.pages(), 1);
+    EXPECT_NEAR(pdf.document.pagePointSize(0).height(), 841.89, 1);
+    // The print standard: logo, frame, seal place and footer, nothing cut or run over.
+    for (const char *id : {"logo", "frame", "seal", "footer", "signature", "seriesBadge", "schedule"})
+      EXPECT_NE(receipt.model.find(QString::fromLatin1(id)), nullptr) << id;
+    EXPECT_FALSE(receipt.model.overflowed());
+    EXPECT_TRUE(receipt.model.dropped.empty());
     const QString text = pdf.page(0);
     // The badge is letter-spaced, which the text layer reads as blanks.
     EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(QString(c.badge).remove(QLatin1Char(' ')))) << c.badge.toStdString();
@@ -209,7 +221,9 @@ TEST_F(PrintDocuments, TheSeriesConfirmationNamesItsKindListsTheMassesAndShowsAn
           c.note, QStringLiteral("Ofiarodawca: Janina Kowalska z rodziną"),
           QStringLiteral("Treść intencji: Za śp. Wincentego Żółkiewskiego"), QStringLiteral("Złożona ofiara: 150.50 PLN"),
           QStringLiteral("Harmonogram odprawiania Mszy Świętych:"), QStringLiteral("1. 06.03.2024 (07:00)"),
-          QStringLiteral("%1. ").arg(c.dates), QStringLiteral("Podpis duszpasterza"), QStringLiteral("PARAFIA ŚW. JÓZEFA")})
+          QStringLiteral("%1. ").arg(c.dates), QStringLiteral("Podpis duszpasterza"), QStringLiteral("PARAFIA ŚW. JÓZEFA"),
+          QStringLiteral("Kraków, dn. 04.03.2024 r."), QStringLiteral("M.P. / L.S."),
+          PrintoutI18n::getOfficialFooter(QStringLiteral("pl"))})
       EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("%1. ").arg(c.dates + 1)));
     if (c.type == IntentionSeriesType::gregorian) {
@@ -229,8 +243,22 @@ TEST_F(PrintDocuments, TheSeriesConfirmationNamesItsKindListsTheMassesAndShowsAn
   EXPECT_TRUE(latin.page(0).remove(QLatin1Char(' ')).contains(QStringLiteral("MISSAESUPPLICATORIAE(7dies)")));
   for (const QString &expected : {QStringLiteral("RECEPTUM INTENTIONIS MISSAE"),
                                   QStringLiteral("Offerens: Anna"), QStringLiteral("Parochus"),
-                                  QStringLiteral("De Missis Supplicatoriis:")})
+                                  QStringLiteral("De Missis Supplicatoriis:"),
+                                  PrintoutI18n::getOfficialFooter(QStringLiteral("la"))})
     EXPECT_TRUE(latin.page(0).contains(expected)) << expected.toStdString();
+  EXPECT_TRUE(latin.savePng(QStringLiteral("series_receipt_la.png"), 1.5));
+  // In another language the receipt's own texts stay Polish; the standard's pieces follow the language.
+  bare.dates = PrintIntentionReceiptDialog::generateDates(IntentionSeriesType::supplicatory, ScheduleFrequency::daily,
+                                                          QDate(2024, 3, 6), QStringLiteral("18:30"));
+  PrintedPdf english(printouts::IntentionReceiptPdfGenerator::generate(printDocParish(), bare, QStringLiteral("en")));
+  // The seal's caption wraps inside its circle.
+  const QString e = english.page(0).simplified();
+  for (const QString &expected :
+       {QStringLiteral("POTWIERDZENIE PRZYJĘCIA INTENCJI MSZALNEJ"), QStringLiteral("Ofiarodawca: Anna"),
+        QStringLiteral("7. 12.03.2024 (18:30)"), QStringLiteral("Place for the parish seal"),
+        PrintoutI18n::getOfficialFooter(QStringLiteral("en"))})
+    EXPECT_TRUE(e.contains(expected)) << expected.toStdString() << " in " << e.toStdString();
+  EXPECT_TRUE(english.savePng(QStringLiteral("series_receipt_en.png"), 1.5));
 }
 
 TEST_F(PrintDocuments, ReceiptDatesFollowTheFrequencyAndTheTypedHour) {
@@ -409,20 +437,45 @@ TEST_F(PrintDocuments, TheGregorianCardSplitsTheThirtyDaysInTwoTablesWithTheSund
     d.isSunday = d.date.date().dayOfWeek() == Qt::Sunday;
     days.push_back(d);
   }
-  PrintedPdf pdf(printouts::GregorianSchedulePdfGenerator::generate(QStringLiteral("Wincenty Żółkiewski"),
-                                                                    QStringLiteral("Żona z dziećmi"), printDocParish(),
-                                                                    QStringLiteral("ks. Jan Ślęzak"), days,
-                                                                    QStringLiteral("GREG-2024-ABC123")));
+  // The parish's own logo and watermark, as the print actions load them.
+  DocumentContext context;
+  context.assets.logo = PrintoutAssetsLoader::defaultLogo();
+  context.assets.watermark = context.assets.logo;
+  context.issued = QDate(2024, 3, 4);
+  const GeneratedDocument card = printouts::GregorianSchedulePdfGenerator::generateDocument(
+      QStringLiteral("Wincenty Żółkiewski"), QStringLiteral("Żona z dziećmi"), printDocParish(),
+      QStringLiteral("ks. Jan Ślęzak"), days, QStringLiteral("GREG-2024-ABC123"), context);
+  PrintedPdf pdf(card.bytes);
   ASSERT_TRUE(pdf.ready());
   EXPECT_EQ(pdf.pages(), 1);
+  EXPECT_NEAR(pdf.document.pagePointSize(0).width(), 595.28, 1);
+  EXPECT_NEAR(pdf.document.pagePointSize(0).height(), 841.89, 1);
   const QString text = pdf.page(0);
   for (const QString &expected :
-       {QStringLiteral("HARMONOGRAM 30 MSZY GREGORIAŃSKICH"), QStringLiteral("Nr: GREG-2024-ABC123"),
+       {QStringLiteral("PARAFIA ŚW. JÓZEFA"), QStringLiteral("ul. Źródlana 5, 30-001 Kraków"),
+        QStringLiteral("HARMONOGRAM 30 MSZY GREGORIAŃSKICH"), QStringLiteral("Tabula Missarum Gregorianarum (30 dies)"),
+        QStringLiteral("Nr  GREG-2024-ABC123"),
         QStringLiteral("Intencja za: śp. Wincenty Żółkiewski"), QStringLiteral("Zamawiający: Żona z dziećmi"),
         QStringLiteral("04.03.2024 – 02.04.2024"), QStringLiteral("Celebrans: ks. Jan Ślęzak"), QStringLiteral("Data i dzień"),
-        QStringLiteral("1. 04.03.2024 (po) 07:00"), QStringLiteral("7. 10.03.2024 (ni) 08:00"),
-        QStringLiteral("30. 02.04.2024 (wt) 07:00"), QStringLiteral("Podstawa kanoniczna:"), QStringLiteral("Podpis duszpasterza")})
+        QStringLiteral("Odp."), QStringLiteral("1. 04.03.2024 (po) 07:00"), QStringLiteral("7. 10.03.2024 (ni) 08:00"),
+        QStringLiteral("30. 02.04.2024 (wt) 07:00"), QStringLiteral("Podstawa kanoniczna:"),
+        QStringLiteral("Kraków, dn. 04.03.2024 r."), QStringLiteral("M.P. / L.S."), QStringLiteral("Podpis duszpasterza"),
+        PrintoutI18n::getOfficialFooter(QStringLiteral("pl"))})
     EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in " << text.toStdString();
+  // The print standard's pieces, each whole on the sheet: logo, frame, seal place, footer.
+  for (const char *id : {"logo", "frame", "seal", "footer", "numberBadge", "signature"})
+    EXPECT_NE(card.model.find(QString::fromLatin1(id)), nullptr) << id;
+  EXPECT_FALSE(card.model.overflowed());
+  EXPECT_TRUE(card.model.dropped.empty()) << (card.model.dropped.empty() ? "" : card.model.dropped[0].id.toStdString());
+  // The signature and the footer stand under both tables, inside the frame.
+  const auto *frame = card.model.find(QStringLiteral("frame"));
+  const auto *table = card.model.find(QStringLiteral("days"));
+  const auto *footer = card.model.find(QStringLiteral("footer"));
+  const auto *signature = card.model.find(QStringLiteral("signature"));
+  ASSERT_TRUE(frame && table && footer && signature);
+  EXPECT_LT(table->rect.bottom(), signature->rect.top());
+  EXPECT_LT(signature->rect.bottom(), footer->rect.top());
+  EXPECT_TRUE(frame->rect.contains(footer->rect));
   // Day 16 opens the right table: it stands beside day 1, above day 2.
   const QRectF one = pdf.where(0, QStringLiteral("1. 04.03.2024"));
   const QRectF sixteen = pdf.where(0, QStringLiteral("16. 19.03.2024"));
@@ -438,6 +491,7 @@ TEST_F(PrintDocuments, TheGregorianCardSplitsTheThirtyDaysInTwoTablesWithTheSund
   EXPECT_TRUE(pdf.savePng(QStringLiteral("gregorian_card.png"), 1.5));
 
   // Ten days fill only the left table; no celebrant and no identifier; Latin keeps the Polish weekdays.
+  const std::vector<GregorianDayEntry> thirty = days;
   days.resize(10);
   PrintedPdf latin(printouts::GregorianSchedulePdfGenerator::generate(QStringLiteral("Anna"), QStringLiteral("Syn"),
                                                                       printDocParish(), std::nullopt, days, QString(),
@@ -447,8 +501,26 @@ TEST_F(PrintDocuments, TheGregorianCardSplitsTheThirtyDaysInTwoTablesWithTheSund
                                   QStringLiteral("Offerens: Syn"), QStringLiteral("10. 13.03.2024 (śr)"), QStringLiteral("Parochus")})
     EXPECT_TRUE(l.contains(expected)) << expected.toStdString() << " in " << l.toStdString();
   EXPECT_FALSE(l.contains(QStringLiteral("Celebrans")));
-  EXPECT_FALSE(l.contains(QStringLiteral("Nr: ")));
+  EXPECT_FALSE(l.contains(QStringLiteral("Nr ")));
   EXPECT_FALSE(l.contains(QStringLiteral("11. ")));
+  EXPECT_TRUE(l.contains(PrintoutI18n::getOfficialFooter(QStringLiteral("la"))));
+  EXPECT_TRUE(latin.savePng(QStringLiteral("gregorian_card_la.png"), 1.5));
+
+  // Another language: the card's own texts stay Polish, its header's line
+  // under the title, the place and date, the seal place and the footer follow it.
+  PrintedPdf english(printouts::GregorianSchedulePdfGenerator::generate(QStringLiteral("Anna"), QStringLiteral("Syn"),
+                                                                        printDocParish(), std::nullopt, thirty,
+                                                                        QStringLiteral("GREG-7"), QStringLiteral("en")));
+  // The seal's caption wraps inside its circle.
+  const QString e = english.page(0).simplified();
+  for (const QString &expected :
+       {QStringLiteral("HARMONOGRAM 30 MSZY GREGORIAŃSKICH"), QStringLiteral("No. GREG-7"),
+        QStringLiteral("Intencja za: śp. Anna"), QStringLiteral("Kraków, 04.03.2024"), QStringLiteral("Place for the parish seal"),
+        QStringLiteral("04.03.2024 – 02.04.2024"), QStringLiteral("Podpis duszpasterza"),
+        PrintoutI18n::getOfficialFooter(QStringLiteral("en")),
+        QStringLiteral("28. 31.03.2024 (ni) 08:00")})
+    EXPECT_TRUE(e.contains(expected)) << expected.toStdString() << " in " << e.toStdString();
+  EXPECT_TRUE(english.savePng(QStringLiteral("gregorian_card_en.png"), 1.5));
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "features/intentions/printouts/gregorian_schedule_pdf_generator.h"
 #include "features/intentions/printouts/intention_receipt_pdf_generator.h"
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 #include "features/intentions/printouts/series_receipt_pdf_generator.h"
 #include "features/intentions/printouts/zakrystia_intentions_pdf_generator.h"
+#include "features/printouts/presentation/utils/printout_i18n.h"
 #include "support/test_support.h"
 
 using namespace sarvel;
@@ -206,6 +208,78 @@ TEST_F(IntentionPrintTools, TheSeriesConfirmationReadsWithItsPolishTexts) {
         QStringLiteral("Wskazania duszpasterskie – Msze Gregoriańskie:"), QStringLiteral("06.03.2024 (07:00)"),
         QStringLiteral("04.04.2024 (07:00)"), QStringLiteral("Podpis duszpasterza")})
     EXPECT_TRUE(pages[0].contains(expected)) << expected.toStdString() << " in " << pages[0].toStdString();
+}
+
+// The Gregorian card and the series confirmation as pdftotext and pdftoppm
+// read them, in Polish and in another language: the parish, the footer, the
+// series' days with their Mass times, and the certificate frame on the sheet.
+TEST_F(IntentionPrintTools, TheSeriesDocumentsStandOnTheParishPrintStandard) {
+  PRINT_TOOLS_REQUIRE("pdftotext");
+  PRINT_TOOLS_REQUIRE("pdftoppm");
+  std::vector<GregorianDayEntry> days;
+  for (int i = 0; i < 30; ++i) {
+    GregorianDayEntry d;
+    d.dayNumber = i + 1;
+    d.date = printToolDay(2024, 11, 1).addDays(i);
+    d.isSunday = d.date.date().dayOfWeek() == Qt::Sunday;
+    d.time = d.isSunday ? QStringLiteral("09:30") : QStringLiteral("18:00");
+    days.push_back(d);
+  }
+  printouts::IntentionReceiptData data;
+  data.seriesType = IntentionSeriesType::gregorian;
+  data.content = QStringLiteral("Za śp. Wincentego Żółkiewskiego");
+  data.donor = QStringLiteral("Janina Kowalska");
+  data.stipend = 1500;
+  data.dates = PrintIntentionReceiptDialog::generateDates(IntentionSeriesType::gregorian, ScheduleFrequency::daily,
+                                                          QDate(2024, 11, 1), QStringLiteral("18:00"));
+  struct Case {
+    QString name, language;
+    QByteArray pdf;
+    QStringList present;
+  } cases[] = {
+      {"gregorian_pl", "pl",
+       printouts::GregorianSchedulePdfGenerator::generate(QStringLiteral("Wincenty Żółkiewski"), QStringLiteral("Żona"),
+                                                          printToolParish(), std::nullopt, days, QStringLiteral("GREG-11")),
+       {"1. 01.11.2024 (pi) 18:00", "10. 10.11.2024 (ni) 09:30", "30. 30.11.2024 (so) 18:00", "Miejsce na pieczęć"}},
+      {"gregorian_fr", "fr",
+       printouts::GregorianSchedulePdfGenerator::generate(QStringLiteral("Wincenty Żółkiewski"), QStringLiteral("Żona"),
+                                                          printToolParish(), std::nullopt, days, QStringLiteral("GREG-11"),
+                                                          QStringLiteral("fr")),
+       {"24. 24.11.2024 (ni) 09:30", "Place du sceau de la paroisse"}},
+      {"receipt_pl", "pl", printouts::IntentionReceiptPdfGenerator::generate(printToolParish(), data),
+       {"1. 01.11.2024 (18:00)", "30. 30.11.2024 (18:00)", "Złożona ofiara: 1500.00 PLN", "Miejsce na pieczęć"}},
+      {"receipt_it", "it",
+       printouts::IntentionReceiptPdfGenerator::generate(printToolParish(), data, QStringLiteral("it")),
+       {"30. 30.11.2024 (18:00)", "Spazio per il sigillo parrocchiale"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString path = write(c.name + QStringLiteral(".pdf"), c.pdf);
+    const QStringList pages = pagesOf(path);
+    ASSERT_EQ(pages.size(), 1);
+    QStringList present = c.present;
+    present << QStringLiteral("PARAFIA ŚW. JÓZEFA") << QStringLiteral("ul. Źródlana 5, 30-001 Kraków")
+            << PrintoutI18n::getOfficialFooter(c.language);
+    for (const QString &expected : present)
+      EXPECT_TRUE(pages[0].contains(expected)) << expected.toStdString() << " in " << pages[0].toStdString();
+    // 144 dpi: two pixels a point. The outer frame line runs 16 points in from the sheet's left edge.
+    const QString prefix = dir.file(c.name);
+    const PrintToolRun render = printToolRun(tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"),
+                                                                QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                                                path, prefix});
+    ASSERT_TRUE(render.ran && render.exitCode == 0) << render.err.toStdString();
+    const QImage page(prefix + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 1191, 2);
+    const QColor frame = page.pixelColor(33, page.height() / 2);
+    EXPECT_LT(frame.lightness(), 120) << frame.name().toStdString();
+    EXPECT_GT(page.pixelColor(20, page.height() / 2).lightness(), 240);
+    const QString kept = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/png/intention_print_tools"))
+                             .filePath(c.name + QStringLiteral(".png"));
+    QDir().mkpath(QFileInfo(kept).path());
+    QFile::remove(kept);
+    QFile::copy(prefix + QStringLiteral(".png"), kept);
+  }
 }
 
 #undef PRINT_TOOLS_REQUIRE

@@ -138,6 +138,9 @@ struct CertificateCase {
   QSizeF pageSize;
   int pages = 1;
   std::function<GeneratedDocument(const DocumentContext &, const std::function<QString(const QString &)> &)> make;
+  // The languages the document's own texts are written in (empty: all five);
+  // in the others only its header, signature and footer follow the language.
+  QStringList ownLanguages = {};
 };
 
 std::vector<CertificateCase> certificateCases(const ParishConfiguration &parish = certificateParish());

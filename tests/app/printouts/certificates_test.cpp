@@ -1,4 +1,5 @@
-// The fourteen certificates, consents and notices read back from their PDFs
+// The fourteen certificates, consents and notices, the Gregorian card and the
+// series receipt read back from their PDFs
 // in every document language; the page model's geometry (halves, signature
 // at the foot, nothing outside the sheet); long record texts that are
 // dropped only with a report; the glyphs of every printed text in the
@@ -11,6 +12,9 @@
 #include <QFile>
 #include <QRawFont>
 
+#include "features/intentions/printouts/gregorian_schedule_pdf_generator.h"
+#include "features/intentions/printouts/print_intention_receipt_dialog.h"
+#include "features/intentions/printouts/series_receipt_pdf_generator.h"
 #include "features/printouts/presentation/services/baptism_ad_sacra_generator.h"
 #include "features/printouts/presentation/services/baptism_certificate_generator.h"
 #include "features/printouts/presentation/services/baptism_consent_generator.h"
@@ -39,6 +43,37 @@ namespace sarvel::test {
 
 const QSizeF kA4(595.28, 841.89);
 const QSizeF kA5(419.53, 595.28);
+
+namespace {
+
+// Thirty days from All Saints 2024 at the Masses of a schedule: Sundays 09:30, other days 18:00.
+std::vector<GregorianDayEntry> certificateGregorianDays() {
+  std::vector<GregorianDayEntry> days;
+  for (int i = 0; i < 30; ++i) {
+    GregorianDayEntry d;
+    d.dayNumber = i + 1;
+    d.date = QDateTime(QDate(2024, 11, 1).addDays(i), QTime(0, 0), Qt::LocalTime);
+    d.isSunday = d.date.date().dayOfWeek() == Qt::Sunday;
+    d.time = d.isSunday ? QStringLiteral("09:30") : QStringLiteral("18:00");
+    days.push_back(d);
+  }
+  return days;
+}
+
+QString certificateText(const Text &t, const QString &v) { return t ? t(v) : v; }
+
+printouts::IntentionReceiptData certificateReceipt(const Text &t) {
+  printouts::IntentionReceiptData data;
+  data.seriesType = IntentionSeriesType::gregorian;
+  data.content = certificateText(t, QStringLiteral("Za śp. Wincentego Żółkiewskiego"));
+  data.donor = certificateText(t, QStringLiteral("Janina Kowalska"));
+  data.stipend = 1500;
+  data.dates = PrintIntentionReceiptDialog::generateDates(IntentionSeriesType::gregorian, ScheduleFrequency::daily,
+                                                          QDate(2024, 11, 1), QStringLiteral("18:00"));
+  return data;
+}
+
+}  // namespace
 
 std::vector<CertificateCase> certificateCases(const ParishConfiguration &p) {
   return {
@@ -83,6 +118,20 @@ std::vector<CertificateCase> certificateCases(const ParishConfiguration &p) {
        [p](const DocumentContext &c, const Text &t) {
          return FirstCommunionConsentGenerator::generate(certificateCommunionConsent(t), p, c);
        }},
+      {"gregorian_schedule", "Tabula Missarum Gregorianarum (30 dies)", "HARMONOGRAM 30 MSZY GREGORIAŃSKICH",
+       "Żółkiewski", "GREG-2024-0042", kA4, 1,
+       [p](const DocumentContext &c, const Text &t) {
+         return printouts::GregorianSchedulePdfGenerator::generateDocument(
+             certificateText(t, QStringLiteral("Wincenty Żółkiewski")), certificateText(t, QStringLiteral("Żona z dziećmi")), p,
+             QStringLiteral("ks. Jan Nowak"), certificateGregorianDays(), QStringLiteral("GREG-2024-0042"), c);
+       },
+       {"pl", "la"}},
+      {"series_receipt", "Receptum Intentionis Missae", "POTWIERDZENIE PRZYJĘCIA INTENCJI MSZALNEJ", "Kowalska", "", kA4,
+       1,
+       [p](const DocumentContext &c, const Text &t) {
+         return printouts::IntentionReceiptPdfGenerator::generateDocument(p, certificateReceipt(t), c);
+       },
+       {"pl", "la"}},
   };
 }
 
@@ -166,6 +215,7 @@ TEST(Certificates, ADocumentInEnglishFrenchOrItalianPrintsNoPolishText) {
   const ParishConfiguration parish(f);
   for (const auto &doc : certificateCases(parish)) {
     for (const QString lang : {"en", "fr", "it"}) {
+      if (!doc.ownLanguages.isEmpty() && !doc.ownLanguages.contains(lang)) continue;
       SCOPED_TRACE((doc.name + " " + lang).toStdString());
       // The record's own texts without Polish letters, and a parish named in Latin.
       const QString text = CertificateReader(doc.make(certificateContext(lang), plain).bytes).text();

@@ -10,15 +10,44 @@
 #include "features/intentions/printouts/gregorian_schedule_pdf_generator.h"
 #include "features/intentions/printouts/intention_receipt_pdf_generator.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
+#include "features/printouts/presentation/utils/printout_standards.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
 namespace {
 
+// The card with the parish's logo, watermark and signature in the language.
 QCoro::Task<QByteArray> gregorianCardRegenerate(QString deceased, QString orderedBy, ParishConfiguration parish,
                                                 std::optional<QString> celebrant, std::vector<GregorianDayEntry> days,
                                                 QString seriesId, QString language) {
-  co_return printouts::GregorianSchedulePdfGenerator::generate(deceased, orderedBy, parish, celebrant, days, seriesId, language);
+  auto loading = loadDocumentContext(parish, language, PdfStyle::modern());
+  const DocumentContext context = co_await loading;
+  co_return printouts::GregorianSchedulePdfGenerator::generateDocument(deceased, orderedBy, parish, celebrant, days,
+                                                                       seriesId, context)
+      .bytes;
+}
+
+QCoro::Task<> gregorianCardPreview(QPointer<QWidget> guard, platform::state::ProviderContainer *container,
+                                   QString deceased, QString orderedBy, ParishConfiguration parish,
+                                   std::optional<QString> celebrant, std::vector<GregorianDayEntry> days,
+                                   QString seriesId) {
+  QByteArray bytes;
+  try {
+    auto drawing = gregorianCardRegenerate(deceased, orderedBy, parish, celebrant, days, seriesId, QStringLiteral("pl"));
+    bytes = co_await drawing;
+  } catch (const std::exception &e) {
+    if (guard) SarvelToast::error(guard, QStringLiteral("Błąd generowania PDF: ") + QString::fromUtf8(e.what()));
+    co_return;
+  }
+  if (!guard) co_return;
+  PdfRegenerateCallback regenerate = [deceased, orderedBy, parish, celebrant, days, seriesId](QString language) {
+    return gregorianCardRegenerate(deceased, orderedBy, parish, celebrant, days, seriesId, language);
+  };
+  container->notifier(pdfGeneratorNotifierProvider)
+      .setPdfBytes(bytes, QStringLiteral("Seria: ") + seriesId, QStringLiteral("Karta Mszy Gregoriańskich"),
+                   QStringLiteral("pl"), true, regenerate);
+  openPdfPreview(guard, *container);
 }
 
 }  // namespace
@@ -51,21 +80,9 @@ void showGregorianSchedulePreview(QWidget *context, platform::state::ProviderCon
                                   QString seriesId) {
   const std::optional<ParishConfiguration> parish = container.read(parishConfigurationProvider);
   if (!parish) return;
-  QPointer<QWidget> guard(context);
-  try {
-    const QByteArray bytes =
-        printouts::GregorianSchedulePdfGenerator::generate(deceased, orderedBy, *parish, celebrant, days, seriesId);
-    const ParishConfiguration from = *parish;
-    PdfRegenerateCallback regenerate = [deceased, orderedBy, from, celebrant, days, seriesId](QString language) {
-      return gregorianCardRegenerate(deceased, orderedBy, from, celebrant, days, seriesId, language);
-    };
-    container.notifier(pdfGeneratorNotifierProvider)
-        .setPdfBytes(bytes, QStringLiteral("Seria: ") + seriesId, QStringLiteral("Karta Mszy Gregoriańskich"), QStringLiteral("pl"),
-                     true, regenerate);
-    if (guard) openPdfPreview(guard, container);
-  } catch (const std::exception &e) {
-    if (guard) SarvelToast::error(guard, QStringLiteral("Błąd generowania PDF: ") + QString::fromUtf8(e.what()));
-  }
+  platform::state::detach(gregorianCardPreview(QPointer<QWidget>(context), &container, std::move(deceased),
+                                               std::move(orderedBy), *parish, std::move(celebrant), std::move(days),
+                                               std::move(seriesId)));
 }
 
 }  // namespace sarvel

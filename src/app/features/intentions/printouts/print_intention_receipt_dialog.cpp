@@ -40,9 +40,12 @@ QString seriesDialogErrorText(const std::exception_ptr &e) {
   }
 }
 
+// The receipt with the parish's logo, watermark and signature in the language.
 QCoro::Task<QByteArray> seriesDialogRegenerate(ParishConfiguration parish, printouts::IntentionReceiptData data,
                                                QString language) {
-  co_return printouts::IntentionReceiptPdfGenerator::generate(parish, data, language);
+  auto loading = loadDocumentContext(parish, language, PdfStyle::modern());
+  const DocumentContext context = co_await loading;
+  co_return printouts::IntentionReceiptPdfGenerator::generateDocument(parish, data, context).bytes;
 }
 
 QLabel *seriesDialogLabel(const QString &text) {
@@ -377,14 +380,19 @@ QCoro::Task<> PrintIntentionReceiptDialog::generateAndPreview() {
   const printouts::IntentionReceiptData data = receiptData();
   platform::state::ProviderContainer *c = &container_;
   QByteArray bytes;
+  // The images load asynchronously: the dialog may be gone when they arrive.
+  QPointer<PrintIntentionReceiptDialog> self(this);
   try {
-    bytes = printouts::IntentionReceiptPdfGenerator::generate(*parish, data, QStringLiteral("pl"));
+    auto drawing = seriesDialogRegenerate(*parish, data, QStringLiteral("pl"));
+    bytes = co_await drawing;
   } catch (...) {
+    if (!self) co_return;
     SarvelToast::error(this, tr4("Błąd generowania PDF: ", "PDF generation error: ", "Erreur de génération du PDF : ", "Errore di generazione del PDF: ") + seriesDialogErrorText(std::current_exception()));
     generating_ = false;
     refresh();
     co_return;
   }
+  if (!self) co_return;
   QPointer<QWidget> anchor(parentWidget() ? parentWidget() : this);
   const ParishConfiguration from = *parish;
   PdfRegenerateCallback regenerate = [from, data](QString language) { return seriesDialogRegenerate(from, data, language); };

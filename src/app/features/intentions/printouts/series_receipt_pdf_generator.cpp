@@ -1,14 +1,7 @@
 #include "features/intentions/printouts/series_receipt_pdf_generator.h"
 
-#include <QFontMetricsF>
 #include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
 #include <QStringList>
-
-#include "core/printouts/safe_pdf_font_helper.h"
-#include "platform/pdf/pdf_layout.h"
-#include "platform/system/time_source.h"
 
 namespace sarvel {
 
@@ -27,11 +20,10 @@ namespace sarvel::printouts {
 
 namespace {
 
-using platform::pdf::BlockContext;
+namespace pdf = platform::pdf;
 
 struct SeriesReceiptTexts {
-  QString title, subtitle, badge, donorLabel, contentLabel, stipendLabel, gridHeading, noteHeading, note, priestRole,
-      issued;
+  QString title, subtitle, badge, donorLabel, contentLabel, stipendLabel, gridHeading, noteHeading, note, priestRole;
 };
 
 SeriesReceiptTexts seriesReceiptTexts(IntentionSeriesType type, bool latin) {
@@ -44,7 +36,6 @@ SeriesReceiptTexts seriesReceiptTexts(IntentionSeriesType type, bool latin) {
   t.stipendLabel = latin ? QStringLiteral("Stipendium: ") : QStringLiteral("Złożona ofiara: ");
   t.gridHeading = latin ? QStringLiteral("Tabula celebrationis Missarum:") : QStringLiteral("Harmonogram odprawiania Mszy Świętych:");
   t.priestRole = latin ? QStringLiteral("Parochus") : QStringLiteral("Podpis duszpasterza");
-  t.issued = latin ? QStringLiteral("Datum: ") : QStringLiteral("Wystawiono: ");
   switch (type) {
     case IntentionSeriesType::gregorian:
       t.noteHeading = latin ? QStringLiteral("De Missis Gregorianis (can. 904 CIC):")
@@ -82,18 +73,39 @@ QColor seriesReceiptBadgeFill(IntentionSeriesType type) {
   return Qt::black;
 }
 
-qreal seriesReceiptTextHeight(const QFont &font, const QString &text, qreal width, QPaintDevice *device) {
-  return QFontMetricsF(font, device).boundingRect(QRectF(0, 0, qMax<qreal>(1, width), 1e7), Qt::TextWordWrap, text).height();
+// A bold label and its value as one text, wrapping within the panel.
+pdf::BoxPtr detailRow(const QString &label, QColor labelColour, const QString &value, bool boldValue, qreal size,
+                      QString id) {
+  pdf::TextLook l = printout::look(size, false, QColor(0x0F, 0x17, 0x2A));
+  return pdf::runs({pdf::TextRun{label, true, std::nullopt, labelColour},
+                    pdf::TextRun{value, boldValue, std::nullopt, std::nullopt}},
+                   l, std::move(id));
 }
 
-QString seriesReceiptAddress(const ParishConfiguration &parish) {
-  QStringList parts;
-  if (parish.addressStreet() && !parish.addressStreet()->isEmpty()) parts << *parish.addressStreet();
-  QString city = parish.addressPostalCode().value_or(QString());
-  if (parish.addressCity() && !parish.addressCity()->isEmpty())
-    city = (city.isEmpty() ? QString() : city + QLatin1Char(' ')) + *parish.addressCity();
-  if (!city.isEmpty()) parts << city;
-  return parts.join(QStringLiteral(", "));
+// Three equal columns filled row by row; a cell after the last date stays empty.
+pdf::BoxPtr scheduleGrid(const QStringList &cells) {
+  const QColor line(0xE2, 0xE8, 0xF0);
+  std::vector<pdf::BoxPtr> rows;
+  const int count = int((cells.size() + 2) / 3);
+  for (int r = 0; r < count; ++r) {
+    std::vector<pdf::BoxPtr> row;
+    for (int c = 0; c < 3; ++c) {
+      const int k = 3 * r + c;
+      pdf::BoxPtr content = pdf::spacer(0);
+      if (k < cells.size())
+        content = pdf::runs({pdf::TextRun{QString::number(k + 1) + QStringLiteral(". "), true, std::nullopt,
+                                          printout::kSlate},
+                             pdf::TextRun{cells[k], false, std::nullopt, std::nullopt}},
+                            printout::look(7.5, false, printout::kSlate33, Qt::AlignLeft, 0, 1),
+                            QStringLiteral("mass:%1").arg(k + 1));
+      int sides = Qt::RightEdge | Qt::BottomEdge;
+      if (c == 0) sides |= Qt::LeftEdge;
+      if (r == 0) sides |= Qt::TopEdge;
+      row.push_back(pdf::frame(content, QMarginsF(4, 2, 4, 2), 0.5, line, 0, sides));
+    }
+    rows.push_back(pdf::row(std::move(row), {1, 1, 1}));
+  }
+  return pdf::column(std::move(rows), 0, QStringLiteral("schedule"));
 }
 
 }  // namespace
@@ -115,221 +127,76 @@ QString IntentionReceiptPdfGenerator::badgeText(IntentionSeriesType type, const 
 
 QByteArray IntentionReceiptPdfGenerator::generate(const ParishConfiguration &parish, const IntentionReceiptData &data,
                                                   const QString &documentLanguage) {
-  const bool latin = documentLanguage == QStringLiteral("la");
+  DocumentContext context;
+  context.language = documentLanguage;
+  return generateDocument(parish, data, context).bytes;
+}
+
+GeneratedDocument IntentionReceiptPdfGenerator::generateDocument(const ParishConfiguration &parish,
+                                                                 const IntentionReceiptData &data,
+                                                                 const DocumentContext &context) {
+  const bool latin = context.lang() == QLatin1String("la");
   const SeriesReceiptTexts t = seriesReceiptTexts(data.seriesType, latin);
-  platform::pdf::PageSetup page;
-  const qreal margin = 16 * 25.4 / 72;
-  page.marginsMm = QMarginsF(margin, margin, margin, margin);
-  platform::pdf::PdfLayout layout(page);
-  layout.setFontFamily(SafePdfFontHelper::family());
-  layout.setDocumentTitle(t.title);
-  const QString parishName = parish.name().toUpper();
-  const QString address = seriesReceiptAddress(parish);
-  const QString issued = t.issued + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
 
-  // Header: the parish, a rule, the title and the other language's title under it.
-  layout.addBlock(
-      [parishName, address, t](const BlockContext &b) {
-        qreal h = 18 * b.pt;
-        h += QFontMetricsF(SafePdfFontHelper::loadBoldFont(12), b.device).height();
-        if (!address.isEmpty()) h += QFontMetricsF(SafePdfFontHelper::loadRegularFont(8.5), b.device).height();
-        h += 10 * b.pt + seriesReceiptTextHeight(SafePdfFontHelper::loadBoldFont(15), t.title, b.width, b.device);
-        h += QFontMetricsF(SafePdfFontHelper::loadItalicFont(9), b.device).height();
-        return h;
-      },
-      [parishName, address, t](QPainter &p, const QRectF &area, const BlockContext &b) {
-        QRectF rest = area.adjusted(0, 12 * b.pt, 0, 0);
-        const auto line = [&](const QFont &font, const QColor &colour, const QString &text) {
-          p.setFont(font);
-          p.setPen(colour);
-          const qreal h = seriesReceiptTextHeight(font, text, rest.width(), b.device);
-          p.drawText(QRectF(rest.left(), rest.top(), rest.width(), h), Qt::AlignHCenter | Qt::TextWordWrap, text);
-          rest.setTop(rest.top() + h);
-        };
-        line(SafePdfFontHelper::loadBoldFont(12), QColor(0x1E, 0x29, 0x3B), parishName);
-        if (!address.isEmpty()) line(SafePdfFontHelper::loadRegularFont(8.5), QColor(0x61, 0x61, 0x61), address);
-        QPen rule(QColor(0xCB, 0xD5, 0xE1));
-        rule.setWidthF(b.pt);
-        p.setPen(rule);
-        p.drawLine(QPointF(area.left(), rest.top() + 5 * b.pt), QPointF(area.right(), rest.top() + 5 * b.pt));
-        rest.setTop(rest.top() + 10 * b.pt);
-        line(SafePdfFontHelper::loadBoldFont(15), Qt::black, t.title);
-        line(SafePdfFontHelper::loadItalicFont(9), QColor(0x47, 0x55, 0x69), t.subtitle);
-      });
-  layout.addSpacing(10 * 25.4 / 72);
+  auto badgeText = printout::label(t.badge, printout::look(9.5, true, Qt::white, Qt::AlignHCenter, 0.5),
+                                   QStringLiteral("seriesBadge"));
+  auto badge = pdf::frame(badgeText, QMarginsF(14, 4, 14, 4), 0, Qt::transparent, 6);
+  badge->fill = seriesReceiptBadgeFill(data.seriesType);
+  auto badgeLine = pdf::column({badge}, 0, {}, pdf::CrossAxis::Center);
 
-  // The badge of the kind of series.
-  const QColor badgeFill = seriesReceiptBadgeFill(data.seriesType);
-  layout.addBlock(
-      [](const BlockContext &b) { return QFontMetricsF(SafePdfFontHelper::loadBoldFont(9.5), b.device).height() + 8 * b.pt; },
-      [t, badgeFill](QPainter &p, const QRectF &area, const BlockContext &b) {
-        QFont font = SafePdfFontHelper::loadBoldFont(9.5);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-        const qreal w = QFontMetricsF(font, b.device).horizontalAdvance(t.badge) + 28 * b.pt;
-        const QRectF box(area.center().x() - w / 2, area.top(), w, area.height());
-        QPainterPath path;
-        path.addRoundedRect(box, 6 * b.pt, 6 * b.pt);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(path, badgeFill);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(box, Qt::AlignCenter, t.badge);
-      });
-  layout.addSpacing(12 * 25.4 / 72);
+  std::vector<pdf::BoxPtr> details{
+      detailRow(t.donorLabel, printout::kSlate, data.donor, false, 9.5, QStringLiteral("donor")), pdf::spacer(4),
+      detailRow(t.contentLabel, printout::kSlate, data.content, true, 9.5, QStringLiteral("content"))};
+  if (data.stipend && *data.stipend > 0) {
+    details.push_back(pdf::spacer(4));
+    details.push_back(detailRow(t.stipendLabel, QColor(0x47, 0x55, 0x69),
+                                QString::number(*data.stipend, 'f', 2) + QStringLiteral(" PLN"), false, 9,
+                                QStringLiteral("stipend")));
+  }
+  auto detailsPanel = printout::panel(pdf::column(std::move(details)), QMarginsF(10, 10, 10, 10), 0.8, 6,
+                                      QStringLiteral("details"));
 
-  // The details panel: offerer, intention, offering.
-  const QString donor = data.donor;
-  const QString content = data.content;
-  const bool withStipend = data.stipend && *data.stipend > 0;
-  const QString stipend = withStipend ? QString::number(*data.stipend, 'f', 2) + QStringLiteral(" PLN") : QString();
-  const auto detailRows = [t, donor, content, withStipend, stipend](const BlockContext &b) {
-    struct Row {
-      QString label, value;
-      QFont labelFont, valueFont;
-      QColor labelColour;
-    };
-    std::vector<Row> rows{{t.donorLabel, donor, SafePdfFontHelper::loadBoldFont(9.5), SafePdfFontHelper::loadRegularFont(9.5),
-                           QColor(0x1E, 0x29, 0x3B)},
-                          {t.contentLabel, content, SafePdfFontHelper::loadBoldFont(9.5), SafePdfFontHelper::loadBoldFont(9.5),
-                           QColor(0x1E, 0x29, 0x3B)}};
-    if (withStipend)
-      rows.push_back({t.stipendLabel, stipend, SafePdfFontHelper::loadBoldFont(9), SafePdfFontHelper::loadRegularFont(9),
-                      QColor(0x47, 0x55, 0x69)});
-    (void)b;
-    return rows;
-  };
-  layout.addBlock(
-      [detailRows](const BlockContext &b) {
-        qreal h = 20 * b.pt;
-        const auto rows = detailRows(b);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-          const qreal labelW = QFontMetricsF(rows[i].labelFont, b.device).horizontalAdvance(rows[i].label);
-          h += qMax(QFontMetricsF(rows[i].labelFont, b.device).height(),
-                    seriesReceiptTextHeight(rows[i].valueFont, rows[i].value, b.width - 20 * b.pt - labelW, b.device));
-          if (i > 0) h += 4 * b.pt;
-        }
-        return h;
-      },
-      [detailRows](QPainter &p, const QRectF &area, const BlockContext &b) {
-        QPainterPath path;
-        path.addRoundedRect(area, 6 * b.pt, 6 * b.pt);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(path, QColor(0xF8, 0xFA, 0xFC));
-        QPen border(QColor(0xCB, 0xD5, 0xE1));
-        border.setWidthF(0.8 * b.pt);
-        p.strokePath(path, border);
-        qreal y = area.top() + 10 * b.pt;
-        const auto rows = detailRows(b);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-          if (i > 0) y += 4 * b.pt;
-          const qreal x = area.left() + 10 * b.pt;
-          const qreal labelW = QFontMetricsF(rows[i].labelFont, b.device).horizontalAdvance(rows[i].label);
-          const qreal valueW = area.width() - 20 * b.pt - labelW;
-          const qreal h = qMax(QFontMetricsF(rows[i].labelFont, b.device).height(),
-                               seriesReceiptTextHeight(rows[i].valueFont, rows[i].value, valueW, b.device));
-          p.setFont(rows[i].labelFont);
-          p.setPen(rows[i].labelColour);
-          p.drawText(QRectF(x, y, labelW + 1, h), Qt::AlignLeft | Qt::AlignTop, rows[i].label);
-          p.setFont(rows[i].valueFont);
-          p.setPen(QColor(0x0F, 0x17, 0x2A));
-          p.drawText(QRectF(x + labelW, y, valueW, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, rows[i].value);
-          y += h;
-        }
-      });
-  layout.addSpacing(10 * 25.4 / 72);
-  layout.addText(t.gridHeading, {.pointSize = 9.5, .bold = true, .colour = QColor(0x1E, 0x29, 0x3B)});
-  layout.addSpacing(4 * 25.4 / 72);
-
-  // The grid of masses, three to a row, numbered row by row.
+  pdf::BoxPtr grid;
   if (data.dates.empty()) {
-    layout.addText(QStringLiteral("Harmonogram ustalany indywidualnie w zakrystii."),
-                   {.pointSize = 8.5, .colour = QColor(0x61, 0x61, 0x61)});
+    grid = printout::label(QStringLiteral("Harmonogram ustalany indywidualnie w zakrystii."),
+                           printout::look(8.5, false, printout::kGrey61), QStringLiteral("schedule"));
   } else {
     const QLocale polish(QLocale::Polish, QLocale::Poland);
     QStringList cells;
     for (std::size_t i = 0; i < data.dates.size() && i < 30; ++i)
       cells << polish.toString(data.dates[i].toLocalTime(), QStringLiteral("dd.MM.yyyy (HH:mm)"));
-    const int rows = int((cells.size() + 2) / 3);
-    for (int r = 0; r < rows; ++r) {
-      layout.addBlock(
-          [](const BlockContext &b) { return QFontMetricsF(SafePdfFontHelper::loadBoldFont(7.5), b.device).height() + 4 * b.pt; },
-          [cells, r](QPainter &p, const QRectF &area, const BlockContext &b) {
-            QPen grid(QColor(0xE2, 0xE8, 0xF0));
-            grid.setWidthF(0.5 * b.pt);
-            const qreal w = area.width() / 3;
-            for (int c = 0; c < 3; ++c) {
-              const QRectF cell(area.left() + c * w, area.top(), w, area.height());
-              p.setPen(grid);
-              p.setBrush(Qt::NoBrush);
-              p.drawRect(cell);
-              const int k = 3 * r + c;
-              if (k >= cells.size()) continue;
-              const QString number = QString::number(k + 1) + QStringLiteral(". ");
-              const QFont bold = SafePdfFontHelper::loadBoldFont(7.5);
-              const qreal nw = QFontMetricsF(bold, b.device).horizontalAdvance(number);
-              const QRectF inner = cell.adjusted(4 * b.pt, 2 * b.pt, -4 * b.pt, -2 * b.pt);
-              p.setFont(bold);
-              p.setPen(QColor(0x1E, 0x29, 0x3B));
-              p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter, number);
-              p.setFont(SafePdfFontHelper::loadRegularFont(7.5));
-              p.setPen(QColor(0x33, 0x41, 0x55));
-              p.drawText(inner.adjusted(nw, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, cells[k]);
-            }
-          });
-    }
+    grid = scheduleGrid(cells);
   }
-  layout.addSpacing(10 * 25.4 / 72);
 
-  // The pastoral note.
-  layout.addBlock(
-      [t](const BlockContext &b) {
-        return 16 * b.pt + QFontMetricsF(SafePdfFontHelper::loadBoldFont(8.5), b.device).height() + 2 * b.pt +
-               seriesReceiptTextHeight(SafePdfFontHelper::loadRegularFont(7.2), t.note, b.width - 16 * b.pt, b.device) * 1.2;
-      },
-      [t](QPainter &p, const QRectF &area, const BlockContext &b) {
-        QPainterPath path;
-        path.addRoundedRect(area, 6 * b.pt, 6 * b.pt);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(path, QColor(0xFE, 0xF3, 0xC7));
-        QPen border(QColor(0xFD, 0xE6, 0x8A));
-        border.setWidthF(0.6 * b.pt);
-        p.strokePath(path, border);
-        const QRectF inner = area.adjusted(8 * b.pt, 8 * b.pt, -8 * b.pt, -8 * b.pt);
-        const QFont heading = SafePdfFontHelper::loadBoldFont(8.5);
-        p.setFont(heading);
-        p.setPen(QColor(0x92, 0x40, 0x0E));
-        p.drawText(inner, Qt::AlignLeft | Qt::AlignTop, t.noteHeading);
-        p.setFont(SafePdfFontHelper::loadRegularFont(7.2));
-        p.setPen(QColor(0x78, 0x35, 0x0F));
-        p.drawText(inner.adjusted(0, QFontMetricsF(heading, b.device).height() + 2 * b.pt, 0, 0),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t.note);
-      });
+  pdf::TextLook noteText = printout::look(7.2, false, QColor(0x78, 0x35, 0x0F));
+  noteText.lineHeight = 1.2;
+  auto note = pdf::frame(pdf::column({printout::label(t.noteHeading, printout::look(8.5, true, QColor(0x92, 0x40, 0x0E))),
+                                      pdf::spacer(2), printout::label(t.note, noteText)}),
+                         QMarginsF(8, 8, 8, 8), 0.6, QColor(0xFD, 0xE6, 0x8A), 6, 0, QStringLiteral("pastoralNote"));
+  note->fill = QColor(0xFE, 0xF3, 0xC7);
 
-  // The rest of the page: the signature at its foot, then the footer.
-  const QString footer = parish.name() + (address.isEmpty() ? QString() : QStringLiteral(" · ") + address);
-  layout.addBlock(
-      [](const BlockContext &b) { return qMax(b.remaining, 70 * b.pt); },
-      [t, footer, issued](QPainter &p, const QRectF &area, const BlockContext &b) {
-        const QFont small = SafePdfFontHelper::loadRegularFont(7.5);
-        const qreal lineH = QFontMetricsF(small, b.device).height();
-        const qreal footerTop = area.bottom() - lineH - 6 * b.pt;
-        const qreal signatureY = footerTop - 14 * b.pt - lineH;
-        const qreal w = area.width() * 0.35;
-        QPen pen(QColor(0x94, 0xA3, 0xB8));
-        pen.setWidthF(0.6 * b.pt);
-        p.setPen(pen);
-        p.drawLine(QPointF(area.right() - w, signatureY), QPointF(area.right(), signatureY));
-        p.setFont(SafePdfFontHelper::loadItalicFont(8));
-        p.setPen(QColor(0x47, 0x55, 0x69));
-        p.drawText(QRectF(area.right() - w, signatureY + 2 * b.pt, w, lineH * 1.3), Qt::AlignHCenter | Qt::AlignTop, t.priestRole);
-        p.setFont(small);
-        p.drawText(QRectF(area.left(), signatureY - lineH, w, lineH), Qt::AlignLeft | Qt::AlignBottom, issued);
-        p.setPen(pen);
-        p.drawLine(QPointF(area.left(), footerTop), QPointF(area.right(), footerTop));
-        p.setPen(QColor(0x75, 0x75, 0x75));
-        p.drawText(QRectF(area.left(), footerTop + 4 * b.pt, area.width(), lineH), Qt::AlignHCenter, footer);
-      });
-  return layout.render();
+  std::vector<pdf::BoxPtr> column{
+      PrintoutHeaderStyles::buildDocumentHeader(parish, context, QStringLiteral("Receptum Intentionis Missae"),
+                                                QStringLiteral("POTWIERDZENIE PRZYJĘCIA INTENCJI MSZALNEJ"),
+                                                std::nullopt, 52),
+      pdf::spacer(10),
+      badgeLine,
+      pdf::spacer(12),
+      detailsPanel,
+      pdf::spacer(10),
+      printout::label(t.gridHeading, printout::look(9.5, true, printout::kSlate)),
+      pdf::spacer(4),
+      grid,
+      pdf::spacer(10),
+      note,
+      pdf::flexSpace(),
+      PrintoutSignatureStyles::buildSignatureSection(parish, context, context.assets.signature, &t.priestRole),
+      pdf::spacer(8),
+      PrintoutFooterStyles::buildOfficialSarvelFooter(parish, context.language),
+  };
+  auto framed = PrintoutFrameStyles::buildCertificateFrame(pdf::column(std::move(column)));
+  return printout::singleSheet(QStringLiteral("POTWIERDZENIE PRZYJĘCIA INTENCJI MSZALNEJ"), pdf::PageFormat::A4Portrait,
+                               16, context.assets.watermark, 340, 0.05, framed);
 }
 
 }  // namespace sarvel::printouts
