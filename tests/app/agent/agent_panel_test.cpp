@@ -620,3 +620,26 @@ TEST_F(AgentPanelEnglishTest, AChipOfAnEnglishAnswerSavesTheIntentions) {
 
 }  // namespace
 }  // namespace sarvel
+
+namespace sarvel {
+namespace {
+
+TEST_F(AgentPanelTest, AQuestionTypedInThePanelIsAnsweredWithTheParishsCount) {
+  test::InterfaceLanguage english(QStringLiteral("en"));
+  const int year = platform::system::nowUtc().toLocalTime().date().year();
+  for (const char *id : {"b1", "b2"})
+    test::insertRow(*db, "baptisms", {{"id", id}, {"parish_id", "p1"},
+                                      {"baptism_date", QDateTime(QDate(year, 1, 6), QTime(11, 0), Qt::LocalTime)}});
+  sheet->input()->setPlainText(QStringLiteral("How many baptisms this year?"));
+  key(Qt::Key_Return);
+  waitIdle(2);
+  ASSERT_EQ(state().messages.size(), 2u);
+  EXPECT_EQ(state().messages.back().content, QStringLiteral("Baptisms this year (%1): **2**.").arg(year));
+  ASSERT_EQ(state().messages.back().actions.size(), 1u);
+  EXPECT_EQ(state().messages.back().actions[0].target, QStringLiteral("/baptisms"));
+  test::processEventsUntil([] { return false; }, 100);
+  shot(window.get(), QStringLiteral("record_count_en"));
+}
+
+}  // namespace
+}  // namespace sarvel

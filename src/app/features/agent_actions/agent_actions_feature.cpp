@@ -1,12 +1,20 @@
 #include "features/agent_actions/agent_actions_feature.h"
 
 #include <QUuid>
+#include <algorithm>
 
 #include "core/commands/command_history.h"
 #include "core/composition/feature_registry.h"
 #include "core/error/exceptions.h"
 #include "core/providers/repository_providers.h"
 #include "data/local/app_database_provider.h"
+#include "data/local/tables/baptisms_table.h"
+#include "data/local/tables/confirmations_table.h"
+#include "data/local/tables/families_table.h"
+#include "data/local/tables/first_communions_table.h"
+#include "data/local/tables/funerals_table.h"
+#include "data/local/tables/intentions_table.h"
+#include "data/local/tables/marriages_table.h"
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "features/agent/application/agent_write_hooks.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
@@ -210,9 +218,100 @@ QCoro::Task<std::vector<FreeMassSlot>> freeAgentMassSlots(ProviderContainer &con
   co_return out;
 }
 
+QString textOf(const std::optional<QString> &s) { return s.value_or(QString()); }
+
+// The entries of one register in the parish (not deleted), on [from, to) when the days are given.
+template <typename T, typename DateColumn>
+QCoro::Task<qint64> countEntries(std::shared_ptr<data::local::AppDatabase> database, const T &table, DateColumn dated,
+                                 QString parishId, QDate from, QDate to) {
+  platform::sql::Where where = table.parishId().eq(parishId) && table.isDeleted().eq(false);
+  if (from.isValid() && to.isValid())
+    where = where && dated.ge(QDateTime(from, QTime(0, 0), Qt::LocalTime)) &&
+            dated.lt(QDateTime(to, QTime(0, 0), Qt::LocalTime));
+  auto reading = database->select(table, platform::sql::SelectQuery{where, {}, {}, {}});
+  const auto rows = co_await reading;
+  co_return qint64(rows.size());
+}
+
+QCoro::Task<RecordFacts> agentRecordFacts(ProviderContainer &container, QString parishId, RecordQuestion question) {
+  RecordFacts facts;
+  auto database = container.read(appDatabaseProvider);
+  if (!database) throw AppError(QStringLiteral("no local database"));
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  const QDateTime startOfToday(today, QTime(0, 0), Qt::LocalTime);
+  if (question.kind == RecordQuestion::Kind::free) {
+    for (int d = 0; d < LocalAssistantEngine::kFreeDays; ++d) {
+      const QDateTime day(today.addDays(d), QTime(0, 0), Qt::LocalTime);
+      auto times = combinedMassTimesForDate(database, parishId, day);
+      const QStringList scheduled = co_await times;
+      if (scheduled.isEmpty()) continue;
+      auto taken = occupiedMassTimesForDate(database, parishId, day);
+      const QSet<QString> occupied = co_await taken;
+      FreeMassDay free{day.date(), {}};
+      for (const QString &time : scheduled)
+        if (!occupied.contains(time)) free.times << time;
+      if (!free.times.isEmpty()) facts.freeDays.push_back(std::move(free));
+    }
+    co_return facts;
+  }
+  const auto &it = database->intentions();
+  if (question.kind == RecordQuestion::Kind::coming) {
+    auto reading = database->select(
+        it, platform::sql::SelectQuery{it.parishId().eq(parishId) && it.isDeleted().eq(false) &&
+                                           it.intentionDate().ge(startOfToday),
+                                       {}, {}, {}});
+    auto rows = co_await reading;
+    std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+      const QDate da = a.intentionDate.toLocalTime().date(), db = b.intentionDate.toLocalTime().date();
+      if (da != db) return da < db;
+      const QString ta = textOf(a.time).trimmed(), tb = textOf(b.time).trimmed();
+      // A day's intentions without an hour come last.
+      if (ta.isEmpty() != tb.isEmpty()) return tb.isEmpty();
+      return ta < tb;
+    });
+    facts.count = qint64(rows.size());
+    for (const auto &r : rows) {
+      if (int(facts.next.size()) >= LocalAssistantEngine::kComingListed) break;
+      facts.next.push_back({r.intentionDate.toLocalTime().date(), textOf(r.time), r.description});
+    }
+    co_return facts;
+  }
+  const QString &book = question.book;
+  auto counting = [&]() -> QCoro::Task<qint64> {
+    if (book == QLatin1String("intentions"))
+      return countEntries(database, it, it.intentionDate(), parishId, question.from, question.to);
+    if (book == QLatin1String("confirmations")) {
+      const auto &t = database->confirmations();
+      return countEntries(database, t, t.dateOfConfirmation(), parishId, question.from, question.to);
+    }
+    if (book == QLatin1String("first_communions")) {
+      const auto &t = database->firstCommunions();
+      return countEntries(database, t, t.communionDate(), parishId, question.from, question.to);
+    }
+    if (book == QLatin1String("baptisms")) {
+      const auto &t = database->baptisms();
+      return countEntries(database, t, t.baptismDate(), parishId, question.from, question.to);
+    }
+    if (book == QLatin1String("marriages")) {
+      const auto &t = database->marriages();
+      return countEntries(database, t, t.dateOfMarriage(), parishId, question.from, question.to);
+    }
+    if (book == QLatin1String("funerals")) {
+      const auto &t = database->funerals();
+      return countEntries(database, t, t.funeralDate(), parishId, question.from, question.to);
+    }
+    const auto &t = database->families();
+    return countEntries(database, t, t.createdAt(), parishId, QDate(), QDate());
+  };
+  auto count = counting();
+  facts.count = co_await count;
+  co_return facts;
+}
+
 }  // namespace
 
 void installAgentRecordWriters() {
+  agentWriteHooks().recordFacts = agentRecordFacts;
   agentWriteHooks().freeMassSlots = freeAgentMassSlots;
   agentWriteHooks().writeIntentions = writeAgentIntentions;
   agentWriteHooks().writeOfferings = writeAgentOfferings;

@@ -343,10 +343,30 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
     self = alive();
     if (!self) co_return;
   }
+  // A question about the records is answered from the parish's own book, never by a model guessing.
+  const QDate today = platform::system::nowUtc().toLocalTime().date();
+  std::optional<AgentResponse> recordAnswer;
+  if (const auto question = LocalAssistantEngine::recordQuestionOf(trimmed, today)) {
+    context["recordQuestion"] = true;
+    if (const auto &reader = agentWriteHooks().recordFacts) {
+      try {
+        const std::optional<CurrentParishInfo> parish = self->ref().read(currentParishProvider);
+        if (parish && !parish->id.trimmed().isEmpty()) {
+          auto reading = reader(self->ref().container(), parish->id, *question);
+          const RecordFacts facts = co_await reading;
+          recordAnswer = LocalAssistantEngine::recordAnswer(*question, facts);
+        }
+      } catch (const std::exception &e) {
+        qDebug().noquote() << "Agent record answer failed:" << e.what();
+      }
+      self = alive();
+      if (!self) co_return;
+    }
+  }
   auto service = self->ref().read(agentServiceProvider);
   const QString currentSession = self->state().session->id;
   auto answering = platform::state::withTimeout(
-      service->sendMessage(trimmed, context, self->state().messages, currentSession), chainBudgetMs);
+      service->sendMessage(trimmed, context, self->state().messages, currentSession, recordAnswer), chainBudgetMs);
   auto outcome = co_await platform::state::attempt(std::move(answering));
   self = alive();
   if (!self) co_return;

@@ -36,6 +36,9 @@ struct AgentWriteHooks {
   // its schedule and stored masses without an intention.
   std::function<QCoro::Task<std::vector<FreeMassSlot>>(platform::state::ProviderContainer &, QString parishId, int count)>
       freeMassSlots;
+  // What the parish's own book says to a record question (read on this device).
+  std::function<QCoro::Task<RecordFacts>(platform::state::ProviderContainer &, QString parishId, RecordQuestion)>
+      recordFacts;
   // Makes the draft the marketing hub's active newsletter draft.
   std::function<QCoro::Task<AgentWriteOutcome>(platform::state::ProviderContainer &, QString parishId,
                                                ProposedNewsletter)>

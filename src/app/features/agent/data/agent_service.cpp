@@ -166,7 +166,8 @@ QCoro::Task<AgentSession> AgentService::startSession() {
 }
 
 QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json context, std::vector<AgentMessage> history,
-                                                     QString sessionId) {
+                                                     QString sessionId, std::optional<AgentResponse> recordAnswer) {
+  const bool recordQuestion = (context.is_object() && context.value("recordQuestion", false)) || recordAnswer.has_value();
   Json crumb = Json::object();
   crumb["session_id"] = sessionId;
   crumb["chars"] = message.size();
@@ -178,7 +179,8 @@ QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json conte
   sent["chars"] = message.size();
   agentTrack("assistant_query_sent", sent);
 
-  if (llm_) {
+  // A model has none of the parish's rows, so it never answers about them.
+  if (llm_ && !recordQuestion) {
     auto asking = platform::state::attempt(
         [llm = llm_, context, history, message]() -> QCoro::Task<AgentResponse> {
           return llm->generateResponse(context, history, message);
@@ -242,6 +244,7 @@ QCoro::Task<AgentResponse> AgentService::sendMessage(QString message, Json conte
   local["session_id"] = sessionId;
   local["source"] = "local_engine";
   agentTrack("assistant_response_received", local);
+  if (recordAnswer) co_return std::move(*recordAnswer);
   // The schedule's free times that the caller read from the parish's own book.
   std::vector<FreeMassSlot> offered;
   if (const auto it = context.find("freeMassSlots"); it != context.end() && it->is_array())

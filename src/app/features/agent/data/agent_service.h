@@ -51,8 +51,11 @@ class AgentService {
   // Never fails: a local session when the back end gives none.
   QCoro::Task<AgentSession> startSession();
   // Never fails. context holds "languageCode"; history ends with the new message.
+  // A record question (context "recordQuestion") goes to no model: the server
+  // answers it from the parish's rows, else recordAnswer, read from the book
+  // on this device.
   QCoro::Task<AgentResponse> sendMessage(QString message, Json context, std::vector<AgentMessage> history,
-                                         QString sessionId);
+                                         QString sessionId, std::optional<AgentResponse> recordAnswer = std::nullopt);
 
   // Removes the signed-in user's conversation from the server too; false
   // when signed out or when the server did not confirm it.

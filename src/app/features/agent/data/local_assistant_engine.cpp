@@ -1294,3 +1294,161 @@ AgentResponse LocalAssistantEngine::processQuery(const QString &message, const s
 }
 
 }  // namespace sarvel
+
+namespace sarvel {
+
+namespace {
+
+bool matches(const QString &t, const char *pattern) {
+  return QRegularExpression(QString::fromUtf8(pattern), kUnicodeCaseless).match(t).hasMatch();
+}
+
+struct CountedBook {
+  const char *pattern;
+  const char *book;
+  const char *target;
+};
+
+// The first book named wins, in this order (an intention "for the late" names no funeral).
+const CountedBook kCountedBooks[] = {
+    {"intencj|intention|intenzion", "intentions", "/intentions"},
+    {"bierzm|confirmation|cresim", "confirmations", "/confirmations"},
+    {"komuni|communion|comunion", "first_communions", "/first-communions"},
+    {"chrzt|chrzest|chrzcin|baptism|baptême|bapteme|battesim", "baptisms", "/baptisms"},
+    {"ślub|slub|małżeńst|malzenst|wedding|marriage|mariage|matrimon", "marriages", "/marriages"},
+    {"pogrzeb|zgon|zmarł|funeral|burial|death|funérailles|obsèques|funeral|defunt", "funerals", "/funerals"},
+    {"rodzin|famil|famigl", "families", "/families"},
+};
+
+QString bookName(const QString &book) {
+  if (book == QLatin1String("intentions")) return L("intencji", "Intentions", "intentions", "intenzioni");
+  if (book == QLatin1String("confirmations")) return L("bierzmowań", "Confirmations", "confirmations", "cresime");
+  if (book == QLatin1String("first_communions"))
+    return L("Pierwszych Komunii", "First Communions", "premières communions", "prime comunioni");
+  if (book == QLatin1String("baptisms")) return L("chrztów", "Baptisms", "baptêmes", "battesimi");
+  if (book == QLatin1String("marriages")) return L("ślubów", "Marriages", "mariages", "matrimoni");
+  if (book == QLatin1String("funerals")) return L("pogrzebów", "Funerals", "funérailles", "funerali");
+  return L("rodzin", "Families", "familles", "famiglie");
+}
+
+QString bookTarget(const QString &book) {
+  for (const auto &b : kCountedBooks)
+    if (book == QLatin1String(b.book)) return QString::fromLatin1(b.target);
+  return QStringLiteral("/families");
+}
+
+QString recordDayText(const QDate &d) {
+  const QStringList names = L("poniedziałek|wtorek|środa|czwartek|piątek|sobota|niedziela",
+                              "Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday",
+                              "lundi|mardi|mercredi|jeudi|vendredi|samedi|dimanche",
+                              "lunedì|martedì|mercoledì|giovedì|venerdì|sabato|domenica")
+                                .split(QLatin1Char('|'));
+  return dayText(d) + QStringLiteral(" (") + names.value(d.dayOfWeek() - 1) + QLatin1Char(')');
+}
+
+AgentAction intentionsNav(const QString &label) { return navAction("nav_intentions", label, kIntentionsNav, "calendar"); }
+
+}  // namespace
+
+std::optional<RecordQuestion> LocalAssistantEngine::recordQuestionOf(const QString &text, const QDate &today) {
+  const QString t = text.trimmed().toLower();
+  if (t.isEmpty()) return std::nullopt;
+  // A command to add intentions is proposed, not counted ("How many intentions are in the book?" is a question).
+  const bool asks = matches(t, "^(ile|ilu|jak|jakie|jaki|czy|kiedy|pokaż|how|what|which|when|is|are|show|list|"
+                               "combien|quel|quelle|quels|quelles|quand|montre|quant[ieo]|qual[ie]?|quando|mostra)\\b");
+  if (!asks && matches(t, "(dodaj|wpisz|zapisz|zarejestruj|przyjmij|zamów|\\badd\\b|\\bbook\\b|\\bregister\\b|\\benter\\b|"
+                          "\\bschedule an?\\b|ajoute|enregistre|aggiungi|registra)") &&
+      matches(t, "(intencj|intention|intenzion|msz|\\bmass|messe|messa)"))
+    return std::nullopt;
+  RecordQuestion q;
+  if (matches(t, "(woln|free|available|dostępn|libre|disponible|liber|disponibil)") &&
+      matches(t, "(termin|godzin|msz|mass|time|slot|messe|heure|messa|orari)")) {
+    q.kind = RecordQuestion::Kind::free;
+    return q;
+  }
+  if (matches(t, "(intencj|intention|intenzion)") &&
+      matches(t, "(najbliższ|nadchodząc|zaplanowan|kolejn|przyszł|coming|upcoming|\\bnext\\b|planned|scheduled|"
+                 "prochain|prévu|prossim|previst|programmat)")) {
+    q.kind = RecordQuestion::Kind::coming;
+    return q;
+  }
+  if (!matches(t, "(^|\\s)(ile|ilu|jak wiele|liczba|how many|number of|count of|combien|nombre de|quant[ieo]|numero di)\\b"))
+    return std::nullopt;
+  for (const auto &b : kCountedBooks)
+    if (matches(t, b.pattern)) {
+      q.book = QString::fromLatin1(b.book);
+      break;
+    }
+  if (q.book.isEmpty()) return std::nullopt;
+  q.kind = RecordQuestion::Kind::count;
+  if (q.book == QLatin1String("families")) return q;
+  const QDate yearStart(today.year(), 1, 1);
+  const QDate monthStart(today.year(), today.month(), 1);
+  if (matches(t, "zeszł|ubiegł|poprzedni|last year|previous year|année dernière|l'an dernier|anno scorso")) {
+    q.period = QStringLiteral("last_year");
+    q.from = yearStart.addYears(-1);
+    q.to = yearStart;
+  } else if (matches(t, "tym roku|tego roku|bieżącym roku|this year|cette année|quest'anno|questo anno")) {
+    q.period = QStringLiteral("this_year");
+    q.from = yearStart;
+    q.to = yearStart.addYears(1);
+  } else if (matches(t, "tym miesiącu|tego miesiąca|this month|ce mois|questo mese")) {
+    q.period = QStringLiteral("this_month");
+    q.from = monthStart;
+    q.to = monthStart.addMonths(1);
+  }
+  return q;
+}
+
+AgentResponse LocalAssistantEngine::recordAnswer(const RecordQuestion &q, const RecordFacts &facts) {
+  if (q.kind == RecordQuestion::Kind::free) {
+    QString lines;
+    for (const auto &day : facts.freeDays)
+      if (!day.times.isEmpty()) lines += QStringLiteral("\n- ") + recordDayText(day.date) + QStringLiteral(": ") + day.times.join(QStringLiteral(", "));
+    const QString content =
+        lines.isEmpty() ? L("W najbliższych 7 dniach nie ma wolnych godzin Mszy w grafiku parafii.",
+                            "The parish schedule has no free Mass times in the next 7 days.",
+                            "L'horaire de la paroisse n'a aucune heure de messe libre dans les 7 prochains jours.",
+                            "L'orario della parrocchia non ha orari di Messa liberi nei prossimi 7 giorni.")
+                        : L("Wolne godziny Mszy w najbliższych 7 dniach:", "Free Mass times in the next 7 days:",
+                            "Heures de messe libres dans les 7 prochains jours :",
+                            "Orari di Messa liberi nei prossimi 7 giorni:") +
+                              lines;
+    return answer(content, {intentionsNav(L("Księga Intencji", "Book of Intentions", "Registre des intentions", "Registro delle intenzioni"))}, 0, 0, 0);
+  }
+  if (q.kind == RecordQuestion::Kind::coming) {
+    QString content = L("Zaplanowane intencje od dziś: **", "Intentions planned from today: **",
+                        "Intentions prévues à partir d'aujourd'hui : **", "Intenzioni previste da oggi: **") +
+                      QString::number(facts.count) + QStringLiteral("**.");
+    if (facts.count > 0 && !facts.next.empty()) {
+      content += QStringLiteral("\n\n") + L("Najbliższe:", "The next ones:", "Les prochaines :", "Le prossime:");
+      for (const auto &i : facts.next)
+        content += QStringLiteral("\n- ") + recordDayText(i.date) +
+                   (i.time.trimmed().isEmpty() ? QString() : QStringLiteral(", ") + i.time.trimmed()) +
+                   QStringLiteral(": ") + i.description;
+    }
+    return answer(content, {intentionsNav(L("Księga Intencji", "Book of Intentions", "Registre des intentions", "Registro delle intenzioni"))}, 0, 0, 0);
+  }
+  const QString name = bookName(q.book);
+  QString heading;
+  if (q.period == QLatin1String("this_year"))
+    heading = L("Liczba %1 w tym roku (%2)", "%1 this year (%2)", "Nombre de %1 cette année (%2)", "Numero di %1 quest'anno (%2)")
+                  .arg(name, QString::number(q.from.year()));
+  else if (q.period == QLatin1String("last_year"))
+    heading = L("Liczba %1 w zeszłym roku (%2)", "%1 last year (%2)", "Nombre de %1 l'année dernière (%2)",
+                "Numero di %1 l'anno scorso (%2)")
+                  .arg(name, QString::number(q.from.year()));
+  else if (q.period == QLatin1String("this_month"))
+    heading = L("Liczba %1 w tym miesiącu (%2)", "%1 this month (%2)", "Nombre de %1 ce mois-ci (%2)",
+                "Numero di %1 questo mese (%2)")
+                  .arg(name, q.from.toString(L("MM.yyyy", "MM/yyyy", "MM/yyyy", "MM/yyyy")));
+  else
+    heading = L("Liczba %1 zapisanych w księdze parafii", "%1 recorded in the parish register",
+                "Nombre de %1 inscrits au registre de la paroisse", "Numero di %1 registrati nel registro della parrocchia")
+                  .arg(name);
+  AgentAction open = AgentAction::navigation(("nav_" + q.book).toLatin1().constData(), "", bookTarget(q.book).toLatin1().constData(), "menu_book");
+  open.label = L("Otwórz księgę", "Open the register", "Ouvrir le registre", "Apri il registro");
+  return answer(heading + QStringLiteral(": **") + QString::number(facts.count) + QStringLiteral("**."), {open}, 0, 0, 0);
+}
+
+}  // namespace sarvel

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 #include <optional>
 
@@ -17,6 +18,37 @@ namespace sarvel {
 struct FreeMassSlot {
   QDate date;
   QString time;
+};
+
+// A question about the parish's own records: a register's count, the coming
+// intentions or the free Mass times of the next days.
+struct RecordQuestion {
+  enum class Kind { count, coming, free };
+  Kind kind = Kind::count;
+  // count: baptisms, confirmations, first_communions, marriages, funerals,
+  // intentions or families; the counted days [from, to), none for all.
+  QString book;
+  QString period = QStringLiteral("all");  // all, this_year, last_year, this_month
+  QDate from;
+  QDate to;
+};
+
+struct ComingIntention {
+  QDate date;
+  QString time;
+  QString description;
+};
+
+struct FreeMassDay {
+  QDate date;
+  QStringList times;
+};
+
+// What the parish's book says to a record question.
+struct RecordFacts {
+  qint64 count = 0;                    // count: the entries; coming: the intentions from today
+  std::vector<ComingIntention> next;   // coming: the first five
+  std::vector<FreeMassDay> freeDays;   // free: the days from today with a free time
 };
 
 class LocalAssistantEngine {
@@ -40,6 +72,14 @@ class LocalAssistantEngine {
   static std::optional<AgentResponse> matchCanonicalLaw(const QString &t);
   static std::optional<AgentResponse> matchLatinGlossary(const QString &t);
   static AgentResponse buildGeneralAssistantResponse();
+
+  // The record question a text asks (read as the server's rules read it);
+  // none for a command to add intentions or a question about anything else.
+  static std::optional<RecordQuestion> recordQuestionOf(const QString &text, const QDate &today);
+  // The answer to it from the parish's book, in the interface language.
+  static AgentResponse recordAnswer(const RecordQuestion &question, const RecordFacts &facts);
+  static constexpr int kFreeDays = 7;
+  static constexpr int kComingListed = 5;
 };
 
 }  // namespace sarvel
