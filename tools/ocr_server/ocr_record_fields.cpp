@@ -725,6 +725,10 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
             }
           }
           if (!under || !under->kind) continue;
+          // A value stands under its caption: text beside it (the parish's
+          // address left of a lone "Nr") belongs to no caption of the row.
+          const QRect column = under->box.adjusted(-height * 2, 0, height * 2, 0);
+          if (value.box.right() < column.left() || value.box.left() > column.right()) continue;
           if (*under->kind == Kind::Act && builder.hasAct() && !actNumberOf(value.text).isEmpty()) builder.flush(records);
           builder.put(*under->kind, value.text);
         }

@@ -113,7 +113,7 @@ TEST(CertificateScan, TheBaptismCertificateReadsBackAsPdfAsPngAndAsAPhoto) {
     EXPECT_EQ(v(r.dateOfSacrament), QStringLiteral("2024-05-12"));
     EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Kościół Mariacki"));
     EXPECT_EQ(v(r.notes), QStringLiteral("Bierzmowana w parafii Ducha Świętego"));
-    EXPECT_FALSE(r.actNumber.has_value()) << "the certificate prints none, and none is made up";
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("12/2024")) << "the act's number under \"Nr\", not the address's";
     EXPECT_FALSE(r.priestOrBishop.has_value());
   }
 }
