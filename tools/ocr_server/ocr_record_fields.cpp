@@ -189,7 +189,9 @@ QString isoDate(const QString &value) {
 }
 
 QString actNumberOf(const QString &value) {
-  static const QRegularExpression number(QStringLiteral("([0-9][0-9A-Za-z]*(?:\\s*[/.\\-]\\s*[0-9A-Za-z]+)*)"));
+  // "12/2024", "F-9/2024", "MRG-014/2024": a register's letters before the number stay with it.
+  static const QRegularExpression number(
+      QStringLiteral("((?:\\b[A-Z]{1,4}\\s*-\\s*)?[0-9][0-9A-Za-z]*(?:\\s*[/.\\-]\\s*[0-9A-Za-z]+)*)"));
   const auto m = number.match(value);
   if (!m.hasMatch()) return {};
   QString out = m.captured(1);

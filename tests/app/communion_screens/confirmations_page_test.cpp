@@ -796,14 +796,14 @@ TEST_F(ConfirmationsPageTest, ARefusedDeleteIsNeitherAnnouncedNorRecordedForUndo
   EXPECT_EQ(local.count("confirmations"), 3);
 }
 
-// The certificate the system prints, scanned back through the form's
+// The certificate the parish prints, scanned back through the form's
 // "Wczytaj ze skanu" with the local OCR server: its values land in their fields.
 TEST_F(ConfirmationsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues) {
   ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
   const Confirmation printed = st::certificateConfirmation();
   dialogs.openPath = st::savePrinted(
       dir, "bierzmowanie.pdf",
-      ConfirmationCertificateGenerator::generate(printed, st::certificateParish(), st::certificateContext("pl")).bytes);
+      ConfirmationCertificateGenerator::generate(printed, parishConfiguration(), st::certificateContext("pl")).bytes);
   auto *form = openAdd();
   ASSERT_NE(form, nullptr);
   st::find<QAbstractButton>(form, "formScan")->click();
@@ -813,7 +813,7 @@ TEST_F(ConfirmationsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsV
       {"lastName", printed.lastName},
       {"confirmationName", printed.confirmationName.value_or(QString())},
       {"confirmationDate", printed.dateOfConfirmation.toString(QStringLiteral("dd.MM.yyyy"))},
-      {"confirmationPlace", st::certificateParish().name()},
+      {"confirmationPlace", parishConfiguration().name()},
       {"bishopPerforming", printed.givenBy.value_or(QString())},
       {"witnessName", printed.witness.value_or(QString())},
       {"witnessOriginParish", printed.witnessOriginParish.value_or(QString())},

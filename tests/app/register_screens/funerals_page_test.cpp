@@ -1147,9 +1147,12 @@ TEST_F(FuneralsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues
       {"deceasedFirstName", printed.deceasedFirstName},
       {"deceasedLastName", printed.deceasedLastName},
       {"birthDate", printed.birthDate.toString(QStringLiteral("dd.MM.yyyy"))},
-      {"birthPlace", printed.birthPlace},
+      // A scanned record names one place, the burial's: the places of birth and death are left
+      // to the user, not filled with the cemetery.
+      {"birthPlace", QString()},
       {"deathDate", printed.deathDate.toString(QStringLiteral("dd.MM.yyyy"))},
-      {"deathPlace", printed.deathPlace},
+      {"deathPlace", QString()},
+      {"funeralActNumber", printed.funeralActNumber},
       {"funeralDate", printed.funeralDate.toString(QStringLiteral("dd.MM.yyyy"))},
       {"burialPlace", printed.burialPlace.value_or(QString())},
       {"priestPerforming", printed.priestPerforming.value_or(QString())},

@@ -1101,16 +1101,20 @@ TEST_F(MarriagesPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValue
       MarriageCertificateGenerator::generate(printed, st::certificateParish(), st::certificateContext("pl")).bytes);
   auto *form = openAdd();
   ASSERT_NE(form, nullptr);
+  // The form's proposals (the date, the parish's priest) are kept over a scan: the user clears them first.
   form->controller("marriageDate")->setText(QString());
+  form->controller("priest")->setText(QString());
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return !form->controller("husbandName")->text().isEmpty(); }, 60000));
   const std::vector<std::pair<const char *, QString>> expected = {
       {"husbandName", printed.husbandFirstName + ' ' + printed.husbandLastName},
       {"wifeName", printed.wifeFirstName + ' ' + printed.wifeLastName},
       {"husbandBirthDate", printed.husbandBirthDate->toString(QStringLiteral("dd.MM.yyyy"))},
-      {"husbandBirthPlace", printed.husbandBirthPlace.value_or(QString())},
+      // A scanned record names one place, the wedding's: the birthplaces are left to the user, not
+      // filled with the church.
+      {"husbandBirthPlace", QString()},
       {"wifeBirthDate", QString()},
-      {"wifeBirthPlace", printed.wifeBirthPlace.value_or(QString())},
+      {"wifeBirthPlace", QString()},
       {"marriageDate", printed.marriageDate.toString(QStringLiteral("dd.MM.yyyy"))},
       {"priest", printed.priestPerforming.value_or(QString())},
       {"husbandWitness", printed.husbandWitnessName.value_or(QString())},

@@ -138,10 +138,21 @@ QVariantMap ParishRecordDto::toDictationFields() const {
     }
   }
   if (auto v = recordDtoUsed(placeOrParish)) {
-    recordDtoPut(out, *v,
-                 {"place", "birth_place", "place_of_birth", "baptism_place", "wedding_place", "marriage_place",
-                  "place_of_marriage", "confirmation_place", "place_of_confirmation", "place_of_communion",
-                  "death_place", "burial_place", "cemetery_name", "street", "address"});
+    // A sacrament's record names one place, its own: a funeral's cemetery is
+    // not the deceased's place of birth or death, nor a wedding's church a birthplace.
+    if (sacramentType == QLatin1String("slub"))
+      recordDtoPut(out, *v, {"place", "wedding_place", "marriage_place", "place_of_marriage"});
+    else if (sacramentType == QLatin1String("bierzmowanie"))
+      recordDtoPut(out, *v, {"place", "confirmation_place", "place_of_confirmation"});
+    else if (sacramentType == QLatin1String("komunia"))
+      recordDtoPut(out, *v, {"place", "place_of_communion", "communion_place"});
+    else if (sacramentType == QLatin1String("zgon"))
+      recordDtoPut(out, *v, {"place", "burial_place"});
+    else
+      recordDtoPut(out, *v,
+                   {"place", "birth_place", "place_of_birth", "baptism_place", "wedding_place", "marriage_place",
+                    "place_of_marriage", "confirmation_place", "place_of_confirmation", "place_of_communion",
+                    "death_place", "burial_place", "cemetery_name", "street", "address"});
     if (!wroteDescription) out.insert(QStringLiteral("description"), *v);
     static const QRegularExpression postal(QStringLiteral("\\b\\d{2}-\\d{3}\\b"));
     if (const auto m = postal.match(*v); m.hasMatch()) out.insert(QStringLiteral("postal_code"), m.captured(0));
