@@ -411,14 +411,16 @@ TEST_F(FirstCommunionsPageTest, DictationFillsTheFormsRowsAndOneUndoRestoresIt) 
   SarvelToast::dismiss();
 }
 
-// The memento the system prints, scanned back through the form's
+// The memento the parish prints (its celebrant signs it, in no line a scan
+// reads), scanned back through the form's
 // "Wczytaj ze skanu" with the local OCR server: its values land in their fields.
 TEST_F(FirstCommunionsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues) {
   ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
-  const FirstCommunionData printed = st::certificateCommunion();
+  FirstCommunionData printed = st::certificateCommunion();
+  printed.parishName = parishConfiguration().name();
   dialogs.openPath = st::savePrinted(
       dir, "komunia.pdf",
-      FirstCommunionCertificateGenerator::generate(printed, st::certificateParish(), st::certificateContext("pl")).bytes);
+      FirstCommunionCertificateGenerator::generate(printed, parishConfiguration(), st::certificateContext("pl")).bytes);
   auto *form = openAdd();
   ASSERT_NE(form, nullptr);
   st::find<QAbstractButton>(form, "formScan")->click();
@@ -428,7 +430,6 @@ TEST_F(FirstCommunionsPageTest, APrintedCertificateScannedBackFillsTheFormWithIt
       {"lastName", QStringLiteral("Szczęsna")},
       {"communionDate", printed.communionDate.toString(QStringLiteral("dd.MM.yyyy"))},
       {"placeOfCommunion", printed.parishName},
-      {"celebrantName", printed.celebrant.value_or(QString())},
       {"baptismDate", printed.baptismDate->toString(QStringLiteral("dd.MM.yyyy"))},
       {"baptismParish", printed.baptismPlace.value_or(QString())},
   };
