@@ -189,7 +189,9 @@ QString isoDate(const QString &value) {
 }
 
 QString actNumberOf(const QString &value) {
-  static const QRegularExpression number(QStringLiteral("([0-9][0-9A-Za-z]*(?:\\s*[/.\\-]\\s*[0-9A-Za-z]+)*)"));
+  // "12/2024", "F-9/2024", "MRG-014/2024": a register's letters before the number stay with it.
+  static const QRegularExpression number(
+      QStringLiteral("((?:\\b[A-Z]{1,4}\\s*-\\s*)?[0-9][0-9A-Za-z]*(?:\\s*[/.\\-]\\s*[0-9A-Za-z]+)*)"));
   const auto m = number.match(value);
   if (!m.hasMatch()) return {};
   QString out = m.captured(1);
@@ -725,6 +727,10 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
             }
           }
           if (!under || !under->kind) continue;
+          // A value stands under its caption: text beside it (the parish's
+          // address left of a lone "Nr") belongs to no caption of the row.
+          const QRect column = under->box.adjusted(-height * 2, 0, height * 2, 0);
+          if (value.box.right() < column.left() || value.box.left() > column.right()) continue;
           if (*under->kind == Kind::Act && builder.hasAct() && !actNumberOf(value.text).isEmpty()) builder.flush(records);
           builder.put(*under->kind, value.text);
         }
@@ -752,6 +758,36 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
   }
 }
 
+// A first communion memento prints its values in sentences, not under
+// captions: "Dnia 12 maja 2024 roku", "w Kościele Parafialnym pw. …", the
+// child under "… przystąpił(a):", "Ochrzczony(a) dnia … w parafii: …".
+void readSentences(const std::vector<Line> &lines, RecordBuilder &builder) {
+  constexpr auto ci = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+  static const QRegularExpression day(QStringLiteral("^Dnia\\s+(\\d{1,2}\\s+\\p{L}+\\s+\\d{4})\\b"), ci);
+  static const QRegularExpression church(
+      QStringLiteral("^w\\s+Ko[śs]ciele\\s+Parafialnym\\s+(?:pw\\.?\\s*|p\\.\\s*w\\.\\s*)?(.+)$"), ci);
+  static const QRegularExpression received(QStringLiteral("przyst[ąa]pi[łl]"), ci);
+  static const QRegularExpression baptised(QStringLiteral("^Ochrzczon\\S*\\s+dnia\\s+\\S.*$"), ci);
+  QStringList texts;
+  for (const Line &line : lines) {
+    QStringList words;
+    for (const Word &w : line.words) words << w.text;
+    texts << words.join(QLatin1Char(' ')).simplified();
+  }
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    const QString &t = texts[i];
+    if (const auto m = day.match(t); m.hasMatch()) {
+      builder.put(Kind::DateSacrament, m.captured(1));
+    } else if (const auto c = church.match(t); c.hasMatch()) {
+      builder.put(Kind::Place, c.captured(1));
+    } else if (received.match(t).hasMatch() && t.endsWith(QLatin1Char(':')) && i + 1 < texts.size()) {
+      builder.put(Kind::Person, texts[++i]);
+    } else if (baptised.match(t).hasMatch()) {
+      builder.put(Kind::Notes, t);
+    }
+  }
+}
+
 }  // namespace
 
 Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &registerCode, double confidence) {
@@ -774,8 +810,13 @@ Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &register
     if (table) continue;
     std::vector<std::vector<Phrase>> phrased;
     for (const Line &l : lines) phrased.push_back(phrasesOf(l, height));
+    const std::size_t before = records.size();
     readLabelled(phrased, height, builder, records);
     builder.flush(records);
+    if (records.size() == before) {
+      readSentences(lines, builder);
+      builder.flush(records);
+    }
   }
   return records;
 }

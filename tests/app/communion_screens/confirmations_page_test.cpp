@@ -28,6 +28,9 @@
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_form_dialog.h"
 #include "support/scan_files.h"
 #include "support/widget_input.h"
+#include "../printouts/certificates_fixture.h"
+#include "../register_screens/fake_recognition.h"
+#include "features/printouts/presentation/services/confirmation_certificate_generator.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -791,4 +794,32 @@ TEST_F(ConfirmationsPageTest, ARefusedDeleteIsNeitherAnnouncedNorRecordedForUndo
   st::settleEvents();
   EXPECT_TRUE(page->feedbackLine().isEmpty()) << page->feedbackLine().toStdString();
   EXPECT_EQ(local.count("confirmations"), 3);
+}
+
+// The certificate the parish prints, scanned back through the form's
+// "Wczytaj ze skanu" with the local OCR server: its values land in their fields.
+TEST_F(ConfirmationsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues) {
+  ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
+  const Confirmation printed = st::certificateConfirmation();
+  dialogs.openPath = st::savePrinted(
+      dir, "bierzmowanie.pdf",
+      ConfirmationCertificateGenerator::generate(printed, parishConfiguration(), st::certificateContext("pl")).bytes);
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return form->fields().text("lastName") == printed.lastName; }, 60000));
+  const std::vector<std::pair<const char *, QString>> expected = {
+      {"firstName", printed.firstName},
+      {"lastName", printed.lastName},
+      {"confirmationName", printed.confirmationName.value_or(QString())},
+      {"confirmationDate", printed.dateOfConfirmation.toString(QStringLiteral("dd.MM.yyyy"))},
+      {"confirmationPlace", parishConfiguration().name()},
+      {"bishopPerforming", printed.givenBy.value_or(QString())},
+      {"witnessName", printed.witness.value_or(QString())},
+      {"witnessOriginParish", printed.witnessOriginParish.value_or(QString())},
+  };
+  for (const auto &[field, value] : expected) EXPECT_EQ(form->fields().text(field), value) << field;
+  scans->delegate.reset();
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
 }

@@ -26,6 +26,9 @@
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_form_dialog.h"
 #include "support/scan_files.h"
 #include "support/widget_input.h"
+#include "../printouts/certificates_fixture.h"
+#include "../register_screens/fake_recognition.h"
+#include "features/printouts/presentation/services/first_communion_certificate_generator.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -404,6 +407,34 @@ TEST_F(FirstCommunionsPageTest, DictationFillsTheFormsRowsAndOneUndoRestoresIt) 
   form->dictationControl()->undoButton()->click();
   EXPECT_EQ(form->formSnapshot(), before);
   EXPECT_TRUE(form->dictatedFields().isEmpty());
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
+}
+
+// The memento the parish prints (its celebrant signs it, in no line a scan
+// reads), scanned back through the form's
+// "Wczytaj ze skanu" with the local OCR server: its values land in their fields.
+TEST_F(FirstCommunionsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues) {
+  ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
+  FirstCommunionData printed = st::certificateCommunion();
+  printed.parishName = parishConfiguration().name();
+  dialogs.openPath = st::savePrinted(
+      dir, "komunia.pdf",
+      FirstCommunionCertificateGenerator::generate(printed, parishConfiguration(), st::certificateContext("pl")).bytes);
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return !form->fields().text("lastName").isEmpty(); }, 60000));
+  const std::vector<std::pair<const char *, QString>> expected = {
+      {"firstName", QStringLiteral("Maja")},
+      {"lastName", QStringLiteral("Szczęsna")},
+      {"communionDate", printed.communionDate.toString(QStringLiteral("dd.MM.yyyy"))},
+      {"placeOfCommunion", printed.parishName},
+      {"baptismDate", printed.baptismDate->toString(QStringLiteral("dd.MM.yyyy"))},
+      {"baptismParish", printed.baptismPlace.value_or(QString())},
+  };
+  for (const auto &[field, value] : expected) EXPECT_EQ(form->fields().text(field), value) << field;
+  scans->delegate.reset();
   form->cancelButton()->click();
   SarvelToast::dismiss();
 }

@@ -17,6 +17,7 @@
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "features/printouts/presentation/services/baptism_certificate_generator.h"
 #include "features/printouts/presentation/services/confirmation_certificate_generator.h"
+#include "features/printouts/presentation/services/first_communion_certificate_generator.h"
 #include "features/printouts/presentation/services/funeral_certificate_generator.h"
 #include "features/printouts/presentation/services/marriage_certificate_generator.h"
 #include "look_output.h"
@@ -113,7 +114,7 @@ TEST(CertificateScan, TheBaptismCertificateReadsBackAsPdfAsPngAndAsAPhoto) {
     EXPECT_EQ(v(r.dateOfSacrament), QStringLiteral("2024-05-12"));
     EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Kościół Mariacki"));
     EXPECT_EQ(v(r.notes), QStringLiteral("Bierzmowana w parafii Ducha Świętego"));
-    EXPECT_FALSE(r.actNumber.has_value()) << "the certificate prints none, and none is made up";
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("12/2024")) << "the act's number under \"Nr\", not the address's";
     EXPECT_FALSE(r.priestOrBishop.has_value());
   }
 }
@@ -157,6 +158,7 @@ TEST(CertificateScan, MarriageConfirmationAndFuneralCertificatesGiveTheirRegiste
                                  "pogrzeb.pdf", "application/pdf", "zgon");
     ASSERT_EQ(records.size(), 1u);
     const ParishRecordDto &r = records[0];
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("F-9/2024")) << "the number with its letters";
     EXPECT_EQ(v(r.firstName), QStringLiteral("Stanisław"));
     EXPECT_EQ(v(r.lastName), QStringLiteral("Żuraw"));
     EXPECT_EQ(v(r.dateOfBirth), QStringLiteral("1940-01-09"));
@@ -166,4 +168,23 @@ TEST(CertificateScan, MarriageConfirmationAndFuneralCertificatesGiveTheirRegiste
     EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Paweł Nowicki"));
     EXPECT_EQ(v(r.notes), QStringLiteral("Opatrzony sakramentami"));
   }
+}
+
+// The memento prints its values in sentences, with no captions.
+TEST(CertificateScan, TheFirstCommunionMementoGivesTheChildTheDayTheChurchAndTheBaptism) {
+  QString text;
+  const auto records = scanned(
+      FirstCommunionCertificateGenerator::generate(st::certificateCommunion(), st::certificateParish(),
+                                                   st::certificateContext("pl"))
+          .bytes,
+      "komunia.pdf", "application/pdf", "komunia", &text);
+  ASSERT_EQ(records.size(), 1u) << text.toStdString();
+  const ParishRecordDto &r = records[0];
+  EXPECT_EQ(v(r.firstName), QStringLiteral("Maja")) << text.toStdString();
+  EXPECT_EQ(v(r.lastName), QStringLiteral("Szczęsna"));
+  EXPECT_EQ(v(r.dateOfSacrament), QStringLiteral("2024-05-12"));
+  EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Parafia św. Józefa"));
+  EXPECT_EQ(v(r.notes), QStringLiteral("Ochrzczony(a) dnia 04.09.2016 w parafii: Parafia Bożego Ciała"))
+      << "the parish of baptism goes to the notes";
+  EXPECT_FALSE(r.actNumber.has_value()) << "the memento prints none, and none is made up";
 }

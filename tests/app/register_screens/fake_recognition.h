@@ -2,12 +2,17 @@
 
 // A recogniser of scanned register pages for the screens' tests.
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
 #include "core/scan/record_scan_service.h"
+#include "features/ocr/data/datasources/ocr_remote_datasource.h"
+#include "features/ocr/data/ocr_recognition_service.h"
+#include "support/ocr_page_fixture.h"
+#include "support/test_support.h"
 
 namespace sarvel::test {
 
@@ -29,5 +34,23 @@ class FakeRecognition : public RecordRecognitionService {
     co_return out;
   }
 };
+
+// The fake reads through the local OCR server from now on; false when it cannot start.
+inline bool readThroughLocalOcrServer(FakeRecognition &fake) {
+  const QUrl server = localOcrServer();
+  if (!server.isValid()) return false;
+  auto client = std::make_shared<OcrRemoteDataSourceImpl>(server.toString());
+  fake.delegate = std::make_shared<OcrRecognitionService>(
+      [client]() -> QCoro::Task<std::shared_ptr<OcrRemoteDataSource>> { co_return client; });
+  return true;
+}
+
+// A printed document saved where the file dialog will pick it.
+inline QString savePrinted(const TempDir &dir, const QString &name, const QByteArray &bytes) {
+  QFile file(dir.file(name));
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(bytes);
+  return file.fileName();
+}
 
 }  // namespace sarvel::test

@@ -62,6 +62,9 @@
 #include "register_screens_fixture.h"
 #include "support/scan_files.h"
 #include "support/widget_input.h"
+#include "../printouts/certificates_fixture.h"
+#include "../register_screens/fake_recognition.h"
+#include "features/printouts/presentation/services/funeral_certificate_generator.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -1125,4 +1128,41 @@ TEST_F(FuneralsPageTest, AnOlderEmissionsWorkerResultNeverReplacesANewerOne) {
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 2; }, 5000));
   st::settleEvents();
   EXPECT_EQ(shownIds(), QStringList({"a", "c"})) << "the last emission's list";
+}
+
+// The certificate the system prints, scanned back through the form's
+// "Wczytaj ze skanu" with the local OCR server: its values land in their fields.
+TEST_F(FuneralsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues) {
+  ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
+  const Funeral printed = st::certificateFuneral();
+  dialogs.openPath = st::savePrinted(
+      dir, "pogrzeb.pdf",
+      FuneralCertificateGenerator::generate(printed, st::certificateParish(), st::certificateContext("pl")).bytes);
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  st::find<QAbstractButton>(form, "funeralFormScan")->click();
+  ASSERT_TRUE(
+      st::processEventsUntil([&] { return form->controller("deceasedLastName")->text() == printed.deceasedLastName; }, 60000));
+  const std::vector<std::pair<const char *, QString>> expected = {
+      {"deceasedFirstName", printed.deceasedFirstName},
+      {"deceasedLastName", printed.deceasedLastName},
+      {"birthDate", printed.birthDate.toString(QStringLiteral("dd.MM.yyyy"))},
+      // A scanned record names one place, the burial's: the places of birth and death are left
+      // to the user, not filled with the cemetery.
+      {"birthPlace", QString()},
+      {"deathDate", printed.deathDate.toString(QStringLiteral("dd.MM.yyyy"))},
+      {"deathPlace", QString()},
+      {"funeralActNumber", printed.funeralActNumber},
+      {"funeralDate", printed.funeralDate.toString(QStringLiteral("dd.MM.yyyy"))},
+      {"burialPlace", printed.burialPlace.value_or(QString())},
+      {"priestPerforming", printed.priestPerforming.value_or(QString())},
+      {"notes", printed.notes.value_or(QString())},
+  };
+  for (const auto &[field, value] : expected) {
+    ASSERT_NE(form->controller(field), nullptr) << field;
+    EXPECT_EQ(form->controller(field)->text(), value) << field;
+  }
+  scans->delegate.reset();
+  form->cancelButton()->click();
+  SarvelToast::dismiss();
 }

@@ -59,6 +59,9 @@
 #include "support/render_file.h"
 #include "support/scan_files.h"
 #include "support/widget_input.h"
+#include "../printouts/certificates_fixture.h"
+#include "../register_screens/fake_recognition.h"
+#include "features/printouts/presentation/services/marriage_certificate_generator.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -1086,4 +1089,45 @@ TEST_F(MarriagesPageTest, RendersTheListPageAndTheDialogAtDesktopAndNarrowWidths
   platform::state::detach(page->openPreview(page->shownRows().front()));
   ASSERT_NE(waitFor<QLabel>("recordPreviewTitle"), nullptr);
   render(window.findChild<QWidget *>("recordPreviewModal"), "marriages/preview_800.png");
+}
+
+// The certificate the system prints, scanned back through the form's
+// "Wczytaj ze skanu" with the local OCR server: its values land in their fields.
+TEST_F(MarriagesPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues) {
+  ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
+  const Marriage printed = st::certificateMarriage();
+  dialogs.openPath = st::savePrinted(
+      dir, "slub.pdf",
+      MarriageCertificateGenerator::generate(printed, st::certificateParish(), st::certificateContext("pl")).bytes);
+  auto *form = openAdd();
+  ASSERT_NE(form, nullptr);
+  // The form's proposals (the date, the parish's priest) are kept over a scan: the user clears them first.
+  form->controller("marriageDate")->setText(QString());
+  form->controller("priest")->setText(QString());
+  st::find<QAbstractButton>(form, "formScan")->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return !form->controller("husbandName")->text().isEmpty(); }, 60000));
+  const std::vector<std::pair<const char *, QString>> expected = {
+      {"husbandName", printed.husbandFirstName + ' ' + printed.husbandLastName},
+      {"wifeName", printed.wifeFirstName + ' ' + printed.wifeLastName},
+      {"husbandBirthDate", printed.husbandBirthDate->toString(QStringLiteral("dd.MM.yyyy"))},
+      // A scanned record names one place, the wedding's: the birthplaces are left to the user, not
+      // filled with the church.
+      {"husbandBirthPlace", QString()},
+      {"wifeBirthDate", QString()},
+      {"wifeBirthPlace", QString()},
+      {"marriageDate", printed.marriageDate.toString(QStringLiteral("dd.MM.yyyy"))},
+      {"priest", printed.priestPerforming.value_or(QString())},
+      {"husbandWitness", printed.husbandWitnessName.value_or(QString())},
+      {"wifeWitness", printed.wifeWitnessName.value_or(QString())},
+      {"notes", printed.notes.value_or(QString())},
+  };
+  for (const auto &[field, value] : expected) {
+    ASSERT_NE(form->controller(field), nullptr) << field;
+    EXPECT_EQ(form->controller(field)->text(), value) << field;
+  }
+  render(window.findChild<QWidget *>("marriageEditFrame"), "scan/marriage_from_certificate.png");
+  scans->delegate.reset();
+  form->cancelButton()->click();
+  confirm();
+  SarvelToast::dismiss();
 }

@@ -72,11 +72,16 @@ QVariantMap ParishRecordDto::toDictationFields() const {
   QVariantMap out;
   if (auto v = recordDtoUsed(actNumber))
     recordDtoPut(out, *v, {"act_number", "certificate_number", "baptism_number", "funeral_act_number", "number", "akt_nr"});
-  if (auto v = recordDtoUsed(dateOfSacrament))
+  const bool otherSacrament = sacramentType == QLatin1String("slub") || sacramentType == QLatin1String("bierzmowanie") ||
+                              sacramentType == QLatin1String("komunia") || sacramentType == QLatin1String("zgon");
+  if (auto v = recordDtoUsed(dateOfSacrament)) {
     recordDtoPut(out, *v,
-                 {"date_of_sacrament", "event_date", "date", "baptism_date", "wedding_date", "marriage_date",
-                  "date_of_marriage", "communion_date", "date_of_communion", "confirmation_date",
-                  "date_of_confirmation", "funeral_date", "offering_date", "mass_date"});
+                 {"date_of_sacrament", "event_date", "date", "wedding_date", "marriage_date", "date_of_marriage",
+                  "communion_date", "date_of_communion", "confirmation_date", "date_of_confirmation", "funeral_date",
+                  "offering_date", "mass_date"});
+    // Another sacrament's day is not the baptism's, which a communion's form asks for apart.
+    if (!otherSacrament) out.insert(QStringLiteral("baptism_date"), *v);
+  }
   if (auto v = recordDtoUsed(dateOfBirth)) recordDtoPut(out, *v, {"birth_date", "date_of_birth", "dob"});
   if (auto v = recordDtoUsed(dateOfDeath)) recordDtoPut(out, *v, {"death_date", "date_of_death"});
   bool wroteDescription = false;
@@ -138,10 +143,21 @@ QVariantMap ParishRecordDto::toDictationFields() const {
     }
   }
   if (auto v = recordDtoUsed(placeOrParish)) {
-    recordDtoPut(out, *v,
-                 {"place", "birth_place", "place_of_birth", "baptism_place", "wedding_place", "marriage_place",
-                  "place_of_marriage", "confirmation_place", "place_of_confirmation", "place_of_communion",
-                  "death_place", "burial_place", "cemetery_name", "street", "address"});
+    // A sacrament's record names one place, its own: a funeral's cemetery is
+    // not the deceased's place of birth or death, nor a wedding's church a birthplace.
+    if (sacramentType == QLatin1String("slub"))
+      recordDtoPut(out, *v, {"place", "wedding_place", "marriage_place", "place_of_marriage"});
+    else if (sacramentType == QLatin1String("bierzmowanie"))
+      recordDtoPut(out, *v, {"place", "confirmation_place", "place_of_confirmation"});
+    else if (sacramentType == QLatin1String("komunia"))
+      recordDtoPut(out, *v, {"place", "place_of_communion", "communion_place"});
+    else if (sacramentType == QLatin1String("zgon"))
+      recordDtoPut(out, *v, {"place", "burial_place"});
+    else
+      recordDtoPut(out, *v,
+                   {"place", "birth_place", "place_of_birth", "baptism_place", "wedding_place", "marriage_place",
+                    "place_of_marriage", "confirmation_place", "place_of_confirmation", "place_of_communion",
+                    "death_place", "burial_place", "cemetery_name", "street", "address"});
     if (!wroteDescription) out.insert(QStringLiteral("description"), *v);
     static const QRegularExpression postal(QStringLiteral("\\b\\d{2}-\\d{3}\\b"));
     if (const auto m = postal.match(*v); m.hasMatch()) out.insert(QStringLiteral("postal_code"), m.captured(0));
@@ -170,6 +186,15 @@ QVariantMap ParishRecordDto::toDictationFields() const {
   if (auto v = recordDtoUsed(className)) recordDtoPut(out, *v, {"class_name", "class"});
   if (auto v = recordDtoUsed(notes)) {
     recordDtoPut(out, *v, {"notes", "comments"});
+    // A communion's notes name the baptism: "Ochrzczony(a) dnia 04.09.2016 w parafii: …".
+    static const QRegularExpression baptism(
+        QStringLiteral("ochrzczon\\S*\\s+dnia\\s+(\\d{1,2}\\.\\d{1,2}\\.\\d{4})(?:\\s+w\\s+parafii\\s*:?\\s*([^;\\n]+))?"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    if (sacramentType == QLatin1String("komunia"))
+      if (const auto m = baptism.match(*v); m.hasMatch()) {
+        recordDtoPut(out, m.captured(1), {"baptism_date"});
+        if (!m.captured(2).trimmed().isEmpty()) recordDtoPut(out, m.captured(2).trimmed(), {"baptism_parish"});
+      }
     static const QRegularExpression usc(QStringLiteral("(?:usc|akt\\s+usc)[:\\s]*([0-9A-Za-z\\/\\-]+)"),
                                         QRegularExpression::CaseInsensitiveOption);
     if (const auto m = usc.match(*v); m.hasMatch())
