@@ -255,6 +255,16 @@ TEST_F(RepairFixture, ATypedValueIsValidatedSavedAndOnlyAfterARealWriteShownAsFi
   settleEvents();
   EXPECT_EQ(local.value("SELECT baptism_number FROM baptisms WHERE id = 'b2'"), numberBefore);
   EXPECT_FALSE(dialog.fixedIds().contains("baptism_dup_num_b2")) << "never \"Naprawiono!\"";
+  // Enter on the entry as it opens gives the number the other act holds: refused in the field, nothing written.
+  act->setText(dup.originalValue.value_or(QString()).trimmed().toLower() + " ");
+  TestInput::keyClick(act, Qt::Key_Return);
+  EXPECT_EQ(actEntry.result(), 0) << "the other act's number is not this act's repair";
+  EXPECT_EQ(actEntry.findChild<QLabel *>("entryError")->text(),
+            "Ten numer ma już inny akt w księdze. Wpisz nowy numer tego aktu.");
+  dialog.manualFix(dup, dup.originalValue.value_or(QString()).trimmed());
+  settleEvents();
+  EXPECT_EQ(local.value("SELECT baptism_number FROM baptisms WHERE id = 'b2'"), numberBefore);
+  EXPECT_EQ(dialog.lastSnackBar(), "Ten numer ma już inny akt w księdze. Wpisz nowy numer tego aktu.");
   act->setText("14/2024");
   TestInput::keyClick(act, Qt::Key_Return);
   EXPECT_EQ(actEntry.value(), "14/2024");

@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "app/family_data/family_fixture.h"
+#include "../offerings/spreadsheet_files_dir.h"
 #include "core/commands/command_history.h"
 #include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -787,6 +788,52 @@ TEST_F(FamilyScreens, UndoingAnImportRemovesOnlyTheHouseholdsItCreated) {
   await(history.redo());
   EXPECT_EQ(rows("families", "family_name = 'Żurek' AND is_deleted = 0"), 1);
   EXPECT_EQ(rows("families", "is_deleted = 0"), 2);
+}
+
+// The office's spreadsheet saved as "CSV (semicolon)" in Windows-1250: a
+// household, one without its name (which the form refuses), one the parish
+// holds and another; then a file of nameless rows only, which says so.
+TEST_F(FamilyScreens, ASpreadsheetsFileStoresItsGoodHouseholdsAndListsTheNamelessOnesAndAnAllBrokenFileSaysSo) {
+  const ScopedTestEnvironmentOverride realPage(false);
+  auto repo = container->read(familyRepositoryProvider);
+  const Family stored = household("Rizar", "test_parish", "Polna", "4");
+  await(repo->addFamily(stored));
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 1; }));
+  const QDir sheets(QString::fromUtf8(familySpreadsheetFilesDir()));
+  dialogs.openPaths = {sheets.filePath(QStringLiteral("rodziny.csv"))};
+  platform::state::detach(page->importFamiliesFromCsv());
+  auto *keep = waitFor<QAbstractButton>("importKeepExisting");
+  ASSERT_NE(keep, nullptr) << "the summary names the duplicate";
+  EXPECT_EQ(window.findChild<QLabel *>("statImportedValue")->text(), "2");
+  EXPECT_EQ(window.findChild<QLabel *>("statDuplicatesValue")->text(), "1");
+  EXPECT_EQ(window.findChild<QLabel *>("statErrorsValue")->text(), "1");
+  auto *reasons = window.findChild<QLabel *>("importErrorRowsText");
+  ASSERT_NE(reasons, nullptr);
+  EXPECT_EQ(reasons->text(), QStringLiteral("Wiersz 3: Nazwisko rodziny jest wymagane."));
+  if (ModalRoute *route = ModalRoute::of(keep)) processEventsUntil([&] { return route->progress() >= 1.0; });
+  saveWidgetRender(&window, QCoreApplication::applicationDirPath() + QStringLiteral("/png/families_spreadsheet_summary.png"));
+  keep->click();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shownFamilies().size() == 3; }));
+  EXPECT_EQ(rows("families", "family_name = 'Łęccy' AND address_street = 'Źródlana' AND "
+                             "notes = 'Kolęda: \"po 18\"; dzwonić' AND parish_id = 'test_parish'"),
+            1)
+      << "Windows-1250 letters and the quoted cell kept";
+  EXPECT_EQ(rows("families", "family_name = 'Ćwikowie'"), 1);
+  EXPECT_EQ(rows("families", "family_name = '' OR family_name IS NULL"), 0) << "the nameless row is not stored";
+  EXPECT_EQ(rows("families"), 3);
+
+  dialogs.openPaths = {sheets.filePath(QStringLiteral("rodziny_bledne.csv"))};
+  platform::state::detach(page->importFamiliesFromCsv());
+  auto *message = waitFor<QLabel>("importErrorMessage");
+  ASSERT_NE(message, nullptr) << "an all-broken file is reported";
+  EXPECT_EQ(message->text(), QStringLiteral("Nie wczytano żadnego wiersza pliku.\nWiersz 2: Nazwisko rodziny jest wymagane.\n"
+                                            "Wiersz 3: Nazwisko rodziny jest wymagane."));
+  if (ModalRoute *route = ModalRoute::of(message)) processEventsUntil([&] { return route->progress() >= 1.0; });
+  saveWidgetRender(&window, QCoreApplication::applicationDirPath() + QStringLiteral("/png/families_spreadsheet_all_broken.png"));
+  EXPECT_EQ(rows("families"), 3) << "nothing changes";
 }
 
 TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnnounced) {

@@ -310,6 +310,17 @@ TEST_F(OfferingsPageTest, AnImportGoesThroughTheSharedImportAndItsUndoAndRedoAct
                                                             QDateTime(QDate(2026, 12, 31), QTime(23, 59), Qt::LocalTime)));
   ASSERT_TRUE(total.isSuccess());
   EXPECT_DOUBLE_EQ(total.value(), 80.0 + 120.5 + 1234.56) << "and into the book's totals";
+
+  // A file of gifts on days that do not exist: told row by row, nothing stored.
+  dialogs.openPath = QDir(QString::fromUtf8(offeringSpreadsheetFilesDir())).filePath(QStringLiteral("ofiary_bledne.csv"));
+  page->importCsv();
+  QLabel *message = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (message = page->findChild<QLabel *>("importErrorMessage")) != nullptr; }, 5000))
+      << "an all-broken file is reported";
+  EXPECT_TRUE(message->text().startsWith(QStringLiteral("Nie wczytano żadnego wiersza pliku.\nWiersz 2: "))) << message->text().toStdString();
+  EXPECT_TRUE(message->text().contains(QStringLiteral("30.02.2026"))) << message->text().toStdString();
+  EXPECT_TRUE(message->text().contains(QStringLiteral("Wiersz 3: "))) << message->text().toStdString();
+  EXPECT_EQ(local.count("offerings", "is_deleted = 0"), 3) << "nothing changes";
   FileDialogs::setInstance(nullptr);
 }
 

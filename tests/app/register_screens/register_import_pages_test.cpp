@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QUuid>
 
 #include "core/commands/command_history.h"
@@ -30,6 +31,16 @@
 #include "features/sacraments/baptisms/data/repositories/baptism_repository_impl.h"
 #include "features/sacraments/baptisms/presentation/pages/baptisms_list_page.h"
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_local_datasource_impl.h"
+#include "features/sacraments/confirmations/data/datasources/confirmation_remote_datasource.h"
+#include "features/sacraments/confirmations/data/repositories/confirmation_repository_impl.h"
+#include "features/sacraments/confirmations/presentation/pages/confirmations_list_page.h"
+#include "features/sacraments/confirmations/presentation/providers/confirmation_list_providers.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_local_datasource_impl.h"
+#include "features/sacraments/first_communions/data/datasources/first_communion_remote_datasource.h"
+#include "features/sacraments/first_communions/data/repositories/first_communion_repository_impl.h"
+#include "features/sacraments/first_communions/presentation/pages/first_communions_list_page.h"
+#include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "features/sacraments/funerals/data/datasources/funeral_local_datasource.h"
 #include "features/sacraments/funerals/data/datasources/funeral_remote_datasource.h"
 #include "features/sacraments/funerals/data/repositories/funeral_repository_impl.h"
@@ -114,6 +125,28 @@ class MarriageRemote : public RecordingRemote<MarriageRemoteDatasource, Marriage
   QCoro::Task<> deleteMultipleMarriages(QStringList ids) override { return deleteMany(std::move(ids)); }
 };
 
+class ConfirmationRemote : public RecordingRemote<ConfirmationRemoteDatasource, Confirmation> {
+ public:
+  QCoro::Task<std::vector<Confirmation>> fetchConfirmations(QString) override { return fetchAll(); }
+  platform::state::Stream<std::vector<Confirmation>> watchConfirmations(QString) override { return stream.stream(); }
+  QCoro::Task<> addConfirmation(Confirmation) override { return none(); }
+  QCoro::Task<> upsertConfirmation(Confirmation) override { return none(); }
+  QCoro::Task<> deleteConfirmation(QString) override { return none(); }
+  QCoro::Task<QStringList> addMultipleConfirmations(std::vector<Confirmation>) override { co_return QStringList{}; }
+  QCoro::Task<> deleteMultipleConfirmations(QStringList ids) override { return deleteMany(std::move(ids)); }
+};
+
+class FirstCommunionRemote : public RecordingRemote<FirstCommunionRemoteDatasource, FirstCommunion> {
+ public:
+  QCoro::Task<std::vector<FirstCommunion>> fetchFirstCommunions(QString) override { return fetchAll(); }
+  platform::state::Stream<std::vector<FirstCommunion>> watchFirstCommunions(QString) override { return stream.stream(); }
+  QCoro::Task<> addFirstCommunion(FirstCommunion) override { return none(); }
+  QCoro::Task<> upsertFirstCommunion(FirstCommunion) override { return none(); }
+  QCoro::Task<> deleteFirstCommunion(QString) override { return none(); }
+  QCoro::Task<QStringList> addMultipleFirstCommunions(std::vector<FirstCommunion>) override { co_return QStringList{}; }
+  QCoro::Task<> deleteMultipleFirstCommunions(QStringList ids) override { return deleteMany(std::move(ids)); }
+};
+
 // One register on the list template: its page and data layer, a record of it
 // and the file rows of the shared scenario in its own columns.
 struct BaptismImportKind {
@@ -142,6 +175,9 @@ struct BaptismImportKind {
   static void closeFeed() { BaptismRepositoryImpl::closeLiveSubscription(); }
   static QString importLabel(int n) { return BaptismListTraits::importLabel(n); }
   static constexpr const char *spreadsheet = "chrzty";
+  // The add form: its button, its dialog, its act number and date fields, what follows a typed day.
+  static constexpr const char *addButton = "baptismAddButton", *form = "baptismFormDialog", *number = "baptismNumber", *date = "baptismDate",
+                              *timeOfDay = "";
 };
 
 struct FuneralImportKind {
@@ -168,6 +204,9 @@ struct FuneralImportKind {
   static void closeFeed() { FuneralRepositoryImpl::closeRealtimeSubscription(); }
   static QString importLabel(int n) { return FuneralListTraits::importLabel(n); }
   static constexpr const char *spreadsheet = "pogrzeby";
+  // The add form: its button, its dialog, its act number and date fields, what follows a typed day.
+  static constexpr const char *addButton = "funeralAddButton", *form = "funeralFormDialog", *number = "funeralActNumber", *date = "funeralDate",
+                              *timeOfDay = " 12:00";
 };
 
 struct MarriageImportKind {
@@ -194,6 +233,79 @@ struct MarriageImportKind {
   static void closeFeed() { MarriageRepositoryImpl::cancelLiveSubscription(); }
   static QString importLabel(int n) { return MarriageListTraits::importLabel(n); }
   static constexpr const char *spreadsheet = "malzenstwa";
+  // The add form: its button, its dialog, its act number and date fields, what follows a typed day.
+  static constexpr const char *addButton = "marriageAddButton", *form = "marriageEditDialog", *number = "certificateNumber", *date = "marriageDate",
+                              *timeOfDay = "";
+};
+
+struct ConfirmationImportKind {
+  using Page = ConfirmationsListPage;
+  using Local = ConfirmationLocalDatasourceImpl;
+  using Remote = ConfirmationRemote;
+  using Repository = ConfirmationRepositoryImpl;
+  static constexpr const char *table = "confirmations", *name = "last_name";
+  static void seed(Local &local, const QString &id, const QString &parish, const QString &number, const QString &last) {
+    Confirmation e;
+    e.id = id;
+    e.parishId = parish;
+    e.firstName = QStringLiteral("Anna");
+    e.lastName = last;
+    e.dateOfConfirmation = QDateTime(QDate(importPageYear(), 5, 12), QTime(10, 0), Qt::LocalTime);
+    e.certificateNumber = number;
+    e.createdAt = e.updatedAt = QDateTime(QDate(importPageYear(), 5, 1), QTime(8, 0), Qt::LocalTime);
+    st::await(local.addConfirmation(e));
+  }
+  static QCoro::Task<> remove(Local &local, QString id) { return local.deleteConfirmation(std::move(id)); }
+  static QString file(const QList<QStringList> &rows, int y) {
+    QString out = QStringLiteral("ID;ID Parafii;Numer Świadectwa;Imię;Nazwisko;Data Bierzmowania\r\n");
+    for (const auto &r : rows)
+      out += QStringLiteral("%1;%2;%3;Anna;%4;01.02.%5\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    return out;
+  }
+  static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
+    return confirmationScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<ConfirmationRepository>(r));
+  }
+  static void closeFeed() { ConfirmationRepositoryImpl::closeRealtimeStream(); }
+  static QString importLabel(int n) { return ConfirmationListTraits::importLabel(n); }
+  static constexpr const char *spreadsheet = "bierzmowania";
+  // The add form: its button, its dialog, its act number and date fields, what follows a typed day.
+  static constexpr const char *addButton = "confirmationAddButton", *form = "confirmationFormDialog", *number = "certificateNumber", *date = "confirmationDate",
+                              *timeOfDay = "";
+};
+
+struct FirstCommunionImportKind {
+  using Page = FirstCommunionsListPage;
+  using Local = FirstCommunionLocalDatasourceImpl;
+  using Remote = FirstCommunionRemote;
+  using Repository = FirstCommunionRepositoryImpl;
+  static constexpr const char *table = "first_communions", *name = "last_name";
+  static void seed(Local &local, const QString &id, const QString &parish, const QString &number, const QString &last) {
+    FirstCommunion e;
+    e.id = id;
+    e.parishId = parish;
+    e.firstName = QStringLiteral("Anna");
+    e.lastName = last;
+    e.communionDate = QDateTime(QDate(importPageYear(), 5, 12), QTime(10, 0), Qt::LocalTime);
+    e.certificateNumber = number;
+    e.createdAt = e.updatedAt = QDateTime(QDate(importPageYear(), 5, 1), QTime(8, 0), Qt::LocalTime);
+    st::await(local.addFirstCommunion(e));
+  }
+  static QCoro::Task<> remove(Local &local, QString id) { return local.deleteFirstCommunion(std::move(id)); }
+  static QString file(const QList<QStringList> &rows, int y) {
+    QString out = QStringLiteral("ID;ID Parafii;Numer Świadectwa;Imię;Nazwisko;Data I Komunii\r\n");
+    for (const auto &r : rows)
+      out += QStringLiteral("%1;%2;%3;Anna;%4;01.02.%5\r\n").arg(r[0], r[1], r[2], r[3]).arg(y);
+    return out;
+  }
+  static platform::state::Override repositoryOverride(const std::shared_ptr<Repository> &r) {
+    return firstCommunionScreenRepositoryProvider.overrideWithValue(std::static_pointer_cast<FirstCommunionRepository>(r));
+  }
+  static void closeFeed() { FirstCommunionRepositoryImpl::closeRealtimeStream(); }
+  static QString importLabel(int n) { return FirstCommunionListTraits::importLabel(n); }
+  static constexpr const char *spreadsheet = "komunie";
+  // The add form: its button, its dialog, its act number and date fields, what follows a typed day.
+  static constexpr const char *addButton = "firstCommunionAddButton", *form = "firstCommunionFormDialog", *number = "certificateNumber", *date = "communionDate",
+                              *timeOfDay = "";
 };
 
 // The page, its parish and the checks of the scenarios below, whatever the
@@ -331,6 +443,13 @@ class ImportPageTest : public ImportPageScenario {
 using ImportPageKinds = ::testing::Types<BaptismImportKind, FuneralImportKind, MarriageImportKind>;
 TYPED_TEST_SUITE(ImportPageTest, ImportPageKinds);
 
+// The office's spreadsheet files, tried in every register.
+template <typename Kind>
+class SpreadsheetImportPageTest : public ImportPageTest<Kind> {};
+using SpreadsheetImportKinds = ::testing::Types<BaptismImportKind, FuneralImportKind, MarriageImportKind,
+                                                ConfirmationImportKind, FirstCommunionImportKind>;
+TYPED_TEST_SUITE(SpreadsheetImportPageTest, SpreadsheetImportKinds);
+
 void ImportPageScenario::importUndoAndRedoActOnWhatTheStoreStoredInThisParishOnly() {
   const int y = importPageYear();
   // A record of another parish on this device, and one of this parish deleted before the import.
@@ -463,6 +582,8 @@ void ImportPageScenario::aSpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnes
   EXPECT_TRUE(message->text().contains(QStringLiteral("Nie wczytano żadnego wiersza"))) << message->text().toStdString();
   EXPECT_TRUE(message->text().contains(QStringLiteral("Wiersz 2"))) << message->text().toStdString();
   EXPECT_TRUE(message->text().contains(QStringLiteral("Wiersz 3"))) << message->text().toStdString();
+  if (ModalRoute *route = ModalRoute::of(message)) st::processEventsUntil([&] { return route->progress() >= 1.0; });
+  st::settleEvents();
   look(QStringLiteral("%1_spreadsheet_all_broken.png").arg(tableName));
   EXPECT_EQ(rowsWhere("parish_id = 'p1'"), 6);
 }
@@ -500,8 +621,47 @@ TYPED_TEST(ImportPageTest, ImportUndoAndRedoActOnWhatTheStoreStoredInThisParishO
 TYPED_TEST(ImportPageTest, ASpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters) {
   this->aSpreadsheetsUnicodeTextFileIsReadWithItsPolishLetters();
 }
-TYPED_TEST(ImportPageTest, ASpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo) {
+TYPED_TEST(SpreadsheetImportPageTest, ASpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo) {
   this->aSpreadsheetsFileStoresItsGoodRowsAndListsTheBrokenOnesAndAnAllBrokenFileSaysSo();
+}
+
+// A new entry's proposed act number follows the year of the sacrament's date
+// as the user types it (the book holds 1-3 of this year and 5/2020), until
+// the user types a number of their own.
+TYPED_TEST(SpreadsheetImportPageTest, TheProposedActNumberFollowsTheYearOfTheTypedDateUntilANumberIsTyped) {
+  using Kind = TypeParam;
+  this->seed("d", "p1", QStringLiteral("5/2020"), QStringLiteral("Stary"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return this->shownCount() == 4; }));
+  const int y = importPageYear();
+  auto *add = this->page->template findChild<QAbstractButton *>(QString::fromLatin1(Kind::addButton));
+  ASSERT_NE(add, nullptr);
+  add->click();
+  QWidget *form = this->template waitFor<QWidget>(QString::fromLatin1(Kind::form));
+  ASSERT_NE(form, nullptr);
+  QLineEdit *number = nullptr, *date = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    number = form->findChild<QLineEdit *>(QString::fromLatin1(Kind::number));
+    date = form->findChild<QLineEdit *>(QString::fromLatin1(Kind::date));
+    return number && date && !number->text().isEmpty();
+  }, 5000)) << "the form proposes a number";
+  EXPECT_EQ(number->text(), QStringLiteral("4/%1").arg(y));
+  const auto typeDate = [&](const QString &day) {
+    st::eraseField(date);
+    st::typeInto(date, day + QString::fromLatin1(Kind::timeOfDay));
+    st::settleEvents();
+  };
+  struct Case {
+    QString day, expected;
+  };
+  for (const Case &c : {Case{"22.05.2005", "1/2005"}, Case{"3.1.2020", "6/2020"},
+                        Case{QStringLiteral("03.01.%1").arg(y), QStringLiteral("4/%1").arg(y)}}) {
+    typeDate(c.day);
+    EXPECT_EQ(number->text(), c.expected) << c.day.toStdString();
+  }
+  st::eraseField(number);
+  st::typeInto(number, QStringLiteral("17/2005"));
+  typeDate(QStringLiteral("22.05.2005"));
+  EXPECT_EQ(number->text(), QStringLiteral("17/2005")) << "a typed number is the user's";
 }
 TYPED_TEST(ImportPageTest, ARecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell) {
   this->aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell();

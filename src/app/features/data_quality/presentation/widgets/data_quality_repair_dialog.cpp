@@ -664,7 +664,9 @@ void DataQualityRepairDialog::autoFix(const DataQualityIssue &issue) {
 void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QString &value) {
   // An act number prints on certificates: it is written only as the form would take it.
   if (dataQualityIsActNumberField(issue.fieldKey) && !DataQualityService::isDeletionRequest(value))
-    if (const auto problem = DataQualityManualEntryDialog::actNumberProblem(value)) {
+    if (const auto problem = DataQualityManualEntryDialog::actNumberProblem(value)
+                                 ? DataQualityManualEntryDialog::actNumberProblem(value)
+                                 : DataQualityManualEntryDialog::takenNumberProblem(issue, value)) {
       snack(*problem, true);
       return;
     }
@@ -779,6 +781,7 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
 
   auto help = manualEntryHelp(issue.fieldKey);
   actNumber_ = dataQualityIsActNumberField(issue.fieldKey);
+  issue_ = issue;
   // A proposal that waits for a person's yes is one tap away, if the field would take it.
   const bool suggestionIsValue = !actNumber_ || DataQualityService::isDeletionRequest(issue.currentSuggestion) ||
                                  !actNumberProblem(issue.currentSuggestion);
@@ -867,7 +870,7 @@ void DataQualityManualEntryDialog::save() {
   }
   // A duplicate's removal is asked for in words; anything else is the act's new number.
   if (actNumber_ && !DataQualityService::isDeletionRequest(text()))
-    if (const auto problem = actNumberProblem(text())) {
+    if (const auto problem = actNumberProblem(text()) ? actNumberProblem(text()) : takenNumberProblem(issue_, text())) {
       error_->setText(*problem);
       error_->show();
       return;
@@ -878,6 +881,17 @@ void DataQualityManualEntryDialog::save() {
 
 std::optional<QString> DataQualityManualEntryDialog::actNumberProblem(const QString &text) {
   return FormValidators::sacramentNumber(tr4("aktu", "record", "de l'acte", "dell'atto"))(text);
+}
+
+std::optional<QString> DataQualityManualEntryDialog::takenNumberProblem(const DataQualityIssue &issue, const QString &text) {
+  // The book holds the other act under this number: writing it again repairs nothing (the store refuses it).
+  if (!issue.id.contains(QLatin1String("_dup_num_")) || !dataQualityIsActNumberField(issue.fieldKey)) return std::nullopt;
+  if (text.trimmed().compare(issue.originalValue.value_or(QString()).trimmed(), Qt::CaseInsensitive) != 0)
+    return std::nullopt;
+  return tr4("Ten numer ma już inny akt w księdze. Wpisz nowy numer tego aktu.",
+             "Another act of the book has this number. Enter this act's new number.",
+             "Un autre acte du registre porte ce numéro. Saisissez le nouveau numéro de cet acte.",
+             "Un altro atto del registro ha questo numero. Inserisci il nuovo numero di questo atto.");
 }
 
 }  // namespace sarvel

@@ -98,6 +98,8 @@ class DataQualityManualEntryDialog : public QDialog {
   bool isMultiline() const { return multi_ != nullptr; }
   // Why the text is no act number (as the register forms check it), or none.
   static std::optional<QString> actNumberProblem(const QString &text);
+  // A duplicate number's repair that gives the record the number the other act holds, or none.
+  static std::optional<QString> takenNumberProblem(const DataQualityIssue &issue, const QString &text);
   // Validates; accepts the dialog when the value is not blank.
   void save();
 
@@ -108,6 +110,7 @@ class DataQualityManualEntryDialog : public QDialog {
   QString value_;
   // The field is a register's act number: checked as its form checks it.
   bool actNumber_ = false;
+  DataQualityIssue issue_;
 };
 
 }  // namespace sarvel

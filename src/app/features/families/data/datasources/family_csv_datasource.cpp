@@ -95,14 +95,15 @@ QString FamilyCsvDataSource::generatePolishTemplate() {
   return RegisterCsvCodec::templateText(headers(), rows);
 }
 
-QCoro::Task<std::vector<Family>> FamilyCsvDataSource::importFamiliesFromCsv(QString parishId) {
+QCoro::Task<std::vector<Family>> FamilyCsvDataSource::importFamiliesFromCsv(QString parishId,
+                                                                           std::shared_ptr<QStringList> rowErrors) {
   auto picking = UniversalFileReader::pickAndReadCsv();
   const std::optional<QString> text = co_await picking;
   if (!text || text->trimmed().isEmpty()) co_return std::vector<Family>{};
-  co_return parseText(*text, parishId);
+  co_return parseText(*text, parishId, rowErrors.get());
 }
 
-std::vector<Family> FamilyCsvDataSource::parseText(const QString &text, const QString &parishId) {
+std::vector<Family> FamilyCsvDataSource::parseText(const QString &text, const QString &parishId, QStringList *rowErrors) {
   // The shared synonyms know no "notes": a column headed "Notatki" or
   // "Uwagi" is that key before the mapping.
   QList<QStringList> file = CsvCodec::parse(text);
@@ -121,10 +122,11 @@ std::vector<Family> FamilyCsvDataSource::parseText(const QString &text, const QS
   mapped.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   const QString firstLine = mapped.section(QLatin1Char('\n'), 0, 0);
   const QChar separator = firstLine.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
-  return parseRows(CsvCodec::parse(mapped, separator), parishId);
+  return parseRows(CsvCodec::parse(mapped, separator), parishId, rowErrors);
 }
 
-std::vector<Family> FamilyCsvDataSource::parseRows(const QList<QStringList> &rows, const QString &parishId) {
+std::vector<Family> FamilyCsvDataSource::parseRows(const QList<QStringList> &rows, const QString &parishId,
+                                                   QStringList *rowErrors) {
   if (rows.size() < 2) throw FormatException(QStringLiteral("Plik CSV jest pusty lub nieprawidłowy"));
   QStringList header;
   for (const auto &h : rows.first()) header << h.trimmed();
@@ -144,6 +146,13 @@ std::vector<Family> FamilyCsvDataSource::parseRows(const QList<QStringList> &row
     if (f.id.isEmpty()) f.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     f.parishId = read("parishId").value_or(parishId);
     f.familyName = read("familyName").value_or(QString());
+    // The household form takes no household without its name: neither does the import.
+    if (f.familyName->trimmed().isEmpty()) {
+      if (rowErrors)
+        *rowErrors << QStringLiteral("Wiersz ") + QString::number(r + 1) +
+                          QStringLiteral(": Nazwisko rodziny jest wymagane.");
+      continue;
+    }
     f.addressStreet = read("addressStreet");
     f.addressHouseNumber = read("addressHouseNumber");
     f.addressApartmentNumber = read("addressApartmentNumber");

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -28,12 +29,16 @@ class FamilyCsvDataSource {
   static QCoro::Task<QString> exportFamiliesToCsv(std::vector<Family> families, std::optional<QString> parishName = {});
   static QString generatePolishTemplate();
   // Picks a file; an empty list when none was chosen or it is blank.
-  static QCoro::Task<std::vector<Family>> importFamiliesFromCsv(QString parishId);
-  // A file's text, mapped onto the thirteen keys, into households.
-  static std::vector<Family> parseText(const QString &text, const QString &parishId);
+  static QCoro::Task<std::vector<Family>> importFamiliesFromCsv(QString parishId,
+                                                                std::shared_ptr<QStringList> rowErrors = {});
+  // A file's text, mapped onto the thirteen keys, into households. A row the
+  // household form would refuse (no family name) is not read: `rowErrors`,
+  // when given, receives "Wiersz " + its file line + ": " + the reason.
+  static std::vector<Family> parseText(const QString &text, const QString &parishId, QStringList *rowErrors = nullptr);
   // Parsed rows, the first being the header row; throws FormatException with
   // "Plik CSV jest pusty lub nieprawidłowy" for fewer than two rows.
-  static std::vector<Family> parseRows(const QList<QStringList> &rows, const QString &parishId);
+  static std::vector<Family> parseRows(const QList<QStringList> &rows, const QString &parishId,
+                                       QStringList *rowErrors = nullptr);
 };
 
 }  // namespace sarvel

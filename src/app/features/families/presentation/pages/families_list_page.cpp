@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
+#include "core/widgets/import_summary_dialog.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/list_states.h"
 #include "core/presentation/widgets/parish_placeholder.h"
@@ -540,9 +541,29 @@ QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
     auto saving = self->downloadTemplate();
     co_await saving;
   });
-  std::function<QCoro::Task<std::vector<Family>>()> load = [parish]() -> QCoro::Task<std::vector<Family>> {
-    auto reading = FamilyCsvDataSource::importFamiliesFromCsv(parish);
-    co_return co_await reading;
+  // The rows that did not read reach the summary with their lines and reasons.
+  auto rowErrors = std::make_shared<QStringList>();
+  QPointer<QWidget> summaryContext(this);
+  env.showSummary = [summaryContext, rowErrors](QString what, ImportStats stats) -> QCoro::Task<ImportSummaryAction> {
+    stats.errors += int(rowErrors->size());
+    auto showing = ImportSummaryDialog::show(summaryContext, what, stats, *rowErrors);
+    co_return co_await showing;
+  };
+  if (env.showShortSummary) {
+    const auto shortSummary = env.showShortSummary;
+    env.showShortSummary = [shortSummary, rowErrors](QString what, ImportStats stats) {
+      stats.errors += int(rowErrors->size());
+      shortSummary(what, stats);
+    };
+  }
+  std::function<QCoro::Task<std::vector<Family>>()> load = [parish, rowErrors]() -> QCoro::Task<std::vector<Family>> {
+    rowErrors->clear();
+    auto reading = FamilyCsvDataSource::importFamiliesFromCsv(parish, rowErrors);
+    std::vector<Family> families = co_await reading;
+    // Not one row read: say why instead of ending without a word.
+    if (families.empty() && !rowErrors->isEmpty())
+      throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") + rowErrors->join(QLatin1Char('\n')));
+    co_return families;
   };
   std::function<Family(const Family &, const QString &)> assign = [](const Family &f, const QString &p) {
     Family copy = f;
