@@ -182,7 +182,8 @@ TEST_F(BaptismRepositoryTest, DirectBulkUploadMarksOnlyTheSynchronisedFlagOfTheS
   ASSERT_EQ(remote->uploads.size(), 1u);
   QStringList uploaded;
   for (const auto &b : remote->uploads[0]) uploaded << b.id();
-  EXPECT_EQ(uploaded, (QStringList{uuid("n1"), uuid("n2")})) << "a record stored under another id goes by the outbox";
+  EXPECT_EQ(uploaded, (QStringList{uuid("n1"), uuid("n2"), uuid("stored")}))
+      << "a record met by its act number goes up under the id it is stored under";
 
   // Marking is no local change: no new revision, audit entry or outbox entry.
   EXPECT_EQ(local.value("SELECT is_synced || ',' || revision FROM baptisms WHERE id = ?", {uuid("n1")}), "1,0");
@@ -191,7 +192,7 @@ TEST_F(BaptismRepositoryTest, DirectBulkUploadMarksOnlyTheSynchronisedFlagOfTheS
             (QStringList{"create"}));
   EXPECT_EQ(local.column("SELECT action FROM audit_logs WHERE record_id = ?", {uuid("n2")}), QStringList{"create"});
   EXPECT_EQ(local.count("baptisms", "id = '" + uuid("n3") + "'"), 0);
-  EXPECT_EQ(local.count("sync_outbox", "record_id = '" + uuid("stored") + "'"), 1);
+  EXPECT_EQ(local.value("SELECT status FROM sync_outbox WHERE record_id = ?", {uuid("stored")}), "sent");
 
   remote->failing = true;
   ASSERT_TRUE(await(repository->addMultipleBaptisms({baptism(uuid("n4"), "p1", "4/2024")})).isSuccess());

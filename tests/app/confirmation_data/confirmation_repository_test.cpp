@@ -247,7 +247,7 @@ class ConfirmationFailingLocal : public ConfirmationLocalDatasource {
   QCoro::Task<> addConfirmation(Confirmation) override { std::rethrow_exception(error_); }
   QCoro::Task<> updateConfirmation(Confirmation) override { std::rethrow_exception(error_); }
   QCoro::Task<> deleteConfirmation(QString) override { std::rethrow_exception(error_); }
-  QCoro::Task<> addMultipleConfirmations(Entries) override { std::rethrow_exception(error_); }
+  QCoro::Task<QStringList> addMultipleConfirmations(Entries) override { std::rethrow_exception(error_); }
   QCoro::Task<ImportStats> addMultipleConfirmationsWithStats(Entries, bool) override { std::rethrow_exception(error_); }
   QCoro::Task<QStringList> deleteMultipleConfirmations(QString, QStringList) override {
     std::rethrow_exception(error_);

@@ -260,7 +260,9 @@ class InterfaceStallMeter {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       const double now = cpuMs();
       // Named in the log where it happened, so that the lines before it tell what ran.
-      if (now - last_ > 50.0) std::printf("[register soak] interface thread busy for %.1f ms\n", now - last_);
+      // The monotonic time at its end lets a profile of the run find it.
+      if (now - last_ > 50.0)
+        std::printf("[register soak] interface thread busy for %.1f ms, until %.3f s\n", now - last_, monotonicS());
       longest_ = std::max(longest_, now - last_);
       last_ = now;
     });
@@ -271,6 +273,11 @@ class InterfaceStallMeter {
   void skip() { last_ = cpuMs(); }
 
  private:
+  static double monotonicS() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+  }
   static double cpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);

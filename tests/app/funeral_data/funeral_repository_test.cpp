@@ -76,7 +76,7 @@ class FuneralFailingLocal : public FuneralLocalDatasource {
   QCoro::Task<> addFuneral(Funeral) override { std::rethrow_exception(error_); }
   QCoro::Task<> updateFuneral(Funeral) override { std::rethrow_exception(error_); }
   QCoro::Task<> deleteFuneral(QString) override { std::rethrow_exception(error_); }
-  QCoro::Task<> addMultipleFunerals(std::vector<Funeral>) override { std::rethrow_exception(error_); }
+  QCoro::Task<QStringList> addMultipleFunerals(std::vector<Funeral>) override { std::rethrow_exception(error_); }
   QCoro::Task<ImportStats> addMultipleFuneralsWithStats(std::vector<Funeral>, bool) override {
     std::rethrow_exception(error_);
   }
@@ -216,7 +216,7 @@ TEST_F(FuneralRepositoryTest, LocalErrorsBecomeFailures) {
   }
 }
 
-TEST_F(FuneralRepositoryTest, BulkAddSendsAndMarksOnlyWhatItStoredUnderTheFileIds) {
+TEST_F(FuneralRepositoryTest, BulkAddSendsAndMarksWhatItStoredUnderTheIdsItWasStoredUnder) {
   ASSERT_TRUE(await(repository->addFuneral(entry("gone", "1/2024"))).isSuccess());
   ASSERT_TRUE(await(repository->deleteFuneral(funeralId("gone"))).isSuccess());
   ASSERT_TRUE(await(repository->addFuneral(entry("stored", "5/2024"))).isSuccess());
@@ -233,16 +233,18 @@ TEST_F(FuneralRepositoryTest, BulkAddSendsAndMarksOnlyWhatItStoredUnderTheFileId
   const int audited = real.count("audit_logs");
   ASSERT_TRUE(await(addMany.call({entry("gone", "1/2024"), entry("new", "2/2024"), notUuid, sameNumber})).isSuccess());
   ASSERT_EQ(remote->batches.size(), 1);
-  EXPECT_EQ(remote->batches[0], QStringList{funeralId("new")}) << "only what is stored under the file's own id";
+  const QString freshId = real.column("SELECT id FROM funerals WHERE funeral_act_number = '7/2024'").value(0);
+  EXPECT_EQ(remote->batches[0], (QStringList{funeralId("new"), freshId, funeralId("stored")}))
+      << "what was stored, under the ids it was stored under";
   // Neither the file's ids that are not stored nor deleted entries are marked, audited or queued.
   EXPECT_TRUE(byId("gone")->isDeleted);
   EXPECT_FALSE(byId("gone")->isSynced);
   EXPECT_TRUE(byId("new")->isSynced);
   EXPECT_EQ(revisionOf("new"), 1) << "the second import overwrote it; marking adds no revision";
   EXPECT_EQ(rowsWhere("funerals", "id = 'row-7'"), 0);
-  EXPECT_EQ(rowsWhere("funerals", "funeral_act_number = '7/2024' AND is_synced = 0"), 1);
+  EXPECT_EQ(rowsWhere("funerals", "funeral_act_number = '7/2024' AND is_synced = 1"), 1);
   EXPECT_FALSE(byId("file-copy"));
-  EXPECT_FALSE(byId("stored")->isSynced) << "it goes up through the outbox";
+  EXPECT_TRUE(byId("stored")->isSynced) << "the act the file met went up with it";
   for (const QString &absent : {QStringLiteral("row-7"), funeralId("file-copy")}) {
     EXPECT_EQ(rowsWhere("audit_logs", "record_id = '" + absent + "'"), 0);
     EXPECT_EQ(rowsWhere("sync_outbox", "record_id = '" + absent + "'"), 0);

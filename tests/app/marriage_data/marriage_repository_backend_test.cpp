@@ -219,27 +219,33 @@ TEST_F(MarriageRepositoryBackendTest, DeletionsReachTheBackEndOnlyForStoredRecor
   EXPECT_TRUE(unread.failure().message().startsWith("Failed to delete marriage: ")) << unread.failure().message().toStdString();
 }
 
-TEST_F(MarriageRepositoryBackendTest, ABulkAddSendsAndMarksOnlyWhatItStoredUnderTheFileIds) {
+TEST_F(MarriageRepositoryBackendTest, ABulkAddSendsWhatItStoredUnderTheIdsItWasStoredUnder) {
   const QString own = uuidFor("own"), matched = uuidFor("matched"), fresh = uuidFor("fresh");
   ASSERT_TRUE(await(repository_->addMarriage(fullMarriage(own, "p1", "3/2024"))).isSuccess());
-  const std::vector<Marriage> file{fullMarriage(matched, "p1", "3/2024"),  // the stored act under another id
-                                   fullMarriage("not-a-uuid", "p1", "4/2024"),  // stored under a fresh id
+  Marriage overOwn = fullMarriage(matched, "p1", "3/2024");  // the stored act under another id
+  overOwn.notes = QStringLiteral("z pliku");
+  const std::vector<Marriage> file{overOwn,
+                                   fullMarriage("12", "p1", "4/2024"),  // a spreadsheet's row number: a fresh id
                                    fullMarriage(fresh, "p1", "5/2024")};
   LogCapture log;
   EXPECT_TRUE(await(repository_->addMultipleMarriages(file)).isSuccess());
-  // One record left to send is still the import's batch, not a single add.
-  EXPECT_TRUE(log.contains("[MarriageRemoteDebug] addMultipleMarriages: Successfully added 1 marriages."))
+  const QString twelve = localOne("SELECT id FROM marriages WHERE certificate_number = '4/2024'");
+  ASSERT_NE(twelve, "12");
+  // One batch of what was stored, sent right away: no outbox run has happened.
+  EXPECT_TRUE(log.contains("[MarriageRemoteDebug] addMultipleMarriages: Successfully added 3 marriages."))
       << log.lines().join('\n').toStdString();
-  EXPECT_TRUE(log.contains("{\"remote_batch_insert\":\"marriages\",\"id\":\"" + fresh + "\",\"parishId\":\"p1\"}"));
   EXPECT_FALSE(log.contains("addMarriage:"));
-
+  for (const QString &id : {own, twelve, fresh}) {
+    EXPECT_FALSE(remoteRow(id).is_null()) << id.toStdString();
+    EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + id + "'"), "1") << id.toStdString();
+    EXPECT_EQ(localOne("SELECT status FROM sync_outbox WHERE record_id = '" + id + "'"), "sent")
+        << "the direct upload delivered it: " << id.toStdString();
+  }
+  EXPECT_EQ(remoteRow(own)["notes"], "z pliku") << "the file's values over the stored act";
+  EXPECT_EQ(remoteRow(twelve)["document_number"], "4/2024");
   EXPECT_TRUE(remoteRow(matched).is_null()) << "the file's own id of a stored act never reaches the back end";
-  EXPECT_TRUE(remoteRow("not-a-uuid").is_null());
-  EXPECT_FALSE(remoteRow(fresh).is_null());
-  EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + fresh + "'"), "1");
-  EXPECT_EQ(localOne("SELECT is_synced FROM marriages WHERE id = '" + own + "'"), "0")
-      << "the act the file overwrote waits for its outbox entry";
-  for (const QString &id : {matched, QStringLiteral("not-a-uuid")}) {
+  EXPECT_TRUE(remoteRow("12").is_null());
+  for (const QString &id : {matched, QStringLiteral("12")}) {
     EXPECT_EQ(localOne("SELECT count(*) FROM audit_logs WHERE record_id = '" + id + "'"), "0") << id.toStdString();
     EXPECT_EQ(localOne("SELECT count(*) FROM sync_outbox WHERE record_id = '" + id + "'"), "0") << id.toStdString();
   }

@@ -25,6 +25,7 @@
 #include "app/marriage_data/marriage_fixture.h"
 #include "support/db_rows.h"
 #include "core/registers/register_description_kit.h"
+#include "core/registers/register_local_source.h"
 #include "core/registers/register_local_store_impl.h"
 #include "core/registers/register_repository.h"
 #include "core/registers/register_repository_kit.h"
@@ -384,9 +385,69 @@ class KindUnderTest {
   virtual QCoro::Task<int> mark(std::vector<registers::SyncedMark> marks) const = 0;
   virtual QCoro::Task<std::vector<QString>> receive(const std::vector<Rec> &copies) const = 0;
   virtual std::unique_ptr<CountingStore> countingStore() const = 0;
+  // A bulk add of the file through the kit's local source and repository
+  // over a back end that takes every batch: the ids the local step gave
+  // back and the ids of the records the repository sent.
+  struct BulkAdd {
+    QStringList stored, sent;
+  };
+  virtual BulkAdd bulkAdd(const std::vector<Rec> &file) const = 0;
 
  private:
   Shape shape_;
+};
+
+// The kit's local source and repository over a kind's store, for a kind the
+// kit imports for.
+template <typename Traits>
+struct KitBulkAdd {
+  using Entity = typename Traits::Entity;
+  struct Local {
+    std::shared_ptr<registers::LocalSource<Traits>> source;
+    std::shared_ptr<QStringList> stored = std::make_shared<QStringList>();
+    QCoro::Task<std::optional<Entity>> find(QString id) { return source->find(std::move(id)); }
+    QCoro::Task<QStringList> addMany(std::vector<Entity> records) {
+      auto adding = source->addMany(std::move(records));
+      *stored = co_await adding;
+      co_return QStringList(*stored);  // a copy: co_return moves from what it is given
+    }
+    QCoro::Task<std::vector<registers::SyncedMark>> syncMarks(QStringList ids) {
+      return source->syncMarks(std::move(ids));
+    }
+    QCoro::Task<int> markSynced(std::vector<registers::SyncedMark> marks) {
+      return source->markSynced(std::move(marks));
+    }
+  };
+  struct Remote {
+    QStringList sent;
+  };
+  using Kit = registers::RegisterRepositoryKit<Local, Remote, Entity>;
+  static const typename Kit::Calls &calls() {
+    static const typename Kit::Calls c = [] {
+      typename Kit::Calls c;
+      c.description = &Traits::description;
+      c.keys = &Traits::keys;
+      c.find = &Local::find;
+      c.addMany = &Local::addMany;
+      c.send = [](std::shared_ptr<Remote> remote, std::vector<Entity> records,
+                  registers::SendKind) -> QCoro::Task<QStringList> {
+        for (const auto &r : records) remote->sent << Traits::keys(r).id;
+        co_return QStringList();
+      };
+      c.failures.addMany = registers::failingWith<DatabaseFailure>(QStringLiteral("add many: "));
+      return c;
+    }();
+    return c;
+  }
+  static KindUnderTest::BulkAdd run(const LocalDatabase &local, std::vector<Entity> file) {
+    auto localSource = std::make_shared<Local>(Local{std::make_shared<registers::LocalSource<Traits>>(local.db, nullptr)});
+    auto remote = std::make_shared<Remote>();
+    // As outside a test: some kinds keep their back end off under tests.
+    ScopedTestEnvironmentOverride outsideTests(false);
+    const Kit kit(calls(), localSource, remote);
+    if (!await(kit.addMany(std::move(file))).isSuccess()) ADD_FAILURE() << "the bulk add failed";
+    return {*localSource->stored, remote->sent};
+  }
 };
 
 template <typename Kind>
@@ -468,6 +529,12 @@ class KindOf final : public KindUnderTest {
     std::shared_ptr<Store> store_;
   };
   std::unique_ptr<CountingStore> countingStore() const override { return std::make_unique<Counting>(local_); }
+  BulkAdd bulkAdd(const std::vector<Rec> &file) const override {
+    if constexpr (Kind::kitImport)
+      return KitBulkAdd<Traits>::run(local_, entities(file));
+    else
+      return {};
+  }
 
  private:
   const LocalDatabase &local_;
@@ -674,6 +741,39 @@ TEST_P(RegisterKitTest, ImportReportsTheIdsItStoredAndCountsRecordsThatMeetADele
   const auto second = await(kind().import({file[0]}, ImportMode::CountOverwriteDuplicates));
   EXPECT_EQ(second.stats.idsOf(O::updated), QStringList{live});
   EXPECT_EQ(rows(), 6);
+}
+
+TEST_P(RegisterKitTest, ABulkAddGivesTheIdsItStoredAndSendsTheRecordsStoredUnderThem) {
+  if (!shape().kitImport) GTEST_SKIP() << "the kind's bulk add is its own";
+  const QString live = kitUuid("live"), gone = kitUuid("gone"), foreign = kitUuid("foreign"), own = kitUuid("own");
+  await(kind().add(make(live, "p1", "1/2024")));
+  await(kind().add(make(gone, "p1", "4/2024")));
+  await(kind().softDelete(gone));
+  await(kind().add(make(foreign, "p2", "7/2024")));
+
+  // A file exported elsewhere: a stored act under another id, ids that are
+  // no UUID or another parish's, a deleted record and one of its own id.
+  const std::vector<Rec> file{withNotes(make(kitUuid("x"), "p1", "1/2024"), "z pliku"), make("12", "p1", "2/2024"),
+                              make(foreign, "p1", "3/2024"), make(gone, "p1", "9/2024"), make(own, "p1", "6/2024")};
+  const auto added = kind().bulkAdd(file);
+
+  ASSERT_EQ(added.stored.size(), 4) << added.stored.join(',').toStdString();
+  EXPECT_EQ(added.stored[0], live) << "the act the file met";
+  EXPECT_EQ(added.stored[3], own);
+  for (const QString &id : {QStringLiteral("12"), foreign, gone, kitUuid("x")})
+    EXPECT_FALSE(added.stored.contains(id)) << id.toStdString();
+  EXPECT_EQ(of(added.stored[1], act()), "2/2024") << "the record of the file's id \"12\"";
+  EXPECT_EQ(of(added.stored[2], "parish_id || " + act()), "p13/2024");
+  EXPECT_EQ(of(live, notes()), "z pliku");
+
+  // What went up is what was stored, and all of it is marked delivered.
+  EXPECT_EQ(added.sent, added.stored);
+  for (const QString &id : added.stored) {
+    EXPECT_EQ(of(id, "is_synced"), "1") << id.toStdString();
+    EXPECT_EQ(local.value("SELECT status FROM sync_outbox WHERE record_id = ?", {id}), "sent") << id.toStdString();
+  }
+  EXPECT_EQ(of(foreign, "parish_id || is_synced"), "p20");
+  EXPECT_EQ(of(gone, "is_deleted || is_synced"), "10");
 }
 
 TEST_P(RegisterKitTest, ReceivedCopiesAreStoredWithoutAuditOrOutboxAndNeverOverAnUnsentChange) {

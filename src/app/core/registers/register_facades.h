@@ -31,7 +31,8 @@
   virtual QCoro::Task<> add##One(E record) TAIL;                                                                   \
   virtual QCoro::Task<> update##One(E record) TAIL;                                                                \
   virtual QCoro::Task<> delete##One(QString id) TAIL;                                                              \
-  virtual QCoro::Task<> addMultiple##Many(std::vector<E> records) TAIL;                                            \
+  /* Gives the ids the records were stored under, each once, in order. */                                         \
+  virtual QCoro::Task<QStringList> addMultiple##Many(std::vector<E> records) TAIL;                                 \
   virtual QCoro::Task<::sarvel::ImportStats> addMultiple##Many##WithStats(std::vector<E> records,                 \
                                                                           bool overwriteDuplicates) TAIL;          \
   virtual QCoro::Task<QStringList> deleteMultiple##Many(QString parishId, QStringList ids) TAIL;                   \
@@ -60,7 +61,9 @@
   QCoro::Task<> Class::add##One(E record) { return source.add(std::move(record)); }                               \
   QCoro::Task<> Class::update##One(E record) { return source.update(std::move(record)); }                         \
   QCoro::Task<> Class::delete##One(QString id) { return source.remove(std::move(id)); }                           \
-  QCoro::Task<> Class::addMultiple##Many(std::vector<E> records) { return source.addMany(std::move(records)); }   \
+  QCoro::Task<QStringList> Class::addMultiple##Many(std::vector<E> records) {                                     \
+    return source.addMany(std::move(records));                                                                     \
+  }                                                                                                                \
   QCoro::Task<::sarvel::ImportStats> Class::addMultiple##Many##WithStats(std::vector<E> records,                  \
                                                                          bool overwriteDuplicates) {               \
     return source.importCounted(std::move(records), overwriteDuplicates);                                          \

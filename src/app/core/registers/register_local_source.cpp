@@ -1,5 +1,7 @@
 #include "core/registers/register_local_source.h"
 
+#include <QSet>
+
 namespace sarvel::registers {
 
 template QCoro::Task<> failingAs<void>(QCoro::Task<>, QString, LocalErrors);
@@ -41,14 +43,32 @@ QCoro::Task<QStringList> loggedError(QCoro::Task<QStringList> step, QString lead
   return loggedErrorOf(std::move(step), std::move(lead));
 }
 
-QCoro::Task<> imported(QCoro::Task<ImportOutcome> importing, std::optional<LocalErrors> errors, QString prefix) {
+namespace {
+QStringList storedIds(const ImportOutcome &outcome) {
+  QStringList ids;
+  QSet<QString> seen;
+  for (const QString &id : outcome.storedIds)
+    if (!id.isEmpty() && !seen.contains(id)) {
+      seen.insert(id);
+      ids << id;
+    }
+  return ids;
+}
+}  // namespace
+
+QCoro::Task<QStringList> imported(QCoro::Task<ImportOutcome> importing, std::optional<LocalErrors> errors,
+                                  QString prefix) {
   if (errors) {
     auto failing = failingAs(std::move(importing), std::move(prefix), *errors);
-    co_await failing;
-  } else {
-    auto running = std::move(importing);
-    co_await running;
+    co_return storedIds(co_await failing);
   }
+  auto running = std::move(importing);
+  co_return storedIds(co_await running);
+}
+
+QCoro::Task<> withoutIds(QCoro::Task<QStringList> importing) {
+  auto running = std::move(importing);
+  co_await running;
 }
 
 void deleting(const LocalStepLines &l, const QString &id) {
@@ -61,15 +81,14 @@ QString addingMany(const LocalStepLines &l, std::size_t count) {
   return lead;
 }
 
-QCoro::Task<> importedLogged(QCoro::Task<ImportOutcome> importing, QString lead, std::optional<LocalErrors> errors,
-                             QString prefix) {
+QCoro::Task<QStringList> importedLogged(QCoro::Task<ImportOutcome> importing, QString lead,
+                                        std::optional<LocalErrors> errors, QString prefix) {
   auto logging = loggedError(imported(std::move(importing), std::nullopt, {}), std::move(lead));
   if (errors) {
     auto failing = failingAs(std::move(logging), std::move(prefix), *errors);
-    co_await failing;
-  } else {
-    co_await logging;
+    co_return co_await failing;
   }
+  co_return co_await logging;
 }
 
 QCoro::Task<> rewriteAsDeleted(std::shared_ptr<LocalStoreCore> core, QString id,

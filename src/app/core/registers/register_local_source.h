@@ -56,11 +56,14 @@ QCoro::Task<QStringList> loggedError(QCoro::Task<QStringList> step, QString lead
 void deleting(const LocalStepLines &l, const QString &id);
 // "<tag>addMultiple<Many>: Adding <n> <many>."; gives the lead of its error line.
 QString addingMany(const LocalStepLines &l, std::size_t count);
-// An import's step, its error logged under lead, failing as errors of prefix where given.
-QCoro::Task<> importedLogged(QCoro::Task<ImportOutcome> importing, QString lead, std::optional<LocalErrors> errors,
-                             QString prefix);
-// An import's step without its outcome; failing as errors of prefix where given.
-QCoro::Task<> imported(QCoro::Task<ImportOutcome> importing, std::optional<LocalErrors> errors, QString prefix);
+// An import's step, its error logged under lead, failing as errors of prefix
+// where given; gives the ids it stored records under, each once, in order.
+QCoro::Task<QStringList> importedLogged(QCoro::Task<ImportOutcome> importing, QString lead,
+                                        std::optional<LocalErrors> errors, QString prefix);
+// The same without the log line.
+QCoro::Task<QStringList> imported(QCoro::Task<ImportOutcome> importing, std::optional<LocalErrors> errors,
+                                  QString prefix);
+QCoro::Task<> withoutIds(QCoro::Task<QStringList> importing);
 // The stored record once more as deleted (deleted gives the record marked so,
 // now), its audit "delete" and the deletion queued in place of the pending upsert.
 QCoro::Task<> rewriteAsDeleted(std::shared_ptr<LocalStoreCore> core, QString id,
@@ -114,7 +117,9 @@ class LocalSource {
     auto deleting = local_source::loggedError(store_->bulkDelete(std::move(parishId), std::move(ids)), rules_.lines->tag);
     return failingAs(std::move(deleting), store_->description().texts.bulkDeleteFailed, rules_.bulkDelete);
   }
-  QCoro::Task<> addMany(Entities records) const {
+  // Gives the ids the records were stored under: a file's id that is no
+  // UUID, or a record met by its act number, is stored under another one.
+  QCoro::Task<QStringList> addMany(Entities records) const {
     if (!rules_.lines) return stored(store_, std::move(records), ImportMode::Overwrite, rules_);
     const QString lead = local_source::addingMany(*rules_.lines, records.size());
     auto importing = store_->import(std::move(records), ImportMode::Overwrite);
@@ -125,13 +130,15 @@ class LocalSource {
     return registers::importCounted(store_, std::move(records), overwriteDuplicates);
   }
   // Copies of the back end: no audit, no outbox, never over an unsent local change.
-  QCoro::Task<> receive(Entities records) const { return stored(store_, std::move(records), ImportMode::Received, rules_); }
+  QCoro::Task<> receive(Entities records) const {
+    return local_source::withoutIds(stored(store_, std::move(records), ImportMode::Received, rules_));
+  }
   QCoro::Task<std::vector<SyncedMark>> syncMarks(QStringList ids) const { return store_->syncMarks(std::move(ids)); }
   QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const { return store_->markSynced(std::move(marks)); }
 
  private:
-  static QCoro::Task<> stored(const LocalStorePtr<Traits> &store, Entities records, ImportMode mode,
-                              const LocalSourceRules &rules) {
+  static QCoro::Task<QStringList> stored(const LocalStorePtr<Traits> &store, Entities records, ImportMode mode,
+                                         const LocalSourceRules &rules) {
     return local_source::imported(store->import(std::move(records), mode), rules.imports,
                                   store->description().texts.importFailed);
   }

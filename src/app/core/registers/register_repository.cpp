@@ -3,6 +3,7 @@
 #include "core/registers/register_remote_source.h"
 #include "core/registers/register_repository_kit.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace sarvel::registers {
@@ -132,19 +133,18 @@ using Held = RepositoryCore::Held;
 
 QCoro::Task<Result<Unit>> done() { co_return Unit{}; }
 
-// The records that the local store holds under their own id, live and in
-// their own parish, as they are stored (storedUnderOwnIds).
-QCoro::Task<std::vector<Taken>> storedOwn(const RepositoryRules *calls, const RepositoryKind *kind,
-                                                  std::shared_ptr<void> local, Held records) {
+// The live records the local store holds under the ids, as they are
+// stored; where parishes are given (one per id), only those in theirs.
+QCoro::Task<std::vector<Taken>> storedLive(const RepositoryRules *calls, const RepositoryKind *kind,
+                                           std::shared_ptr<void> local, QStringList ids, QStringList parishes) {
   std::vector<Taken> out;
-  const std::size_t count = kind->size(records.get());
-  for (std::size_t i = 0; i < count; ++i) {
-    const RecordRow given = kind->keys(*calls, kind->at(records.get(), i));
-    auto reading = kind->find(*calls, local.get(), given.id);
+  for (qsizetype i = 0; i < ids.size(); ++i) {
+    auto reading = kind->find(*calls, local.get(), ids[i]);
     Taken stored = co_await reading;
     if (!stored) continue;
     const RecordRow held = kind->keys(*calls, stored.get());
-    if (held.parishId == given.parishId && !held.isDeleted) out.push_back(std::move(stored));
+    if (held.isDeleted || (!parishes.isEmpty() && held.parishId != parishes[i])) continue;
+    out.push_back(std::move(stored));
   }
   co_return out;
 }
@@ -202,6 +202,12 @@ QCoro::Task<Result<Taken>> found(const RepositoryRules *calls, const RepositoryK
   if (!record.ok()) co_return calls->failures.get(record.error());
   if (!record.value()) co_return calls->failures.notFound();
   co_return record.value();
+}
+
+QCoro::Task<> storeMany(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
+                        Held records, std::shared_ptr<QStringList> stored) {
+  auto storing = kind->addMany(*calls, local.get(), records.get());
+  *stored = co_await storing;
 }
 
 }  // namespace
@@ -295,12 +301,13 @@ QCoro::Task<Result<Unit>> RepositoryCore::addMany(Held records) const {
   const RepositoryKind *kind = kind_;
   auto local = local_;
   auto remote = remote_;
+  auto stored = std::make_shared<QStringList>();
   WriteThenSend steps;
-  steps.write = [calls, kind, local, records] { return kind->addMany(*calls, local.get(), records.get()); };
+  steps.write = [calls, kind, local, records, stored] { return storeMany(calls, kind, local, records, stored); };
   steps.failure = calls->failures.addMany;
   if (usesBackend())
-    steps.send = [calls, kind, local, remote, records] {
-      return sendStored(calls, kind, local, remote, records, SendKind::Many);
+    steps.send = [calls, kind, local, remote, stored] {
+      return sendStoredIds(calls, kind, local, remote, *stored, SendKind::Many);
     };
   steps.sendFailed = calls->sendFailed.addMany;
   return writeThenSend(std::move(steps));
@@ -324,21 +331,20 @@ QCoro::Task<Result<QStringList>> RepositoryCore::actNumbers(QString parishId) co
   return resultOrFailure(reading, calls->failures.actNumbers);
 }
 
-QCoro::Task<> RepositoryCore::sendStored(const RepositoryRules *calls, const RepositoryKind *kind,
-                                         std::shared_ptr<void> local, std::shared_ptr<void> remote, Held records,
-                                         SendKind sendKind) {
-  // The marks first, then the records: a change between the two reads goes
-  // up with its newer revision, and the older mark then flips nothing.
-  QStringList given;
-  for (std::size_t i = 0, n = kind->size(records.get()); i < n; ++i)
-    given << kind->keys(*calls, kind->at(records.get(), i)).id;
+namespace {
+
+// The marks first, then the records: a change between the two reads goes
+// up with its newer revision, and the older mark then flips nothing.
+QCoro::Task<> sendLive(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
+                       std::shared_ptr<void> remote, QStringList given, QStringList parishes, SendKind sendKind) {
+  if (given.isEmpty()) co_return;
   auto marking = kind->syncMarks(local.get(), given);
   std::vector<SyncedMark> marks = co_await marking;
-  auto reading = storedOwn(calls, kind, local, std::move(records));
+  auto reading = storedLive(calls, kind, local, std::move(given), std::move(parishes));
   std::vector<Taken> found = co_await reading;
   if (found.empty()) co_return;
-  QStringList ids;
-  for (const auto &r : found) ids << kind->keys(*calls, r.get()).id;
+  QSet<QString> ids;
+  for (const auto &r : found) ids.insert(kind->keys(*calls, r.get()).id);
   marks.erase(std::remove_if(marks.begin(), marks.end(), [&ids](const SyncedMark &m) { return !ids.contains(m.id); }),
               marks.end());
   Held held = kind->listOf(std::move(found));
@@ -346,6 +352,26 @@ QCoro::Task<> RepositoryCore::sendStored(const RepositoryRules *calls, const Rep
   dropNotTaken(marks, co_await sending);
   auto flipping = kind->markSynced(local.get(), std::move(marks));
   co_await flipping;
+}
+
+}  // namespace
+
+QCoro::Task<> RepositoryCore::sendStored(const RepositoryRules *calls, const RepositoryKind *kind,
+                                         std::shared_ptr<void> local, std::shared_ptr<void> remote, Held records,
+                                         SendKind sendKind) {
+  QStringList given, parishes;
+  for (std::size_t i = 0, n = kind->size(records.get()); i < n; ++i) {
+    const RecordRow keys = kind->keys(*calls, kind->at(records.get(), i));
+    given << keys.id;
+    parishes << keys.parishId;
+  }
+  return sendLive(calls, kind, std::move(local), std::move(remote), std::move(given), std::move(parishes), sendKind);
+}
+
+QCoro::Task<> RepositoryCore::sendStoredIds(const RepositoryRules *calls, const RepositoryKind *kind,
+                                            std::shared_ptr<void> local, std::shared_ptr<void> remote, QStringList ids,
+                                            SendKind sendKind) {
+  return sendLive(calls, kind, std::move(local), std::move(remote), std::move(ids), {}, sendKind);
 }
 
 QCoro::Task<Result<Unit>> RepositoryCore::mirror(std::function<QCoro::Task<>()> write, FailureOf failure,

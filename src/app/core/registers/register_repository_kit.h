@@ -228,7 +228,8 @@ struct RepositoryKind {
   QCoro::Task<> (*write)(const RepositoryRules &calls, void *local, const void *record, bool update);
   QCoro::Task<> (*remove)(const RepositoryRules &calls, void *local, QString id);
   QCoro::Task<QStringList> (*removeMany)(const RepositoryRules &calls, void *local, QString parishId, QStringList ids);
-  QCoro::Task<> (*addMany)(const RepositoryRules &calls, void *local, const void *records);
+  // Gives the ids the records were stored under.
+  QCoro::Task<QStringList> (*addMany)(const RepositoryRules &calls, void *local, const void *records);
   QCoro::Task<ImportStats> (*importCounted)(const RepositoryRules &calls, void *local, const void *records,
                                             bool overwriteDuplicates);
   QCoro::Task<QStringList> (*actNumbers)(const RepositoryRules &calls, void *local, QString parishId);
@@ -283,6 +284,10 @@ class RepositoryCore {
   // synchronised (the flag only) what the back end took and nobody changed.
   static QCoro::Task<> sendStored(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
                                   std::shared_ptr<void> remote, Held records, SendKind sendKind);
+  // The same for the live records stored under the ids.
+  static QCoro::Task<> sendStoredIds(const RepositoryRules *calls, const RepositoryKind *kind,
+                                     std::shared_ptr<void> local, std::shared_ptr<void> remote, QStringList ids,
+                                     SendKind sendKind);
 
   // The local step decides the result; the back-end step after it (when
   // given) fails only into its log line.
@@ -321,7 +326,8 @@ struct RepositoryCalls : RepositoryRules {
   QCoro::Task<> (Local::*remove)(QString) = nullptr;
   // The parish's records among the ids; gives the ids it marked deleted.
   QCoro::Task<QStringList> (Local::*removeMany)(QString, QStringList) = nullptr;
-  QCoro::Task<> (Local::*addMany)(Entities) = nullptr;
+  // Gives the ids it stored the records under.
+  QCoro::Task<QStringList> (Local::*addMany)(Entities) = nullptr;
   QCoro::Task<ImportStats> (Local::*importCounted)(Entities, bool) = nullptr;
   QCoro::Task<QStringList> (Local::*actNumbers)(QString) = nullptr;
 
@@ -375,7 +381,7 @@ struct RepositoryKindOf {
   static QCoro::Task<QStringList> removeMany(const RepositoryRules &calls, void *l, QString parishId, QStringList ids) {
     return ((local(l)).*(c(calls).removeMany))(std::move(parishId), std::move(ids));
   }
-  static QCoro::Task<> addMany(const RepositoryRules &calls, void *l, const void *records) {
+  static QCoro::Task<QStringList> addMany(const RepositoryRules &calls, void *l, const void *records) {
     return ((local(l)).*(c(calls).addMany))(all(records));
   }
   static QCoro::Task<ImportStats> importCounted(const RepositoryRules &calls, void *l, const void *records,
@@ -559,8 +565,8 @@ class RegisterRepositoryKit {
     return core().removeMany(std::move(parishId), std::move(ids));
   }
 
-  // Only what the import stored under the file's own ids goes up directly;
-  // the outbox carries the rest and what was not marked.
+  // What the import stored goes up directly, by the ids it was stored under
+  // (a file's own id may name nothing stored); the outbox carries what was not marked.
   QCoro::Task<Result<Unit>> addMany(Entities records) const { return core().addMany(unsyncedImport(std::move(records))); }
 
   QCoro::Task<Result<ImportStats>> import(Entities records, bool overwriteDuplicates) const {
