@@ -112,6 +112,25 @@ TEST_F(OfferingsPageTest, TheFormValidatesTheAmount) {
   dialog->reject();
 }
 
+// "Dyktuj ofiarę" opens the new offering's form already listening; "Dodaj ofiarę" opens it quiet.
+TEST_F(OfferingsPageTest, TheDictateButtonOpensTheFormListening) {
+  auto *dictate = find<QPushButton>("dictateOfferingButton");
+  ASSERT_NE(dictate, nullptr);
+  EXPECT_EQ(dictate->text(), "Dyktuj ofiarę");
+  dictate->click();
+  OfferingFormDialog *dialog = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (dialog = page->findChild<OfferingFormDialog *>()) != nullptr; }));
+  EXPECT_TRUE(processEventsUntil([&] { return dialog->dictationControl()->isListening(); }));
+  dialog->dictationControl()->cancelListening();
+  dialog->reject();
+  ASSERT_TRUE(processEventsUntil([&] { return page->findChild<OfferingFormDialog *>() == nullptr; }));
+  auto *quiet = openForm();
+  ASSERT_TRUE(quiet);
+  processEventsUntil([] { return false; }, 200);
+  EXPECT_FALSE(quiet->dictationControl()->isListening());
+  quiet->reject();
+}
+
 TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarrowIt) {
   ASSERT_TRUE(processEventsUntil([&] { return find<QLabel>("offeringsEmptyTitle")->text() == "Księga ofiar jest pusta"; }));
   addThroughForm("12,50", 0, "Jan Nowak");

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
 #include "core/theme/app_theme.h"
@@ -250,6 +251,11 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
       std::nullopt, nullptr, tr4("Wczytaj ze zdjęcia lub pliku", "Read from a photo or file", "Lire depuis une photo ou un fichier", "Leggi da una foto o un file"));
   data->setObjectName(QLatin1StringView("offeringsDataMenu"));
   bar->addWidget(data);
+  auto *dictate = button("dictateOfferingButton", tr4("Dyktuj ofiarę", "Dictate an offering", "Dicter une offrande", "Detta un'offerta"),
+                         [this] { openForm(std::nullopt, true); });
+  // The dictation button's own mark, as in the forms.
+  dictate->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, dictate->palette().color(QPalette::ButtonText)));
+  dictate->setToolTip(tr4("Podyktuj głosowo treść nowej ofiary", "Dictate a new offering by voice", "Dicter une nouvelle offrande à voix haute", "Detta a voce una nuova offerta"));
   auto *add = button("addOfferingButton", tr4("Dodaj ofiarę", "Add offering", "Ajouter une offrande", "Aggiungi offerta"), [this] { openForm(); });
   add->setToolTip(tr4("Zarejestruj nową ofiarę lub wpływ", "Record a new offering or income", "Enregistrer une nouvelle offrande ou recette", "Registra una nuova offerta o entrata"));
   auto *undoRedo = new UndoRedoBar(container_, [this] { invalidateOfferingFigures(container_); });
@@ -593,9 +599,9 @@ void OfferingsPage::clearFilters() {
   refreshList();
 }
 
-void OfferingsPage::openForm(std::optional<OfferingEntity> edited) {
+void OfferingsPage::openForm(std::optional<OfferingEntity> edited, bool dictate) {
   const auto categories = offeringsPageValue(container_.read(offeringCategoriesProvider), std::vector<OfferingCategoryEntity>{});
-  auto *dialog = new OfferingFormDialog(container_, std::move(edited), categories, this);
+  auto *dialog = new OfferingFormDialog(container_, std::move(edited), categories, this, dictate);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::finished, this, [this] { invalidateOfferingFigures(container_); });
   dialog->open();

@@ -67,7 +67,8 @@ QDate lastOfferingDay() { return platform::system::nowUtc().toLocalTime().date()
 
 OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &container,
                                        std::optional<OfferingEntity> edited,
-                                       std::vector<OfferingCategoryEntity> categories, QWidget *parent)
+                                       std::vector<OfferingCategoryEntity> categories, QWidget *parent,
+                                       bool startDictation)
     : QDialog(parent), container_(container), edited_(std::move(edited)) {
   setObjectName(QLatin1StringView("offeringFormDialog"));
   setWindowTitle(edited_ ? QStringLiteral("Edytuj ofiarę") : QStringLiteral("Nowa ofiara"));
@@ -158,6 +159,7 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   };
   dictation.label = QStringLiteral("Dyktuj ofiarę lub darowiznę");
   dictation.snapshot = [self] { return self ? self->formSnapshot() : QVariantMap(); };
+  dictation.startListening = startDictation;
   dictation_ = new InlineDictationButton(dictation, this);
 
   auto *layout = new QVBoxLayout(this);
