@@ -231,6 +231,8 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   auto *title = new QLabel(tr4("Ofiary i wpływy", "Offerings and income", "Offrandes et recettes", "Offerte e entrate"));
   title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
   auto *subtitle = new QLabel(tr4("Bieżące wpływy, ofiary ze strony WWW oraz z intencji", "Current income, offerings from the website and from intentions", "Recettes courantes, offrandes du site web et des intentions", "Entrate correnti, offerte dal sito web e dalle intenzioni"));
+  // The actions keep their room in every language; the subtitle wraps instead.
+  subtitle->setWordWrap(true);
   titles->addWidget(title);
   titles->addWidget(subtitle);
   bar->addLayout(titles, 1);
@@ -443,8 +445,12 @@ void OfferingsPage::refreshDashboard() {
   for (const auto &c : categories) sum += c.second;
   if (categories.empty()) categoryRows_->addWidget(new QLabel(tr4("Brak przypisanych celów w wybranym okresie.", "No purposes given in the chosen period.", "Aucune destination sur la période choisie.", "Nessuna destinazione nel periodo scelto.")));
   for (const auto &[name, total] : categories) {
+    // The book's totals name gifts without a category in Polish; shown in the interface's language.
+    const QString shownName = name == QLatin1String("Bez kategorii")
+                                  ? tr4("Bez kategorii", "No category", "Sans catégorie", "Senza categoria")
+                                  : name;
     auto *row = new QLabel(QStringLiteral("%1 — %2 (%3%)")
-                               .arg(name, offeringMoney(total), QString::number(sum > 0 ? total / sum * 100 : 0.0, 'f', 1)));
+                               .arg(shownName, offeringMoney(total), QString::number(sum > 0 ? total / sum * 100 : 0.0, 'f', 1)));
     row->setObjectName(QLatin1StringView("categoryRow"));
     categoryRows_->addWidget(row);
   }
