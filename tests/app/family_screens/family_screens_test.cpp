@@ -836,6 +836,71 @@ TEST_F(FamilyScreens, ASpreadsheetsFileStoresItsGoodHouseholdsAndListsTheNameles
   EXPECT_EQ(rows("families"), 3) << "nothing changes";
 }
 
+// "Wczytaj ze skanu" of the household and the member dialogs: the recognised card fills and marks the fields
+// as dictation does, with its report, and one undo takes it back.
+TEST_F(FamilyScreens, TheHouseholdAndMemberDialogsReadAScanIntoTheirFields) {
+  ParishRecordDto record;
+  record.firstName = QStringLiteral("Jan");
+  record.lastName = QStringLiteral("Kowalczyk");
+  record.dateOfBirth = QStringLiteral("1975-03-02");
+  record.dateOfSacrament = QStringLiteral("2001-06-16");
+  scans->records = {record};
+  const QString scan = writeScanFile(files.file("karta.png"));
+  dialogs.openPaths = {scan};
+
+  auto *dialog = new FamilyEditDialog(*container, Family::initial("test_parish"), true, nullptr, &window);
+  dialog->resize(960, 700);
+  dialog->show();
+  auto *dictation = dialog->findChild<InlineDictationButton *>("familyDictation");
+  ASSERT_NE(dictation, nullptr);
+  EXPECT_EQ(dictation->button()->text(), "Dyktuj kartotekę rodziny lub osoby");
+  auto *scanButton = dialog->findChild<QAbstractButton *>("familyScan");
+  ASSERT_NE(scanButton, nullptr);
+  scanButton->click();
+  auto *name = dialog->findChild<QLineEdit *>("familyName");
+  ASSERT_TRUE(processEventsUntil([&] { return name->text() == "Kowalczyk"; }));
+  EXPECT_EQ(scans->seen, QStringList{scan + "|rodzina"});
+  ASSERT_TRUE(dialog->weddingDate().has_value());
+  EXPECT_EQ(dialog->weddingDate()->date(), QDate(2001, 6, 16));
+  EXPECT_TRUE(dialog->isMarked("familyName"));
+  EXPECT_FALSE(dialog->isMarked("street"));
+  EXPECT_FALSE(dialog->lastMergeMessage().isEmpty());
+  EXPECT_EQ(lastToast(), dialog->lastMergeMessage());
+  familyScreenShot(dialog, "family_dialog_scanned");
+  dialog->undoDictation();
+  EXPECT_EQ(name->text(), "");
+  EXPECT_FALSE(dialog->isMarked("familyName"));
+  EXPECT_EQ(dialog->weddingDate()->date(), QDate(2001, 6, 16)) << "the wedding date stays after undo";
+  delete dialog;
+  SarvelToast::dismiss();
+
+  FamilyMember handed;
+  auto *member = new FamilyMemberEditDialog("f1", FamilyMember::initial("f1"),
+                                            [&](const FamilyMember &m) { handed = m; }, nullptr, &window);
+  member->show();
+  EXPECT_EQ(member->findChild<InlineDictationButton *>("memberDictation")->button()->text(), "Dyktuj treść aktu");
+  auto *memberScan = member->findChild<QAbstractButton *>("memberScan");
+  ASSERT_NE(memberScan, nullptr);
+  memberScan->click();
+  ASSERT_TRUE(processEventsUntil([&] { return member->memberFromFields().firstName == "Jan"; }));
+  EXPECT_EQ(scans->seen.size(), 2);
+  EXPECT_EQ(scans->seen.back(), scan + "|rodzina");
+  const FamilyMember read = member->memberFromFields();
+  EXPECT_EQ(read.lastName, "Kowalczyk");
+  ASSERT_TRUE(read.dateOfBirth.has_value());
+  EXPECT_EQ(read.dateOfBirth->date(), QDate(1975, 3, 2));
+  ASSERT_TRUE(read.weddingDate.has_value());
+  EXPECT_EQ(read.weddingDate->date(), QDate(2001, 6, 16));
+  EXPECT_TRUE(member->isMarked("firstName"));
+  EXPECT_TRUE(member->isMarked("birthDate"));
+  EXPECT_FALSE(member->isMarked("contactInfo"));
+  EXPECT_EQ(lastToast(), member->lastMergeMessage());
+  familyScreenShot(member, "family_member_dialog_scanned");
+  EXPECT_TRUE(member->submit());
+  EXPECT_EQ(handed.firstName, "Jan");
+  SarvelToast::dismiss();
+}
+
 TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnnounced) {
   ParishRecordDto record;
   record.fatherName = QStringLiteral("Jan Kowalczyk");

@@ -13,6 +13,7 @@
 
 #include "app/offerings/offering_test_support.h"
 #include "core/commands/command_history.h"
+#include "core/dictation/inline_dictation_button.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/records_menu_popup.h"
 #include "core/widgets/sarvel_toast.h"
@@ -110,6 +111,25 @@ TEST_F(OfferingsPageTest, TheFormValidatesTheAmount) {
   EXPECT_EQ(dialog->findChild<QLabel *>("offeringAmountError")->text(), "Kwota musi być > 0");
   EXPECT_EQ(local.count("offerings"), 0);
   dialog->reject();
+}
+
+// "Dyktuj ofiarę" opens the new offering's form already listening; "Dodaj ofiarę" opens it quiet.
+TEST_F(OfferingsPageTest, TheDictateButtonOpensTheFormListening) {
+  auto *dictate = find<QPushButton>("dictateOfferingButton");
+  ASSERT_NE(dictate, nullptr);
+  EXPECT_EQ(dictate->text(), "Dyktuj ofiarę");
+  dictate->click();
+  OfferingFormDialog *dialog = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (dialog = page->findChild<OfferingFormDialog *>()) != nullptr; }));
+  EXPECT_TRUE(processEventsUntil([&] { return dialog->dictationControl()->isListening(); }));
+  dialog->dictationControl()->cancelListening();
+  dialog->reject();
+  ASSERT_TRUE(processEventsUntil([&] { return page->findChild<OfferingFormDialog *>() == nullptr; }));
+  auto *quiet = openForm();
+  ASSERT_TRUE(quiet);
+  processEventsUntil([] { return false; }, 200);
+  EXPECT_FALSE(quiet->dictationControl()->isListening());
+  quiet->reject();
 }
 
 TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarrowIt) {

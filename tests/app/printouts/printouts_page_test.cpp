@@ -191,7 +191,7 @@ TEST_F(PrintoutsPageTest, CatalogueSearchAndChipsTogether) {
 TEST(PrintoutsCatalogueTexts, LanguagesAndCardLayout) {
   const auto italian = PrintoutsCatalogue::items(UiLang::It, {});
   EXPECT_EQ(PrintoutsCatalogue::categoryLabel(PrintoutCategory::confirmations, UiLang::It), QStringLiteral("Cresime"));
-  EXPECT_EQ(italian[17].title, QStringLiteral("Synteza duszpasterska do Kurii"));
+  EXPECT_EQ(italian[17].title, QStringLiteral("Sintesi pastorale per la Curia"));
   EXPECT_EQ(italian[21].description, QStringLiteral("Registro dei Battezzati (Liber Baptizatorum) - A4 Landscape"));
   int landscape = 0;
   for (const auto &item : PrintoutsCatalogue::items(UiLang::En, {}))

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -20,6 +21,8 @@
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"
 #include "features/families/presentation/widgets/family_edit_dialog.h"
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
+#include "features/offerings/domain/entities/payment_method.h"
+#include "features/offerings/presentation/widgets/offering_form_dialog.h"
 #include "features/spotlight/presentation/widgets/spotlight_dialog.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
@@ -64,7 +67,8 @@ void seedParish(ProviderContainer &c) {
   const QDateTime today(platform::system::nowUtc().toLocalTime().date(), QTime(0, 0), Qt::LocalTime);
   const QDateTime written = today.addSecs(13 * 3600 + 55 * 60);
   // The harness's database outlives a case: each starts from the same parish.
-  for (const char *table : {"offerings", "intentions", "intention_types", "family_members", "families", "mass_schedules"})
+  for (const char *table : {"offerings", "intentions", "intention_types", "family_members", "families", "mass_schedules",
+                            "baptisms", "parish_configurations"})
     await(db->customStatement(QStringLiteral("DELETE FROM ") + QLatin1String(table)));
   await(db->customStatement(QStringLiteral("INSERT OR IGNORE INTO parishes (id, name, city, postal_code, created_at, "
                                            "updated_at) VALUES ('p1', ?, 'Kraków', '31-019', 0, 0)"),
@@ -100,6 +104,19 @@ void seedParish(ProviderContainer &c) {
                                 {"ordered_by", QStringLiteral("Maria Kowalczyk")}, {"amount", 0.0}});
   insertRow(*db, "offerings", {{"id", "o1"}, {"parish_id", "p1"}, {"donor_name", QStringLiteral("Anna Nowak")}, {"amount", 100.0},
                                {"offering_date", today}, {"payment_method", "cash"}});
+  insertRow(*db, "offerings", {{"id", "o2"}, {"parish_id", "p1"}, {"donor_name", QStringLiteral("Maria Kowalczyk")},
+                               {"amount", 40.0}, {"offering_date", today}, {"payment_method", "transfer"}});
+  insertRow(*db, "baptisms", {{"id", "b1"}, {"parish_id", "p1"}, {"baptism_number", "12/2026"},
+                              {"baptized_first_name", QStringLiteral("Piotr")}, {"baptized_last_name", QStringLiteral("Nowak")},
+                              {"baptism_date", today.addDays(-3)}, {"birth_place", QStringLiteral("Kraków")},
+                              {"father_first_name", QStringLiteral("Stanisław")}, {"father_last_name", QStringLiteral("Nowak")},
+                              {"mother_first_name", QStringLiteral("Anna")}, {"mother_last_name", QStringLiteral("Nowak")},
+                              {"created_at", today.addDays(-3)}, {"updated_at", today.addDays(-3)}});
+  // The parish's configuration: the printouts show their catalogue only for a parish set up.
+  insertRow(*db, "parish_configurations", {{"id", "p1"}, {"user_id", "u1"},
+                                           {"name", QStringLiteral("Parafia św. Jana Chrzciciela w Krakowie")},
+                                           {"address_city", QStringLiteral("Kraków")},
+                                           {"created_at", today}, {"updated_at", today}});
 }
 
 // The office's routed pages (the operator's, the developer's and the
@@ -294,6 +311,30 @@ TEST_P(OfficeWalkIn, TheMainDialogsFitAndRead) {
     h.settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+
+  // The offering form, opened from the offerings page as the office opens it.
+  h.router().go(QStringLiteral("/offerings"));
+  h.settle();
+  auto *add = h.find<QPushButton>(QStringLiteral("addOfferingButton"));
+  ASSERT_NE(add, nullptr);
+  add->click();
+  OfferingFormDialog *form = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (form = app.findChild<OfferingFormDialog *>()) != nullptr; }));
+  h.settle();
+  const QStringList cut = cutTextsIn(form);
+  EXPECT_TRUE(cut.isEmpty()) << "offering form cut:\n" << cut.join(QLatin1Char('\n')).toStdString();
+  if (QLatin1String(language) != QLatin1String("pl")) {
+    // The categories are the parish's stored rows, named as its book names them.
+    QStringList records = kRecords;
+    for (const auto &category : systemOfferingCategories()) records << category.name;
+    const QStringList polish = polishTextsIn(form, records);
+    EXPECT_TRUE(polish.isEmpty()) << "offering form Polish:\n" << polish.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(form->windowTitle(), QStringLiteral("Nowa ofiara"));
+  }
+  saveWidgetRender(form, QCoreApplication::applicationDirPath() + QStringLiteral("/office_walk/") +
+                             QLatin1String(language) + QStringLiteral("_offering_form.png"));
+  form->reject();
+  h.settle();
 }
 
 // A toast over a register's list lies over the page's title: the toolbar and

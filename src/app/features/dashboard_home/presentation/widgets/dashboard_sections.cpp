@@ -612,19 +612,21 @@ QWidget *issuePreview(const DataQualityIssue &issue) {
   auto *texts = new QVBoxLayout;
   texts->setSpacing(1);
   auto *top = new QHBoxLayout;
-  QLabel *label = dashText(issue.targetLabel + QStringLiteral(" · ") + issue.fieldLabel, 12, 600, brandInk());
+  QLabel *label = dashText(issue.targetLabel + QStringLiteral(" · ") + dataQualityShown(issue.fieldLabel), 12, 600, brandInk());
   label->setMinimumWidth(20);
+  label->setWordWrap(true);
   top->addWidget(label, 1);
   QLabel *book = dashText(DatabaseHealthCard::bookName(int(issue.targetType)), 10, 600, currentTheme().scheme.primary);
   book->setObjectName(QStringLiteral("healthIssueBook"));
   top->addWidget(book);
   texts->addLayout(top);
   const bool stored = issue.originalValue && !issue.originalValue->isEmpty();
-  const QString from = stored ? issue.originalValue->toHtmlEscaped() : QStringLiteral("<s>brak</s>");
+  const QString from = stored ? issue.originalValue->toHtmlEscaped()
+                              : QStringLiteral("<s>") + tr4("brak", "none", "aucune", "nessuno") + QStringLiteral("</s>");
   const QColor suggestion = issue.isAutoFixable ? QColor::fromRgba(0xFF16A34A) : QColor::fromRgba(0xFFD97706);
   auto *change = new QLabel(QStringLiteral("<span style='color:%1'>%2</span> → <span style='color:%3; font-weight:600'>%4</span>")
                                 .arg(cssColor(mutedText()), from, cssColor(suggestion),
-                                     issue.currentSuggestion.toHtmlEscaped()));
+                                     dataQualityShown(issue.currentSuggestion).toHtmlEscaped()));
   change->setObjectName(QStringLiteral("healthIssueChange"));
   change->setTextFormat(Qt::RichText);
   change->setStyleSheet(QStringLiteral("background: transparent;"));

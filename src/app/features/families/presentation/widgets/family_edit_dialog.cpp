@@ -14,7 +14,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/registers/ui/register_form_dialog.h"
+#include "core/scan/record_scan_service.h"
+#include "core/utils/ui_language.h"
+#include "core/widgets/sarvel_toast.h"
 #include "core/dictation/dictation_form_binder.h"
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
@@ -79,6 +85,16 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     e->setPlaceholderText(hint);
     return e;
   };
+  // A field filled by dictation or a scan is framed with its badge until undone.
+  const auto marked = [this, card](const char *key, QWidget *w, const QString &badge) {
+    auto *mark = new AiFieldHighlight(w, badge, card);
+    mark->setObjectName(QStringLiteral("familyMark_") + QString::fromLatin1(key));
+    marks_.insert(QString::fromLatin1(key), mark);
+    return mark;
+  };
+  const QString fromAssistant = tr4("Uzupełniono z asystenta", "Filled in by the assistant", "Rempli par l'assistant",
+                                    "Compilato dall'assistente");
+  const QString filledIn = tr4("Uzupełniono", "Filled in", "Rempli", "Compilato");
   const auto labelled = [card](const QString &label, QWidget *w) {
     auto *box = new QWidget(card);
     auto *l = new QVBoxLayout(box);
@@ -105,14 +121,14 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   attention_ = new QCheckBox(tr4("Szczególna uwaga — Wymaga troski duszpasterskiej", "Special attention — needs pastoral care", "Attention particulière — besoin d'accompagnement pastoral", "Attenzione particolare — richiede cura pastorale"), card);
   attention_->setObjectName(QLatin1StringView("familyAttention"));
   attention_->setChecked(family_.attentionRequired);
-  grid->addWidget(labelled(tr4("Nazwisko Rodziny *", "Family surname *", "Nom de la famille *", "Cognome della famiglia *"), name_), 1, 0, 1, 3);
+  grid->addWidget(labelled(tr4("Nazwisko Rodziny *", "Family surname *", "Nom de la famille *", "Cognome della famiglia *"), marked("familyName", name_, fromAssistant)), 1, 0, 1, 3);
   grid->addWidget(labelled(tr4("Data ślubu kościelnego", "Date of the church wedding", "Date du mariage religieux", "Data del matrimonio religioso"), weddingBox_), 1, 3);
-  grid->addWidget(labelled(tr4("Ulica", "Street", "Rue", "Via"), street_), 2, 0, 1, 2);
-  grid->addWidget(labelled(tr4("Nr domu", "House no.", "N° de maison", "N. civico"), house_), 2, 2);
-  grid->addWidget(labelled(tr4("Nr lokalu", "Flat no.", "N° d'appartement", "N. interno"), apartment_), 2, 3);
-  grid->addWidget(labelled(tr4("Kod pocztowy", "Postcode", "Code postal", "CAP"), postal_), 3, 0);
-  grid->addWidget(labelled(tr4("Miejscowość", "Town", "Localité", "Località"), city_), 3, 1, 1, 3);
-  grid->addWidget(labelled(tr4("Uwagi duszpasterskie / Notatki", "Pastoral remarks / Notes", "Remarques pastorales / Notes", "Osservazioni pastorali / Note"), notes_), 4, 0, 1, 3);
+  grid->addWidget(labelled(tr4("Ulica", "Street", "Rue", "Via"), marked("street", street_, fromAssistant)), 2, 0, 1, 2);
+  grid->addWidget(labelled(tr4("Nr domu", "House no.", "N° de maison", "N. civico"), marked("house", house_, filledIn)), 2, 2);
+  grid->addWidget(labelled(tr4("Nr lokalu", "Flat no.", "N° d'appartement", "N. interno"), marked("apartment", apartment_, filledIn)), 2, 3);
+  grid->addWidget(labelled(tr4("Kod pocztowy", "Postcode", "Code postal", "CAP"), marked("postalCode", postal_, filledIn)), 3, 0);
+  grid->addWidget(labelled(tr4("Miejscowość", "Town", "Localité", "Località"), marked("city", city_, filledIn)), 3, 1, 1, 3);
+  grid->addWidget(labelled(tr4("Uwagi duszpasterskie / Notatki", "Pastoral remarks / Notes", "Remarques pastorales / Notes", "Osservazioni pastorali / Note"), marked("notes", notes_, filledIn)), 4, 0, 1, 3);
   grid->addWidget(attention_, 4, 3);
   body->addWidget(card);
   connect(weddingField_, &QLineEdit::editingFinished, this, [this] {
@@ -154,10 +170,19 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
       if (self) self->undoDictation();
     };
     dictation.startListening = startDictation;
-    dictation.label = tr4("Dyktuj kartotekę rodziny lub osoby", "Dictate a family or person card", "Dicter la fiche d'une famille ou d'une personne", "Detta la scheda di una famiglia o di una persona");
+    dictation.snapshot = [self] { return self ? self->fieldTexts() : QVariantMap(); };
+    // The button shows its own caption for the form type, in the interface language.
+    dictation.label = QStringLiteral("Dyktuj dane rodziny");
     auto *button = new InlineDictationButton(dictation, inner);
     button->setObjectName(QLatin1StringView("familyDictation"));
-    column->insertWidget(0, button);
+    auto *scan = registerFormScanButton([self] {
+      if (self) platform::state::detach(self->openOcrSheet());
+    });
+    scan->setObjectName(QLatin1StringView("familyScan"));
+    auto *bar = new QHBoxLayout;
+    bar->addWidget(button, 1, Qt::AlignTop);
+    bar->addWidget(scan, 0, Qt::AlignTop);
+    column->insertLayout(0, bar);
   }
   frame.content = inner;
   frame.actions = std::vector<QWidget *>{cancel, save_};
@@ -524,17 +549,7 @@ QCoro::Task<bool> FamilyEditDialog::save() {
 
 FieldMergeReport FamilyEditDialog::applyDictatedFields(const QVariantMap &map) {
   if (map.isEmpty()) return {};
-  if (!snapshot_) {
-    QVariantMap s;
-    s[QStringLiteral("familyName")] = name_->text();
-    s[QStringLiteral("street")] = street_->text();
-    s[QStringLiteral("house")] = house_->text();
-    s[QStringLiteral("apartment")] = apartment_->text();
-    s[QStringLiteral("postalCode")] = postal_->text();
-    s[QStringLiteral("city")] = city_->text();
-    s[QStringLiteral("notes")] = notes_->text();
-    snapshot_ = s;
-  }
+  if (!snapshot_) snapshot_ = fieldTexts();
   auto binder = DictationFormBinder::fromMap(filled_, map);
   binder.bindText(nameText_, QStringLiteral("family_name"), QStringLiteral("familyName"),
                   {QStringLiteral("family"), QStringLiteral("nazwisko"), QStringLiteral("last_name"),
@@ -593,7 +608,44 @@ FieldMergeReport FamilyEditDialog::applyDictatedFields(const QVariantMap &map) {
     }
     rebuildMembers();
   }
-  return binder.finish();
+  const FieldMergeReport report = binder.finish();
+  refreshMarks();
+  if (report.populated + report.corrected + report.retained > 0) {
+    const QString code = languageCodeOf(locale());
+    lastMerge_ = report.generateUserMessage(code.isEmpty() ? QStringLiteral("pl") : code);
+    if (isVisible()) SarvelToast::info(this, lastMerge_, 3000);
+  }
+  return report;
+}
+
+QVariantMap FamilyEditDialog::fieldTexts() const {
+  QVariantMap s;
+  s[QStringLiteral("familyName")] = name_->text();
+  s[QStringLiteral("street")] = street_->text();
+  s[QStringLiteral("house")] = house_->text();
+  s[QStringLiteral("apartment")] = apartment_->text();
+  s[QStringLiteral("postalCode")] = postal_->text();
+  s[QStringLiteral("city")] = city_->text();
+  s[QStringLiteral("notes")] = notes_->text();
+  return s;
+}
+
+void FamilyEditDialog::refreshMarks() {
+  for (auto it = marks_.cbegin(); it != marks_.cend(); ++it) it.value()->setLit(filled_.contains(it.key()));
+}
+
+bool FamilyEditDialog::isMarked(const QString &key) const {
+  const auto *mark = marks_.value(key);
+  return mark && mark->isLit();
+}
+
+QCoro::Task<> FamilyEditDialog::openOcrSheet() {
+  QPointer<FamilyEditDialog> self(this);
+  std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
+    if (self) self->applyDictatedFields(record.toDictationFields());
+  };
+  auto reading = pickAndProcessSingleRecordOcr(this, container_, onRecord, QStringLiteral("rodzina"));
+  co_await reading;
 }
 
 void FamilyEditDialog::undoDictation() {
@@ -608,6 +660,7 @@ void FamilyEditDialog::undoDictation() {
   notes_->setText(s.value(QStringLiteral("notes")).toString());
   filled_.clear();
   snapshot_.reset();
+  refreshMarks();
 }
 
 }  // namespace sarvel

@@ -6,6 +6,7 @@
 // in one transaction; a stored one's member changes are written at once.
 // Every successful save writes one family audit entry.
 
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QVariantMap>
@@ -31,6 +32,7 @@ class ProviderContainer;
 
 namespace sarvel {
 
+class AiFieldHighlight;
 class ValidatedDateField;
 
 class ModalRoute;
@@ -58,8 +60,15 @@ class FamilyEditDialog : public QWidget {
   // A new member of the household as the add buttons make it.
   FamilyMember newMember(const QString &function, const QString &role) const;
 
+  // A dictated or scanned field map merged into the household fields (and,
+  // for a new household, its dictated members); the report is also shown.
   FieldMergeReport applyDictatedFields(const QVariantMap &map);
   void undoDictation();
+  // One scanned household card read into the fields.
+  QCoro::Task<> openOcrSheet();
+  const QSet<QString> &filledKeys() const { return filled_; }
+  bool isMarked(const QString &key) const;
+  QString lastMergeMessage() const { return lastMerge_; }
 
   const std::vector<FamilyMember> &members() const { return members_; }
   const std::optional<QDateTime> &weddingDate() const { return wedding_; }
@@ -75,6 +84,8 @@ class FamilyEditDialog : public QWidget {
   void addMemberVia(const QString &function, const QString &role);
   void editMemberVia(const FamilyMember &member);
   void confirmDelete(const FamilyMember &member);
+  QVariantMap fieldTexts() const;
+  void refreshMarks();
   QCoro::Task<> logAudit(QString action, QString description, QString familyId, QString parishId);
 
   platform::state::ProviderContainer &container_;
@@ -85,6 +96,8 @@ class FamilyEditDialog : public QWidget {
   std::vector<FamilyMember> members_;
   QSet<QString> filled_;
   std::optional<QVariantMap> snapshot_;
+  QHash<QString, AiFieldHighlight *> marks_;
+  QString lastMerge_;
   bool saving_ = false;
   platform::state::Subscription watching_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

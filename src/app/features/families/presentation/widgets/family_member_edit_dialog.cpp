@@ -10,7 +10,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/dictation/ai_field_highlight.h"
 #include "core/dictation/inline_dictation_button.h"
+#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/registers/ui/register_form_dialog.h"
+#include "core/scan/record_scan_service.h"
+#include "core/utils/ui_language.h"
+#include "core/widgets/sarvel_toast.h"
+#include "platform/state/provider_container.h"
+#include "platform/state/tasks.h"
 #include "core/dictation/dictation_form_binder.h"
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/presentation/widgets/modal_route.h"
@@ -73,6 +81,13 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
     e->setPlaceholderText(hint);
     return e;
   };
+  // A field filled by dictation or a scan is framed with its badge until undone.
+  const auto marked = [this](const char *key, QWidget *w) {
+    auto *mark = new AiFieldHighlight(w, AiFieldHighlight::defaultBadge(), this);
+    mark->setObjectName(QStringLiteral("memberMark_") + QString::fromLatin1(key));
+    marks_.insert(QString::fromLatin1(key), mark);
+    return mark;
+  };
   firstName_ = line("memberFirstName", member_.firstName);
   lastName_ = line("memberLastName", member_.lastName);
   firstNameError_ = new QLabel(this);
@@ -84,11 +99,11 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   auto *names = new QHBoxLayout;
   auto *firstBox = new QVBoxLayout;
   firstBox->addWidget(new QLabel(tr4("Imię *", "First name *", "Prénom *", "Nome *"), this));
-  firstBox->addWidget(firstName_);
+  firstBox->addWidget(marked("firstName", firstName_));
   firstBox->addWidget(firstNameError_);
   auto *lastBox = new QVBoxLayout;
   lastBox->addWidget(new QLabel(tr4("Nazwisko *", "Surname *", "Nom *", "Cognome *"), this));
-  lastBox->addWidget(lastName_);
+  lastBox->addWidget(marked("lastName", lastName_));
   lastBox->addWidget(lastNameError_);
   names->addLayout(firstBox);
   names->addLayout(lastBox);
@@ -106,8 +121,8 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
     function_->setPlaceholderText(roleToDefaultFunction(role_));
     updateRoleLine();
   });
-  form->addRow(tr4("Grupa", "Group", "Groupe", "Gruppo"), group_);
-  form->addRow(tr4("Funkcja", "Role in the family", "Rôle dans la famille", "Ruolo in famiglia"), function_);
+  form->addRow(tr4("Grupa", "Group", "Groupe", "Gruppo"), marked("role", group_));
+  form->addRow(tr4("Funkcja", "Role in the family", "Rôle dans la famille", "Ruolo in famiglia"), marked("function", function_));
   // The application's date field: what is typed stays as typed, and a date it cannot take says why under it.
   const auto dateLine = [this](const char *name, const std::optional<QDateTime> &stored) {
     auto *field = new ValidatedDateField(QString::fromLatin1(name), QString(),
@@ -119,12 +134,12 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   auto *weddingField = dateLine("memberWeddingDate", member_.weddingDate);
   birth_ = birthField->input();
   wedding_ = weddingField->input();
-  form->addRow(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"), birthField);
-  form->addRow(tr4("Data ślubu", "Wedding date", "Date du mariage", "Data del matrimonio"), weddingField);
+  form->addRow(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"), marked("birthDate", birthField));
+  form->addRow(tr4("Data ślubu", "Wedding date", "Date du mariage", "Data del matrimonio"), marked("weddingDate", weddingField));
   placeOfBirth_ = line("memberPlaceOfBirth", member_.placeOfBirth.value_or(QString()));
   contact_ = line("memberContact", member_.contactInfo.value_or(QString()));
-  form->addRow(tr4("Miejsce urodzenia", "Place of birth", "Lieu de naissance", "Luogo di nascita"), placeOfBirth_);
-  form->addRow(tr4("Kontakt / uwagi", "Contact / notes", "Contact / remarques", "Contatto / note"), contact_);
+  form->addRow(tr4("Miejsce urodzenia", "Place of birth", "Lieu de naissance", "Luogo di nascita"), marked("birthPlace", placeOfBirth_));
+  form->addRow(tr4("Kontakt / uwagi", "Contact / notes", "Contact / remarques", "Contatto / note"), marked("contactInfo", contact_));
   deceased_ = new QCheckBox(tr4("Osoba zmarła", "Deceased", "Personne décédée", "Persona defunta"), this);
   deceased_->setObjectName(QLatin1StringView("memberDeceased"));
   deceased_->setChecked(member_.isDeceased);
@@ -132,9 +147,10 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   death_ = deathField->input();
   auto *deathLabel = new QLabel(tr4("Data śmierci", "Date of death", "Date du décès", "Data del decesso"), this);
   form->addRow(deceased_);
-  form->addRow(deathLabel, deathField);
-  const auto showDeath = [this, deathLabel, deathField](bool on) {
-    deathField->setVisible(on);
+  auto *deathMark = marked("deathDate", deathField);
+  form->addRow(deathLabel, deathMark);
+  const auto showDeath = [this, deathLabel, deathMark](bool on) {
+    deathMark->setVisible(on);
     deathLabel->setVisible(on);
     deceased_->setToolTip(on ? tr4("Zakończono kartotekę osoby.", "The person's card is closed.", "La fiche de la personne est close.", "La scheda della persona è chiusa.") : QStringLiteral("—"));
   };
@@ -168,13 +184,20 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
     dictation.onUndo = [self] {
       if (self) self->undoDictation();
     };
-    dictation.label = tr4("Dyktuj kartotekę rodziny lub osoby", "Dictate a family or person card", "Dicter la fiche d'une famille ou d'une personne", "Detta la scheda di una famiglia o di una persona");
+    dictation.snapshot = [self] { return self ? self->fieldTexts() : QVariantMap(); };
+    // The button shows its own caption for the form type, in the interface language.
+    dictation.label = QStringLiteral("Dyktuj dane członka rodziny");
     auto *button = new InlineDictationButton(dictation, inner);
     button->setObjectName(QLatin1StringView("memberDictation"));
     column->insertWidget(0, button);
   }
+  QPointer<FamilyMemberEditDialog> self(this);
+  auto *scan = registerFormScanButton([self] {
+    if (self) platform::state::detach(self->openOcrSheet());
+  });
+  scan->setObjectName(QLatin1StringView("memberScan"));
   frame.content = inner;
-  frame.actions = std::vector<QWidget *>{cancel, save};
+  frame.actions = std::vector<QWidget *>{scan, cancel, save};
   frame.width = 620;
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
@@ -247,20 +270,7 @@ bool FamilyMemberEditDialog::submit() {
 
 FieldMergeReport FamilyMemberEditDialog::applyDictatedFields(const QVariantMap &map) {
   if (map.isEmpty()) return {};
-  if (!snapshot_) {
-    QVariantMap s;
-    s[QStringLiteral("firstName")] = firstName_->text();
-    s[QStringLiteral("lastName")] = lastName_->text();
-    s[QStringLiteral("function")] = function_->text();
-    s[QStringLiteral("placeOfBirth")] = placeOfBirth_->text();
-    s[QStringLiteral("contactInfo")] = contact_->text();
-    s[QStringLiteral("role")] = role_;
-    s[QStringLiteral("dateOfBirth")] = birth_->text();
-    s[QStringLiteral("weddingDate")] = wedding_->text();
-    s[QStringLiteral("dateOfDeath")] = death_->text();
-    s[QStringLiteral("isDeceased")] = deceased_->isChecked();
-    snapshot_ = s;
-  }
+  if (!snapshot_) snapshot_ = fieldTexts();
   auto binder = DictationFormBinder::fromMap(filled_, map);
   binder.bindText(first_, QStringLiteral("first_name"), QStringLiteral("firstName"),
                   {QStringLiteral("name"), QStringLiteral("imie"), QStringLiteral("imię")});
@@ -303,7 +313,50 @@ FieldMergeReport FamilyMemberEditDialog::applyDictatedFields(const QVariantMap &
                       updateRoleLine();
                     },
                     true, std::nullopt, QStringLiteral("role"));
-  return binder.finish();
+  const FieldMergeReport report = binder.finish();
+  refreshMarks();
+  if (report.populated + report.corrected + report.retained > 0) {
+    const QString code = languageCodeOf(locale());
+    lastMerge_ = report.generateUserMessage(code.isEmpty() ? QStringLiteral("pl") : code);
+    if (isVisible()) SarvelToast::info(this, lastMerge_, 3000);
+  }
+  return report;
+}
+
+QVariantMap FamilyMemberEditDialog::fieldTexts() const {
+  QVariantMap s;
+  s[QStringLiteral("firstName")] = firstName_->text();
+  s[QStringLiteral("lastName")] = lastName_->text();
+  s[QStringLiteral("function")] = function_->text();
+  s[QStringLiteral("placeOfBirth")] = placeOfBirth_->text();
+  s[QStringLiteral("contactInfo")] = contact_->text();
+  s[QStringLiteral("role")] = role_;
+  s[QStringLiteral("dateOfBirth")] = birth_->text();
+  s[QStringLiteral("weddingDate")] = wedding_->text();
+  s[QStringLiteral("dateOfDeath")] = death_->text();
+  s[QStringLiteral("isDeceased")] = deceased_->isChecked();
+  return s;
+}
+
+void FamilyMemberEditDialog::refreshMarks() {
+  for (auto it = marks_.cbegin(); it != marks_.cend(); ++it) it.value()->setLit(filled_.contains(it.key()));
+}
+
+bool FamilyMemberEditDialog::isMarked(const QString &key) const {
+  const auto *mark = marks_.value(key);
+  return mark && mark->isLit();
+}
+
+QCoro::Task<> FamilyMemberEditDialog::openOcrSheet() {
+  // The dialog is opened from several places; the scan reads the application's own services.
+  auto *container = platform::state::ProviderContainer::global();
+  if (!container) co_return;
+  QPointer<FamilyMemberEditDialog> self(this);
+  std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
+    if (self) self->applyDictatedFields(record.toDictationFields());
+  };
+  auto reading = pickAndProcessSingleRecordOcr(this, *container, onRecord, QStringLiteral("rodzina"));
+  co_await reading;
 }
 
 void FamilyMemberEditDialog::undoDictation() {
@@ -323,6 +376,7 @@ void FamilyMemberEditDialog::undoDictation() {
   updateRoleLine();
   filled_.clear();
   snapshot_.reset();
+  refreshMarks();
 }
 
 }  // namespace sarvel

@@ -7,6 +7,8 @@
 // It stores nothing: the finished member goes to the opener's callback.
 
 #include <QDateTime>
+#include <QHash>
+#include <qcoro/qcorotask.h>
 #include <QSet>
 #include <QWidget>
 #include <functional>
@@ -24,6 +26,7 @@ class QLineEdit;
 
 namespace sarvel {
 
+class AiFieldHighlight;
 class ValidatedDateField;
 
 class ModalRoute;
@@ -50,6 +53,10 @@ class FamilyMemberEditDialog : public QWidget {
   FieldMergeReport applyDictatedFields(const QVariantMap &map);
   const QSet<QString> &filledKeys() const { return filled_; }
   void undoDictation();
+  // One scanned record read into the fields, as dictation is.
+  QCoro::Task<> openOcrSheet();
+  bool isMarked(const QString &key) const;
+  QString lastMergeMessage() const { return lastMerge_; }
   // The member the fields describe now.
   FamilyMember memberFromFields() const;
 
@@ -57,6 +64,8 @@ class FamilyMemberEditDialog : public QWidget {
   void setDateText(QLineEdit *field, const std::optional<QDateTime> &date);
   std::optional<QDateTime> dateOf(const QLineEdit *field) const;
   void updateRoleLine();
+  QVariantMap fieldTexts() const;
+  void refreshMarks();
 
   QString familyId_;
   FamilyMember member_;
@@ -80,6 +89,8 @@ class FamilyMemberEditDialog : public QWidget {
   QLabel *lastNameError_;
   QSet<QString> filled_;
   std::optional<QVariantMap> snapshot_;
+  QHash<QString, AiFieldHighlight *> marks_;
+  QString lastMerge_;
   TextEditingController *first_, *last_, *functionText_, *birthText_, *weddingText_, *place_, *contactText_, *deathText_;
 };
 

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/presentation/widgets/ui_icon.h"
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
 #include "core/theme/app_theme.h"
@@ -230,6 +231,8 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   auto *title = new QLabel(tr4("Ofiary i wpływy", "Offerings and income", "Offrandes et recettes", "Offerte e entrate"));
   title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
   auto *subtitle = new QLabel(tr4("Bieżące wpływy, ofiary ze strony WWW oraz z intencji", "Current income, offerings from the website and from intentions", "Recettes courantes, offrandes du site web et des intentions", "Entrate correnti, offerte dal sito web e dalle intenzioni"));
+  // The actions keep their room in every language; the subtitle wraps instead.
+  subtitle->setWordWrap(true);
   titles->addWidget(title);
   titles->addWidget(subtitle);
   bar->addLayout(titles, 1);
@@ -250,6 +253,11 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
       std::nullopt, nullptr, tr4("Wczytaj ze zdjęcia lub pliku", "Read from a photo or file", "Lire depuis une photo ou un fichier", "Leggi da una foto o un file"));
   data->setObjectName(QLatin1StringView("offeringsDataMenu"));
   bar->addWidget(data);
+  auto *dictate = button("dictateOfferingButton", tr4("Dyktuj ofiarę", "Dictate an offering", "Dicter une offrande", "Detta un'offerta"),
+                         [this] { openForm(std::nullopt, true); });
+  // The dictation button's own mark, as in the forms.
+  dictate->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, dictate->palette().color(QPalette::ButtonText)));
+  dictate->setToolTip(tr4("Podyktuj głosowo treść nowej ofiary", "Dictate a new offering by voice", "Dicter une nouvelle offrande à voix haute", "Detta a voce una nuova offerta"));
   auto *add = button("addOfferingButton", tr4("Dodaj ofiarę", "Add offering", "Ajouter une offrande", "Aggiungi offerta"), [this] { openForm(); });
   add->setToolTip(tr4("Zarejestruj nową ofiarę lub wpływ", "Record a new offering or income", "Enregistrer une nouvelle offrande ou recette", "Registra una nuova offerta o entrata"));
   auto *undoRedo = new UndoRedoBar(container_, [this] { invalidateOfferingFigures(container_); });
@@ -437,8 +445,12 @@ void OfferingsPage::refreshDashboard() {
   for (const auto &c : categories) sum += c.second;
   if (categories.empty()) categoryRows_->addWidget(new QLabel(tr4("Brak przypisanych celów w wybranym okresie.", "No purposes given in the chosen period.", "Aucune destination sur la période choisie.", "Nessuna destinazione nel periodo scelto.")));
   for (const auto &[name, total] : categories) {
+    // The book's totals name gifts without a category in Polish; shown in the interface's language.
+    const QString shownName = name == QLatin1String("Bez kategorii")
+                                  ? tr4("Bez kategorii", "No category", "Sans catégorie", "Senza categoria")
+                                  : name;
     auto *row = new QLabel(QStringLiteral("%1 — %2 (%3%)")
-                               .arg(name, offeringMoney(total), QString::number(sum > 0 ? total / sum * 100 : 0.0, 'f', 1)));
+                               .arg(shownName, offeringMoney(total), QString::number(sum > 0 ? total / sum * 100 : 0.0, 'f', 1)));
     row->setObjectName(QLatin1StringView("categoryRow"));
     categoryRows_->addWidget(row);
   }
@@ -593,9 +605,9 @@ void OfferingsPage::clearFilters() {
   refreshList();
 }
 
-void OfferingsPage::openForm(std::optional<OfferingEntity> edited) {
+void OfferingsPage::openForm(std::optional<OfferingEntity> edited, bool dictate) {
   const auto categories = offeringsPageValue(container_.read(offeringCategoriesProvider), std::vector<OfferingCategoryEntity>{});
-  auto *dialog = new OfferingFormDialog(container_, std::move(edited), categories, this);
+  auto *dialog = new OfferingFormDialog(container_, std::move(edited), categories, this, dictate);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::finished, this, [this] { invalidateOfferingFigures(container_); });
   dialog->open();

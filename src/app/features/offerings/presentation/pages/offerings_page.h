@@ -47,7 +47,8 @@ class OfferingsPage : public QWidget {
   ~OfferingsPage() override;
 
   // Opens the form for a new gift (or the given one); the figures are recomputed when it closes.
-  void openForm(std::optional<OfferingEntity> edited = std::nullopt);
+  // A new offering's form listens at once with dictate.
+  void openForm(std::optional<OfferingEntity> edited = std::nullopt, bool dictate = false);
   void exportCsv();
   // The report of the month in the system print dialog.
   void printReport();

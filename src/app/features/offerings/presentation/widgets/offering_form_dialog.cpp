@@ -26,6 +26,7 @@
 #include "features/offerings/domain/entities/payment_method.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/offerings/presentation/providers/offering_providers.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 
@@ -67,10 +68,12 @@ QDate lastOfferingDay() { return platform::system::nowUtc().toLocalTime().date()
 
 OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &container,
                                        std::optional<OfferingEntity> edited,
-                                       std::vector<OfferingCategoryEntity> categories, QWidget *parent)
+                                       std::vector<OfferingCategoryEntity> categories, QWidget *parent,
+                                       bool startDictation)
     : QDialog(parent), container_(container), edited_(std::move(edited)) {
   setObjectName(QLatin1StringView("offeringFormDialog"));
-  setWindowTitle(edited_ ? QStringLiteral("Edytuj ofiarę") : QStringLiteral("Nowa ofiara"));
+  setWindowTitle(edited_ ? tr4("Edytuj ofiarę", "Edit offering", "Modifier l'offrande", "Modifica offerta")
+                         : tr4("Nowa ofiara", "New offering", "Nouvelle offrande", "Nuova offerta"));
   setMinimumWidth(520);
   date_ = edited_ ? edited_->offeringDate : platform::system::nowUtc().toLocalTime();
 
@@ -88,30 +91,34 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
     if (c.isActive) category_->addItem(c.name, c.id);
   if (edited_ && edited_->categoryId) category_->setCurrentIndex(std::max(0, category_->findData(*edited_->categoryId)));
   categoryError_ = offeringFormError(QStringLiteral("offeringCategoryError"));
-  form->addRow(QStringLiteral("Kategoria"), lit(QStringLiteral("category"), category_));
+  form->addRow(tr4("Kategoria", "Category", "Catégorie", "Categoria"), lit(QStringLiteral("category"), category_));
   form->addRow(QString(), categoryError_);
 
   amount_ = new QLineEdit(edited_ ? QString::number(edited_->amount, 'f', 2) : QString());
   amount_->setObjectName(QLatin1StringView("offeringAmount"));
   amountError_ = offeringFormError(QStringLiteral("offeringAmountError"));
-  form->addRow(QStringLiteral("Kwota (PLN)"), lit(QStringLiteral("amount"), amount_));
+  form->addRow(tr4("Kwota (PLN)", "Amount (PLN)", "Montant (PLN)", "Importo (PLN)"), lit(QStringLiteral("amount"), amount_));
   form->addRow(QString(), amountError_);
 
   method_ = new QComboBox;
   method_->setObjectName(QLatin1StringView("offeringMethod"));
   for (PaymentMethod m : {PaymentMethod::cash, PaymentMethod::transfer, PaymentMethod::blik, PaymentMethod::stripe,
                           PaymentMethod::other})
-    method_->addItem(PaymentMethods::label(m), PaymentMethods::name(m));
+    method_->addItem(pickText(PaymentMethods::label(m, QStringLiteral("pl")), PaymentMethods::label(m, QStringLiteral("en")),
+                              PaymentMethods::label(m, QStringLiteral("fr")), PaymentMethods::label(m, QStringLiteral("it"))),
+                     PaymentMethods::name(m));
   if (edited_) method_->setCurrentIndex(std::max(0, method_->findData(PaymentMethods::normalised(edited_->paymentMethod))));
-  form->addRow(QStringLiteral("Metoda płatności"), lit(QStringLiteral("payment_method"), method_));
+  form->addRow(tr4("Metoda płatności", "Payment method", "Mode de paiement", "Metodo di pagamento"), lit(QStringLiteral("payment_method"), method_));
 
   // The application's date field: a typed day is taken as typed; the calendar is one way to set it.
   const Validator inRange = [](const std::optional<QString> &v) -> std::optional<QString> {
     const auto day = v ? ValidatedDateField::readDay(*v) : std::nullopt;
     if (!day) return std::nullopt;
     if (*day < kFirstOfferingDay || *day > lastOfferingDay())
-      return QStringLiteral("Data ofiary musi być między ") + kFirstOfferingDay.toString(QStringLiteral("dd.MM.yyyy")) +
-             QStringLiteral(" a ") + lastOfferingDay().toString(QStringLiteral("dd.MM.yyyy"));
+      return tr4("Data ofiary musi być między ", "The offering date must be between ", "La date de l'offrande doit être entre le ",
+                 "La data dell'offerta deve essere tra il ") +
+             kFirstOfferingDay.toString(QStringLiteral("dd.MM.yyyy")) + tr4(" a ", " and ", " et le ", " e il ") +
+             lastOfferingDay().toString(QStringLiteral("dd.MM.yyyy"));
     return std::nullopt;
   };
   dateEdit_ = new ValidatedDateField(QStringLiteral("offeringDate"), QString(),
@@ -121,19 +128,19 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
                                        date_ = QDateTime(d, QTime(0, 0), Qt::LocalTime);
                                      });
   connect(dateEdit_->input(), &QLineEdit::editingFinished, this, [this] { dateTouched_ = true; });
-  form->addRow(QStringLiteral("Data ofiary"), lit(QStringLiteral("offering_date"), dateEdit_));
+  form->addRow(tr4("Data ofiary", "Offering date", "Date de l'offrande", "Data dell'offerta"), lit(QStringLiteral("offering_date"), dateEdit_));
 
   description_ = new QLineEdit(edited_ ? edited_->description.value_or(QString()) : QString());
   description_->setObjectName(QLatin1StringView("offeringDescription"));
-  form->addRow(QStringLiteral("Opis (opcjonalnie)"), lit(QStringLiteral("description"), description_));
+  form->addRow(tr4("Opis (opcjonalnie)", "Description (optional)", "Description (facultatif)", "Descrizione (facoltativa)"), lit(QStringLiteral("description"), description_));
   donor_ = new QLineEdit(edited_ ? edited_->donorName.value_or(QString()) : QString());
   donor_->setObjectName(QLatin1StringView("offeringDonor"));
-  form->addRow(QStringLiteral("Ofiarodawca (opcjonalnie)"), lit(QStringLiteral("donor_name"), donor_));
+  form->addRow(tr4("Ofiarodawca (opcjonalnie)", "Donor (optional)", "Donateur (facultatif)", "Offerente (facoltativo)"), lit(QStringLiteral("donor_name"), donor_));
 
   saveError_ = offeringFormError(QStringLiteral("offeringSaveError"));
-  auto *cancel = new QPushButton(QStringLiteral("Anuluj"));
+  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
   cancel->setObjectName(QLatin1StringView("offeringCancel"));
-  saveButton_ = new QPushButton(edited_ ? QStringLiteral("Zapisz") : QStringLiteral("Dodaj"));
+  saveButton_ = new QPushButton(edited_ ? tr4("Zapisz", "Save", "Enregistrer", "Salva") : tr4("Dodaj", "Add", "Ajouter", "Aggiungi"));
   saveButton_->setObjectName(QLatin1StringView("offeringSave"));
   saveButton_->setDefault(true);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -158,6 +165,7 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   };
   dictation.label = QStringLiteral("Dyktuj ofiarę lub darowiznę");
   dictation.snapshot = [self] { return self ? self->formSnapshot() : QVariantMap(); };
+  dictation.startListening = startDictation;
   dictation_ = new InlineDictationButton(dictation, this);
 
   auto *layout = new QVBoxLayout(this);
@@ -254,11 +262,12 @@ void OfferingFormDialog::save() {
   const bool haveCategories = category_->count() > 1;
   const QString categoryId = category_->currentData().toString();
   categoryError_->setVisible(haveCategories && categoryId.isEmpty());
-  categoryError_->setText(QStringLiteral("Wybierz kategorię"));
+  categoryError_->setText(tr4("Wybierz kategorię", "Choose a category", "Choisissez une catégorie", "Scegli una categoria"));
   valid = valid && !(haveCategories && categoryId.isEmpty());
   const auto amount = amountOf(amount_->text());
-  amountError_->setText(amount_->text().trimmed().isEmpty() ? QStringLiteral("Podaj kwotę")
-                                                            : QStringLiteral("Kwota musi być > 0"));
+  amountError_->setText(amount_->text().trimmed().isEmpty()
+                            ? tr4("Podaj kwotę", "Enter the amount", "Saisissez le montant", "Inserisci l'importo")
+                            : tr4("Kwota musi być > 0", "The amount must be > 0", "Le montant doit être > 0", "L'importo deve essere > 0"));
   amountError_->setVisible(!amount);
   const bool dateRead = !dateEdit_->validate();
   if (!valid || !amount || !dateRead) return;
@@ -298,7 +307,7 @@ void OfferingFormDialog::save() {
     self->saving_ = false;
     self->saveButton_->setEnabled(true);
     if (failure) {
-      self->saveError_->setText(QStringLiteral("Błąd: ") + failure->message());
+      self->saveError_->setText(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + failure->message());
       self->saveError_->show();
       co_return;
     }

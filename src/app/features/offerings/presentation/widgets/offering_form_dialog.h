@@ -34,7 +34,8 @@ class OfferingFormDialog : public QDialog {
 
  public:
   OfferingFormDialog(platform::state::ProviderContainer &container, std::optional<OfferingEntity> edited,
-                     std::vector<OfferingCategoryEntity> categories, QWidget *parent = nullptr);
+                     std::vector<OfferingCategoryEntity> categories, QWidget *parent = nullptr,
+                     bool startDictation = false);
 
   // The amount text as the form reads it ("12,50" is 12.5); none when empty or not above zero.
   static std::optional<double> amountOf(const QString &text);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -135,11 +136,11 @@ const PrintoutCardText kPrintoutCards[] = {
      "Statistics of sacraments, parishioners and pastoral care", "Statistiche dei sacramenti, fedeli e pastorale",
      "Statistiques des sacrements, fidèles et pastorale", "Kurialny A4"},
     {"pastoralSynthesis", PrintoutCategory::officeBooks, "Synteza duszpasterska do Kurii",
-     "Synteza duszpasterska do Kurii", "Synteza duszpasterska do Kurii", "Synteza duszpasterska do Kurii",
+     "Pastoral synthesis for the Curia", "Sintesi pastorale per la Curia", "Synthèse pastorale pour la Curie",
      "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)",
-     "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)",
-     "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)",
-     "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)", "Tekst / ISKK"},
+     "Official pastoral synthesis, vital statistics and ISKK/KEP indicators (preview and copy)",
+     "Sintesi pastorale ufficiale, movimento naturale e indicatori ISKK/KEP (anteprima e copia)",
+     "Synthèse pastorale officielle, mouvement naturel et indicateurs ISKK/KEP (aperçu et copie)", "Tekst / ISKK"},
     {"marriageAnnouncementsBooklet", PrintoutCategory::officeBooks, "Księga zapowiedzi przedślubnych",
      "Banns of marriage booklet", "Registro delle pubblicazioni di matrimonio", "Registre des bans de mariage",
      "Publikacja zapowiedzi w gablocie i ogłoszeniach", "Publication of banns in church notices",
@@ -194,18 +195,52 @@ QString printoutBookLatin(const QString &id) {
   return {};
 }
 
-// One line, cut with an ellipsis where the card is too narrow for it.
-class PrintoutElidedLabel : public QLabel {
+// A card's text on at most `lines` lines, the last cut with an ellipsis
+// where the card is too narrow; the whole text is in the tooltip.
+class PrintoutFittedLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  PrintoutFittedLabel(QString text, int lines, QWidget *parent) : QLabel(parent), full_(std::move(text)), lines_(lines) {
+    setToolTip(full_);
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(40);
+    fit();
+  }
 
  protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    const QRect area = contentsRect();
-    p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+  void resizeEvent(QResizeEvent *event) override {
+    QLabel::resizeEvent(event);
+    fit();
   }
+  void changeEvent(QEvent *event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fit();
+  }
+
+ private:
+  void fit() {
+    const int width = std::max(1, contentsRect().width());
+    const QFontMetrics metrics = fontMetrics();
+    QTextLayout layout(full_, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList shown;
+    for (int i = 0; i < lines_; ++i) {
+      QTextLine line = layout.createLine();
+      if (!line.isValid()) break;
+      line.setLineWidth(width);
+      if (i == lines_ - 1) shown << metrics.elidedText(full_.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+      else shown << full_.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    const QString text = shown.join(QLatin1Char('\n'));
+    if (text != QLabel::text()) setText(text);
+  }
+
+  QString full_;
+  int lines_;
 };
 
 QLabel *printoutLabel(const QString &text, int px, int weight, const QString &colour, QWidget *parent = nullptr) {
@@ -318,20 +353,18 @@ PrintoutCard::PrintoutCard(const PrintoutItem &item, QWidget *parent) : QFrame(p
   texts->setSpacing(4);
   auto *titleLine = new QHBoxLayout;
   titleLine->setSpacing(6);
-  title_ = new PrintoutElidedLabel(item.title, this);
+  title_ = new PrintoutFittedLabel(item.title, 1, this);
   title_->setObjectName(QStringLiteral("printoutCardTitle"));
-  title_->setTextFormat(Qt::PlainText);
-  title_->setMinimumWidth(40);
-  title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   badge_ = printoutLabel(item.formatLabel, 10, 700, kPrintoutsGold.name(), this);
   badge_->setObjectName(QStringLiteral("printoutCardFormat"));
   titleLine->addWidget(title_, 1);
   badge_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   titleLine->addWidget(badge_, 0, Qt::AlignVCenter);
   texts->addLayout(titleLine);
-  auto *description = printoutLabel(item.description, 12, 400, printoutsInk().secondary.name(), this);
+  auto *description = new PrintoutFittedLabel(item.description, 2, this);
+  description->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 400; color: %1; background: transparent; border: none;")
+                                 .arg(printoutsInk().secondary.name()));
   description->setObjectName(QStringLiteral("printoutCardDescription"));
-  description->setWordWrap(true);
   description->setMaximumHeight(36);
   texts->addWidget(description);
   row->addLayout(texts, 1);
@@ -590,7 +623,10 @@ QWidget *PrintoutsPage::buildFilters() {
   auto *row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  auto *field = new LiquidSearchField([](const QString &) {}, QStringLiteral("Szukaj dokumentu lub księgi..."), search_, bar);
+  auto *field = new LiquidSearchField([](const QString &) {},
+                                     tr4(lang, "Szukaj dokumentu lub księgi...", "Search for a document or book...",
+                                         "Cerca un documento o un registro...", "Rechercher un document ou un registre..."),
+                                     search_, bar);
   field->setObjectName(QStringLiteral("printoutsSearch"));
   row->addWidget(field);
   row->addSpacing(8);
@@ -609,8 +645,9 @@ QWidget *PrintoutsPage::buildFilters() {
   }
   row->addSpacing(4);
   LiquidHoverExpandButton::Options options;
-  options.tooltip = QStringLiteral("Resetuj filtry i wyszukiwanie");
-  resetButton_ = new LiquidHoverExpandButton(WidgetIcon::refresh, QStringLiteral("Resetuj"),
+  options.tooltip = tr4(lang, "Resetuj filtry i wyszukiwanie", "Reset the filters and the search",
+                        "Azzera i filtri e la ricerca", "Réinitialiser les filtres et la recherche");
+  resetButton_ = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4(lang, "Resetuj", "Reset", "Azzera", "Réinitialiser"),
                                              [this] { QTimer::singleShot(0, this, [this] { reset(); }); }, options, bar);
   resetButton_->setObjectName(QStringLiteral("printoutsReset"));
   row->addWidget(resetButton_);
@@ -718,11 +755,11 @@ void PrintoutsPage::updateFilters() {
                       .icon(16, selected ? primary : ink.secondary));
     chip->setStyleSheet(selected ? QStringLiteral("QPushButton { border: 1.4px solid %1; border-radius: 17px; "
                                                   "background: %2; color: %1; font-weight: 700; "
-                                                  "font-size: 12.5px; padding: 0 12px; }")
+                                                  "font-size: 13px; padding: 0 12px; }")
                                        .arg(primary.name(), rgba(primary, 0.10))
                                  : QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 17px; "
                                                   "background: rgba(148,163,184,0.08); color: %2; "
-                                                  "font-weight: 500; font-size: 12.5px; padding: 0 12px; }")
+                                                  "font-weight: 500; font-size: 13px; padding: 0 12px; }")
                                        .arg(ink.border.name(), ink.text.name()));
   }
   // Untrimmed: a query of spaces offers the reset too.
