@@ -20,7 +20,6 @@
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/scan/record_scan_service.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/sarvel_toast.h"
 #include "core/dictation/dictation_form_binder.h"
 #include "core/error/exceptions.h"
 #include "core/presentation/widgets/app_dialog.h"
@@ -610,11 +609,7 @@ FieldMergeReport FamilyEditDialog::applyDictatedFields(const QVariantMap &map) {
   }
   const FieldMergeReport report = binder.finish();
   refreshMarks();
-  if (report.populated + report.corrected + report.retained > 0) {
-    const QString code = languageCodeOf(locale());
-    lastMerge_ = report.generateUserMessage(code.isEmpty() ? QStringLiteral("pl") : code);
-    if (isVisible()) SarvelToast::info(this, lastMerge_, 3000);
-  }
+  if (const QString message = announceFamilyMerge(this, report); !message.isEmpty()) lastMerge_ = message;
   return report;
 }
 

@@ -3,10 +3,14 @@
 #include "l10n/generated/app_localizations.h"
 
 #include <QLineEdit>
+#include <QWidget>
 
+#include "core/dictation/field_merge_report.h"
 #include "core/presentation/widgets/text_editing_controller.h"
 #include "core/utils/iso8601_text.h"
 #include "core/utils/typed_date.h"
+#include "core/utils/ui_language.h"
+#include "core/widgets/sarvel_toast.h"
 
 namespace sarvel {
 
@@ -38,6 +42,14 @@ QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today)
   int years = today.year() - b.year();
   if (today.month() < b.month() || (today.month() == b.month() && today.day() < b.day())) --years;
   return QStringLiteral("(") + QString::number(years) + tr4(" l.)", " y.)", " ans)", " anni)");
+}
+
+QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report) {
+  if (report.populated + report.corrected + report.retained == 0) return {};
+  const QString code = languageCodeOf(form->locale());
+  const QString message = report.generateUserMessage(code.isEmpty() ? QStringLiteral("pl") : code);
+  if (form->isVisible()) SarvelToast::info(form, message, 3000);
+  return message;
 }
 
 }  // namespace sarvel

@@ -9,10 +9,12 @@
 #include <optional>
 
 class QLineEdit;
+class QWidget;
 
 namespace sarvel {
 
 class TextEditingController;
+struct FieldMergeReport;
 
 // A controller the field follows, and that follows the field (the
 // dictation merge writes the controllers).
@@ -25,5 +27,9 @@ QString familyDateText(const std::optional<QDateTime> &date, const QString &none
 std::optional<QDateTime> familyDateFromText(const QString &text);
 // "(" + full years on `today` + " l.)", or empty for no date.
 QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today);
+
+// The report of a dictation or scan merge in the form's language, shown as a
+// toast while the form is on screen; empty when the merge changed nothing.
+QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report);
 
 }  // namespace sarvel

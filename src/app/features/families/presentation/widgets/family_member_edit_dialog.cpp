@@ -16,7 +16,6 @@
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/scan/record_scan_service.h"
 #include "core/utils/ui_language.h"
-#include "core/widgets/sarvel_toast.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "core/dictation/dictation_form_binder.h"
@@ -315,11 +314,7 @@ FieldMergeReport FamilyMemberEditDialog::applyDictatedFields(const QVariantMap &
                     true, std::nullopt, QStringLiteral("role"));
   const FieldMergeReport report = binder.finish();
   refreshMarks();
-  if (report.populated + report.corrected + report.retained > 0) {
-    const QString code = languageCodeOf(locale());
-    lastMerge_ = report.generateUserMessage(code.isEmpty() ? QStringLiteral("pl") : code);
-    if (isVisible()) SarvelToast::info(this, lastMerge_, 3000);
-  }
+  if (const QString message = announceFamilyMerge(this, report); !message.isEmpty()) lastMerge_ = message;
   return report;
 }
 
