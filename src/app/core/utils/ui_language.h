@@ -32,6 +32,7 @@ inline UiLang byLanguageCode(const QString &code) {
   return UiLang::Pl;
 }
 
+// inline-texts: begin (removed by tools/l10n/convert_inline_texts.py once nothing uses them)
 // One text per language, in the order Polish, English, Italian, French.
 inline QString tr4(UiLang lang, const char *pl, const char *en, const char *it, const char *fr) {
   switch (lang) {
@@ -53,6 +54,24 @@ template <std::size_t N>
 QString inlineText(const InlineText (&table)[N], UiLang lang, const char *key) {
   for (const auto &t : table)
     if (std::strcmp(t.key, key) == 0) return tr4(lang, t.pl, t.en, t.it, t.fr);
+  return QString::fromUtf8(key);
+}
+// inline-texts: end
+
+// The text of a catalogue in a language of the caller's own (l10n/catalogues.h).
+QString translateIn(UiLang lang, const char *context, const char *source);
+
+// One row of a screen's text table: its key, and its text as a catalogue's
+// context and Polish source (QT_TRANSLATE_NOOP, so that lupdate finds it).
+struct CatalogueText {
+  const char *key, *context, *source;
+};
+
+// The row's text in the language; an unknown key gives the key itself.
+template <std::size_t N>
+QString inlineText(const CatalogueText (&table)[N], UiLang lang, const char *key) {
+  for (const auto &t : table)
+    if (std::strcmp(t.key, key) == 0) return translateIn(lang, t.context, t.source);
   return QString::fromUtf8(key);
 }
 

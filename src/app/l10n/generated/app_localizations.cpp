@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/theme/theme_providers.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 namespace {
@@ -16,6 +17,7 @@ std::shared_ptr<const AppLocalizations> &installed() {
 const AppLocalizations *AppLocalizations::of() { return installed().get(); }
 
 void AppLocalizations::install(std::shared_ptr<const AppLocalizations> localization) {
+  installInterfaceCatalogues(localization ? localization->localeName() : QStringLiteral("pl"));
   installed() = std::move(localization);
 }
 

@@ -117,9 +117,11 @@ inline QString pickText(const QString &pl, const QString &en, const QString &fr,
 }
 // A text given as "pl|en|fr|it" in the interface language; any other text as it stands.
 QString pickDescribed(const QString &described);
+// inline-texts: begin (removed by tools/l10n/convert_inline_texts.py once nothing uses them)
 // The same from UTF-8 literals, in the order Polish, English, French, Italian.
 inline QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
   return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
 }
+// inline-texts: end
 
 }  // namespace sarvel

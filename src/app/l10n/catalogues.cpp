@@ -1,0 +1,97 @@
+#include "l10n/catalogues.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
+namespace sarvel {
+namespace {
+
+constexpr auto kResourceFolder = ":/i18n";
+
+// One loaded translator per language, kept for the program's life: the
+// installed ones and those documents ask for are the same objects.
+const QTranslator *loadedCatalogue(const QString &code) {
+  static QHash<QString, std::shared_ptr<QTranslator>> loaded;
+  if (const auto it = loaded.constFind(code); it != loaded.cend()) return it->get();
+  auto translator = std::make_shared<QTranslator>();
+  if (!translator->load(QStringLiteral("sarvel_") + code, QString::fromLatin1(kResourceFolder))) translator.reset();
+  loaded.insert(code, translator);
+  return translator.get();
+}
+
+QString fillCount(QString text, int n) {
+  if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
+  return text;
+}
+
+struct Installed {
+  QString code = QStringLiteral("pl");
+  QTranslator *ours = nullptr;
+  std::unique_ptr<QTranslator> qt;
+};
+Installed &installed() {
+  static Installed state;
+  return state;
+}
+
+}  // namespace
+
+Catalogue::Catalogue(const QString &code) : code_(code), translator_(loadedCatalogue(code)) {}
+
+QString Catalogue::translate(const char *context, const char *source, const char *disambiguation, int n) const {
+  if (translator_) {
+    const QString found = translator_->translate(context, source, disambiguation, n);
+    if (!found.isNull()) return fillCount(found, n);
+  }
+  return fillCount(QString::fromUtf8(source), n);
+}
+
+Catalogue catalogueOf(UiLang lang) {
+  switch (lang) {
+    case UiLang::En: return Catalogue(QStringLiteral("en"));
+    case UiLang::It: return Catalogue(QStringLiteral("it"));
+    case UiLang::Fr: return Catalogue(QStringLiteral("fr"));
+    case UiLang::Pl: break;
+  }
+  return Catalogue(QStringLiteral("pl"));
+}
+
+QStringList catalogueLanguages() {
+  QStringList codes;
+  const QStringList files =
+      QDir(QString::fromLatin1(kResourceFolder)).entryList({QStringLiteral("sarvel_*.qm")}, QDir::Files, QDir::Name);
+  for (const QString &f : files) codes << f.mid(7, f.size() - 10);
+  return codes;
+}
+
+void installInterfaceCatalogues(const QString &code) {
+  if (!QCoreApplication::instance()) return;
+  Installed &state = installed();
+  if (state.ours) QCoreApplication::removeTranslator(state.ours);
+  if (state.qt) QCoreApplication::removeTranslator(state.qt.get());
+  state.ours = const_cast<QTranslator *>(loadedCatalogue(code));
+  state.qt.reset();
+  auto qt = std::make_unique<QTranslator>();
+  const QString name = QStringLiteral("qtbase_") + code;
+  if (qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      qt->load(name, QString::fromLatin1(kResourceFolder)))
+    state.qt = std::move(qt);
+  // Ours last: searched first, so our wording wins over Qt's.
+  if (state.qt) QCoreApplication::installTranslator(state.qt.get());
+  if (state.ours) QCoreApplication::installTranslator(state.ours);
+  state.code = code;
+}
+
+QString interfaceCatalogueLanguage() { return installed().code; }
+
+}  // namespace sarvel
+
+namespace sarvel {
+QString translateIn(UiLang lang, const char *context, const char *source) {
+  return catalogueOf(lang).translate(context, source);
+}
+}  // namespace sarvel
