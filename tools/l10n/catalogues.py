@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The interface catalogues (src/app/l10n/translations/sarvel_<code>.ts) against the sources.
 
-  update --source src/app --lupdate LUPDATE
+  update --source src/app --also build/generated --lupdate LUPDATE
       brings every catalogue up to the sources (new texts unfinished, gone ones dropped)
-  check --source src/app --lupdate LUPDATE --lrelease LRELEASE
+  check --source src/app --also build/generated --lupdate LUPDATE --lrelease LRELEASE
       fails when a catalogue misses a translation of a source text, keeps one of a
       text the sources no longer have, or does not compile
 
@@ -30,9 +30,9 @@ def language_of(path):
     return os.path.basename(path)[len("sarvel_"):-len(".ts")]
 
 
-def lupdate(tool, source, ts, keep_obsolete):
+def lupdate(tool, source, ts, keep_obsolete, also=()):
     lang = language_of(ts)
-    cmd = [tool, source, "-extensions", "cpp,h", "-locations", "none", "-source-language", "pl",
+    cmd = [tool, source, *also, "-extensions", "cpp,h", "-locations", "none", "-source-language", "pl",
            "-target-language", lang, "-silent"]
     if not keep_obsolete:
         cmd.append("-no-obsolete")
@@ -56,6 +56,19 @@ def faults(path):
     return out
 
 
+def outside_bmp_removed(text):
+    return "".join(chr(ord(c) & 0xFFFF) for c in text)
+
+
+def paired(lines):
+    """lupdate 6.4 reads a \\U escape beyond the Basic Multilingual Plane (an emoji) as
+    its low 16 bits: a text of the catalogue and the same text so cut are one."""
+    missing = {outside_bmp_removed(l[len("missing "):]) for l in lines if l.startswith("missing ")}
+    obsolete = {outside_bmp_removed(l[len("obsolete "):]) for l in lines if l.startswith("obsolete ")}
+    same = missing & obsolete
+    return [l for l in lines if outside_bmp_removed(l.split(" ", 1)[1]) not in same]
+
+
 def check(args):
     failed = False
     with tempfile.TemporaryDirectory() as tmp:
@@ -68,8 +81,8 @@ def check(args):
                 failed = True
             copy = os.path.join(tmp, name)
             shutil.copy(ts, copy)
-            lupdate(args.lupdate, args.source, copy, keep_obsolete=True)
-            for line in faults(copy):
+            lupdate(args.lupdate, args.source, copy, keep_obsolete=True, also=args.also)
+            for line in paired(faults(copy)):
                 print(f"{name}: {line}")
                 failed = True
     if failed:
@@ -80,7 +93,7 @@ def check(args):
 
 def update(args):
     for ts in catalogues(args.source):
-        lupdate(args.lupdate, args.source, ts, keep_obsolete=False)
+        lupdate(args.lupdate, args.source, ts, keep_obsolete=False, also=args.also)
     return 0
 
 
@@ -90,6 +103,8 @@ def main():
     ap.add_argument("--source", required=True)
     ap.add_argument("--lupdate", required=True)
     ap.add_argument("--lrelease")
+    ap.add_argument("--also", action="append", default=[],
+                    help="another folder of sources: the generated record kinds")
     args = ap.parse_args()
     return check(args) if args.command == "check" else update(args)
 

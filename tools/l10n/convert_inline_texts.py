@@ -4,10 +4,12 @@
 Every call of
     tr4("pl", "en", "fr", "it")            (the interface language)
     tr4(lang, "pl", "en", "it", "fr")      (a language of the caller's own: a UiLang)
-and every row {"key", "pl", "en", "it", "fr"} of an InlineText table becomes
+every row {"key", "pl", "en", "it", "fr"} of an InlineText table, and every
+record kind's label "pl|en|fr|it" in tables.schema, become
     QCoreApplication::translate("Context", "pl")
     catalogueOf(lang).translate("Context", "pl")
     {"key", "Context", QT_TRANSLATE_NOOP("Context", "pl")}
+    label="pl"                             (context RecordKinds)
 with the Polish text as the source and the other three written to
 src/app/l10n/translations/sarvel_{en,fr,it}.ts. The context is the file's
 name in CamelCase (a screen or feature is a file and its header). A count
@@ -164,7 +166,8 @@ def context_of(path):
 def plural_forms(pl, others):
     """(pl text with %n, {lang: forms}) when pl shows '%n <word>' of the table, else None."""
     m = re.search(r"%n ([^\s.,;:!?)]+)", pl)
-    if not m or m.group(1) not in PLURAL_WORDS:
+    # Only where the word ends the text: a sentence around it may agree with the count.
+    if not m or m.group(1) not in PLURAL_WORDS or not re.fullmatch(r"[\s)\].,:;!?]*", pl[m.end(1):]):
         return None
     pl_forms, other_words = PLURAL_WORDS[m.group(1)]
     forms = {"pl": [pl[:m.start(1)] + w + pl[m.end(1):] for w in pl_forms]}
@@ -200,13 +203,15 @@ class Catalogues:
     def path(self, lang):
         return os.path.join(self.folder, f"sarvel_{lang}.ts")
 
-    def add(self, context, source, texts, numerus=False):
+    def add(self, context, source, texts, numerus=False, probe=False):
         """The disambiguation under which (context, source) holds texts: '' unless the same
         source already holds other translations in that context."""
         comment = ""
         while True:
             e = self.entries.get((context, source, comment))
             if e is None:
+                if probe:
+                    return comment
                 e = {"numerus": numerus}
                 e.update(texts)
                 self.entries[(context, source, comment)] = e
@@ -239,12 +244,87 @@ TR4 = re.compile(r"(?<![\w:])(?:sarvel::)?tr4\s*\(")
 NUMBER_PLUS = re.compile(r"QString::number\(([^()]*(?:\([^()]*\))?[^()]*)\)\s*\+\s*$")
 
 
+WRAPPER = re.compile(r"^(?:static |inline )?QString (\w+)\(([^()]*)\)\s*\{\s*return tr4\(([^()]*)\);\s*\}\n", re.M)
+
+
+def wrappers(text):
+    """A file's one-line forwarders to tr4 (QString L(const char *pl, ...) { return tr4(pl, ...); }):
+    name -> (definition span, lang parameter position or None, positions of pl, en, fr, it)."""
+    found = {}
+    for m in WRAPPER.finditer(text):
+        params = [p.strip().split()[-1].lstrip("*&") for p in m.group(2).split(",") if p.strip()]
+        args = [a.strip() for a in m.group(3).split(",")]
+        if sorted(args) != sorted(params):
+            continue
+        if len(args) == 4:
+            lang, order = None, [params.index(a) for a in args]  # pl, en, fr, it
+        elif len(args) == 5:
+            lang = params.index(args[0])
+            pl, en, it, fr = (params.index(a) for a in args[1:])
+            order = [pl, en, fr, it]
+        else:
+            continue
+        found[m.group(1)] = ((m.start(), m.end()), lang, order)
+    return found
+
+
+def convert_wrapper_calls(rel, text, context, cats, problems, needs):
+    """Calls of a file's forwarders become catalogue lookups; a forwarder nobody calls any more goes."""
+    for name, (_, lang_at, order) in wrappers(text).items():
+        call = re.compile(r"(?<![\w.>:])" + re.escape(name) + r"\s*\(")
+        out, pos, i = [], 0, 0
+        while True:
+            m = call.search(text, i)
+            if not m:
+                break
+            line_start = text.rfind("\n", 0, m.start()) + 1
+            if re.match(r"(?:static |inline )?QString\s+$", text[line_start:m.start()]) or \
+                    in_comment_or_literal(text, m.start()):
+                i = m.end()
+                continue
+            spans, close = call_args(text, m.end() - 1)
+            args = [text[a:b] for a, b in spans]
+            values = [literal_value(a) for a in args]
+            texts = [values[k] if k < len(values) else None for k in order]
+            if len(args) != len(order) + (lang_at is not None) or any(t is None for t in texts) or not all(texts):
+                problems.append(f"{rel}:{line_of(text, m.start())}: {name} with arguments that are not literals")
+                i = close + 1
+                continue
+            pl, en, fr, it = texts
+            comment = cats.add(context, pl, {"en": en, "fr": fr, "it": it})
+            tail = f", {cxx_literal(comment)}" if comment else ""
+            src = args[order[0]].strip()
+            if lang_at is None:
+                repl = f'QCoreApplication::translate("{context}", {src}{tail})'
+                needs.add("<QCoreApplication>")
+            else:
+                repl = f'catalogueOf({args[lang_at].strip()}).translate("{context}", {src}{tail})'
+                needs.add('"l10n/catalogues.h"')
+            out.append(text[pos:m.start()])
+            out.append(repl)
+            pos = i = close + 1
+        out.append(text[pos:])
+        text = "".join(out)
+        left = [m for m in call.finditer(text) if not in_comment_or_literal(text, m.start())]
+        if len(left) == 1:  # only the definition
+            start, end = wrappers(text)[name][0]
+            while True:  # its comment goes with it
+                prev = text.rfind("\n", 0, start - 1) + 1
+                if start == 0 or not text[prev:start].lstrip().startswith("//"):
+                    break
+                start = prev
+            text = text[:start] + text[end:]
+    return text
+
+
 def convert_file(rel, text, cats, problems):
     context = context_of(rel)
+    needs = set()
+    before_wrappers = text
+    text = convert_wrapper_calls(rel, text, context, cats, problems, needs)
     out = []
     pos = 0
-    changed = False
-    needs = set()
+    changed = text != before_wrappers
     i = 0
     while True:
         m = TR4.search(text, i)
@@ -277,6 +357,11 @@ def convert_file(rel, text, cats, problems):
         else:
             problems.append(f"{rel}:{line_of(text, m.start())}: tr4 with arguments that are not literals: "
                             + text[m.start():close + 1].replace("\n", " ")[:160])
+            i = close + 1
+            continue
+        if not all((pl, en, fr, it)):
+            # A catalogue cannot hold an empty translation: Qt would show the source.
+            problems.append(f"{rel}:{line_of(text, m.start())}: tr4 where a language shows nothing")
             i = close + 1
             continue
         start, end = m.start(), close + 1
@@ -392,6 +477,34 @@ def convert_inline_tables(rel, text, context, cats, problems):
     return text, rows
 
 
+SCHEMA = "src/app/data/local/tables/tables.schema"
+DESCRIBED = re.compile(r'\b(audit|form_label|hint|preview_label|section)="([^"|]*)\|([^"|]*)\|([^"|]*)\|([^"|]*)"')
+
+
+def convert_schema(root, cats, problems, dry_run):
+    """The record kinds' labels "pl|en|fr|it" become Polish, their translations go to
+    the catalogues under RecordKinds (the generator marks them for lupdate)."""
+    path = os.path.join(root, SCHEMA)
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+
+    def one(m):
+        key, pl, en, fr, it = m.groups()
+        if not all((pl, en, fr, it)):
+            problems.append(f"{SCHEMA}:{line_of(text, m.start())}: {key} where a language shows nothing")
+            return m.group(0)
+        if cats.add("RecordKinds", pl, {"en": en, "fr": fr, "it": it}, probe=True):
+            problems.append(f"{SCHEMA}:{line_of(text, m.start())}: {key} \"{pl}\" translated otherwise elsewhere")
+            return m.group(0)
+        cats.add("RecordKinds", pl, {"en": en, "fr": fr, "it": it})
+        return f'{key}="{pl}"'
+
+    new = DESCRIBED.sub(one, text)
+    if new != text and not dry_run:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(new)
+
+
 def add_includes(text, needs):
     present = set(re.findall(r'#include\s+([<"][^>"]+[>"])', text))
     missing = sorted(n for n in needs if n not in present)
@@ -463,6 +576,7 @@ def main():
                 if not args.dry_run:
                     with open(path, "w", encoding="utf-8") as f:
                         f.write(new)
+    convert_schema(root, cats, problems, args.dry_run)
     if not args.dry_run:
         cats.write()
         if not problems and not leftover_calls(root):

@@ -10,7 +10,7 @@
 namespace sarvel {
 namespace {
 
-constexpr auto kResourceFolder = ":/i18n";
+constexpr auto kCatalogueFolder = ":/i18n";
 
 // One loaded translator per language, kept for the program's life: the
 // installed ones and those documents ask for are the same objects.
@@ -18,23 +18,23 @@ const QTranslator *loadedCatalogue(const QString &code) {
   static QHash<QString, std::shared_ptr<QTranslator>> loaded;
   if (const auto it = loaded.constFind(code); it != loaded.cend()) return it->get();
   auto translator = std::make_shared<QTranslator>();
-  if (!translator->load(QStringLiteral("sarvel_") + code, QString::fromLatin1(kResourceFolder))) translator.reset();
+  if (!translator->load(QStringLiteral("sarvel_") + code, QString::fromLatin1(kCatalogueFolder))) translator.reset();
   loaded.insert(code, translator);
   return translator.get();
 }
 
-QString fillCount(QString text, int n) {
+QString fillCatalogueCount(QString text, int n) {
   if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
   return text;
 }
 
-struct Installed {
+struct InstalledCatalogues {
   QString code = QStringLiteral("pl");
   QTranslator *ours = nullptr;
   std::unique_ptr<QTranslator> qt;
 };
-Installed &installed() {
-  static Installed state;
+InstalledCatalogues &installedCatalogues() {
+  static InstalledCatalogues state;
   return state;
 }
 
@@ -45,9 +45,9 @@ Catalogue::Catalogue(const QString &code) : code_(code), translator_(loadedCatal
 QString Catalogue::translate(const char *context, const char *source, const char *disambiguation, int n) const {
   if (translator_) {
     const QString found = translator_->translate(context, source, disambiguation, n);
-    if (!found.isNull()) return fillCount(found, n);
+    if (!found.isNull()) return fillCatalogueCount(found, n);
   }
-  return fillCount(QString::fromUtf8(source), n);
+  return fillCatalogueCount(QString::fromUtf8(source), n);
 }
 
 Catalogue catalogueOf(UiLang lang) {
@@ -63,14 +63,14 @@ Catalogue catalogueOf(UiLang lang) {
 QStringList catalogueLanguages() {
   QStringList codes;
   const QStringList files =
-      QDir(QString::fromLatin1(kResourceFolder)).entryList({QStringLiteral("sarvel_*.qm")}, QDir::Files, QDir::Name);
+      QDir(QString::fromLatin1(kCatalogueFolder)).entryList({QStringLiteral("sarvel_*.qm")}, QDir::Files, QDir::Name);
   for (const QString &f : files) codes << f.mid(7, f.size() - 10);
   return codes;
 }
 
 void installInterfaceCatalogues(const QString &code) {
   if (!QCoreApplication::instance()) return;
-  Installed &state = installed();
+  InstalledCatalogues &state = installedCatalogues();
   if (state.ours) QCoreApplication::removeTranslator(state.ours);
   if (state.qt) QCoreApplication::removeTranslator(state.qt.get());
   state.ours = const_cast<QTranslator *>(loadedCatalogue(code));
@@ -78,7 +78,7 @@ void installInterfaceCatalogues(const QString &code) {
   auto qt = std::make_unique<QTranslator>();
   const QString name = QStringLiteral("qtbase_") + code;
   if (qt->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-      qt->load(name, QString::fromLatin1(kResourceFolder)))
+      qt->load(name, QString::fromLatin1(kCatalogueFolder)))
     state.qt = std::move(qt);
   // Ours last: searched first, so our wording wins over Qt's.
   if (state.qt) QCoreApplication::installTranslator(state.qt.get());
@@ -86,7 +86,7 @@ void installInterfaceCatalogues(const QString &code) {
   state.code = code;
 }
 
-QString interfaceCatalogueLanguage() { return installed().code; }
+QString interfaceCatalogueLanguage() { return installedCatalogues().code; }
 
 }  // namespace sarvel
 

@@ -1,5 +1,6 @@
 #include "l10n/generated/app_localizations.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <stdexcept>
 
@@ -59,7 +60,8 @@ const AppLocalizations &l10n() {
 
 QString pickDescribed(const QString &described) {
   const QStringList texts = described.split(QLatin1Char('|'));
-  if (texts.size() != 4) return described;
+  // The record kinds' labels: Polish in tables.schema, the rest in the catalogues.
+  if (texts.size() != 4) return QCoreApplication::translate("RecordKinds", described.toUtf8().constData());
   return pickText(texts[0], texts[1], texts[2], texts[3]);
 }
 

@@ -115,7 +115,8 @@ QString pickText(const AppLocalizations &l, const QString &pl, const QString &en
 inline QString pickText(const QString &pl, const QString &en, const QString &fr, const QString &it) {
   return pickText(l10n(), pl, en, fr, it);
 }
-// A text given as "pl|en|fr|it" in the interface language; any other text as it stands.
+// A text given as "pl|en|fr|it" in the interface language; any other text is a
+// record kind's label, translated from the catalogues (context "RecordKinds").
 QString pickDescribed(const QString &described);
 // inline-texts: begin (removed by tools/l10n/convert_inline_texts.py once nothing uses them)
 // The same from UTF-8 literals, in the order Polish, English, French, Italian.
