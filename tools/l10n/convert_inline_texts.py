@@ -505,6 +505,21 @@ def convert_schema(root, cats, problems, dry_run):
             f.write(new)
 
 
+SHARED = "src/app/l10n/generated/app_localizations_{}.cpp"
+SHARED_LABEL = re.compile(r'AppLocalizations\w\w::(\w+)\(\) const \{ return QStringLiteral\("([^"]*)"\); \}')
+
+
+def convert_shared_labels(root, cats):
+    """The shared labels' classes of the four languages give the catalogues the
+    translations of the labels a language without a class of its own reads."""
+    texts = {}
+    for lang in ("pl",) + LANGS:
+        with open(os.path.join(root, SHARED.format(lang)), encoding="utf-8") as f:
+            texts[lang] = dict(SHARED_LABEL.findall(f.read()))
+    for method, pl in texts["pl"].items():
+        cats.add("AppLocalizations", decode(pl), {lang: decode(texts[lang][method]) for lang in LANGS})
+
+
 def add_includes(text, needs):
     present = set(re.findall(r'#include\s+([<"][^>"]+[>"])', text))
     missing = sorted(n for n in needs if n not in present)
@@ -577,6 +592,7 @@ def main():
                     with open(path, "w", encoding="utf-8") as f:
                         f.write(new)
     convert_schema(root, cats, problems, args.dry_run)
+    convert_shared_labels(root, cats)
     if not args.dry_run:
         cats.write()
         if not problems and not leftover_calls(root):

@@ -12,6 +12,8 @@ using namespace sarvel;
 namespace {
 
 struct InterfaceCataloguesTest : ::testing::Test {
+  // As the start does.
+  void SetUp() override { AppLocalizations::install(lookupAppLocalizations("pl")); }
   void TearDown() override { AppLocalizations::install(lookupAppLocalizations("pl")); }
 };
 

@@ -13,6 +13,27 @@ std::shared_ptr<const AppLocalizations> &installed() {
   static std::shared_ptr<const AppLocalizations> current;
   return current;
 }
+// The shared labels of a language that has a catalogue but no class of its own.
+class AppLocalizationsCatalogue final : public AppLocalizations {
+ public:
+  explicit AppLocalizationsCatalogue(QString code) : code_(std::move(code)) {}
+  QString localeName() const override { return code_; }
+  QString settings() const override { return QCoreApplication::translate("AppLocalizations", "Ustawienia"); }
+  QString parishes() const override { return QCoreApplication::translate("AppLocalizations", "Parafie"); }
+  QString help() const override { return QCoreApplication::translate("AppLocalizations", "Pomoc"); }
+  QString finances() const override { return QCoreApplication::translate("AppLocalizations", "Finanse i ofiary"); }
+  QString accountsManagement() const override { return QCoreApplication::translate("AppLocalizations", "Zarządzanie kontami"); }
+  QString dioceses() const override { return QCoreApplication::translate("AppLocalizations", "Diecezje"); }
+  QString dashboard() const override { return QCoreApplication::translate("AppLocalizations", "Pulpit"); }
+  QString logout() const override { return QCoreApplication::translate("AppLocalizations", "Wyloguj"); }
+  QString administrationCategory() const override { return QCoreApplication::translate("AppLocalizations", "Administracja"); }
+  QString backups() const override { return QCoreApplication::translate("AppLocalizations", "Kopie zapasowe"); }
+  QString add() const override { return QCoreApplication::translate("AppLocalizations", "Dodaj"); }
+
+ private:
+  QString code_;
+};
+
 }  // namespace
 
 const AppLocalizations *AppLocalizations::of() { return installed().get(); }
@@ -28,6 +49,7 @@ std::shared_ptr<const AppLocalizations> lookupAppLocalizations(const QString &lo
   if (code == QLatin1String("fr")) return std::make_shared<AppLocalizationsFr>();
   if (code == QLatin1String("it")) return std::make_shared<AppLocalizationsIt>();
   if (code == QLatin1String("pl")) return std::make_shared<AppLocalizationsPl>();
+  if (isSupportedLocale(code)) return std::make_shared<AppLocalizationsCatalogue>(code);
   throw std::invalid_argument("AppLocalizations.delegate failed to load unsupported locale \"" +
                               locale.toStdString() + "\".");
 }
