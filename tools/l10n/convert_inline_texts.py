@@ -373,15 +373,18 @@ def convert_file(rel, text, cats, problems):
             if len(a_spans) == 1:
                 cand = {k: v.replace("%1", "%n") for k, v in (("pl", pl), ("en", en), ("fr", fr), ("it", it))}
                 forms = plural_forms(cand["pl"], {k: cand[k] for k in LANGS})
-                if forms:
-                    count = text[a_spans[0][0]:a_spans[0][1]].strip()
+                expr = text[a_spans[0][0]:a_spans[0][1]].strip()
+                if forms and "::" in expr:  # lupdate 6.4 loses a numerus call whose count has a "::"
+                    problems.append(f"{rel}:{line_of(text, m.start())}: a count with \"::\" left as .arg()")
+                elif forms:
+                    count = expr
                     end = a_close + 1
         if count is None:
             nm = NUMBER_PLUS.search(text[max(0, start - 200):start])
             if nm and pl.startswith(" "):
                 cand = {k: "%n" + v for k, v in (("pl", pl), ("en", en), ("fr", fr), ("it", it))}
                 forms = plural_forms(cand["pl"], {k: cand[k] for k in LANGS})
-                if forms:
+                if forms and "::" not in nm.group(1):
                     count = nm.group(1).strip()
                     start = max(0, start - 200) + nm.start()
         if count is not None:

@@ -78,7 +78,7 @@ std::vector<AiInsightItem> AiInsightsEngine::generateInsights(const CampaignAnal
                          "Si consiglia di rafforzare la cura pastorale di anziani e malati (visite dei primi venerdì, "
                          "Caritas parrocchiale) e le iniziative di accoglienza delle nuove famiglie che arrivano in "
                          "parrocchia."),
-                     tr4("%1 osób", "%1 people", "%1 personnes", "%1 persone").arg(d)});
+                     QStringLiteral("-") + tr4("%1 osób", "%1 people", "%1 personnes", "%1 persone").arg(-d)});
     }
   }
 
