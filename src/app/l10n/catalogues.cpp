@@ -88,6 +88,14 @@ void installInterfaceCatalogues(const QString &code) {
 
 QString interfaceCatalogueLanguage() { return installedCatalogues().code; }
 
+namespace {
+// Polish until a language is installed, as l10n() is: its plural forms too.
+void installPolishCatalogues() {
+  if (!installedCatalogues().ours) installInterfaceCatalogues(QStringLiteral("pl"));
+}
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(installPolishCatalogues)
+
 }  // namespace sarvel
 
 namespace sarvel {
