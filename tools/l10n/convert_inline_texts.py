@@ -109,8 +109,15 @@ LITERAL = re.compile(r'(?:u8|L|u|U)?"((?:[^"\\\n]|\\.)*)"', re.S)
 GAP = re.compile(r"(?:\s+|//[^\n]*|/\*.*?\*/)*", re.S)
 
 
+WRAPPED = re.compile(r"^\s*(?:QStringLiteral|QString::fromUtf8|QLatin1String|QString)\s*\((.*)\)\s*$", re.S)
+
+
 def literal_value(text):
-    """The decoded text of adjacent string literals, or None when text is anything else."""
+    """The decoded text of adjacent string literals (or of one QStringLiteral of them),
+    or None when text is anything else."""
+    w = WRAPPED.match(text)
+    if w:
+        text = w.group(1)
     i = GAP.match(text, 0).end()
     parts = []
     while i < len(text):
@@ -120,6 +127,12 @@ def literal_value(text):
         parts.append(decode(m.group(1)))
         i = GAP.match(text, m.end()).end()
     return "".join(parts) if parts else None
+
+
+def unwrapped(arg):
+    """The literals of an argument without a QStringLiteral(...) around them."""
+    w = WRAPPED.match(arg)
+    return (w.group(1) if w else arg).strip()
 
 
 def decode(body):
@@ -240,7 +253,7 @@ class Catalogues:
             tsfile.write(self.path(lang), lang, messages)
 
 
-TR4 = re.compile(r"(?<![\w:])(?:sarvel::)?tr4\s*\(")
+TR4 = re.compile(r"(?<![\w:.>])(?:sarvel::)?(?:tr4|pickText)\s*\(")
 NUMBER_PLUS = re.compile(r"QString::number\(([^()]*(?:\([^()]*\))?[^()]*)\)\s*\+\s*$")
 
 
@@ -348,10 +361,10 @@ def convert_file(rel, text, cats, problems):
         args = [text[a:b] for a, b in spans]
         values = [literal_value(a) for a in args]
         if len(args) == 4 and all(v is not None for v in values):
-            pl_arg, (pl, en, fr, it) = args[0].strip(), values
+            pl_arg, (pl, en, fr, it) = unwrapped(args[0]), values
             lang_expr = None
         elif len(args) == 5 and values[0] is None and all(v is not None for v in values[1:]):
-            pl_arg = args[1].strip()
+            pl_arg = unwrapped(args[1])
             pl, en, it, fr = values[1:]
             lang_expr = args[0].strip()
         else:
@@ -411,7 +424,8 @@ def convert_file(rel, text, cats, problems):
     out.append(text[pos:])
     text = "".join(out)
     text, rows = convert_inline_tables(rel, text, context, cats, problems)
-    if rows:
+    text, described = convert_described(rel, text, cats, NOTES)
+    if rows or described:
         changed = True
         needs.add("<QtGlobal>")
     if changed:
@@ -497,9 +511,9 @@ def convert_schema(root, cats, problems, dry_run):
             problems.append(f"{SCHEMA}:{line_of(text, m.start())}: {key} where a language shows nothing")
             return m.group(0)
         if cats.add("RecordKinds", pl, {"en": en, "fr": fr, "it": it}, probe=True):
-            problems.append(f"{SCHEMA}:{line_of(text, m.start())}: {key} \"{pl}\" translated otherwise elsewhere")
-            return m.group(0)
-        cats.add("RecordKinds", pl, {"en": en, "fr": fr, "it": it})
+            NOTES.append(f"{SCHEMA}:{line_of(text, m.start())}: {key} \"{pl}\" takes the translations of its first use")
+        else:
+            cats.add("RecordKinds", pl, {"en": en, "fr": fr, "it": it})
         return f'{key}="{pl}"'
 
     new = DESCRIBED.sub(one, text)
@@ -521,6 +535,65 @@ def convert_shared_labels(root, cats):
             texts[lang] = dict(SHARED_LABEL.findall(f.read()))
     for method, pl in texts["pl"].items():
         cats.add("AppLocalizations", decode(pl), {lang: decode(texts[lang][method]) for lang in LANGS})
+
+
+# Described texts: a literal "pl|en|fr|it" that pickDescribed shows in the interface
+# language, in a table or passed on to the register kit. Not in these files, whose
+# pipes are alternatives of a pattern or a list of names.
+NOTES = []
+DESCRIBED_SKIP = ("src/platform/", "src/app/core/dictation/dictation_rules", "src/app/core/dictation/multilang_",
+                  "src/app/features/ocr/data/parsers/", "src/app/features/intentions/domain/services/ai_intention_parser",
+                  "src/app/features/parish_setup/presentation/pages/explore_parishes_page.cpp")
+LITERAL_RUN = re.compile(r'(?<![\w)])(?:u8)?"(?:[^"\\\n]|\\.)*"(?:\s*(?:u8)?"(?:[^"\\\n]|\\.)*")*')
+
+
+def described_parts(value):
+    parts = value.split("|")
+    if len(parts) != 4 or not all(p.strip() for p in parts):
+        return None
+    if any(c in value for c in "\\[](){}^$") and re.search(r"\(\?|\\[bdsw]|\[\^?", value):
+        return None
+    return parts
+
+
+def convert_described(rel, text, cats, notes):
+    """Literals "pl|en|fr|it" become QT_TRANSLATE_NOOP("DescribedTexts", "pl"): pickDescribed
+    translates them there, as it does the record kinds' labels."""
+    if rel.startswith(DESCRIBED_SKIP) or rel.endswith("tables.schema"):
+        return text, False
+    out, pos, changed = [], 0, False
+    i = 0
+    while True:
+        m = LITERAL_RUN.search(text, i)
+        if not m:
+            break
+        if in_comment_or_literal(text, m.start()) or text[max(0, m.start() - 1)] == "R":
+            i = m.start() + 1
+            continue
+        if "|" not in m.group(0):
+            i = m.end()
+            continue
+        try:
+            value = literal_value(m.group(0))
+        except UnicodeDecodeError:  # bytes, not a text
+            value = None
+        parts = described_parts(value) if value else None
+        if not parts:
+            i = m.end()
+            continue
+        pl, en, fr, it = parts
+        # One context for them all: a wording that differs from the first use of the
+        # same Polish text takes the first one's (listed, so that it can be checked).
+        if cats.add("DescribedTexts", pl, {"en": en, "fr": fr, "it": it}, probe=True):
+            notes.append(f"{rel}:{line_of(text, m.start())}: described \"{pl}\" takes the translations of its first use")
+        else:
+            cats.add("DescribedTexts", pl, {"en": en, "fr": fr, "it": it})
+        out.append(text[pos:m.start()])
+        out.append(f'QT_TRANSLATE_NOOP("DescribedTexts", {cxx_literal(pl)})')
+        pos = i = m.end()
+        changed = True
+    out.append(text[pos:])
+    return "".join(out), changed
 
 
 def add_includes(text, needs):
@@ -586,7 +659,7 @@ def main():
                 continue
             with open(path, encoding="utf-8") as f:
                 text = f.read()
-            if "tr4" not in text and "InlineText" not in text:
+            if "tr4" not in text and "InlineText" not in text and "pickText" not in text and "|" not in text:
                 continue
             new, changed = convert_file(rel, text, cats, problems)
             if changed and new != text:
@@ -603,6 +676,8 @@ def main():
                 remove_marked_blocks(os.path.join(root, rel))
     for p in problems:
         print("not converted: " + p, file=sys.stderr)
+    for n in NOTES:
+        print("note: " + n, file=sys.stderr)
     print(f"{changed_files} files converted, {len(cats.entries)} texts in the catalogues, "
           f"{len(problems)} places not converted", file=sys.stderr)
     return 0
