@@ -48,8 +48,8 @@ QString scanUploadModeCode(ScanUploadMode mode) {
 }
 
 QString scanUploadModeLabel(ScanUploadMode mode) {
-  return mode == ScanUploadMode::batch ? tr4("Masowe", "Bulk", "En masse", "In blocco")
-                                       : tr4("Pojedyncze", "Single", "Unitaire", "Singola");
+  return mode == ScanUploadMode::batch ? QCoreApplication::translate("UploadedScansHistoryService", "Masowe")
+                                       : QCoreApplication::translate("UploadedScansHistoryService", "Pojedyncze");
 }
 
 ScanUploadMode scanUploadModeFromCode(const QString &code) {

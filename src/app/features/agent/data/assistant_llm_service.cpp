@@ -9,6 +9,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -237,7 +238,7 @@ std::vector<AgentAction> AssistantLlmService::extractContextualActions(const QSt
   }
   AgentAction copy;
   copy.id = QStringLiteral("action_copy_content");
-  copy.label = tr4("Kopiuj odpowiedź", "Copy the answer", "Copier la réponse", "Copia la risposta");
+  copy.label = QCoreApplication::translate("AssistantLlmService", "Kopiuj odpowiedź");
   copy.type = QStringLiteral("copy");
   copy.icon = QStringLiteral("content_copy");
   out.push_back(copy);
@@ -263,8 +264,7 @@ AssistantLlmService::Parsed AssistantLlmService::parseStructuredActions(const QS
       if (!list.empty()) {
         AgentAction a;
         a.id = QStringLiteral("execute_create_intentions_%1").arg(platform::system::nowUtc().toMSecsSinceEpoch());
-        a.label = tr4("Zapisz %1 intencji w księdze", "Save %1 intentions to the book", "Enregistrer %1 intentions dans le registre",
-                      "Salva %1 intenzioni nel registro")
+        a.label = QCoreApplication::translate("AssistantLlmService", "Zapisz %1 intencji w księdze")
                       .arg(list.size());
         a.type = action;
         Json params = Json::object();

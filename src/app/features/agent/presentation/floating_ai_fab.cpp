@@ -17,6 +17,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -64,7 +65,7 @@ class GreetingBubble : public QFrame {
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("agentGreetingClose"));
     close->setText(QStringLiteral("✕"));
-    close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+    close->setToolTip(QCoreApplication::translate("FloatingAiFab", "Zamknij"));
     close->setAutoRaise(true);
     QObject::connect(close, &QToolButton::clicked, this, [onClose] { onClose(); });
     top->addWidget(close);

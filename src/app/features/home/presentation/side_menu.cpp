@@ -25,6 +25,7 @@
 #include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace m = shell_metrics;
@@ -146,8 +147,7 @@ SideMenu::ParishTile SideMenu::parishTile() const {
     tile.badge = t4("Active", "Actif", "Attiva", "Aktywna");
   }
   if (operatorUser) {
-    tile.badge = pickText(QStringLiteral("Superadmin"), QStringLiteral("Superadmin"),
-                          QStringLiteral("Superadministrateur"), QStringLiteral("Superadmin"));
+    tile.badge = QCoreApplication::translate("SideMenu", "Superadmin");
     tile.operatorBadge = true;
   }
   return tile;

@@ -9,6 +9,7 @@
 #include "core/ui/router/app_router.h"
 #include "features/data_sync/application/app_health.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -36,8 +37,7 @@ QString SyncStatusIndicator::textFor(const AppHealth &health) {
                     QStringLiteral("Modifications non envoyées : ") + n, QStringLiteral("Modifiche non inviate: ") + n);
   }
   if (!health.isOnline) {
-    const QString offline = pickText(QStringLiteral("Offline"), QStringLiteral("Offline"), QStringLiteral("Hors ligne"),
-                                     QStringLiteral("Offline"));
+    const QString offline = QCoreApplication::translate("SyncStatusIndicator", "Offline");
     if (health.outboxQueued > 0) {
       const QString n = QString::number(health.outboxQueued);
       return offline + QStringLiteral(" · ") +
@@ -45,15 +45,12 @@ QString SyncStatusIndicator::textFor(const AppHealth &health) {
                       QStringLiteral("à envoyer : ") + n, QStringLiteral("da inviare: ") + n);
     }
     return offline + QStringLiteral(" · ") +
-           pickText(QStringLiteral("zmiany zapisywane lokalnie"), QStringLiteral("changes are saved locally"),
-                    QStringLiteral("modifications enregistrées localement"), QStringLiteral("modifiche salvate in locale"));
+           QCoreApplication::translate("SyncStatusIndicator", "zmiany zapisywane lokalnie");
   }
   if (health.level == HealthLevel::error)
-    return pickText(QStringLiteral("Błąd synchronizacji"), QStringLiteral("Synchronisation error"),
-                    QStringLiteral("Erreur de synchronisation"), QStringLiteral("Errore di sincronizzazione"));
+    return QCoreApplication::translate("SyncStatusIndicator", "Błąd synchronizacji");
   if (health.level == HealthLevel::syncing)
-    return pickText(QStringLiteral("Synchronizacja…"), QStringLiteral("Synchronising…"), QStringLiteral("Synchronisation…"),
-                    QStringLiteral("Sincronizzazione…"));
+    return QCoreApplication::translate("SyncStatusIndicator", "Synchronizacja…");
   if (health.outboxQueued > 0) return syncIndicatorWaiting(health.outboxQueued);
   return {};
 }

@@ -15,6 +15,7 @@
 #include "platform/backend/supabase_client.h"
 #include "platform/crypto/crypto.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -226,7 +227,7 @@ QCoro::Task<Result<Unit>> AuthRepositoryImpl::signUp(QString email, QString pass
     auto pending = client->auth().signUp(email, password, data.empty() ? Json() : data);
     const platform::backend::SignUpResult result = co_await pending;
     if (!result.user || result.user->id.isEmpty())
-      co_return ServerFailure(tr4("Rejestracja nie powiodła się - brak użytkownika w odpowiedzi", "Registration failed - the reply holds no user", "L'inscription a échoué - la réponse ne contient aucun utilisateur", "Registrazione non riuscita - la risposta non contiene alcun utente"));
+      co_return ServerFailure(QCoreApplication::translate("AuthRepositoryImpl", "Rejestracja nie powiodła się - brak użytkownika w odpowiedzi"));
     if (parishService && !result.session) {
       // The address awaits confirmation: the first parish is created by the
       // first session of this user, since the server refuses it signed out.
@@ -310,7 +311,7 @@ QCoro::Task<Result<Unit>> AuthRepositoryImpl::signInWithGoogle() {
     *pendingGoogle_ = flow;
     if (!browser_ || !browser_->open(url)) {
       pendingGoogle_->reset();
-      co_return ServerFailure(tr4("Nie udało się przekierować do logowania Google", "Could not open the Google sign-in", "Impossible d'ouvrir la connexion Google", "Impossibile aprire l'accesso con Google"));
+      co_return ServerFailure(QCoreApplication::translate("AuthRepositoryImpl", "Nie udało się przekierować do logowania Google"));
     }
   } catch (...) {
     pendingGoogle_->reset();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -73,15 +74,15 @@ bool familySameShown(const Family &a, const Family &b) {
 QString FamiliesListBody::sortLabel(FamiliesSort sort) {
   switch (sort) {
     case FamiliesSort::surnameAsc:
-      return tr4("Nazwisko (A → Z)", "Surname (A → Z)", "Nom (A → Z)", "Cognome (A → Z)");
+      return QCoreApplication::translate("FamiliesListBody", "Nazwisko (A → Z)");
     case FamiliesSort::surnameDesc:
-      return tr4("Nazwisko (Z → A)", "Surname (Z → A)", "Nom (Z → A)", "Cognome (Z → A)");
+      return QCoreApplication::translate("FamiliesListBody", "Nazwisko (Z → A)");
     case FamiliesSort::cityAsc:
-      return tr4("Miasto (A → Z)", "Town (A → Z)", "Ville (A → Z)", "Città (A → Z)");
+      return QCoreApplication::translate("FamiliesListBody", "Miasto (A → Z)");
     case FamiliesSort::cityDesc:
-      return tr4("Miasto (Z → A)", "Town (Z → A)", "Ville (Z → A)", "Città (Z → A)");
+      return QCoreApplication::translate("FamiliesListBody", "Miasto (Z → A)");
     case FamiliesSort::updatedDesc:
-      return tr4("Ostatnio aktualizowane", "Recently updated", "Mis à jour récemment", "Aggiornate di recente");
+      return QCoreApplication::translate("FamiliesListBody", "Ostatnio aktualizowane");
   }
   return {};
 }

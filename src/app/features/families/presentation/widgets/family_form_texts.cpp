@@ -11,6 +11,7 @@
 #include "core/utils/typed_date.h"
 #include "core/utils/ui_language.h"
 #include "core/widgets/sarvel_toast.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -41,7 +42,7 @@ QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today)
   const QDate b = birth->toLocalTime().date();
   int years = today.year() - b.year();
   if (today.month() < b.month() || (today.month() == b.month() && today.day() < b.day())) --years;
-  return QStringLiteral("(") + QString::number(years) + tr4(" l.)", " y.)", " ans)", " anni)");
+  return QStringLiteral("(") + QString::number(years) + QCoreApplication::translate("FamilyFormTexts", " l.)");
 }
 
 QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report) {

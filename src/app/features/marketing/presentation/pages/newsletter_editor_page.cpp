@@ -27,6 +27,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -302,7 +303,7 @@ void NewsletterEditorPage::refreshSubscribers() {
   if (shown.empty()) {
     auto *t = mu::text(QStringLiteral("✉\n") + mu::pick("Brak subskrybentów na liście", "No recipients on the list", "Nessun destinatario nell'elenco",
                                                         "Aucun destinataire sur la liste") +
-                           tr4("\nKliknij \"Dodaj subskrybenta\" powyżej, aby wprowadzić odbiorców biuletynu.", "\nClick \"Add recipient\" above to enter the newsletter's recipients.", "\nCliquez sur « Ajouter un destinataire » ci-dessus pour saisir les destinataires du bulletin.", "\nFai clic su \"Aggiungi destinatario\" qui sopra per inserire i destinatari del bollettino."),
+                           QCoreApplication::translate("NewsletterEditorPage", "\nKliknij \"Dodaj subskrybenta\" powyżej, aby wprowadzić odbiorców biuletynu."),
                        10, 500, mu::muted());
     t->setObjectName(QStringLiteral("noRecipients"));
     t->setAlignment(Qt::AlignCenter);
@@ -358,18 +359,18 @@ void NewsletterEditorPage::showAddSubscriberDialog() {
   l->setContentsMargins(0, 0, 0, 0);
   auto *name = new QLineEdit;
   name->setObjectName(QStringLiteral("recipientName"));
-  name->setPlaceholderText(tr4("Imię i nazwisko", "Full name", "Nom et prénom", "Nome e cognome"));
+  name->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Imię i nazwisko"));
   auto *email = new QLineEdit;
   email->setObjectName(QStringLiteral("recipientEmail"));
-  email->setPlaceholderText(tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"));
+  email->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Adres e-mail"));
   auto *group = new QComboBox;
   group->setObjectName(QStringLiteral("recipientGroup"));
   group->addItems(recipientGroups());
-  l->addWidget(mu::text(tr4("Imię i nazwisko", "Full name", "Nom et prénom", "Nome e cognome"), 9, 600, mu::muted()));
+  l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Imię i nazwisko"), 9, 600, mu::muted()));
   l->addWidget(name);
-  l->addWidget(mu::text(tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"), 9, 600, mu::muted()));
+  l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Adres e-mail"), 9, 600, mu::muted()));
   l->addWidget(email);
-  l->addWidget(mu::text(tr4("Grupa parafialna", "Parish group", "Groupe paroissial", "Gruppo parrocchiale"), 9, 600, mu::muted()));
+  l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Grupa parafialna"), 9, 600, mu::muted()));
   l->addWidget(group);
   QPointer<NewsletterEditorPage> self(this);
   QPointer<QLineEdit> n(name), m(email);
@@ -378,14 +379,14 @@ void NewsletterEditorPage::showAddSubscriberDialog() {
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
-        p.title = tr4("Nowy subskrybent", "New recipient", "Nouveau destinataire", "Nuovo destinatario");
-        p.subtitle = tr4("Dodawanie odbiorcy do biuletynu parafialnego", "Adding a recipient to the parish newsletter", "Ajout d'un destinataire au bulletin paroissial", "Aggiunta di un destinatario al bollettino parrocchiale");
+        p.title = QCoreApplication::translate("NewsletterEditorPage", "Nowy subskrybent");
+        p.subtitle = QCoreApplication::translate("NewsletterEditorPage", "Dodawanie odbiorcy do biuletynu parafialnego");
         p.icon = WidgetIcon::account;
         p.content = content;
         p.width = 480;
-        auto *cancel = new Lhe(WidgetIcon::cancel, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); });
+        auto *cancel = new Lhe(WidgetIcon::cancel, QCoreApplication::translate("NewsletterEditorPage", "Anuluj"), [route] { route->pop(); });
         auto *add = new Lhe(
-            WidgetIcon::check, tr4("Dodaj odbiorcę", "Add recipient", "Ajouter le destinataire", "Aggiungi destinatario"),
+            WidgetIcon::check, QCoreApplication::translate("NewsletterEditorPage", "Dodaj odbiorcę"),
             [=] {
               if (!self || !n || !m) return;
               if (n->text().trimmed().isEmpty() || m->text().trimmed().isEmpty()) return;
@@ -421,7 +422,7 @@ void NewsletterEditorPage::refreshHistory() {
   if (history_.empty()) {
     auto *t = mu::text(QStringLiteral("🕘\n") + mu::pick("Brak wysłanych biuletynów w historii", "No newsletter dispatches in history",
                                                         "Nessun bollettino inviato nella cronologia", "Aucun bulletin envoyé dans l'historique") +
-                           tr4("\nPo zatwierdzeniu i wysłaniu biuletynu w zakładce \"Edytor\" jego statystyki pojawią się w tym miejscu.", "\nOnce a newsletter is approved and sent from the \"Editor\" tab, its statistics appear here.", "\nUne fois un bulletin validé et envoyé depuis l'onglet « Éditeur », ses statistiques apparaîtront ici.", "\nDopo l'approvazione e l'invio di un bollettino dalla scheda \"Editor\", le sue statistiche compariranno qui."),
+                           QCoreApplication::translate("NewsletterEditorPage", "\nPo zatwierdzeniu i wysłaniu biuletynu w zakładce \"Edytor\" jego statystyki pojawią się w tym miejscu."),
                        10, 500, mu::muted());
     t->setObjectName(QStringLiteral("noHistory"));
     t->setAlignment(Qt::AlignCenter);
@@ -435,15 +436,15 @@ void NewsletterEditorPage::refreshHistory() {
     auto *l = new QHBoxLayout(row);
     auto *texts = new QVBoxLayout;
     texts->addWidget(mu::text(recipientText(h, "title"), 10.5, 800));
-    texts->addWidget(mu::text(tr4("Temat: ", "Subject: ", "Objet : ", "Oggetto: ") + recipientText(h, "subject"), 9, 400, mu::muted()));
-    texts->addWidget(mu::text(tr4("Data: ", "Date: ", "Date : ", "Data: ") + recipientText(h, "date") + tr4(" • Status: ", " • Status: ", " • Statut : ", " • Stato: ") + recipientText(h, "status"),
+    texts->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Temat: ") + recipientText(h, "subject"), 9, 400, mu::muted()));
+    texts->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Data: ") + recipientText(h, "date") + QCoreApplication::translate("NewsletterEditorPage", " • Status: ") + recipientText(h, "status"),
                               9, 400, mu::muted()));
     l->addLayout(texts, 1);
     auto *figures = new QVBoxLayout;
-    auto *count = mu::text(tr4("Odbiorcy: ", "Recipients: ", "Destinataires : ", "Destinatari: ") + recipientText(h, "recipients"), 9.5, 600);
+    auto *count = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Odbiorcy: ") + recipientText(h, "recipients"), 9.5, 600);
     count->setAlignment(Qt::AlignRight);
     figures->addWidget(count);
-    auto *rates = mu::text(tr4("Otwartość: ", "Open rate: ", "Taux d'ouverture : ", "Tasso di apertura: ") + recipientText(h, "openRate") + tr4(" | Kliknięcia: ", " | Clicks: ", " | Clics : ", " | Clic: ") +
+    auto *rates = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Otwartość: ") + recipientText(h, "openRate") + QCoreApplication::translate("NewsletterEditorPage", " | Kliknięcia: ") +
                                recipientText(h, "clickRate"),
                            8.5, 500, mu::primary());
     rates->setAlignment(Qt::AlignRight);
@@ -457,7 +458,7 @@ void NewsletterEditorPage::showPreviewModal() {
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *subject = mu::text(tr4("Temat: ", "Subject: ", "Objet : ", "Oggetto: ") + subject_->text(), 11, 800);
+  auto *subject = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Temat: ") + subject_->text(), 11, 800);
   subject->setObjectName(QStringLiteral("previewSubject"));
   subject->setWordWrap(true);
   l->addWidget(subject);
@@ -467,10 +468,10 @@ void NewsletterEditorPage::showPreviewModal() {
   auto *greeting = mu::text(QStringLiteral("Szanowni Parafianie,\n\nPrzesyłamy cotygodniowy biuletyn nabożeństw i ogłoszeń z naszej parafii."), 10);
   greeting->setWordWrap(true);
   l->addWidget(greeting);
-  auto *action = mu::text(tr4("Przycisk akcji: ", "Action button: ", "Bouton d'action : ", "Pulsante d'azione: ") + QStringLiteral("Zapraszamy na stronę parafii"), 10, 600, mu::primary());
+  auto *action = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Przycisk akcji: ") + QStringLiteral("Zapraszamy na stronę parafii"), 10, 600, mu::primary());
   action->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:10px;padding:10px;").arg(mu::primary().name()));
   l->addWidget(action);
-  auto *footer = mu::text(tr4("Stopka RODO: ", "GDPR footer: ", "Pied de page RGPD : ", "Piè di pagina GDPR: ") +
+  auto *footer = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Stopka RODO: ") +
                               QStringLiteral("Wiadomość wygenerowana przez Sarvel (") + MarketingBackendService::siteDomain() +
                               QStringLiteral(") na zlecenie Parafii."),
                           8.5, 400, mu::muted());
@@ -480,12 +481,12 @@ void NewsletterEditorPage::showPreviewModal() {
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
-        p.title = tr4("Podgląd biuletynu", "Newsletter preview", "Aperçu du bulletin", "Anteprima del bollettino");
-        p.subtitle = tr4("Wstępny widok przygotowanej wiadomości e-mail", "A first look at the prepared e-mail", "Aperçu de l'e-mail préparé", "Anteprima dell'e-mail preparata");
+        p.title = QCoreApplication::translate("NewsletterEditorPage", "Podgląd biuletynu");
+        p.subtitle = QCoreApplication::translate("NewsletterEditorPage", "Wstępny widok przygotowanej wiadomości e-mail");
         p.icon = WidgetIcon::eye;
         p.content = content;
         p.width = 520;
-        auto *close = new Lhe(WidgetIcon::cancel, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); },
+        auto *close = new Lhe(WidgetIcon::cancel, QCoreApplication::translate("NewsletterEditorPage", "Zamknij"), [route] { route->pop(); },
                               Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
         p.actions = std::vector<QWidget *>{close};
         auto *d = new AppDialog(p);
@@ -500,20 +501,14 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *intro = mu::text(tr4("Wprowadź luźne notatki lub punkty z życia parafii. Asystent Sarvel sformatuje je w 4 kanoniczne "
-                             "sekcje Konferencji Episkopatu Polski:",
-                             "Enter loose notes or points from parish life. The Sarvel assistant formats them into the 4 standard "
-                             "sections of the Polish Bishops' Conference:",
-                             "Saisissez des notes libres ou des points de la vie paroissiale. L'assistant Sarvel les mettra en forme "
-                             "dans les 4 sections canoniques de la Conférence épiscopale polonaise :",
-                             "Inserisci note libere o punti della vita parrocchiale. L'assistente Sarvel li formatterà nelle 4 sezioni "
-                             "canoniche della Conferenza episcopale polacca:"),
+  auto *intro = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Wprowadź luźne notatki lub punkty z życia parafii. Asystent Sarvel sformatuje je w 4 kanoniczne "
+                             "sekcje Konferencji Episkopatu Polski:"),
                          10);
   intro->setWordWrap(true);
   l->addWidget(intro);
   auto *chips = new WrapLayout(6, 6);
-  for (const QString &c : {tr4("1. Liturgia", "1. Liturgy", "1. Liturgie", "1. Liturgia"), tr4("2. Duszpasterstwo", "2. Pastoral care", "2. Pastorale", "2. Pastorale"), tr4("3. Kancelaria & Inwestycje", "3. Office & Investments", "3. Secrétariat & travaux", "3. Segreteria & investimenti"),
-                           tr4("4. Podziękowania", "4. Thanks", "4. Remerciements", "4. Ringraziamenti")}) {
+  for (const QString &c : {QCoreApplication::translate("NewsletterEditorPage", "1. Liturgia"), QCoreApplication::translate("NewsletterEditorPage", "2. Duszpasterstwo"), QCoreApplication::translate("NewsletterEditorPage", "3. Kancelaria & Inwestycje"),
+                           QCoreApplication::translate("NewsletterEditorPage", "4. Podziękowania")}) {
     auto *chip = mu::text(c, 8.5, 700, mu::primary());
     chip->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:9px;padding:2px 8px;").arg(mu::primary().name()));
     chips->addWidget(chip);
@@ -521,17 +516,11 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
   l->addLayout(chips);
   auto *notes = new QPlainTextEdit;
   notes->setObjectName(QStringLiteral("announcementNotes"));
-  notes->setPlaceholderText(tr4("Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów "
-                               "w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)...",
-                               "Type notes (e.g. Ash Wednesday Masses 8, 10, 18; Friday Stations of the Cross 17:15; altar servers' "
-                               "meeting Saturday at 10; collection for the roof on Sunday; thanks for cleaning the church)...",
-                               "Saisissez des notes (p. ex. mercredi des Cendres messes 8, 10, 18 ; vendredi chemin de croix 17:15 ; "
-                               "réunion des servants samedi à 10 ; quête pour le toit dimanche ; merci pour le ménage de l'église)...",
-                               "Scrivi le note (ad es. mercoledì delle Ceneri Messe 8, 10, 18; venerdì Via Crucis 17:15; incontro dei "
-                               "chierichetti sabato alle 10; colletta per il tetto domenica; grazie per la pulizia della chiesa)..."));
+  notes->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów "
+                               "w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)..."));
   notes->setFixedHeight(notes->fontMetrics().lineSpacing() * 6 + 16);
   l->addWidget(notes);
-  auto *sample = new QPushButton(tr4("📋 Wklej przykładowe punkty", "📋 Paste sample points", "📋 Coller des exemples", "📋 Incolla punti di esempio"));
+  auto *sample = new QPushButton(QCoreApplication::translate("NewsletterEditorPage", "📋 Wklej przykładowe punkty"));
   sample->setObjectName(QStringLiteral("pasteSampleNotes"));
   sample->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;text-align:left;font-weight:600;}").arg(mu::primary().name()));
   QPointer<QPlainTextEdit> field(notes);
@@ -544,14 +533,14 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
-        p.title = tr4("Generator Ogłoszeń", "Announcements Generator", "Générateur d'annonces", "Generatore di avvisi");
-        p.subtitle = tr4("Formatowanie notatek według standardu KEP", "Notes formatted to the Polish Bishops' Conference standard", "Mise en forme des notes selon la norme de la Conférence épiscopale polonaise", "Formattazione delle note secondo lo standard della Conferenza episcopale polacca");
+        p.title = QCoreApplication::translate("NewsletterEditorPage", "Generator Ogłoszeń");
+        p.subtitle = QCoreApplication::translate("NewsletterEditorPage", "Formatowanie notatek według standardu KEP");
         p.icon = WidgetIcon::sparkle;
         p.content = content;
         p.width = 580;
-        auto *cancel = new Lhe(WidgetIcon::cancel, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); });
+        auto *cancel = new Lhe(WidgetIcon::cancel, QCoreApplication::translate("NewsletterEditorPage", "Anuluj"), [route] { route->pop(); });
         auto *generate = new Lhe(
-            WidgetIcon::sparkle, tr4("Generuj i wstaw", "Generate and insert", "Générer et insérer", "Genera e inserisci"),
+            WidgetIcon::sparkle, QCoreApplication::translate("NewsletterEditorPage", "Generuj i wstaw"),
             [=] {
               if (!self || !field) return;
               const QString text = field->toPlainText().trimmed();
@@ -561,7 +550,7 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
               self->title_->setText(result.title);
               self->subject_->setText(QStringLiteral("Ogłoszenia Duszpasterskie i Kalendarz Tygodnia"));
               route->pop();
-              mu::notice(self, tr4("Wygenerowano ogłoszenia w 4 kanonicznych sekcjach KEP!", "Announcements generated in the 4 standard sections!", "Annonces générées dans les 4 sections canoniques !", "Avvisi generati nelle 4 sezioni canoniche!"));
+              mu::notice(self, QCoreApplication::translate("NewsletterEditorPage", "Wygenerowano ogłoszenia w 4 kanonicznych sekcjach KEP!"));
             },
             Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
         generate->setObjectName(QStringLiteral("generateAnnouncements"));
@@ -576,18 +565,18 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
 
 void NewsletterEditorPage::sendNewsletter() {
   if (ref_.read(newsletterEditorProvider).empty()) {
-    mu::notice(this, tr4("Dodaj przynajmniej jeden blok treści przed wysyłką.", "Add at least one content block before sending.", "Ajoutez au moins un bloc de contenu avant l'envoi.", "Aggiungi almeno un blocco di contenuto prima dell'invio."));
+    mu::notice(this, QCoreApplication::translate("NewsletterEditorPage", "Dodaj przynajmniej jeden blok treści przed wysyłką."));
     return;
   }
   QPointer<NewsletterEditorPage> self(this);
   platform::state::detach([](QPointer<NewsletterEditorPage> page) -> QCoro::Task<> {
     const int n = static_cast<int>(page->recipients_.size());
     ConfirmDialogOptions o;
-    o.content = tr4("Czy na pewno chcesz wysłać newsletter do %1 aktywnych subskrybentów?", "Are you sure you want to send the newsletter to %1 active recipients?", "Voulez-vous vraiment envoyer le bulletin à %1 destinataires actifs ?", "Vuoi davvero inviare il bollettino a %1 destinatari attivi?").arg(n);
-    o.confirmText = tr4("Wyślij biuletyn", "Send newsletter", "Envoyer le bulletin", "Invia il bollettino");
+    o.content = QCoreApplication::translate("NewsletterEditorPage", "Czy na pewno chcesz wysłać newsletter do %1 aktywnych subskrybentów?").arg(n);
+    o.confirmText = QCoreApplication::translate("NewsletterEditorPage", "Wyślij biuletyn");
     o.icon = WidgetIcon::send;
     o.isDestructive = false;
-    auto asking = showCustomConfirmDialog(page, tr4("Wysyłka biuletynu", "Sending the newsletter", "Envoi du bulletin", "Invio del bollettino"), o);
+    auto asking = showCustomConfirmDialog(page, QCoreApplication::translate("NewsletterEditorPage", "Wysyłka biuletynu"), o);
     const std::optional<bool> answer = co_await asking;
     if (answer != true || !page) co_return;
     page->history_.insert(page->history_.begin(),
@@ -600,7 +589,7 @@ void NewsletterEditorPage::sendNewsletter() {
                                       {QStringLiteral("status"), QStringLiteral("Kolejkowanie")}});
     page->refreshHistory();
     // Nothing has reached a mail provider yet: the entry waits in the queue.
-    mu::notice(page, tr4("Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców.", "The newsletter was queued – it has not been sent to the recipients yet.", "Le bulletin a été mis en file d'attente – il n'a pas encore été envoyé aux destinataires.", "Il bollettino è stato messo in coda – non è ancora stato inviato ai destinatari."), mu::success);
+    mu::notice(page, QCoreApplication::translate("NewsletterEditorPage", "Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców."), mu::success);
   }(self));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -200,7 +201,7 @@ MarketingAiChatPanel::MarketingAiChatPanel(platform::state::ProviderContainer &c
   spinner->setFixedSize(40, 5);
   spinner->setTextVisible(false);
   w->addWidget(spinner);
-  w->addWidget(mu::text(tr4("Trwa redagowanie treści komunikatu...", "Drafting the message...", "Rédaction du message en cours...", "Redazione del messaggio in corso..."), 9, 600, mu::primary()));
+  w->addWidget(mu::text(QCoreApplication::translate("MarketingAiChatPanel", "Trwa redagowanie treści komunikatu..."), 9, 600, mu::primary()));
   w->addStretch();
   root->addWidget(working_);
 

@@ -21,6 +21,7 @@
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -308,8 +309,8 @@ void MarketingCampaignsTab::refresh() {
     subject->setMinimumWidth(40);
     texts->addWidget(subject);
     r->addLayout(texts, 1);
-    r->addWidget(metricBadge(QColor(0x2B, 0x6C, 0xB0), tr4("Otwarcia", "Open Rate", "Taux d'ouverture", "Tasso di apertura"), c.openRatePercent));
-    r->addWidget(metricBadge(mu::green(), tr4("Kliknięcia", "Click Rate", "Taux de clics", "Tasso di clic"), c.clickRatePercent));
+    r->addWidget(metricBadge(QColor(0x2B, 0x6C, 0xB0), QCoreApplication::translate("MarketingCampaignsTab", "Otwarcia"), c.openRatePercent));
+    r->addWidget(metricBadge(mu::green(), QCoreApplication::translate("MarketingCampaignsTab", "Kliknięcia"), c.clickRatePercent));
     auto *load = new QToolButton;
     load->setObjectName(QStringLiteral("historyLoad"));
     load->setText(QStringLiteral("✎"));

@@ -31,6 +31,7 @@
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -210,7 +211,7 @@ class SubscriberRow : public QWidget {
                                 (source.isEmpty() ? QStringLiteral("Sarvel") : source) + QStringLiteral(" • ") +
                                 (date.isEmpty() || date == QLatin1String("Dzisiaj") ? todayWord : date));
     const bool consent = e.value(QStringLiteral("rodoConsent")).toBool();
-    setTextIfChanged(consent_, consent ? tr4("✓ RODO OK", "✓ GDPR OK", "✓ RGPD OK", "✓ GDPR OK") : tr4("Brak zgody RODO", "No GDPR consent", "Pas de consentement RGPD", "Nessun consenso GDPR"));
+    setTextIfChanged(consent_, consent ? QCoreApplication::translate("MarketingSubscribersTab", "✓ RODO OK") : QCoreApplication::translate("MarketingSubscribersTab", "Brak zgody RODO"));
     const QVariant was = consent_->property("consent");
     if (!was.isValid() || was.toBool() != consent) {
       consent_->setProperty("consent", consent);
@@ -598,7 +599,7 @@ void MarketingSubscribersTab::showAddSubscriberDialog() {
         AppDialog::Params p;
         p.title = mu::pick("Dodaj Odbiorcę do Biuletynu", "Add Recipient to Bulletin", "Aggiungi Destinatario al Bollettino",
                            "Ajouter un destinataire au bulletin");
-        p.subtitle = tr4("Wprowadź dane odbiorcy biuletynu", "Enter the newsletter recipient's details", "Saisissez les coordonnées du destinataire du bulletin", "Inserisci i dati del destinatario del bollettino");
+        p.subtitle = QCoreApplication::translate("MarketingSubscribersTab", "Wprowadź dane odbiorcy biuletynu");
         p.icon = WidgetIcon::account;
         p.content = content;
         p.width = 480;

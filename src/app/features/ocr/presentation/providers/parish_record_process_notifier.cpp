@@ -17,6 +17,7 @@
 #include "core/providers/repository_providers.h"
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -62,9 +63,9 @@ QCoro::Task<> ParishRecordProcessNotifier::process(OcrRequest request, QString r
     setState({false, tr4(kStageDone, "Done", "Terminé", "Completato"), response, std::nullopt});
   } catch (const std::exception &e) {
     if (mounted())
-      setState({false, QString(), std::nullopt, tr4("Błąd przetwarzania: ", "Processing error: ", "Erreur de traitement : ", "Errore di elaborazione: ") + QString::fromUtf8(e.what())});
+      setState({false, QString(), std::nullopt, QCoreApplication::translate("ParishRecordProcessNotifier", "Błąd przetwarzania: ") + QString::fromUtf8(e.what())});
   } catch (...) {
-    if (mounted()) setState({false, QString(), std::nullopt, tr4("Błąd przetwarzania: nieznany błąd", "Processing error: unknown error", "Erreur de traitement : erreur inconnue", "Errore di elaborazione: errore sconosciuto")});
+    if (mounted()) setState({false, QString(), std::nullopt, QCoreApplication::translate("ParishRecordProcessNotifier", "Błąd przetwarzania: nieznany błąd")});
   }
 }
 

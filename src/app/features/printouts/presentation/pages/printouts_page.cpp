@@ -28,6 +28,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
 #include "platform/state/tasks.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -297,16 +298,16 @@ bool PrintoutsCatalogue::filterList(const PrintoutItem &item, const QString &que
 
 QString PrintoutsCatalogue::categoryLabel(PrintoutCategory category, UiLang lang) {
   switch (category) {
-    case PrintoutCategory::all: return tr4(lang, "Wszystkie", "All", "Tutti", "Tous");
-    case PrintoutCategory::baptisms: return tr4(lang, "Chrzty", "Baptisms", "Battesimi", "Baptêmes");
+    case PrintoutCategory::all: return catalogueOf(lang).translate("PrintoutsPage", "Wszystkie");
+    case PrintoutCategory::baptisms: return catalogueOf(lang).translate("PrintoutsPage", "Chrzty");
     case PrintoutCategory::firstCommunion:
-      return tr4(lang, "Pierwsza Komunia", "First Communion", "Prima Comunione", "Première Communion");
+      return catalogueOf(lang).translate("PrintoutsPage", "Pierwsza Komunia");
     case PrintoutCategory::confirmations:
-      return tr4(lang, "Bierzmowania", "Confirmations", "Cresime", "Confirmations");
-    case PrintoutCategory::marriages: return tr4(lang, "Małżeństwa", "Marriages", "Matrimoni", "Mariages");
-    case PrintoutCategory::funerals: return tr4(lang, "Pogrzeby", "Funerals", "Funerali", "Obsèques");
+      return catalogueOf(lang).translate("PrintoutsPage", "Bierzmowania");
+    case PrintoutCategory::marriages: return catalogueOf(lang).translate("PrintoutsPage", "Małżeństwa");
+    case PrintoutCategory::funerals: return catalogueOf(lang).translate("PrintoutsPage", "Pogrzeby");
     case PrintoutCategory::officeBooks:
-      return tr4(lang, "Księgi Kancelaryjne", "Parish registers", "Registri parrocchiali", "Registres paroissiaux");
+      return catalogueOf(lang).translate("PrintoutsPage", "Księgi Kancelaryjne");
   }
   return {};
 }
@@ -505,7 +506,7 @@ PrintoutsPage::PrintoutsPage(platform::state::ProviderContainer &container, QWid
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  title_ = printoutLabel(tr4(lang, "Wydruki", "Printouts", "Stampe", "Impressions et certificats"), 22, 700,
+  title_ = printoutLabel(catalogueOf(lang).translate("PrintoutsPage", "Wydruki"), 22, 700,
                          printoutsInk().title.name(), this);
   title_->setObjectName(QStringLiteral("printoutsTitle"));
   title_->setContentsMargins(20, 16, 20, 8);
@@ -513,12 +514,8 @@ PrintoutsPage::PrintoutsPage(platform::state::ProviderContainer &container, QWid
   stack_ = new QStackedWidget(this);
   column->addWidget(stack_, 1);
   placeholder_ = new ParishPlaceholder(
-      tr4(lang, "Wydruki niedostępne", "Printouts unavailable", "Stampe non disponibili", "Impressions indisponibles"),
-      tr4(lang, "Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.",
-          "To use the document generator, first complete your parish information in settings.",
-          "Per utilizzare il generatore di documenti, completa prima i dati della parrocchia nelle impostazioni.",
-          "Pour utiliser le générateur de documents, complétez d'abord les informations de votre paroisse dans les "
-          "paramètres."),
+      catalogueOf(lang).translate("PrintoutsPage", "Wydruki niedostępne"),
+      catalogueOf(lang).translate("PrintoutsPage", "Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach."),
       AppIcon::print, stack_);
   placeholder_->setObjectName(QStringLiteral("printoutsPlaceholder"));
   stack_->addWidget(placeholder_);
@@ -624,8 +621,7 @@ QWidget *PrintoutsPage::buildFilters() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   auto *field = new LiquidSearchField([](const QString &) {},
-                                     tr4(lang, "Szukaj dokumentu lub księgi...", "Search for a document or book...",
-                                         "Cerca un documento o un registro...", "Rechercher un document ou un registre..."),
+                                     catalogueOf(lang).translate("PrintoutsPage", "Szukaj dokumentu lub księgi..."),
                                      search_, bar);
   field->setObjectName(QStringLiteral("printoutsSearch"));
   row->addWidget(field);
@@ -645,9 +641,8 @@ QWidget *PrintoutsPage::buildFilters() {
   }
   row->addSpacing(4);
   LiquidHoverExpandButton::Options options;
-  options.tooltip = tr4(lang, "Resetuj filtry i wyszukiwanie", "Reset the filters and the search",
-                        "Azzera i filtri e la ricerca", "Réinitialiser les filtres et la recherche");
-  resetButton_ = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4(lang, "Resetuj", "Reset", "Azzera", "Réinitialiser"),
+  options.tooltip = catalogueOf(lang).translate("PrintoutsPage", "Resetuj filtry i wyszukiwanie");
+  resetButton_ = new LiquidHoverExpandButton(WidgetIcon::refresh, catalogueOf(lang).translate("PrintoutsPage", "Resetuj"),
                                              [this] { QTimer::singleShot(0, this, [this] { reset(); }); }, options, bar);
   resetButton_->setObjectName(QStringLiteral("printoutsReset"));
   row->addWidget(resetButton_);

@@ -18,6 +18,7 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/ui_language.h"
 #include "platform/pdf/pdf_layout.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -138,12 +139,11 @@ QString platformKey(const QString &key) {
 
 QString shortcutsPlatformLine(UiLang l) {
 #if defined(Q_OS_MACOS)
-  return tr4(l, "Dostosowane do systemu macOS / iPadOS", "Tailored for macOS / iPadOS", "Ottimizzato per macOS / iPadOS",
-             "Adapté pour macOS / iPadOS");
+  return catalogueOf(l).translate("ShortcutsInfoDialog", "Dostosowane do systemu macOS / iPadOS");
 #elif defined(Q_OS_WIN)
-  return tr4(l, "Dostosowane do systemu Windows", "Tailored for Windows", "Ottimizzato per Windows", "Adapté pour Windows");
+  return catalogueOf(l).translate("ShortcutsInfoDialog", "Dostosowane do systemu Windows");
 #else
-  return tr4(l, "Dostosowane do systemu Linux", "Tailored for Linux", "Ottimizzato per Linux", "Adapté pour Linux");
+  return catalogueOf(l).translate("ShortcutsInfoDialog", "Dostosowane do systemu Linux");
 #endif
 }
 
@@ -287,8 +287,7 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
   v->setContentsMargins(20, 18, 20, 18);
   auto *header = new QHBoxLayout();
   auto *titles = new QVBoxLayout();
-  auto *title = new QLabel(tr4(l, "Skróty Klawiszowe Sarvel", "Sarvel Keyboard Shortcuts", "Scorciatoie da Tastiera Sarvel",
-                               "Raccourcis clavier"),
+  auto *title = new QLabel(catalogueOf(l).translate("ShortcutsInfoDialog", "Skróty Klawiszowe Sarvel"),
                            this);
   title->setObjectName(QStringLiteral("shortcutsTitle"));
   title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:800;color:#0f172a;"));
@@ -305,7 +304,7 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
   auto *list = new QWidget(scroll);
   auto *lv = new QVBoxLayout(list);
   lv->setSpacing(14);
-  const QString share = tr4(l, "Udostępnij", "Share", "Condividi", "Partager");
+  const QString share = catalogueOf(l).translate("ShortcutsInfoDialog", "Udostępnij");
   for (const auto &section : kDialogSections) {
     auto *card = new QFrame(list);
     card->setObjectName(QStringLiteral("shortcutsSection"));
@@ -330,10 +329,9 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
   scroll->setWidget(list);
   v->addWidget(scroll, 1);
   auto *buttons = new QHBoxLayout();
-  auto *close = new QPushButton(tr4(l, "Zamknij", "Close", "Chiudi", "Fermer"), this);
+  auto *close = new QPushButton(catalogueOf(l).translate("ShortcutsInfoDialog", "Zamknij"), this);
   close->setObjectName(QStringLiteral("shortcutsClose"));
-  auto *print = new QPushButton(tr4(l, "Drukuj ściągawkę (PDF)", "Print cheat sheet (PDF)", "Stampa promemoria (PDF)",
-                                    "Imprimer la fiche des raccourcis"),
+  auto *print = new QPushButton(catalogueOf(l).translate("ShortcutsInfoDialog", "Drukuj ściągawkę (PDF)"),
                                 this);
   print->setObjectName(QStringLiteral("shortcutsPrint"));
   print->setStyleSheet(QStringLiteral("QPushButton{background:#1e40af;color:white;border-radius:8px;padding:8px 14px;}"));
