@@ -32,7 +32,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tsfile  # noqa: E402
 
 LANGS = ("en", "fr", "it")
-SKIP_FILES = {"src/app/core/utils/ui_language.h", "src/app/l10n/generated/app_localizations.h"}
+SKIP_FILES = {"src/app/core/utils/ui_language.h", "src/app/l10n/generated/app_localizations.h",
+              "src/app/l10n/generated/app_localizations.cpp"}
 
 # Words that follow a count, with their plural forms: Polish 1 / 2-4 / 5+,
 # English, French and Italian singular / plural.
@@ -46,6 +47,15 @@ PLURAL_WORDS = {
     "wpisów": (("wpis", "wpisy", "wpisów"), {"entries": ("entry", "entries"), "entrées": ("entrée", "entrées"),
                "voci": ("voce", "voci")}),
 }
+PLURAL_WORDS.update({
+    "lat": (("rok", "lata", "lat"), {"years": ("year", "years"), "ans": ("an", "ans"), "anni": ("anno", "anni")}),
+    "aktów": (("akt", "akty", "aktów"), {"acts": ("act", "acts"), "entries": ("entry", "entries"),
+              "actes": ("acte", "actes"), "atti": ("atto", "atti")}),
+    "wpłat": (("wpłata", "wpłaty", "wpłat"), {"payments": ("payment", "payments"),
+              "versements": ("versement", "versements"), "versamenti": ("versamento", "versamenti")}),
+    "mieszkańców": (("mieszkaniec", "mieszkańców", "mieszkańców"), {"residents": ("resident", "residents"),
+                    "habitants": ("habitant", "habitants"), "residenti": ("residente", "residenti")}),
+})
 PLURAL_COUNTS = {"pl": 3, "en": 2, "fr": 2, "it": 2}
 
 
@@ -330,9 +340,35 @@ def convert_wrapper_calls(rel, text, context, cats, problems, needs):
     return text
 
 
+# Other pickers of one text among four languages, with the order of their
+# arguments: a call with literal texts is read as the tr4 call it stands for.
+PICKERS = {"mu::pick": ("pl", "en", "it", "fr")}
+
+
+def as_tr4(text):
+    for name, order in PICKERS.items():
+        call = re.compile(r"(?<![\w:.>])" + re.escape(name) + r"\s*\(")
+        out, pos = [], 0
+        for m in call.finditer(text):
+            if m.start() < pos or in_comment_or_literal(text, m.start()):
+                continue
+            spans, close = call_args(text, m.end() - 1)
+            args = [text[a:b].strip() for a, b in spans]
+            if len(args) != 4 or any(literal_value(a) is None for a in args):
+                continue
+            by = dict(zip(order, args))
+            out.append(text[pos:m.start()])
+            out.append(f"tr4({by['pl']}, {by['en']}, {by['fr']}, {by['it']})")
+            pos = close + 1
+        out.append(text[pos:])
+        text = "".join(out)
+    return text
+
+
 def convert_file(rel, text, cats, problems):
     context = context_of(rel)
     needs = set()
+    text = as_tr4(text)
     before_wrappers = text
     text = convert_wrapper_calls(rel, text, context, cats, problems, needs)
     out = []
@@ -423,6 +459,9 @@ def convert_file(rel, text, cats, problems):
         changed = True
     out.append(text[pos:])
     text = "".join(out)
+    counted = convert_counts(rel, text, cats, problems)
+    changed = changed or counted != text
+    text = counted
     text, rows = convert_inline_tables(rel, text, context, cats, problems)
     text, described = convert_described(rel, text, cats, NOTES)
     if rows or described:
@@ -431,6 +470,32 @@ def convert_file(rel, text, cats, problems):
     if changed:
         text = add_includes(text, needs)
     return text, changed
+
+
+COUNTED = re.compile(r'QString::number\(((?:[^()]|\([^()]*\))*)\)\s*\+\s*'
+                     r'(QCoreApplication::translate|catalogueOf\((?:[^()]|\([^()]*\))*\)\.translate)'
+                     r'\("(\w+)", "( [^"\\]*)"\)')
+
+
+def convert_counts(rel, text, cats, problems):
+    """QString::number(n) + translate("Context", " osób") left by an earlier run (or written
+    so since) becomes translate("Context", "%n osób", nullptr, n) with the plural forms."""
+    def one(m):
+        count, call, context, suffix = m.groups()
+        e = cats.entries.get((context, suffix, ""))
+        if e is None or "::" in count:
+            return m.group(0)
+        forms = plural_forms("%n" + suffix[1:] if False else "%n" + suffix,
+                             {k: "%n" + e[k] for k in LANGS if isinstance(e.get(k), str)})
+        if not forms or len(forms) != len(LANGS) + 1:
+            return m.group(0)
+        source = forms["pl"][-1]
+        comment = cats.add(context, source, {"pl": forms["pl"], **{k: forms[k] for k in LANGS}}, numerus=True)
+        if comment:
+            problems.append(f"{rel}:{line_of(text, m.start())}: a count whose text has two translations")
+            return m.group(0)
+        return f'{call}("{context}", {cxx_literal(source)}, nullptr, {count.strip()})'
+    return COUNTED.sub(one, text)
 
 
 def in_comment_or_literal(text, at):
@@ -531,6 +596,8 @@ def convert_shared_labels(root, cats):
     translations of the labels a language without a class of its own reads."""
     texts = {}
     for lang in ("pl",) + LANGS:
+        if not os.path.exists(os.path.join(root, SHARED.format(lang))):
+            return  # moved already: the labels are read from the catalogues
         with open(os.path.join(root, SHARED.format(lang)), encoding="utf-8") as f:
             texts[lang] = dict(SHARED_LABEL.findall(f.read()))
     for method, pl in texts["pl"].items():
@@ -551,7 +618,7 @@ def described_parts(value):
     parts = value.split("|")
     if len(parts) != 4 or not all(p.strip() for p in parts):
         return None
-    if any(c in value for c in "\\[](){}^$") and re.search(r"\(\?|\\[bdsw]|\[\^?", value):
+    if re.search(r"\(\?|\\[bdswBDSW]|\[\^|\][+*{?]", value):  # a pattern's alternatives
         return None
     return parts
 
@@ -659,7 +726,7 @@ def main():
                 continue
             with open(path, encoding="utf-8") as f:
                 text = f.read()
-            if "tr4" not in text and "InlineText" not in text and "pickText" not in text and "|" not in text:
+            if not any(w in text for w in ("tr4", "InlineText", "pickText", "|", "QString::number(", *PICKERS)):
                 continue
             new, changed = convert_file(rel, text, cats, problems)
             if changed and new != text:

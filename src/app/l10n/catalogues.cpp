@@ -50,15 +50,11 @@ QString Catalogue::translate(const char *context, const char *source, const char
   return fillCatalogueCount(QString::fromUtf8(source), n);
 }
 
-Catalogue catalogueOf(UiLang lang) {
-  switch (lang) {
-    case UiLang::En: return Catalogue(QStringLiteral("en"));
-    case UiLang::It: return Catalogue(QStringLiteral("it"));
-    case UiLang::Fr: return Catalogue(QStringLiteral("fr"));
-    case UiLang::Pl: break;
-  }
-  return Catalogue(QStringLiteral("pl"));
+QString Catalogue::find(const char *context, const char *source) const {
+  return translator_ ? translator_->translate(context, source) : QString();
 }
+
+Catalogue catalogueOf(UiLang lang) { return Catalogue(lang.code()); }
 
 QStringList catalogueLanguages() {
   QStringList codes;
@@ -66,6 +62,11 @@ QStringList catalogueLanguages() {
       QDir(QString::fromLatin1(kCatalogueFolder)).entryList({QStringLiteral("sarvel_*.qm")}, QDir::Files, QDir::Name);
   for (const QString &f : files) codes << f.mid(7, f.size() - 10);
   return codes;
+}
+
+bool hasInterfaceCatalogue(const QString &code) {
+  static const QStringList codes = catalogueLanguages();
+  return codes.contains(code);
 }
 
 void installInterfaceCatalogues(const QString &code) {

@@ -23,6 +23,8 @@ class Catalogue {
   // catalogue has none. Same arguments as QCoreApplication::translate.
   QString translate(const char *context, const char *source, const char *disambiguation = nullptr,
                     int n = -1) const;
+  // The text in this language, or a null string when the catalogue has none.
+  QString find(const char *context, const char *source) const;
   QString code() const { return code_; }
 
  private:

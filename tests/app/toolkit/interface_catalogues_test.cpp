@@ -45,7 +45,33 @@ TEST_F(InterfaceCataloguesTest, PolishCountsTakeTheirThreeForms) {
   EXPECT_EQ(QCoreApplication::translate("ParishWebsiteSyncCard", "%n transakcji", nullptr, 13), QString::fromUtf8("13 transakcji"));
 }
 
+TEST_F(InterfaceCataloguesTest, PolishCountsOfTheScreens) {
+  const Catalogue polish = catalogueOf(UiLang::Pl);
+  const struct {
+    const char *context, *source;
+    int n;
+    const char *shown;
+  } cases[] = {
+      {"RegisterListPage", "Usunięto %n rekordów.", 1, "Usunięto 1 rekord."},
+      {"RegisterListPage", "Usunięto %n rekordów.", 3, "Usunięto 3 rekordy."},
+      {"RegisterListPage", "Usunięto %n rekordów.", 12, "Usunięto 12 rekordów."},
+      {"RegisterListPage", "Usunięto %n rekordów.", 23, "Usunięto 23 rekordy."},
+      {"RegisterListPage", "Czy na pewno chcesz usunąć %n rekordów?", 5, "Czy na pewno chcesz usunąć 5 rekordów?"},
+      {"FuneralPreviewDialog", "%n lat", 1, "1 rok"},
+      {"FuneralPreviewDialog", "%n lat", 22, "22 lata"},
+      {"FuneralPreviewDialog", "%n lat", 85, "85 lat"},
+      {"DashboardSections", "%n wpisów", 2, "2 wpisy"},
+      {"FamilyEditDialog", "%n osób).", 1, "1 osoba)."},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(polish.translate(c.context, c.source, nullptr, c.n), QString::fromUtf8(c.shown)) << c.source << c.n;
+}
+
 TEST_F(InterfaceCataloguesTest, EnglishCountsTakeSingularAndPlural) {
+  const Catalogue english = catalogueOf(UiLang::En);
+  EXPECT_EQ(english.translate("RegisterListPage", "Usunięto %n rekordów.", nullptr, 1), QStringLiteral("Deleted 1 record."));
+  EXPECT_EQ(english.translate("RegisterListPage", "Usunięto %n rekordów.", nullptr, 3), QStringLiteral("Deleted 3 records."));
+  EXPECT_EQ(english.translate("FuneralPreviewDialog", "%n lat", nullptr, 1), QStringLiteral("1 year"));
   AppLocalizations::install(lookupAppLocalizations("en"));
   EXPECT_EQ(QCoreApplication::translate("ParishWebsiteSyncCard", "%n transakcji", nullptr, 1), QStringLiteral("1 transaction"));
   EXPECT_EQ(QCoreApplication::translate("ParishWebsiteSyncCard", "%n transakcji", nullptr, 2), QStringLiteral("2 transactions"));
@@ -75,7 +101,29 @@ TEST_F(InterfaceCataloguesTest, ALanguageOfTheCallersOwnIgnoresTheInterfaceLangu
   EXPECT_EQ(catalogueOf(UiLang::Pl).translate("SettingsPage", "Ustawienia"), QStringLiteral("Ustawienia"));
   // A text no catalogue holds reads as its source.
   EXPECT_EQ(catalogueOf(UiLang::Fr).translate("SettingsPage", "Tekst spoza katalogu"), QStringLiteral("Tekst spoza katalogu"));
-  EXPECT_EQ(catalogueLanguages(), (QStringList{"en", "fr", "it", "pl"}));
+  for (const char *code : {"en", "fr", "it", "pl"}) EXPECT_TRUE(catalogueLanguages().contains(QLatin1String(code))) << code;
+}
+
+TEST_F(InterfaceCataloguesTest, ALanguageIsItsCatalogue) {
+  // A code with a catalogue is a language of its own; any other falls back by the rule.
+  EXPECT_EQ(byLanguageCode("it"), UiLang::It);
+  EXPECT_EQ(byLanguageCode("de"), UiLang::Pl);
+  EXPECT_EQ(byLocalizationClass("fr"), UiLang::Fr);
+  EXPECT_EQ(byLocalizationClass("de"), UiLang::En);
+  // Every language the settings offer has a catalogue.
+  for (const auto &l : interfaceLanguages()) EXPECT_TRUE(hasInterfaceCatalogue(QString::fromLatin1(l.code))) << l.code;
+  EXPECT_TRUE(isSupportedLocale("it_IT"));
+  EXPECT_FALSE(isSupportedLocale("de"));
+}
+
+TEST_F(InterfaceCataloguesTest, DescribedTextsAndRecordKindLabelsFollowTheInterface) {
+  // A table's text (DescribedTexts) and a record kind's label (RecordKinds).
+  EXPECT_EQ(pickDescribed(QString::fromUtf8("Uzupełniono z dyktowania")), QString::fromUtf8("Uzupełniono z dyktowania"));
+  AppLocalizations::install(lookupAppLocalizations("fr"));
+  EXPECT_EQ(pickDescribed(QString::fromUtf8("Uzupełniono z dyktowania")), QString::fromUtf8("Rempli par la dictée"));
+  EXPECT_EQ(pickDescribed(QString::fromUtf8("Przyczyna zgonu")), QString::fromUtf8("Cause du décès"));
+  // A text of no catalogue (a name typed by the office) stands as it is.
+  EXPECT_EQ(pickDescribed(QStringLiteral("Kowalski")), QStringLiteral("Kowalski"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The conversion of inline four-language texts, on a small tree of its own:
 both argument orders of tr4, a count, a forwarder, a text table, a schema label,
-what it must leave, and a second run that changes nothing."""
+what it must leave, a second run that changes nothing, the other pickers, the
+described texts and the counts an earlier run left."""
 
 import os
 import shutil
@@ -119,6 +120,44 @@ class ConvertInlineTextsTest(unittest.TestCase):
         en = self.catalogue("en")
         self.assertEqual(en[("DemoPage", "Zapisz", "")].translation, "Save")
         self.assertEqual(en[("OtherPage", "Zapisz", "")].translation, "Store")
+
+    def test_pickers_described_texts_and_counts_left_by_an_earlier_run(self):
+        self.write("src/app/features/demo/more_page.cpp", r'''namespace sarvel {
+QString a() { return pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"), QStringLiteral("Annuler"),
+                              QStringLiteral("Annulla")); }
+QString b() { return mu::pick("Odbiorcy", "Recipients", "Destinatari", "Destinataires"); }
+const char *kLabels[] = {"Imię matki|Mother's first name|Prénom de la mère|Nome della madre",
+                         "Imię matki|Mother's name|Prénom de la mère|Nome della mamma"};
+const QRegularExpression kWords(QStringLiteral("\\b(?:rok|lat|lata|roku)\\b"));
+QString c(int age) { return QString::number(age) + QCoreApplication::translate("MorePage", " lat"); }
+}  // namespace sarvel
+''')
+        first = self.run_tool()  # the inline texts first; then " lat" is a translated text of the catalogue
+        for code, word in (("en", " years"), ("fr", " ans"), ("it", " anni")):
+            path = os.path.join(self.root, f"src/app/l10n/translations/sarvel_{code}.ts")
+            lang, source, messages = tsfile.read(path)
+            years = tsfile.Message("MorePage", " lat")
+            years.translation = word
+            tsfile.write(path, lang, messages + [years])
+        self.run_tool()
+        page = self.read("src/app/features/demo/more_page.cpp")
+        self.assertIn('QString a() { return QCoreApplication::translate("MorePage", "Anuluj"); }', page)
+        self.assertIn('QString b() { return QCoreApplication::translate("MorePage", "Odbiorcy"); }', page)
+        en, fr, it, pl = (self.catalogue(x) for x in ("en", "fr", "it", "pl"))
+        self.assertEqual(fr[("MorePage", "Anuluj", "")].translation, "Annuler")
+        # mu::pick is Polish, English, Italian, French.
+        self.assertEqual(fr[("MorePage", "Odbiorcy", "")].translation, "Destinataires")
+        self.assertEqual(it[("MorePage", "Odbiorcy", "")].translation, "Destinatari")
+        # Described texts: one context; a second wording takes the first one's, and is listed.
+        self.assertEqual(page.count('QT_TRANSLATE_NOOP("DescribedTexts", "Imię matki")'), 2)
+        self.assertEqual(en[("DescribedTexts", "Imię matki", "")].translation, "Mother's first name")
+        self.assertNotIn(("DescribedTexts", "Imię matki", "Mother's name"), en)
+        self.assertIn('more_page.cpp:5: described "Imię matki" takes the translations of its first use', first)
+        self.assertIn(r'QStringLiteral("\\b(?:rok|lat|lata|roku)\\b")', page)  # a pattern, not a text
+        # The count beside " lat" takes the plural forms.
+        self.assertIn('QCoreApplication::translate("MorePage", "%n lat", nullptr, age)', page)
+        self.assertEqual(pl[("MorePage", "%n lat", "")].forms, ["%n rok", "%n lata", "%n lat"])
+        self.assertEqual(en[("MorePage", "%n lat", "")].forms, ["%n year", "%n years"])
 
 
 if __name__ == "__main__":

@@ -27,12 +27,7 @@ QString dictationLanguage() {
   return code.isEmpty() ? QStringLiteral("pl") : code;
 }
 
-UiLang dictationUi(const QString &code) {
-  if (code == QLatin1String("en")) return UiLang::En;
-  if (code == QLatin1String("it")) return UiLang::It;
-  if (code == QLatin1String("fr")) return UiLang::Fr;
-  return UiLang::Pl;
-}
+UiLang dictationUi(const QString &code) { return byLanguageCode(code); }
 
 QWidget *dictationPanel(const char *name, const char *background, QWidget *parent) {
   auto *w = new QWidget(parent);

@@ -166,7 +166,7 @@ class ScanBatchProgress : public QWidget {
     }
     pages_->setText(QCoreApplication::translate("RecordScanService", "Strona: ") + QString::number(completed) + QStringLiteral(" / ") +
                     QString::number(total_) + QStringLiteral(" (") + QString::number(int(f * 100)) + QStringLiteral("%)"));
-    found_->setText(QCoreApplication::translate("RecordScanService", "Wykryto: ") + QString::number(found) + QCoreApplication::translate("RecordScanService", " aktów"));
+    found_->setText(QCoreApplication::translate("RecordScanService", "Wykryto: ") + QCoreApplication::translate("RecordScanService", "%n aktów", nullptr, found));
     file_->setVisible(!fileName.isEmpty());
     file_->setText(file_->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 420));
   }

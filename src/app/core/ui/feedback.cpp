@@ -18,7 +18,7 @@ void show(const std::optional<FeedbackMessage> &m) {
 
 }  // namespace
 
-// What was exported or imported is named as it stands or as "pl|en|fr|it".
+// What was exported or imported is named by pickDescribed (a source of the catalogues, or as it stands).
 std::optional<FeedbackMessage> exportSuccessMessage(const QString &what, const QString &path, std::optional<int> count) {
   if (path.trimmed().isEmpty() || path == QLatin1String("null")) return std::nullopt;
   const QString named = pickDescribed(what);

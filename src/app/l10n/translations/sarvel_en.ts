@@ -121,6 +121,10 @@
 <context>
     <name>AgentMessageBubble</name>
     <message>
+        <source>%1,%2 zł</source>
+        <translation>%1.%2 PLN</translation>
+    </message>
+    <message>
         <source>Biuletyn: %1 · temat: %2</source>
         <translation>Newsletter: %1 · subject: %2</translation>
     </message>
@@ -525,6 +529,80 @@ No finished tasks in the chosen category.</translation>
     </message>
 </context>
 <context>
+    <name>AgentTaskModel</name>
+    <message>
+        <source>Duszpasterstwo i Grupy</source>
+        <translation>Pastoral Care and Groups</translation>
+    </message>
+    <message>
+        <source>Gospodarcze i Remonty</source>
+        <translation>Upkeep and Repairs</translation>
+    </message>
+    <message>
+        <source>Kancelaria i Metryki</source>
+        <translation>Office and Registers</translation>
+    </message>
+    <message>
+        <source>Liturgia i Sakramenty</source>
+        <translation>Liturgy and Sacraments</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>P1 - Pilne</source>
+        <translation>P1 - Urgent</translation>
+    </message>
+    <message>
+        <source>P2 - Ważne z terminem</source>
+        <translation>P2 - Important, with a deadline</translation>
+    </message>
+    <message>
+        <source>P3 - Standardowe</source>
+        <translation>P3 - Standard</translation>
+    </message>
+    <message>
+        <source>P4 - Notatka / Pomysł</source>
+        <translation>P4 - Note / Idea</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTaskParser</name>
+    <message>
+        <source>Otwórz Druk Kancelaryjny</source>
+        <translation>Open the Office Printouts</translation>
+    </message>
+    <message>
+        <source>Otwórz Kartoteki Rodzin</source>
+        <translation>Open the Family Files</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Bierzmowanych</source>
+        <translation>Open the Confirmation Register</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Chrztów</source>
+        <translation>Open the Baptism Register</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę I Komunii</source>
+        <translation>Open the First Communion Register</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Open the Book of Intentions</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Zmarłych</source>
+        <translation>Open the Register of the Deceased</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Ślubów</source>
+        <translation>Open the Marriage Register</translation>
+    </message>
+</context>
+<context>
     <name>AiInsightsEngine</name>
     <message>
         <source>%1 ślubów/mies.</source>
@@ -739,14 +817,6 @@ No finished tasks in the chosen category.</translation>
         <translation> years</translation>
     </message>
     <message>
-        <source> mieszkańców</source>
-        <translation> residents</translation>
-    </message>
-    <message>
-        <source> wpłat</source>
-        <translation> payments</translation>
-    </message>
-    <message>
         <source> wysyłek)</source>
         <translation> mailings)</translation>
     </message>
@@ -761,6 +831,20 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% with sacraments</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mieszkańców</source>
+        <translation>
+            <numerusform>%n resident</numerusform>
+            <numerusform>%n residents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wpłat</source>
+        <translation>
+            <numerusform>%n payment</numerusform>
+            <numerusform>%n payments</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -1257,10 +1341,6 @@ No finished tasks in the chosen category.</translation>
         <translation> marriages (average age: </translation>
     </message>
     <message>
-        <source> ślubów w </source>
-        <translation> marriages in </translation>
-    </message>
-    <message>
         <source>1 osoba</source>
         <translation>1 person</translation>
     </message>
@@ -1489,12 +1569,12 @@ No finished tasks in the chosen category.</translation>
         <translation>Intentions over the year</translation>
     </message>
     <message>
-        <source>Liczba posług duszpasterskich w </source>
-        <translation>Pastoral services in </translation>
+        <source>Liczba posług duszpasterskich w %1 roku</source>
+        <translation>Pastoral services in %1</translation>
     </message>
     <message>
-        <source>Liczba posług w </source>
-        <translation>Services in </translation>
+        <source>Liczba posług w %1 roku</source>
+        <translation>Services in %1</translation>
     </message>
     <message>
         <source>Metody płatności</source>
@@ -1663,6 +1743,14 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>Suma: </source>
         <translation>Total: </translation>
+    </message>
+    <message>
+        <source>Suma: %1 chrztów w %2 roku</source>
+        <translation>Total: %1 baptisms in %2</translation>
+    </message>
+    <message>
+        <source>Suma: %1 ślubów w %2 roku</source>
+        <translation>Total: %1 marriages in %2</translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>
@@ -2207,8 +2295,36 @@ No finished tasks in the chosen category.</translation>
 <context>
     <name>AssistantLlmService</name>
     <message>
+        <source>Drukuj Formularze A4</source>
+        <translation>Print A4 Forms</translation>
+    </message>
+    <message>
+        <source>Kartoteka Rodzin</source>
+        <translation>Family Files</translation>
+    </message>
+    <message>
         <source>Kopiuj odpowiedź</source>
         <translation>Copy the answer</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Confirmation Register</translation>
+    </message>
+    <message>
+        <source>Księga Chrztów</source>
+        <translation>Baptism Register</translation>
+    </message>
+    <message>
+        <source>Księga Intencji</source>
+        <translation>Book of Intentions</translation>
+    </message>
+    <message>
+        <source>Księga Zmarłych</source>
+        <translation>Register of the Deceased</translation>
+    </message>
+    <message>
+        <source>Księga Ślubów</source>
+        <translation>Marriage Register</translation>
     </message>
     <message>
         <source>Zapisz %1 intencji w księdze</source>
@@ -2487,12 +2603,299 @@ New values: </translation>
 <context>
     <name>AuthRepositoryImpl</name>
     <message>
+        <source>Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie.</source>
+        <translation>No connection to the server. Check your Internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>Hasło musi mieć co najmniej 6 znaków.</source>
+        <translation>The password must have at least 6 characters.</translation>
+    </message>
+    <message>
+        <source>Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny.</source>
+        <translation>The account has not been activated yet. Check your mailbox and click the activation link.</translation>
+    </message>
+    <message>
+        <source>Konto o podanych danych nie istnieje. Sprawdź dane lub zarejestruj nowe konto.</source>
+        <translation>No account with these details exists. Check the details or register a new account.</translation>
+    </message>
+    <message>
         <source>Nie udało się przekierować do logowania Google</source>
         <translation>Could not open the Google sign-in</translation>
     </message>
     <message>
+        <source>Nie udało się zalogować przez Google. Spróbuj ponownie.</source>
+        <translation>Signing in with Google failed. Try again.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zalogować. Sprawdź wprowadzone dane i połączenie z siecią.</source>
+        <translation>Signing in failed. Check the details you entered and your network connection.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.</source>
+        <translation>Incorrect e-mail/phone or password. Check the details you entered.</translation>
+    </message>
+    <message>
+        <source>Operacja logowania została anulowana.</source>
+        <translation>The sign-in was cancelled.</translation>
+    </message>
+    <message>
+        <source>Podano nieprawidłowy format adresu e-mail.</source>
+        <translation>The e-mail address has an invalid format.</translation>
+    </message>
+    <message>
         <source>Rejestracja nie powiodła się - brak użytkownika w odpowiedzi</source>
         <translation>Registration failed - the reply holds no user</translation>
+    </message>
+    <message>
+        <source>Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.</source>
+        <translation>This e-mail address is already registered. Use the sign-in option.</translation>
+    </message>
+    <message>
+        <source>Twoje konto zostało zablokowane. Skontaktuj się z administratorem parafii.</source>
+        <translation>Your account has been blocked. Contact the parish administrator.</translation>
+    </message>
+    <message>
+        <source>Wystąpił nieoczekiwany błąd. Spróbuj ponownie.</source>
+        <translation>An unexpected error occurred. Try again.</translation>
+    </message>
+    <message>
+        <source>Zbyt wiele nieudanych prób logowania. Ze względów bezpieczeństwa odczekaj chwilę i spróbuj ponownie.</source>
+        <translation>Too many failed sign-in attempts. For security, wait a moment and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupManagementSection</name>
+    <message>
+        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation> Cloud unavailable: the backup is kept on this device for this session only.</translation>
+    </message>
+    <message>
+        <source> Zapisano w chmurze.</source>
+        <translation> Saved to the cloud.</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Brak utworzonych kopii zapasowych</source>
+        <translation>No backups created yet</translation>
+    </message>
+    <message>
+        <source>Błąd odszyfrowania kopii: </source>
+        <translation>Error decrypting backup: </translation>
+    </message>
+    <message>
+        <source>Błąd przywracania z pliku: </source>
+        <translation>Error restoring from file: </translation>
+    </message>
+    <message>
+        <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
+        <translation>Clean restore. Removes current parish records and replaces them completely with backup contents.</translation>
+    </message>
+    <message>
+        <source>Dopisuje brakujące rekordy i aktualizuje istniejące. Żadne inne dane nie zostaną skasowane.</source>
+        <translation>Appends missing records and updates existing ones. No other data will be deleted.</translation>
+    </message>
+    <message>
+        <source>Hasła nie są zgodne</source>
+        <translation>Passwords do not match</translation>
+    </message>
+    <message>
+        <source>Hasło odszyfrowania</source>
+        <translation>Decryption password</translation>
+    </message>
+    <message>
+        <source>Hasło szyfrowania (opcjonalne)</source>
+        <translation>Encryption password (optional)</translation>
+    </message>
+    <message>
+        <source>Kopia &quot;%1&quot; jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:</source>
+        <translation>Backup &quot;%1&quot; is protected with AES-256 encryption. Enter password:</translation>
+    </message>
+    <message>
+        <source>Kopia &quot;%1&quot; zostanie trwale usunięta z serwera.</source>
+        <translation>Backup &quot;%1&quot; will be permanently deleted from server.</translation>
+    </message>
+    <message>
+        <source>Kopia usunięta</source>
+        <translation>Backup deleted</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa utworzona pomyślnie ✓</source>
+        <translation>Backup created successfully ✓</translation>
+    </message>
+    <message>
+        <source>Kopia zastąpi %1 innych rekordów, które mają te same numery aktów:
+%2
+Czy zastąpić te rekordy?</source>
+        <translation>The backup would replace %1 other records that have the same act numbers:
+%2
+Replace these records?</translation>
+    </message>
+    <message>
+        <source>Kopie zapasowe</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>Możesz zabezpieczyć kopię silnym hasłem szyfrowania (AES-256). Pozostaw puste, aby utworzyć standardowy plik ZIP.</source>
+        <translation>You can secure your backup with strong AES-256 encryption. Leave empty to create a standard ZIP file.</translation>
+    </message>
+    <message>
+        <source>Nie udało się pobrać: </source>
+        <translation>Failed to download: </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić kopii: </source>
+        <translation>Failed to restore backup: </translation>
+    </message>
+    <message>
+        <source>Nie udało się usunąć kopii: </source>
+        <translation>Failed to delete backup: </translation>
+    </message>
+    <message>
+        <source>Nie udało się utworzyć kopii: </source>
+        <translation>Failed to create backup: </translation>
+    </message>
+    <message>
+        <source>Nie udało się załadować kopii: </source>
+        <translation>Failed to load backups: </translation>
+    </message>
+    <message>
+        <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Decrypted and restored backup ✓ (Security email sent)</translation>
+    </message>
+    <message>
+        <source>Odszyfruj</source>
+        <translation>Decrypt</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; jest zabezpieczony szyfrowaniem AES-256. Wprowadź hasło, aby go odszyfrować:</source>
+        <translation>File &quot;%1&quot; is protected with AES-256 encryption. Enter password to decrypt:</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Pobierz plik</source>
+        <translation>Download file</translation>
+    </message>
+    <message>
+        <source>Pobrana kopia zapasowa jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:</source>
+        <translation>Downloaded backup is protected with AES-256 encryption. Enter password:</translation>
+    </message>
+    <message>
+        <source>Pobrano kopię ✓</source>
+        <translation>Backup downloaded ✓</translation>
+    </message>
+    <message>
+        <source>Powtórz hasło</source>
+        <translation>Repeat password</translation>
+    </message>
+    <message>
+        <source>Przywracanie kopii</source>
+        <translation>Restore Backup</translation>
+    </message>
+    <message>
+        <source>Przywracanie kopii: zapisano %1 z %2 rekordów…</source>
+        <translation>Restoring the backup: %1 of %2 records written…</translation>
+    </message>
+    <message>
+        <source>Przywracanie z pliku ZIP</source>
+        <translation>Restore from ZIP file</translation>
+    </message>
+    <message>
+        <source>Przywrócono kopię z pliku pomyślnie ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Backup restored from file successfully ✓ (Security email sent)</translation>
+    </message>
+    <message>
+        <source>Przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Backup restored ✓ (Security email sent)</translation>
+    </message>
+    <message>
+        <source>Przywróć</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Przywróć kopię</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Rekordy o tych samych numerach aktów</source>
+        <translation>Records with the same act numbers</translation>
+    </message>
+    <message>
+        <source>Scal z bazą (Zalecane)</source>
+        <translation>Merge with database (Recommended)</translation>
+    </message>
+    <message>
+        <source>Serwer i pozostałe urządzenia parafii przyjmą zawartość kopii przy najbliższej synchronizacji; rekordy dodane po jej utworzeniu zostaną usunięte wszędzie.</source>
+        <translation>The server and the parish&apos;s other devices take the backup&apos;s contents at their next sync; records added after it was made are deleted everywhere.</translation>
+    </message>
+    <message>
+        <source>Tworzenie i zabezpieczanie kopii zapasowej…</source>
+        <translation>Creating and securing backup...</translation>
+    </message>
+    <message>
+        <source>Tworzenie kopii zapasowej</source>
+        <translation>Create Backup</translation>
+    </message>
+    <message>
+        <source>Usunąć kopię zapasową?</source>
+        <translation>Delete backup?</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Usuń kopię</source>
+        <translation>Delete backup</translation>
+    </message>
+    <message>
+        <source>Utwórz kopię</source>
+        <translation>Create backup</translation>
+    </message>
+    <message>
+        <source>Wczytaj z pliku</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>Wczytaj z pliku (.zip)</source>
+        <translation>Load from file (.zip)</translation>
+    </message>
+    <message>
+        <source>Wpisz hasło lub pozostaw puste</source>
+        <translation>Enter password or leave empty</translation>
+    </message>
+    <message>
+        <source>Wybierz sposób przywracania danych z kopii &quot;%1&quot;.</source>
+        <translation>Select restore mode for backup &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wybierz tryb przywracania z pliku &quot;%1&quot;.</source>
+        <translation>Select restore mode for &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wymagane hasło</source>
+        <translation>Password Required</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Zastąp wszystko</source>
+        <translation>Replace everything</translation>
+    </message>
+    <message>
+        <source>Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓</source>
+        <translation>Encrypted backup (AES-256) created successfully ✓</translation>
+    </message>
+    <message>
+        <source>Zaszyfrowana kopia zapasowa</source>
+        <translation>Encrypted Backup</translation>
     </message>
 </context>
 <context>
@@ -2657,12 +3060,15 @@ New values: </translation>
         <translation> (née </translation>
     </message>
     <message>
-        <source> lat</source>
-        <translation> years</translation>
-    </message>
-    <message>
         <source> • Data: </source>
         <translation> • Date: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
     </message>
     <message>
         <source>Akt Chrztu</source>
@@ -3205,6 +3611,10 @@ New values: </translation>
 <context>
     <name>BiometricAccountSetupDialog</name>
     <message>
+        <source>%1 została pomyślnie aktywowana dla konta %2!</source>
+        <translation>%1 was successfully enabled for account %2!</translation>
+    </message>
+    <message>
         <source>Aktywowanie...</source>
         <translation>Activating...</translation>
     </message>
@@ -3231,6 +3641,10 @@ New values: </translation>
     <message>
         <source>Potwierdź hasło do swojego konta, aby zapisać je w bezpiecznym magazynie urządzenia:</source>
         <translation>Confirm your account password to save it in the secure device vault:</translation>
+    </message>
+    <message>
+        <source>Potwierdź tożsamość biometrią (%1), aby aktywować szybkie logowanie</source>
+        <translation>Confirm identity with biometrics (%1) to enable fast login</translation>
     </message>
     <message>
         <source>Weryfikacja biometryczna została anulowana lub nie powiodła się.</source>
@@ -3707,6 +4121,10 @@ New values: </translation>
         <translation>4 books</translation>
     </message>
     <message>
+        <source>Archiwum i podgląd skanów ksiąg parafialnych</source>
+        <translation>Archive and preview of the parish registers&apos; scans</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Confirmations</translation>
     </message>
@@ -3715,8 +4133,20 @@ New values: </translation>
         <translation>Error loading dashboard: </translation>
     </message>
     <message>
+        <source>Chrzest, ślub, zgon, bierzmowanie</source>
+        <translation>Baptism, marriage, funeral, confirmation</translation>
+    </message>
+    <message>
         <source>Chrzty</source>
         <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Ewidencja parafian i domów</source>
+        <translation>Registry of parishioners and households</translation>
     </message>
     <message>
         <source>Intencje</source>
@@ -3725,6 +4155,10 @@ New values: </translation>
     <message>
         <source>Kartoteki</source>
         <translation>Registries</translation>
+    </message>
+    <message>
+        <source>Konfiguracja i preferencje</source>
+        <translation>Configuration and preferences</translation>
     </message>
     <message>
         <source>Nowa intencja</source>
@@ -3757,6 +4191,10 @@ New values: </translation>
     <message>
         <source>Spróbuj ponownie</source>
         <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Stan bazy i spójność danych</source>
+        <translation>Database health and data consistency</translation>
     </message>
     <message>
         <source>Statystyki sakramentów (</source>
@@ -3795,8 +4233,24 @@ New values: </translation>
         <translation>Loading dashboard...</translation>
     </message>
     <message>
+        <source>Wgrane skany ksiąg</source>
+        <translation>Register scans</translation>
+    </message>
+    <message>
+        <source>Wpisz intencję mszalną</source>
+        <translation>Enter a Mass intention</translation>
+    </message>
+    <message>
+        <source>Wpłaty, intencje i finanse</source>
+        <translation>Donations, intentions, and finances</translation>
+    </message>
+    <message>
         <source>Wydruki</source>
         <translation>Printouts</translation>
+    </message>
+    <message>
+        <source>Zaświadczenia i formularze</source>
+        <translation>Certificates and forms</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -3824,8 +4278,15 @@ Click to copy</translation>
         <translation> records • </translation>
     </message>
     <message>
-        <source>% spójności</source>
-        <translation>% integrity</translation>
+        <source>%1% spójności</source>
+        <translation>%1% integrity</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wpisów</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
     </message>
     <message>
         <source>3 ostatnie pozycje</source>
@@ -6025,6 +6486,22 @@ Click to copy</translation>
         <translation>Parents&apos; union</translation>
     </message>
     <message>
+        <source>[Weryfikacja daty]</source>
+        <translation>[Check the date]</translation>
+    </message>
+    <message>
+        <source>[Wymaga poprawy]</source>
+        <translation>[Needs correcting]</translation>
+    </message>
+    <message>
+        <source>[Wymaga uzupełnienia]</source>
+        <translation>[Needs completing]</translation>
+    </message>
+    <message>
+        <source>[Wymaga weryfikacji]</source>
+        <translation>[Needs checking]</translation>
+    </message>
+    <message>
         <source>aktów</source>
         <translation>acts</translation>
     </message>
@@ -6279,6 +6756,14 @@ Click to copy</translation>
 <context>
     <name>FamiliesListBody</name>
     <message>
+        <source>Bez notatek</source>
+        <translation>Without notes</translation>
+    </message>
+    <message>
+        <source>Brak adresu</source>
+        <translation>No address</translation>
+    </message>
+    <message>
         <source>Miasto (A → Z)</source>
         <translation>Town (A → Z)</translation>
     </message>
@@ -6297,6 +6782,18 @@ Click to copy</translation>
     <message>
         <source>Ostatnio aktualizowane</source>
         <translation>Recently updated</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Wymagają uwagi</source>
+        <translation>Need attention</translation>
+    </message>
+    <message>
+        <source>Z notatkami</source>
+        <translation>With notes</translation>
     </message>
 </context>
 <context>
@@ -7458,6 +7955,41 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>FeastDays</name>
+    <message>
+        <source>Boże Ciało</source>
+        <translation>Corpus Christi</translation>
+    </message>
+    <message>
+        <source>Boże Narodzenie</source>
+        <translation>Christmas Day</translation>
+    </message>
+    <message>
+        <source>Objawienie Pańskie</source>
+        <translation>Epiphany</translation>
+    </message>
+    <message>
+        <source>Poniedziałek Wielkanocny</source>
+        <translation>Easter Monday</translation>
+    </message>
+    <message>
+        <source>Wniebowzięcie NMP</source>
+        <translation>Assumption of Mary</translation>
+    </message>
+    <message>
+        <source>Wszystkich Świętych</source>
+        <translation>All Saints</translation>
+    </message>
+    <message>
+        <source>drugi dzień Bożego Narodzenia</source>
+        <translation>second day of Christmas</translation>
+    </message>
+    <message>
+        <source>Świętej Bożej Rodzicielki</source>
+        <translation>Mary, Mother of God</translation>
+    </message>
+</context>
+<context>
     <name>Feedback</name>
     <message>
         <source> do: </source>
@@ -7845,6 +8377,10 @@ Click to copy</translation>
 </context>
 <context>
     <name>FloatingAiFab</name>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Chancery Assistant</translation>
+    </message>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
@@ -8318,12 +8854,15 @@ Click to copy</translation>
         <translation> (age: </translation>
     </message>
     <message>
-        <source> lat</source>
-        <translation> years</translation>
-    </message>
-    <message>
         <source> • Zmarł(a): </source>
         <translation> • Died: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
     </message>
     <message>
         <source>Akt Zgonu</source>
@@ -9025,6 +9564,10 @@ Feasts in this series, when the order of masses may differ from the schedule: </
     <message>
         <source> (zajęta)</source>
         <translation> (taken)</translation>
+    </message>
+    <message>
+        <source>%1 r.</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>+ Zapisz rodzaj</source>
@@ -10628,19 +11171,164 @@ You can ask me about:
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>Inteligentny Asystent Biuletynu</source>
+        <translation>Intelligent Bulletin Assistant</translation>
+    </message>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Chancery</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Drafting the message...</translation>
+    </message>
+    <message>
+        <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
+        <translation>Type instructions or content (e.g. add a $2,500 goal and quote)...</translation>
+    </message>
+    <message>
+        <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
+        <translation>Type your intention or select from quick topics</translation>
     </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
     <message>
+        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation> from delivery history? Statistics for this campaign will be removed.</translation>
+    </message>
+    <message>
+        <source>Aktywne Cele Finansowe i Zbiórki Online</source>
+        <translation>Active Financial Goals &amp; Online Fundraisers</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Brak aktywnych zbiórek celowych.</source>
+        <translation>No active target fundraisers.</translation>
+    </message>
+    <message>
+        <source>Brak wysłanych kampanii</source>
+        <translation>No sent campaigns</translation>
+    </message>
+    <message>
+        <source>Bramka BLIK Aktywna</source>
+        <translation>Online Gateway Active</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz usunąć </source>
+        <translation>Are you sure you want to delete </translation>
+    </message>
+    <message>
+        <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
+        <translation>Sent Campaigns History &amp; Open Rate Analytics</translation>
+    </message>
+    <message>
         <source>Kliknięcia</source>
         <translation>Click Rate</translation>
     </message>
     <message>
+        <source>Kliknięcia (Click Rate):</source>
+        <translation>Click Rate:</translation>
+    </message>
+    <message>
+        <source>Kopiuj kod</source>
+        <translation>Copy code</translation>
+    </message>
+    <message>
+        <source>Kopiuj kod zbiórki na stronę internetową parafii</source>
+        <translation>Copy fundraiser widget code for parish website</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Odśwież statystyki z serwera mailingowego Sarvel</source>
+        <translation>Refresh analytics from Sarvel mail system</translation>
+    </message>
+    <message>
         <source>Otwarcia</source>
         <translation>Open Rate</translation>
+    </message>
+    <message>
+        <source>Podgląd treści:</source>
+        <translation>Content preview:</translation>
+    </message>
+    <message>
+        <source>Skopiowano kod zbiórki na stronę parafii!</source>
+        <translation>Fundraiser embed code copied to clipboard!</translation>
+    </message>
+    <message>
+        <source>Temat: </source>
+        <translation>Subject: </translation>
+    </message>
+    <message>
+        <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
+        <translation>Launch a financial goal or fundraiser in the bulletin generator.</translation>
+    </message>
+    <message>
+        <source>Usunąć kampanię z historii?</source>
+        <translation>Delete campaign from history?</translation>
+    </message>
+    <message>
+        <source>Usuń kampanię</source>
+        <translation>Delete campaign</translation>
+    </message>
+    <message>
+        <source>Usuń kampanię z historii</source>
+        <translation>Delete campaign from history</translation>
+    </message>
+    <message>
+        <source>Wczytaj do Generatora</source>
+        <translation>Load into Generator</translation>
+    </message>
+    <message>
+        <source>Wczytaj do edytora generatora</source>
+        <translation>Load into bulletin editor</translation>
+    </message>
+    <message>
+        <source>Wczytano treść kampanii do edytora generatora.</source>
+        <translation>Campaign loaded into bulletin editor.</translation>
+    </message>
+    <message>
+        <source>Wczytano treść kampanii do edytora generatora.</source>
+        <comment>Campaign loaded into bulletin generator.</comment>
+        <translation>Campaign loaded into bulletin generator.</translation>
+    </message>
+    <message>
+        <source>Wskaźnik otwarć (Open Rate):</source>
+        <translation>Open Rate:</translation>
+    </message>
+    <message>
+        <source>Wspólny cel parafialny • Płatności online BLIK/Karta</source>
+        <translation>Parish community goal • Online Card &amp; Instant Pay</translation>
+    </message>
+    <message>
+        <source>Wysłane biuletyny parafialne i apele duszpasterskie pojawią się w tym miejscu wraz ze statystykami otwarć i kliknięć.</source>
+        <translation>Sent parish bulletins and pastoral appeals will appear here alongside open and click rates.</translation>
+    </message>
+    <message>
+        <source>Wysłano do:</source>
+        <translation>Sent to:</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowano statystyki z systemu mailingowego Sarvel.</source>
+        <translation>Analytics synchronized from Sarvel mail system.</translation>
+    </message>
+    <message>
+        <source>ofiarodawców</source>
+        <translation>donors</translation>
+    </message>
+    <message>
+        <source>parafian</source>
+        <translation>parishioners</translation>
     </message>
 </context>
 <context>
@@ -10879,6 +11567,49 @@ You can ask me about:
     </message>
 </context>
 <context>
+    <name>MarketingHubPage</name>
+    <message>
+        <source>Baza newsletterów</source>
+        <translation>Newsletter templates</translation>
+    </message>
+    <message>
+        <source>Biuletyn &amp; Generator</source>
+        <translation>Bulletin &amp; Generator</translation>
+    </message>
+    <message>
+        <source>Historia &amp; Zbiórki (%1)</source>
+        <translation>History &amp; Fundraisers (%1)</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Newsletters</translation>
+    </message>
+    <message>
+        <source>Nowy pomysł</source>
+        <translation>New idea</translation>
+    </message>
+    <message>
+        <source>Odbiorcy (%1)</source>
+        <translation>Recipients (%1)</translation>
+    </message>
+    <message>
+        <source>Otwórz bazę gotowych newsletterów parafialnych</source>
+        <translation>Open parish newsletter templates</translation>
+    </message>
+    <message>
+        <source>Studio Newslettera Sarvel</source>
+        <translation>Sarvel Newsletter Studio</translation>
+    </message>
+    <message>
+        <source>Twórz biuletyny, zbiórki celowe i wysyłaj wiadomości do parafian</source>
+        <translation>Create bulletins, target fundraisers and send messages to parishioners</translation>
+    </message>
+    <message>
+        <source>Wróć do ekranu głównego newslettera</source>
+        <translation>Back to newsletter home screen</translation>
+    </message>
+</context>
+<context>
     <name>MarketingHubProvider</name>
     <message>
         <source>Aktualizacja lokalna</source>
@@ -10932,12 +11663,198 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
 <context>
     <name>MarketingSubscribersTab</name>
     <message>
+        <source> z listy odbiorców.</source>
+        <translation> from recipients list.</translation>
+    </message>
+    <message>
+        <source>Adres e-mail</source>
+        <translation>Email address</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Baza newslettera jest pusta. Dodaj pierwszego odbiorcę lub zaimportuj parafian bezpośrednio z kartoteki.</source>
+        <translation>Newsletter list is empty. Add your first recipient or import parishioners directly from the parish registry.</translation>
+    </message>
+    <message>
+        <source>Brak odbiorców biuletynu</source>
+        <translation>No bulletin recipients</translation>
+    </message>
+    <message>
+        <source>Brak odbiorców do wyeksportowania.</source>
+        <translation>No recipients to export.</translation>
+    </message>
+    <message>
+        <source>Brak rodzin w kartotece parafialnej do zaimportowania.</source>
+        <translation>No families found in parish registry to import.</translation>
+    </message>
+    <message>
+        <source>Brak wyników wyszukiwania</source>
+        <translation>No search results</translation>
+    </message>
+    <message>
         <source>Brak zgody RODO</source>
         <translation>No GDPR consent</translation>
     </message>
     <message>
+        <source>Błąd wysyłki wiadomości testowej.</source>
+        <translation>Failed to send test email.</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz usunąć </source>
+        <translation>Are you sure you want to remove </translation>
+    </message>
+    <message>
+        <source>Dodaj Odbiorcę do Biuletynu</source>
+        <translation>Add Recipient to Bulletin</translation>
+    </message>
+    <message>
+        <source>Dodaj nowego odbiorcę biuletynu</source>
+        <translation>Add new bulletin recipient</translation>
+    </message>
+    <message>
+        <source>Dodaj odbiorcę</source>
+        <translation>Add recipient</translation>
+    </message>
+    <message>
+        <source>Dodaj odbiorcę</source>
+        <comment>Add recipient</comment>
+        <translation>Add recipient</translation>
+    </message>
+    <message>
+        <source>Dodano odbiorcę do bazy biuletynu!</source>
+        <translation>Recipient added to newsletter list!</translation>
+    </message>
+    <message>
+        <source>Dzisiaj</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Edytuj Dane Odbiorcy</source>
+        <translation>Edit Recipient Details</translation>
+    </message>
+    <message>
+        <source>Edytuj dane odbiorcy</source>
+        <translation>Edit recipient details</translation>
+    </message>
+    <message>
+        <source>Eksport</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Eksportuj listę odbiorców do CSV</source>
+        <translation>Export recipients list to CSV</translation>
+    </message>
+    <message>
+        <source>Grupa parafialna</source>
+        <translation>Parish group</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Import z Kartoteki</source>
+        <translation>Census Import</translation>
+    </message>
+    <message>
+        <source>Importuj parafian z kartoteki</source>
+        <translation>Import parishioners from registry</translation>
+    </message>
+    <message>
+        <source>Importuj z Kartoteki</source>
+        <translation>Import from Registry</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
+        <translation>No recipients match the specified search criteria.</translation>
+    </message>
+    <message>
+        <source>Parafianie</source>
+        <translation>Parishioners</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaimportowano %1 nowych adresów e-mail z kartoteki parafialnej!</source>
+        <translation>Successfully imported %1 new email addresses from parish registry!</translation>
+    </message>
+    <message>
+        <source>Skopiowano listę subskrybentów CSV do schowka!</source>
+        <translation>CSV subscriber list copied to clipboard!</translation>
+    </message>
+    <message>
+        <source>Szukaj odbiorcy po nazwisku, e-mailu lub grupie...</source>
+        <translation>Search recipient by name, email or group...</translation>
+    </message>
+    <message>
+        <source>Usunięto </source>
+        <translation>Removed </translation>
+    </message>
+    <message>
+        <source>Usunąć odbiorcę?</source>
+        <translation>Remove recipient?</translation>
+    </message>
+    <message>
+        <source>Usuń odbiorcę</source>
+        <translation>Remove recipient</translation>
+    </message>
+    <message>
+        <source>Usuń odbiorcę</source>
+        <comment>Remove recipient</comment>
+        <translation>Remove recipient</translation>
+    </message>
+    <message>
         <source>Wprowadź dane odbiorcy biuletynu</source>
         <translation>Enter the newsletter recipient&apos;s details</translation>
+    </message>
+    <message>
+        <source>Wszyscy odbiorcy</source>
+        <translation>All recipients</translation>
+    </message>
+    <message>
+        <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
+        <translation>All parishioners with email addresses are already in the newsletter list.</translation>
+    </message>
+    <message>
+        <source>Wysłano wiadomość testową na adres: </source>
+        <translation>Test email sent to: </translation>
+    </message>
+    <message>
+        <source>Wyślij testowy biuletyn do tego odbiorcy</source>
+        <translation>Send test bulletin to this recipient</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano dane odbiorcy!</source>
+        <translation>Recipient details updated!</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zgoda RODO potwierdzona przez odbiorcę</source>
+        <translation>GDPR consent confirmed by the recipient</translation>
+    </message>
+    <message>
+        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
+        <translation>GDPR consent will be marked as verified per Sarvel standards.</translation>
+    </message>
+    <message>
+        <source>Zgody RODO</source>
+        <translation>GDPR Consents</translation>
+    </message>
+    <message>
+        <source>z bazy newslettera?</source>
+        <translation>from the newsletter list?</translation>
+    </message>
+    <message>
+        <source>Źródło</source>
+        <translation>Source</translation>
     </message>
     <message>
         <source>✓ RODO OK</source>
@@ -11652,8 +12569,28 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>E-mail address</translation>
     </message>
     <message>
+        <source>Akapit Tekstu</source>
+        <translation>Text Paragraph</translation>
+    </message>
+    <message>
+        <source>Aktywni Subskrybenci (</source>
+        <translation>Active Recipients (</translation>
+    </message>
+    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Biuletyn</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Brak subskrybentów na liście</source>
+        <translation>No recipients on the list</translation>
+    </message>
+    <message>
+        <source>Brak wysłanych biuletynów w historii</source>
+        <translation>No newsletter dispatches in history</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz wysłać newsletter do %1 aktywnych subskrybentów?</source>
@@ -11668,12 +12605,20 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Add recipient</translation>
     </message>
     <message>
+        <source>Dodaj pierwszy blok z przybornika po prawej stronie</source>
+        <translation>Add your first block from the toolbox on the right</translation>
+    </message>
+    <message>
         <source>Dodaj przynajmniej jeden blok treści przed wysyłką.</source>
         <translation>Add at least one content block before sending.</translation>
     </message>
     <message>
         <source>Dodawanie odbiorcy do biuletynu parafialnego</source>
         <translation>Adding a recipient to the parish newsletter</translation>
+    </message>
+    <message>
+        <source>Edytor</source>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Formatowanie notatek według standardu KEP</source>
@@ -11692,8 +12637,20 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Parish group</translation>
     </message>
     <message>
+        <source>Historia</source>
+        <translation>History</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Nagłówek / Tytuł</source>
+        <translation>Heading / Title</translation>
+    </message>
+    <message>
+        <source>Nazwa robocza biuletynu</source>
+        <translation>Draft newsletter title</translation>
     </message>
     <message>
         <source>Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców.</source>
@@ -11704,8 +12661,16 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>New recipient</translation>
     </message>
     <message>
+        <source>Odbiorcy</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
         <source>Odbiorcy: </source>
         <translation>Recipients: </translation>
+    </message>
+    <message>
+        <source>Ogłoszenia KEP</source>
+        <translation>Announcements</translation>
     </message>
     <message>
         <source>Otwartość: </source>
@@ -11716,6 +12681,18 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Newsletter preview</translation>
     </message>
     <message>
+        <source>Podgląd wiadomości</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Przybornik Bloków</source>
+        <translation>Content Blocks Toolbox</translation>
+    </message>
+    <message>
+        <source>Przycisk Akcji / Link</source>
+        <translation>Action Button / Link</translation>
+    </message>
+    <message>
         <source>Przycisk akcji: </source>
         <translation>Action button: </translation>
     </message>
@@ -11724,12 +12701,24 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>GDPR footer: </translation>
     </message>
     <message>
+        <source>Szukaj subskrybenta po nazwisku, e-mailu lub grupie...</source>
+        <translation>Search recipient by name, email or group...</translation>
+    </message>
+    <message>
+        <source>Temat e-maila dla parafian</source>
+        <translation>Email subject for parishioners</translation>
+    </message>
+    <message>
         <source>Temat: </source>
         <translation>Subject: </translation>
     </message>
     <message>
         <source>Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)...</source>
         <translation>Type notes (e.g. Ash Wednesday Masses 8, 10, 18; Friday Stations of the Cross 17:15; altar servers&apos; meeting Saturday at 10; collection for the roof on Sunday; thanks for cleaning the church)...</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości duszpasterskiej...</source>
+        <translation>Enter pastoral message content...</translation>
     </message>
     <message>
         <source>Wprowadź luźne notatki lub punkty z życia parafii. Asystent Sarvel sformatuje je w 4 kanoniczne sekcje Konferencji Episkopatu Polski:</source>
@@ -11752,8 +12741,25 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Send newsletter</translation>
     </message>
     <message>
+        <source>Wyślij biuletyn</source>
+        <comment>Send Newsletter</comment>
+        <translation>Send Newsletter</translation>
+    </message>
+    <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zdjęcie / Grafika</source>
+        <translation>Image / Graphic</translation>
+    </message>
+    <message>
+        <source>Zdjęcie w biuletynie (dopasowane do ekranu)</source>
+        <translation>Newsletter image (adapted to screen)</translation>
+    </message>
+    <message>
+        <source>Zrealizowane Kampanie i Statystyki</source>
+        <translation>Completed Campaigns &amp; Analytics</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -11762,6 +12768,30 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 </context>
 <context>
     <name>NewsletterHeroInputView</name>
+    <message>
+        <source>Baza gotowych newsletterów parafialnych</source>
+        <translation>Parish newsletter templates library</translation>
+    </message>
+    <message>
+        <source>Baza wzorców</source>
+        <translation>Template base</translation>
+    </message>
+    <message>
+        <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
+        <translation>Digital Parish Bulletin Assistant</translation>
+    </message>
+    <message>
+        <source>Cyfrowy Asystent redaguje treść biuletynu...</source>
+        <translation>Digital Assistant is drafting the bulletin...</translation>
+    </message>
+    <message>
+        <source>Generuj biuletyn</source>
+        <translation>Generate bulletin</translation>
+    </message>
+    <message>
+        <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
+        <translation>Type your own parish bulletin idea here or select one from the template library</translation>
+    </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>
         <translation>e.g. An appeal to support the collection for heating the church in winter...</translation>
@@ -12993,6 +14023,18 @@ Tables: %1, date: %2</translation>
         <source>Błąd przetwarzania: nieznany błąd</source>
         <translation>Processing error: unknown error</translation>
     </message>
+    <message>
+        <source>Etap 1/2: Cyfrowy odczyt i analiza pisma...</source>
+        <translation>Step 1/2: Reading and analysing the handwriting...</translation>
+    </message>
+    <message>
+        <source>Etap 2/2: Podwójna weryfikacja i strukturyzacja pól...</source>
+        <translation>Step 2/2: Double check and structuring of the fields...</translation>
+    </message>
+    <message>
+        <source>Ukończono</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>ParishSetupProvider</name>
@@ -13957,6 +14999,29 @@ Tables: %1, date: %2</translation>
     </message>
 </context>
 <context>
+    <name>PaymentMethods</name>
+    <message>
+        <source>BLIK</source>
+        <translation>BLIK</translation>
+    </message>
+    <message>
+        <source>Gotówka</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Inna</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Przelew</source>
+        <translation>Bank transfer</translation>
+    </message>
+    <message>
+        <source>Stripe</source>
+        <translation>Card (Stripe)</translation>
+    </message>
+</context>
+<context>
     <name>PdfPreviewPage</name>
     <message>
         <source>Brak wygenerowanego dokumentu PDF</source>
@@ -14025,6 +15090,157 @@ Tables: %1, date: %2</translation>
     <message>
         <source>Świadectwo / Dokument PDF</source>
         <translation>Certificate / PDF Document</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Administracja</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Analityka</source>
+        <translation>Analytics</translation>
+    </message>
+    <message>
+        <source>Analityka rodzin</source>
+        <translation>Family analytics</translation>
+    </message>
+    <message>
+        <source>Bierzmowania</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>Czytania dnia</source>
+        <translation>Daily readings</translation>
+    </message>
+    <message>
+        <source>Dziennik zmian</source>
+        <translation>Audit log</translation>
+    </message>
+    <message>
+        <source>Edytor newslettera</source>
+        <translation>Newsletter editor</translation>
+    </message>
+    <message>
+        <source>I Komunie</source>
+        <translation>First Communions</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intentions</translation>
+    </message>
+    <message>
+        <source>Intencje i sakramenty</source>
+        <translation>Intentions and sacraments</translation>
+    </message>
+    <message>
+        <source>Karta rodziny</source>
+        <translation>Family card</translation>
+    </message>
+    <message>
+        <source>Kolęda</source>
+        <translation>Pastoral visits</translation>
+    </message>
+    <message>
+        <source>Konfiguracja parafii</source>
+        <translation>Parish setup</translation>
+    </message>
+    <message>
+        <source>Msza święta</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Msze święte</source>
+        <translation>Masses</translation>
+    </message>
+    <message>
+        <source>Narzędzia deweloperskie</source>
+        <translation>Developer tools</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Newsletters</translation>
+    </message>
+    <message>
+        <source>Odkryj parafie</source>
+        <translation>Explore parishes</translation>
+    </message>
+    <message>
+        <source>Ofiary</source>
+        <translation>Offerings</translation>
+    </message>
+    <message>
+        <source>Parafia</source>
+        <translation>Parish</translation>
+    </message>
+    <message>
+        <source>Pełna synchronizacja</source>
+        <translation>Full synchronisation</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>PDF preview</translation>
+    </message>
+    <message>
+        <source>Pogrzeby</source>
+        <translation>Funerals</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Ta część aplikacji nie jest jeszcze dostępna w tej wersji.</source>
+        <translation>This part of the application is not available yet in this version.</translation>
+    </message>
+    <message>
+        <source>Ta strona</source>
+        <translation>This page</translation>
+    </message>
+    <message>
+        <source>Test OCR</source>
+        <translation>OCR test</translation>
+    </message>
+    <message>
+        <source>Test platformy</source>
+        <translation>Platform test</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Printouts</translation>
+    </message>
+    <message>
+        <source>Zarejestrowani wierni</source>
+        <translation>Registered parishioners</translation>
+    </message>
+    <message>
+        <source>Zbiórki i inwestycje</source>
+        <translation>Fundraising &amp; Campaigns</translation>
+    </message>
+    <message>
+        <source>Ściana modlitwy</source>
+        <translation>Prayer wall</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Marriages</translation>
     </message>
 </context>
 <context>
@@ -14419,12 +15635,60 @@ The entry goes to the bin.</translation>
         <translation>To use the document generator, first complete your parish information in settings.</translation>
     </message>
     <message>
+        <source>Ad sacra</source>
+        <translation>Ad sacra extract</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Confirmations</translation>
     </message>
     <message>
         <source>Chrzty</source>
         <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>Cykle 30 kolejnych Mszy świętych</source>
+        <translation>Cycles of 30 consecutive Masses</translation>
+    </message>
+    <message>
+        <source>Dokument dla rodziców chrzestnych (2x A5)</source>
+        <translation>Document for godparents (2x A5)</translation>
+    </message>
+    <message>
+        <source>Dokumenty dla rodziców i chrzestnych (4x A5)</source>
+        <translation>Documents for parents and godparents (4x A5)</translation>
+    </message>
+    <message>
+        <source>Kancelaryjna karta chrztu świętego</source>
+        <translation>Baptism office card</translation>
+    </message>
+    <message>
+        <source>Księga I Komunii Świętej</source>
+        <translation>Book of First Communions</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Book of Marriages</translation>
+    </message>
+    <message>
+        <source>Księga Ochrzczonych</source>
+        <translation>Book of Baptisms</translation>
+    </message>
+    <message>
+        <source>Księga Zmarłych</source>
+        <translation>Book of Deaths</translation>
+    </message>
+    <message>
+        <source>Księga bierzmowanych</source>
+        <translation>Confirmation register</translation>
+    </message>
+    <message>
+        <source>Księga wypominków</source>
+        <translation>Book of memorials</translation>
+    </message>
+    <message>
+        <source>Księga zapowiedzi przedślubnych</source>
+        <translation>Banns of marriage booklet</translation>
     </message>
     <message>
         <source>Księgi Kancelaryjne</source>
@@ -14435,12 +15699,60 @@ The entry goes to the bin.</translation>
         <translation>Marriages</translation>
     </message>
     <message>
+        <source>Msze gregoriańskie</source>
+        <translation>Gregorian Masses</translation>
+    </message>
+    <message>
+        <source>Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)</source>
+        <translation>Official pastoral synthesis, vital statistics and ISKK/KEP indicators (preview and copy)</translation>
+    </message>
+    <message>
+        <source>Oficjalna zgoda proboszcza na chrzest w innej parafii</source>
+        <translation>Official pastor consent for baptism in another parish</translation>
+    </message>
+    <message>
+        <source>Oficjalne zaświadczenie o przyjęciu sakramentu (A4)</source>
+        <translation>Official sacrament certificate (A4)</translation>
+    </message>
+    <message>
+        <source>Oficjalny akt ślubu kościelnego (A4)</source>
+        <translation>Official church wedding certificate (A4)</translation>
+    </message>
+    <message>
+        <source>Oficjalny dokument z pieczęcią parafii (A4)</source>
+        <translation>Official document with parish seal (A4)</translation>
+    </message>
+    <message>
+        <source>Pamiątkowy dokument przystąpienia do sakramentu (A4)</source>
+        <translation>Commemorative sacrament certificate (A4)</translation>
+    </message>
+    <message>
+        <source>Pełna księga z protokołem wizytacji biskupiej</source>
+        <translation>Complete book with episcopal visitation protocol</translation>
+    </message>
+    <message>
         <source>Pierwsza Komunia</source>
         <translation>First Communion</translation>
     </message>
     <message>
         <source>Pogrzeby</source>
         <translation>Funerals</translation>
+    </message>
+    <message>
+        <source>Powiadomienie do parafii chrztu małżonków (A4)</source>
+        <translation>Notification to spouses&apos; baptism parishes (A4)</translation>
+    </message>
+    <message>
+        <source>Prosty formularz kancelaryjny (A5)</source>
+        <translation>Simple chancery form (A5)</translation>
+    </message>
+    <message>
+        <source>Przygotowanie do chrztu świętego</source>
+        <translation>Baptism preparation</translation>
+    </message>
+    <message>
+        <source>Publikacja zapowiedzi w gablocie i ogłoszeniach</source>
+        <translation>Publication of banns in church notices</translation>
     </message>
     <message>
         <source>Resetuj</source>
@@ -14451,6 +15763,18 @@ The entry goes to the bin.</translation>
         <translation>Reset the filters and the search</translation>
     </message>
     <message>
+        <source>Sprawozdanie roczne do kurii</source>
+        <translation>Annual diocesan report</translation>
+    </message>
+    <message>
+        <source>Statystyki sakramentów, wiernych i duszpasterstwa</source>
+        <translation>Statistics of sacraments, parishioners and pastoral care</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Pastoral synthesis for the Curia</translation>
+    </message>
+    <message>
         <source>Szukaj dokumentu lub księgi...</source>
         <translation>Search for a document or book...</translation>
     </message>
@@ -14459,12 +15783,80 @@ The entry goes to the bin.</translation>
         <translation>All</translation>
     </message>
     <message>
+        <source>Wyciąg z aktu chrztu (A4)</source>
+        <translation>Extract from baptism register (A4)</translation>
+    </message>
+    <message>
         <source>Wydruki</source>
         <translation>Printouts</translation>
     </message>
     <message>
         <source>Wydruki niedostępne</source>
         <translation>Printouts unavailable</translation>
+    </message>
+    <message>
+        <source>Wypominki roczne i oktawalne za zmarłych</source>
+        <translation>Annual and octaval memorials for the deceased</translation>
+    </message>
+    <message>
+        <source>Zawiadomienie o zawarciu małżeństwa</source>
+        <translation>Notification of marriage</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie dla świadka (2x A5)</source>
+        <translation>Witness certificate (2x A5)</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie o katolickim pochówku (A4)</source>
+        <translation>Certificate of Catholic burial (A4)</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie o pogrzebie</source>
+        <translation>Funeral certificate</translation>
+    </message>
+    <message>
+        <source>Zezwolenie na przystąpienie do sakramentu w innej parafii</source>
+        <translation>Permission to receive sacrament in another parish</translation>
+    </message>
+    <message>
+        <source>Zgoda na I Komunię poza parafią</source>
+        <translation>Consent for First Communion outside resident parish</translation>
+    </message>
+    <message>
+        <source>Zgoda na chrzest poza parafią zamieszkania</source>
+        <translation>Consent for baptism outside resident parish</translation>
+    </message>
+    <message>
+        <source>Zgoda na pochówek na innym cmentarzu lub w innej parafii</source>
+        <translation>Permission for burial in another parish or cemetery</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb poza parafią</source>
+        <translation>Consent for funeral outside resident parish</translation>
+    </message>
+    <message>
+        <source>Świadectwo I Komunii Świętej</source>
+        <translation>First Communion certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo bierzmowania</source>
+        <translation>Confirmation certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo chrztu</source>
+        <translation>Baptism certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo rodzica chrzestnego</source>
+        <translation>Godparent certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo ślubu</source>
+        <translation>Marriage certificate</translation>
+    </message>
+    <message>
+        <source>Świadectwo świadka bierzmowania</source>
+        <translation>Confirmation witness certificate</translation>
     </message>
 </context>
 <context>
@@ -15083,10 +16475,6 @@ The current state is archived and replaced by the data of the chosen version.</t
 <context>
     <name>RecordScanService</name>
     <message>
-        <source> aktów</source>
-        <translation> entries</translation>
-    </message>
-    <message>
         <source> jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
         <translation> is damaged or empty (less than 32 bytes).</translation>
     </message>
@@ -15097,6 +16485,13 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> exceeds the 25 MB limit.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aktów</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
     </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
@@ -15386,10 +16781,6 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation> to: </translation>
     </message>
     <message>
-        <source> rekordów?</source>
-        <translation> records?</translation>
-    </message>
-    <message>
         <source>Brak rekordów do wyeksportowania.</source>
         <translation>No records to export.</translation>
     </message>
@@ -15401,9 +16792,12 @@ The current state is archived and replaced by the data of the chosen version.</t
         <source>Błąd eksportu szablonu </source>
         <translation>Could not export the template of </translation>
     </message>
-    <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Are you sure you want to delete </translation>
+    <message numerus="yes">
+        <source>Czy na pewno chcesz usunąć %n rekordów?</source>
+        <translation>
+            <numerusform>Do you really want to delete %n record?</numerusform>
+            <numerusform>Do you really want to delete %n records?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć ten wpis?</source>
@@ -15424,6 +16818,13 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>Spróbuj ponownie</source>
         <translation>Try again</translation>
+    </message>
+    <message numerus="yes">
+        <source>Usunięto %n rekordów.</source>
+        <translation>
+            <numerusform>Deleted %n record.</numerusform>
+            <numerusform>Deleted %n records.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wpis został usunięty.</source>
@@ -16031,6 +17432,29 @@ Change the search words or the filters.</translation>
     <message>
         <source>Wybierz widok</source>
         <translation>Choose the view</translation>
+    </message>
+</context>
+<context>
+    <name>ScaffoldWithNavigation</name>
+    <message>
+        <source>Intencje</source>
+        <translation>Intentions</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Printouts</translation>
     </message>
 </context>
 <context>
@@ -16896,6 +18320,14 @@ Change the search words or the filters.</translation>
 <context>
     <name>ShortcutsInfoDialog</name>
     <message>
+        <source>Cofnij ostatnią zmianę w formularzu (Undo)</source>
+        <translation>Undo last form change (Undo)</translation>
+    </message>
+    <message>
+        <source>Cyfryzacja ksiąg</source>
+        <translation>Digitization &amp; Registry</translation>
+    </message>
+    <message>
         <source>Dostosowane do systemu Linux</source>
         <translation>Tailored for Linux</translation>
     </message>
@@ -16908,27 +18340,223 @@ Change the search words or the filters.</translation>
         <translation>Tailored for macOS / iPadOS</translation>
     </message>
     <message>
+        <source>Drukuj dokument bezpośrednio z podglądu</source>
+        <translation>Print document directly from preview</translation>
+    </message>
+    <message>
         <source>Drukuj ściągawkę (PDF)</source>
         <translation>Print cheat sheet (PDF)</translation>
+    </message>
+    <message>
+        <source>Ekran zakrystii</source>
+        <translation>Sacristy Display</translation>
+    </message>
+    <message>
+        <source>Eksportuj aktywną księgę do pliku Excel / CSV</source>
+        <translation>Export active registry to Excel / CSV file</translation>
+    </message>
+    <message>
+        <source>Formularze</source>
+        <translation>Forms</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 mszy gregoriańskich</source>
+        <translation>Schedule 30 Gregorian Masses</translation>
+    </message>
+    <message>
+        <source>Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)</source>
+        <translation>Native sharing sheet (WhatsApp, Mail, AirDrop, Drive)</translation>
+    </message>
+    <message>
+        <source>Nawigacja</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Nawigacja po wynikach wyszukiwania i listach</source>
+        <translation>Navigate search results and lists</translation>
+    </message>
+    <message>
+        <source>Nowa intencja mszalna (przez Paletę Komend)</source>
+        <translation>New Mass intention (via Command Palette)</translation>
+    </message>
+    <message>
+        <source>Otwórz Paletę Komend z dowolnego miejsca w aplikacji</source>
+        <translation>Open Command Palette from anywhere in the app</translation>
+    </message>
+    <message>
+        <source>Otwórz skaner ksiąg metrykalnych</source>
+        <translation>Open parish registry scanner</translation>
+    </message>
+    <message>
+        <source>Pobierz i zapisz plik PDF na dysku</source>
+        <translation>Download and save PDF file to disk</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Ponów cofniętą zmianę (Redo)</source>
+        <translation>Redo undone change (Redo)</translation>
+    </message>
+    <message>
+        <source>Przejdź do następnego pola formularza</source>
+        <translation>Move to next form field</translation>
     </message>
     <message>
         <source>Skróty Klawiszowe Sarvel</source>
         <translation>Sarvel Keyboard Shortcuts</translation>
     </message>
     <message>
+        <source>Szybkie oznaczenie stypendium jako opłacone / nieopłacone</source>
+        <translation>Quickly mark stipend as paid / unpaid</translation>
+    </message>
+    <message>
+        <source>Szybkie usuwanie intencji z natychmiastowym cofaniem (Undo)</source>
+        <translation>Quick delete intention with instant Undo</translation>
+    </message>
+    <message>
         <source>Udostępnij</source>
         <translation>Share</translation>
+    </message>
+    <message>
+        <source>Wróć do poprzedniego pola formularza</source>
+        <translation>Move to previous form field</translation>
+    </message>
+    <message>
+        <source>Wybierz podświetloną opcję lub akcję</source>
+        <translation>Select highlighted option or action</translation>
+    </message>
+    <message>
+        <source>Wyszukaj w aktywnej księdze lub kartotece</source>
+        <translation>Search in active registry or parishioner file</translation>
+    </message>
+    <message>
+        <source>Włącz Ekran Zakrystii (Tryb Kiosku pełnoekranowy)</source>
+        <translation>Open Sacristy Display (Full-screen kiosk mode)</translation>
     </message>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Zamknij aktywne okno dialogowe lub paletę komend</source>
+        <translation>Close active dialog or command palette</translation>
+    </message>
+    <message>
+        <source>Zamknij podgląd i wróć do listy dokumentów</source>
+        <translation>Close preview and return to document list</translation>
+    </message>
+    <message>
+        <source>Zapisz aktywny formularz / akt w księdze</source>
+        <translation>Save active form / registry entry</translation>
+    </message>
 </context>
 <context>
     <name>SideMenu</name>
     <message>
+        <source>Aktywna</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Bierzmowania</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>Finanse i ofiary</source>
+        <translation>Finances &amp; Offerings</translation>
+    </message>
+    <message>
+        <source>I Komunie</source>
+        <translation>First Communions</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intentions</translation>
+    </message>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Chancery</translation>
+    </message>
+    <message>
+        <source>Kartoteki</source>
+        <translation>Registries</translation>
+    </message>
+    <message>
+        <source>Komunikacja</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Księga intencji</source>
+        <translation>Book of Intentions</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Newsletters</translation>
+    </message>
+    <message>
+        <source>Ofiary</source>
+        <translation>Offerings</translation>
+    </message>
+    <message>
+        <source>PARAFIA</source>
+        <translation>PARISH</translation>
+    </message>
+    <message>
+        <source>Parafia</source>
+        <translation>Parish</translation>
+    </message>
+    <message>
+        <source>Pogrzeby</source>
+        <translation>Funerals</translation>
+    </message>
+    <message>
+        <source>Połączono</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Pulpit wiernego</source>
+        <translation>Parishioner Dashboard</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Statystyki</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
         <source>Superadmin</source>
         <translation>Superadmin</translation>
+    </message>
+    <message>
+        <source>Wierny</source>
+        <translation>Parishioner</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Printouts</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Order Mass Intention</translation>
+    </message>
+    <message>
+        <source>Zbiórki i inwestycje</source>
+        <translation>Fundraising &amp; Campaigns</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Marriages</translation>
     </message>
 </context>
 <context>
@@ -18839,12 +20467,24 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Synchronisation error</translation>
     </message>
     <message>
+        <source>Nie wysłano zmian: %1</source>
+        <translation>Changes not sent: %1</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
     <message>
         <source>Synchronizacja…</source>
         <translation>Synchronising…</translation>
+    </message>
+    <message>
+        <source>Zmiany do wysłania: %1</source>
+        <translation>Changes waiting to be sent: %1</translation>
+    </message>
+    <message>
+        <source>do wysłania: %1</source>
+        <translation>to send: %1</translation>
     </message>
     <message>
         <source>zmiany zapisywane lokalnie</source>
@@ -19103,12 +20743,48 @@ The current administrator (%3) will lose direct administrator access.</translati
 <context>
     <name>UploadedScansHistoryService</name>
     <message>
+        <source>Bierzmowania</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>I Komunia</source>
+        <translation>First Communion</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intentions</translation>
+    </message>
+    <message>
         <source>Masowe</source>
         <translation>Bulk</translation>
     </message>
     <message>
+        <source>Ofiary</source>
+        <translation>Offerings</translation>
+    </message>
+    <message>
         <source>Pojedyncze</source>
         <translation>Single</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Zgony</source>
+        <translation>Deaths</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Marriages</translation>
     </message>
 </context>
 <context>
@@ -19276,8 +20952,32 @@ The current administrator (%3) will lose direct administrator access.</translati
 <context>
     <name>ZizovoruzI18n</name>
     <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Akcje</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Akt / Małżonkowie</source>
+        <translation>Act / Spouses</translation>
+    </message>
+    <message>
+        <source>Akt / Osoba</source>
+        <translation>Act / Person</translation>
+    </message>
+    <message>
+        <source>Akt / Zmarły</source>
+        <translation>Act / Deceased</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Bierzmowany</source>
+        <translation>Candidate</translation>
     </message>
     <message>
         <source>Brak rodzin w kartotece</source>
@@ -19290,6 +20990,30 @@ The current administrator (%3) will lose direct administrator access.</translati
     <message>
         <source>Chrzty</source>
         <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Data I Komunii</source>
+        <translation>Communion Date</translation>
+    </message>
+    <message>
+        <source>Data bierzmowania</source>
+        <translation>Confirmation Date</translation>
+    </message>
+    <message>
+        <source>Data chrztu</source>
+        <translation>Date of Baptism</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu</source>
+        <translation>Funeral Date</translation>
+    </message>
+    <message>
+        <source>Data Ślubu</source>
+        <translation>Wedding Date</translation>
     </message>
     <message>
         <source>Dodaj I Komunię</source>
@@ -19324,12 +21048,20 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Dictate act</translation>
     </message>
     <message>
+        <source>Dziecko</source>
+        <translation>Child</translation>
+    </message>
+    <message>
         <source>Filtruj</source>
         <translation>Filter</translation>
     </message>
     <message>
         <source>I Komunie</source>
         <translation>First Communions</translation>
+    </message>
+    <message>
+        <source>Kapłan</source>
+        <translation>Priest</translation>
     </message>
     <message>
         <source>Kartoteka parafian i rodzin</source>
@@ -19356,8 +21088,36 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Book of Deaths • Registry of Funerals</translation>
     </message>
     <message>
+        <source>Miejsce</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu</source>
+        <translation>Place of Baptism</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu</source>
+        <translation>Place of Funeral</translation>
+    </message>
+    <message>
+        <source>Mąż</source>
+        <translation>Groom</translation>
+    </message>
+    <message>
+        <source>Nazwisko</source>
+        <translation>Family Name</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>No matching records found</translation>
+    </message>
+    <message>
+        <source>Numer Aktu</source>
+        <translation>Act Number</translation>
+    </message>
+    <message>
+        <source>Ochrzczony</source>
+        <translation>Baptized</translation>
     </message>
     <message>
         <source>Podyktuj głosowo treść nowego aktu</source>
@@ -19370,6 +21130,10 @@ The current administrator (%3) will lose direct administrator access.</translati
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Show all</translation>
+    </message>
+    <message>
+        <source>Rodzice</source>
+        <translation>Parents</translation>
     </message>
     <message>
         <source>Rodziny</source>
@@ -19388,8 +21152,24 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Try modifying your search criteria or filters.</translation>
     </message>
     <message>
+        <source>Szafarz</source>
+        <translation>Minister</translation>
+    </message>
+    <message>
+        <source>Szkoła / Klasa</source>
+        <translation>School / Class</translation>
+    </message>
+    <message>
         <source>Szukaj wpisu...</source>
         <translation>Search records...</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Zmarły</source>
+        <translation>Deceased</translation>
     </message>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
@@ -19398,6 +21178,14 @@ The current administrator (%3) will lose direct administrator access.</translati
     <message>
         <source>Śluby</source>
         <translation>Marriages</translation>
+    </message>
+    <message>
+        <source>Święty Patron</source>
+        <translation>Patron Saint</translation>
+    </message>
+    <message>
+        <source>Żona</source>
+        <translation>Bride</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,10 @@
 <context>
     <name>AgentMessageBubble</name>
     <message>
+        <source>%1,%2 zł</source>
+        <translation>%1.%2 PLN</translation>
+    </message>
+    <message>
         <source>Biuletyn: %1 · temat: %2</source>
         <translation>Bulletin : %1 · objet : %2</translation>
     </message>
@@ -525,6 +529,80 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     </message>
 </context>
 <context>
+    <name>AgentTaskModel</name>
+    <message>
+        <source>Duszpasterstwo i Grupy</source>
+        <translation>Pastorale et groupes</translation>
+    </message>
+    <message>
+        <source>Gospodarcze i Remonty</source>
+        <translation>Gestion et travaux</translation>
+    </message>
+    <message>
+        <source>Kancelaria i Metryki</source>
+        <translation>Secrétariat et registres</translation>
+    </message>
+    <message>
+        <source>Liturgia i Sakramenty</source>
+        <translation>Liturgie et sacrements</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>P1 - Pilne</source>
+        <translation>P1 - Urgent</translation>
+    </message>
+    <message>
+        <source>P2 - Ważne z terminem</source>
+        <translation>P2 - Important, avec échéance</translation>
+    </message>
+    <message>
+        <source>P3 - Standardowe</source>
+        <translation>P3 - Standard</translation>
+    </message>
+    <message>
+        <source>P4 - Notatka / Pomysł</source>
+        <translation>P4 - Note / Idée</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTaskParser</name>
+    <message>
+        <source>Otwórz Druk Kancelaryjny</source>
+        <translation>Ouvrir les imprimés du secrétariat</translation>
+    </message>
+    <message>
+        <source>Otwórz Kartoteki Rodzin</source>
+        <translation>Ouvrir le fichier des familles</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Bierzmowanych</source>
+        <translation>Ouvrir le registre des confirmations</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Chrztów</source>
+        <translation>Ouvrir le registre des baptêmes</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę I Komunii</source>
+        <translation>Ouvrir le registre des premières communions</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Ouvrir le registre des intentions</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Zmarłych</source>
+        <translation>Ouvrir le registre des défunts</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Ślubów</source>
+        <translation>Ouvrir le registre des mariages</translation>
+    </message>
+</context>
+<context>
     <name>AiInsightsEngine</name>
     <message>
         <source>%1 ślubów/mies.</source>
@@ -739,14 +817,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation> ans</translation>
     </message>
     <message>
-        <source> mieszkańców</source>
-        <translation> habitants</translation>
-    </message>
-    <message>
-        <source> wpłat</source>
-        <translation> versements</translation>
-    </message>
-    <message>
         <source> wysyłek)</source>
         <translation> envois)</translation>
     </message>
@@ -761,6 +831,20 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% avec sacrements</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mieszkańców</source>
+        <translation>
+            <numerusform>%n habitant</numerusform>
+            <numerusform>%n habitants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wpłat</source>
+        <translation>
+            <numerusform>%n versement</numerusform>
+            <numerusform>%n versements</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -1257,10 +1341,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation> mariages (âge moyen : </translation>
     </message>
     <message>
-        <source> ślubów w </source>
-        <translation> mariages en </translation>
-    </message>
-    <message>
         <source>1 osoba</source>
         <translation>1 personne</translation>
     </message>
@@ -1489,12 +1569,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Intentions au fil de l&apos;année</translation>
     </message>
     <message>
-        <source>Liczba posług duszpasterskich w </source>
-        <translation>Services pastoraux en </translation>
+        <source>Liczba posług duszpasterskich w %1 roku</source>
+        <translation>Services pastoraux en %1</translation>
     </message>
     <message>
-        <source>Liczba posług w </source>
-        <translation>Services en </translation>
+        <source>Liczba posług w %1 roku</source>
+        <translation>Services en %1</translation>
     </message>
     <message>
         <source>Metody płatności</source>
@@ -1663,6 +1743,14 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>Suma: </source>
         <translation>Total : </translation>
+    </message>
+    <message>
+        <source>Suma: %1 chrztów w %2 roku</source>
+        <translation>Total : %1 baptêmes en %2</translation>
+    </message>
+    <message>
+        <source>Suma: %1 ślubów w %2 roku</source>
+        <translation>Total : %1 mariages en %2</translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>
@@ -2207,8 +2295,36 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
 <context>
     <name>AssistantLlmService</name>
     <message>
+        <source>Drukuj Formularze A4</source>
+        <translation>Imprimer les formulaires A4</translation>
+    </message>
+    <message>
+        <source>Kartoteka Rodzin</source>
+        <translation>Fichier des familles</translation>
+    </message>
+    <message>
         <source>Kopiuj odpowiedź</source>
         <translation>Copier la réponse</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Registre des confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Chrztów</source>
+        <translation>Registre des baptêmes</translation>
+    </message>
+    <message>
+        <source>Księga Intencji</source>
+        <translation>Registre des intentions</translation>
+    </message>
+    <message>
+        <source>Księga Zmarłych</source>
+        <translation>Registre des défunts</translation>
+    </message>
+    <message>
+        <source>Księga Ślubów</source>
+        <translation>Registre des mariages</translation>
     </message>
     <message>
         <source>Zapisz %1 intencji w księdze</source>
@@ -2487,12 +2603,299 @@ Nouvelles valeurs : </translation>
 <context>
     <name>AuthRepositoryImpl</name>
     <message>
+        <source>Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie.</source>
+        <translation>Pas de connexion au serveur. Vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Hasło musi mieć co najmniej 6 znaków.</source>
+        <translation>Le mot de passe doit comporter au moins 6 caractères.</translation>
+    </message>
+    <message>
+        <source>Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny.</source>
+        <translation>Le compte n&apos;est pas encore activé. Consultez votre boîte e-mail et cliquez sur le lien d&apos;activation.</translation>
+    </message>
+    <message>
+        <source>Konto o podanych danych nie istnieje. Sprawdź dane lub zarejestruj nowe konto.</source>
+        <translation>Aucun compte ne correspond à ces données. Vérifiez-les ou créez un nouveau compte.</translation>
+    </message>
+    <message>
         <source>Nie udało się przekierować do logowania Google</source>
         <translation>Impossible d&apos;ouvrir la connexion Google</translation>
     </message>
     <message>
+        <source>Nie udało się zalogować przez Google. Spróbuj ponownie.</source>
+        <translation>La connexion avec Google a échoué. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zalogować. Sprawdź wprowadzone dane i połączenie z siecią.</source>
+        <translation>La connexion a échoué. Vérifiez les données saisies et votre connexion réseau.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.</source>
+        <translation>E-mail/téléphone ou mot de passe incorrect. Vérifiez les données saisies.</translation>
+    </message>
+    <message>
+        <source>Operacja logowania została anulowana.</source>
+        <translation>La connexion a été annulée.</translation>
+    </message>
+    <message>
+        <source>Podano nieprawidłowy format adresu e-mail.</source>
+        <translation>Le format de l&apos;adresse e-mail est invalide.</translation>
+    </message>
+    <message>
         <source>Rejestracja nie powiodła się - brak użytkownika w odpowiedzi</source>
         <translation>L&apos;inscription a échoué - la réponse ne contient aucun utilisateur</translation>
+    </message>
+    <message>
+        <source>Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.</source>
+        <translation>Cette adresse e-mail est déjà enregistrée. Utilisez la connexion.</translation>
+    </message>
+    <message>
+        <source>Twoje konto zostało zablokowane. Skontaktuj się z administratorem parafii.</source>
+        <translation>Votre compte a été bloqué. Contactez l&apos;administrateur de la paroisse.</translation>
+    </message>
+    <message>
+        <source>Wystąpił nieoczekiwany błąd. Spróbuj ponownie.</source>
+        <translation>Une erreur inattendue s&apos;est produite. Réessayez.</translation>
+    </message>
+    <message>
+        <source>Zbyt wiele nieudanych prób logowania. Ze względów bezpieczeństwa odczekaj chwilę i spróbuj ponownie.</source>
+        <translation>Trop de tentatives de connexion échouées. Par sécurité, patientez un moment et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupManagementSection</name>
+    <message>
+        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation> Cloud indisponible : la sauvegarde reste sur cet appareil pour cette session uniquement.</translation>
+    </message>
+    <message>
+        <source> Zapisano w chmurze.</source>
+        <translation> Enregistrée dans le cloud.</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Brak utworzonych kopii zapasowych</source>
+        <translation>Aucune sauvegarde créée</translation>
+    </message>
+    <message>
+        <source>Błąd odszyfrowania kopii: </source>
+        <translation>Erreur lors du déchiffrement : </translation>
+    </message>
+    <message>
+        <source>Błąd przywracania z pliku: </source>
+        <translation>Erreur de restauration à partir du fichier : </translation>
+    </message>
+    <message>
+        <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
+        <translation>Restauration propre. Supprime les données actuelles et les remplace par la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Dopisuje brakujące rekordy i aktualizuje istniejące. Żadne inne dane nie zostaną skasowane.</source>
+        <translation>Ajoute les enregistrements manquants et met à jour les existants. Aucune donnée ne sera effacée.</translation>
+    </message>
+    <message>
+        <source>Hasła nie są zgodne</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>Hasło odszyfrowania</source>
+        <translation>Mot de passe de déchiffrement</translation>
+    </message>
+    <message>
+        <source>Hasło szyfrowania (opcjonalne)</source>
+        <translation>Mot de passe de cryptage (optionnel)</translation>
+    </message>
+    <message>
+        <source>Kopia &quot;%1&quot; jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:</source>
+        <translation>La sauvegarde &quot;%1&quot; est protégée par cryptage AES-256. Entrez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Kopia &quot;%1&quot; zostanie trwale usunięta z serwera.</source>
+        <translation>La sauvegarde &quot;%1&quot; sera définitivement supprimée du serveur.</translation>
+    </message>
+    <message>
+        <source>Kopia usunięta</source>
+        <translation>Sauvegarde supprimée</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa utworzona pomyślnie ✓</source>
+        <translation>Sauvegarde créée avec succès ✓</translation>
+    </message>
+    <message>
+        <source>Kopia zastąpi %1 innych rekordów, które mają te same numery aktów:
+%2
+Czy zastąpić te rekordy?</source>
+        <translation>La sauvegarde remplacerait %1 autres enregistrements ayant les mêmes numéros d&apos;acte :
+%2
+Les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Kopie zapasowe</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Możesz zabezpieczyć kopię silnym hasłem szyfrowania (AES-256). Pozostaw puste, aby utworzyć standardowy plik ZIP.</source>
+        <translation>Vous pouvez sécuriser la sauvegarde avec un cryptage AES-256. Laissez vide pour créer un fichier ZIP standard.</translation>
+    </message>
+    <message>
+        <source>Nie udało się pobrać: </source>
+        <translation>Échec du téléchargement : </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić kopii: </source>
+        <translation>Échec de restauration de la sauvegarde : </translation>
+    </message>
+    <message>
+        <source>Nie udało się usunąć kopii: </source>
+        <translation>Échec de la suppression : </translation>
+    </message>
+    <message>
+        <source>Nie udało się utworzyć kopii: </source>
+        <translation>Échec de création de la sauvegarde : </translation>
+    </message>
+    <message>
+        <source>Nie udało się załadować kopii: </source>
+        <translation>Échec du chargement des sauvegardes : </translation>
+    </message>
+    <message>
+        <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Sauvegarde déchiffrée et restaurée ✓ (E-mail de sécurité envoyé)</translation>
+    </message>
+    <message>
+        <source>Odszyfruj</source>
+        <translation>Déchiffrer</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; jest zabezpieczony szyfrowaniem AES-256. Wprowadź hasło, aby go odszyfrować:</source>
+        <translation>Le fichier &quot;%1&quot; est protégé par cryptage AES-256. Entrez le mot de passe pour le déchiffrer :</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Pobierz plik</source>
+        <translation>Télécharger le fichier</translation>
+    </message>
+    <message>
+        <source>Pobrana kopia zapasowa jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:</source>
+        <translation>La sauvegarde téléchargée est protégée par cryptage AES-256. Entrez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Pobrano kopię ✓</source>
+        <translation>Sauvegarde téléchargée ✓</translation>
+    </message>
+    <message>
+        <source>Powtórz hasło</source>
+        <translation>Répétez le mot de passe</translation>
+    </message>
+    <message>
+        <source>Przywracanie kopii</source>
+        <translation>Restaurer la Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Przywracanie kopii: zapisano %1 z %2 rekordów…</source>
+        <translation>Restauration de la sauvegarde : %1 sur %2 enregistrements écrits…</translation>
+    </message>
+    <message>
+        <source>Przywracanie z pliku ZIP</source>
+        <translation>Restauration à partir d&apos;un fichier ZIP</translation>
+    </message>
+    <message>
+        <source>Przywrócono kopię z pliku pomyślnie ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Sauvegarde restaurée avec succès ✓ (E-mail de sécurité envoyé)</translation>
+    </message>
+    <message>
+        <source>Przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Sauvegarde restaurée ✓ (E-mail de sécurité envoyé)</translation>
+    </message>
+    <message>
+        <source>Przywróć</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Przywróć kopię</source>
+        <translation>Restaurer la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Rekordy o tych samych numerach aktów</source>
+        <translation>Enregistrements aux mêmes numéros d&apos;acte</translation>
+    </message>
+    <message>
+        <source>Scal z bazą (Zalecane)</source>
+        <translation>Fusionner avec la base (Recommandé)</translation>
+    </message>
+    <message>
+        <source>Serwer i pozostałe urządzenia parafii przyjmą zawartość kopii przy najbliższej synchronizacji; rekordy dodane po jej utworzeniu zostaną usunięte wszędzie.</source>
+        <translation>Le serveur et les autres appareils de la paroisse reprendront le contenu de la sauvegarde à la prochaine synchronisation ; les enregistrements ajoutés depuis seront supprimés partout.</translation>
+    </message>
+    <message>
+        <source>Tworzenie i zabezpieczanie kopii zapasowej…</source>
+        <translation>Création et sécurisation de la sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Tworzenie kopii zapasowej</source>
+        <translation>Création de Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Usunąć kopię zapasową?</source>
+        <translation>Supprimer la sauvegarde ?</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Usuń kopię</source>
+        <translation>Supprimer la sauvegarde</translation>
+    </message>
+    <message>
+        <source>Utwórz kopię</source>
+        <translation>Créer une copie</translation>
+    </message>
+    <message>
+        <source>Wczytaj z pliku</source>
+        <translation>Charger du fichier</translation>
+    </message>
+    <message>
+        <source>Wczytaj z pliku (.zip)</source>
+        <translation>Charger depuis un fichier (.zip)</translation>
+    </message>
+    <message>
+        <source>Wpisz hasło lub pozostaw puste</source>
+        <translation>Entrez le mot de passe ou laissez vide</translation>
+    </message>
+    <message>
+        <source>Wybierz sposób przywracania danych z kopii &quot;%1&quot;.</source>
+        <translation>Sélectionnez le mode de restauration pour &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wybierz tryb przywracania z pliku &quot;%1&quot;.</source>
+        <translation>Sélectionnez le mode de restauration pour &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wymagane hasło</source>
+        <translation>Mot de passe requis</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Zastąp wszystko</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message>
+        <source>Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓</source>
+        <translation>Sauvegarde chiffrée (AES-256) créée avec succès ✓</translation>
+    </message>
+    <message>
+        <source>Zaszyfrowana kopia zapasowa</source>
+        <translation>Sauvegarde Chiffrée</translation>
     </message>
 </context>
 <context>
@@ -2657,12 +3060,15 @@ Nouvelles valeurs : </translation>
         <translation> (née </translation>
     </message>
     <message>
-        <source> lat</source>
-        <translation> ans</translation>
-    </message>
-    <message>
         <source> • Data: </source>
         <translation> • Date : </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
     <message>
         <source>Akt Chrztu</source>
@@ -3205,6 +3611,10 @@ Nouvelles valeurs : </translation>
 <context>
     <name>BiometricAccountSetupDialog</name>
     <message>
+        <source>%1 została pomyślnie aktywowana dla konta %2!</source>
+        <translation>Authentification %1 réussie pour %2</translation>
+    </message>
+    <message>
         <source>Aktywowanie...</source>
         <translation>Activation...</translation>
     </message>
@@ -3231,6 +3641,10 @@ Nouvelles valeurs : </translation>
     <message>
         <source>Potwierdź hasło do swojego konta, aby zapisać je w bezpiecznym magazynie urządzenia:</source>
         <translation>Confirmez le mot de passe de votre compte pour l&apos;enregistrer dans le trousseau sécurisé :</translation>
+    </message>
+    <message>
+        <source>Potwierdź tożsamość biometrią (%1), aby aktywować szybkie logowanie</source>
+        <translation>Authentifiez-vous avec %1 pour vous connecter</translation>
     </message>
     <message>
         <source>Weryfikacja biometryczna została anulowana lub nie powiodła się.</source>
@@ -3707,6 +4121,10 @@ Nouvelles valeurs : </translation>
         <translation>Registres canoniques</translation>
     </message>
     <message>
+        <source>Archiwum i podgląd skanów ksiąg parafialnych</source>
+        <translation>Archives et aperçu des scans des registres paroissiaux</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Confirmations</translation>
     </message>
@@ -3715,8 +4133,20 @@ Nouvelles valeurs : </translation>
         <translation>Erreur lors du chargement : </translation>
     </message>
     <message>
+        <source>Chrzest, ślub, zgon, bierzmowanie</source>
+        <translation>Inscrire un baptême, un mariage ou un sacrement</translation>
+    </message>
+    <message>
         <source>Chrzty</source>
         <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Ewidencja parafian i domów</source>
+        <translation>Fiches des familles et visites pastorales</translation>
     </message>
     <message>
         <source>Intencje</source>
@@ -3725,6 +4155,10 @@ Nouvelles valeurs : </translation>
     <message>
         <source>Kartoteki</source>
         <translation>REGISTRES</translation>
+    </message>
+    <message>
+        <source>Konfiguracja i preferencje</source>
+        <translation>Configuration du système et de la paroisse</translation>
     </message>
     <message>
         <source>Nowa intencja</source>
@@ -3757,6 +4191,10 @@ Nouvelles valeurs : </translation>
     <message>
         <source>Spróbuj ponownie</source>
         <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Stan bazy i spójność danych</source>
+        <translation>État de la base de données et intégrité des données</translation>
     </message>
     <message>
         <source>Statystyki sakramentów (</source>
@@ -3795,8 +4233,24 @@ Nouvelles valeurs : </translation>
         <translation>Chargement du tableau de bord...</translation>
     </message>
     <message>
+        <source>Wgrane skany ksiąg</source>
+        <translation>Scans des registres</translation>
+    </message>
+    <message>
+        <source>Wpisz intencję mszalną</source>
+        <translation>Enregistrer une intention de messe et une offrande</translation>
+    </message>
+    <message>
+        <source>Wpłaty, intencje i finanse</source>
+        <translation>Suivi des offrandes et registres financiers</translation>
+    </message>
+    <message>
         <source>Wydruki</source>
         <translation>Impressions et certificats</translation>
+    </message>
+    <message>
+        <source>Zaświadczenia i formularze</source>
+        <translation>Générer des certificats et extraits de registre</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -3824,8 +4278,15 @@ Cliquez pour copier</translation>
         <translation> actes analysés, </translation>
     </message>
     <message>
-        <source>% spójności</source>
-        <translation>%</translation>
+        <source>%1% spójności</source>
+        <translation>Score de conformité canonique : %1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wpisów</source>
+        <translation>
+            <numerusform>%n acte</numerusform>
+            <numerusform>%n actes</numerusform>
+        </translation>
     </message>
     <message>
         <source>3 ostatnie pozycje</source>
@@ -6025,6 +6486,22 @@ Cliquez pour copier</translation>
         <translation>Union des parents</translation>
     </message>
     <message>
+        <source>[Weryfikacja daty]</source>
+        <translation>[Vérifier la date]</translation>
+    </message>
+    <message>
+        <source>[Wymaga poprawy]</source>
+        <translation>[À corriger]</translation>
+    </message>
+    <message>
+        <source>[Wymaga uzupełnienia]</source>
+        <translation>[À compléter]</translation>
+    </message>
+    <message>
+        <source>[Wymaga weryfikacji]</source>
+        <translation>[À vérifier]</translation>
+    </message>
+    <message>
         <source>aktów</source>
         <translation>actes</translation>
     </message>
@@ -6279,6 +6756,14 @@ Cliquez pour copier</translation>
 <context>
     <name>FamiliesListBody</name>
     <message>
+        <source>Bez notatek</source>
+        <translation>Sans remarques</translation>
+    </message>
+    <message>
+        <source>Brak adresu</source>
+        <translation>Sans adresse</translation>
+    </message>
+    <message>
         <source>Miasto (A → Z)</source>
         <translation>Ville (A → Z)</translation>
     </message>
@@ -6297,6 +6782,18 @@ Cliquez pour copier</translation>
     <message>
         <source>Ostatnio aktualizowane</source>
         <translation>Mis à jour récemment</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Wymagają uwagi</source>
+        <translation>À vérifier</translation>
+    </message>
+    <message>
+        <source>Z notatkami</source>
+        <translation>Avec remarques</translation>
     </message>
 </context>
 <context>
@@ -7458,6 +7955,41 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>FeastDays</name>
+    <message>
+        <source>Boże Ciało</source>
+        <translation>Fête-Dieu</translation>
+    </message>
+    <message>
+        <source>Boże Narodzenie</source>
+        <translation>Noël</translation>
+    </message>
+    <message>
+        <source>Objawienie Pańskie</source>
+        <translation>Épiphanie</translation>
+    </message>
+    <message>
+        <source>Poniedziałek Wielkanocny</source>
+        <translation>Lundi de Pâques</translation>
+    </message>
+    <message>
+        <source>Wniebowzięcie NMP</source>
+        <translation>Assomption</translation>
+    </message>
+    <message>
+        <source>Wszystkich Świętych</source>
+        <translation>Toussaint</translation>
+    </message>
+    <message>
+        <source>drugi dzień Bożego Narodzenia</source>
+        <translation>Saint Étienne</translation>
+    </message>
+    <message>
+        <source>Świętej Bożej Rodzicielki</source>
+        <translation>Sainte Marie, Mère de Dieu</translation>
+    </message>
+</context>
+<context>
     <name>Feedback</name>
     <message>
         <source> do: </source>
@@ -7845,6 +8377,10 @@ Cliquez pour copier</translation>
 </context>
 <context>
     <name>FloatingAiFab</name>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Secrétaire de Chancellerie</translation>
+    </message>
     <message>
         <source>Zamknij</source>
         <translation>Fermer</translation>
@@ -8318,12 +8854,15 @@ Cliquez pour copier</translation>
         <translation> (âge : </translation>
     </message>
     <message>
-        <source> lat</source>
-        <translation> ans</translation>
-    </message>
-    <message>
         <source> • Zmarł(a): </source>
         <translation> • Décédé(e) : </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
+        </translation>
     </message>
     <message>
         <source>Akt Zgonu</source>
@@ -9025,6 +9564,10 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source> (zajęta)</source>
         <translation> (occupée)</translation>
+    </message>
+    <message>
+        <source>%1 r.</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>+ Zapisz rodzaj</source>
@@ -10628,19 +11171,164 @@ Vous pouvez m&apos;interroger sur :
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>Inteligentny Asystent Biuletynu</source>
+        <translation>Assistant Intelligent du Bulletin</translation>
+    </message>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Chancellerie</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Rédaction du message en cours...</translation>
+    </message>
+    <message>
+        <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
+        <translation>Entrez des instructions ou du texte (ex. objectif 2 500 € et citation)...</translation>
+    </message>
+    <message>
+        <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
+        <translation>Saisissez votre sujet ou choisissez parmi les thèmes rapides</translation>
     </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
     <message>
+        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation> de l&apos;historique d&apos;envoi ? Les statistiques seront supprimées.</translation>
+    </message>
+    <message>
+        <source>Aktywne Cele Finansowe i Zbiórki Online</source>
+        <translation>Objectifs financiers actifs et collectes en ligne</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Brak aktywnych zbiórek celowych.</source>
+        <translation>Aucune collecte ciblée active.</translation>
+    </message>
+    <message>
+        <source>Brak wysłanych kampanii</source>
+        <translation>Aucune campagne envoyée</translation>
+    </message>
+    <message>
+        <source>Bramka BLIK Aktywna</source>
+        <translation>Passerelle en ligne active</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz usunąć </source>
+        <translation>Voulez-vous vraiment supprimer </translation>
+    </message>
+    <message>
+        <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
+        <translation>Historique des campagnes envoyées et statistiques</translation>
+    </message>
+    <message>
         <source>Kliknięcia</source>
         <translation>Taux de clics</translation>
     </message>
     <message>
+        <source>Kliknięcia (Click Rate):</source>
+        <translation>Taux de clics (Click Rate) :</translation>
+    </message>
+    <message>
+        <source>Kopiuj kod</source>
+        <translation>Copier code</translation>
+    </message>
+    <message>
+        <source>Kopiuj kod zbiórki na stronę internetową parafii</source>
+        <translation>Copier le code du widget pour le site web paroissial</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Odśwież statystyki z serwera mailingowego Sarvel</source>
+        <translation>Actualiser les statistiques du système de messagerie Sarvel</translation>
+    </message>
+    <message>
         <source>Otwarcia</source>
         <translation>Taux d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Podgląd treści:</source>
+        <translation>Aperçu du contenu :</translation>
+    </message>
+    <message>
+        <source>Skopiowano kod zbiórki na stronę parafii!</source>
+        <translation>Code d&apos;intégration de la collecte copié dans le presse-papiers !</translation>
+    </message>
+    <message>
+        <source>Temat: </source>
+        <translation>Objet : </translation>
+    </message>
+    <message>
+        <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
+        <translation>Lancez un objectif ou une collecte dans le générateur de bulletins.</translation>
+    </message>
+    <message>
+        <source>Usunąć kampanię z historii?</source>
+        <translation>Supprimer la campagne de l&apos;historique ?</translation>
+    </message>
+    <message>
+        <source>Usuń kampanię</source>
+        <translation>Supprimer la campagne</translation>
+    </message>
+    <message>
+        <source>Usuń kampanię z historii</source>
+        <translation>Supprimer la campagne de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Wczytaj do Generatora</source>
+        <translation>Charger dans le générateur</translation>
+    </message>
+    <message>
+        <source>Wczytaj do edytora generatora</source>
+        <translation>Charger dans l&apos;éditeur du bulletin</translation>
+    </message>
+    <message>
+        <source>Wczytano treść kampanii do edytora generatora.</source>
+        <translation>Contenu chargé dans le générateur.</translation>
+    </message>
+    <message>
+        <source>Wczytano treść kampanii do edytora generatora.</source>
+        <comment>Campaign loaded into bulletin generator.</comment>
+        <translation>Contenu de la campagne chargé dans le générateur.</translation>
+    </message>
+    <message>
+        <source>Wskaźnik otwarć (Open Rate):</source>
+        <translation>Taux d&apos;ouverture (Open Rate) :</translation>
+    </message>
+    <message>
+        <source>Wspólny cel parafialny • Płatności online BLIK/Karta</source>
+        <translation>Objectif paroissial commun • Paiements en ligne par carte</translation>
+    </message>
+    <message>
+        <source>Wysłane biuletyny parafialne i apele duszpasterskie pojawią się w tym miejscu wraz ze statystykami otwarć i kliknięć.</source>
+        <translation>Les bulletins paroissiaux et appels envoyés apparaîtront ici avec les taux d&apos;ouverture et de clics.</translation>
+    </message>
+    <message>
+        <source>Wysłano do:</source>
+        <translation>Envoyé à :</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowano statystyki z systemu mailingowego Sarvel.</source>
+        <translation>Statistiques synchronisées depuis le système de messagerie Sarvel.</translation>
+    </message>
+    <message>
+        <source>ofiarodawców</source>
+        <translation>donateurs</translation>
+    </message>
+    <message>
+        <source>parafian</source>
+        <translation>paroissiens</translation>
     </message>
 </context>
 <context>
@@ -10879,6 +11567,49 @@ Vous pouvez m&apos;interroger sur :
     </message>
 </context>
 <context>
+    <name>MarketingHubPage</name>
+    <message>
+        <source>Baza newsletterów</source>
+        <translation>Modèles de bulletins</translation>
+    </message>
+    <message>
+        <source>Biuletyn &amp; Generator</source>
+        <translation>Bulletin &amp; Générateur</translation>
+    </message>
+    <message>
+        <source>Historia &amp; Zbiórki (%1)</source>
+        <translation>Historique &amp; Collectes (%1)</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Bulletins</translation>
+    </message>
+    <message>
+        <source>Nowy pomysł</source>
+        <translation>Nouvelle idée</translation>
+    </message>
+    <message>
+        <source>Odbiorcy (%1)</source>
+        <translation>Destinataires (%1)</translation>
+    </message>
+    <message>
+        <source>Otwórz bazę gotowych newsletterów parafialnych</source>
+        <translation>Ouvrir les modèles de bulletins paroissiaux</translation>
+    </message>
+    <message>
+        <source>Studio Newslettera Sarvel</source>
+        <translation>Studio Newsletter Sarvel</translation>
+    </message>
+    <message>
+        <source>Twórz biuletyny, zbiórki celowe i wysyłaj wiadomości do parafian</source>
+        <translation>Créez des bulletins, collectes de fonds et envoyez des messages aux paroissiens</translation>
+    </message>
+    <message>
+        <source>Wróć do ekranu głównego newslettera</source>
+        <translation>Retour à l&apos;accueil du bulletin</translation>
+    </message>
+</context>
+<context>
     <name>MarketingHubProvider</name>
     <message>
         <source>Aktualizacja lokalna</source>
@@ -10932,12 +11663,198 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
 <context>
     <name>MarketingSubscribersTab</name>
     <message>
+        <source> z listy odbiorców.</source>
+        <translation> de la liste des destinataires effectuée.</translation>
+    </message>
+    <message>
+        <source>Adres e-mail</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Baza newslettera jest pusta. Dodaj pierwszego odbiorcę lub zaimportuj parafian bezpośrednio z kartoteki.</source>
+        <translation>La liste de diffusion est vide. Ajoutez un premier destinataire ou importez directement depuis le registre paroissial.</translation>
+    </message>
+    <message>
+        <source>Brak odbiorców biuletynu</source>
+        <translation>Aucun destinataire du bulletin</translation>
+    </message>
+    <message>
+        <source>Brak odbiorców do wyeksportowania.</source>
+        <translation>Aucun destinataire à exporter.</translation>
+    </message>
+    <message>
+        <source>Brak rodzin w kartotece parafialnej do zaimportowania.</source>
+        <translation>Aucune famille trouvée dans le registre paroissial à importer.</translation>
+    </message>
+    <message>
+        <source>Brak wyników wyszukiwania</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
         <source>Brak zgody RODO</source>
         <translation>Pas de consentement RGPD</translation>
     </message>
     <message>
+        <source>Błąd wysyłki wiadomości testowej.</source>
+        <translation>Échec de l&apos;envoi de l&apos;e-mail de test.</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz usunąć </source>
+        <translation>Voulez-vous vraiment supprimer </translation>
+    </message>
+    <message>
+        <source>Dodaj Odbiorcę do Biuletynu</source>
+        <translation>Ajouter un destinataire au bulletin</translation>
+    </message>
+    <message>
+        <source>Dodaj nowego odbiorcę biuletynu</source>
+        <translation>Ajouter un nouveau destinataire au bulletin</translation>
+    </message>
+    <message>
+        <source>Dodaj odbiorcę</source>
+        <translation>Ajouter destinataire</translation>
+    </message>
+    <message>
+        <source>Dodaj odbiorcę</source>
+        <comment>Add recipient</comment>
+        <translation>Ajouter le destinataire</translation>
+    </message>
+    <message>
+        <source>Dodano odbiorcę do bazy biuletynu!</source>
+        <translation>Destinataire ajouté à la liste du bulletin !</translation>
+    </message>
+    <message>
+        <source>Dzisiaj</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Edytuj Dane Odbiorcy</source>
+        <translation>Modifier les détails du destinataire</translation>
+    </message>
+    <message>
+        <source>Edytuj dane odbiorcy</source>
+        <translation>Modifier les données du destinataire</translation>
+    </message>
+    <message>
+        <source>Eksport</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Eksportuj listę odbiorców do CSV</source>
+        <translation>Exporter la liste des destinataires en CSV</translation>
+    </message>
+    <message>
+        <source>Grupa parafialna</source>
+        <translation>Groupe paroissial</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Nom et prénom</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Import z Kartoteki</source>
+        <translation>Import du Registre</translation>
+    </message>
+    <message>
+        <source>Importuj parafian z kartoteki</source>
+        <translation>Importer les paroissiens depuis le registre</translation>
+    </message>
+    <message>
+        <source>Importuj z Kartoteki</source>
+        <translation>Importer du Registre</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
+        <translation>Aucun destinataire ne correspond aux critères de recherche.</translation>
+    </message>
+    <message>
+        <source>Parafianie</source>
+        <translation>Paroissiens</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaimportowano %1 nowych adresów e-mail z kartoteki parafialnej!</source>
+        <translation>Importation réussie de %1 nouvelles adresses e-mail depuis le registre !</translation>
+    </message>
+    <message>
+        <source>Skopiowano listę subskrybentów CSV do schowka!</source>
+        <translation>Liste des abonnés CSV copiée dans le presse-papiers !</translation>
+    </message>
+    <message>
+        <source>Szukaj odbiorcy po nazwisku, e-mailu lub grupie...</source>
+        <translation>Rechercher un destinataire par nom, e-mail ou groupe...</translation>
+    </message>
+    <message>
+        <source>Usunięto </source>
+        <translation>Suppression de </translation>
+    </message>
+    <message>
+        <source>Usunąć odbiorcę?</source>
+        <translation>Supprimer le destinataire ?</translation>
+    </message>
+    <message>
+        <source>Usuń odbiorcę</source>
+        <translation>Supprimer le destinataire</translation>
+    </message>
+    <message>
+        <source>Usuń odbiorcę</source>
+        <comment>Remove recipient</comment>
+        <translation>Supprimer le destinataire</translation>
+    </message>
+    <message>
         <source>Wprowadź dane odbiorcy biuletynu</source>
         <translation>Saisissez les coordonnées du destinataire du bulletin</translation>
+    </message>
+    <message>
+        <source>Wszyscy odbiorcy</source>
+        <translation>Tous les destinataires</translation>
+    </message>
+    <message>
+        <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
+        <translation>Tous les paroissiens avec adresse e-mail sont déjà dans la liste de diffusion.</translation>
+    </message>
+    <message>
+        <source>Wysłano wiadomość testową na adres: </source>
+        <translation>E-mail de test envoyé à : </translation>
+    </message>
+    <message>
+        <source>Wyślij testowy biuletyn do tego odbiorcy</source>
+        <translation>Envoyer un bulletin de test à ce destinataire</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano dane odbiorcy!</source>
+        <translation>Données du destinataire mises à jour !</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Zgoda RODO potwierdzona przez odbiorcę</source>
+        <translation>Consentement RGPD confirmé par le destinataire</translation>
+    </message>
+    <message>
+        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
+        <translation>Le consentement RGPD sera marqué comme vérifié selon les normes Sarvel.</translation>
+    </message>
+    <message>
+        <source>Zgody RODO</source>
+        <translation>Consentements RGPD</translation>
+    </message>
+    <message>
+        <source>z bazy newslettera?</source>
+        <translation>de la liste du bulletin ?</translation>
+    </message>
+    <message>
+        <source>Źródło</source>
+        <translation>Source</translation>
     </message>
     <message>
         <source>✓ RODO OK</source>
@@ -11652,8 +12569,28 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Adresse e-mail</translation>
     </message>
     <message>
+        <source>Akapit Tekstu</source>
+        <translation>Paragraphe de texte</translation>
+    </message>
+    <message>
+        <source>Aktywni Subskrybenci (</source>
+        <translation>Destinataires actifs (</translation>
+    </message>
+    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Biuletyn</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Brak subskrybentów na liście</source>
+        <translation>Aucun destinataire sur la liste</translation>
+    </message>
+    <message>
+        <source>Brak wysłanych biuletynów w historii</source>
+        <translation>Aucun bulletin envoyé dans l&apos;historique</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz wysłać newsletter do %1 aktywnych subskrybentów?</source>
@@ -11668,12 +12605,20 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Ajouter le destinataire</translation>
     </message>
     <message>
+        <source>Dodaj pierwszy blok z przybornika po prawej stronie</source>
+        <translation>Ajoutez votre premier bloc depuis la boîte à outils à droite</translation>
+    </message>
+    <message>
         <source>Dodaj przynajmniej jeden blok treści przed wysyłką.</source>
         <translation>Ajoutez au moins un bloc de contenu avant l&apos;envoi.</translation>
     </message>
     <message>
         <source>Dodawanie odbiorcy do biuletynu parafialnego</source>
         <translation>Ajout d&apos;un destinataire au bulletin paroissial</translation>
+    </message>
+    <message>
+        <source>Edytor</source>
+        <translation>Éditeur</translation>
     </message>
     <message>
         <source>Formatowanie notatek według standardu KEP</source>
@@ -11692,8 +12637,20 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Groupe paroissial</translation>
     </message>
     <message>
+        <source>Historia</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Nom et prénom</translation>
+    </message>
+    <message>
+        <source>Nagłówek / Tytuł</source>
+        <translation>En-tête / Titre</translation>
+    </message>
+    <message>
+        <source>Nazwa robocza biuletynu</source>
+        <translation>Titre de travail du bulletin</translation>
     </message>
     <message>
         <source>Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców.</source>
@@ -11704,8 +12661,16 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Nouveau destinataire</translation>
     </message>
     <message>
+        <source>Odbiorcy</source>
+        <translation>Destinataires</translation>
+    </message>
+    <message>
         <source>Odbiorcy: </source>
         <translation>Destinataires : </translation>
+    </message>
+    <message>
+        <source>Ogłoszenia KEP</source>
+        <translation>Annonces</translation>
     </message>
     <message>
         <source>Otwartość: </source>
@@ -11716,6 +12681,18 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Aperçu du bulletin</translation>
     </message>
     <message>
+        <source>Podgląd wiadomości</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Przybornik Bloków</source>
+        <translation>Boîte à outils de blocs</translation>
+    </message>
+    <message>
+        <source>Przycisk Akcji / Link</source>
+        <translation>Bouton d&apos;action / Lien</translation>
+    </message>
+    <message>
         <source>Przycisk akcji: </source>
         <translation>Bouton d&apos;action : </translation>
     </message>
@@ -11724,12 +12701,24 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Pied de page RGPD : </translation>
     </message>
     <message>
+        <source>Szukaj subskrybenta po nazwisku, e-mailu lub grupie...</source>
+        <translation>Rechercher un destinataire par nom, e-mail ou groupe...</translation>
+    </message>
+    <message>
+        <source>Temat e-maila dla parafian</source>
+        <translation>Objet du courriel pour les paroissiens</translation>
+    </message>
+    <message>
         <source>Temat: </source>
         <translation>Objet : </translation>
     </message>
     <message>
         <source>Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)...</source>
         <translation>Saisissez des notes (p. ex. mercredi des Cendres messes 8, 10, 18 ; vendredi chemin de croix 17:15 ; réunion des servants samedi à 10 ; quête pour le toit dimanche ; merci pour le ménage de l&apos;église)...</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości duszpasterskiej...</source>
+        <translation>Saisissez le contenu du message pastoral...</translation>
     </message>
     <message>
         <source>Wprowadź luźne notatki lub punkty z życia parafii. Asystent Sarvel sformatuje je w 4 kanoniczne sekcje Konferencji Episkopatu Polski:</source>
@@ -11752,8 +12741,25 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Envoyer le bulletin</translation>
     </message>
     <message>
+        <source>Wyślij biuletyn</source>
+        <comment>Send Newsletter</comment>
+        <translation>Envoyer le bulletin</translation>
+    </message>
+    <message>
         <source>Zamknij</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zdjęcie / Grafika</source>
+        <translation>Image / Graphique</translation>
+    </message>
+    <message>
+        <source>Zdjęcie w biuletynie (dopasowane do ekranu)</source>
+        <translation>Image du bulletin (adaptée à l&apos;écran)</translation>
+    </message>
+    <message>
+        <source>Zrealizowane Kampanie i Statystyki</source>
+        <translation>Campagnes terminées et statistiques</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -11762,6 +12768,30 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 </context>
 <context>
     <name>NewsletterHeroInputView</name>
+    <message>
+        <source>Baza gotowych newsletterów parafialnych</source>
+        <translation>Banque de modèles de bulletins paroissiaux</translation>
+    </message>
+    <message>
+        <source>Baza wzorców</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
+        <translation>Assistant Numérique du Bulletin Paroissial</translation>
+    </message>
+    <message>
+        <source>Cyfrowy Asystent redaguje treść biuletynu...</source>
+        <translation>L&apos;Assistant Numérique rédige le bulletin...</translation>
+    </message>
+    <message>
+        <source>Generuj biuletyn</source>
+        <translation>Générer le bulletin</translation>
+    </message>
+    <message>
+        <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
+        <translation>Saisissez votre idée de bulletin paroissial ici ou choisissez un modèle prêt</translation>
+    </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>
         <translation>p. ex. Appel à soutenir la collecte pour le chauffage de l&apos;église en hiver...</translation>
@@ -12993,6 +14023,18 @@ Tables : %1, date : %2</translation>
         <source>Błąd przetwarzania: nieznany błąd</source>
         <translation>Erreur de traitement : erreur inconnue</translation>
     </message>
+    <message>
+        <source>Etap 1/2: Cyfrowy odczyt i analiza pisma...</source>
+        <translation>Étape 1/2 : lecture numérique et analyse de l&apos;écriture...</translation>
+    </message>
+    <message>
+        <source>Etap 2/2: Podwójna weryfikacja i strukturyzacja pól...</source>
+        <translation>Étape 2/2 : double vérification et structuration des champs...</translation>
+    </message>
+    <message>
+        <source>Ukończono</source>
+        <translation>Terminé</translation>
+    </message>
 </context>
 <context>
     <name>ParishSetupProvider</name>
@@ -13957,6 +14999,29 @@ Tables : %1, date : %2</translation>
     </message>
 </context>
 <context>
+    <name>PaymentMethods</name>
+    <message>
+        <source>BLIK</source>
+        <translation>BLIK</translation>
+    </message>
+    <message>
+        <source>Gotówka</source>
+        <translation>Espèces</translation>
+    </message>
+    <message>
+        <source>Inna</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Przelew</source>
+        <translation>Virement bancaire</translation>
+    </message>
+    <message>
+        <source>Stripe</source>
+        <translation>Carte (Stripe)</translation>
+    </message>
+</context>
+<context>
     <name>PdfPreviewPage</name>
     <message>
         <source>Brak wygenerowanego dokumentu PDF</source>
@@ -14025,6 +15090,157 @@ Tables : %1, date : %2</translation>
     <message>
         <source>Świadectwo / Dokument PDF</source>
         <translation>Certificat / Document PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Administracja</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>Analityka</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Analityka rodzin</source>
+        <translation>Statistiques des familles</translation>
+    </message>
+    <message>
+        <source>Bierzmowania</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>Czytania dnia</source>
+        <translation>Lectures du jour</translation>
+    </message>
+    <message>
+        <source>Dziennik zmian</source>
+        <translation>Journal des modifications</translation>
+    </message>
+    <message>
+        <source>Edytor newslettera</source>
+        <translation>Éditeur de bulletin</translation>
+    </message>
+    <message>
+        <source>I Komunie</source>
+        <translation>Premières Communions</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intentions de Messe</translation>
+    </message>
+    <message>
+        <source>Intencje i sakramenty</source>
+        <translation>Intentions et sacrements</translation>
+    </message>
+    <message>
+        <source>Karta rodziny</source>
+        <translation>Fiche familiale</translation>
+    </message>
+    <message>
+        <source>Kolęda</source>
+        <translation>Visites pastorales</translation>
+    </message>
+    <message>
+        <source>Konfiguracja parafii</source>
+        <translation>Configuration de la paroisse</translation>
+    </message>
+    <message>
+        <source>Msza święta</source>
+        <translation>Messe</translation>
+    </message>
+    <message>
+        <source>Msze święte</source>
+        <translation>Messes</translation>
+    </message>
+    <message>
+        <source>Narzędzia deweloperskie</source>
+        <translation>Outils de développement</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Bulletins paroissiaux</translation>
+    </message>
+    <message>
+        <source>Odkryj parafie</source>
+        <translation>Explorer les paroisses</translation>
+    </message>
+    <message>
+        <source>Ofiary</source>
+        <translation>Offrandes et honoraires</translation>
+    </message>
+    <message>
+        <source>Parafia</source>
+        <translation>Paroisse</translation>
+    </message>
+    <message>
+        <source>Pełna synchronizacja</source>
+        <translation>Synchronisation complète</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>Aperçu PDF</translation>
+    </message>
+    <message>
+        <source>Pogrzeby</source>
+        <translation>Obsèques</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Aide et Assistance</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Familles</translation>
+    </message>
+    <message>
+        <source>Ta część aplikacji nie jest jeszcze dostępna w tej wersji.</source>
+        <translation>Cette partie de l&apos;application n&apos;est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>Ta strona</source>
+        <translation>Cette page</translation>
+    </message>
+    <message>
+        <source>Test OCR</source>
+        <translation>Test OCR</translation>
+    </message>
+    <message>
+        <source>Test platformy</source>
+        <translation>Test de plateforme</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Impressions et certificats</translation>
+    </message>
+    <message>
+        <source>Zarejestrowani wierni</source>
+        <translation>Paroissiens inscrits</translation>
+    </message>
+    <message>
+        <source>Zbiórki i inwestycje</source>
+        <translation>Campagnes et dons</translation>
+    </message>
+    <message>
+        <source>Ściana modlitwy</source>
+        <translation>Mur de prière</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Mariages</translation>
     </message>
 </context>
 <context>
@@ -14419,12 +15635,60 @@ L&apos;entrée part à la corbeille.</translation>
         <translation>Pour utiliser le générateur de documents, complétez d&apos;abord les informations de votre paroisse dans les paramètres.</translation>
     </message>
     <message>
+        <source>Ad sacra</source>
+        <translation>Extrait ad sacra</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Confirmations</translation>
     </message>
     <message>
         <source>Chrzty</source>
         <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>Cykle 30 kolejnych Mszy świętych</source>
+        <translation>Cycles de 30 Messes consécutives</translation>
+    </message>
+    <message>
+        <source>Dokument dla rodziców chrzestnych (2x A5)</source>
+        <translation>Document pour les parrains et marraines (2x A5)</translation>
+    </message>
+    <message>
+        <source>Dokumenty dla rodziców i chrzestnych (4x A5)</source>
+        <translation>Documents pour parents et parrains (4x A5)</translation>
+    </message>
+    <message>
+        <source>Kancelaryjna karta chrztu świętego</source>
+        <translation>Fiche paroissiale de baptême</translation>
+    </message>
+    <message>
+        <source>Księga I Komunii Świętej</source>
+        <translation>Livre des Premières Communions</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Livre des mariages</translation>
+    </message>
+    <message>
+        <source>Księga Ochrzczonych</source>
+        <translation>Livre des baptêmes</translation>
+    </message>
+    <message>
+        <source>Księga Zmarłych</source>
+        <translation>Livre des défunts</translation>
+    </message>
+    <message>
+        <source>Księga bierzmowanych</source>
+        <translation>Registre des confirmés</translation>
+    </message>
+    <message>
+        <source>Księga wypominków</source>
+        <translation>Livre des recommandations</translation>
+    </message>
+    <message>
+        <source>Księga zapowiedzi przedślubnych</source>
+        <translation>Registre des bans de mariage</translation>
     </message>
     <message>
         <source>Księgi Kancelaryjne</source>
@@ -14435,12 +15699,60 @@ L&apos;entrée part à la corbeille.</translation>
         <translation>Mariages</translation>
     </message>
     <message>
+        <source>Msze gregoriańskie</source>
+        <translation>Messes Grégoriennes</translation>
+    </message>
+    <message>
+        <source>Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)</source>
+        <translation>Synthèse pastorale officielle, mouvement naturel et indicateurs ISKK/KEP (aperçu et copie)</translation>
+    </message>
+    <message>
+        <source>Oficjalna zgoda proboszcza na chrzest w innej parafii</source>
+        <translation>Autorisation canonique du curé pour une autre paroisse</translation>
+    </message>
+    <message>
+        <source>Oficjalne zaświadczenie o przyjęciu sakramentu (A4)</source>
+        <translation>Attestation officielle du sacrement (A4)</translation>
+    </message>
+    <message>
+        <source>Oficjalny akt ślubu kościelnego (A4)</source>
+        <translation>Certificat officiel de mariage religieux (A4)</translation>
+    </message>
+    <message>
+        <source>Oficjalny dokument z pieczęcią parafii (A4)</source>
+        <translation>Document officiel avec sceau paroissial (A4)</translation>
+    </message>
+    <message>
+        <source>Pamiątkowy dokument przystąpienia do sakramentu (A4)</source>
+        <translation>Certificat commémoratif du sacrement (A4)</translation>
+    </message>
+    <message>
+        <source>Pełna księga z protokołem wizytacji biskupiej</source>
+        <translation>Registre complet avec procès-verbal de visite épiscopale</translation>
+    </message>
+    <message>
         <source>Pierwsza Komunia</source>
         <translation>Première Communion</translation>
     </message>
     <message>
         <source>Pogrzeby</source>
         <translation>Obsèques</translation>
+    </message>
+    <message>
+        <source>Powiadomienie do parafii chrztu małżonków (A4)</source>
+        <translation>Notification aux paroisses de baptême des époux (A4)</translation>
+    </message>
+    <message>
+        <source>Prosty formularz kancelaryjny (A5)</source>
+        <translation>Formulaire de chancellerie simple (A5)</translation>
+    </message>
+    <message>
+        <source>Przygotowanie do chrztu świętego</source>
+        <translation>Préparation au baptême</translation>
+    </message>
+    <message>
+        <source>Publikacja zapowiedzi w gablocie i ogłoszeniach</source>
+        <translation>Publication des bans aux annonces dominicales</translation>
     </message>
     <message>
         <source>Resetuj</source>
@@ -14451,6 +15763,18 @@ L&apos;entrée part à la corbeille.</translation>
         <translation>Réinitialiser les filtres et la recherche</translation>
     </message>
     <message>
+        <source>Sprawozdanie roczne do kurii</source>
+        <translation>Rapport annuel diocésain</translation>
+    </message>
+    <message>
+        <source>Statystyki sakramentów, wiernych i duszpasterstwa</source>
+        <translation>Statistiques des sacrements, fidèles et pastorale</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Synthèse pastorale pour la Curie</translation>
+    </message>
+    <message>
         <source>Szukaj dokumentu lub księgi...</source>
         <translation>Rechercher un document ou un registre...</translation>
     </message>
@@ -14459,12 +15783,80 @@ L&apos;entrée part à la corbeille.</translation>
         <translation>Tous</translation>
     </message>
     <message>
+        <source>Wyciąg z aktu chrztu (A4)</source>
+        <translation>Extrait de l&apos;acte de baptême (A4)</translation>
+    </message>
+    <message>
         <source>Wydruki</source>
         <translation>Impressions et certificats</translation>
     </message>
     <message>
         <source>Wydruki niedostępne</source>
         <translation>Impressions indisponibles</translation>
+    </message>
+    <message>
+        <source>Wypominki roczne i oktawalne za zmarłych</source>
+        <translation>Recommandations annuelles et de l&apos;octave des défunts</translation>
+    </message>
+    <message>
+        <source>Zawiadomienie o zawarciu małżeństwa</source>
+        <translation>Notification de mariage</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie dla świadka (2x A5)</source>
+        <translation>Attestation pour le témoin (2x A5)</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie o katolickim pochówku (A4)</source>
+        <translation>Attestation de sépulture chrétienne (A4)</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie o pogrzebie</source>
+        <translation>Attestation d&apos;obsèques</translation>
+    </message>
+    <message>
+        <source>Zezwolenie na przystąpienie do sakramentu w innej parafii</source>
+        <translation>Permission de recevoir le sacrement dans une autre paroisse</translation>
+    </message>
+    <message>
+        <source>Zgoda na I Komunię poza parafią</source>
+        <translation>Autorisation de Première Communion hors paroisse</translation>
+    </message>
+    <message>
+        <source>Zgoda na chrzest poza parafią zamieszkania</source>
+        <translation>Autorisation de baptême hors paroisse</translation>
+    </message>
+    <message>
+        <source>Zgoda na pochówek na innym cmentarzu lub w innej parafii</source>
+        <translation>Permission d&apos;inhumation dans une autre paroisse ou cimetière</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb poza parafią</source>
+        <translation>Autorisation d&apos;obsèques hors paroisse</translation>
+    </message>
+    <message>
+        <source>Świadectwo I Komunii Świętej</source>
+        <translation>Certificat de Première Communion</translation>
+    </message>
+    <message>
+        <source>Świadectwo bierzmowania</source>
+        <translation>Certificat de confirmation</translation>
+    </message>
+    <message>
+        <source>Świadectwo chrztu</source>
+        <translation>Certificat de baptême</translation>
+    </message>
+    <message>
+        <source>Świadectwo rodzica chrzestnego</source>
+        <translation>Certificat de parrain ou marraine</translation>
+    </message>
+    <message>
+        <source>Świadectwo ślubu</source>
+        <translation>Certificat de mariage</translation>
+    </message>
+    <message>
+        <source>Świadectwo świadka bierzmowania</source>
+        <translation>Certificat de témoin de confirmation</translation>
     </message>
 </context>
 <context>
@@ -15083,10 +16475,6 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
 <context>
     <name>RecordScanService</name>
     <message>
-        <source> aktów</source>
-        <translation> actes</translation>
-    </message>
-    <message>
         <source> jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
         <translation> est endommagé ou vide (moins de 32 octets).</translation>
     </message>
@@ -15097,6 +16485,13 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> dépasse la limite de 25 Mo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aktów</source>
+        <translation>
+            <numerusform>%n acte</numerusform>
+            <numerusform>%n actes</numerusform>
+        </translation>
     </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
@@ -15386,10 +16781,6 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation> vers : </translation>
     </message>
     <message>
-        <source> rekordów?</source>
-        <translation> enregistrements ?</translation>
-    </message>
-    <message>
         <source>Brak rekordów do wyeksportowania.</source>
         <translation>Aucun enregistrement à exporter.</translation>
     </message>
@@ -15401,9 +16792,12 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <source>Błąd eksportu szablonu </source>
         <translation>Impossible d&apos;exporter le modèle des </translation>
     </message>
-    <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Êtes-vous sûr de vouloir supprimer </translation>
+    <message numerus="yes">
+        <source>Czy na pewno chcesz usunąć %n rekordów?</source>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n enregistrement ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n enregistrements ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć ten wpis?</source>
@@ -15424,6 +16818,13 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>Spróbuj ponownie</source>
         <translation>Réessayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Usunięto %n rekordów.</source>
+        <translation>
+            <numerusform>%n enregistrement supprimé.</numerusform>
+            <numerusform>%n enregistrements supprimés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wpis został usunięty.</source>
@@ -16031,6 +17432,29 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>Wybierz widok</source>
         <translation>Choisir la vue</translation>
+    </message>
+</context>
+<context>
+    <name>ScaffoldWithNavigation</name>
+    <message>
+        <source>Intencje</source>
+        <translation>Intentions de Messe</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Familles</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Impressions et certificats</translation>
     </message>
 </context>
 <context>
@@ -16896,6 +18320,14 @@ Modifiez la recherche ou les filtres.</translation>
 <context>
     <name>ShortcutsInfoDialog</name>
     <message>
+        <source>Cofnij ostatnią zmianę w formularzu (Undo)</source>
+        <translation>Annuler la dernière modification (Undo)</translation>
+    </message>
+    <message>
+        <source>Cyfryzacja ksiąg</source>
+        <translation>Numérisation des registres</translation>
+    </message>
+    <message>
         <source>Dostosowane do systemu Linux</source>
         <translation>Adapté pour Linux</translation>
     </message>
@@ -16908,27 +18340,223 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Adapté pour macOS / iPadOS</translation>
     </message>
     <message>
+        <source>Drukuj dokument bezpośrednio z podglądu</source>
+        <translation>Imprimer le document directement depuis l&apos;aperçu</translation>
+    </message>
+    <message>
         <source>Drukuj ściągawkę (PDF)</source>
         <translation>Imprimer la fiche des raccourcis</translation>
+    </message>
+    <message>
+        <source>Ekran zakrystii</source>
+        <translation>Écran de la sacristie</translation>
+    </message>
+    <message>
+        <source>Eksportuj aktywną księgę do pliku Excel / CSV</source>
+        <translation>Exporter le registre actif vers Excel / CSV</translation>
+    </message>
+    <message>
+        <source>Formularze</source>
+        <translation>Formulaires</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 mszy gregoriańskich</source>
+        <translation>Calendrier des 30 messes grégoriennes</translation>
+    </message>
+    <message>
+        <source>Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)</source>
+        <translation>Volet de partage natif (WhatsApp, Mail, AirDrop, Drive)</translation>
+    </message>
+    <message>
+        <source>Nawigacja</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Nawigacja po wynikach wyszukiwania i listach</source>
+        <translation>Naviguer dans les résultats de recherche et listes</translation>
+    </message>
+    <message>
+        <source>Nowa intencja mszalna (przez Paletę Komend)</source>
+        <translation>Nouvelle intention de messe (via palette de commandes)</translation>
+    </message>
+    <message>
+        <source>Otwórz Paletę Komend z dowolnego miejsca w aplikacji</source>
+        <translation>Ouvrir la palette de commandes depuis n&apos;importe où</translation>
+    </message>
+    <message>
+        <source>Otwórz skaner ksiąg metrykalnych</source>
+        <translation>Ouvrir le scanner des registres paroissiaux</translation>
+    </message>
+    <message>
+        <source>Pobierz i zapisz plik PDF na dysku</source>
+        <translation>Télécharger et enregistrer le fichier PDF sur le disque</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Ponów cofniętą zmianę (Redo)</source>
+        <translation>Rétablir la modification annulée (Redo)</translation>
+    </message>
+    <message>
+        <source>Przejdź do następnego pola formularza</source>
+        <translation>Passer au champ de formulaire suivant</translation>
     </message>
     <message>
         <source>Skróty Klawiszowe Sarvel</source>
         <translation>Raccourcis clavier</translation>
     </message>
     <message>
+        <source>Szybkie oznaczenie stypendium jako opłacone / nieopłacone</source>
+        <translation>Marquer rapidement l&apos;honoraire comme payé / non payé</translation>
+    </message>
+    <message>
+        <source>Szybkie usuwanie intencji z natychmiastowym cofaniem (Undo)</source>
+        <translation>Suppression rapide de l&apos;intention avec annulation immédiate (Undo)</translation>
+    </message>
+    <message>
         <source>Udostępnij</source>
         <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Wróć do poprzedniego pola formularza</source>
+        <translation>Revenir au champ de formulaire précédent</translation>
+    </message>
+    <message>
+        <source>Wybierz podświetloną opcję lub akcję</source>
+        <translation>Sélectionner l&apos;option ou l&apos;action en surbrillance</translation>
+    </message>
+    <message>
+        <source>Wyszukaj w aktywnej księdze lub kartotece</source>
+        <translation>Rechercher dans le registre actif ou le fichier paroissial</translation>
+    </message>
+    <message>
+        <source>Włącz Ekran Zakrystii (Tryb Kiosku pełnoekranowy)</source>
+        <translation>Activer l&apos;écran sacristie (mode kiosque plein écran)</translation>
     </message>
     <message>
         <source>Zamknij</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Zamknij aktywne okno dialogowe lub paletę komend</source>
+        <translation>Fermer la boîte de dialogue active ou la palette de commandes</translation>
+    </message>
+    <message>
+        <source>Zamknij podgląd i wróć do listy dokumentów</source>
+        <translation>Fermer l&apos;aperçu et revenir à la liste des documents</translation>
+    </message>
+    <message>
+        <source>Zapisz aktywny formularz / akt w księdze</source>
+        <translation>Enregistrer le formulaire actif / l&apos;acte dans le registre</translation>
+    </message>
 </context>
 <context>
     <name>SideMenu</name>
     <message>
+        <source>Aktywna</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Bierzmowania</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>Finanse i ofiary</source>
+        <translation>Finances et Dons</translation>
+    </message>
+    <message>
+        <source>I Komunie</source>
+        <translation>Premières Communions</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intentions de Messe</translation>
+    </message>
+    <message>
+        <source>Kancelaria</source>
+        <translation>CHANCELLERIE</translation>
+    </message>
+    <message>
+        <source>Kartoteki</source>
+        <translation>REGISTRES</translation>
+    </message>
+    <message>
+        <source>Komunikacja</source>
+        <translation>COMMUNICATION</translation>
+    </message>
+    <message>
+        <source>Księga intencji</source>
+        <translation>Livre des intentions</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Bulletins paroissiaux</translation>
+    </message>
+    <message>
+        <source>Ofiary</source>
+        <translation>Offrandes et honoraires</translation>
+    </message>
+    <message>
+        <source>PARAFIA</source>
+        <translation>PAROISSE</translation>
+    </message>
+    <message>
+        <source>Parafia</source>
+        <translation>Paroisse</translation>
+    </message>
+    <message>
+        <source>Pogrzeby</source>
+        <translation>Obsèques</translation>
+    </message>
+    <message>
+        <source>Połączono</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Pulpit wiernego</source>
+        <translation>Espace paroissien</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Familles</translation>
+    </message>
+    <message>
+        <source>Statystyki</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
         <source>Superadmin</source>
         <translation>Superadministrateur</translation>
+    </message>
+    <message>
+        <source>Wierny</source>
+        <translation>Fidèle</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Impressions et certificats</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Commander une intention</translation>
+    </message>
+    <message>
+        <source>Zbiórki i inwestycje</source>
+        <translation>Campagnes et dons</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Mariages</translation>
     </message>
 </context>
 <context>
@@ -18839,12 +20467,24 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Erreur de synchronisation</translation>
     </message>
     <message>
+        <source>Nie wysłano zmian: %1</source>
+        <translation>Modifications non envoyées : %1</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Synchronizacja…</source>
         <translation>Synchronisation…</translation>
+    </message>
+    <message>
+        <source>Zmiany do wysłania: %1</source>
+        <translation>Modifications à envoyer : %1</translation>
+    </message>
+    <message>
+        <source>do wysłania: %1</source>
+        <translation>à envoyer : %1</translation>
     </message>
     <message>
         <source>zmiany zapisywane lokalnie</source>
@@ -19103,12 +20743,48 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
 <context>
     <name>UploadedScansHistoryService</name>
     <message>
+        <source>Bierzmowania</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>I Komunia</source>
+        <translation>Première communion</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intentions</translation>
+    </message>
+    <message>
         <source>Masowe</source>
         <translation>En masse</translation>
     </message>
     <message>
+        <source>Ofiary</source>
+        <translation>Offrandes</translation>
+    </message>
+    <message>
         <source>Pojedyncze</source>
         <translation>Unitaire</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Familles</translation>
+    </message>
+    <message>
+        <source>Zgony</source>
+        <translation>Décès</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Mariages</translation>
     </message>
 </context>
 <context>
@@ -19276,8 +20952,32 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
 <context>
     <name>ZizovoruzI18n</name>
     <message>
+        <source>Adres</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Akcje</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Akt / Małżonkowie</source>
+        <translation>Acte / Époux</translation>
+    </message>
+    <message>
+        <source>Akt / Osoba</source>
+        <translation>Acte / Personne</translation>
+    </message>
+    <message>
+        <source>Akt / Zmarły</source>
+        <translation>Acte / Défunt</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Bierzmowany</source>
+        <translation>Confirmé</translation>
     </message>
     <message>
         <source>Brak rodzin w kartotece</source>
@@ -19290,6 +20990,30 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
     <message>
         <source>Chrzty</source>
         <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Data I Komunii</source>
+        <translation>Date de la Communion</translation>
+    </message>
+    <message>
+        <source>Data bierzmowania</source>
+        <translation>Date de confirmation</translation>
+    </message>
+    <message>
+        <source>Data chrztu</source>
+        <translation>Date du baptême</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu</source>
+        <translation>Date des obsèques</translation>
+    </message>
+    <message>
+        <source>Data Ślubu</source>
+        <translation>Date du mariage</translation>
     </message>
     <message>
         <source>Dodaj I Komunię</source>
@@ -19324,12 +21048,20 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Dicter l&apos;acte</translation>
     </message>
     <message>
+        <source>Dziecko</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
         <source>Filtruj</source>
         <translation>Filtrer</translation>
     </message>
     <message>
         <source>I Komunie</source>
         <translation>Premières Communions</translation>
+    </message>
+    <message>
+        <source>Kapłan</source>
+        <translation>Prêtre</translation>
     </message>
     <message>
         <source>Kartoteka parafian i rodzin</source>
@@ -19356,8 +21088,36 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Livre des défunts • Registre des obsèques</translation>
     </message>
     <message>
+        <source>Miejsce</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu</source>
+        <translation>Lieu du baptême</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu</source>
+        <translation>Lieu des obsèques</translation>
+    </message>
+    <message>
+        <source>Mąż</source>
+        <translation>Époux</translation>
+    </message>
+    <message>
+        <source>Nazwisko</source>
+        <translation>Famille</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>Aucun acte correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Numer Aktu</source>
+        <translation>Numéro d&apos;acte</translation>
+    </message>
+    <message>
+        <source>Ochrzczony</source>
+        <translation>Baptisé</translation>
     </message>
     <message>
         <source>Podyktuj głosowo treść nowego aktu</source>
@@ -19370,6 +21130,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Afficher tout</translation>
+    </message>
+    <message>
+        <source>Rodzice</source>
+        <translation>Parents</translation>
     </message>
     <message>
         <source>Rodziny</source>
@@ -19388,8 +21152,24 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Essayez de modifier vos critères de recherche ou vos filtres.</translation>
     </message>
     <message>
+        <source>Szafarz</source>
+        <translation>Célébrant</translation>
+    </message>
+    <message>
+        <source>Szkoła / Klasa</source>
+        <translation>École / Classe</translation>
+    </message>
+    <message>
         <source>Szukaj wpisu...</source>
         <translation>Rechercher des actes...</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Zmarły</source>
+        <translation>Défunt</translation>
     </message>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
@@ -19398,6 +21178,14 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
     <message>
         <source>Śluby</source>
         <translation>Mariages</translation>
+    </message>
+    <message>
+        <source>Święty Patron</source>
+        <translation>Saint Patron</translation>
+    </message>
+    <message>
+        <source>Żona</source>
+        <translation>Épouse</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,10 @@
 <context>
     <name>AgentMessageBubble</name>
     <message>
+        <source>%1,%2 zł</source>
+        <translation>%1.%2 PLN</translation>
+    </message>
+    <message>
         <source>Biuletyn: %1 · temat: %2</source>
         <translation>Bollettino: %1 · oggetto: %2</translation>
     </message>
@@ -525,6 +529,80 @@ Nessuna attività completata nella categoria scelta.</translation>
     </message>
 </context>
 <context>
+    <name>AgentTaskModel</name>
+    <message>
+        <source>Duszpasterstwo i Grupy</source>
+        <translation>Pastorale e gruppi</translation>
+    </message>
+    <message>
+        <source>Gospodarcze i Remonty</source>
+        <translation>Gestione e lavori</translation>
+    </message>
+    <message>
+        <source>Kancelaria i Metryki</source>
+        <translation>Segreteria e registri</translation>
+    </message>
+    <message>
+        <source>Liturgia i Sakramenty</source>
+        <translation>Liturgia e sacramenti</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>P1 - Pilne</source>
+        <translation>P1 - Urgente</translation>
+    </message>
+    <message>
+        <source>P2 - Ważne z terminem</source>
+        <translation>P2 - Importante, con scadenza</translation>
+    </message>
+    <message>
+        <source>P3 - Standardowe</source>
+        <translation>P3 - Standard</translation>
+    </message>
+    <message>
+        <source>P4 - Notatka / Pomysł</source>
+        <translation>P4 - Nota / Idea</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTaskParser</name>
+    <message>
+        <source>Otwórz Druk Kancelaryjny</source>
+        <translation>Apri le stampe della segreteria</translation>
+    </message>
+    <message>
+        <source>Otwórz Kartoteki Rodzin</source>
+        <translation>Apri lo schedario delle famiglie</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Bierzmowanych</source>
+        <translation>Apri il registro delle cresime</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Chrztów</source>
+        <translation>Apri il registro dei battesimi</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę I Komunii</source>
+        <translation>Apri il registro delle prime comunioni</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Apri il registro delle intenzioni</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Zmarłych</source>
+        <translation>Apri il registro dei defunti</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Ślubów</source>
+        <translation>Apri il registro dei matrimoni</translation>
+    </message>
+</context>
+<context>
     <name>AiInsightsEngine</name>
     <message>
         <source>%1 ślubów/mies.</source>
@@ -739,14 +817,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation> anni</translation>
     </message>
     <message>
-        <source> mieszkańców</source>
-        <translation> residenti</translation>
-    </message>
-    <message>
-        <source> wpłat</source>
-        <translation> versamenti</translation>
-    </message>
-    <message>
         <source> wysyłek)</source>
         <translation> invii)</translation>
     </message>
@@ -761,6 +831,20 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% con i sacramenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mieszkańców</source>
+        <translation>
+            <numerusform>%n residente</numerusform>
+            <numerusform>%n residenti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wpłat</source>
+        <translation>
+            <numerusform>%n versamento</numerusform>
+            <numerusform>%n versamenti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bierzmowania</source>
@@ -1257,10 +1341,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation> matrimoni (età media: </translation>
     </message>
     <message>
-        <source> ślubów w </source>
-        <translation> matrimoni nel </translation>
-    </message>
-    <message>
         <source>1 osoba</source>
         <translation>1 persona</translation>
     </message>
@@ -1489,12 +1569,12 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Intenzioni nel corso dell&apos;anno</translation>
     </message>
     <message>
-        <source>Liczba posług duszpasterskich w </source>
-        <translation>Servizi pastorali nel </translation>
+        <source>Liczba posług duszpasterskich w %1 roku</source>
+        <translation>Servizi pastorali nel %1</translation>
     </message>
     <message>
-        <source>Liczba posług w </source>
-        <translation>Servizi nel </translation>
+        <source>Liczba posług w %1 roku</source>
+        <translation>Servizi nel %1</translation>
     </message>
     <message>
         <source>Metody płatności</source>
@@ -1663,6 +1743,14 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>Suma: </source>
         <translation>Totale: </translation>
+    </message>
+    <message>
+        <source>Suma: %1 chrztów w %2 roku</source>
+        <translation>Totale: %1 battesimi nel %2</translation>
+    </message>
+    <message>
+        <source>Suma: %1 ślubów w %2 roku</source>
+        <translation>Totale: %1 matrimoni nel %2</translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>
@@ -2207,8 +2295,36 @@ Nessuna attività completata nella categoria scelta.</translation>
 <context>
     <name>AssistantLlmService</name>
     <message>
+        <source>Drukuj Formularze A4</source>
+        <translation>Stampa i moduli A4</translation>
+    </message>
+    <message>
+        <source>Kartoteka Rodzin</source>
+        <translation>Schedario delle famiglie</translation>
+    </message>
+    <message>
         <source>Kopiuj odpowiedź</source>
         <translation>Copia la risposta</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Registro delle cresime</translation>
+    </message>
+    <message>
+        <source>Księga Chrztów</source>
+        <translation>Registro dei battesimi</translation>
+    </message>
+    <message>
+        <source>Księga Intencji</source>
+        <translation>Registro delle intenzioni</translation>
+    </message>
+    <message>
+        <source>Księga Zmarłych</source>
+        <translation>Registro dei defunti</translation>
+    </message>
+    <message>
+        <source>Księga Ślubów</source>
+        <translation>Registro dei matrimoni</translation>
     </message>
     <message>
         <source>Zapisz %1 intencji w księdze</source>
@@ -2487,12 +2603,299 @@ Nuovi valori: </translation>
 <context>
     <name>AuthRepositoryImpl</name>
     <message>
+        <source>Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie.</source>
+        <translation>Nessuna connessione al server. Controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Hasło musi mieć co najmniej 6 znaków.</source>
+        <translation>La password deve avere almeno 6 caratteri.</translation>
+    </message>
+    <message>
+        <source>Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny.</source>
+        <translation>L&apos;account non è ancora stato attivato. Controlla la tua casella e-mail e fai clic sul link di attivazione.</translation>
+    </message>
+    <message>
+        <source>Konto o podanych danych nie istnieje. Sprawdź dane lub zarejestruj nowe konto.</source>
+        <translation>Non esiste alcun account con questi dati. Controlla i dati o registra un nuovo account.</translation>
+    </message>
+    <message>
         <source>Nie udało się przekierować do logowania Google</source>
         <translation>Impossibile aprire l&apos;accesso con Google</translation>
     </message>
     <message>
+        <source>Nie udało się zalogować przez Google. Spróbuj ponownie.</source>
+        <translation>Accesso con Google non riuscito. Riprova.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zalogować. Sprawdź wprowadzone dane i połączenie z siecią.</source>
+        <translation>Accesso non riuscito. Controlla i dati inseriti e la connessione di rete.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.</source>
+        <translation>E-mail/telefono o password errati. Controlla i dati inseriti.</translation>
+    </message>
+    <message>
+        <source>Operacja logowania została anulowana.</source>
+        <translation>L&apos;accesso è stato annullato.</translation>
+    </message>
+    <message>
+        <source>Podano nieprawidłowy format adresu e-mail.</source>
+        <translation>Il formato dell&apos;indirizzo e-mail non è valido.</translation>
+    </message>
+    <message>
         <source>Rejestracja nie powiodła się - brak użytkownika w odpowiedzi</source>
         <translation>Registrazione non riuscita - la risposta non contiene alcun utente</translation>
+    </message>
+    <message>
+        <source>Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.</source>
+        <translation>Questo indirizzo e-mail è già registrato. Usa l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>Twoje konto zostało zablokowane. Skontaktuj się z administratorem parafii.</source>
+        <translation>Il tuo account è stato bloccato. Contatta l&apos;amministratore della parrocchia.</translation>
+    </message>
+    <message>
+        <source>Wystąpił nieoczekiwany błąd. Spróbuj ponownie.</source>
+        <translation>Si è verificato un errore imprevisto. Riprova.</translation>
+    </message>
+    <message>
+        <source>Zbyt wiele nieudanych prób logowania. Ze względów bezpieczeństwa odczekaj chwilę i spróbuj ponownie.</source>
+        <translation>Troppi tentativi di accesso non riusciti. Per sicurezza, attendi un momento e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>BackupManagementSection</name>
+    <message>
+        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation> Cloud non disponibile: il backup resta su questo dispositivo solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source> Zapisano w chmurze.</source>
+        <translation> Salvato nel cloud.</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Brak utworzonych kopii zapasowych</source>
+        <translation>Nessun backup creato</translation>
+    </message>
+    <message>
+        <source>Błąd odszyfrowania kopii: </source>
+        <translation>Errore durante la decrittazione: </translation>
+    </message>
+    <message>
+        <source>Błąd przywracania z pliku: </source>
+        <translation>Errore durante il ripristino dal file: </translation>
+    </message>
+    <message>
+        <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
+        <translation>Ripristino pulito. Rimuove i dati attuali e li sostituisce con il contenuto del backup.</translation>
+    </message>
+    <message>
+        <source>Dopisuje brakujące rekordy i aktualizuje istniejące. Żadne inne dane nie zostaną skasowane.</source>
+        <translation>Aggiunge i record mancanti e aggiorna gli esistenti. Nessun dato verrà cancellato.</translation>
+    </message>
+    <message>
+        <source>Hasła nie są zgodne</source>
+        <translation>Le password non coincidono</translation>
+    </message>
+    <message>
+        <source>Hasło odszyfrowania</source>
+        <translation>Password di decrittazione</translation>
+    </message>
+    <message>
+        <source>Hasło szyfrowania (opcjonalne)</source>
+        <translation>Password di crittografia (opzionale)</translation>
+    </message>
+    <message>
+        <source>Kopia &quot;%1&quot; jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:</source>
+        <translation>Il backup &quot;%1&quot; è protetto con crittografia AES-256. Inserisci la password:</translation>
+    </message>
+    <message>
+        <source>Kopia &quot;%1&quot; zostanie trwale usunięta z serwera.</source>
+        <translation>Il backup &quot;%1&quot; verrà eliminato definitivamente dal server.</translation>
+    </message>
+    <message>
+        <source>Kopia usunięta</source>
+        <translation>Backup eliminato</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa utworzona pomyślnie ✓</source>
+        <translation>Backup creato con successo ✓</translation>
+    </message>
+    <message>
+        <source>Kopia zastąpi %1 innych rekordów, które mają te same numery aktów:
+%2
+Czy zastąpić te rekordy?</source>
+        <translation>Il backup sostituirebbe %1 altri record con gli stessi numeri di atto:
+%2
+Sostituire questi record?</translation>
+    </message>
+    <message>
+        <source>Kopie zapasowe</source>
+        <translation>Copie di backup</translation>
+    </message>
+    <message>
+        <source>Możesz zabezpieczyć kopię silnym hasłem szyfrowania (AES-256). Pozostaw puste, aby utworzyć standardowy plik ZIP.</source>
+        <translation>Puoi proteggere la copia con crittografia forte AES-256. Lascia vuoto per creare un file ZIP standard.</translation>
+    </message>
+    <message>
+        <source>Nie udało się pobrać: </source>
+        <translation>Impossibile scaricare: </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić kopii: </source>
+        <translation>Impossibile ripristinare il backup: </translation>
+    </message>
+    <message>
+        <source>Nie udało się usunąć kopii: </source>
+        <translation>Impossibile eliminare il backup: </translation>
+    </message>
+    <message>
+        <source>Nie udało się utworzyć kopii: </source>
+        <translation>Impossibile creare il backup: </translation>
+    </message>
+    <message>
+        <source>Nie udało się załadować kopii: </source>
+        <translation>Impossibile caricare i backup: </translation>
+    </message>
+    <message>
+        <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Decifrato e ripristinato il backup ✓ (Email di sicurezza inviata)</translation>
+    </message>
+    <message>
+        <source>Odszyfruj</source>
+        <translation>Decifra</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; jest zabezpieczony szyfrowaniem AES-256. Wprowadź hasło, aby go odszyfrować:</source>
+        <translation>Il file &quot;%1&quot; è protetto da crittografia AES-256. Inserisci la password per decifrarlo:</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>Pobierz plik</source>
+        <translation>Scarica file</translation>
+    </message>
+    <message>
+        <source>Pobrana kopia zapasowa jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:</source>
+        <translation>Il backup scaricato è protetto da crittografia AES-256. Inserisci la password:</translation>
+    </message>
+    <message>
+        <source>Pobrano kopię ✓</source>
+        <translation>Backup scaricato ✓</translation>
+    </message>
+    <message>
+        <source>Powtórz hasło</source>
+        <translation>Ripeti la password</translation>
+    </message>
+    <message>
+        <source>Przywracanie kopii</source>
+        <translation>Ripristina Backup</translation>
+    </message>
+    <message>
+        <source>Przywracanie kopii: zapisano %1 z %2 rekordów…</source>
+        <translation>Ripristino del backup: scritti %1 di %2 record…</translation>
+    </message>
+    <message>
+        <source>Przywracanie z pliku ZIP</source>
+        <translation>Ripristino da file ZIP</translation>
+    </message>
+    <message>
+        <source>Przywrócono kopię z pliku pomyślnie ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Backup ripristinato dal file con successo ✓ (Email di sicurezza inviata)</translation>
+    </message>
+    <message>
+        <source>Przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
+        <translation>Backup ripristinato ✓ (Email di sicurezza inviata)</translation>
+    </message>
+    <message>
+        <source>Przywróć</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Przywróć kopię</source>
+        <translation>Ripristina backup</translation>
+    </message>
+    <message>
+        <source>Rekordy o tych samych numerach aktów</source>
+        <translation>Record con gli stessi numeri di atto</translation>
+    </message>
+    <message>
+        <source>Scal z bazą (Zalecane)</source>
+        <translation>Unisci con il database (Consigliato)</translation>
+    </message>
+    <message>
+        <source>Serwer i pozostałe urządzenia parafii przyjmą zawartość kopii przy najbliższej synchronizacji; rekordy dodane po jej utworzeniu zostaną usunięte wszędzie.</source>
+        <translation>Il server e gli altri dispositivi della parrocchia riceveranno il contenuto del backup alla prossima sincronizzazione; i record aggiunti dopo la sua creazione verranno eliminati ovunque.</translation>
+    </message>
+    <message>
+        <source>Tworzenie i zabezpieczanie kopii zapasowej…</source>
+        <translation>Creazione e protezione del backup in corso...</translation>
+    </message>
+    <message>
+        <source>Tworzenie kopii zapasowej</source>
+        <translation>Crea Copia di Backup</translation>
+    </message>
+    <message>
+        <source>Usunąć kopię zapasową?</source>
+        <translation>Eliminare il backup?</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Usuń kopię</source>
+        <translation>Elimina backup</translation>
+    </message>
+    <message>
+        <source>Utwórz kopię</source>
+        <translation>Crea backup</translation>
+    </message>
+    <message>
+        <source>Wczytaj z pliku</source>
+        <translation>Carica da file</translation>
+    </message>
+    <message>
+        <source>Wczytaj z pliku (.zip)</source>
+        <translation>Carica da file (.zip)</translation>
+    </message>
+    <message>
+        <source>Wpisz hasło lub pozostaw puste</source>
+        <translation>Inserisci password o lascia vuoto</translation>
+    </message>
+    <message>
+        <source>Wybierz sposób przywracania danych z kopii &quot;%1&quot;.</source>
+        <translation>Seleziona la modalità di ripristino per &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wybierz tryb przywracania z pliku &quot;%1&quot;.</source>
+        <translation>Seleziona la modalità di ripristino per &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Wymagane hasło</source>
+        <translation>Password Richiesta</translation>
+    </message>
+    <message>
+        <source>Zastąp</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message>
+        <source>Zastąp wszystko</source>
+        <translation>Sostituisci tutto</translation>
+    </message>
+    <message>
+        <source>Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓</source>
+        <translation>Backup crittografato (AES-256) creato con successo ✓</translation>
+    </message>
+    <message>
+        <source>Zaszyfrowana kopia zapasowa</source>
+        <translation>Backup Crittografato</translation>
     </message>
 </context>
 <context>
@@ -2657,12 +3060,15 @@ Nuovi valori: </translation>
         <translation> (nata </translation>
     </message>
     <message>
-        <source> lat</source>
-        <translation> anni</translation>
-    </message>
-    <message>
         <source> • Data: </source>
         <translation> • Data: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Akt Chrztu</source>
@@ -3205,6 +3611,10 @@ Nuovi valori: </translation>
 <context>
     <name>BiometricAccountSetupDialog</name>
     <message>
+        <source>%1 została pomyślnie aktywowana dla konta %2!</source>
+        <translation>%1 è stata abilitata con successo per l&apos;account %2!</translation>
+    </message>
+    <message>
         <source>Aktywowanie...</source>
         <translation>Attivazione...</translation>
     </message>
@@ -3231,6 +3641,10 @@ Nuovi valori: </translation>
     <message>
         <source>Potwierdź hasło do swojego konta, aby zapisać je w bezpiecznym magazynie urządzenia:</source>
         <translation>Conferma la password del tuo account per salvarla nell&apos;archivio sicuro del dispositivo:</translation>
+    </message>
+    <message>
+        <source>Potwierdź tożsamość biometrią (%1), aby aktywować szybkie logowanie</source>
+        <translation>Conferma l&apos;identità con la biometria (%1) per abilitare l&apos;accesso rapido</translation>
     </message>
     <message>
         <source>Weryfikacja biometryczna została anulowana lub nie powiodła się.</source>
@@ -3707,6 +4121,10 @@ Nuovi valori: </translation>
         <translation>4 registri</translation>
     </message>
     <message>
+        <source>Archiwum i podgląd skanów ksiąg parafialnych</source>
+        <translation>Archivio e anteprima delle scansioni dei registri parrocchiali</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Cresime</translation>
     </message>
@@ -3715,8 +4133,20 @@ Nuovi valori: </translation>
         <translation>Errore durante il caricamento del cruscotto: </translation>
     </message>
     <message>
+        <source>Chrzest, ślub, zgon, bierzmowanie</source>
+        <translation>Battesimo, matrimonio, funerale, cresima</translation>
+    </message>
+    <message>
         <source>Chrzty</source>
         <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Ewidencja parafian i domów</source>
+        <translation>Anagrafe dei parrocchiani e famiglie</translation>
     </message>
     <message>
         <source>Intencje</source>
@@ -3725,6 +4155,10 @@ Nuovi valori: </translation>
     <message>
         <source>Kartoteki</source>
         <translation>Registri</translation>
+    </message>
+    <message>
+        <source>Konfiguracja i preferencje</source>
+        <translation>Configurazione e preferenze</translation>
     </message>
     <message>
         <source>Nowa intencja</source>
@@ -3757,6 +4191,10 @@ Nuovi valori: </translation>
     <message>
         <source>Spróbuj ponownie</source>
         <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Stan bazy i spójność danych</source>
+        <translation>Stato del database e coerenza dati</translation>
     </message>
     <message>
         <source>Statystyki sakramentów (</source>
@@ -3795,8 +4233,24 @@ Nuovi valori: </translation>
         <translation>Caricamento cruscotto...</translation>
     </message>
     <message>
+        <source>Wgrane skany ksiąg</source>
+        <translation>Scansioni registri</translation>
+    </message>
+    <message>
+        <source>Wpisz intencję mszalną</source>
+        <translation>Inserisci un&apos;intenzione di Messa</translation>
+    </message>
+    <message>
+        <source>Wpłaty, intencje i finanse</source>
+        <translation>Donazioni, intenzioni e finanze</translation>
+    </message>
+    <message>
         <source>Wydruki</source>
         <translation>Stampe</translation>
+    </message>
+    <message>
+        <source>Zaświadczenia i formularze</source>
+        <translation>Certificati e moduli</translation>
     </message>
     <message>
         <source>Śluby</source>
@@ -3824,8 +4278,15 @@ Fai clic per copiare</translation>
         <translation> record • </translation>
     </message>
     <message>
-        <source>% spójności</source>
-        <translation>% integrità</translation>
+        <source>%1% spójności</source>
+        <translation>%1% integrità</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wpisów</source>
+        <translation>
+            <numerusform>%n atto</numerusform>
+            <numerusform>%n atti</numerusform>
+        </translation>
     </message>
     <message>
         <source>3 ostatnie pozycje</source>
@@ -6025,6 +6486,22 @@ Fai clic per copiare</translation>
         <translation>Unione dei genitori</translation>
     </message>
     <message>
+        <source>[Weryfikacja daty]</source>
+        <translation>[Verifica la data]</translation>
+    </message>
+    <message>
+        <source>[Wymaga poprawy]</source>
+        <translation>[Da correggere]</translation>
+    </message>
+    <message>
+        <source>[Wymaga uzupełnienia]</source>
+        <translation>[Da completare]</translation>
+    </message>
+    <message>
+        <source>[Wymaga weryfikacji]</source>
+        <translation>[Da verificare]</translation>
+    </message>
+    <message>
         <source>aktów</source>
         <translation>atti</translation>
     </message>
@@ -6279,6 +6756,14 @@ Fai clic per copiare</translation>
 <context>
     <name>FamiliesListBody</name>
     <message>
+        <source>Bez notatek</source>
+        <translation>Senza note</translation>
+    </message>
+    <message>
+        <source>Brak adresu</source>
+        <translation>Senza indirizzo</translation>
+    </message>
+    <message>
         <source>Miasto (A → Z)</source>
         <translation>Città (A → Z)</translation>
     </message>
@@ -6297,6 +6782,18 @@ Fai clic per copiare</translation>
     <message>
         <source>Ostatnio aktualizowane</source>
         <translation>Aggiornate di recente</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Wymagają uwagi</source>
+        <translation>Da verificare</translation>
+    </message>
+    <message>
+        <source>Z notatkami</source>
+        <translation>Con note</translation>
     </message>
 </context>
 <context>
@@ -7458,6 +7955,41 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>FeastDays</name>
+    <message>
+        <source>Boże Ciało</source>
+        <translation>Corpus Domini</translation>
+    </message>
+    <message>
+        <source>Boże Narodzenie</source>
+        <translation>Natale del Signore</translation>
+    </message>
+    <message>
+        <source>Objawienie Pańskie</source>
+        <translation>Epifania del Signore</translation>
+    </message>
+    <message>
+        <source>Poniedziałek Wielkanocny</source>
+        <translation>Lunedì dell&apos;Angelo</translation>
+    </message>
+    <message>
+        <source>Wniebowzięcie NMP</source>
+        <translation>Assunzione di Maria</translation>
+    </message>
+    <message>
+        <source>Wszystkich Świętych</source>
+        <translation>Tutti i Santi</translation>
+    </message>
+    <message>
+        <source>drugi dzień Bożego Narodzenia</source>
+        <translation>Santo Stefano</translation>
+    </message>
+    <message>
+        <source>Świętej Bożej Rodzicielki</source>
+        <translation>Maria Santissima Madre di Dio</translation>
+    </message>
+</context>
+<context>
     <name>Feedback</name>
     <message>
         <source> do: </source>
@@ -7845,6 +8377,10 @@ Fai clic per copiare</translation>
 </context>
 <context>
     <name>FloatingAiFab</name>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Assistente di Cancelleria</translation>
+    </message>
     <message>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
@@ -8318,12 +8854,15 @@ Fai clic per copiare</translation>
         <translation> (età: </translation>
     </message>
     <message>
-        <source> lat</source>
-        <translation> anni</translation>
-    </message>
-    <message>
         <source> • Zmarł(a): </source>
         <translation> • Deceduto/a: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <translation>
+            <numerusform>%n anno</numerusform>
+            <numerusform>%n anni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Akt Zgonu</source>
@@ -9025,6 +9564,10 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source> (zajęta)</source>
         <translation> (occupata)</translation>
+    </message>
+    <message>
+        <source>%1 r.</source>
+        <translation>%1</translation>
     </message>
     <message>
         <source>+ Zapisz rodzaj</source>
@@ -10628,19 +11171,164 @@ Puoi chiedermi di:
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>Inteligentny Asystent Biuletynu</source>
+        <translation>Assistente Intelligente Bollettino</translation>
+    </message>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Cancelleria</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Redazione del messaggio in corso...</translation>
+    </message>
+    <message>
+        <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
+        <translation>Inserisci istruzioni o testo (es. aggiungi obiettivo di 2.500 € e citazione)...</translation>
+    </message>
+    <message>
+        <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
+        <translation>Scrivi il tuo argomento o scegli tra i temi rapidi</translation>
     </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
     <message>
+        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation> dalla cronologia di invio? Le statistiche verranno rimosse.</translation>
+    </message>
+    <message>
+        <source>Aktywne Cele Finansowe i Zbiórki Online</source>
+        <translation>Obiettivi Finanziari Attivi e Raccolte Online</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Brak aktywnych zbiórek celowych.</source>
+        <translation>Nessuna raccolta fondi attiva.</translation>
+    </message>
+    <message>
+        <source>Brak wysłanych kampanii</source>
+        <translation>Nessuna campagna inviata</translation>
+    </message>
+    <message>
+        <source>Bramka BLIK Aktywna</source>
+        <translation>Gateway Online Attivo</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz usunąć </source>
+        <translation>Sei sicuro di voler eliminare </translation>
+    </message>
+    <message>
+        <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
+        <translation>Cronologia Campagne Inviate e Statistiche di Apertura</translation>
+    </message>
+    <message>
         <source>Kliknięcia</source>
         <translation>Tasso di clic</translation>
     </message>
     <message>
+        <source>Kliknięcia (Click Rate):</source>
+        <translation>Tasso di clic (Click Rate):</translation>
+    </message>
+    <message>
+        <source>Kopiuj kod</source>
+        <translation>Copia codice</translation>
+    </message>
+    <message>
+        <source>Kopiuj kod zbiórki na stronę internetową parafii</source>
+        <translation>Copia il codice del widget per il sito parrocchiale</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Odśwież statystyki z serwera mailingowego Sarvel</source>
+        <translation>Aggiorna le statistiche dal sistema email Sarvel</translation>
+    </message>
+    <message>
         <source>Otwarcia</source>
         <translation>Tasso di apertura</translation>
+    </message>
+    <message>
+        <source>Podgląd treści:</source>
+        <translation>Anteprima del contenuto:</translation>
+    </message>
+    <message>
+        <source>Skopiowano kod zbiórki na stronę parafii!</source>
+        <translation>Codice della raccolta fondi copiato negli appunti!</translation>
+    </message>
+    <message>
+        <source>Temat: </source>
+        <translation>Oggetto: </translation>
+    </message>
+    <message>
+        <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
+        <translation>Avvia una raccolta fondi nel generatore di bollettini.</translation>
+    </message>
+    <message>
+        <source>Usunąć kampanię z historii?</source>
+        <translation>Eliminare la campagna dalla cronologia?</translation>
+    </message>
+    <message>
+        <source>Usuń kampanię</source>
+        <translation>Elimina campagna</translation>
+    </message>
+    <message>
+        <source>Usuń kampanię z historii</source>
+        <translation>Elimina campagna dalla cronologia</translation>
+    </message>
+    <message>
+        <source>Wczytaj do Generatora</source>
+        <translation>Carica nel Generatore</translation>
+    </message>
+    <message>
+        <source>Wczytaj do edytora generatora</source>
+        <translation>Carica nell&apos;editor del generatore</translation>
+    </message>
+    <message>
+        <source>Wczytano treść kampanii do edytora generatora.</source>
+        <translation>Contenuto caricato nell&apos;editor del generatore.</translation>
+    </message>
+    <message>
+        <source>Wczytano treść kampanii do edytora generatora.</source>
+        <comment>Campaign loaded into bulletin generator.</comment>
+        <translation>Contenuto della campagna caricato nell&apos;editor del generatore.</translation>
+    </message>
+    <message>
+        <source>Wskaźnik otwarć (Open Rate):</source>
+        <translation>Tasso di apertura (Open Rate):</translation>
+    </message>
+    <message>
+        <source>Wspólny cel parafialny • Płatności online BLIK/Karta</source>
+        <translation>Obiettivo parrocchiale comunitario • Pagamenti online con carta</translation>
+    </message>
+    <message>
+        <source>Wysłane biuletyny parafialne i apele duszpasterskie pojawią się w tym miejscu wraz ze statystykami otwarć i kliknięć.</source>
+        <translation>I bollettini parrocchiali e gli appelli inviati appariranno qui insieme ai dati di apertura e clic.</translation>
+    </message>
+    <message>
+        <source>Wysłano do:</source>
+        <translation>Inviato a:</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowano statystyki z systemu mailingowego Sarvel.</source>
+        <translation>Statistiche sincronizzate dal sistema email Sarvel.</translation>
+    </message>
+    <message>
+        <source>ofiarodawców</source>
+        <translation>donatori</translation>
+    </message>
+    <message>
+        <source>parafian</source>
+        <translation>parrocchiani</translation>
     </message>
 </context>
 <context>
@@ -10879,6 +11567,49 @@ Puoi chiedermi di:
     </message>
 </context>
 <context>
+    <name>MarketingHubPage</name>
+    <message>
+        <source>Baza newsletterów</source>
+        <translation>Modelli bollettini</translation>
+    </message>
+    <message>
+        <source>Biuletyn &amp; Generator</source>
+        <translation>Bollettino &amp; Generatore</translation>
+    </message>
+    <message>
+        <source>Historia &amp; Zbiórki (%1)</source>
+        <translation>Cronologia &amp; Raccolte (%1)</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Bollettini</translation>
+    </message>
+    <message>
+        <source>Nowy pomysł</source>
+        <translation>Nuova idea</translation>
+    </message>
+    <message>
+        <source>Odbiorcy (%1)</source>
+        <translation>Destinatari (%1)</translation>
+    </message>
+    <message>
+        <source>Otwórz bazę gotowych newsletterów parafialnych</source>
+        <translation>Apri modelli di bollettino parrocchiale</translation>
+    </message>
+    <message>
+        <source>Studio Newslettera Sarvel</source>
+        <translation>Studio Bollettini Sarvel</translation>
+    </message>
+    <message>
+        <source>Twórz biuletyny, zbiórki celowe i wysyłaj wiadomości do parafian</source>
+        <translation>Crea bollettini, raccolte fondi e invia messaggi ai parrocchiani</translation>
+    </message>
+    <message>
+        <source>Wróć do ekranu głównego newslettera</source>
+        <translation>Torna alla schermata principale del bollettino</translation>
+    </message>
+</context>
+<context>
     <name>MarketingHubProvider</name>
     <message>
         <source>Aktualizacja lokalna</source>
@@ -10932,12 +11663,198 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
 <context>
     <name>MarketingSubscribersTab</name>
     <message>
+        <source> z listy odbiorców.</source>
+        <translation> dall&apos;elenco dei destinatari.</translation>
+    </message>
+    <message>
+        <source>Adres e-mail</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Baza newslettera jest pusta. Dodaj pierwszego odbiorcę lub zaimportuj parafian bezpośrednio z kartoteki.</source>
+        <translation>La lista è vuota. Aggiungi il primo destinatario o importa i parrocchiani dall&apos;anagrafica parrocchiale.</translation>
+    </message>
+    <message>
+        <source>Brak odbiorców biuletynu</source>
+        <translation>Nessun destinatario del bollettino</translation>
+    </message>
+    <message>
+        <source>Brak odbiorców do wyeksportowania.</source>
+        <translation>Nessun destinatario da esportare.</translation>
+    </message>
+    <message>
+        <source>Brak rodzin w kartotece parafialnej do zaimportowania.</source>
+        <translation>Nessuna famiglia trovata nell&apos;anagrafica parrocchiale da importare.</translation>
+    </message>
+    <message>
+        <source>Brak wyników wyszukiwania</source>
+        <translation>Nessun risultato trovato</translation>
+    </message>
+    <message>
         <source>Brak zgody RODO</source>
         <translation>Nessun consenso GDPR</translation>
     </message>
     <message>
+        <source>Błąd wysyłki wiadomości testowej.</source>
+        <translation>Errore durante l&apos;invio dell&apos;email di prova.</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz usunąć </source>
+        <translation>Sei sicuro di voler rimuovere </translation>
+    </message>
+    <message>
+        <source>Dodaj Odbiorcę do Biuletynu</source>
+        <translation>Aggiungi Destinatario al Bollettino</translation>
+    </message>
+    <message>
+        <source>Dodaj nowego odbiorcę biuletynu</source>
+        <translation>Aggiungi nuovo destinatario al bollettino</translation>
+    </message>
+    <message>
+        <source>Dodaj odbiorcę</source>
+        <translation>Aggiungi destinatario</translation>
+    </message>
+    <message>
+        <source>Dodaj odbiorcę</source>
+        <comment>Add recipient</comment>
+        <translation>Aggiungi destinatario</translation>
+    </message>
+    <message>
+        <source>Dodano odbiorcę do bazy biuletynu!</source>
+        <translation>Destinatario aggiunto alla lista del bollettino!</translation>
+    </message>
+    <message>
+        <source>Dzisiaj</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Edytuj Dane Odbiorcy</source>
+        <translation>Modifica Dati Destinatario</translation>
+    </message>
+    <message>
+        <source>Edytuj dane odbiorcy</source>
+        <translation>Modifica dati destinatario</translation>
+    </message>
+    <message>
+        <source>Eksport</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Eksportuj listę odbiorców do CSV</source>
+        <translation>Esporta lista destinatari in CSV</translation>
+    </message>
+    <message>
+        <source>Grupa parafialna</source>
+        <translation>Gruppo parrocchiale</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Nome e cognome</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <source>Import z Kartoteki</source>
+        <translation>Import da Anagrafica</translation>
+    </message>
+    <message>
+        <source>Importuj parafian z kartoteki</source>
+        <translation>Importa parrocchiani dall&apos;anagrafica</translation>
+    </message>
+    <message>
+        <source>Importuj z Kartoteki</source>
+        <translation>Importa da Anagrafica</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
+        <translation>Nessun destinatario corrisponde ai criteri di ricerca impostati.</translation>
+    </message>
+    <message>
+        <source>Parafianie</source>
+        <translation>Parrocchiani</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaimportowano %1 nowych adresów e-mail z kartoteki parafialnej!</source>
+        <translation>Importati con successo %1 nuovi indirizzi email dall&apos;anagrafica!</translation>
+    </message>
+    <message>
+        <source>Skopiowano listę subskrybentów CSV do schowka!</source>
+        <translation>Elenco iscritti in formato CSV copiato negli appunti!</translation>
+    </message>
+    <message>
+        <source>Szukaj odbiorcy po nazwisku, e-mailu lub grupie...</source>
+        <translation>Cerca destinatario per nome, email o gruppo...</translation>
+    </message>
+    <message>
+        <source>Usunięto </source>
+        <translation>Rimosso </translation>
+    </message>
+    <message>
+        <source>Usunąć odbiorcę?</source>
+        <translation>Rimuovere destinatario?</translation>
+    </message>
+    <message>
+        <source>Usuń odbiorcę</source>
+        <translation>Elimina destinatario</translation>
+    </message>
+    <message>
+        <source>Usuń odbiorcę</source>
+        <comment>Remove recipient</comment>
+        <translation>Rimuovi destinatario</translation>
+    </message>
+    <message>
         <source>Wprowadź dane odbiorcy biuletynu</source>
         <translation>Inserisci i dati del destinatario del bollettino</translation>
+    </message>
+    <message>
+        <source>Wszyscy odbiorcy</source>
+        <translation>Tutti i destinatari</translation>
+    </message>
+    <message>
+        <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
+        <translation>Tutti i parrocchiani con indirizzo e-mail sono già presenti nella lista.</translation>
+    </message>
+    <message>
+        <source>Wysłano wiadomość testową na adres: </source>
+        <translation>Email di prova inviata a: </translation>
+    </message>
+    <message>
+        <source>Wyślij testowy biuletyn do tego odbiorcy</source>
+        <translation>Invia bollettino di prova a questo destinatario</translation>
+    </message>
+    <message>
+        <source>Zaktualizowano dane odbiorcy!</source>
+        <translation>Dati del destinatario aggiornati!</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Zgoda RODO potwierdzona przez odbiorcę</source>
+        <translation>Consenso GDPR confermato dal destinatario</translation>
+    </message>
+    <message>
+        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
+        <translation>Il consenso GDPR sarà contrassegnato come verificato secondo gli standard Sarvel.</translation>
+    </message>
+    <message>
+        <source>Zgody RODO</source>
+        <translation>Consensi GDPR</translation>
+    </message>
+    <message>
+        <source>z bazy newslettera?</source>
+        <translation>dalla lista del bollettino?</translation>
+    </message>
+    <message>
+        <source>Źródło</source>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>✓ RODO OK</source>
@@ -11652,8 +12569,28 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Indirizzo e-mail</translation>
     </message>
     <message>
+        <source>Akapit Tekstu</source>
+        <translation>Paragrafo di testo</translation>
+    </message>
+    <message>
+        <source>Aktywni Subskrybenci (</source>
+        <translation>Destinatari attivi (</translation>
+    </message>
+    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Biuletyn</source>
+        <translation>Bollettino</translation>
+    </message>
+    <message>
+        <source>Brak subskrybentów na liście</source>
+        <translation>Nessun destinatario nell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Brak wysłanych biuletynów w historii</source>
+        <translation>Nessun bollettino inviato nella cronologia</translation>
     </message>
     <message>
         <source>Czy na pewno chcesz wysłać newsletter do %1 aktywnych subskrybentów?</source>
@@ -11668,12 +12605,20 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Aggiungi destinatario</translation>
     </message>
     <message>
+        <source>Dodaj pierwszy blok z przybornika po prawej stronie</source>
+        <translation>Aggiungi il primo blocco dalla casella degli strumenti a destra</translation>
+    </message>
+    <message>
         <source>Dodaj przynajmniej jeden blok treści przed wysyłką.</source>
         <translation>Aggiungi almeno un blocco di contenuto prima dell&apos;invio.</translation>
     </message>
     <message>
         <source>Dodawanie odbiorcy do biuletynu parafialnego</source>
         <translation>Aggiunta di un destinatario al bollettino parrocchiale</translation>
+    </message>
+    <message>
+        <source>Edytor</source>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Formatowanie notatek według standardu KEP</source>
@@ -11692,8 +12637,20 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Gruppo parrocchiale</translation>
     </message>
     <message>
+        <source>Historia</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Nome e cognome</translation>
+    </message>
+    <message>
+        <source>Nagłówek / Tytuł</source>
+        <translation>Intestazione / Titolo</translation>
+    </message>
+    <message>
+        <source>Nazwa robocza biuletynu</source>
+        <translation>Titolo bozza bollettino</translation>
     </message>
     <message>
         <source>Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców.</source>
@@ -11704,8 +12661,16 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Nuovo destinatario</translation>
     </message>
     <message>
+        <source>Odbiorcy</source>
+        <translation>Destinatari</translation>
+    </message>
+    <message>
         <source>Odbiorcy: </source>
         <translation>Destinatari: </translation>
+    </message>
+    <message>
+        <source>Ogłoszenia KEP</source>
+        <translation>Annunci</translation>
     </message>
     <message>
         <source>Otwartość: </source>
@@ -11716,6 +12681,18 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Anteprima del bollettino</translation>
     </message>
     <message>
+        <source>Podgląd wiadomości</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Przybornik Bloków</source>
+        <translation>Casella dei blocchi</translation>
+    </message>
+    <message>
+        <source>Przycisk Akcji / Link</source>
+        <translation>Pulsante d&apos;azione / Link</translation>
+    </message>
+    <message>
         <source>Przycisk akcji: </source>
         <translation>Pulsante d&apos;azione: </translation>
     </message>
@@ -11724,12 +12701,24 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Piè di pagina GDPR: </translation>
     </message>
     <message>
+        <source>Szukaj subskrybenta po nazwisku, e-mailu lub grupie...</source>
+        <translation>Cerca destinatario per nome, e-mail o gruppo...</translation>
+    </message>
+    <message>
+        <source>Temat e-maila dla parafian</source>
+        <translation>Oggetto e-mail per i parrocchiani</translation>
+    </message>
+    <message>
         <source>Temat: </source>
         <translation>Oggetto: </translation>
     </message>
     <message>
         <source>Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)...</source>
         <translation>Scrivi le note (ad es. mercoledì delle Ceneri Messe 8, 10, 18; venerdì Via Crucis 17:15; incontro dei chierichetti sabato alle 10; colletta per il tetto domenica; grazie per la pulizia della chiesa)...</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości duszpasterskiej...</source>
+        <translation>Inserisci il contenuto del messaggio pastorale...</translation>
     </message>
     <message>
         <source>Wprowadź luźne notatki lub punkty z życia parafii. Asystent Sarvel sformatuje je w 4 kanoniczne sekcje Konferencji Episkopatu Polski:</source>
@@ -11752,8 +12741,25 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Invia il bollettino</translation>
     </message>
     <message>
+        <source>Wyślij biuletyn</source>
+        <comment>Send Newsletter</comment>
+        <translation>Invia bollettino</translation>
+    </message>
+    <message>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zdjęcie / Grafika</source>
+        <translation>Immagine / Grafica</translation>
+    </message>
+    <message>
+        <source>Zdjęcie w biuletynie (dopasowane do ekranu)</source>
+        <translation>Immagine nel bollettino (adattata allo schermo)</translation>
+    </message>
+    <message>
+        <source>Zrealizowane Kampanie i Statystyki</source>
+        <translation>Campagne completate e statistiche</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -11762,6 +12768,30 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 </context>
 <context>
     <name>NewsletterHeroInputView</name>
+    <message>
+        <source>Baza gotowych newsletterów parafialnych</source>
+        <translation>Banca modelli di bollettini parrocchiali</translation>
+    </message>
+    <message>
+        <source>Baza wzorców</source>
+        <translation>Banca modelli</translation>
+    </message>
+    <message>
+        <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
+        <translation>Assistente Digitale per il Bollettino</translation>
+    </message>
+    <message>
+        <source>Cyfrowy Asystent redaguje treść biuletynu...</source>
+        <translation>L&apos;Assistente Digitale sta redigendo il bollettino...</translation>
+    </message>
+    <message>
+        <source>Generuj biuletyn</source>
+        <translation>Genera bollettino</translation>
+    </message>
+    <message>
+        <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
+        <translation>Inserisci qui la tua idea per il bollettino o selezionala dalla banca modelli</translation>
+    </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>
         <translation>ad es. Appello a sostenere la raccolta per il riscaldamento della chiesa in inverno...</translation>
@@ -12993,6 +14023,18 @@ Tabelle: %1, data: %2</translation>
         <source>Błąd przetwarzania: nieznany błąd</source>
         <translation>Errore di elaborazione: errore sconosciuto</translation>
     </message>
+    <message>
+        <source>Etap 1/2: Cyfrowy odczyt i analiza pisma...</source>
+        <translation>Fase 1/2: lettura digitale e analisi della scrittura...</translation>
+    </message>
+    <message>
+        <source>Etap 2/2: Podwójna weryfikacja i strukturyzacja pól...</source>
+        <translation>Fase 2/2: doppia verifica e strutturazione dei campi...</translation>
+    </message>
+    <message>
+        <source>Ukończono</source>
+        <translation>Completato</translation>
+    </message>
 </context>
 <context>
     <name>ParishSetupProvider</name>
@@ -13957,6 +14999,29 @@ Tabelle: %1, data: %2</translation>
     </message>
 </context>
 <context>
+    <name>PaymentMethods</name>
+    <message>
+        <source>BLIK</source>
+        <translation>BLIK</translation>
+    </message>
+    <message>
+        <source>Gotówka</source>
+        <translation>Contanti</translation>
+    </message>
+    <message>
+        <source>Inna</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Przelew</source>
+        <translation>Bonifico bancario</translation>
+    </message>
+    <message>
+        <source>Stripe</source>
+        <translation>Carta (Stripe)</translation>
+    </message>
+</context>
+<context>
     <name>PdfPreviewPage</name>
     <message>
         <source>Brak wygenerowanego dokumentu PDF</source>
@@ -14025,6 +15090,157 @@ Tabelle: %1, data: %2</translation>
     <message>
         <source>Świadectwo / Dokument PDF</source>
         <translation>Certificato / Documento PDF</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Administracja</source>
+        <translation>Amministrazione</translation>
+    </message>
+    <message>
+        <source>Analityka</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Analityka rodzin</source>
+        <translation>Analisi delle famiglie</translation>
+    </message>
+    <message>
+        <source>Bierzmowania</source>
+        <translation>Cresime</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>Czytania dnia</source>
+        <translation>Letture del giorno</translation>
+    </message>
+    <message>
+        <source>Dziennik zmian</source>
+        <translation>Registro delle modifiche</translation>
+    </message>
+    <message>
+        <source>Edytor newslettera</source>
+        <translation>Editor della newsletter</translation>
+    </message>
+    <message>
+        <source>I Komunie</source>
+        <translation>Prime Comunioni</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intenzioni</translation>
+    </message>
+    <message>
+        <source>Intencje i sakramenty</source>
+        <translation>Intenzioni e sacramenti</translation>
+    </message>
+    <message>
+        <source>Karta rodziny</source>
+        <translation>Scheda della famiglia</translation>
+    </message>
+    <message>
+        <source>Kolęda</source>
+        <translation>Visite pastorali</translation>
+    </message>
+    <message>
+        <source>Konfiguracja parafii</source>
+        <translation>Configurazione della parrocchia</translation>
+    </message>
+    <message>
+        <source>Msza święta</source>
+        <translation>Messa</translation>
+    </message>
+    <message>
+        <source>Msze święte</source>
+        <translation>Messe</translation>
+    </message>
+    <message>
+        <source>Narzędzia deweloperskie</source>
+        <translation>Strumenti per sviluppatori</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Odkryj parafie</source>
+        <translation>Esplora le parrocchie</translation>
+    </message>
+    <message>
+        <source>Ofiary</source>
+        <translation>Offerte</translation>
+    </message>
+    <message>
+        <source>Parafia</source>
+        <translation>Parrocchia</translation>
+    </message>
+    <message>
+        <source>Pełna synchronizacja</source>
+        <translation>Sincronizzazione completa</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>Anteprima PDF</translation>
+    </message>
+    <message>
+        <source>Pogrzeby</source>
+        <translation>Funerali</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Cruscotto</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Famiglie</translation>
+    </message>
+    <message>
+        <source>Ta część aplikacji nie jest jeszcze dostępna w tej wersji.</source>
+        <translation>Questa parte dell&apos;applicazione non è ancora disponibile in questa versione.</translation>
+    </message>
+    <message>
+        <source>Ta strona</source>
+        <translation>Questa pagina</translation>
+    </message>
+    <message>
+        <source>Test OCR</source>
+        <translation>Test OCR</translation>
+    </message>
+    <message>
+        <source>Test platformy</source>
+        <translation>Test della piattaforma</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Stampe</translation>
+    </message>
+    <message>
+        <source>Zarejestrowani wierni</source>
+        <translation>Fedeli registrati</translation>
+    </message>
+    <message>
+        <source>Zbiórki i inwestycje</source>
+        <translation>Raccolte fondi</translation>
+    </message>
+    <message>
+        <source>Ściana modlitwy</source>
+        <translation>Muro della preghiera</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Matrimoni</translation>
     </message>
 </context>
 <context>
@@ -14419,12 +15635,60 @@ La voce finisce nel cestino.</translation>
         <translation>Per utilizzare il generatore di documenti, completa prima i dati della parrocchia nelle impostazioni.</translation>
     </message>
     <message>
+        <source>Ad sacra</source>
+        <translation>Estratto ad sacra</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Cresime</translation>
     </message>
     <message>
         <source>Chrzty</source>
         <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>Cykle 30 kolejnych Mszy świętych</source>
+        <translation>Cicli di 30 Messe consecutive</translation>
+    </message>
+    <message>
+        <source>Dokument dla rodziców chrzestnych (2x A5)</source>
+        <translation>Documento per padrini (2x A5)</translation>
+    </message>
+    <message>
+        <source>Dokumenty dla rodziców i chrzestnych (4x A5)</source>
+        <translation>Documenti per genitori e padrini (4x A5)</translation>
+    </message>
+    <message>
+        <source>Kancelaryjna karta chrztu świętego</source>
+        <translation>Scheda parrocchiale di battesimo</translation>
+    </message>
+    <message>
+        <source>Księga I Komunii Świętej</source>
+        <translation>Registro delle Prime Comunioni</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Registro dei Matrimoni</translation>
+    </message>
+    <message>
+        <source>Księga Ochrzczonych</source>
+        <translation>Registro dei Battezzati</translation>
+    </message>
+    <message>
+        <source>Księga Zmarłych</source>
+        <translation>Registro dei Defunti</translation>
+    </message>
+    <message>
+        <source>Księga bierzmowanych</source>
+        <translation>Registro dei cresimati</translation>
+    </message>
+    <message>
+        <source>Księga wypominków</source>
+        <translation>Libro dei suffragi</translation>
+    </message>
+    <message>
+        <source>Księga zapowiedzi przedślubnych</source>
+        <translation>Registro delle pubblicazioni di matrimonio</translation>
     </message>
     <message>
         <source>Księgi Kancelaryjne</source>
@@ -14435,12 +15699,60 @@ La voce finisce nel cestino.</translation>
         <translation>Matrimoni</translation>
     </message>
     <message>
+        <source>Msze gregoriańskie</source>
+        <translation>Messe Gregoriane</translation>
+    </message>
+    <message>
+        <source>Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)</source>
+        <translation>Sintesi pastorale ufficiale, movimento naturale e indicatori ISKK/KEP (anteprima e copia)</translation>
+    </message>
+    <message>
+        <source>Oficjalna zgoda proboszcza na chrzest w innej parafii</source>
+        <translation>Autorizzazione canonica del parroco per un&apos;altra parrocchia</translation>
+    </message>
+    <message>
+        <source>Oficjalne zaświadczenie o przyjęciu sakramentu (A4)</source>
+        <translation>Certificato ufficiale del sacramento (A4)</translation>
+    </message>
+    <message>
+        <source>Oficjalny akt ślubu kościelnego (A4)</source>
+        <translation>Certificato ufficiale di matrimonio concordatario (A4)</translation>
+    </message>
+    <message>
+        <source>Oficjalny dokument z pieczęcią parafii (A4)</source>
+        <translation>Documento ufficiale con sigillo parrocchiale (A4)</translation>
+    </message>
+    <message>
+        <source>Pamiątkowy dokument przystąpienia do sakramentu (A4)</source>
+        <translation>Certificato commemorativo del sacramento (A4)</translation>
+    </message>
+    <message>
+        <source>Pełna księga z protokołem wizytacji biskupiej</source>
+        <translation>Registro completo con verbale di visita episcopale</translation>
+    </message>
+    <message>
         <source>Pierwsza Komunia</source>
         <translation>Prima Comunione</translation>
     </message>
     <message>
         <source>Pogrzeby</source>
         <translation>Funerali</translation>
+    </message>
+    <message>
+        <source>Powiadomienie do parafii chrztu małżonków (A4)</source>
+        <translation>Notifica alle parrocchie di battesimo degli sposi (A4)</translation>
+    </message>
+    <message>
+        <source>Prosty formularz kancelaryjny (A5)</source>
+        <translation>Semplice modulo parrocchiale (A5)</translation>
+    </message>
+    <message>
+        <source>Przygotowanie do chrztu świętego</source>
+        <translation>Preparazione al battesimo</translation>
+    </message>
+    <message>
+        <source>Publikacja zapowiedzi w gablocie i ogłoszeniach</source>
+        <translation>Pubblicazione dei bandi negli avvisi</translation>
     </message>
     <message>
         <source>Resetuj</source>
@@ -14451,6 +15763,18 @@ La voce finisce nel cestino.</translation>
         <translation>Azzera i filtri e la ricerca</translation>
     </message>
     <message>
+        <source>Sprawozdanie roczne do kurii</source>
+        <translation>Relazione annuale diocesana</translation>
+    </message>
+    <message>
+        <source>Statystyki sakramentów, wiernych i duszpasterstwa</source>
+        <translation>Statistiche dei sacramenti, fedeli e pastorale</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Sintesi pastorale per la Curia</translation>
+    </message>
+    <message>
         <source>Szukaj dokumentu lub księgi...</source>
         <translation>Cerca un documento o un registro...</translation>
     </message>
@@ -14459,12 +15783,80 @@ La voce finisce nel cestino.</translation>
         <translation>Tutti</translation>
     </message>
     <message>
+        <source>Wyciąg z aktu chrztu (A4)</source>
+        <translation>Estratto dell&apos;atto di battesimo (A4)</translation>
+    </message>
+    <message>
         <source>Wydruki</source>
         <translation>Stampe</translation>
     </message>
     <message>
         <source>Wydruki niedostępne</source>
         <translation>Stampe non disponibili</translation>
+    </message>
+    <message>
+        <source>Wypominki roczne i oktawalne za zmarłych</source>
+        <translation>Suffragi annuali e dell&apos;ottavario dei defunti</translation>
+    </message>
+    <message>
+        <source>Zawiadomienie o zawarciu małżeństwa</source>
+        <translation>Notifica di matrimonio</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie dla świadka (2x A5)</source>
+        <translation>Certificato per il testimone (2x A5)</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie o katolickim pochówku (A4)</source>
+        <translation>Certificato di sepoltura cristiana (A4)</translation>
+    </message>
+    <message>
+        <source>Zaświadczenie o pogrzebie</source>
+        <translation>Certificato di funerale</translation>
+    </message>
+    <message>
+        <source>Zezwolenie na przystąpienie do sakramentu w innej parafii</source>
+        <translation>Permesso di ricevere il sacramento in un&apos;altra parrocchia</translation>
+    </message>
+    <message>
+        <source>Zgoda na I Komunię poza parafią</source>
+        <translation>Autorizzazione alla Prima Comunione fuori parrocchia</translation>
+    </message>
+    <message>
+        <source>Zgoda na chrzest poza parafią zamieszkania</source>
+        <translation>Autorizzazione al battesimo fuori parrocchia</translation>
+    </message>
+    <message>
+        <source>Zgoda na pochówek na innym cmentarzu lub w innej parafii</source>
+        <translation>Permesso di sepoltura in un&apos;altra parrocchia o cimitero</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb poza parafią</source>
+        <translation>Autorizzazione ai funerali fuori parrocchia</translation>
+    </message>
+    <message>
+        <source>Świadectwo I Komunii Świętej</source>
+        <translation>Certificato di Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Świadectwo bierzmowania</source>
+        <translation>Certificato di cresima</translation>
+    </message>
+    <message>
+        <source>Świadectwo chrztu</source>
+        <translation>Certificato di battesimo</translation>
+    </message>
+    <message>
+        <source>Świadectwo rodzica chrzestnego</source>
+        <translation>Certificato di padrino o madrina</translation>
+    </message>
+    <message>
+        <source>Świadectwo ślubu</source>
+        <translation>Certificato di matrimonio</translation>
+    </message>
+    <message>
+        <source>Świadectwo świadka bierzmowania</source>
+        <translation>Certificato del testimone di cresima</translation>
     </message>
 </context>
 <context>
@@ -15083,10 +16475,6 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
 <context>
     <name>RecordScanService</name>
     <message>
-        <source> aktów</source>
-        <translation> atti</translation>
-    </message>
-    <message>
         <source> jest uszkodzony lub pusty (mniej niż 32 bajty).</source>
         <translation> è danneggiato o vuoto (meno di 32 byte).</translation>
     </message>
@@ -15097,6 +16485,13 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> supera il limite di 25 MB.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n aktów</source>
+        <translation>
+            <numerusform>%n atto</numerusform>
+            <numerusform>%n atti</numerusform>
+        </translation>
     </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
@@ -15386,10 +16781,6 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation> in: </translation>
     </message>
     <message>
-        <source> rekordów?</source>
-        <translation> record?</translation>
-    </message>
-    <message>
         <source>Brak rekordów do wyeksportowania.</source>
         <translation>Nessun record da esportare.</translation>
     </message>
@@ -15401,9 +16792,12 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <source>Błąd eksportu szablonu </source>
         <translation>Impossibile esportare il modello dei </translation>
     </message>
-    <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Sei sicuro di voler eliminare </translation>
+    <message numerus="yes">
+        <source>Czy na pewno chcesz usunąć %n rekordów?</source>
+        <translation>
+            <numerusform>Vuoi davvero eliminare %n record?</numerusform>
+            <numerusform>Vuoi davvero eliminare %n record?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Czy na pewno chcesz usunąć ten wpis?</source>
@@ -15424,6 +16818,13 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>Spróbuj ponownie</source>
         <translation>Riprova</translation>
+    </message>
+    <message numerus="yes">
+        <source>Usunięto %n rekordów.</source>
+        <translation>
+            <numerusform>%n record eliminato.</numerusform>
+            <numerusform>%n record eliminati.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wpis został usunięty.</source>
@@ -16031,6 +17432,29 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>Wybierz widok</source>
         <translation>Scegli la vista</translation>
+    </message>
+</context>
+<context>
+    <name>ScaffoldWithNavigation</name>
+    <message>
+        <source>Intencje</source>
+        <translation>Intenzioni</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Cruscotto</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Famiglie</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Stampe</translation>
     </message>
 </context>
 <context>
@@ -16896,6 +18320,14 @@ Cambia la ricerca o i filtri.</translation>
 <context>
     <name>ShortcutsInfoDialog</name>
     <message>
+        <source>Cofnij ostatnią zmianę w formularzu (Undo)</source>
+        <translation>Annulla l&apos;ultima modifica nel modulo (Undo)</translation>
+    </message>
+    <message>
+        <source>Cyfryzacja ksiąg</source>
+        <translation>Digitalizzazione e registri</translation>
+    </message>
+    <message>
         <source>Dostosowane do systemu Linux</source>
         <translation>Ottimizzato per Linux</translation>
     </message>
@@ -16908,27 +18340,223 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Ottimizzato per macOS / iPadOS</translation>
     </message>
     <message>
+        <source>Drukuj dokument bezpośrednio z podglądu</source>
+        <translation>Stampa il documento direttamente dall&apos;anteprima</translation>
+    </message>
+    <message>
         <source>Drukuj ściągawkę (PDF)</source>
         <translation>Stampa promemoria (PDF)</translation>
+    </message>
+    <message>
+        <source>Ekran zakrystii</source>
+        <translation>Schermo della sagrestia</translation>
+    </message>
+    <message>
+        <source>Eksportuj aktywną księgę do pliku Excel / CSV</source>
+        <translation>Esporta il registro attivo in formato Excel / CSV</translation>
+    </message>
+    <message>
+        <source>Formularze</source>
+        <translation>Moduli</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 mszy gregoriańskich</source>
+        <translation>Pianificazione 30 messe gregoriane</translation>
+    </message>
+    <message>
+        <source>Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)</source>
+        <translation>Pannello di condivisione nativo (WhatsApp, Mail, AirDrop, Drive)</translation>
+    </message>
+    <message>
+        <source>Nawigacja</source>
+        <translation>Navigazione</translation>
+    </message>
+    <message>
+        <source>Nawigacja po wynikach wyszukiwania i listach</source>
+        <translation>Naviga tra i risultati di ricerca e gli elenchi</translation>
+    </message>
+    <message>
+        <source>Nowa intencja mszalna (przez Paletę Komend)</source>
+        <translation>Nuova intenzione di messa (tramite tavolozza comandi)</translation>
+    </message>
+    <message>
+        <source>Otwórz Paletę Komend z dowolnego miejsca w aplikacji</source>
+        <translation>Apri la tavolozza dei comandi da qualsiasi schermata</translation>
+    </message>
+    <message>
+        <source>Otwórz skaner ksiąg metrykalnych</source>
+        <translation>Apri lo scanner dei registri canonici</translation>
+    </message>
+    <message>
+        <source>Pobierz i zapisz plik PDF na dysku</source>
+        <translation>Scarica e salva il file PDF sul disco</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Anteprima di stampa</translation>
+    </message>
+    <message>
+        <source>Ponów cofniętą zmianę (Redo)</source>
+        <translation>Ripeti la modifica annullata (Redo)</translation>
+    </message>
+    <message>
+        <source>Przejdź do następnego pola formularza</source>
+        <translation>Passa al campo successivo del modulo</translation>
     </message>
     <message>
         <source>Skróty Klawiszowe Sarvel</source>
         <translation>Scorciatoie da Tastiera Sarvel</translation>
     </message>
     <message>
+        <source>Szybkie oznaczenie stypendium jako opłacone / nieopłacone</source>
+        <translation>Contrassegna rapidamente lo stipendio come pagato / non pagato</translation>
+    </message>
+    <message>
+        <source>Szybkie usuwanie intencji z natychmiastowym cofaniem (Undo)</source>
+        <translation>Eliminazione rapida dell&apos;intenzione con ripristino immediato (Undo)</translation>
+    </message>
+    <message>
         <source>Udostępnij</source>
         <translation>Condividi</translation>
+    </message>
+    <message>
+        <source>Wróć do poprzedniego pola formularza</source>
+        <translation>Torna al campo precedente del modulo</translation>
+    </message>
+    <message>
+        <source>Wybierz podświetloną opcję lub akcję</source>
+        <translation>Seleziona opzione o azione evidenziata</translation>
+    </message>
+    <message>
+        <source>Wyszukaj w aktywnej księdze lub kartotece</source>
+        <translation>Cerca nel registro attivo o nella cartella parrocchiani</translation>
+    </message>
+    <message>
+        <source>Włącz Ekran Zakrystii (Tryb Kiosku pełnoekranowy)</source>
+        <translation>Attiva schermo sagrestia (modalità tutto schermo)</translation>
     </message>
     <message>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Zamknij aktywne okno dialogowe lub paletę komend</source>
+        <translation>Chiudi finestra di dialogo attiva o tavolozza comandi</translation>
+    </message>
+    <message>
+        <source>Zamknij podgląd i wróć do listy dokumentów</source>
+        <translation>Chiudi anteprima e torna all&apos;elenco dei documenti</translation>
+    </message>
+    <message>
+        <source>Zapisz aktywny formularz / akt w księdze</source>
+        <translation>Salva modulo attivo / atto nel registro</translation>
+    </message>
 </context>
 <context>
     <name>SideMenu</name>
     <message>
+        <source>Aktywna</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Bierzmowania</source>
+        <translation>Cresime</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>Finanse i ofiary</source>
+        <translation>Finanze ed offerte</translation>
+    </message>
+    <message>
+        <source>I Komunie</source>
+        <translation>Prime Comunioni</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intenzioni</translation>
+    </message>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Cancelleria</translation>
+    </message>
+    <message>
+        <source>Kartoteki</source>
+        <translation>Registri</translation>
+    </message>
+    <message>
+        <source>Komunikacja</source>
+        <translation>Comunicazione</translation>
+    </message>
+    <message>
+        <source>Księga intencji</source>
+        <translation>Registro delle intenzioni</translation>
+    </message>
+    <message>
+        <source>Newslettery</source>
+        <translation>Newsletter</translation>
+    </message>
+    <message>
+        <source>Ofiary</source>
+        <translation>Offerte</translation>
+    </message>
+    <message>
+        <source>PARAFIA</source>
+        <translation>PARROCCHIA</translation>
+    </message>
+    <message>
+        <source>Parafia</source>
+        <translation>Parrocchia</translation>
+    </message>
+    <message>
+        <source>Pogrzeby</source>
+        <translation>Funerali</translation>
+    </message>
+    <message>
+        <source>Połączono</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Pulpit</source>
+        <translation>Cruscotto</translation>
+    </message>
+    <message>
+        <source>Pulpit wiernego</source>
+        <translation>Cruscotto del fedele</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Famiglie</translation>
+    </message>
+    <message>
+        <source>Statystyki</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
         <source>Superadmin</source>
         <translation>Superadmin</translation>
+    </message>
+    <message>
+        <source>Wierny</source>
+        <translation>Fedele</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Stampe</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Richiedi intenzione</translation>
+    </message>
+    <message>
+        <source>Zbiórki i inwestycje</source>
+        <translation>Raccolte fondi</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Matrimoni</translation>
     </message>
 </context>
 <context>
@@ -18839,12 +20467,24 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Errore di sincronizzazione</translation>
     </message>
     <message>
+        <source>Nie wysłano zmian: %1</source>
+        <translation>Modifiche non inviate: %1</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
     <message>
         <source>Synchronizacja…</source>
         <translation>Sincronizzazione…</translation>
+    </message>
+    <message>
+        <source>Zmiany do wysłania: %1</source>
+        <translation>Modifiche da inviare: %1</translation>
+    </message>
+    <message>
+        <source>do wysłania: %1</source>
+        <translation>da inviare: %1</translation>
     </message>
     <message>
         <source>zmiany zapisywane lokalnie</source>
@@ -19103,12 +20743,48 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
 <context>
     <name>UploadedScansHistoryService</name>
     <message>
+        <source>Bierzmowania</source>
+        <translation>Cresime</translation>
+    </message>
+    <message>
+        <source>Chrzty</source>
+        <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>I Komunia</source>
+        <translation>Prima Comunione</translation>
+    </message>
+    <message>
+        <source>Inne</source>
+        <translation>Altro</translation>
+    </message>
+    <message>
+        <source>Intencje</source>
+        <translation>Intenzioni</translation>
+    </message>
+    <message>
         <source>Masowe</source>
         <translation>In blocco</translation>
     </message>
     <message>
+        <source>Ofiary</source>
+        <translation>Offerte</translation>
+    </message>
+    <message>
         <source>Pojedyncze</source>
         <translation>Singola</translation>
+    </message>
+    <message>
+        <source>Rodziny</source>
+        <translation>Famiglie</translation>
+    </message>
+    <message>
+        <source>Zgony</source>
+        <translation>Defunti</translation>
+    </message>
+    <message>
+        <source>Śluby</source>
+        <translation>Matrimoni</translation>
     </message>
 </context>
 <context>
@@ -19276,8 +20952,32 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
 <context>
     <name>ZizovoruzI18n</name>
     <message>
+        <source>Adres</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Akcje</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>Akt / Małżonkowie</source>
+        <translation>Atto / Sposi</translation>
+    </message>
+    <message>
+        <source>Akt / Osoba</source>
+        <translation>Atto / Persona</translation>
+    </message>
+    <message>
+        <source>Akt / Zmarły</source>
+        <translation>Atto / Defunto</translation>
+    </message>
+    <message>
         <source>Bierzmowania</source>
         <translation>Cresime</translation>
+    </message>
+    <message>
+        <source>Bierzmowany</source>
+        <translation>Cresimando</translation>
     </message>
     <message>
         <source>Brak rodzin w kartotece</source>
@@ -19290,6 +20990,30 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
     <message>
         <source>Chrzty</source>
         <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Data I Komunii</source>
+        <translation>Data della Comunione</translation>
+    </message>
+    <message>
+        <source>Data bierzmowania</source>
+        <translation>Data della Cresima</translation>
+    </message>
+    <message>
+        <source>Data chrztu</source>
+        <translation>Data del Battesimo</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu</source>
+        <translation>Data Funerale</translation>
+    </message>
+    <message>
+        <source>Data Ślubu</source>
+        <translation>Data Matrimonio</translation>
     </message>
     <message>
         <source>Dodaj I Komunię</source>
@@ -19324,12 +21048,20 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Detta atto</translation>
     </message>
     <message>
+        <source>Dziecko</source>
+        <translation>Bambino</translation>
+    </message>
+    <message>
         <source>Filtruj</source>
         <translation>Filtra</translation>
     </message>
     <message>
         <source>I Komunie</source>
         <translation>Prime Comunioni</translation>
+    </message>
+    <message>
+        <source>Kapłan</source>
+        <translation>Sacerdote</translation>
     </message>
     <message>
         <source>Kartoteka parafian i rodzin</source>
@@ -19356,8 +21088,36 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Libro dei Defunti • Registro delle esequie</translation>
     </message>
     <message>
+        <source>Miejsce</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu</source>
+        <translation>Luogo del Battesimo</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu</source>
+        <translation>Luogo del funerale</translation>
+    </message>
+    <message>
+        <source>Mąż</source>
+        <translation>Sposo</translation>
+    </message>
+    <message>
+        <source>Nazwisko</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>Nessun atto corrispondente trovato</translation>
+    </message>
+    <message>
+        <source>Numer Aktu</source>
+        <translation>Numero Atto</translation>
+    </message>
+    <message>
+        <source>Ochrzczony</source>
+        <translation>Battezzato</translation>
     </message>
     <message>
         <source>Podyktuj głosowo treść nowego aktu</source>
@@ -19370,6 +21130,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Mostra tutti</translation>
+    </message>
+    <message>
+        <source>Rodzice</source>
+        <translation>Genitori</translation>
     </message>
     <message>
         <source>Rodziny</source>
@@ -19388,8 +21152,24 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Prova a modificare i criteri di ricerca o i filtri.</translation>
     </message>
     <message>
+        <source>Szafarz</source>
+        <translation>Ministro</translation>
+    </message>
+    <message>
+        <source>Szkoła / Klasa</source>
+        <translation>Scuola / Classe</translation>
+    </message>
+    <message>
         <source>Szukaj wpisu...</source>
         <translation>Cerca atti...</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Zmarły</source>
+        <translation>Defunto</translation>
     </message>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
@@ -19398,6 +21178,14 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
     <message>
         <source>Śluby</source>
         <translation>Matrimoni</translation>
+    </message>
+    <message>
+        <source>Święty Patron</source>
+        <translation>Santo Patrono</translation>
+    </message>
+    <message>
+        <source>Żona</source>
+        <translation>Sposa</translation>
     </message>
 </context>
 </TS>

@@ -382,11 +382,9 @@ QCoro::Task<> RegisterListPage::bulkDeleteSelected() {
   const QStringList ids = selection_;
   const int n = int(ids.size());
   const UiLang lang = registerPageLang();
-  const QString count = QString::number(n);
   ConfirmDialogOptions options;
   options.message = n == 1 ? registerPageOneEntryQuestion(lang)
-                           : catalogueOf(lang).translate("RegisterListPage", "Czy na pewno chcesz usunąć ") +
-                                 count + catalogueOf(lang).translate("RegisterListPage", " rekordów?");
+                           : catalogueOf(lang).translate("RegisterListPage", "Czy na pewno chcesz usunąć %n rekordów?", nullptr, n);
   auto asking = showCustomConfirmDialog(this, registerPageDeleteTitle(lang), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!self || !confirmed || !*confirmed) co_return;
@@ -395,10 +393,7 @@ QCoro::Task<> RegisterListPage::bulkDeleteSelected() {
   auto deleting = d_.undoableBulkDelete(*container_, ids);
   const bool deleted = co_await deleting;
   if (!self || !deleted) co_return;
-  feedback_ = lang == UiLang::Pl   ? QStringLiteral("Usunięto ") + count + QStringLiteral(" rekordów.")
-              : lang == UiLang::It ? count + QStringLiteral(" record eliminati.")
-              : lang == UiLang::Fr ? count + QStringLiteral(" enregistrements supprimés.")
-                                   : QStringLiteral("Deleted ") + count + QStringLiteral(" records.");
+  feedback_ = catalogueOf(lang).translate("RegisterListPage", "Usunięto %n rekordów.", nullptr, n);
   showUndoBanner(feedback_);
   rebuild();
 }

@@ -97,9 +97,10 @@ constexpr double kEmblemBorder = 0.9;
 
 // As the assistant's answers write amounts: "100,00 zł" in Polish, "100.00 PLN" elsewhere.
 QString moneyText(double v) {
-  const QString polish = QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł");
-  const QString other = QString::number(v, 'f', 2) + QStringLiteral(" PLN");
-  return pickText(polish, other, other, other);
+  // The catalogue gives the decimal mark and the unit: "%1,%2 zł" in Polish.
+  const QString fixed = QString::number(v, 'f', 2);
+  const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
+  return QCoreApplication::translate("AgentMessageBubble", "%1,%2 zł").arg(fixed.left(dot), fixed.mid(dot + 1));
 }
 
 }  // namespace

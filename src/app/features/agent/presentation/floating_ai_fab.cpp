@@ -26,12 +26,8 @@ using platform::state::ProviderContainer;
 namespace {
 
 QString greetingTitle() {
-  // Chosen by the installed localisation, not the language code.
-  const QString name = l10n().localeName();
-  if (name == QLatin1String("pl")) return QStringLiteral("Asystent Kancelarii");
-  if (name == QLatin1String("it")) return QStringLiteral("Assistente di Cancelleria");
-  if (name == QLatin1String("fr")) return QStringLiteral("Secrétaire de Chancellerie");
-  return QStringLiteral("Chancery Assistant");
+  // The installed localisation's, not the locale's.
+  return QCoreApplication::translate("FloatingAiFab", "Asystent Kancelarii");
 }
 
 QString greetingLine(const QString &code) {

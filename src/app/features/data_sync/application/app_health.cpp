@@ -13,7 +13,7 @@ namespace {
 // A module of the health view as plain texts; its tables end at the first empty place.
 struct HealthModuleDef {
   const char *key;
-  const char *title;  // "pl|en|fr|it"; none: the families' file, named by the office texts
+  const char *title;  // a source of DescribedTexts; none: the families' file, named by the office texts
   const char *icon;
   const char *tables[5];
 };

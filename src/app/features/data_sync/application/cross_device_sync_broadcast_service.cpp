@@ -69,7 +69,7 @@ const SyncTableLabel kSentLabels[] = {
     {"parish_configurations", "Ustawienia Parafii"},
 };
 
-// The labels a notification shows here, as "pl|en|fr|it".
+// The labels a notification shows here (Polish sources of DescribedTexts).
 const SyncTableLabel kShownLabels[] = {
     {"baptisms", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Chrztów")},
     {"marriages", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Małżeństw")},

@@ -23,26 +23,20 @@ QColor syncIndicatorColour(const AppHealth &health) {
 }
 
 QString syncIndicatorWaiting(qint64 count) {
-  const QString n = QString::number(count);
-  return pickText(QStringLiteral("Zmiany do wysłania: ") + n, QStringLiteral("Changes waiting to be sent: ") + n,
-                  QStringLiteral("Modifications à envoyer : ") + n, QStringLiteral("Modifiche da inviare: ") + n);
+  return QCoreApplication::translate("SyncStatusIndicator", "Zmiany do wysłania: %1").arg(count);
 }
 
 }  // namespace
 
 QString SyncStatusIndicator::textFor(const AppHealth &health) {
   if (health.outboxErrors > 0) {
-    const QString n = QString::number(health.outboxErrors);
-    return pickText(QStringLiteral("Nie wysłano zmian: ") + n, QStringLiteral("Changes not sent: ") + n,
-                    QStringLiteral("Modifications non envoyées : ") + n, QStringLiteral("Modifiche non inviate: ") + n);
+    return QCoreApplication::translate("SyncStatusIndicator", "Nie wysłano zmian: %1").arg(health.outboxErrors);
   }
   if (!health.isOnline) {
     const QString offline = QCoreApplication::translate("SyncStatusIndicator", "Offline");
     if (health.outboxQueued > 0) {
-      const QString n = QString::number(health.outboxQueued);
       return offline + QStringLiteral(" · ") +
-             pickText(QStringLiteral("do wysłania: ") + n, QStringLiteral("to send: ") + n,
-                      QStringLiteral("à envoyer : ") + n, QStringLiteral("da inviare: ") + n);
+             QCoreApplication::translate("SyncStatusIndicator", "do wysłania: %1").arg(health.outboxQueued);
     }
     return offline + QStringLiteral(" · ") +
            QCoreApplication::translate("SyncStatusIndicator", "zmiany zapisywane lokalnie");

@@ -325,12 +325,12 @@ QString AnalyticsQuickStatsGrid::getMarriageDeltaText(const SacramentAnalyticsDa
 std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::secondStrip(const ComprehensiveAnalyticsData &data) {
   std::vector<CategoryStatItem> items;
   items.push_back({QCoreApplication::translate("AnalyticsComponents", "Rodziny i parafianie"), QString::number(data.demographics.familiesCount),
-                   QString::number(data.demographics.membersCount) + QCoreApplication::translate("AnalyticsComponents", " mieszkańców"), true,
+                   QCoreApplication::translate("AnalyticsComponents", "%n mieszkańców", nullptr, data.demographics.membersCount), true,
                    AnalyticsThemeColors::gold, AppIcon::people});
   const auto growth = data.offerings.yoyGrowthPercent();
   items.push_back({QCoreApplication::translate("AnalyticsComponents", "Ofiary i darowizny"), whole(data.offerings.totalAmount) + QCoreApplication::translate("AnalyticsComponents", " zł"),
                    growth ? (*growth >= 0 ? QStringLiteral("+") : QString()) + whole(*growth) + QStringLiteral("% r/r")
-                          : QString::number(data.offerings.offeringsCount) + QCoreApplication::translate("AnalyticsComponents", " wpłat"),
+                          : QCoreApplication::translate("AnalyticsComponents", "%n wpłat", nullptr, data.offerings.offeringsCount),
                    !growth || *growth >= 0, AnalyticsThemeColors::gold, AppIcon::wallet});
   const IntentionAnalyticsData &i = data.intentions;
   items.push_back({QCoreApplication::translate("AnalyticsComponents", "Intencje mszalne"), QString::number(i.intentionsCount),

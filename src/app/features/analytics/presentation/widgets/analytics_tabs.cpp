@@ -102,14 +102,14 @@ AnalyticsSacramentsTab::AnalyticsSacramentsTab(AnalyticsTabInput in, QWidget *pa
       in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Suma: ") + num(s.baptismsCount) + QCoreApplication::translate("AnalyticsTabs", " chrztów w ") + y +
                        QCoreApplication::translate("AnalyticsTabs", " roku (") + num(s.boysCount) + QCoreApplication::translate("AnalyticsTabs", " chłopców, ") + num(s.girlsCount) +
                        QCoreApplication::translate("AnalyticsTabs", " dziewczynek)")
-                 : QCoreApplication::translate("AnalyticsTabs", "Suma: ") + num(s.baptismsCount) + QCoreApplication::translate("AnalyticsTabs", " chrztów w ") + y + tr4(" roku", "", "", "");
+                 : QCoreApplication::translate("AnalyticsTabs", "Suma: %1 chrztów w %2 roku").arg(num(s.baptismsCount), y);
   QString marriageSubtitle;
   if (!in.desktop) marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: ") + num(s.marriagesCount) + QCoreApplication::translate("AnalyticsTabs", " ślubów");
   else if (s.averageGroomAge > 0 && s.averageBrideAge > 0)
     marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: ") + num(s.marriagesCount) + QCoreApplication::translate("AnalyticsTabs", " ślubów (Średnia wieku: ") +
                        whole(s.averageGroomAge) + QStringLiteral(" / ") + whole(s.averageBrideAge) + QCoreApplication::translate("AnalyticsTabs", " lat)");
   else
-    marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: ") + num(s.marriagesCount) + QCoreApplication::translate("AnalyticsTabs", " ślubów w ") + y + tr4(" roku", "", "", "");
+    marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: %1 ślubów w %2 roku").arg(num(s.marriagesCount), y);
   v->addWidget(analyticsPair(
       panel(QCoreApplication::translate("AnalyticsTabs", "Chrzty święte — rozkład miesięczny"), baptismSubtitle,
             new SmoothAreaLineChart(monthlyPoints(s.baptismsByMonth), C::navy, QCoreApplication::translate("AnalyticsTabs", "chrztów")), C::navy),
@@ -428,8 +428,8 @@ void AnalyticsOverviewTab::rebuild() {
   QPointer<AnalyticsOverviewTab> self(this);
   auto *sacraments = new AnalyticsChartContainer(
       {QCoreApplication::translate("AnalyticsTabs", "Bilans posług sakramentalnych"),
-       wide ? QCoreApplication::translate("AnalyticsTabs", "Liczba posług duszpasterskich w ") + y + tr4(" roku", "", "", "")
-            : QCoreApplication::translate("AnalyticsTabs", "Liczba posług w ") + y + tr4(" roku", "", "", ""),
+       wide ? QCoreApplication::translate("AnalyticsTabs", "Liczba posług duszpasterskich w %1 roku").arg(y)
+            : QCoreApplication::translate("AnalyticsTabs", "Liczba posług w %1 roku").arg(y),
        buildSacramentsChart(), 290, sacramentsType_,
        [self](AnalyticsChartVisualType t) {
          if (!self) return;

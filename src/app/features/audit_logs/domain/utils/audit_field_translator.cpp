@@ -49,7 +49,7 @@ QHash<QString, QString> describedLabels() {
 }
 
 const QHash<QString, QString> &fieldLabels() {
-  // Each label in the four interface languages, "pl|en|fr|it"; the keys no
+  // Each label a Polish source of DescribedTexts; the keys no
   // kind's description labels.
   static const QHash<QString, QString> labels = [] {
     QHash<QString, QString> out = describedLabels();

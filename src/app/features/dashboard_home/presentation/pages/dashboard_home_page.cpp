@@ -29,6 +29,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
 #include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -450,45 +451,36 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
       UiIcon icon;
       HubTap tap;
       const char *route;
-      const char *title[4];
-      const char *subtitle[4];
+      const char *title;
+      const char *subtitle;
       const char *objectName;
     };
     static const HubCard hubCards[] = {
         {WidgetIcon::add, HubTap::newIntention, nullptr,
-         {"Nowa intencja", "New Intention", "Nouvelle intention", "Nuova intenzione"},
-         {"Wpisz intencję mszalną", "Enter a Mass intention", "Enregistrer une intention de messe et une offrande",
-          "Inserisci un'intenzione di Messa"},
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Nowa intencja"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Wpisz intencję mszalną"),
          "action_newIntention"},
-        {WidgetIcon::document, HubTap::newAct, nullptr, {"Nowy akt", "New Act", "Nouvel acte", "Nuovo atto"},
-         {"Chrzest, ślub, zgon, bierzmowanie", "Baptism, marriage, funeral, confirmation",
-          "Inscrire un baptême, un mariage ou un sacrement", "Battesimo, matrimonio, funerale, cresima"},
+        {WidgetIcon::document, HubTap::newAct, nullptr, QT_TRANSLATE_NOOP("DashboardHomePage", "Nowy akt"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Chrzest, ślub, zgon, bierzmowanie"),
          "action_newAct"},
-        {AppIcon::print, HubTap::route, "printouts", {"Wydruki", "Printouts", "Impressions et certificats", "Stampe"},
-         {"Zaświadczenia i formularze", "Certificates and forms", "Générer des certificats et extraits de registre",
-          "Certificati e moduli"},
+        {AppIcon::print, HubTap::route, "printouts", QT_TRANSLATE_NOOP("DashboardHomePage", "Wydruki"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Zaświadczenia i formularze"),
          "action_printouts"},
-        {AppIcon::people, HubTap::route, "families", {"Rodziny", "Families", "Familles", "Famiglie"},
-         {"Ewidencja parafian i domów", "Registry of parishioners and households",
-          "Fiches des familles et visites pastorales", "Anagrafe dei parrocchiani e famiglie"},
+        {AppIcon::people, HubTap::route, "families", QT_TRANSLATE_NOOP("DashboardHomePage", "Rodziny"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Ewidencja parafian i domów"),
          "action_families"},
-        {AppIcon::wallet, HubTap::route, "offerings", {"Ofiary", "Offerings", "Offrandes et honoraires", "Offerte"},
-         {"Wpłaty, intencje i finanse", "Donations, intentions, and finances",
-          "Suivi des offrandes et registres financiers", "Donazioni, intenzioni e finanze"},
+        {AppIcon::wallet, HubTap::route, "offerings", QT_TRANSLATE_NOOP("DashboardHomePage", "Ofiary"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Wpłaty, intencje i finanse"),
          "action_offerings"},
         {AppIcon::folder, HubTap::scans, nullptr,
-         {"Wgrane skany ksiąg", "Register scans", "Scans des registres", "Scansioni registri"},
-         {"Archiwum i podgląd skanów ksiąg parafialnych", "Archive and preview of the parish registers' scans",
-          "Archives et aperçu des scans des registres paroissiaux",
-          "Archivio e anteprima delle scansioni dei registri parrocchiali"},
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Wgrane skany ksiąg"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Archiwum i podgląd skanów ksiąg parafialnych"),
          "action_scans"},
-        {WidgetIcon::checkCircle, HubTap::health, nullptr, {"Diagnostyka", "Diagnostics", "Diagnostics", "Diagnostica"},
-         {"Stan bazy i spójność danych", "Database health and data consistency",
-          "État de la base de données et intégrité des données", "Stato del database e coerenza dati"},
+        {WidgetIcon::checkCircle, HubTap::health, nullptr, QT_TRANSLATE_NOOP("DashboardHomePage", "Diagnostyka"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Stan bazy i spójność danych"),
          "action_health"},
-        {AppIcon::settings, HubTap::route, "settings", {"Ustawienia", "Settings", "Paramètres", "Impostazioni"},
-         {"Konfiguracja i preferencje", "Configuration and preferences", "Configuration du système et de la paroisse",
-          "Configurazione e preferenze"},
+        {AppIcon::settings, HubTap::route, "settings", QT_TRANSLATE_NOOP("DashboardHomePage", "Ustawienia"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Konfiguracja i preferencje"),
          "action_settings"}};
     std::vector<QWidget *> cards;
     for (const HubCard &card : hubCards) {
@@ -504,8 +496,8 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
           };
           break;
       }
-      cards.push_back(actionCard(card.icon, tr4(card.title[0], card.title[1], card.title[2], card.title[3]),
-                                 tr4(card.subtitle[0], card.subtitle[1], card.subtitle[2], card.subtitle[3]),
+      cards.push_back(actionCard(card.icon, QCoreApplication::translate("DashboardHomePage", card.title),
+                                 QCoreApplication::translate("DashboardHomePage", card.subtitle),
                                  std::move(tap), QString::fromLatin1(card.objectName)));
     }
     auto *grid = new DashboardResponsiveGrid(cards, kHubGap);

@@ -439,11 +439,8 @@ void SacramentsAnalyticsChart::paintEvent(QPaintEvent *) {
   if (touched_ >= 0) {
     const QRectF bar = barRect(touched_);
     const QString first = tooltipTitle(touched_);
-    const QString second = QString::number(counts_[touched_]) + QLatin1Char(' ') +
-                           pickText(office_texts::entriesWord(counts_[touched_]),
-                                    counts_[touched_] == 1 ? QStringLiteral("entry") : QStringLiteral("entries"),
-                                    counts_[touched_] == 1 ? QStringLiteral("acte") : QStringLiteral("actes"),
-                                    counts_[touched_] == 1 ? QStringLiteral("atto") : QStringLiteral("atti"));
+    const int count = counts_[touched_];
+    const QString second = QCoreApplication::translate("DashboardSections", "%n wpisów", nullptr, count);
     p.setFont(appFont(12, 700));
     const double w = std::min(120.0, double(std::max(p.fontMetrics().horizontalAdvance(first),
                                                      p.fontMetrics().horizontalAdvance(second)) + 20));
@@ -706,8 +703,7 @@ void DatabaseHealthCard::rebuild() {
   titles->addWidget(summary);
   header->addLayout(titles, 1);
   const QString score = QString::number(r.score, 'f', 1);
-  const QString badgeText = tr4("", "", "Score de conformité canonique : ", "") + score +
-                            QCoreApplication::translate("DashboardSections", "% spójności");
+  const QString badgeText = QCoreApplication::translate("DashboardSections", "%1% spójności").arg(score);
   QLabel *badge = dashText(badgeText, 12, 800, toneC);
   badge->setObjectName(QStringLiteral("healthScore"));
   badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %1; border-radius: 10px; padding: 3px 8px;")

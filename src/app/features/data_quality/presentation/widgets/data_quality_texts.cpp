@@ -150,7 +150,7 @@ QString dataQualityShown(const QString &text) {
   // The scan runs on the database worker and writes its findings in Polish;
   // they are put in the interface language here, on the interface thread.
   // Whole texts (labels, markers) first, then the fixed phrases around names
-  // and numbers, longest first. Each value is "pl|en|fr|it".
+  // and numbers, longest first. Each value is a Polish source of DescribedTexts.
   // UTF-8 tables made into strings by one loop each, not an object per literal.
   static constexpr std::pair<const char *, const char *> wholeTexts[] = {
       {"Miejscowość", QT_TRANSLATE_NOOP("DescribedTexts", "Miejscowość")},
@@ -197,10 +197,10 @@ QString dataQualityShown(const QString &text) {
       {"Godzina mszy", QT_TRANSLATE_NOOP("DescribedTexts", "Godzina mszy")},
       {"Kwota ofiary", QT_TRANSLATE_NOOP("DescribedTexts", "Kwota ofiary")},
       {"Darczyńca", QT_TRANSLATE_NOOP("DescribedTexts", "Darczyńca")},
-      {"[Wymaga uzupełnienia]", "[Wymaga uzupełnienia]|[Needs completing]|[À compléter]|[Da completare]"},
-      {"[Weryfikacja daty]", "[Weryfikacja daty]|[Check the date]|[Vérifier la date]|[Verifica la data]"},
-      {"[Wymaga poprawy]", "[Wymaga poprawy]|[Needs correcting]|[À corriger]|[Da correggere]"},
-      {"[Wymaga weryfikacji]", "[Wymaga weryfikacji]|[Needs checking]|[À vérifier]|[Da verificare]"},
+      {"[Wymaga uzupełnienia]", QT_TRANSLATE_NOOP("DescribedTexts", "[Wymaga uzupełnienia]")},
+      {"[Weryfikacja daty]", QT_TRANSLATE_NOOP("DescribedTexts", "[Weryfikacja daty]")},
+      {"[Wymaga poprawy]", QT_TRANSLATE_NOOP("DescribedTexts", "[Wymaga poprawy]")},
+      {"[Wymaga weryfikacji]", QT_TRANSLATE_NOOP("DescribedTexts", "[Wymaga weryfikacji]")},
       {"Usunięcie zduplikowanego aktu", QT_TRANSLATE_NOOP("DescribedTexts", "Usunięcie zduplikowanego aktu")},
       {"Wpisz datę w postaci DD.MM.RRRR, np. 24.12.2024.", QT_TRANSLATE_NOOP("DescribedTexts", "Wpisz datę w postaci DD.MM.RRRR, np. 24.12.2024.")},
       {"Tej pozycji nie można poprawić wpisaną wartością; popraw wpis bezpośrednio w księdze lub kartotece.", QT_TRANSLATE_NOOP("DescribedTexts", "Tej pozycji nie można poprawić wpisaną wartością; popraw wpis bezpośrednio w księdze lub kartotece.")},

@@ -6,6 +6,7 @@
 
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -14,20 +15,20 @@ namespace {
 QString familySortKey(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().toLower(); }
 bool familyBlank(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().isEmpty(); }
 
-// The bar's presets, in its order, with their labels in the four languages.
+// The bar's presets, in its order, with their labels' Polish sources.
 struct FamilyPreset {
   const char *id;
-  const char *pl, *en, *fr, *it;
+  const char *pl;
 };
-const FamilyPreset kFamilyPresets[] = {{"all", "Wszystkie", "All", "Toutes", "Tutte"},
-                                       {"hasNotes", "Z notatkami", "With notes", "Avec remarques", "Con note"},
-                                       {"noNotes", "Bez notatek", "Without notes", "Sans remarques", "Senza note"},
-                                       {"attention", "Wymagają uwagi", "Need attention", "À vérifier", "Da verificare"},
-                                       {"noStreet", "Brak adresu", "No address", "Sans adresse", "Senza indirizzo"}};
+const FamilyPreset kFamilyPresets[] = {{"all", QT_TRANSLATE_NOOP("FamiliesListBody", "Wszystkie")},
+                                       {"hasNotes", QT_TRANSLATE_NOOP("FamiliesListBody", "Z notatkami")},
+                                       {"noNotes", QT_TRANSLATE_NOOP("FamiliesListBody", "Bez notatek")},
+                                       {"attention", QT_TRANSLATE_NOOP("FamiliesListBody", "Wymagają uwagi")},
+                                       {"noStreet", QT_TRANSLATE_NOOP("FamiliesListBody", "Brak adresu")}};
 
 QString presetLabel(std::size_t i) {
   const FamilyPreset &p = kFamilyPresets[i];
-  return tr4(p.pl, p.en, p.fr, p.it);
+  return QCoreApplication::translate("FamiliesListBody", p.pl);
 }
 
 QString familyCell(const std::optional<QString> &v) {

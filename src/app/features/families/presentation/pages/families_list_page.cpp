@@ -51,7 +51,7 @@ namespace sarvel {
 
 namespace {
 
-// What an export names in its message, in the four interface languages.
+// What an export names in its message (sources of DescribedTexts).
 const QString kFamiliesExported = QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "rodzin"));
 const QString kFamiliesTemplateExported =
     QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "szablonu rodzin"));

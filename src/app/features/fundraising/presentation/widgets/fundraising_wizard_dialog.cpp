@@ -93,7 +93,7 @@ QString fundraisingPresetChipLabel(const QString &title) {
 }
 
 const std::vector<std::pair<QString, QString>> &fundraisingBarStyles() {
-  // Each label in the four interface languages, "pl|en|fr|it".
+  // Each label a Polish source of DescribedTexts.
   static const std::vector<std::pair<QString, QString>> styles{
       {QStringLiteral("liquid_progress"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Elegancki Pasek Liquid Glass (Zalecany)"))},
       {QStringLiteral("classic_meter"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Klasyczny Dostojny Miernik Kwotowy"))},

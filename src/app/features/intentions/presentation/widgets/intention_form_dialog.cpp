@@ -161,8 +161,9 @@ QString IntentionFormDialog::seriesMassNote(const QList<QDateTime> &dates, const
 }
 
 QString IntentionFormDialog::subtitleFor(const QDateTime &day, const QString &time) {
-  const QString date = intentionFormLocale().toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) +
-                       tr4(" r.", "", "", "");
+  // "r." (roku) follows a Polish date only.
+  const QString date = QCoreApplication::translate("IntentionFormDialog", "%1 r.")
+                           .arg(intentionFormLocale().toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")));
   // A form opened without an hour names none.
   return time.trimmed().isEmpty() ? date : date + QCoreApplication::translate("IntentionFormDialog", ", godz. ") + time.trimmed();
 }

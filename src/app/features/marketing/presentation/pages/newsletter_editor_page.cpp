@@ -71,14 +71,14 @@ NewsletterEditorPage::NewsletterEditorPage(platform::state::ProviderContainer &c
   setStyleSheet(QStringLiteral("#newsletterEditorPage{background:#F7F8FA;}"));
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(16, 12, 16, 12);
-  auto *title = mu::text(mu::pick("Biuletyn", "Newsletter", "Bollettino", "Bulletin"), 18, 800);
+  auto *title = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Biuletyn"), 18, 800);
   title->setObjectName(QStringLiteral("editorPageTitle"));
   root->addWidget(title);
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("editorTabs"));
-  tabs_->addTab(buildEditorTab(), QStringLiteral("📝 ") + mu::pick("Edytor", "Editor", "Editor", "Éditeur"));
-  tabs_->addTab(buildSubscribersTab(), QStringLiteral("👥 ") + mu::pick("Odbiorcy", "Recipients", "Destinatari", "Destinataires"));
-  tabs_->addTab(buildHistoryTab(), QStringLiteral("🕘 ") + mu::pick("Historia", "History", "Cronologia", "Historique"));
+  tabs_->addTab(buildEditorTab(), QStringLiteral("📝 ") + QCoreApplication::translate("NewsletterEditorPage", "Edytor"));
+  tabs_->addTab(buildSubscribersTab(), QStringLiteral("👥 ") + QCoreApplication::translate("NewsletterEditorPage", "Odbiorcy"));
+  tabs_->addTab(buildHistoryTab(), QStringLiteral("🕘 ") + QCoreApplication::translate("NewsletterEditorPage", "Historia"));
   root->addWidget(tabs_, 1);
   refreshBlocks();
   refreshSubscribers();
@@ -104,21 +104,20 @@ QWidget *NewsletterEditorPage::buildEditorTab() {
     h->addLayout(box, 1);
     return f;
   };
-  title_ = field(mu::pick("Nazwa robocza biuletynu", "Draft newsletter title", "Titolo bozza bollettino", "Titre de travail du bulletin"),
+  title_ = field(QCoreApplication::translate("NewsletterEditorPage", "Nazwa robocza biuletynu"),
                  QStringLiteral("Biuletyn Niedzielny"), QStringLiteral("editorTitleField"));
-  subject_ = field(mu::pick("Temat e-maila dla parafian", "Email subject for parishioners", "Oggetto e-mail per i parrocchiani",
-                            "Objet du courriel pour les paroissiens"),
+  subject_ = field(QCoreApplication::translate("NewsletterEditorPage", "Temat e-maila dla parafian"),
                    QStringLiteral("Słowo Proboszcza i Ogłoszenia Duszpasterskie"), QStringLiteral("editorSubjectField"));
   auto *buttons = new QHBoxLayout;
   buttons->setSpacing(8);
-  auto *kep = new Lhe(WidgetIcon::sparkle, mu::pick("Ogłoszenia KEP", "Announcements", "Annunci", "Annonces"),
+  auto *kep = new Lhe(WidgetIcon::sparkle, QCoreApplication::translate("NewsletterEditorPage", "Ogłoszenia KEP"),
                       [this] { showAiAnnouncementsDialog(); }, Lhe::Options{.accentColor = QColor(0xB7, 0x8A, 0x1D)});
   kep->setObjectName(QStringLiteral("announcementsButton"));
   buttons->addWidget(kep);
-  auto *preview = new Lhe(WidgetIcon::eye, mu::pick("Podgląd wiadomości", "Preview", "Anteprima", "Aperçu"), [this] { showPreviewModal(); });
+  auto *preview = new Lhe(WidgetIcon::eye, QCoreApplication::translate("NewsletterEditorPage", "Podgląd wiadomości"), [this] { showPreviewModal(); });
   preview->setObjectName(QStringLiteral("previewButton"));
   buttons->addWidget(preview);
-  auto *send = new Lhe(WidgetIcon::send, mu::pick("Wyślij biuletyn", "Send Newsletter", "Invia bollettino", "Envoyer le bulletin"),
+  auto *send = new Lhe(WidgetIcon::send, QCoreApplication::translate("NewsletterEditorPage", "Wyślij biuletyn", "Send Newsletter"),
                        [this] { sendNewsletter(); }, Lhe::Options{.isPrimary = true});
   send->setObjectName(QStringLiteral("editorSendButton"));
   buttons->addWidget(send);
@@ -129,10 +128,7 @@ QWidget *NewsletterEditorPage::buildEditorTab() {
   auto *canvasHost = new QWidget;
   auto *cl = new QVBoxLayout(canvasHost);
   cl->setContentsMargins(0, 0, 0, 0);
-  emptyCanvas_ = mu::text(QStringLiteral("📭\n") + mu::pick("Dodaj pierwszy blok z przybornika po prawej stronie",
-                                                           "Add your first block from the toolbox on the right",
-                                                           "Aggiungi il primo blocco dalla casella degli strumenti a destra",
-                                                           "Ajoutez votre premier bloc depuis la boîte à outils à droite"),
+  emptyCanvas_ = mu::text(QStringLiteral("📭\n") + QCoreApplication::translate("NewsletterEditorPage", "Dodaj pierwszy blok z przybornika po prawej stronie"),
                           12, 600, mu::muted());
   emptyCanvas_->setObjectName(QStringLiteral("emptyCanvas"));
   emptyCanvas_->setAlignment(Qt::AlignCenter);
@@ -170,7 +166,7 @@ QWidget *NewsletterEditorPage::buildToolbox() {
   auto *l = new QVBoxLayout(box);
   l->setContentsMargins(14, 8, 4, 8);
   l->setSpacing(12);
-  l->addWidget(mu::text(mu::pick("Przybornik Bloków", "Content Blocks Toolbox", "Casella dei blocchi", "Boîte à outils de blocs"), 11.5, 800));
+  l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Przybornik Bloków"), 11.5, 800));
   auto item = [&](const QString &icon, const QString &label, const QString &name, std::function<void()> onTap) {
     auto *b = new QPushButton(icon + QStringLiteral("  ") + label);
     b->setObjectName(name);
@@ -182,13 +178,13 @@ QWidget *NewsletterEditorPage::buildToolbox() {
     l->addWidget(b);
   };
   auto &n = ref_.notifier(newsletterEditorProvider);
-  item(QStringLiteral("𝐓"), mu::pick("Nagłówek / Tytuł", "Heading / Title", "Intestazione / Titolo", "En-tête / Titre"),
+  item(QStringLiteral("𝐓"), QCoreApplication::translate("NewsletterEditorPage", "Nagłówek / Tytuł"),
        QStringLiteral("toolboxHeading"), [&n] { n.addTextBlock(); });
-  item(QStringLiteral("¶"), mu::pick("Akapit Tekstu", "Text Paragraph", "Paragrafo di testo", "Paragraphe de texte"),
+  item(QStringLiteral("¶"), QCoreApplication::translate("NewsletterEditorPage", "Akapit Tekstu"),
        QStringLiteral("toolboxParagraph"), [&n] { n.addTextBlock(); });
-  item(QStringLiteral("🖼"), mu::pick("Zdjęcie / Grafika", "Image / Graphic", "Immagine / Grafica", "Image / Graphique"),
+  item(QStringLiteral("🖼"), QCoreApplication::translate("NewsletterEditorPage", "Zdjęcie / Grafika"),
        QStringLiteral("toolboxImage"), [&n] { n.addImageBlock(); });
-  item(QStringLiteral("🔗"), mu::pick("Przycisk Akcji / Link", "Action Button / Link", "Pulsante d'azione / Link", "Bouton d'action / Lien"),
+  item(QStringLiteral("🔗"), QCoreApplication::translate("NewsletterEditorPage", "Przycisk Akcji / Link"),
        QStringLiteral("toolboxButton"), [&n] { n.addCampaignBlock(); });
   l->addStretch();
   return box;
@@ -218,8 +214,7 @@ QWidget *NewsletterEditorPage::buildBlockWidget(const NewsletterBlock &block) {
     auto *edit = new QPlainTextEdit(t->content);
     edit->setObjectName(QStringLiteral("textBlockEdit"));
     edit->setProperty("blockId", id);
-    edit->setPlaceholderText(mu::pick("Wpisz treść wiadomości duszpasterskiej...", "Enter pastoral message content...",
-                                      "Inserisci il contenuto del messaggio pastorale...", "Saisissez le contenu du message pastoral..."));
+    edit->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Wpisz treść wiadomości duszpasterskiej..."));
     edit->setStyleSheet(QStringLiteral("QPlainTextEdit{border:none;background:transparent;font-size:13px;}"));
     const int lines = std::max(2, static_cast<int>(t->content.count(QLatin1Char('\n'))) + 2);
     edit->setFixedHeight(std::min(320, edit->fontMetrics().lineSpacing() * lines + 16));
@@ -229,8 +224,7 @@ QWidget *NewsletterEditorPage::buildBlockWidget(const NewsletterBlock &block) {
     });
     row->addWidget(edit, 1);
   } else if (std::holds_alternative<ImageBlock>(block)) {
-    auto *placeholder = mu::text(QStringLiteral("🖼\n") + mu::pick("Zdjęcie w biuletynie (dopasowane do ekranu)", "Newsletter image (adapted to screen)",
-                                                                  "Immagine nel bollettino (adattata allo schermo)", "Image du bulletin (adaptée à l'écran)"),
+    auto *placeholder = mu::text(QStringLiteral("🖼\n") + QCoreApplication::translate("NewsletterEditorPage", "Zdjęcie w biuletynie (dopasowane do ekranu)"),
                                  10, 500, mu::muted());
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setFixedHeight(160);
@@ -274,13 +268,11 @@ QWidget *NewsletterEditorPage::buildSubscribersTab() {
   auto *row = new QHBoxLayout;
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("editorRecipientSearch"));
-  search_->setPlaceholderText(mu::pick("Szukaj subskrybenta po nazwisku, e-mailu lub grupie...", "Search recipient by name, email or group...",
-                                       "Cerca destinatario per nome, e-mail o gruppo...",
-                                       "Rechercher un destinataire par nom, e-mail ou groupe..."));
+  search_->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Szukaj subskrybenta po nazwisku, e-mailu lub grupie..."));
   search_->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #CBD5E0;border-radius:10px;padding:7px 10px;background:white;}"));
   connect(search_, &QLineEdit::textChanged, this, [this] { refreshSubscribers(); });
   row->addWidget(search_, 1);
-  auto *add = new Lhe(WidgetIcon::account, mu::pick("Nowy subskrybent", "New recipient", "Nuovo destinatario", "Nouveau destinataire"),
+  auto *add = new Lhe(WidgetIcon::account, QCoreApplication::translate("NewsletterEditorPage", "Nowy subskrybent"),
                       [this] { showAddSubscriberDialog(); }, Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
   add->setObjectName(QStringLiteral("editorAddRecipient"));
   row->addWidget(add);
@@ -298,11 +290,10 @@ QWidget *NewsletterEditorPage::buildSubscribersTab() {
 void NewsletterEditorPage::refreshSubscribers() {
   mu::clearLayout(recipientsList_);
   const auto shown = matchingRecipients(recipients_, search_->text());
-  recipientsHeading_->setText(mu::pick("Aktywni Subskrybenci (", "Active Recipients (", "Destinatari attivi (", "Destinataires actifs (") +
+  recipientsHeading_->setText(QCoreApplication::translate("NewsletterEditorPage", "Aktywni Subskrybenci (") +
                               QString::number(shown.size()) + QLatin1Char(')'));
   if (shown.empty()) {
-    auto *t = mu::text(QStringLiteral("✉\n") + mu::pick("Brak subskrybentów na liście", "No recipients on the list", "Nessun destinatario nell'elenco",
-                                                        "Aucun destinataire sur la liste") +
+    auto *t = mu::text(QStringLiteral("✉\n") + QCoreApplication::translate("NewsletterEditorPage", "Brak subskrybentów na liście") +
                            QCoreApplication::translate("NewsletterEditorPage", "\nKliknij \"Dodaj subskrybenta\" powyżej, aby wprowadzić odbiorców biuletynu."),
                        10, 500, mu::muted());
     t->setObjectName(QStringLiteral("noRecipients"));
@@ -407,8 +398,7 @@ QWidget *NewsletterEditorPage::buildHistoryTab() {
   auto *tab = new QWidget;
   auto *col = new QVBoxLayout(tab);
   col->setContentsMargins(0, 10, 0, 0);
-  col->addWidget(mu::text(mu::pick("Zrealizowane Kampanie i Statystyki", "Completed Campaigns & Analytics", "Campagne completate e statistiche",
-                                   "Campagnes terminées et statistiques"),
+  col->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Zrealizowane Kampanie i Statystyki"),
                           12, 800));
   auto *card = mu::card(tab);
   historyList_ = new QVBoxLayout(card);
@@ -420,8 +410,7 @@ QWidget *NewsletterEditorPage::buildHistoryTab() {
 void NewsletterEditorPage::refreshHistory() {
   mu::clearLayout(historyList_);
   if (history_.empty()) {
-    auto *t = mu::text(QStringLiteral("🕘\n") + mu::pick("Brak wysłanych biuletynów w historii", "No newsletter dispatches in history",
-                                                        "Nessun bollettino inviato nella cronologia", "Aucun bulletin envoyé dans l'historique") +
+    auto *t = mu::text(QStringLiteral("🕘\n") + QCoreApplication::translate("NewsletterEditorPage", "Brak wysłanych biuletynów w historii") +
                            QCoreApplication::translate("NewsletterEditorPage", "\nPo zatwierdzeniu i wysłaniu biuletynu w zakładce \"Edytor\" jego statystyki pojawią się w tym miejscu."),
                        10, 500, mu::muted());
     t->setObjectName(QStringLiteral("noHistory"));

@@ -110,20 +110,14 @@ NewsletterHeroInputView::NewsletterHeroInputView(platform::state::ProviderContai
   logoRow->addWidget(new SarvelCircleLogo(54));
   logoRow->addStretch();
   col->addLayout(logoRow);
-  auto *title = mu::text(mu::pick(QStringLiteral("Cyfrowy Asystent Biuletynu Parafialnego"),
-                                  QStringLiteral("Digital Parish Bulletin Assistant"),
-                                  QStringLiteral("Assistente Digitale per il Bollettino"),
-                                  QStringLiteral("Assistant Numérique du Bulletin Paroissial")),
+  auto *title = mu::text(QCoreApplication::translate("NewsletterHeroInputView", "Cyfrowy Asystent Biuletynu Parafialnego"),
                          20, 800);
   title->setObjectName(QStringLiteral("heroTitle"));
   title->setAlignment(Qt::AlignCenter);
   title->setWordWrap(true);
   col->addWidget(title);
   auto *subtitle = mu::text(
-      mu::pick(QStringLiteral("Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów"),
-               QStringLiteral("Type your own parish bulletin idea here or select one from the template library"),
-               QStringLiteral("Inserisci qui la tua idea per il bollettino o selezionala dalla banca modelli"),
-               QStringLiteral("Saisissez votre idée de bulletin paroissial ici ou choisissez un modèle prêt")),
+      QCoreApplication::translate("NewsletterHeroInputView", "Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów"),
       11, 400, mu::muted());
   subtitle->setAlignment(Qt::AlignCenter);
   subtitle->setWordWrap(true);
@@ -154,20 +148,15 @@ NewsletterHeroInputView::NewsletterHeroInputView(platform::state::ProviderContai
   cap->addWidget(field_, 1);
   connect(field_, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
   connect(field_, &QLineEdit::returnPressed, this, [this] { handleSubmit(); });
-  auto *templates = new QPushButton(QStringLiteral("📖 ") + mu::pick(QStringLiteral("Baza wzorców"), QStringLiteral("Template base"),
-                                                                    QStringLiteral("Banca modelli"), QStringLiteral("Modèles")));
+  auto *templates = new QPushButton(QStringLiteral("📖 ") + QCoreApplication::translate("NewsletterHeroInputView", "Baza wzorców"));
   templates->setObjectName(QStringLiteral("heroTemplatesChip"));
-  templates->setToolTip(mu::pick(QStringLiteral("Baza gotowych newsletterów parafialnych"),
-                                 QStringLiteral("Parish newsletter templates library"),
-                                 QStringLiteral("Banca modelli di bollettini parrocchiali"),
-                                 QStringLiteral("Banque de modèles de bulletins paroissiaux")));
+  templates->setToolTip(QCoreApplication::translate("NewsletterHeroInputView", "Baza gotowych newsletterów parafialnych"));
   mu::styleChip(templates, false);
   connect(templates, &QPushButton::clicked, this, [this] { openTemplatesDialog(); });
   cap->addWidget(templates);
   auto *generate = new LiquidHoverExpandButton(
       WidgetIcon::upload,
-      mu::pick(QStringLiteral("Generuj biuletyn"), QStringLiteral("Generate bulletin"), QStringLiteral("Genera bollettino"),
-               QStringLiteral("Générer le bulletin")),
+      QCoreApplication::translate("NewsletterHeroInputView", "Generuj biuletyn"),
       [this] { handleSubmit(); }, LiquidHoverExpandButton::Options{.isPrimary = true});
   generate->setObjectName(QStringLiteral("heroGenerate"));
   cap->addWidget(generate);
@@ -196,10 +185,7 @@ NewsletterHeroInputView::NewsletterHeroInputView(platform::state::ProviderContai
   spinner->setFixedSize(60, 6);
   spinner->setTextVisible(false);
   w->addWidget(spinner);
-  w->addWidget(mu::text(mu::pick(QStringLiteral("Cyfrowy Asystent redaguje treść biuletynu..."),
-                                 QStringLiteral("Digital Assistant is drafting the bulletin..."),
-                                 QStringLiteral("L'Assistente Digitale sta redigendo il bollettino..."),
-                                 QStringLiteral("L'Assistant Numérique rédige le bulletin...")),
+  w->addWidget(mu::text(QCoreApplication::translate("NewsletterHeroInputView", "Cyfrowy Asystent redaguje treść biuletynu..."),
                         10, 600, mu::primary()));
   w->addStretch();
   col->addWidget(working_);

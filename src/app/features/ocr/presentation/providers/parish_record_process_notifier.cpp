@@ -37,13 +37,13 @@ std::optional<QString> processNonEmpty(const std::optional<QString> &v) {
 QCoro::Task<> ParishRecordProcessNotifier::process(OcrRequest request, QString registerCode,
                                                    std::optional<ParishOcrContext> context) {
   auto self = shared_from_this();
-  setState({true, tr4(kStageReading, "Step 1/2: Reading and analysing the handwriting...", "Étape 1/2 : lecture numérique et analyse de l'écriture...", "Fase 1/2: lettura digitale e analisi della scrittura..."), std::nullopt, std::nullopt});
+  setState({true, QCoreApplication::translate("ParishRecordProcessNotifier", kStageReading), std::nullopt, std::nullopt});
   try {
     auto holder = ref().read(ocrRemoteDataSourceProvider);
     auto loading = holder->client();
     const std::shared_ptr<OcrRemoteDataSource> client = co_await loading;
     if (!mounted()) co_return;
-    setState({true, tr4(kStageVerifying, "Step 2/2: Double check and structuring of the fields...", "Étape 2/2 : double vérification et structuration des champs...", "Fase 2/2: doppia verifica e strutturazione dei campi..."), std::nullopt, std::nullopt});
+    setState({true, QCoreApplication::translate("ParishRecordProcessNotifier", kStageVerifying), std::nullopt, std::nullopt});
     const QString language = processLanguage();
     ParishOcrContext used;
     if (context) {
@@ -60,7 +60,7 @@ QCoro::Task<> ParishRecordProcessNotifier::process(OcrRequest request, QString r
     auto reading = client->processParishRecord(request, used, registerCode);
     const ProcessParishRecordResponseDto response = co_await reading;
     if (!mounted()) co_return;
-    setState({false, tr4(kStageDone, "Done", "Terminé", "Completato"), response, std::nullopt});
+    setState({false, QCoreApplication::translate("ParishRecordProcessNotifier", kStageDone), response, std::nullopt});
   } catch (const std::exception &e) {
     if (mounted())
       setState({false, QString(), std::nullopt, QCoreApplication::translate("ParishRecordProcessNotifier", "Błąd przetwarzania: ") + QString::fromUtf8(e.what())});

@@ -51,6 +51,7 @@
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 #include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -109,8 +110,7 @@ QString offeringChannelText(const OfferingEntity &o) {
     return QCoreApplication::translate("OfferingsPage", "Gotówka (kancelaria)");
   if (!PaymentMethods::isName(o.paymentMethod)) return o.paymentMethod;
   const PaymentMethod m = PaymentMethods::fromName(o.paymentMethod);
-  return pickText(PaymentMethods::label(m, QStringLiteral("pl")), PaymentMethods::label(m, QStringLiteral("en")),
-                  PaymentMethods::label(m, QStringLiteral("fr")), PaymentMethods::label(m, QStringLiteral("it")));
+  return PaymentMethods::label(m, interfaceCatalogueLanguage());
 }
 
 QString offeringsTint(const QColor &c, double opacity) {

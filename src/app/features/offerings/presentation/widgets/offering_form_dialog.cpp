@@ -30,6 +30,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -105,8 +106,7 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   method_->setObjectName(QLatin1StringView("offeringMethod"));
   for (PaymentMethod m : {PaymentMethod::cash, PaymentMethod::transfer, PaymentMethod::blik, PaymentMethod::stripe,
                           PaymentMethod::other})
-    method_->addItem(pickText(PaymentMethods::label(m, QStringLiteral("pl")), PaymentMethods::label(m, QStringLiteral("en")),
-                              PaymentMethods::label(m, QStringLiteral("fr")), PaymentMethods::label(m, QStringLiteral("it"))),
+    method_->addItem(PaymentMethods::label(m, interfaceCatalogueLanguage()),
                      PaymentMethods::name(m));
   if (edited_) method_->setCurrentIndex(std::max(0, method_->findData(PaymentMethods::normalised(edited_->paymentMethod))));
   form->addRow(QCoreApplication::translate("OfferingFormDialog", "Metoda płatności"), lit(QStringLiteral("payment_method"), method_));

@@ -255,7 +255,7 @@ NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, 
   struct NewParishField {
     const char *name, *label, *hint;
   };
-  // Each text as "pl|en|fr|it".
+  // Each text a Polish source of DescribedTexts.
   const NewParishField entries[] = {
       {"newParishName", QT_TRANSLATE_NOOP("DescribedTexts", "Pełna nazwa parafii *"),
        QT_TRANSLATE_NOOP("DescribedTexts", "np. Parafia Rzymskokatolicka pw. św. Wojciecha")},

@@ -1,7 +1,7 @@
 #pragma once
 
 // The fixed texts of the register list pages that are the same for every
-// register, in the four interface languages.
+// register, from the catalogues.
 
 #include <QString>
 

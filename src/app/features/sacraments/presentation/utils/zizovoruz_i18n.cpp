@@ -3,6 +3,7 @@
 #include "core/presentation/widgets/saved_view_preset.h"
 #include "core/utils/ui_language.h"
 #include "l10n/catalogues.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -12,20 +13,10 @@ using ZizoType = ZizovoruzI18n::SacramentType;
 
 UiLang zizoLang(const QLocale &locale) { return byLanguageCode(ZizovoruzI18n::langOf(locale)); }
 
-QStringList zizoList(UiLang lang, const QStringList &pl, const QStringList &en, const QStringList &it,
-                     const QStringList &fr) {
-  switch (lang) {
-    case UiLang::En: return en;
-    case UiLang::It: return it;
-    case UiLang::Fr: return fr;
-    case UiLang::Pl: break;
-  }
-  return pl;
-}
-
-QStringList zizoUtf8(std::initializer_list<const char *> texts) {
+QStringList zizoList(const UiLang &lang, std::initializer_list<const char *> texts) {
+  const Catalogue catalogue = catalogueOf(lang);
   QStringList out;
-  for (const char *t : texts) out << QString::fromUtf8(t);
+  for (const char *t : texts) out << catalogue.translate("ZizovoruzI18n", t);
   return out;
 }
 
@@ -132,53 +123,29 @@ QStringList ZizovoruzI18n::tableHeaders(const QLocale &l, SacramentType t, bool 
   if (compact) {
     switch (t) {
       case ZizoType::marriages:
-        return zizoList(g, zizoUtf8({"Akt / Małżonkowie", "Data Ślubu", "Akcje"}), {"Act / Spouses", "Wedding Date", "Actions"},
-                        {"Atto / Sposi", "Data Matrimonio", "Azioni"}, zizoUtf8({"Acte / Époux", "Date du mariage", "Actions"}));
+        return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akt / Małżonkowie"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data Ślubu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
       case ZizoType::funerals:
-        return zizoList(g, zizoUtf8({"Akt / Zmarły", "Data pogrzebu", "Akcje"}), {"Act / Deceased", "Funeral Date", "Actions"},
-                        {"Atto / Defunto", "Data Funerale", "Azioni"},
-                        zizoUtf8({"Acte / Défunt", "Date des obsèques", "Actions"}));
+        return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akt / Zmarły"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data pogrzebu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
       case ZizoType::families:
-        return zizoList(g, {"Nazwisko", "Adres", "Akcje"}, {"Family Name", "Address", "Actions"},
-                        {"Cognome", "Indirizzo", "Azioni"}, {"Famille", "Adresse", "Actions"});
+        return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Nazwisko"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Adres"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
       default:
-        return zizoList(g, {"Akt / Osoba", "Data", "Akcje"}, {"Act / Person", "Date", "Actions"},
-                        {"Atto / Persona", "Data", "Azioni"}, {"Acte / Personne", "Date", "Actions"});
+        return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akt / Osoba"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     }
   }
   switch (t) {
     case ZizoType::baptisms:
       // The place column is the place of baptism (the form's "Miejsce chrztu").
-      return zizoList(g, {"Numer Aktu", "Ochrzczony", "Data chrztu", "Miejsce chrztu", "Szafarz", "Akcje"},
-                      {"Act Number", "Baptized", "Date of Baptism", "Place of Baptism", "Minister", "Actions"},
-                      {"Numero Atto", "Battezzato", "Data del Battesimo", "Luogo del Battesimo", "Ministro", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Baptisé", "Date du baptême", "Lieu du baptême", "Célébrant", "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Ochrzczony"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data chrztu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Miejsce chrztu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Szafarz"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::confirmations:
-      return zizoList(g, zizoUtf8({"Numer Aktu", "Bierzmowany", "Data bierzmowania", "Święty Patron", "Szafarz", "Akcje"}),
-                      {"Act Number", "Candidate", "Confirmation Date", "Patron Saint", "Bishop / Minister", "Actions"},
-                      {"Numero Atto", "Cresimando", "Data della Cresima", "Santo Patrono", "Vescovo / Ministro", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Confirmé", "Date de confirmation", "Saint Patron", "Évêque / Célébrant",
-                                "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Bierzmowany"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data bierzmowania"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Święty Patron"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Szafarz"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::marriages:
-      return zizoList(g, zizoUtf8({"Numer Aktu", "Mąż", "Żona", "Data Ślubu", "Miejsce", "Kapłan", "Akcje"}),
-                      {"Act Number", "Groom", "Bride", "Wedding Date", "Place", "Priest", "Actions"},
-                      {"Numero Atto", "Sposo", "Sposa", "Data del Matrimonio", "Luogo", "Sacerdote", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Époux", "Épouse", "Date du mariage", "Lieu", "Prêtre", "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Mąż"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Żona"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data Ślubu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Miejsce"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Kapłan"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::funerals:
-      return zizoList(g, zizoUtf8({"Numer Aktu", "Zmarły", "Data pogrzebu", "Miejsce pogrzebu", "Kapłan", "Akcje"}),
-                      {"Act Number", "Deceased", "Funeral Date", "Place of Funeral", "Priest", "Actions"},
-                      {"Numero Atto", "Defunto", "Data del Funerale", "Luogo del funerale", "Sacerdote", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Défunt", "Date des obsèques", "Lieu des obsèques", "Prêtre", "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Zmarły"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data pogrzebu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Miejsce pogrzebu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Kapłan"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::firstCommunions:
-      return zizoList(g, zizoUtf8({"Numer Aktu", "Dziecko", "Data I Komunii", "Szkoła / Klasa", "Rodzice", "Miejsce", "Akcje"}),
-                      {"Act Number", "Child", "Communion Date", "School / Class", "Parents", "Place", "Actions"},
-                      {"Numero Atto", "Bambino", "Data della Comunione", "Scuola / Classe", "Genitori", "Luogo", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Enfant", "Date de la Communion", "École / Classe", "Parents", "Lieu",
-                                "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Dziecko"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data I Komunii"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Szkoła / Klasa"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Rodzice"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Miejsce"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::families:
-      return zizoList(g, {"Nazwisko", "Adres", "Uwagi", "Akcje"}, {"Family Name", "Address", "Notes", "Actions"},
-                      {"Cognome / Famiglia", "Indirizzo", "Note", "Azioni"},
-                      {"Nom de famille", "Adresse", "Remarques", "Actions"});
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Nazwisko"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Adres"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Uwagi"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
   }
   return {};
 }

@@ -153,13 +153,8 @@ QCoro::Task<> BiometricAccountSetupDialog::setUp() {
       auto service = container->read(biometricAuthServiceProvider);
       auto typeName = service->getBiometricTypeName();
       const QString type = co_await typeName;
-      QString reason;
-      switch (lang) {
-        case UiLang::Pl: reason = QStringLiteral("Potwierdź tożsamość biometrią (") + type + QStringLiteral("), aby aktywować szybkie logowanie"); break;
-        case UiLang::It: reason = QStringLiteral("Conferma l'identità con la biometria (") + type + QStringLiteral(") per abilitare l'accesso rapido"); break;
-        case UiLang::Fr: reason = QStringLiteral("Authentifiez-vous avec ") + type + QStringLiteral(" pour vous connecter"); break;
-        case UiLang::En: reason = QStringLiteral("Confirm identity with biometrics (") + type + QStringLiteral(") to enable fast login"); break;
-      }
+      const QString reason =
+          catalogueOf(lang).translate("BiometricAccountSetupDialog", "Potwierdź tożsamość biometrią (%1), aby aktywować szybkie logowanie").arg(type);
       auto prompt = service->authenticate(reason);
       const bool confirmed = co_await prompt;
       if (!confirmed) {
@@ -169,13 +164,8 @@ QCoro::Task<> BiometricAccountSetupDialog::setUp() {
         auto save = container->notifier(authNotifierProvider).saveBiometricCredentials(*email, password);
         co_await save;
         container->notifier(isBiometricEnabledProvider).set(true);
-        QString success;
-        switch (lang) {
-          case UiLang::Pl: success = type + QStringLiteral(" została pomyślnie aktywowana dla konta ") + *email + QStringLiteral("!"); break;
-          case UiLang::It: success = type + QStringLiteral(" è stata abilitata con successo per l'account ") + *email + QStringLiteral("!"); break;
-          case UiLang::Fr: success = QStringLiteral("Authentification ") + type + QStringLiteral(" réussie pour ") + *email; break;
-          case UiLang::En: success = type + QStringLiteral(" was successfully enabled for account ") + *email + QStringLiteral("!"); break;
-        }
+        const QString success =
+            catalogueOf(lang).translate("BiometricAccountSetupDialog", "%1 została pomyślnie aktywowana dla konta %2!").arg(type, *email);
         if (self) self->finish(true);
         SarvelToast::success(contextGuard ? contextGuard.data() : nullptr, success);
         co_return;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
+#include <vector>
 
 #include "core/presentation/widgets/app_dialog.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -317,11 +318,8 @@ QWidget *SettingsPage::languageSelector() {
     QString code;
     QString label;
   };
-  const Option options[] = {{QString(), QStringLiteral("🌐 ") + text(lang(), "theme.system")},
-                            {QStringLiteral("pl"), QStringLiteral("🇵🇱 Polski")},
-                            {QStringLiteral("en"), QStringLiteral("🇬🇧 English")},
-                            {QStringLiteral("it"), QStringLiteral("🇮🇹 Italiano")},
-                            {QStringLiteral("fr"), QStringLiteral("🇫🇷 Français")}};
+  std::vector<Option> options{{QString(), QStringLiteral("🌐 ") + text(lang(), "theme.system")}};
+  for (const auto &l : interfaceLanguages()) options.push_back({QString::fromLatin1(l.code), QString::fromUtf8(l.name)});
   for (const auto &o : options) {
     auto *b = new QPushButton(o.label, box);
     b->setObjectName(QStringLiteral("languageOption_") + (o.code.isEmpty() ? QStringLiteral("system") : o.code));

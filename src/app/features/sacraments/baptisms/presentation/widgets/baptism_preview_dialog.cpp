@@ -73,7 +73,7 @@ QString BaptismPreviewDialog::subtitle(const Baptism &b) {
 
 QString BaptismPreviewDialog::ageAndReligion(const std::optional<int> &age, const QString &religion) {
   QStringList parts;
-  if (age) parts << QString::number(*age) + QCoreApplication::translate("BaptismPreviewDialog", " lat");
+  if (age) parts << QCoreApplication::translate("BaptismPreviewDialog", "%n lat", nullptr, *age);
   if (!religion.isEmpty()) parts << religion;
   return parts.join(QStringLiteral(", "));
 }

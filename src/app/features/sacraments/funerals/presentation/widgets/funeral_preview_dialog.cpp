@@ -125,7 +125,7 @@ QString FuneralPreviewDialog::formatAge(const QDateTime &birth, const QDateTime 
   int age = d.year() - b.year();
   if (d.month() < b.month() || (d.month() == b.month() && d.day() < b.day())) --age;
   if (age < 0) return QStringLiteral("—");
-  return QString::number(age) + QCoreApplication::translate("FuneralPreviewDialog", " lat");
+  return QCoreApplication::translate("FuneralPreviewDialog", "%n lat", nullptr, age);
 }
 
 QString FuneralPreviewDialog::title(const Funeral &f) {
