@@ -458,16 +458,15 @@ QWidget *SideMenu::buildFooter() {
   const QString current = chosen ? canonicalLanguageCode(*chosen) : l10n().localeName();
   const QFont segFont = appFont(12, 600);
   const bool flags = QFontMetrics(segFont).inFontUcs4(0x1F1F5);
-  const std::pair<const char *, const char *> langs[] = {
-      {"pl", "🇵🇱"}, {"en", "🇬🇧"}, {"it", "🇮🇹"}, {"fr", "🇫🇷"}};
-  for (const auto &[code, flag] : langs) {
-    const QString c = QString::fromLatin1(code);
+  for (const auto &language : interfaceLanguages()) {
+    const QString c = QString::fromLatin1(language.code);
+    const QString flag = QString::fromUtf8(language.name).section(QLatin1Char(' '), 0, 0);  // the name's flag
     auto *b = new QPushButton(footer);
     b->setObjectName(QStringLiteral("side_menu_lang_") + c);
     b->setProperty("role", QStringLiteral("languageSegment"));
     b->setProperty("selected", c == current);
     b->setCursor(Qt::PointingHandCursor);
-    b->setText((flags ? QString::fromUtf8(flag) + QLatin1Char(' ') : QString()) + c.toUpper());
+    b->setText((flags ? flag + QLatin1Char(' ') : QString()) + c.toUpper());
     b->setFont(appFont(12, c == current ? 700 : 600));
     auto *container = &container_;
     connect(b, &QPushButton::clicked, this, [container, c] { container->notifier(localeNotifierProvider).setLocale(c); });
