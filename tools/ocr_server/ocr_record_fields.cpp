@@ -1,6 +1,9 @@
 #include "ocr_record_fields.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringConverter>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -225,6 +228,87 @@ QStringList peopleOf(const QString &value) {
         if (!person.trimmed().isEmpty()) out << person.trimmed();
   }
   return out;
+}
+
+// Proper names of the Polish dictionary (hunspell-pl), to confirm a repaired
+// reading; empty where the dictionary is not installed.
+const QSet<QString> &dictionaryNames() {
+  static const QSet<QString> names = [] {
+    QSet<QString> out;
+    for (const char *path : {"/usr/share/hunspell/pl_PL.dic", "/usr/share/myspell/dicts/pl_PL.dic"}) {
+      QFile file(QString::fromLatin1(path));
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      auto decode = QStringDecoder("ISO-8859-2");
+      if (!decode.isValid()) break;
+      const QString text = decode(file.readAll());
+      for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        const qsizetype flags = line.indexOf(QLatin1Char('/'));
+        const QStringView word = (flags < 0 ? line : line.first(flags)).trimmed();
+        if (!word.isEmpty() && word.front().isUpper()) out.insert(word.toString());
+      }
+      break;
+    }
+    return out;
+  }();
+  return names;
+}
+
+// Marks Tesseract reads for Polish letters it does not know in small print.
+const std::vector<std::pair<QChar, QStringList>> &letterLookalikes() {
+  static const std::vector<std::pair<QChar, QStringList>> table = {
+      {QLatin1Char('$'), {QStringLiteral("ś"), QStringLiteral("s"), QStringLiteral("Ś"), QStringLiteral("S")}},
+      {QChar(0x00A7), {QStringLiteral("ś"), QStringLiteral("Ś")}},
+      {QChar(0x20AC), {QStringLiteral("ę"), QStringLiteral("e")}},
+      {QChar(0x00A2), {QStringLiteral("ć"), QStringLiteral("c")}},
+      {QChar(0x00A3), {QStringLiteral("Ł"), QStringLiteral("ł")}},
+      {QLatin1Char('|'), {QStringLiteral("l"), QStringLiteral("ł"), QStringLiteral("I")}},
+  };
+  return table;
+}
+
+// A name read with marks for letters: the one spelling of it the dictionary
+// knows, else the word as read.
+QString repairedName(const QString &word) {
+  static const QRegularExpression marks(QStringLiteral("[^\\p{L}\\-]"));
+  if (!word.contains(marks)) return word;
+  const QSet<QString> &names = dictionaryNames();
+  QStringList candidates{QString()};
+  for (const QChar c : word) {
+    QStringList letters{QString(c)};
+    for (const auto &[mark, replacements] : letterLookalikes())
+      if (c == mark) letters = replacements;
+    QStringList next;
+    for (const QString &head : candidates)
+      for (const QString &letter : letters) next << head + letter;
+    candidates = next;
+    if (candidates.size() > 64) return word;
+  }
+  QString found;
+  for (const QString &candidate : candidates)
+    if (candidate != word && names.contains(candidate)) {
+      if (!found.isEmpty() && found != candidate) return word;  // two names: no guess
+      found = candidate;
+    }
+  return found.isEmpty() ? word : found;
+}
+
+// "ks. Jan Wiśniewski", "bp Damian Muskus", "o. Jan Góra": a clergyman's title
+// and two to four names, each repaired where the dictionary confirms it; else empty.
+QString clergyName(const QString &text) {
+  static const QRegularExpression titled(
+      QStringLiteral("^((?:ks|ksiądz|bp|abp|biskup|arcybiskup|kard|o)\\.?(?:\\s+(?:prał|kan|dr|prof|hab|mgr|lic)\\.)*)"
+                     "\\s+(\\S+(?:\\s+\\S+){1,3})$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  const auto m = titled.match(text.simplified());
+  if (!m.hasMatch()) return {};
+  // "o" alone is a word of a sentence; the friar's title has its dot.
+  if (m.captured(1).compare(QLatin1String("o"), Qt::CaseInsensitive) == 0) return {};
+  QStringList names;
+  for (const QString &word : wordsOf(m.captured(2))) {
+    if (!word.front().isUpper()) return {};
+    names << repairedName(word);
+  }
+  return m.captured(1) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
 }
 
 // ---- records
@@ -761,7 +845,8 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
 // A first communion memento prints its values in sentences, not under
 // captions: "Dnia 12 maja 2024 roku", "w Kościele Parafialnym pw. …", the
 // child under "… przystąpił(a):", "Ochrzczony(a) dnia … w parafii: …".
-void readSentences(const std::vector<Line> &lines, RecordBuilder &builder) {
+void readSentences(const std::vector<Line> &lines, const std::vector<std::vector<Phrase>> &phrased,
+                   RecordBuilder &builder) {
   constexpr auto ci = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
   static const QRegularExpression day(QStringLiteral("^Dnia\\s+(\\d{1,2}\\s+\\p{L}+\\s+\\d{4})\\b"), ci);
   static const QRegularExpression church(
@@ -786,6 +871,24 @@ void readSentences(const std::vector<Line> &lines, RecordBuilder &builder) {
       builder.put(Kind::Notes, t);
     }
   }
+  // The celebrant signs it: his name under the signature line, by his title.
+  for (const auto &line : phrased)
+    for (const Phrase &p : line)
+      if (const QString name = clergyName(p.text); !name.isEmpty()) builder.put(Kind::Priest, name);
+}
+
+// A certificate's number box in the page's top right corner, found by its
+// place and its shape ("MRG-014/2024") when its small caption is misread: in
+// the header, above the first caption, right of the middle.
+QString headerNumber(const std::vector<std::vector<Phrase>> &lines, int pageRight) {
+  static const QRegularExpression shape(
+      QStringLiteral("^(?:[A-Z]{1,5}\\s*-\\s*)?\\d{1,6}[A-Za-z]?\\s*/\\s*(?:1[5-9]|20)\\d\\d$"));
+  for (const auto &line : lines) {
+    if (hasLabel(line)) break;
+    for (const Phrase &p : line)
+      if (p.box.left() > pageRight * 0.6 && shape.match(p.text.trimmed()).hasMatch()) return actNumberOf(p.text);
+  }
+  return {};
 }
 
 }  // namespace
@@ -811,10 +914,17 @@ Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &register
     std::vector<std::vector<Phrase>> phrased;
     for (const Line &l : lines) phrased.push_back(phrasesOf(l, height));
     const std::size_t before = records.size();
+    // One act on the page with no number under a caption: the header's number box.
+    const auto withHeaderNumber = [&] {
+      if (records.size() != before || builder.hasAct() || !builder.hasFields(false)) return;
+      if (const QString number = headerNumber(phrased, pageRight); !number.isEmpty()) builder.put(Kind::Act, number);
+    };
     readLabelled(phrased, height, builder, records);
+    withHeaderNumber();
     builder.flush(records);
     if (records.size() == before) {
-      readSentences(lines, builder);
+      readSentences(lines, phrased, builder);
+      withHeaderNumber();
       builder.flush(records);
     }
   }

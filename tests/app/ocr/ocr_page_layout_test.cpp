@@ -54,7 +54,6 @@ TEST(OcrPageLayout, ABaptismBookPageInTableLayoutGivesOneRecordARow) {
        QStringLiteral("")},
   };
   QString text;
-  if (qEnvironmentVariableIsSet("OCR_DUMP")) { QFile f(qEnvironmentVariable("OCR_DUMP")); f.open(QIODevice::WriteOnly); f.write(st::renderTablePage(page)); }
   const auto records = readPage(st::renderTablePage(page), QStringLiteral("ksiega.png"), QStringLiteral("image/png"),
                                 QStringLiteral("chrzest"), &text);
   ASSERT_EQ(records.size(), 3u) << text.toStdString();
@@ -112,6 +111,35 @@ TEST(OcrPageLayout, ATypedActWithItsCivilRegistryLineIsOneRecordWithItsFields) {
   EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Stanisław Kos"));
   EXPECT_EQ(v(r.notes), QStringLiteral("USC: 512/1988"));
   EXPECT_EQ(r.toDictationFields().value(QStringLiteral("birth_certificate_number")).toString(), "512/1988");
+}
+
+// A memento with no captions, signed: the celebrant by his title under the
+// signature, a mark read for a Polish letter repaired only to a name the
+// dictionary knows.
+TEST(OcrPageLayout, ASignatureNameByItsTitleIsRepairedOnlyToAKnownName) {
+  const struct {
+    const char *signature;
+    const char *priest;
+  } cases[] = {
+      {"ks. Jan Wi$niewski", "ks. Jan Wiśniewski"},
+      {"bp Adam Qu$trax", "bp Adam Qu$trax"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.signature);
+    const QStringList lines = {
+        QStringLiteral("Dnia 3 maja 2020 roku"),
+        QStringLiteral("w Kościele Parafialnym pw. św. Anny"),
+        QStringLiteral("do Pierwszej Komunii Świętej uroczyście przystąpił(a):"),
+        QStringLiteral("Jan Nowak"),
+        QString::fromUtf8(c.signature),
+    };
+    QString text;
+    const auto records = readPage(st::renderRegisterPage(lines), QStringLiteral("komunia.png"),
+                                  QStringLiteral("image/png"), QStringLiteral("komunia"), &text);
+    ASSERT_EQ(records.size(), 1u) << text.toStdString();
+    EXPECT_EQ(v(records[0].lastName), QStringLiteral("Nowak"));
+    EXPECT_EQ(v(records[0].priestOrBishop), QString::fromUtf8(c.priest)) << text.toStdString();
+  }
 }
 
 // Phone photos and web images: the page made into WebP by cwebp and into HEIC

@@ -127,6 +127,7 @@ TEST(CertificateScan, MarriageConfirmationAndFuneralCertificatesGiveTheirRegiste
                                  "slub.pdf", "application/pdf", "slub");
     ASSERT_EQ(records.size(), 1u);
     const ParishRecordDto &r = records[0];
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("MRG-014/2024")) << "the number box's caption reads as \"w\"";
     EXPECT_EQ(v(r.firstName), QStringLiteral("Marek"));
     EXPECT_EQ(v(r.lastName), QStringLiteral("Dąbrowski")) << "the groom keeps his surname";
     EXPECT_EQ(v(r.motherName), QStringLiteral("Joanna Kołodziej"));
@@ -186,5 +187,7 @@ TEST(CertificateScan, TheFirstCommunionMementoGivesTheChildTheDayTheChurchAndThe
   EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Parafia św. Józefa"));
   EXPECT_EQ(v(r.notes), QStringLiteral("Ochrzczony(a) dnia 04.09.2016 w parafii: Parafia Bożego Ciała"))
       << "the parish of baptism goes to the notes";
+  EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Jan Wiśniewski"))
+      << "the signature's name, its \"ś\" read as \"$\" and confirmed by the dictionary";
   EXPECT_FALSE(r.actNumber.has_value()) << "the memento prints none, and none is made up";
 }
