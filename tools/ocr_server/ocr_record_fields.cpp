@@ -563,22 +563,25 @@ struct Column {
 
 // The captions of a header row, each the longest label its words begin
 // within one run of words ("Rodzice" and "Chrzestni" side by side stay two).
-std::vector<Column> headerOf(const Line &line, int height) {
+// `used` tells, for each word, whether a caption took it.
+std::vector<Column> headerOfRuns(const std::vector<std::vector<const Word *>> &runs, std::vector<bool> *used = nullptr) {
   std::vector<Column> out;
   QStringList plain;
   std::vector<const Word *> at;
   std::vector<int> run;
-  int runs = 0;
-  const Word *previous = nullptr;
-  for (const Word &w : line.words) {
-    if (previous && w.box.left() - previous->box.right() >= height * 1.3) ++runs;
-    previous = &w;
-    for (const QString &p : w.plain.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      plain << p;
-      at.push_back(&w);
-      run.push_back(runs);
+  std::vector<std::size_t> wordOf;
+  std::size_t wordIndex = 0;
+  for (std::size_t r = 0; r < runs.size(); ++r)
+    for (const Word *w : runs[r]) {
+      for (const QString &p : w->plain.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        plain << p;
+        at.push_back(w);
+        run.push_back(int(r));
+        wordOf.push_back(wordIndex);
+      }
+      ++wordIndex;
     }
-  }
+  if (used) used->assign(wordIndex, false);
   int matched = 0;
   for (qsizetype i = 0; i < plain.size();) {
     qsizetype end = i;
@@ -589,13 +592,69 @@ std::vector<Column> headerOf(const Line &line, int height) {
       continue;
     }
     QRect box = at[std::size_t(i)]->box;
-    for (qsizetype k = i; k < i + label->words; ++k) box = box.united(at[std::size_t(k)]->box);
+    for (qsizetype k = i; k < i + label->words; ++k) {
+      box = box.united(at[std::size_t(k)]->box);
+      if (used) (*used)[wordOf[std::size_t(k)]] = true;
+    }
     out.push_back({label->kind, box});
     matched += label->words;
     i += label->words;
   }
   if (out.size() < 3 || matched * 10 < plain.size() * 7) return {};
   return out;
+}
+
+// A line's runs of words with no wide gap between them.
+std::vector<std::vector<const Word *>> runsOf(const Line &line, int height) {
+  std::vector<std::vector<const Word *>> runs;
+  const Word *previous = nullptr;
+  for (const Word &w : line.words) {
+    if (!previous || w.box.left() - previous->box.right() >= height * 1.3) runs.emplace_back();
+    runs.back().push_back(&w);
+    previous = &w;
+  }
+  return runs;
+}
+
+std::vector<Column> headerOf(const Line &line, int height) { return headerOfRuns(runsOf(line, height)); }
+
+// Captions wrapped onto two lines ("Data" over "urodzenia", "Imię i" over
+// "nazwisko"): each word of the lower line joins the caption it stands
+// under; the two are one header when every lower word ends in a caption.
+std::vector<Column> twoLineHeaderOf(const Line &upper, const Line &lower, int height) {
+  if (lower.centre - upper.centre > height * 2.5) return {};
+  std::vector<std::vector<const Word *>> stacks = runsOf(upper, height);
+  if (stacks.size() < 3) return {};  // a title over the header, not its first line
+  std::vector<QRect> spans;
+  for (const auto &stack : stacks) {
+    QRect span = stack.front()->box;
+    for (const Word *w : stack) span = span.united(w->box);
+    spans.push_back(span);
+  }
+  std::vector<std::vector<const Word *>> below(stacks.size());
+  for (const Word &w : lower.words) {
+    std::size_t best = stacks.size();
+    int bestOverlap = 0;
+    for (std::size_t s = 0; s < spans.size(); ++s) {
+      const int overlap = std::min(w.box.right(), spans[s].right()) - std::max(w.box.left(), spans[s].left());
+      if (overlap > bestOverlap) {
+        bestOverlap = overlap;
+        best = s;
+      }
+    }
+    if (best == stacks.size()) return {};  // a word under no caption: a row of values, not a caption's rest
+    below[best].push_back(&w);
+  }
+  for (std::size_t s = 0; s < stacks.size(); ++s) stacks[s].insert(stacks[s].end(), below[s].begin(), below[s].end());
+  std::vector<bool> used;
+  std::vector<Column> columns = headerOfRuns(stacks, &used);
+  if (columns.empty()) return {};
+  // The lower line's words in the order the runs hold them: every one taken by a caption.
+  std::size_t index = 0;
+  for (std::size_t s = 0; s < stacks.size(); ++s)
+    for (std::size_t k = 0; k < stacks[s].size(); ++k, ++index)
+      if (k >= stacks[s].size() - below[s].size() && !used[index]) return {};
+  return columns;
 }
 
 // Column borders where the rows leave the widest gap between two captions.
@@ -905,9 +964,15 @@ Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &register
     RecordBuilder builder(registerCode, confidence);
     bool table = false;
     for (std::size_t i = 0; i < lines.size() && !table; ++i) {
-      std::vector<Column> columns = headerOf(lines[i], height);
+      // A header wrapped onto two lines is taken whole, before its upper line alone.
+      std::size_t last = i + 1;
+      std::vector<Column> columns = last < lines.size() ? twoLineHeaderOf(lines[i], lines[last], height) : std::vector<Column>{};
+      if (columns.empty()) {
+        last = i;
+        columns = headerOf(lines[i], height);
+      }
       if (columns.empty()) continue;
-      readTable(lines, i, std::move(columns), pageRight, builder, records);
+      readTable(lines, last, std::move(columns), pageRight, builder, records);
       table = true;
     }
     if (table) continue;
