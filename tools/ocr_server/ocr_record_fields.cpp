@@ -936,18 +936,51 @@ void readSentences(const std::vector<Line> &lines, const std::vector<std::vector
       if (const QString name = clergyName(p.text); !name.isEmpty()) builder.put(Kind::Priest, name);
 }
 
+// The lines of a certificate's header: those above its first caption other
+// than the number box's own "Nr".
+std::size_t headerEnd(const std::vector<std::vector<Phrase>> &lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bool onlyLabels = false;
+    for (const Segment &s : segmentsOf(lines[i], onlyLabels))
+      if (s.kind && *s.kind != Kind::Act) return i;
+  }
+  return lines.size();
+}
+
 // A certificate's number box in the page's top right corner, found by its
-// place and its shape ("MRG-014/2024") when its small caption is misread: in
-// the header, above the first caption, right of the middle.
+// place and its shape ("MRG-014/2024") when its small caption is misread or
+// shares a line with the parish's name.
 QString headerNumber(const std::vector<std::vector<Phrase>> &lines, int pageRight) {
   static const QRegularExpression shape(
       QStringLiteral("^(?:[A-Z]{1,5}\\s*-\\s*)?\\d{1,6}[A-Za-z]?\\s*/\\s*(?:1[5-9]|20)\\d\\d$"));
-  for (const auto &line : lines) {
-    if (hasLabel(line)) break;
-    for (const Phrase &p : line)
+  const std::size_t end = headerEnd(lines);
+  for (std::size_t i = 0; i < end; ++i)
+    for (const Phrase &p : lines[i])
       if (p.box.left() > pageRight * 0.6 && shape.match(p.text.trimmed()).hasMatch()) return actNumberOf(p.text);
-  }
   return {};
+}
+
+// Where the act stands in the books, under the number in its box: "Ks. III,
+// s. 45, poz. 12" (book, page, entry; any of them may be missing).
+void headerBookPlace(const std::vector<std::vector<Phrase>> &lines, int pageRight, RecordBuilder &builder) {
+  static const QRegularExpression place(
+      QStringLiteral("^(?:Ks\\.?\\s*([0-9]+[a-z]?|[IVXLCl|]+),?\\s*)?(?:s\\.\\s*(\\d+[a-z]?),?\\s*)?(?:poz\\.\\s*(\\d+[a-z]?))?$"));
+  const std::size_t end = headerEnd(lines);
+  for (std::size_t i = 0; i < end; ++i)
+    for (const Phrase &p : lines[i]) {
+      if (p.box.right() < pageRight * 0.6) continue;
+      const auto m = place.match(p.text.simplified());
+      // Two of the three at least: a lone "s. 4" is no act's place.
+      if (!m.hasMatch() || int(!m.captured(1).isEmpty()) + int(!m.captured(2).isEmpty()) + int(!m.captured(3).isEmpty()) < 2)
+        continue;
+      // A Roman "III" small in print reads as "Ill".
+      QString book = m.captured(1);
+      if (!book.isEmpty() && !book.front().isDigit()) book.replace(QLatin1Char('l'), QLatin1Char('I')).replace(QLatin1Char('|'), QLatin1Char('I'));
+      builder.put(Kind::Book, book);
+      builder.put(Kind::Page, m.captured(2));
+      builder.put(Kind::Entry, m.captured(3));
+      return;
+    }
 }
 
 }  // namespace
@@ -983,6 +1016,7 @@ Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &register
     const auto withHeaderNumber = [&] {
       if (records.size() != before || builder.hasAct() || !builder.hasFields(false)) return;
       if (const QString number = headerNumber(phrased, pageRight); !number.isEmpty()) builder.put(Kind::Act, number);
+      headerBookPlace(phrased, pageRight, builder);
     };
     readLabelled(phrased, height, builder, records);
     withHeaderNumber();

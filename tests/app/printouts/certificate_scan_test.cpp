@@ -145,6 +145,10 @@ TEST(CertificateScan, MarriageConfirmationAndFuneralCertificatesGiveTheirRegiste
                 "bierzmowanie.pdf", "application/pdf", "bierzmowanie");
     ASSERT_EQ(records.size(), 1u);
     const ParishRecordDto &r = records[0];
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("31/2024")) << "its number box shares its line with the parish's name";
+    EXPECT_EQ(v(r.bookNumber), QStringLiteral("III")) << "the book's Roman number, read as \"Ill\"";
+    EXPECT_EQ(v(r.pageNumber), QStringLiteral("45"));
+    EXPECT_EQ(v(r.entryNumberInBook), QStringLiteral("12"));
     EXPECT_EQ(v(r.firstName), QStringLiteral("Kacper"));
     EXPECT_EQ(v(r.lastName), QStringLiteral("Gąsior"));
     EXPECT_EQ(v(r.confirmationName), QStringLiteral("Franciszek"));
