@@ -17,7 +17,7 @@ enum class Kind {
   Skip, Act, BirthAct, FirstName, LastName, Person, PersonReversed, Parents, Father, Mother, Maiden, Godparents,
   Priest, Place, Notes, DateBirth, DateSacrament, DateDeath, Cause, Confirmation, Book, Page, Entry, School, Class,
   HusbandBirth, WifeBirth, Groom, Bride, Couple, Age, Amount, Time, Payment, WitnessParish, Children, PlaceAndDate,
-  BirthPlace, ConfirmationNote
+  BirthPlace, ConfirmationNote, ConfirmationPlaceAndDate
 };
 
 // Plain label words: lower case, no diacritics, letters and blanks only.
@@ -114,6 +114,26 @@ const Label kLabels[] = {
     {"miejsce urodzenia", Kind::BirthPlace, true}, {"miejsce urodzenia meza", Kind::Skip, true},
     {"miejsce urodzenia zony", Kind::Skip, true}, {"miejsce smierci", Kind::Skip, true},
     {"miejscowosc i data", Kind::Skip, true}, {"podpis proboszcza", Kind::Skip, true}, {"podpis", Kind::Skip, false},
+    // The same captions on a certificate printed in English.
+    {"no", Kind::Act, false}, {"full name", Kind::Person, true}, {"full name of the baptized", Kind::Person, true},
+    {"full name of the confirmed", Kind::Person, true}, {"full name of the deceased", Kind::Person, true},
+    {"full name of the husband", Kind::Groom, true}, {"full name of the wife", Kind::Bride, true},
+    {"father s name", Kind::Father, true}, {"mother s name", Kind::Mother, true}, {"maiden name", Kind::Maiden, true},
+    {"religion", Kind::Skip, true}, {"father s religion", Kind::Skip, true}, {"mother s religion", Kind::Skip, true},
+    {"date of birth", Kind::DateBirth, true}, {"date of death", Kind::DateDeath, true},
+    {"place and date of baptism", Kind::PlaceAndDate, true},
+    {"place and date of confirmation", Kind::ConfirmationPlaceAndDate, true},
+    {"date and place of marriage", Kind::PlaceAndDate, true}, {"notes from parish register", Kind::Notes, true},
+    {"confirmation name", Kind::Confirmation, true}, {"confirmation sponsor", Kind::Godparents, true},
+    {"witness s parish", Kind::WitnessParish, true}, {"assisting priest", Kind::Priest, true},
+    {"officiating priest", Kind::Priest, true}, {"bishop performing the sacrament", Kind::Priest, true},
+    {"husband s witness", Kind::Godparents, true}, {"wife s witness", Kind::Godparents, true},
+    {"husband s date of birth", Kind::HusbandBirth, true}, {"wife s date of birth", Kind::WifeBirth, true},
+    {"husband s place of birth", Kind::Skip, true}, {"wife s place of birth", Kind::Skip, true},
+    {"place of birth", Kind::BirthPlace, true}, {"place of death", Kind::Skip, true},
+    {"funeral date", Kind::DateSacrament, true}, {"place of burial", Kind::Place, true},
+    {"cemetery and burial place", Kind::Place, true}, {"cause of death", Kind::Cause, true},
+    {"place and date", Kind::Skip, true}, {"parish priest signature", Kind::Skip, true},
 };
 
 struct LabelMatch {
@@ -408,6 +428,10 @@ class RecordBuilder {
         if (code_ == QLatin1String("chrzest")) setOnce("place_or_parish", oneLine);
         return;
       case Kind::ConfirmationNote: addNote(QStringLiteral("Bierzmowanie: ") + oneLine); return;
+      case Kind::ConfirmationPlaceAndDate:
+        // The confirmation's own place and day on its certificate, a note on another's.
+        put(code_ == QLatin1String("bierzmowanie") ? Kind::PlaceAndDate : Kind::ConfirmationNote, value);
+        return;
       case Kind::PlaceAndDate: {
         static const QRegularExpression date(
             QStringLiteral("\\d{1,2}\\s*[.\\-/]\\s*\\d{1,2}\\s*[.\\-/]\\s*\\d{4}|\\d{4}-\\d{1,2}-\\d{1,2}"));
@@ -852,12 +876,10 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
     if (segments.empty()) continue;
     if (onlyLabels) {
       // A row of captions over their boxes; small print between them (a
-      // Latin caption) is passed over, and a caption whose box is empty has
-      // the next caption under it.
+      // Latin caption, whose "Religio" reads like the English "Religion") is
+      // passed over, and a caption whose box is empty has the next caption under it.
       std::size_t j = i + 1;
-      while (j < lines.size() && height > 0 && !hasLabel(lines[j]) &&
-             letterWidthOf(lines[j]) < letterWidthOf(lines[i]) * 0.8)
-        ++j;
+      while (j < lines.size() && height > 0 && letterWidthOf(lines[j]) < letterWidthOf(lines[i]) * 0.8) ++j;
       if (j < lines.size() && !hasLabel(lines[j])) {
         for (const Phrase &value : lines[j]) {
           const Segment *under = nullptr;
