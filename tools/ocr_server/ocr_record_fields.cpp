@@ -134,6 +134,27 @@ const Label kLabels[] = {
     {"funeral date", Kind::DateSacrament, true}, {"place of burial", Kind::Place, true},
     {"cemetery and burial place", Kind::Place, true}, {"cause of death", Kind::Cause, true},
     {"place and date", Kind::Skip, true}, {"parish priest signature", Kind::Skip, true},
+    // And in Latin: the lines under the Polish and English captions, the captions of a Latin print.
+    {"nomen et cognomen", Kind::Person, true}, {"nomen et cognomen baptizati", Kind::Person, true},
+    {"nomen et cognomen confirmati", Kind::Person, true}, {"nomen et cognomen defuncti", Kind::Person, true},
+    {"nomen et cognomen sponsi", Kind::Groom, true}, {"nomen et cognomen sponsae", Kind::Bride, true},
+    {"nomen patris", Kind::Father, true}, {"nomen matris", Kind::Mother, true},
+    {"nomen de nuptiis", Kind::Maiden, true}, {"nomen nativum matris", Kind::Maiden, true},
+    {"religio", Kind::Skip, true}, {"religio patris", Kind::Skip, true}, {"religio matris", Kind::Skip, true},
+    {"dies nativitatis", Kind::DateBirth, true}, {"dies mortis", Kind::DateDeath, true},
+    {"dies nativitatis sponsi", Kind::HusbandBirth, true}, {"dies nativitatis sponsae", Kind::WifeBirth, true},
+    {"locus nativitatis", Kind::BirthPlace, true}, {"locus nativitatis sponsi", Kind::Skip, true},
+    {"locus nativitatis sponsae", Kind::Skip, true}, {"locus mortis", Kind::Skip, true},
+    {"locus et dies baptismi", Kind::PlaceAndDate, true},
+    {"locus et dies confirmationis", Kind::ConfirmationPlaceAndDate, true},
+    {"dies et locus matrimonii", Kind::PlaceAndDate, true}, {"adnotationes marginales", Kind::Notes, true},
+    {"nomen confirmationis", Kind::Confirmation, true}, {"testis confirmationis", Kind::Godparents, true},
+    {"paroecia testis", Kind::WitnessParish, true}, {"sacerdos assistens", Kind::Priest, true},
+    {"sacerdos celebrans", Kind::Priest, true}, {"episcopus minister", Kind::Priest, true},
+    {"testis sponsi", Kind::Godparents, true}, {"testis sponsae", Kind::Godparents, true},
+    {"dies sepulturae", Kind::DateSacrament, true}, {"locus sepulturae", Kind::Place, true},
+    {"coemeterium et sepultura", Kind::Place, true}, {"coemeterium et locus sepulturae", Kind::Place, true},
+    {"causa mortis", Kind::Cause, true}, {"locus et dies", Kind::Skip, true}, {"parochus", Kind::Skip, true},
 };
 
 struct LabelMatch {

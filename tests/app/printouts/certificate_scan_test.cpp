@@ -227,6 +227,26 @@ TEST(CertificateScan, CertificatesPrintedInEnglishGiveTheSameFields) {
   }
 }
 
+// Printed in Latin, the Latin captions are the certificate's own.
+TEST(CertificateScan, AMarriageCertificatePrintedInLatinGivesItsFields) {
+  const auto records = scanned(MarriageCertificateGenerator::generate(st::certificateMarriage(), st::certificateParish(),
+                                                                      st::certificateContext("la"))
+                                   .bytes,
+                               "matrimonium.pdf", "application/pdf", "slub");
+  ASSERT_EQ(records.size(), 1u);
+  const ParishRecordDto &r = records[0];
+  EXPECT_EQ(v(r.actNumber), QStringLiteral("MRG-014/2024"));
+  EXPECT_EQ(v(r.firstName), QStringLiteral("Marek"));
+  EXPECT_EQ(v(r.lastName), QStringLiteral("Dąbrowski"));
+  EXPECT_EQ(v(r.motherName), QStringLiteral("Joanna Kołodziej"));
+  EXPECT_EQ(v(r.husbandBirthDate), QStringLiteral("1994-07-01"));
+  EXPECT_EQ(v(r.dateOfSacrament), QStringLiteral("2024-06-15"));
+  EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Parafia św. Józefa"));
+  EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Jan Wiśniewski"));
+  EXPECT_EQ(r.godparentsOrWitnesses, (QStringList{QStringLiteral("Adam Król"), QStringLiteral("Ewa Sowa")}));
+  EXPECT_EQ(v(r.notes), QStringLiteral("Dyspensa od zapowiedzi"));
+}
+
 // The memento prints its values in sentences, with no captions.
 TEST(CertificateScan, TheFirstCommunionMementoGivesTheChildTheDayTheChurchAndTheBaptism) {
   QString text;
