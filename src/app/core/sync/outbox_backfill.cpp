@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/sync/outbox_table.h"
@@ -45,16 +46,28 @@ void visitStoredRows(sql::Connection &c, const sql::TableInfo &info, RowJsonRead
   // Bare names: a double-quoted name that the table lacks would be read
   // as a text literal instead of failing.
   for (const auto &column : info.columns()) columns.append(column.sqlName);
-  const QString statement = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                            info.sqlName() + QStringLiteral(" WHERE ") + condition;
-  const auto result = c.select(statement, args);
-  const auto indices = sql::resolveColumns(result.columns(), info);
-  for (int i = 0; i < result.rowCount(); ++i) {
-    QString id;
-    Json serialised = readRow(result.row(i), indices.data(), id);
-    serialised.erase("rowid");
-    serialised["id"] = id.toStdString();
-    visit(id, serialised);
+  // A few thousand rows at a time in rowid order: a large table's rows are
+  // never held whole as results beside the entries made of them.
+  constexpr int kRowsAtATime = 2000;
+  const QString statement = QStringLiteral("SELECT rowid, ") + columns.join(QStringLiteral(", ")) +
+                            QStringLiteral(" FROM ") + info.sqlName() + QStringLiteral(" WHERE (") + condition +
+                            QStringLiteral(") AND rowid > ? ORDER BY rowid LIMIT ") + QString::number(kRowsAtATime);
+  std::vector<sql::SqlValue> window = args;
+  window.emplace_back(std::numeric_limits<qint64>::min());
+  std::vector<int> indices;
+  for (;;) {
+    const auto result = c.select(statement, window);
+    if (result.empty()) break;
+    if (indices.empty()) indices = sql::resolveColumns(result.columns(), info);
+    for (int i = 0; i < result.rowCount(); ++i) {
+      QString id;
+      Json serialised = readRow(result.row(i), indices.data(), id);
+      serialised.erase("rowid");
+      serialised["id"] = id.toStdString();
+      visit(id, serialised);
+    }
+    if (result.rowCount() < kRowsAtATime) break;
+    window.back() = sql::SqlValue(result.row(result.rowCount() - 1).at(0).integer());
   }
 }
 
@@ -187,11 +200,15 @@ class SnakeCaseRows {
 
 QString queuedAtText(const QDateTime &now) { return now.toUTC().toString(Qt::ISODateWithMs); }
 
-void addQueueKeys(Json &payload, const QString &requestId, const QDateTime &now) {
+void addQueueKeys(Json &payload, const QString &requestId, const std::string &queuedAt) {
   payload["_op"] = "upsert";
   payload["_req_id"] = requestId.toStdString();
   payload["_backfilled"] = true;
-  payload["_queued_at"] = queuedAtText(now).toStdString();
+  payload["_queued_at"] = queuedAt;
+}
+
+void addQueueKeys(Json &payload, const QString &requestId, const QDateTime &now) {
+  addQueueKeys(payload, requestId, queuedAtText(now).toStdString());
 }
 
 const QString kInsertEntry = QStringLiteral(
@@ -328,6 +345,10 @@ Json mapKeysToSnakeCase(const Json &row) {
 qint64 runOutboxBackfill(sql::Connection &connection) {
   qint64 added = 0;
   SnakeCaseRows snakeCase;
+  // One run queues its entries at one moment: the clock and its text are
+  // read once, not for each of a restore's many thousand rows.
+  const QDateTime now = platform::system::nowUtc();
+  const std::string queuedAt = queuedAtText(now).toStdString();
   for (const auto &table : tables()) {
     if (table.engineOnly) continue;
     // The records that have an entry are read once the table's rows are:
@@ -346,10 +367,9 @@ qint64 runOutboxBackfill(sql::Connection &connection) {
     table.scan(connection, QStringLiteral("is_synced = 0"), {}, [&](const QString &recordId, Json &serialised) {
       if (recordId.isEmpty() || enteredOnes().contains(recordId)) return;
       const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-      const QDateTime now = platform::system::nowUtc();
       Json payload = snakeCase.take(serialised);
       OutboxWriter::stripPaymentKeys(table.name, payload);
-      addQueueKeys(payload, requestId, now);
+      addQueueKeys(payload, requestId, queuedAt);
       connection.execute(kInsertEntry, entryValues(requestId, table.name, recordId, payload, now));
       ++added;
     });
