@@ -548,7 +548,9 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
     ASSERT_TRUE(processEventsUntil([&] {
       return inEnglish->findChild<QLabel *>("badgeMembers")->text() == "1 household members";
     })) << inEnglish->findChild<QLabel *>("badgeMembers")->text().toStdString();
-    const QStringList polish = polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"});
+    // The sync badge's word as well, which the common words miss.
+    const QStringList polish =
+        polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"}, {"Lokalny", "Zsynchronizowano"});
     EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     familyScreenShot(inEnglish, "family_preview_en");
     delete inEnglish;
