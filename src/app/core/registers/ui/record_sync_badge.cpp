@@ -5,6 +5,7 @@
 
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/sarvel_toast.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 
 namespace sarvel {
@@ -64,12 +65,12 @@ void RecordSyncBadge::rebuild() {
   }
   RecordBadgePill::Params p;
   if (countsAsSynced()) {
-    p.label = QStringLiteral("Zsynchronizowano");
+    p.label = tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato");
     p.colour = QColor::fromRgba(0xFF388E3C);
     p.icon = WidgetIcon::checkCircle;
     p.tooltip = params_.syncedTooltip;
   } else {
-    p.label = QStringLiteral("Lokalny");
+    p.label = tr4("Lokalny", "Local", "Local", "Locale");
     p.colour = QColor::fromRgba(0xFF9A7B38);
     p.icon = WidgetIcon::cloudUpload;
     p.tooltip = params_.localTooltip;

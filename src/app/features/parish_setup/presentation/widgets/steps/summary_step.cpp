@@ -165,15 +165,15 @@ void SummaryStep::rebuild() {
   auto *parishCard = setup_ui::card(inner, tr4("Dane parafii", "Parish details", "Données de la paroisse", "Dati della parrocchia"), &parishBody, QStringLiteral("summaryParishCard"));
   parishBody->addWidget(summaryRow(tr4("Nazwa:", "Name:", "Nom :", "Nome:"), c.name(), parishCard, QStringLiteral("summaryName")));
   parishBody->addWidget(summaryRow(tr4("Diecezja:", "Diocese:", "Diocèse :", "Diocesi:"), summaryOr(c.diocese()), parishCard, QStringLiteral("summaryDiocese")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Dekanat:"), summaryOr(c.deanery()), parishCard, QStringLiteral("summaryDeanery")));
+  parishBody->addWidget(summaryRow(tr4("Dekanat:", "Deanery:", "Doyenné :", "Decanato:"), summaryOr(c.deanery()), parishCard, QStringLiteral("summaryDeanery")));
   parishBody->addWidget(summaryRow(tr4("Adres:", "Address:", "Adresse :", "Indirizzo:"),
                                    c.addressPostalCode().value_or(QString()) + u' ' + c.addressCity().value_or(QString()) +
                                        QStringLiteral(", ") + c.addressStreet().value_or(QString()),
                                    parishCard, QStringLiteral("summaryAddress")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Telefon:"), summaryOr(c.phoneNumber()), parishCard, QStringLiteral("summaryPhone")));
+  parishBody->addWidget(summaryRow(tr4("Telefon:", "Telephone:", "Téléphone :", "Telefono:"), summaryOr(c.phoneNumber()), parishCard, QStringLiteral("summaryPhone")));
   parishBody->addWidget(summaryRow(QStringLiteral("E-mail:"), summaryOr(c.email()), parishCard, QStringLiteral("summaryEmail")));
   parishBody->addWidget(summaryRow(tr4("Konto:", "Account:", "Compte :", "Conto:"),
-                                   c.accountNumber() && !c.accountNumber()->isEmpty() ? QStringLiteral("Podano")
+                                   c.accountNumber() && !c.accountNumber()->isEmpty() ? tr4("Podano", "Given", "Indiqué", "Indicato")
                                                                                       : QStringLiteral("-"),
                                    parishCard, QStringLiteral("summaryAccount")));
 
