@@ -809,6 +809,11 @@ TEST_F(ConfirmationsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsV
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return form->fields().text("lastName") == printed.lastName; }, 60000));
   const std::vector<std::pair<const char *, QString>> expected = {
+      // The certificate prints the number with its year, and where the act stands in the books.
+      {"certificateNumber", printed.certificateNumber + QStringLiteral("/2024")},
+      {"bookNumber", printed.bookNumber.value_or(QString())},
+      {"pageNumber", printed.pageNumber.value_or(QString())},
+      {"entryNumberInBook", printed.entryNumberInBook.value_or(QString())},
       {"firstName", printed.firstName},
       {"lastName", printed.lastName},
       {"confirmationName", printed.confirmationName.value_or(QString())},

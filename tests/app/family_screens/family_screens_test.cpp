@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -547,7 +548,9 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
     ASSERT_TRUE(processEventsUntil([&] {
       return inEnglish->findChild<QLabel *>("badgeMembers")->text() == "1 household members";
     })) << inEnglish->findChild<QLabel *>("badgeMembers")->text().toStdString();
-    const QStringList polish = polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"});
+    // The sync badge's word as well, which the common words miss.
+    const QStringList polish =
+        polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"}, {"Lokalny", "Zsynchronizowano"});
     EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     familyScreenShot(inEnglish, "family_preview_en");
     delete inEnglish;
@@ -661,6 +664,60 @@ TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOn
   ASSERT_EQ(page->shown().size(), 1u);
   EXPECT_EQ(page->exportToClipboard(), "Wyeksportowano 1 rekordów do CSV i skopiowano do schowka.");
   familyScreenShot(&window, "registered_parishioners");
+}
+
+// Typed into the search letter by letter, the list narrows the rows it shows;
+// a shorter or different text looks through all households again, so none is
+// lost on the way back.
+TEST_F(FamilyScreens, RegisteredParishionersSearchNarrowsAndWidensAsTyped) {
+  auto repo = container->read(familyRepositoryProvider);
+  const Family nowak = household("Nowak", "test_parish", "Polna", "3");
+  const Family kowal = household("Kowal", "test_parish", "Nowa", "8");
+  const Family lis = household("Lis", "test_parish", "Nowakowska", "1");
+  for (const Family &f : {nowak, kowal, lis}) await(repo->addFamily(f));
+  auto *page = new RegisteredParishionersPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shown().size() == 3; }));
+  auto *search = page->findChild<QLineEdit *>("parishionersSearch");
+  auto *list = page->findChild<QListView *>("parishionersList");
+  ASSERT_TRUE(search && list);
+  const auto names = [&] {
+    QStringList out;
+    for (int row = 0; row < list->model()->rowCount(); ++row) out << list->model()->index(row, 0).data().toString();
+    out.sort();
+    return out;
+  };
+  struct Step {
+    const char *edit;  // typed, or "<" for a backspace
+    QStringList shown;
+  };
+  const Step steps[] = {
+      {"n", {"Rodzina Kowal", "Rodzina Lis", "Rodzina Nowak"}},
+      {"o", {"Rodzina Kowal", "Rodzina Lis", "Rodzina Nowak"}},  // the streets "Nowa" and "Nowakowska"
+      {"wak", {"Rodzina Lis", "Rodzina Nowak"}},
+      {"o", {"Rodzina Lis"}},
+      {"<", {"Rodzina Lis", "Rodzina Nowak"}},
+      {"<", {"Rodzina Kowal", "Rodzina Lis", "Rodzina Nowak"}},
+  };
+  for (const Step &step : steps) {
+    if (QLatin1String(step.edit) == QLatin1String("<"))
+      TestInput::keyClick(search, Qt::Key_Backspace);
+    else
+      TestInput::keyClicks(search, QString::fromUtf8(step.edit));
+    EXPECT_EQ(names(), step.shown) << search->text().toStdString();
+    EXPECT_EQ(page->shown().size(), std::size_t(step.shown.size()));
+  }
+  TestInput::keyClicks(search, "x");
+  EXPECT_EQ(list->model()->rowCount(), 0);
+  auto *empty = page->findChild<QLabel *>("parishionersEmpty");
+  EXPECT_TRUE(empty->isVisible());
+  EXPECT_TRUE(empty->text().startsWith("Nie znaleziono parafian"));
+  EXPECT_FALSE(list->isVisible());
+
+  search->clear();
+  ASSERT_EQ(list->model()->rowCount(), 3);
+  familyScreenShot(page, "registered_parishioners_list");
 }
 
 // The data menu's export and template go through the real save dialog,

@@ -609,7 +609,8 @@ TEST_F(WizardFlowTest, EveryStepSpeaksEnglishInTheEnglishInterface) {
     ASSERT_EQ(dialog.currentStep(), step);
     // The summary's labels and the days of its masses, which the common words miss.
     const QStringList polish = polishTextsIn(&dialog, {QStringLiteral("Parafia św. Jakuba"), QStringLiteral("@")},
-                                             {QStringLiteral("Nazwa"), QStringLiteral("Diecezja"), QStringLiteral("Pn"),
+                                             {QStringLiteral("Nazwa"), QStringLiteral("Diecezja"), QStringLiteral("Dekanat"),
+                                              QStringLiteral("Telefon"), QStringLiteral("Podano"), QStringLiteral("Pn"),
                                               QStringLiteral("Nd")});
     EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     look(&dialog, QStringLiteral("en_%1_1366").arg(step));

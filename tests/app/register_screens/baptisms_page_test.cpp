@@ -1296,6 +1296,8 @@ TEST_F(BaptismsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return !form->controller("baptizedLastName")->text().isEmpty(); }, 60000));
   const std::vector<std::pair<const char *, QString>> expected = {
+      {"baptismNumber", printed.baptismNumber()},
+      {"birthPlace", printed.birthPlace()},
       {"baptizedFirstName", printed.baptizedFirstName()},
       {"baptizedLastName", printed.baptizedLastName()},
       {"fatherFirstName", printed.father().firstName()},

@@ -1107,6 +1107,7 @@ TEST_F(MarriagesPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValue
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return !form->controller("husbandName")->text().isEmpty(); }, 60000));
   const std::vector<std::pair<const char *, QString>> expected = {
+      {"certificateNumber", printed.certificateNumber},
       {"husbandName", printed.husbandFirstName + ' ' + printed.husbandLastName},
       {"wifeName", printed.wifeFirstName + ' ' + printed.wifeLastName},
       {"husbandBirthDate", printed.husbandBirthDate->toString(QStringLiteral("dd.MM.yyyy"))},

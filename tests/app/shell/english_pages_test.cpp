@@ -50,7 +50,8 @@ bool isPolish(const char *language) { return QLatin1String(language) == QLatin1S
 // widget, a character no installed font draws.
 void expectReadable(const QWidget *root, const char *language, const QStringList &records) {
   if (!isPolish(language)) {
-    const QStringList polish = polishTextsIn(root, records);
+    // "Anonimowo" too: an anonymous prayer request is stored with that word.
+    const QStringList polish = polishTextsIn(root, records, {QStringLiteral("Anonimowo")});
     EXPECT_TRUE(polish.isEmpty()) << "Polish:\n" << polish.join(QLatin1Char('\n')).toStdString();
   }
   const QStringList cut = cutTextsIn(root);

@@ -3733,6 +3733,10 @@ Replace these records?</translation>
         <translation>Parishioners&apos; current intentions (%1)</translation>
     </message>
     <message>
+        <source>Anonimowo</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -14384,6 +14388,10 @@ Tables: %1, date: %2</translation>
         <translation>30 minutes before Mass</translation>
     </message>
     <message>
+        <source>Anonimowo</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message>
         <source>Dołącz do intencji</source>
         <translation>Join in prayer</translation>
     </message>
@@ -16575,6 +16583,17 @@ The current state is archived and replaced by the data of the chosen version.</t
     </message>
 </context>
 <context>
+    <name>RecordSyncBadge</name>
+    <message>
+        <source>Lokalny</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowano</source>
+        <translation>Synchronised</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDataMenuButton</name>
     <message>
         <source>Drukuj listę (PDF)</source>
@@ -17008,10 +17027,6 @@ Change the search words or the filters.</translation>
         <translation>Linked to the office&apos;s file</translation>
     </message>
     <message>
-        <source>Przejdź do kartoteki rodziny</source>
-        <translation>Go to the family card</translation>
-    </message>
-    <message>
         <source>Rodzina </source>
         <translation>Family </translation>
     </message>
@@ -17058,10 +17073,6 @@ Change the search words or the filters.</translation>
     <message>
         <source>Zweryfikuj</source>
         <translation>Verify</translation>
-    </message>
-    <message>
-        <source>Zweryfikuj status w kartotece</source>
-        <translation>Verify the status in the file</translation>
     </message>
 </context>
 <context>
@@ -19326,6 +19337,10 @@ Create a .env file or set the system variables.</translation>
         <translation>Parish details</translation>
     </message>
     <message>
+        <source>Dekanat:</source>
+        <translation>Deanery:</translation>
+    </message>
+    <message>
         <source>Diecezja:</source>
         <translation>Diocese:</translation>
     </message>
@@ -19362,8 +19377,16 @@ Create a .env file or set the system variables.</translation>
         <translation>After “Save and finish” the set-up is synchronised at once and the whole office is open to you.</translation>
     </message>
     <message>
+        <source>Podano</source>
+        <translation>Given</translation>
+    </message>
+    <message>
         <source>Podpis / Pieczęć</source>
         <translation>Signature / seal</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation>Telephone:</translation>
     </message>
     <message>
         <source>Tożsamość i pieczęć</source>

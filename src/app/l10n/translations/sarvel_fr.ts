@@ -3733,6 +3733,10 @@ Les remplacer ?</translation>
         <translation>Intentions actuelles des paroissiens (%1)</translation>
     </message>
     <message>
+        <source>Anonimowo</source>
+        <translation>Anonyme</translation>
+    </message>
+    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -14384,6 +14388,10 @@ Tables : %1, date : %2</translation>
         <translation>Avant la messe</translation>
     </message>
     <message>
+        <source>Anonimowo</source>
+        <translation>Anonyme</translation>
+    </message>
+    <message>
         <source>Dołącz do intencji</source>
         <translation>Intentions portées par la communauté paroissiale</translation>
     </message>
@@ -16575,6 +16583,17 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     </message>
 </context>
 <context>
+    <name>RecordSyncBadge</name>
+    <message>
+        <source>Lokalny</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowano</source>
+        <translation>Synchronisé</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDataMenuButton</name>
     <message>
         <source>Drukuj listę (PDF)</source>
@@ -17008,10 +17027,6 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Liés au fichier du secrétariat</translation>
     </message>
     <message>
-        <source>Przejdź do kartoteki rodziny</source>
-        <translation>Aller à la fiche familiale</translation>
-    </message>
-    <message>
         <source>Rodzina </source>
         <translation>Famille </translation>
     </message>
@@ -17058,10 +17073,6 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>Zweryfikuj</source>
         <translation>Vérifier</translation>
-    </message>
-    <message>
-        <source>Zweryfikuj status w kartotece</source>
-        <translation>Vérifier le statut dans le fichier</translation>
     </message>
 </context>
 <context>
@@ -19326,6 +19337,10 @@ Créez un fichier .env ou définissez les variables système.</translation>
         <translation>Données de la paroisse</translation>
     </message>
     <message>
+        <source>Dekanat:</source>
+        <translation>Doyenné :</translation>
+    </message>
+    <message>
         <source>Diecezja:</source>
         <translation>Diocèse :</translation>
     </message>
@@ -19362,8 +19377,16 @@ Créez un fichier .env ou définissez les variables système.</translation>
         <translation>Après « Enregistrer et terminer », la configuration est synchronisée aussitôt et tout le secrétariat vous est ouvert.</translation>
     </message>
     <message>
+        <source>Podano</source>
+        <translation>Indiqué</translation>
+    </message>
+    <message>
         <source>Podpis / Pieczęć</source>
         <translation>Signature / sceau</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation>Téléphone :</translation>
     </message>
     <message>
         <source>Tożsamość i pieczęć</source>

@@ -3733,6 +3733,10 @@ Sostituire questi record?</translation>
         <translation>Intenzioni attuali dei parrocchiani (%1)</translation>
     </message>
     <message>
+        <source>Anonimowo</source>
+        <translation>Anonimo</translation>
+    </message>
+    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -14384,6 +14388,10 @@ Tabelle: %1, data: %2</translation>
         <translation>30 minuti prima della Messa</translation>
     </message>
     <message>
+        <source>Anonimowo</source>
+        <translation>Anonimo</translation>
+    </message>
+    <message>
         <source>Dołącz do intencji</source>
         <translation>Unisciti alla preghiera</translation>
     </message>
@@ -16575,6 +16583,17 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     </message>
 </context>
 <context>
+    <name>RecordSyncBadge</name>
+    <message>
+        <source>Lokalny</source>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowano</source>
+        <translation>Sincronizzato</translation>
+    </message>
+</context>
+<context>
     <name>RecordsDataMenuButton</name>
     <message>
         <source>Drukuj listę (PDF)</source>
@@ -17008,10 +17027,6 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Collegati allo schedario della segreteria</translation>
     </message>
     <message>
-        <source>Przejdź do kartoteki rodziny</source>
-        <translation>Vai alla scheda della famiglia</translation>
-    </message>
-    <message>
         <source>Rodzina </source>
         <translation>Famiglia </translation>
     </message>
@@ -17058,10 +17073,6 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>Zweryfikuj</source>
         <translation>Verifica</translation>
-    </message>
-    <message>
-        <source>Zweryfikuj status w kartotece</source>
-        <translation>Verifica lo stato nello schedario</translation>
     </message>
 </context>
 <context>
@@ -19326,6 +19337,10 @@ Crea un file .env o imposta le variabili di sistema.</translation>
         <translation>Dati della parrocchia</translation>
     </message>
     <message>
+        <source>Dekanat:</source>
+        <translation>Decanato:</translation>
+    </message>
+    <message>
         <source>Diecezja:</source>
         <translation>Diocesi:</translation>
     </message>
@@ -19362,8 +19377,16 @@ Crea un file .env o imposta le variabili di sistema.</translation>
         <translation>Dopo «Salva e termina» la configurazione viene sincronizzata subito e avrai accesso a tutta la segreteria.</translation>
     </message>
     <message>
+        <source>Podano</source>
+        <translation>Indicato</translation>
+    </message>
+    <message>
         <source>Podpis / Pieczęć</source>
         <translation>Firma / timbro</translation>
+    </message>
+    <message>
+        <source>Telefon:</source>
+        <translation>Telefono:</translation>
     </message>
     <message>
         <source>Tożsamość i pieczęć</source>

@@ -122,7 +122,8 @@ void CommunityPrayerWallPage::rebuild() {
     auto *top = new QHBoxLayout;
     auto *who = new QLabel(r.isAnonymous ? QStringLiteral("○") : QStringLiteral("●"), c);
     top->addWidget(who);
-    top->addWidget(bold(r.authorName, c));
+    // An anonymous request is stored with the Polish word; it is shown in the interface's language.
+    top->addWidget(bold(r.isAnonymous ? QCoreApplication::translate("CommunityPrayerWallPage", "Anonimowo") : r.authorName, c));
     top->addWidget(new QLabel(QStringLiteral("• ") + shownIn.toString(r.createdAt, QStringLiteral("d MMMM, HH:mm")), c), 1);
     auto *chip = new QToolButton(c);
     chip->setObjectName(QStringLiteral("prayChip"));

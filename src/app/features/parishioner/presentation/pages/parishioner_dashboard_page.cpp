@@ -406,7 +406,7 @@ void ParishionerDashboardPage::rebuildPrayers() {
     rv->setContentsMargins(0, 6, 0, 6);
     auto *top = new QHBoxLayout;
     auto *who = homeLabel(row, QStringLiteral("portalPrayerAuthor"), QStringLiteral("font-weight: 700;"));
-    who->setText(r.authorName);
+    who->setText(r.isAnonymous ? QCoreApplication::translate("ParishionerDashboardPage", "Anonimowo") : r.authorName);
     top->addWidget(who, 1);
     auto *chip = new QToolButton(row);
     chip->setObjectName(QStringLiteral("portalPrayChip"));

@@ -163,15 +163,15 @@ void SummaryStep::rebuild() {
   auto *parishCard = setup_ui::card(inner, QCoreApplication::translate("SummaryStep", "Dane parafii"), &parishBody, QStringLiteral("summaryParishCard"));
   parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Nazwa:"), c.name(), parishCard, QStringLiteral("summaryName")));
   parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Diecezja:"), summaryOr(c.diocese()), parishCard, QStringLiteral("summaryDiocese")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Dekanat:"), summaryOr(c.deanery()), parishCard, QStringLiteral("summaryDeanery")));
+  parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Dekanat:"), summaryOr(c.deanery()), parishCard, QStringLiteral("summaryDeanery")));
   parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Adres:"),
                                    c.addressPostalCode().value_or(QString()) + u' ' + c.addressCity().value_or(QString()) +
                                        QStringLiteral(", ") + c.addressStreet().value_or(QString()),
                                    parishCard, QStringLiteral("summaryAddress")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Telefon:"), summaryOr(c.phoneNumber()), parishCard, QStringLiteral("summaryPhone")));
+  parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Telefon:"), summaryOr(c.phoneNumber()), parishCard, QStringLiteral("summaryPhone")));
   parishBody->addWidget(summaryRow(QStringLiteral("E-mail:"), summaryOr(c.email()), parishCard, QStringLiteral("summaryEmail")));
   parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Konto:"),
-                                   c.accountNumber() && !c.accountNumber()->isEmpty() ? QStringLiteral("Podano")
+                                   c.accountNumber() && !c.accountNumber()->isEmpty() ? QCoreApplication::translate("SummaryStep", "Podano")
                                                                                       : QStringLiteral("-"),
                                    parishCard, QStringLiteral("summaryAccount")));
 
