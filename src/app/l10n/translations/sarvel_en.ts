@@ -11269,6 +11269,13 @@ You can ask me about:
         <source>Temat: </source>
         <translation>Subject: </translation>
     </message>
+    <message numerus="yes">
+        <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
+        <translation>
+            <numerusform>Subject: &quot;%1&quot; • To %n recipient</numerusform>
+            <numerusform>Subject: &quot;%1&quot; • To %n recipients</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Launch a financial goal or fundraiser in the bulletin generator.</translation>

@@ -11269,6 +11269,13 @@ Vous pouvez m&apos;interroger sur :
         <source>Temat: </source>
         <translation>Objet : </translation>
     </message>
+    <message numerus="yes">
+        <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
+        <translation>
+            <numerusform>Objet : &quot;%1&quot; • À %n destinataire</numerusform>
+            <numerusform>Objet : &quot;%1&quot; • À %n destinataires</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Lancez un objectif ou une collecte dans le générateur de bulletins.</translation>

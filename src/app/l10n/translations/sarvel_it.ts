@@ -11269,6 +11269,13 @@ Puoi chiedermi di:
         <source>Temat: </source>
         <translation>Oggetto: </translation>
     </message>
+    <message numerus="yes">
+        <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
+        <translation>
+            <numerusform>Oggetto: &quot;%1&quot; • A %n destinatario</numerusform>
+            <numerusform>Oggetto: &quot;%1&quot; • A %n destinatari</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Avvia una raccolta fondi nel generatore di bollettini.</translation>

@@ -84,6 +84,17 @@
     </message>
 </context>
 <context>
+    <name>MarketingCampaignsTab</name>
+    <message numerus="yes">
+        <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
+        <translation>
+            <numerusform>Temat: &quot;%1&quot; • Do %n odbiorcy</numerusform>
+            <numerusform>Temat: &quot;%1&quot; • Do %n odbiorców</numerusform>
+            <numerusform>Temat: &quot;%1&quot; • Do %n odbiorców</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ParishWebsiteSyncCard</name>
     <message numerus="yes">
         <source>%n transakcji</source>

@@ -22,6 +22,7 @@
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -95,11 +96,10 @@ QString MarketingCampaignsTab::shortcode(const MarketingCampaign &c) {
 }
 
 QString MarketingCampaignsTab::subjectLine(const QString &code, const MarketingCampaign &c) {
-  QString prefix = QStringLiteral("Temat: "), middle = QStringLiteral(" • Do "), suffix = QStringLiteral(" odbiorców");
-  if (code == QLatin1String("en")) prefix = "Subject: ", middle = " • To ", suffix = " recipients";
-  if (code == QLatin1String("it")) prefix = "Oggetto: ", middle = " • A ", suffix = " destinatari";
-  if (code == QLatin1String("fr")) prefix = "Objet : ", middle = QString::fromUtf8(" • À "), suffix = " destinataires";
-  return prefix + QLatin1Char('"') + c.subject + QLatin1Char('"') + middle + QString::number(c.recipientsCount) + suffix;
+  const int recipients = c.recipientsCount;
+  return catalogueOf(code)
+      .translate("MarketingCampaignsTab", "Temat: \"%1\" • Do %n odbiorców", nullptr, recipients)
+      .arg(c.subject);
 }
 
 MarketingCampaignsTab::MarketingCampaignsTab(platform::state::ProviderContainer &container, QWidget *parent)
