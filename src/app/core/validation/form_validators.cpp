@@ -1,15 +1,33 @@
 #include "core/validation/form_validators.h"
 
 #include <QRegularExpression>
+#include <cstring>
 
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
 namespace {
 
-bool isBlank(const std::optional<QString> &v) { return !v || v->trimmed().isEmpty(); }
+bool isBlank(const std::optional<QString> &v) { return !v || QStringView(*v).trimmed().isEmpty(); }
 
 bool matchesWhole(const QString &text, const QRegularExpression &re) { return re.match(text).hasMatch(); }
+
+// Whether a text of ASCII characters only is made of ASCII letters, digits
+// (when `digits`), white space (when `spaces`) and the `marks`, as the
+// expressions below tell; none for any other text, which they decide. Most
+// act and document numbers are ASCII, and an import checks one per row.
+std::optional<bool> asciiMadeOf(QStringView text, bool digits, bool spaces, const char *marks) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80) return std::nullopt;
+    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')) continue;
+    if (digits && u >= u'0' && u <= u'9') continue;
+    if (spaces && (u == u' ' || (u >= 0x09 && u <= 0x0d))) continue;
+    if (u != 0 && std::strchr(marks, char(u))) continue;
+    return false;
+  }
+  return !text.isEmpty();
+}
 
 QString requiredText(const QString &label) {
   return tr4("%1 jest wymagane", "%1 is required", "%1 est obligatoire", "%1 è obbligatorio").arg(label);
@@ -74,7 +92,9 @@ Validator FormValidators::sacramentNumber(const QString &label) {
                  "Il numero %1 è obbligatorio")
           .arg(label);
     static const QRegularExpression allowed(QStringLiteral("^[0-9" SARVEL_FORM_LETTERS "/\\-]+$"));
-    if (!matchesWhole(v->trimmed(), allowed))
+    const QStringView number = QStringView(*v).trimmed();
+    const std::optional<bool> ascii = asciiMadeOf(number, true, false, "/-");
+    if (!(ascii ? *ascii : matchesWhole(number.toString(), allowed)))
       return tr4("Numer %1 może zawierać tylko cyfry, litery, myślniki i ukośniki",
                  "The %1 number may contain only digits, letters, hyphens and slashes",
                  "Le numéro %1 ne peut contenir que des chiffres, des lettres, des tirets et des barres obliques",
@@ -89,7 +109,8 @@ std::optional<QString> FormValidators::documentNumber(const std::optional<QStrin
     return tr4("Numer aktu urodzenia jest wymagany", "The birth certificate number is required",
                "Le numéro de l'acte de naissance est obligatoire", "Il numero dell'atto di nascita è obbligatorio");
   static const QRegularExpression allowed(QStringLiteral("^[" SARVEL_FORM_LETTERS "0-9\\s\\-./]+$"));
-  if (!matchesWhole(*v, allowed))
+  const std::optional<bool> ascii = asciiMadeOf(*v, true, true, "-./");
+  if (!(ascii ? *ascii : matchesWhole(*v, allowed)))
     return tr4("Numer aktu urodzenia może zawierać tylko litery, cyfry, spacje, myślniki, kropki i ukośniki",
                "The birth certificate number may contain only letters, digits, spaces, hyphens, full stops and slashes",
                "Le numéro de l'acte de naissance ne peut contenir que des lettres, des chiffres, des espaces, des tirets, "
