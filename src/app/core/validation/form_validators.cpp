@@ -1,6 +1,7 @@
 #include "core/validation/form_validators.h"
 
 #include <QRegularExpression>
+#include <cstring>
 
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
@@ -8,9 +9,26 @@
 namespace sarvel {
 namespace {
 
-bool isBlank(const std::optional<QString> &v) { return !v || v->trimmed().isEmpty(); }
+bool isBlank(const std::optional<QString> &v) { return !v || QStringView(*v).trimmed().isEmpty(); }
 
 bool matchesWhole(const QString &text, const QRegularExpression &re) { return re.match(text).hasMatch(); }
+
+// Whether a text of ASCII characters only is made of ASCII letters, digits
+// (when `digits`), white space (when `spaces`) and the `marks`, as the
+// expressions below tell; none for any other text, which they decide. Most
+// act and document numbers are ASCII, and an import checks one per row.
+std::optional<bool> asciiMadeOf(QStringView text, bool digits, bool spaces, const char *marks) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80) return std::nullopt;
+    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z')) continue;
+    if (digits && u >= u'0' && u <= u'9') continue;
+    if (spaces && (u == u' ' || (u >= 0x09 && u <= 0x0d))) continue;
+    if (u != 0 && std::strchr(marks, char(u))) continue;
+    return false;
+  }
+  return !text.isEmpty();
+}
 
 QString requiredText(const QString &label) {
   return QCoreApplication::translate("FormValidators", "%1 jest wymagane").arg(label);
@@ -69,7 +87,9 @@ Validator FormValidators::sacramentNumber(const QString &label) {
       return QCoreApplication::translate("FormValidators", "Numer %1 jest wymagany")
           .arg(label);
     static const QRegularExpression allowed(QStringLiteral("^[0-9" SARVEL_FORM_LETTERS "/\\-]+$"));
-    if (!matchesWhole(v->trimmed(), allowed))
+    const QStringView number = QStringView(*v).trimmed();
+    const std::optional<bool> ascii = asciiMadeOf(number, true, false, "/-");
+    if (!(ascii ? *ascii : matchesWhole(number.toString(), allowed)))
       return QCoreApplication::translate("FormValidators", "Numer %1 może zawierać tylko cyfry, litery, myślniki i ukośniki")
           .arg(label);
     return std::nullopt;
@@ -80,7 +100,8 @@ std::optional<QString> FormValidators::documentNumber(const std::optional<QStrin
   if (isBlank(v))
     return QCoreApplication::translate("FormValidators", "Numer aktu urodzenia jest wymagany");
   static const QRegularExpression allowed(QStringLiteral("^[" SARVEL_FORM_LETTERS "0-9\\s\\-./]+$"));
-  if (!matchesWhole(*v, allowed))
+  const std::optional<bool> ascii = asciiMadeOf(*v, true, true, "-./");
+  if (!(ascii ? *ascii : matchesWhole(*v, allowed)))
     return QCoreApplication::translate("FormValidators", "Numer aktu urodzenia może zawierać tylko litery, cyfry, spacje, myślniki, kropki i ukośniki");
   return std::nullopt;
 }
