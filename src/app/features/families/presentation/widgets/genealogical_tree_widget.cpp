@@ -1,4 +1,5 @@
 #include "features/families/presentation/widgets/genealogical_tree_widget.h"
+#include "features/families/presentation/widgets/family_form_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,7 +107,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
       addLine((m.firstName + QLatin1Char(' ') + m.lastName).trimmed(), "treeNodeName", true, false, 2);
       if (m.dateOfBirth)
         addLine(QStringLiteral("*") + QString::number(m.dateOfBirth->toLocalTime().date().year()), "treeNodeBirth", false, true, 1);
-      if (!m.function.isEmpty()) addLine(m.function, "treeNodeFunction", false, true, 1);
+      if (!m.function.isEmpty()) addLine(familyFunctionLabel(m.function), "treeNodeFunction", false, true, 1);
       node->setFixedHeight(texts->sizeHint().height());
       node->setProperty("shade", int(GenealogicalTreeLayout::shade(m)));
       const FamilyMember tapped = m;
