@@ -485,6 +485,39 @@ TEST_F(FamilyScreens, AStoredFunctionShowsInTheInterfacesLanguageAndIsStoredAsIt
   EXPECT_EQ(functions, QStringList({"Child"}));
 }
 
+// A surname wider than the node's box once overflowed its wrapped label and
+// was cut at both ends ("owalczykowi"): each line now fits its box, a word
+// too long for it ends in an ellipsis, and the whole name is the tooltip.
+TEST_F(FamilyScreens, TheTreesNamesFitTheirNodesLineByLine) {
+  std::vector<FamilyMember> members;
+  for (const char *name : {"Andrzej Kowalczykowie", "Bartlomiej Kowalczykowie", "Jan Maria Konstanty Brzeczyszczykiewicz",
+                           "Ola Rizar"}) {
+    const QStringList parts = QString::fromUtf8(name).split(QLatin1Char(' '));
+    members.push_back(person("f1", parts.mid(0, parts.size() - 1).join(QLatin1Char(' ')), parts.last()));
+  }
+  auto *tree = new GenealogicalTreeWidget(members, [](const FamilyMember &) {}, &window);
+  tree->resize(900, 400);
+  tree->show();
+  QApplication::processEvents();
+  const auto labels = tree->findChildren<QLabel *>("treeNodeName");
+  ASSERT_EQ(labels.size(), 4);
+  for (QLabel *label : labels) {
+    SCOPED_TRACE(label->text().toStdString());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    EXPECT_LE(lines.size(), 2);
+    for (const QString &line : lines)
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+  }
+  QStringList shown;
+  for (QLabel *label : labels) shown << label->text();
+  EXPECT_TRUE(shown.contains("Ola Rizar")) << "a short name stays on one line, whole";
+  EXPECT_TRUE(shown.contains("Andrzej\nKowalczykowie") || shown.contains(QString::fromUtf8("Andrzej\nKowalczyk…")) ||
+              std::any_of(shown.begin(), shown.end(), [](const QString &t) { return t.startsWith("Andrzej\nKowalczyk"); }))
+      << shown.join(" | ").toStdString();
+  familyScreenShot(tree, "family_tree_long_names");
+  delete tree;
+}
+
 // The preview's badge of a local household sends that one household at a click, as the registers' previews do.
 TEST_F(FamilyScreens, ThePreviewsLocalBadgeSendsTheOneHousehold) {
   auto repo = container->read(familyRepositoryProvider);
