@@ -356,8 +356,11 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
                           row);
   text->setWordWrap(true);
   l->addWidget(text, 1);
-  const QString role = !member.function.isEmpty() ? member.function : member.memberRole.value_or(QStringLiteral("Domownik"));
-  l->addWidget(new QLabel(role, row));
+  const QString role = !member.function.isEmpty() ? member.function
+                                                  : FamilyMemberEditDialog::roleToDefaultFunction(member.memberRole.value_or(QString()));
+  auto *roleText = new QLabel(familyFunctionLabel(role), row);
+  roleText->setObjectName(QStringLiteral("familyMemberRowRole"));
+  l->addWidget(roleText);
   const QString function = member.function.toLower();
   auto *edit = new QPushButton(tr4("Edytuj dane", "Edit details", "Modifier", "Modifica i dati"), row);
   auto *remove = new QPushButton(tr4("Usuń osobę", "Remove person", "Retirer la personne", "Rimuovi la persona"), row);
@@ -410,7 +413,7 @@ void FamilyEditDialog::confirmDelete(const FamilyMember &member) {
   platform::state::detach([](QPointer<FamilyEditDialog> self, FamilyMember m) -> QCoro::Task<> {
     ConfirmDialogOptions options;
     options.content = tr4("Czy na pewno chcesz usunąć z kartoteki: ", "Do you really want to remove from the card: ", "Voulez-vous vraiment retirer de la fiche : ", "Vuoi davvero rimuovere dalla scheda: ") + m.firstName + QLatin1Char(' ') +
-                      m.lastName + QStringLiteral(" (") + m.function + QStringLiteral(")?");
+                      m.lastName + QStringLiteral(" (") + familyFunctionLabel(m.function) + QStringLiteral(")?");
     options.confirmLabel = tr4("Usuń", "Delete", "Supprimer", "Elimina");
     options.isDestructive = true;
     auto asking = showCustomConfirmDialog(self, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);

@@ -3,6 +3,7 @@
 #include "l10n/generated/app_localizations.h"
 
 #include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
 
 #include "core/dictation/field_merge_report.h"
@@ -50,6 +51,45 @@ QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report) {
   const QString message = report.generateUserMessage(code.isEmpty() ? QStringLiteral("pl") : code);
   if (form->isVisible()) SarvelToast::info(form, message, 3000);
   return message;
+}
+
+namespace {
+
+struct FamilyFunctionWord {
+  const char *stored;
+  const char *shown;  // en|fr|it
+};
+
+constexpr FamilyFunctionWord kFamilyFunctionWords[] = {
+    {"Rodzic", "Parent|Parent|Genitore"},
+    {"Dziecko", "Child|Enfant|Figlio"},
+    {"Dziadek/Babcia", "Grandparent|Grand-parent|Nonno/Nonna"},
+    {"Domownik", "Household member|Membre du foyer|Familiare"},
+    {"Członek", "Member|Membre|Membro"},
+    {"Ojciec / Mąż", "Father / Husband|Père / Mari|Padre / Marito"},
+    {"Matka / Żona", "Mother / Wife|Mère / Épouse|Madre / Moglie"},
+    {"Babcia / Dziadek / Lokator", "Grandparent / Lodger|Grand-parent / Locataire|Nonno / Inquilino"},
+};
+
+QString familyFunctionShown(const FamilyFunctionWord &word) {
+  const QStringList shown = QString::fromUtf8(word.shown).split(QLatin1Char('|'));
+  return pickText(QString::fromUtf8(word.stored), shown[0], shown[1], shown[2]);
+}
+
+}  // namespace
+
+QString familyFunctionLabel(const QString &stored) {
+  const QString trimmed = stored.trimmed();
+  for (const auto &word : kFamilyFunctionWords)
+    if (trimmed == QString::fromUtf8(word.stored)) return familyFunctionShown(word);
+  return stored;
+}
+
+QString familyFunctionStored(const QString &shown) {
+  const QString trimmed = shown.trimmed();
+  for (const auto &word : kFamilyFunctionWords)
+    if (trimmed == familyFunctionShown(word)) return QString::fromUtf8(word.stored);
+  return shown;
 }
 
 }  // namespace sarvel

@@ -228,7 +228,7 @@ void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) 
   for (const auto &m : members) {
     QStringList lines;
     lines << QStringLiteral("<b>") + (m.firstName + QLatin1Char(' ') + m.lastName).trimmed().toHtmlEscaped() +
-                 QStringLiteral("</b> [") + (m.function.isEmpty() ? tr4("Członek", "Member", "Membre", "Membro") : m.function).toHtmlEscaped() +
+                 QStringLiteral("</b> [") + (m.function.isEmpty() ? tr4("Członek", "Member", "Membre", "Membro") : familyFunctionLabel(m.function)).toHtmlEscaped() +
                  QStringLiteral("]") + (m.isDeceased ? QStringLiteral(" †") : QString());
     if (m.dateOfBirth) lines << tr4("Ur.: ", "Born: ", "Né(e) : ", "Nato/a: ") + familyDateText(m.dateOfBirth);
     if (m.weddingDate) lines << tr4("Ślub: ", "Married: ", "Mariage : ", "Matrimonio: ") + familyDateText(m.weddingDate);

@@ -454,7 +454,10 @@ void ParishSetupWizardDialog::closeDirectly() {
 }
 
 void ParishSetupWizardDialog::reject() {
-  if (closable()) {
+  // A name typed here and not stored yet is neither saved nor dropped by a
+  // stray Escape: the office is asked first.
+  const bool unstored = namesAnUnstoredParish();
+  if (closable() && !unstored) {
     closeDirectly();
     return;
   }
@@ -472,13 +475,22 @@ void ParishSetupWizardDialog::reject() {
   options.cancelLabel = tr4("Wróć do konfiguratora", "Back to the set-up", "Revenir à la configuration", "Torna alla configurazione");
   options.isDestructive = true;
   options.icon = WidgetIcon::warning;
-  platform::state::detach([](QPointer<ParishSetupWizardDialog> self, ConfirmDialogOptions o) -> QCoro::Task<> {
+  platform::state::detach([](QPointer<ParishSetupWizardDialog> self, ConfirmDialogOptions o, bool unstored) -> QCoro::Task<> {
     auto asking = showCustomConfirmDialog(self, tr4("Przerwanie konfiguracji", "Stop the set-up", "Interrompre la configuration", "Interrompere la configurazione"), o);
     const auto answer = co_await asking;
     if (!self) co_return;
     self->asking_ = false;
-    if (answer.value_or(false) && self->isVisible()) self->closeDirectly();
-  }(QPointer<ParishSetupWizardDialog>(this), options));
+    if (!answer.value_or(false) || !self->isVisible()) co_return;
+    if (unstored) {
+      // Stopping drops what was typed: the stored copy comes back.
+      auto *container = &self->container_;
+      self->closing_ = true;
+      self->QDialog::done(QDialog::Rejected);
+      platform::state::detach(container->notifier(parishSetupNotifierProvider).reload());
+      co_return;
+    }
+    self->closeDirectly();
+  }(QPointer<ParishSetupWizardDialog>(this), options, unstored));
 }
 
 QCoro::Task<> ParishSetupWizardDialog::present(platform::state::ProviderContainer &container, QWidget *window) {
