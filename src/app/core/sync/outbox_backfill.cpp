@@ -323,8 +323,11 @@ qint64 sqlTableBackfill(sql::Connection &c, const BackfillTable &table, const sq
       QStringLiteral(", '_backfilled', json('true'), '_queued_at', ?3), ") + id +
       QStringLiteral(", 'queued', ?4, ?5 FROM ") + name +
       QStringLiteral(" WHERE is_synced = 0 AND id IS NOT NULL AND id != '' AND rowid > ?6 AND rowid <= ?7 "
-                     "AND id NOT IN (SELECT record_id FROM sync_outbox WHERE table_name = ?1 "
-                     "AND status IN ('queued', 'error', 'sent') AND record_id IS NOT NULL)");
+                     // One index lookup a row: a NOT IN list would be made
+                     // again for every chunk, as long as the entries so far.
+                     "AND NOT EXISTS (SELECT 1 FROM sync_outbox AS queued WHERE queued.table_name = ?1 "
+                     "AND queued.record_id = ") +
+      name + QStringLiteral(".id AND queued.status IN ('queued', 'error', 'sent'))");
   const QString chunkEnd = QStringLiteral("SELECT rowid FROM ") + name +
                            QStringLiteral(" WHERE rowid > ? ORDER BY rowid LIMIT 1 OFFSET 1999");
   // The table's own columns are asked for first: a table that cannot be

@@ -7741,6 +7741,41 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>FamilyFunctions</name>
+    <message>
+        <source>Babcia / Dziadek / Lokator</source>
+        <translation>Grandparent / Lodger</translation>
+    </message>
+    <message>
+        <source>Członek</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>Domownik</source>
+        <translation>Household member</translation>
+    </message>
+    <message>
+        <source>Dziadek/Babcia</source>
+        <translation>Grandparent</translation>
+    </message>
+    <message>
+        <source>Dziecko</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Matka / Żona</source>
+        <translation>Mother / Wife</translation>
+    </message>
+    <message>
+        <source>Ojciec / Mąż</source>
+        <translation>Father / Husband</translation>
+    </message>
+    <message>
+        <source>Rodzic</source>
+        <translation>Parent</translation>
+    </message>
+</context>
+<context>
     <name>FamilyMemberEditDialog</name>
     <message>
         <source>Anuluj</source>

@@ -7741,6 +7741,41 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>FamilyFunctions</name>
+    <message>
+        <source>Babcia / Dziadek / Lokator</source>
+        <translation>Grand-parent / Locataire</translation>
+    </message>
+    <message>
+        <source>Członek</source>
+        <translation>Membre</translation>
+    </message>
+    <message>
+        <source>Domownik</source>
+        <translation>Membre du foyer</translation>
+    </message>
+    <message>
+        <source>Dziadek/Babcia</source>
+        <translation>Grand-parent</translation>
+    </message>
+    <message>
+        <source>Dziecko</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <source>Matka / Żona</source>
+        <translation>Mère / Épouse</translation>
+    </message>
+    <message>
+        <source>Ojciec / Mąż</source>
+        <translation>Père / Mari</translation>
+    </message>
+    <message>
+        <source>Rodzic</source>
+        <translation>Parent</translation>
+    </message>
+</context>
+<context>
     <name>FamilyMemberEditDialog</name>
     <message>
         <source>Anuluj</source>

@@ -7741,6 +7741,41 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>FamilyFunctions</name>
+    <message>
+        <source>Babcia / Dziadek / Lokator</source>
+        <translation>Nonno / Inquilino</translation>
+    </message>
+    <message>
+        <source>Członek</source>
+        <translation>Membro</translation>
+    </message>
+    <message>
+        <source>Domownik</source>
+        <translation>Familiare</translation>
+    </message>
+    <message>
+        <source>Dziadek/Babcia</source>
+        <translation>Nonno/Nonna</translation>
+    </message>
+    <message>
+        <source>Dziecko</source>
+        <translation>Figlio</translation>
+    </message>
+    <message>
+        <source>Matka / Żona</source>
+        <translation>Madre / Moglie</translation>
+    </message>
+    <message>
+        <source>Ojciec / Mąż</source>
+        <translation>Padre / Marito</translation>
+    </message>
+    <message>
+        <source>Rodzic</source>
+        <translation>Genitore</translation>
+    </message>
+</context>
+<context>
     <name>FamilyMemberEditDialog</name>
     <message>
         <source>Anuluj</source>

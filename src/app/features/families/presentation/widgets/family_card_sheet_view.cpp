@@ -1,4 +1,5 @@
 #include "features/families/presentation/widgets/family_card_sheet_view.h"
+#include "features/families/presentation/widgets/family_form_texts.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -359,7 +360,7 @@ QWidget *FamilyCardSheetView::memberRow(const FamilyMember &m, int kind, int num
     if (!m.confirmationName.value_or(QString()).isEmpty())
       nameHtml += QStringLiteral("<br><small>") + QCoreApplication::translate("FamilyCardSheetView", "Bierzm.: ") + m.confirmationName->toHtmlEscaped() + QStringLiteral("</small>");
   } else {
-    nameHtml += QStringLiteral("<br><small>") + m.function.toHtmlEscaped() + QStringLiteral("</small>");
+    nameHtml += QStringLiteral("<br><small>") + familyFunctionLabel(m.function).toHtmlEscaped() + QStringLiteral("</small>");
   }
   grid->addWidget(sheetLabel(nameHtml, QStringLiteral("cardMemberName")), 2);
   const QDate today = platform::system::nowUtc().toLocalTime().date();

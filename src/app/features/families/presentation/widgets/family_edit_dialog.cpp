@@ -354,8 +354,11 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
                           row);
   text->setWordWrap(true);
   l->addWidget(text, 1);
-  const QString role = !member.function.isEmpty() ? member.function : member.memberRole.value_or(QStringLiteral("Domownik"));
-  l->addWidget(new QLabel(role, row));
+  const QString role = !member.function.isEmpty() ? member.function
+                                                  : FamilyMemberEditDialog::roleToDefaultFunction(member.memberRole.value_or(QString()));
+  auto *roleText = new QLabel(familyFunctionLabel(role), row);
+  roleText->setObjectName(QStringLiteral("familyMemberRowRole"));
+  l->addWidget(roleText);
   const QString function = member.function.toLower();
   auto *edit = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Edytuj dane"), row);
   auto *remove = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Usuń osobę"), row);
@@ -408,7 +411,7 @@ void FamilyEditDialog::confirmDelete(const FamilyMember &member) {
   platform::state::detach([](QPointer<FamilyEditDialog> self, FamilyMember m) -> QCoro::Task<> {
     ConfirmDialogOptions options;
     options.content = QCoreApplication::translate("FamilyEditDialog", "Czy na pewno chcesz usunąć z kartoteki: ") + m.firstName + QLatin1Char(' ') +
-                      m.lastName + QStringLiteral(" (") + m.function + QStringLiteral(")?");
+                      m.lastName + QStringLiteral(" (") + familyFunctionLabel(m.function) + QStringLiteral(")?");
     options.confirmLabel = QCoreApplication::translate("FamilyEditDialog", "Usuń");
     options.isDestructive = true;
     auto asking = showCustomConfirmDialog(self, QCoreApplication::translate("FamilyEditDialog", "Potwierdź usunięcie"), options);

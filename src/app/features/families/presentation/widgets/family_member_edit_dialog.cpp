@@ -114,11 +114,12 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   for (const char *r : kMemberRoles) group_->addItem(roleLabel(QString::fromLatin1(r)), QString::fromLatin1(r));
   // A stored role outside the four shows no choice and is kept.
   group_->setCurrentIndex(group_->findData(role_));
-  function_ = line("memberFunction", member_.function, roleToDefaultFunction(role_));
+  // The office's own words show in the interface's language and are stored in Polish.
+  function_ = line("memberFunction", familyFunctionLabel(member_.function), familyFunctionLabel(roleToDefaultFunction(role_)));
   connect(group_, &QComboBox::activated, this, [this](int index) {
     role_ = index < 0 ? QStringLiteral("other") : group_->itemData(index).toString();
-    if (function_->text().trimmed().isEmpty()) function_->setText(roleToDefaultFunction(role_));
-    function_->setPlaceholderText(roleToDefaultFunction(role_));
+    if (function_->text().trimmed().isEmpty()) function_->setText(familyFunctionLabel(roleToDefaultFunction(role_)));
+    function_->setPlaceholderText(familyFunctionLabel(roleToDefaultFunction(role_)));
     updateRoleLine();
   });
   form->addRow(QCoreApplication::translate("FamilyMemberEditDialog", "Grupa"), marked("role", group_));
@@ -237,7 +238,7 @@ FamilyMember FamilyMemberEditDialog::memberFromFields() const {
   m.familyId = familyId_;
   m.firstName = firstName_->text().trimmed();
   m.lastName = lastName_->text().trimmed();
-  const QString function = function_->text().trimmed();
+  const QString function = familyFunctionStored(function_->text().trimmed());
   m.function = function.isEmpty() ? roleToDefaultFunction(role_) : function;
   m.memberRole = role_;
   m.placeOfBirth = optionalText(placeOfBirth_);
@@ -309,7 +310,7 @@ FieldMergeReport FamilyMemberEditDialog::applyDictatedFields(const QVariantMap &
                     [this](const QString &value) {
                       role_ = roleFromKeywords(value);
                       group_->setCurrentIndex(group_->findData(role_));
-                      if (function_->text().trimmed().isEmpty()) function_->setText(roleToDefaultFunction(role_));
+                      if (function_->text().trimmed().isEmpty()) function_->setText(familyFunctionLabel(roleToDefaultFunction(role_)));
                       updateRoleLine();
                     },
                     true, std::nullopt, QStringLiteral("role"));

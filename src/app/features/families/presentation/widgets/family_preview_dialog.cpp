@@ -229,7 +229,7 @@ void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) 
   for (const auto &m : members) {
     QStringList lines;
     lines << QStringLiteral("<b>") + (m.firstName + QLatin1Char(' ') + m.lastName).trimmed().toHtmlEscaped() +
-                 QStringLiteral("</b> [") + (m.function.isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Członek") : m.function).toHtmlEscaped() +
+                 QStringLiteral("</b> [") + (m.function.isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Członek") : familyFunctionLabel(m.function)).toHtmlEscaped() +
                  QStringLiteral("]") + (m.isDeceased ? QStringLiteral(" †") : QString());
     if (m.dateOfBirth) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ur.: ") + familyDateText(m.dateOfBirth);
     if (m.weddingDate) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ślub: ") + familyDateText(m.weddingDate);

@@ -456,7 +456,10 @@ void ParishSetupWizardDialog::closeDirectly() {
 }
 
 void ParishSetupWizardDialog::reject() {
-  if (closable()) {
+  // A name typed here and not stored yet is neither saved nor dropped by a
+  // stray Escape: the office is asked first.
+  const bool unstored = namesAnUnstoredParish();
+  if (closable() && !unstored) {
     closeDirectly();
     return;
   }
@@ -469,13 +472,22 @@ void ParishSetupWizardDialog::reject() {
   options.cancelLabel = QCoreApplication::translate("ParishSetupWizardDialog", "Wróć do konfiguratora");
   options.isDestructive = true;
   options.icon = WidgetIcon::warning;
-  platform::state::detach([](QPointer<ParishSetupWizardDialog> self, ConfirmDialogOptions o) -> QCoro::Task<> {
+  platform::state::detach([](QPointer<ParishSetupWizardDialog> self, ConfirmDialogOptions o, bool unstored) -> QCoro::Task<> {
     auto asking = showCustomConfirmDialog(self, QCoreApplication::translate("ParishSetupWizardDialog", "Przerwanie konfiguracji"), o);
     const auto answer = co_await asking;
     if (!self) co_return;
     self->asking_ = false;
-    if (answer.value_or(false) && self->isVisible()) self->closeDirectly();
-  }(QPointer<ParishSetupWizardDialog>(this), options));
+    if (!answer.value_or(false) || !self->isVisible()) co_return;
+    if (unstored) {
+      // Stopping drops what was typed: the stored copy comes back.
+      auto *container = &self->container_;
+      self->closing_ = true;
+      self->QDialog::done(QDialog::Rejected);
+      platform::state::detach(container->notifier(parishSetupNotifierProvider).reload());
+      co_return;
+    }
+    self->closeDirectly();
+  }(QPointer<ParishSetupWizardDialog>(this), options, unstored));
 }
 
 QCoro::Task<> ParishSetupWizardDialog::present(platform::state::ProviderContainer &container, QWidget *window) {
