@@ -386,9 +386,9 @@ TEST_F(ConfirmationsPageTest, BulkDeleteAsksWithTheCountAndItsUndoRestoresTheEnt
   platform::state::detach(page->bulkDeleteSelected());
   auto *body = waitFor<QLabel>("confirmDialogBody");
   ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordów?"));
+  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordy?"));
   confirm();
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordów."); }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordy."); }));
   EXPECT_EQ(page->shownRows().size(), 1u);
   EXPECT_EQ(local.count("confirmations", "is_deleted = 1"), 2);
   st::await(container->notifier(commandHistoryProvider).undo());

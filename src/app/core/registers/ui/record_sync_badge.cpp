@@ -7,6 +7,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -65,12 +66,12 @@ void RecordSyncBadge::rebuild() {
   }
   RecordBadgePill::Params p;
   if (countsAsSynced()) {
-    p.label = tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato");
+    p.label = QCoreApplication::translate("RecordSyncBadge", "Zsynchronizowano");
     p.colour = QColor::fromRgba(0xFF388E3C);
     p.icon = WidgetIcon::checkCircle;
     p.tooltip = params_.syncedTooltip;
   } else {
-    p.label = tr4("Lokalny", "Local", "Local", "Locale");
+    p.label = QCoreApplication::translate("RecordSyncBadge", "Lokalny");
     p.colour = QColor::fromRgba(0xFF9A7B38);
     p.icon = WidgetIcon::cloudUpload;
     p.tooltip = params_.localTooltip;

@@ -27,6 +27,7 @@
 #include "platform/router/router.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -74,15 +75,15 @@ RegisteredParishionerModel RegisteredParishionerModel::ofMembers(const Family &f
   }
   if (!names.isEmpty()) m.memberNames = names.join(QStringLiteral(", "));
   if (f.familyName && !f.familyName->isEmpty())
-    m.displayName = tr4("Rodzina ", "Family ", "Famille ", "Famiglia ") + *f.familyName;
+    m.displayName = QCoreApplication::translate("RegisteredParishionersPage", "Rodzina ") + *f.familyName;
   else if (!names.isEmpty())
     m.displayName = names.first();
   else
-    m.displayName = tr4("Parafianin / Rodzina #", "Parishioner / family #", "Paroissien / famille n° ", "Parrocchiano / famiglia n. ") + f.id.left(6);
-  m.email = email.isEmpty() ? tr4("Brak adresu e-mail", "No e-mail address", "Pas d'adresse e-mail", "Nessun indirizzo e-mail") : email;
-  m.phone = phone.isEmpty() ? tr4("Brak telefonu", "No telephone", "Pas de téléphone", "Nessun telefono") : phone;
+    m.displayName = QCoreApplication::translate("RegisteredParishionersPage", "Parafianin / Rodzina #") + f.id.left(6);
+  m.email = email.isEmpty() ? QCoreApplication::translate("RegisteredParishionersPage", "Brak adresu e-mail") : email;
+  m.phone = phone.isEmpty() ? QCoreApplication::translate("RegisteredParishionersPage", "Brak telefonu") : phone;
   const QString address = addressText(f);
-  m.address = address.isEmpty() ? tr4("Brak podanego adresu", "No address given", "Aucune adresse indiquée", "Nessun indirizzo indicato") : address;
+  m.address = address.isEmpty() ? QCoreApplication::translate("RegisteredParishionersPage", "Brak podanego adresu") : address;
   return m;
 }
 
@@ -172,7 +173,7 @@ class ParishionerRowDelegate : public QStyledItemDelegate {
   static constexpr int kPad = 8;
 
   static QString actionText(const RegisteredParishionerModel &m) {
-    return m.isVerified ? tr4("Karta", "Card", "Fiche", "Scheda") : tr4("Zweryfikuj", "Verify", "Vérifier", "Verifica");
+    return m.isVerified ? QCoreApplication::translate("RegisteredParishionersPage", "Karta") : QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikuj");
   }
   static QRect actionRect(const QStyleOptionViewItem &option, const RegisteredParishionerModel &m) {
     const QFontMetrics fm(option.font);
@@ -227,8 +228,8 @@ class ParishionerRowDelegate : public QStyledItemDelegate {
     };
     // The name in bold, its status after it.
     {
-      const QString status = QStringLiteral(" — ") + (m->isVerified ? tr4("Zweryfikowany", "Verified", "Vérifié", "Verificato")
-                                                                     : tr4("Oczekuje na potwierdzenie", "Waiting for confirmation", "En attente de confirmation", "In attesa di conferma"));
+      const QString status = QStringLiteral(" — ") + (m->isVerified ? QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikowany")
+                                                                     : QCoreApplication::translate("RegisteredParishionersPage", "Oczekuje na potwierdzenie"));
       const QString name = bfm.elidedText(m->displayName, Qt::ElideRight, width);
       p->setFont(bold);
       p->drawText(QRect(left, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, name);
@@ -239,16 +240,16 @@ class ParishionerRowDelegate : public QStyledItemDelegate {
       y += line;
     }
     draw(option.font, fm, m->email + QStringLiteral(" • ") + m->phone);
-    draw(option.font, fm, tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + m->address + QStringLiteral(" • ") +
-                              tr4("Zarejestrowany: ", "Registered: ", "Inscrit : ", "Registrato: ") +
+    draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Adres: ") + m->address + QStringLiteral(" • ") +
+                              QCoreApplication::translate("RegisteredParishionersPage", "Zarejestrowany: ") +
                               m->registeredAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
     QFont italic = option.font;
     italic.setItalic(true);
     if (m->memberNames)
-      draw(italic, QFontMetrics(italic), tr4("Domownicy (", "Household members (", "Membres du foyer (", "Familiari (") +
+      draw(italic, QFontMetrics(italic), QCoreApplication::translate("RegisteredParishionersPage", "Domownicy (") +
                                              QString::number(m->memberCount) + QStringLiteral("): ") + *m->memberNames);
     if (!m->roles.isEmpty()) draw(option.font, fm, m->roles.join(QStringLiteral(" · ")));
-    draw(option.font, fm, tr4("Aktywne intencje: 0 • Karta: ", "Active intentions: 0 • Card: ", "Intentions actives : 0 • Fiche : ", "Intenzioni attive: 0 • Scheda: ") + m->familyId);
+    draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Aktywne intencje: 0 • Karta: ") + m->familyId);
 
     QStyleOptionButton b;
     b.initFrom(opt.widget);
@@ -282,13 +283,13 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
   setObjectName(QLatin1StringView("RegisteredParishionersPage"));
   auto *column = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
-  auto *title = new QLabel(tr4("Zarejestrowani Parafianie", "Registered parishioners", "Paroissiens inscrits", "Parrocchiani registrati"), this);
+  auto *title = new QLabel(QCoreApplication::translate("RegisteredParishionersPage", "Zarejestrowani Parafianie"), this);
   title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 600;"));
   bar->addWidget(title);
   bar->addStretch();
-  auto *exportButton = new QPushButton(tr4("Eksport CSV", "Export CSV", "Export CSV", "Esporta CSV"), this);
+  auto *exportButton = new QPushButton(QCoreApplication::translate("RegisteredParishionersPage", "Eksport CSV"), this);
   exportButton->setObjectName(QLatin1StringView("parishionersExport"));
-  exportButton->setToolTip(tr4("Eksportuj listę wiernych do CSV", "Export the list of the faithful to CSV", "Exporter la liste des fidèles en CSV", "Esporta l'elenco dei fedeli in CSV"));
+  exportButton->setToolTip(QCoreApplication::translate("RegisteredParishionersPage", "Eksportuj listę wiernych do CSV"));
   connect(exportButton, &QPushButton::clicked, this, [this] { exportToClipboard(); });
   bar->addWidget(exportButton);
   column->addLayout(bar);
@@ -305,16 +306,16 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
     counters->addWidget(card);
     return card;
   };
-  all_ = counter("countAll", tr4("Wszyscy Parafianie", "All parishioners", "Tous les paroissiens", "Tutti i parrocchiani"), tr4("Konta zarejestrowane w parafii", "Accounts registered in the parish", "Comptes inscrits dans la paroisse", "Account registrati nella parrocchia"), "#1f3a5f");
-  verified_ = counter("countVerified", tr4("Zweryfikowani", "Verified", "Vérifiés", "Verificati"), tr4("Połączeni z kartoteką kancelarii", "Linked to the office's file", "Liés au fichier du secrétariat", "Collegati allo schedario della segreteria"),
+  all_ = counter("countAll", QCoreApplication::translate("RegisteredParishionersPage", "Wszyscy Parafianie"), QCoreApplication::translate("RegisteredParishionersPage", "Konta zarejestrowane w parafii"), "#1f3a5f");
+  verified_ = counter("countVerified", QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikowani"), QCoreApplication::translate("RegisteredParishionersPage", "Połączeni z kartoteką kancelarii"),
                       "#2e7d32");
-  pending_ = counter("countPending", tr4("Oczekujący", "Waiting", "En attente", "In attesa"), tr4("Nowe konta do potwierdzenia", "New accounts to confirm", "Nouveaux comptes à confirmer", "Nuovi account da confermare"), "#b26a00");
+  pending_ = counter("countPending", QCoreApplication::translate("RegisteredParishionersPage", "Oczekujący"), QCoreApplication::translate("RegisteredParishionersPage", "Nowe konta do potwierdzenia"), "#b26a00");
   column->addLayout(counters);
 
   auto *filters = new QHBoxLayout;
   searchField_ = new QLineEdit(this);
   searchField_->setObjectName(QLatin1StringView("parishionersSearch"));
-  searchField_->setPlaceholderText(tr4("Szukaj parafianina po nazwisku, emailu, telefonie lub ulicy...", "Search a parishioner by surname, e-mail, phone or street...", "Rechercher un paroissien par nom, e-mail, téléphone ou rue...", "Cerca un parrocchiano per cognome, e-mail, telefono o via..."));
+  searchField_->setPlaceholderText(QCoreApplication::translate("RegisteredParishionersPage", "Szukaj parafianina po nazwisku, emailu, telefonie lub ulicy..."));
   connect(searchField_, &QLineEdit::textChanged, this, &RegisteredParishionersPage::setSearch);
   filters->addWidget(searchField_, 1);
   const auto chip = [this, filters](const char *name, const QString &filter) {
@@ -337,9 +338,9 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
   empty_->setWordWrap(true);
   empty_->hide();
   column->addWidget(empty_);
-  openFamilies_ = new QPushButton(tr4("Otwórz Kartotekę Rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"), this);
+  openFamilies_ = new QPushButton(QCoreApplication::translate("RegisteredParishionersPage", "Otwórz Kartotekę Rodzin"), this);
   openFamilies_->setObjectName(QLatin1StringView("parishionersOpenFamilies"));
-  openFamilies_->setToolTip(tr4("Otwórz kartotekę rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"));
+  openFamilies_->setToolTip(QCoreApplication::translate("RegisteredParishionersPage", "Otwórz kartotekę rodzin"));
   openFamilies_->hide();
   connect(openFamilies_, &QPushButton::clicked, this, [this] { container_.read(routerProvider)->go(QStringLiteral("/families")); });
   column->addWidget(openFamilies_, 0, Qt::AlignLeft);
@@ -388,7 +389,7 @@ void RegisteredParishionersPage::act(const QModelIndex &index) {
   if (m->isVerified)
     container_.read(routerProvider)->go(QStringLiteral("/families"));
   else
-    showInfoSuccess(this, tr4("Status rekordu zweryfikowany w kartotece parafialnej.", "The record's status was verified in the parish file.", "Le statut de l'enregistrement a été vérifié dans le fichier paroissial.", "Lo stato del record è stato verificato nello schedario parrocchiale."));
+    showInfoSuccess(this, QCoreApplication::translate("RegisteredParishionersPage", "Status rekordu zweryfikowany w kartotece parafialnej."));
 }
 
 QString RegisteredParishionersPage::exportToClipboard() {
@@ -396,9 +397,7 @@ QString RegisteredParishionersPage::exportToClipboard() {
   const QString text =
       RegisteredParishionerModel::exportText(shownNow, platform::system::nowUtc().toLocalTime(), productWebsite());
   if (auto *clipboard = QApplication::clipboard()) clipboard->setText(text);
-  const QString message = tr4("Wyeksportowano %1 rekordów do CSV i skopiowano do schowka.", "%1 records exported to CSV and copied to the clipboard.",
-                              "%1 enregistrements exportés en CSV et copiés dans le presse-papiers.",
-                              "%1 record esportati in CSV e copiati negli appunti.")
+  const QString message = QCoreApplication::translate("RegisteredParishionersPage", "Wyeksportowano %1 rekordów do CSV i skopiowano do schowka.")
                               .arg(shownNow.size());
   showInfoSuccess(this, message);
   return message;
@@ -448,9 +447,9 @@ void RegisteredParishionersPage::showFiltered() {
   card(all_, all);
   card(verified_, verified);
   card(pending_, all - verified);
-  chipAll_->setText(tr4("Wszyscy", "All", "Tous", "Tutti"));
-  chipVerified_->setText(tr4("Zweryfikowani (", "Verified (", "Vérifiés (", "Verificati (") + QString::number(verified) + QStringLiteral(")"));
-  chipPending_->setText(tr4("Oczekujący (", "Waiting (", "En attente (", "In attesa (") + QString::number(all - verified) + QStringLiteral(")"));
+  chipAll_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Wszyscy"));
+  chipVerified_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikowani (") + QString::number(verified) + QStringLiteral(")"));
+  chipPending_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Oczekujący (") + QString::number(all - verified) + QStringLiteral(")"));
   chipAll_->setChecked(filter_ == QLatin1String("all"));
   chipVerified_->setChecked(filter_ == QLatin1String("verified"));
   chipPending_->setChecked(filter_ == QLatin1String("pending"));
@@ -478,16 +477,10 @@ void RegisteredParishionersPage::showFiltered() {
   shownSearch_ = search_;
   shownFilter_ = filter_;
   shownValid_ = true;
-  heading_->setText(tr4("Lista Parafian (", "Parishioners (", "Paroissiens (", "Parrocchiani (") + QString::number(shownRows_.size()) + QStringLiteral(")"));
+  heading_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Lista Parafian (") + QString::number(shownRows_.size()) + QStringLiteral(")"));
   if (shownRows_.empty()) {
-    empty_->setText(all > 0 ? tr4("Nie znaleziono parafian spełniających kryteria.\nZmień frazę wyszukiwania lub filtry.",
-                                  "No parishioners match the criteria.\nChange the search words or the filters.",
-                                  "Aucun paroissien ne correspond aux critères.\nModifiez la recherche ou les filtres.",
-                                  "Nessun parrocchiano corrisponde ai criteri.\nCambia la ricerca o i filtri.")
-                            : tr4("Brak zarejestrowanych rodzin w kartotece parafialnej.\nWszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii.",
-                                  "No registered families in the parish file.\nAll data come straight from the office's local and cloud database.",
-                                  "Aucune famille inscrite dans le fichier paroissial.\nToutes les données viennent de la base locale et en ligne du secrétariat.",
-                                  "Nessuna famiglia registrata nello schedario parrocchiale.\nTutti i dati provengono dal database locale e cloud della segreteria."));
+    empty_->setText(all > 0 ? QCoreApplication::translate("RegisteredParishionersPage", "Nie znaleziono parafian spełniających kryteria.\nZmień frazę wyszukiwania lub filtry.")
+                            : QCoreApplication::translate("RegisteredParishionersPage", "Brak zarejestrowanych rodzin w kartotece parafialnej.\nWszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii."));
   }
   empty_->setVisible(shownRows_.empty());
   openFamilies_->setVisible(all == 0);

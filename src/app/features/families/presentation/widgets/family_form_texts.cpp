@@ -2,6 +2,7 @@
 
 #include "l10n/generated/app_localizations.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include "core/utils/typed_date.h"
 #include "core/utils/ui_language.h"
 #include "core/widgets/sarvel_toast.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -42,7 +44,7 @@ QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today)
   const QDate b = birth->toLocalTime().date();
   int years = today.year() - b.year();
   if (today.month() < b.month() || (today.month() == b.month() && today.day() < b.day())) --years;
-  return QStringLiteral("(") + QString::number(years) + tr4(" l.)", " y.)", " ans)", " anni)");
+  return QStringLiteral("(") + QString::number(years) + QCoreApplication::translate("FamilyFormTexts", " l.)");
 }
 
 QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report) {
@@ -55,40 +57,33 @@ QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report) {
 
 namespace {
 
-struct FamilyFunctionWord {
-  const char *stored;
-  const char *shown;  // en|fr|it
+// The office's own function words, stored in Polish and shown in the interface's language.
+constexpr const char *kFamilyFunctionWords[] = {
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Rodzic"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Dziecko"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Dziadek/Babcia"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Domownik"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Członek"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Ojciec / Mąż"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Matka / Żona"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Babcia / Dziadek / Lokator"),
 };
 
-constexpr FamilyFunctionWord kFamilyFunctionWords[] = {
-    {"Rodzic", "Parent|Parent|Genitore"},
-    {"Dziecko", "Child|Enfant|Figlio"},
-    {"Dziadek/Babcia", "Grandparent|Grand-parent|Nonno/Nonna"},
-    {"Domownik", "Household member|Membre du foyer|Familiare"},
-    {"Członek", "Member|Membre|Membro"},
-    {"Ojciec / Mąż", "Father / Husband|Père / Mari|Padre / Marito"},
-    {"Matka / Żona", "Mother / Wife|Mère / Épouse|Madre / Moglie"},
-    {"Babcia / Dziadek / Lokator", "Grandparent / Lodger|Grand-parent / Locataire|Nonno / Inquilino"},
-};
-
-QString familyFunctionShown(const FamilyFunctionWord &word) {
-  const QStringList shown = QString::fromUtf8(word.shown).split(QLatin1Char('|'));
-  return pickText(QString::fromUtf8(word.stored), shown[0], shown[1], shown[2]);
-}
+QString familyFunctionShown(const char *stored) { return QCoreApplication::translate("FamilyFunctions", stored); }
 
 }  // namespace
 
 QString familyFunctionLabel(const QString &stored) {
   const QString trimmed = stored.trimmed();
-  for (const auto &word : kFamilyFunctionWords)
-    if (trimmed == QString::fromUtf8(word.stored)) return familyFunctionShown(word);
+  for (const char *word : kFamilyFunctionWords)
+    if (trimmed == QString::fromUtf8(word)) return familyFunctionShown(word);
   return stored;
 }
 
 QString familyFunctionStored(const QString &shown) {
   const QString trimmed = shown.trimmed();
-  for (const auto &word : kFamilyFunctionWords)
-    if (trimmed == familyFunctionShown(word)) return QString::fromUtf8(word.stored);
+  for (const char *word : kFamilyFunctionWords)
+    if (trimmed == familyFunctionShown(word)) return QString::fromUtf8(word);
   return shown;
 }
 

@@ -9,6 +9,7 @@
 
 #include "features/families/domain/services/family_card_rules.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -78,7 +79,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   if (members.empty()) {
-    auto *empty = new QLabel(tr4("Brak danych do wyświetlenia drzewa genealogicznego", "No data to draw the family tree", "Aucune donnée pour afficher l'arbre généalogique", "Nessun dato per mostrare l'albero genealogico"), this);
+    auto *empty = new QLabel(QCoreApplication::translate("GenealogicalTreeWidget", "Brak danych do wyświetlenia drzewa genealogicznego"), this);
     empty->setObjectName(QLatin1StringView("treeEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     outer->addWidget(empty);
@@ -94,7 +95,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
   for (std::size_t g = 0; g < generations.size(); ++g) {
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    auto *label = new QLabel(QStringLiteral("<b>") + tr4("Pokolenie ", "Generation ", "Génération ", "Generazione ") +
+    auto *label = new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("GenealogicalTreeWidget", "Pokolenie ") +
                                  QString::number(g + 1) + QStringLiteral("</b>"), inner);
     label->setObjectName(QStringLiteral("treeGeneration_") + QString::number(g + 1));
     // 80 pixels, wider where the language's word needs it.
