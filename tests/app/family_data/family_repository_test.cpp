@@ -5,6 +5,7 @@
 
 #include "app/family_data/family_fixture.h"
 #include "core/commands/command_history.h"
+#include "core/services/security/user_scope_controller.h"
 #include "core/utils/test_environment.h"
 #include "data/local/app_database_provider.h"
 #include "features/families/data/datasources/family_local_datasource.h"
@@ -155,6 +156,41 @@ TEST_F(FamilyStateFixture, AnImportIsUndoneAndRedoneAsOneCommand) {
   EXPECT_EQ(local.count("families", "is_deleted = 0"), 0);
   await(history.redo());
   EXPECT_EQ(local.count("families", "is_deleted = 0"), 12);
+}
+
+
+// A second start: the first session wrote a household into the user's file;
+// the new session knows the parish while the database still has the guest
+// scope, and the user's file opens after. The list follows the new database.
+TEST(FamilyListRestart, TheHouseholdOfTheFirstSessionIsListedWhenTheUserScopeOpensLater) {
+  TempDir documents;
+  data::local::setDocumentsFolderOverride(documents.path());
+  auto &scope = UserScopeController::instance();
+  const auto parish = std::optional<QString>(QStringLiteral("p1"));
+  scope.updateUserId(QStringLiteral("u1"));
+  {
+    state::ProviderContainer first(
+        std::vector<state::Override>{activeParishIdProvider.overrideWithValue(parish)});
+    auto db = first.read(appDatabaseProvider);
+    insertRow(*db, "parishes", {{"id", QStringLiteral("p1")}});
+    await(first.read(familyRepositoryProvider)->addFamily(household("Kowalscy")));
+    await(db->close());
+  }
+  scope.updateUserId(std::nullopt);
+  {
+    state::ProviderContainer second(
+        std::vector<state::Override>{activeParishIdProvider.overrideWithValue(parish)});
+    auto held = second.listen(familyNotifierProvider, [](const auto &, const FamilyState &) {});
+    ASSERT_TRUE(processEventsUntil([&] { return second.read(familyNotifierProvider).status == FamilyStatus::loaded; }));
+    EXPECT_TRUE(second.read(familyNotifierProvider).rows().empty()) << "the guest file holds nothing";
+    scope.updateUserId(QStringLiteral("u1"));
+    ASSERT_TRUE(processEventsUntil([&] { return second.read(familyNotifierProvider).rows().size() == 1; }));
+    EXPECT_EQ(second.read(familyNotifierProvider).rows().front().familyName, "Kowalscy");
+    held.cancel();
+    await(second.read(appDatabaseProvider)->close());
+  }
+  scope.updateUserId(std::nullopt);
+  data::local::setDocumentsFolderOverride({});
 }
 
 }  // namespace

@@ -65,6 +65,9 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/test_environment.h"
+#include "core/services/security/user_scope_controller.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/database_folders.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
@@ -1050,6 +1053,38 @@ QString baptismPdfText(ProviderContainer &c, int page = 0) {
   QPdfDocument doc;
   doc.load(&buffer);
   return doc.getAllText(page).text();
+}
+
+
+// A restored session: the parish is known while the database is still the
+// guest's; the user's opens after, and the register's list moves to it.
+TEST(RegisterListRestart, TheListFollowsTheUsersDatabaseOpenedAfterTheParish) {
+  st::TempDir documents;
+  data::local::setDocumentsFolderOverride(documents.path());
+  auto &scope = UserScopeController::instance();
+  scope.updateUserId(std::nullopt);
+  auto guest = std::make_shared<st::FakeBaptismRepository>();
+  auto user = std::make_shared<st::FakeBaptismRepository>();
+  user->put(st::screenBaptismFields("a", "p1", QStringLiteral("1/2024")));
+  {
+    ProviderContainer container(std::vector<platform::state::Override>{
+        baptismScreenRepositoryProvider.overrideWith([guest, user](const platform::state::Ref &ref) {
+          const bool users = ref.watch(appDatabaseProvider)->scope() == QStringLiteral("user_u1");
+          return std::static_pointer_cast<BaptismRepository>(users ? user : guest);
+        }),
+        activeParishIdProvider.overrideWithValue(std::optional<QString>(QStringLiteral("p1"))),
+        testModeProvider.overrideWithValue(false)});
+    auto held = container.listen(baptismNotifierProvider, [](const auto &, const auto &) {});
+    const auto state = [&] { return container.read(baptismNotifierProvider); };
+    ASSERT_TRUE(st::processEventsUntil([&] { return state().status == BaptismStatus::loaded; }));
+    EXPECT_TRUE(state().rows().empty());
+    scope.updateUserId(QStringLiteral("u1"));
+    ASSERT_TRUE(st::processEventsUntil([&] { return state().rows().size() == 1; }));
+    EXPECT_EQ(state().rows().front().id(), "a");
+    held.cancel();
+  }
+  scope.updateUserId(std::nullopt);
+  data::local::setDocumentsFolderOverride({});
 }
 
 }  // namespace

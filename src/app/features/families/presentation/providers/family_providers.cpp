@@ -137,6 +137,9 @@ FamilyState FamilyNotifier::build() {
   shared_ = std::make_shared<Shared>();
   auto shared = shared_;
   const std::optional<QString> parishId = ref().watch(activeParishIdProvider);
+  // A database opened for another scope (the user known after the parish) is
+  // watched anew: the old one is closed and its list would stay empty.
+  ref().watch(familyRepositoryProvider);
   shared->parishId = parishId;
   ref().onDispose([shared] { shared->stop(); });
   std::weak_ptr<FamilyNotifier> weak = weak_from_this();

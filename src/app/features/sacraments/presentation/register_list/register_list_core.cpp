@@ -11,6 +11,7 @@
 #include "core/providers/test_mode_provider.h"
 #include "core/sync/local_record_marks.h"
 #include "core/utils/test_environment.h"
+#include "data/local/app_database_provider.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/tasks.h"
 
@@ -43,6 +44,9 @@ void RegisterListCore::buildList() {
   ++generation_;
   subscription_.reset();
   const std::optional<QString> parishId = listRef().watch(activeParishIdProvider);
+  // The user's database may open after the parish is known (a restored
+  // session): the list is watched anew there, not on the closed guest file.
+  listRef().watch(appDatabaseProvider);
   std::weak_ptr<RegisterListCore> weak = weak_from_this();
   if (!disposalRegistered_) {
     disposalRegistered_ = true;
