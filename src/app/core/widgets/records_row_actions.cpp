@@ -12,7 +12,7 @@
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 namespace {
 
@@ -21,9 +21,9 @@ QToolButton *rowButton(const QString &name, UiIcon icon, const QString &tooltip,
   b->setObjectName(name);
   b->setAutoRaise(true);
   b->setCursor(Qt::PointingHandCursor);
-  b->setFixedSize(m::kRowActionButton, m::kRowActionButton);
-  b->setIcon(icon.icon(m::kRowActionIcon, currentTheme().scheme.primary));
-  b->setIconSize(QSize(m::kRowActionIcon, m::kRowActionIcon));
+  b->setFixedSize(toolkit_m::kRowActionButton, toolkit_m::kRowActionButton);
+  b->setIcon(icon.icon(toolkit_m::kRowActionIcon, currentTheme().scheme.primary));
+  b->setIconSize(QSize(toolkit_m::kRowActionIcon, toolkit_m::kRowActionIcon));
   b->setToolTip(tooltip);
   return b;
 }

@@ -16,7 +16,7 @@
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 namespace {
 
 QString buttonCss(const QColor &fill, const QColor &text, const QColor &border) {
@@ -46,12 +46,12 @@ AppDialog::AppDialog(Params params, QWidget *parent) : QFrame(parent), params_(s
 
   auto *header = new QHBoxLayout();
   header->setSpacing(int(k.space12));
-  header->addWidget(new SarvelCircleLogo(m::kDialogLogo, std::nullopt, m::kDialogLogoBorder, this), 0,
+  header->addWidget(new SarvelCircleLogo(widget_m::kDialogLogo, std::nullopt, widget_m::kDialogLogoBorder, this), 0,
                     Qt::AlignVCenter);
   if (params_.leading || !params_.icon.isNull()) {
     auto *box = new QLabel(this);
     box->setObjectName(QStringLiteral("appDialogIconBox"));
-    box->setFixedSize(m::kDialogIconBox, m::kDialogIconBox);
+    box->setFixedSize(widget_m::kDialogIconBox, widget_m::kDialogIconBox);
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; }")
                            .arg(cssColor(withOpacity(t.scheme.primary, 0.10)))
@@ -61,7 +61,7 @@ AppDialog::AppDialog(Params params, QWidget *parent) : QFrame(parent), params_(s
       inner->setContentsMargins(0, 0, 0, 0);
       inner->addWidget(params_.leading, 0, Qt::AlignCenter);
     } else {
-      box->setPixmap(params_.icon.pixmap(m::kDialogIcon, t.scheme.primary, devicePixelRatioF()));
+      box->setPixmap(params_.icon.pixmap(widget_m::kDialogIcon, t.scheme.primary, devicePixelRatioF()));
     }
     header->addWidget(box, 0, Qt::AlignVCenter);
   }
@@ -105,7 +105,7 @@ AppDialog::AppDialog(Params params, QWidget *parent) : QFrame(parent), params_(s
   if (params_.actions && !params_.actions->empty()) {
     actionRow_ = new QWidget(this);
     actionRow_->setObjectName(QStringLiteral("appDialogActions"));
-    auto *wrap = new WrapLayout(m::kDialogActionGapH, m::kDialogActionGapV, actionRow_);
+    auto *wrap = new WrapLayout(widget_m::kDialogActionGapH, widget_m::kDialogActionGapV, actionRow_);
     for (QWidget *action : *params_.actions) wrap->addWidget(action);
     column->addWidget(actionRow_);
   }
@@ -113,15 +113,15 @@ AppDialog::AppDialog(Params params, QWidget *parent) : QFrame(parent), params_(s
 }
 
 QSize AppDialog::maxSizeFor(QSizeF screen, double width, std::optional<double> height) {
-  double w = screen.width() < m::kDialogNarrowBelow ? std::min(width, m::kDialogNarrowWidth * screen.width()) : width;
-  w = std::min(w, screen.width() - 2.0 * m::kDialogSideGap);
-  double hCap = std::min(m::kDialogMaxHeight * screen.height(), screen.height() - 2.0 * m::kDialogVerticalGap);
+  double w = screen.width() < widget_m::kDialogNarrowBelow ? std::min(width, widget_m::kDialogNarrowWidth * screen.width()) : width;
+  w = std::min(w, screen.width() - 2.0 * widget_m::kDialogSideGap);
+  double hCap = std::min(widget_m::kDialogMaxHeight * screen.height(), screen.height() - 2.0 * widget_m::kDialogVerticalGap);
   const double h = height ? std::min(*height, hCap) : hCap;
   return {int(std::floor(std::max(0.0, w))), int(std::floor(std::max(0.0, h)))};
 }
 
 int AppDialog::paddingFor(double screenWidth) {
-  return screenWidth < m::kDialogPadNarrowBelow ? m::kDialogPadNarrow : m::kDialogPad;
+  return screenWidth < widget_m::kDialogPadNarrowBelow ? widget_m::kDialogPadNarrow : widget_m::kDialogPad;
 }
 
 QString AppDialog::closeTooltip() {
@@ -149,10 +149,10 @@ ModalRoute *openPremiumDialog(QWidget *context, const std::function<QWidget *(Mo
                               const QString &name) {
   ModalRoute::Style style;
   style.barrier = QColor::fromRgba(0x40000000);
-  style.durationMs = m::kPremiumDialogMs;
+  style.durationMs = widget_m::kPremiumDialogMs;
   style.blur = true;
-  style.blurRadius = m::kDialogBlur;
-  style.startScale = m::kDialogStartScale;
+  style.blurRadius = widget_m::kDialogBlur;
+  style.startScale = widget_m::kDialogStartScale;
   style.name = name;
   auto *route = new ModalRoute(style);
   route->open(context);
@@ -185,13 +185,13 @@ ConfirmDialogCard::ConfirmDialogCard(const QString &title, const ConfirmDialogOp
   setStyleSheet(QStringLiteral("QFrame#confirmDialog { background: %1; border-radius: %2px; }")
                     .arg(cssColor(t.scheme.surface))
                     .arg(int(k.radiusXl)));
-  setMaximumWidth(m::kConfirmMaxWidth);
-  setMinimumWidth(std::min(m::kConfirmMaxWidth, 320));
+  setMaximumWidth(widget_m::kConfirmMaxWidth);
+  setMinimumWidth(std::min(widget_m::kConfirmMaxWidth, 320));
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(int(k.space24), int(k.space24), int(k.space24), int(k.space20));
   column->setSpacing(int(k.space12));
 
-  auto *logo = new SarvelCircleLogo(m::kConfirmLogo, std::nullopt, m::kConfirmLogoBorder, this);
+  auto *logo = new SarvelCircleLogo(widget_m::kConfirmLogo, std::nullopt, widget_m::kConfirmLogoBorder, this);
   if (options.isDestructive || !options.icon.isNull()) {
     const QColor badgeColor = options.isDestructive ? t.scheme.error : t.scheme.primary;
     const UiIcon glyph = !options.icon.isNull() ? options.icon
@@ -199,13 +199,13 @@ ConfirmDialogCard::ConfirmDialogCard(const QString &title, const ConfirmDialogOp
                                                  : UiIcon(WidgetIcon::info);
     auto *badge = new QLabel(logo);
     badge->setObjectName(QStringLiteral("confirmDialogBadge"));
-    badge->setFixedSize(m::kConfirmBadge, m::kConfirmBadge);
+    badge->setFixedSize(widget_m::kConfirmBadge, widget_m::kConfirmBadge);
     badge->setAlignment(Qt::AlignCenter);
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 2px solid %2; border-radius: %3px; }")
                              .arg(cssColor(badgeColor), cssColor(t.scheme.surface))
-                             .arg(m::kConfirmBadge / 2));
-    badge->setPixmap(glyph.pixmap(m::kConfirmBadgeIcon, QColor(Qt::white), devicePixelRatioF()));
-    badge->move(logo->width() - m::kConfirmBadge - 1, logo->height() - m::kConfirmBadge - 3);
+                             .arg(widget_m::kConfirmBadge / 2));
+    badge->setPixmap(glyph.pixmap(widget_m::kConfirmBadgeIcon, QColor(Qt::white), devicePixelRatioF()));
+    badge->move(logo->width() - widget_m::kConfirmBadge - 1, logo->height() - widget_m::kConfirmBadge - 3);
     badge_ = badge;
   }
   column->addWidget(logo, 0, Qt::AlignHCenter);
@@ -243,7 +243,7 @@ ConfirmDialogCard::ConfirmDialogCard(const QString &title, const ConfirmDialogOp
   row->addWidget(confirm_, 1);
   // Two long answers ("Wróć do formularza", "Odrzuć zmiany") do not share the card's width whole: they stand
   // one above the other, the confirmation on top, rather than being cut.
-  const int room = m::kConfirmMaxWidth - column->contentsMargins().left() - column->contentsMargins().right();
+  const int room = widget_m::kConfirmMaxWidth - column->contentsMargins().left() - column->contentsMargins().right();
   if (cancel->sizeHint().width() + row->spacing() + confirm_->sizeHint().width() > room)
     row->setDirection(QBoxLayout::BottomToTop);
   column->addLayout(row);
@@ -259,8 +259,8 @@ ConfirmDialogCard::ConfirmDialogCard(const QString &title, const ConfirmDialogOp
 ModalRoute *openConfirmDialog(QWidget *context, const QString &title, const ConfirmDialogOptions &options) {
   ModalRoute::Style style;
   style.barrier = QColor::fromRgba(0x59000000);
-  style.durationMs = m::kConfirmDialogMs;
-  style.startScale = m::kDialogStartScale;
+  style.durationMs = widget_m::kConfirmDialogMs;
+  style.startScale = widget_m::kDialogStartScale;
   auto *route = new ModalRoute(style);
   route->open(context);
   route->setDialog(new ConfirmDialogCard(title, options, route));

@@ -14,7 +14,7 @@
 #include "platform/state/widget_ref.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 
 FormErrorDisplay::FormErrorDisplay(std::optional<QString> fieldKey, QWidget *child, QWidget *parent)
     : QWidget(parent), fieldKey_(std::move(fieldKey)) {
@@ -28,9 +28,9 @@ FormErrorDisplay::FormErrorDisplay(std::optional<QString> fieldKey, QWidget *chi
     errorText_ = new QLabel(this);
     errorText_->setObjectName(*fieldKey_ + QStringLiteral("Error"));
     errorText_->setWordWrap(true);
-    errorText_->setFont(appFont(m::kFieldErrorText, 400));
+    errorText_->setFont(appFont(widget_m::kFieldErrorText, 400));
     errorText_->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(s.error)));
-    errorText_->setContentsMargins(0, m::kFieldErrorGap, 0, 0);
+    errorText_->setContentsMargins(0, widget_m::kFieldErrorGap, 0, 0);
     column->addWidget(errorText_);
     errorBox_ = errorText_;
   } else {
@@ -39,7 +39,7 @@ FormErrorDisplay::FormErrorDisplay(std::optional<QString> fieldKey, QWidget *chi
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(QStringLiteral("QWidget#formGeneralErrorBox { background: %1; border: 1px solid %2; border-radius: %3px; }")
                            .arg(cssColor(widget_colors::errorContainer(s)), cssColor(s.error))
-                           .arg(m::kFormBoxRadius));
+                           .arg(widget_m::kFormBoxRadius));
     auto *row = new QHBoxLayout(box);
     const int pad = int(tokens().space12);
     row->setContentsMargins(pad, pad, pad, pad);
@@ -49,12 +49,12 @@ FormErrorDisplay::FormErrorDisplay(std::optional<QString> fieldKey, QWidget *chi
     errorText_ = new QLabel(box);
     errorText_->setObjectName(QStringLiteral("formGeneralError"));
     errorText_->setWordWrap(true);
-    errorText_->setFont(appFont(m::kFormMessageText, 400));
+    errorText_->setFont(appFont(widget_m::kFormMessageText, 400));
     errorText_->setStyleSheet(QStringLiteral("color: %1; border: none; background: transparent;").arg(cssColor(s.error)));
     row->addWidget(errorText_, 1);
     auto *wrap = new QWidget(this);
     auto *wrapColumn = new QVBoxLayout(wrap);
-    wrapColumn->setContentsMargins(0, 0, 0, m::kFormBoxGap);
+    wrapColumn->setContentsMargins(0, 0, 0, widget_m::kFormBoxGap);
     wrapColumn->addWidget(box);
     column->addWidget(wrap);
     errorBox_ = wrap;

@@ -18,7 +18,7 @@
 #include "platform/state/widget_ref.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 
 class LoadingOverlay : public QWidget {
  public:
@@ -28,7 +28,7 @@ class LoadingOverlay : public QWidget {
   void showEvent(QShowEvent *e) override {
     QWidget::showEvent(e);
     QPointer<LoadingOverlay> self(this);
-    ticker_.startCycle(m::kSpinnerTurnMs, [self](double phase) {
+    ticker_.startCycle(widget_m::kSpinnerTurnMs, [self](double phase) {
       if (!self) return;
       self->phase_ = phase;
       self->update();
@@ -41,9 +41,9 @@ class LoadingOverlay : public QWidget {
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(m::kFormOverlay)));
+    p.fillRect(rect(), QColor::fromRgbF(0, 0, 0, float(widget_m::kFormOverlay)));
     const int spinner = 36;
-    const QFont font = appFont(m::kFormLoadingText, 500);
+    const QFont font = appFont(widget_m::kFormLoadingText, 500);
     const int textHeight = message_ ? QFontMetrics(font).height() + int(tokens().space16) : 0;
     const int top = (height() - spinner - textHeight) / 2;
     paintSpinner(p, QRectF((width() - spinner) / 2.0, top, spinner, spinner), Qt::white, 3, phase_);
@@ -96,7 +96,7 @@ FormSuccessMessage::FormSuccessMessage(const QString &message, std::function<voi
   const ColorScheme &s = currentTheme().scheme;
   setStyleSheet(QStringLiteral("QWidget#formSuccessMessage { background: %1; border: 1px solid %2; border-radius: %3px; }")
                     .arg(cssColor(widget_colors::primaryContainer(s)), cssColor(s.primary))
-                    .arg(m::kFormBoxRadius));
+                    .arg(widget_m::kFormBoxRadius));
   auto *row = new QHBoxLayout(this);
   const int pad = int(tokens().space12);
   row->setContentsMargins(pad, pad, pad, pad);
@@ -106,7 +106,7 @@ FormSuccessMessage::FormSuccessMessage(const QString &message, std::function<voi
   auto *text = new QLabel(message, this);
   text->setObjectName(QStringLiteral("formSuccessText"));
   text->setWordWrap(true);
-  text->setFont(appFont(m::kFormMessageText, 500));
+  text->setFont(appFont(widget_m::kFormMessageText, 500));
   text->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(cssColor(s.primary)));
   row->addWidget(text, 1);
   if (onDismiss) {

@@ -6,7 +6,7 @@
 #include "core/theme/widget_metrics.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 
 IconBadge::IconBadge(UiIcon icon, QWidget *picture, double fillOpacity, QWidget *parent)
     : QWidget(parent), icon_(icon), picture_(picture), fillOpacity_(fillOpacity) {
@@ -31,8 +31,8 @@ void IconBadge::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor primary = currentTheme().scheme.primary;
-  const double bw = m::kBadgeBorderWidth;
-  p.setPen(QPen(withOpacity(primary, m::kBadgeBorder), bw));
+  const double bw = widget_m::kBadgeBorderWidth;
+  p.setPen(QPen(withOpacity(primary, widget_m::kBadgeBorder), bw));
   p.setBrush(withOpacity(primary, fillOpacity_));
   p.drawEllipse(QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2));
   if (!picture_ && !icon_.isNull()) {

@@ -12,11 +12,11 @@
 #include "core/theme/widget_metrics.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 namespace {
 
-QFont labelFont() { return appFont(m::kPillLabel, 600); }
-QFont pillSubtitleFont() { return appFont(m::kPillLabel - 3, 400); }
+QFont labelFont() { return appFont(widget_m::kPillLabel, 600); }
+QFont pillSubtitleFont() { return appFont(widget_m::kPillLabel - 3, 400); }
 
 }  // namespace
 
@@ -55,21 +55,21 @@ LiquidHoverExpandButton::Look LiquidHoverExpandButton::look(bool hovered) const 
   if (options_.isPrimary) {
     // A given accent colours the whole primary pill (the repair dialog's green "Popraw");
     // without one the accent is the primary colour.
-    l.fill = hovered ? withOpacity(a, m::kPillHoverFillPrimary) : a;
+    l.fill = hovered ? withOpacity(a, widget_m::kPillHoverFillPrimary) : a;
     l.foreground = s.onPrimary;
     l.border = a;
-    l.shadow = withOpacity(a, m::kPillShadowPrimary);
-    l.shadowBlur = m::kPillShadowPrimaryBlur;
+    l.shadow = withOpacity(a, widget_m::kPillShadowPrimary);
+    l.shadowBlur = widget_m::kPillShadowPrimaryBlur;
   } else {
     const QColor rest =
-        options_.backgroundColor.value_or(withOpacity(s.surfaceContainerHighest, m::kPillRestFillPlain));
-    const QColor hover = options_.accentColor ? withOpacity(*options_.accentColor, m::kPillHoverFillAccent)
-                                              : withOpacity(s.primary, m::kPillHoverFillDefault);
+        options_.backgroundColor.value_or(withOpacity(s.surfaceContainerHighest, widget_m::kPillRestFillPlain));
+    const QColor hover = options_.accentColor ? withOpacity(*options_.accentColor, widget_m::kPillHoverFillAccent)
+                                              : withOpacity(s.primary, widget_m::kPillHoverFillDefault);
     l.fill = hovered ? hover : rest;
     l.foreground = a;
-    l.border = hovered ? withOpacity(a, m::kPillBorderHover) : withOpacity(s.primary, m::kPillBorderRest);
-    l.shadow = hovered ? withOpacity(a, m::kPillShadowHover) : withOpacity(a, 0);
-    l.shadowBlur = hovered ? m::kPillShadowHoverBlur : 0;
+    l.border = hovered ? withOpacity(a, widget_m::kPillBorderHover) : withOpacity(s.primary, widget_m::kPillBorderRest);
+    l.shadow = hovered ? withOpacity(a, widget_m::kPillShadowHover) : withOpacity(a, 0);
+    l.shadowBlur = hovered ? widget_m::kPillShadowHoverBlur : 0;
   }
   return l;
 }
@@ -90,9 +90,9 @@ void LiquidHoverExpandButton::setLabel(const QString &label) {
 
 QSize LiquidHoverExpandButton::sizeHint() const {
   const double t = expand_.value();
-  const double pad = m::kPillPadCollapsed + (m::kPillPadExpanded - m::kPillPadCollapsed) * t;
-  const int w = int(std::round(2 * pad + m::kPillIcon + t * (m::kPillGap + labelWidth())));
-  return {w, m::kPillMinHeight};
+  const double pad = widget_m::kPillPadCollapsed + (widget_m::kPillPadExpanded - widget_m::kPillPadCollapsed) * t;
+  const int w = int(std::round(2 * pad + widget_m::kPillIcon + t * (widget_m::kPillGap + labelWidth())));
+  return {w, widget_m::kPillMinHeight};
 }
 
 void LiquidHoverExpandButton::relayout() {
@@ -104,11 +104,11 @@ void LiquidHoverExpandButton::setHovered(bool hovered) {
   if (hovered_ == hovered) return;
   hovered_ = hovered;
   QPointer<LiquidHoverExpandButton> self(this);
-  hover_.animateTo(hovered ? 1 : 0, m::kPillAnimationMs, QEasingCurve::OutCubic, [self](double) {
+  hover_.animateTo(hovered ? 1 : 0, widget_m::kPillAnimationMs, QEasingCurve::OutCubic, [self](double) {
     if (self) self->update();
   });
   if (!options_.alwaysExpanded) {
-    expand_.animateTo(hovered ? 1 : 0, m::kPillAnimationMs, QEasingCurve::OutCubic, [self](double) {
+    expand_.animateTo(hovered ? 1 : 0, widget_m::kPillAnimationMs, QEasingCurve::OutCubic, [self](double) {
       if (self) self->relayout();
     });
   }
@@ -137,19 +137,19 @@ void LiquidHoverExpandButton::paintEvent(QPaintEvent *) {
   // The shadow needs room: the pill is inset by a few pixels inside the widget.
   const QRectF pill = QRectF(rect()).adjusted(1, 2, -1, -3);
   QPainterPath shape;
-  const double radius = std::min<double>(m::kPillRadius, pill.height() / 2);
+  const double radius = std::min<double>(widget_m::kPillRadius, pill.height() / 2);
   shape.addRoundedRect(pill, radius, radius);
   if (blur > 0) paintSoftShadow(p, shape, shadow, QPointF(0, 1), blur / 4);
   p.fillPath(shape, fill);
   p.setPen(QPen(border, 1));
   p.drawPath(shape);
   const double t = expand_.value();
-  const double pad = m::kPillPadCollapsed + (m::kPillPadExpanded - m::kPillPadCollapsed) * t;
-  const QPixmap icon = icon_.pixmap(m::kPillIcon, fg, devicePixelRatioF());
-  const double iconY = pill.center().y() - m::kPillIcon / 2.0;
+  const double pad = widget_m::kPillPadCollapsed + (widget_m::kPillPadExpanded - widget_m::kPillPadCollapsed) * t;
+  const QPixmap icon = icon_.pixmap(widget_m::kPillIcon, fg, devicePixelRatioF());
+  const double iconY = pill.center().y() - widget_m::kPillIcon / 2.0;
   p.drawPixmap(QPointF(pill.left() + pad - 1, iconY), icon);
   if (t > 0.01) {
-    const double x = pill.left() + pad - 1 + m::kPillIcon + m::kPillGap;
+    const double x = pill.left() + pad - 1 + widget_m::kPillIcon + widget_m::kPillGap;
     const QRectF textBox(x, pill.top(), pill.right() - pad - x + 1, pill.height());
     p.save();
     p.setClipRect(textBox);

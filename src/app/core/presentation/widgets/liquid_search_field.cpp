@@ -17,11 +17,11 @@
 #include "core/ui/responsive.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 
 LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChanged, const QString &hintText,
                                      TextEditingController *controller, QWidget *parent)
-    : QWidget(parent), onChanged_(std::move(onChanged)), controller_(controller), width_(m::kSearchHeight) {
+    : QWidget(parent), onChanged_(std::move(onChanged)), controller_(controller), width_(widget_m::kSearchHeight) {
   setObjectName(QStringLiteral("liquidSearchField"));
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::IBeamCursor);
@@ -34,7 +34,7 @@ LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChan
   input_->setObjectName(QStringLiteral("liquidSearchInput"));
   input_->setFrame(false);
   input_->setPlaceholderText(hintText);
-  input_->setFont(appFont(m::kSearchText, 400));
+  input_->setFont(appFont(widget_m::kSearchText, 400));
   input_->setText(controller_->text());
   QPalette pal = input_->palette();
   pal.setColor(QPalette::PlaceholderText, widget_colors::muted(t.scheme));
@@ -66,11 +66,11 @@ LiquidSearchField::LiquidSearchField(std::function<void(const QString &)> onChan
   });
   // The soft primary shadow of the expanded pill falls outside the widget.
   shadow_ = new QGraphicsDropShadowEffect(this);
-  shadow_->setOffset(0, m::kSearchShadowOffset);
-  shadow_->setBlurRadius(m::kSearchShadowBlur);
+  shadow_->setOffset(0, widget_m::kSearchShadowOffset);
+  shadow_->setBlurRadius(widget_m::kSearchShadowBlur);
   setGraphicsEffect(shadow_);
-  width_.jumpTo(isExpanded() ? expandedWidth() : m::kSearchHeight);
-  setFixedSize(int(width_.value()), m::kSearchHeight);
+  width_.jumpTo(isExpanded() ? expandedWidth() : widget_m::kSearchHeight);
+  setFixedSize(int(width_.value()), widget_m::kSearchHeight);
   refresh();
 }
 
@@ -82,9 +82,9 @@ LiquidSearchField::~LiquidSearchField() {
 }
 
 int LiquidSearchField::expandedWidthFor(double windowWidth) {
-  if (windowWidth < m::kSearchSmallBelow) return m::kSearchWidthSmall;
-  if (windowWidth < m::kSearchMediumBelow) return m::kSearchWidthMedium;
-  return m::kSearchWidthLarge;
+  if (windowWidth < widget_m::kSearchSmallBelow) return widget_m::kSearchWidthSmall;
+  if (windowWidth < widget_m::kSearchMediumBelow) return widget_m::kSearchWidthMedium;
+  return widget_m::kSearchWidthLarge;
 }
 
 void LiquidSearchField::setMaximumExpandedWidth(int width) {
@@ -100,12 +100,12 @@ int LiquidSearchField::expandedWidth() const {
 bool LiquidSearchField::isExpanded() const { return hovered_ || focused_ || !input_->text().isEmpty(); }
 
 void LiquidSearchField::refresh() {
-  const int target = isExpanded() ? expandedWidth() : m::kSearchHeight;
+  const int target = isExpanded() ? expandedWidth() : widget_m::kSearchHeight;
   if (width_.target() != target) {
     QPointer<LiquidSearchField> self(this);
-    width_.animateTo(target, m::kSearchAnimationMs, QEasingCurve::OutCubic, [self](double v) {
+    width_.animateTo(target, widget_m::kSearchAnimationMs, QEasingCurve::OutCubic, [self](double v) {
       if (!self) return;
-      self->setFixedSize(int(std::round(v)), m::kSearchHeight);
+      self->setFixedSize(int(std::round(v)), widget_m::kSearchHeight);
       self->update();
     });
   }
@@ -114,17 +114,17 @@ void LiquidSearchField::refresh() {
 }
 
 void LiquidSearchField::layoutChildren() {
-  const int iconRight = (m::kSearchHeight + m::kSearchIcon) / 2;
+  const int iconRight = (widget_m::kSearchHeight + widget_m::kSearchIcon) / 2;
   const bool hasText = !input_->text().isEmpty();
-  const int clearSide = m::kSearchHeight - 2 * int(tokens().space8);
+  const int clearSide = widget_m::kSearchHeight - 2 * int(tokens().space8);
   const int inputWidth = width() - iconRight - int(tokens().space6) - (hasText ? clearSide + int(tokens().space8) : int(tokens().space12));
-  const bool roomy = width() > m::kSearchHeight + int(tokens().space16);
+  const bool roomy = width() > widget_m::kSearchHeight + int(tokens().space16);
   // A focused input stays shown while the field widens: hiding it would pass
   // the focus on and fold the field again (Ctrl+F on a folded field).
   input_->setVisible(roomy || focused_);
-  input_->setGeometry(iconRight + int(tokens().space6), 0, std::max(0, inputWidth), m::kSearchHeight);
+  input_->setGeometry(iconRight + int(tokens().space6), 0, std::max(0, inputWidth), widget_m::kSearchHeight);
   clear_->setVisible(roomy && hasText);
-  clear_->setGeometry(width() - clearSide - int(tokens().space8), (m::kSearchHeight - clearSide) / 2, clearSide,
+  clear_->setGeometry(width() - clearSide - int(tokens().space8), (widget_m::kSearchHeight - clearSide) / 2, clearSide,
                       clearSide);
 }
 
@@ -136,9 +136,9 @@ void LiquidSearchField::resizeEvent(QResizeEvent *event) {
 void LiquidSearchField::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   // The window's width is known only now.
-  const int target = isExpanded() ? expandedWidth() : m::kSearchHeight;
+  const int target = isExpanded() ? expandedWidth() : widget_m::kSearchHeight;
   width_.jumpTo(target);
-  setFixedSize(target, m::kSearchHeight);
+  setFixedSize(target, widget_m::kSearchHeight);
   layoutChildren();
 }
 
@@ -181,23 +181,23 @@ void LiquidSearchField::paintEvent(QPaintEvent *) {
   p.setRenderHint(QPainter::Antialiasing);
   const AppTheme &t = currentTheme();
   const QColor primary = t.scheme.primary;
-  const double progress = std::clamp((width() - double(m::kSearchHeight)) /
-                                         std::max(1.0, double(expandedWidth() - m::kSearchHeight)),
+  const double progress = std::clamp((width() - double(widget_m::kSearchHeight)) /
+                                         std::max(1.0, double(expandedWidth() - widget_m::kSearchHeight)),
                                      0.0, 1.0);
   const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainterPath shape;
-  const double radius = std::min<double>(m::kSearchRadius, pill.height() / 2);
+  const double radius = std::min<double>(widget_m::kSearchRadius, pill.height() / 2);
   shape.addRoundedRect(pill, radius, radius);
   p.fillPath(shape, t.fieldFill.isValid() ? t.fieldFill : t.scheme.surface);
   const QColor restBorder = withOpacity(t.scheme.outline, 0.6);
-  const QColor border = isExpanded() ? withOpacity(primary, m::kSearchBorderOpacity * std::max(0.4, progress))
+  const QColor border = isExpanded() ? withOpacity(primary, widget_m::kSearchBorderOpacity * std::max(0.4, progress))
                                      : restBorder;
   p.setPen(QPen(border, 1));
   p.drawPath(shape);
-  shadow_->setColor(withOpacity(primary, m::kSearchShadowOpacity * progress));
-  const int iconX = (m::kSearchHeight - m::kSearchIcon) / 2;
-  p.drawPixmap(iconX, (height() - m::kSearchIcon) / 2,
-               UiIcon(WidgetIcon::search).pixmap(m::kSearchIcon, primary, devicePixelRatioF()));
+  shadow_->setColor(withOpacity(primary, widget_m::kSearchShadowOpacity * progress));
+  const int iconX = (widget_m::kSearchHeight - widget_m::kSearchIcon) / 2;
+  p.drawPixmap(iconX, (height() - widget_m::kSearchIcon) / 2,
+               UiIcon(WidgetIcon::search).pixmap(widget_m::kSearchIcon, primary, devicePixelRatioF()));
 }
 
 }  // namespace sarvel

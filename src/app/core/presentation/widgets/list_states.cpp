@@ -17,7 +17,7 @@
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 namespace {
 
 QLabel *centredLabel(const QString &text, const QString &objectName, const QColor &color, QWidget *parent) {
@@ -107,10 +107,10 @@ void EnteringColumn::hideEvent(QHideEvent *event) {
 EmptyStateView::EmptyStateView(UiIcon icon, const QString &title, const QString &message,
                                std::optional<QString> actionLabel, std::function<void()> onAction,
                                QWidget *iconWidget, QWidget *parent)
-    : EnteringColumn(m::kEmptyEnterMs, m::kEmptySlide, m::kEmptySlideNarrow, parent) {
+    : EnteringColumn(widget_m::kEmptyEnterMs, widget_m::kEmptySlide, widget_m::kEmptySlideNarrow, parent) {
   setObjectName(QStringLiteral("emptyStateView"));
   const ColorScheme &s = currentTheme().scheme;
-  badge_ = new IconBadge(icon, iconWidget, m::kEmptyBadgeFill, this);
+  badge_ = new IconBadge(icon, iconWidget, widget_m::kEmptyBadgeFill, this);
   column()->addWidget(badge_, 0, Qt::AlignHCenter);
   column()->addSpacing(int(tokens().space16));
   title_ = centredLabel(title, QStringLiteral("emptyStateTitle"), s.onSurface, this);
@@ -139,10 +139,10 @@ EmptyStateView::EmptyStateView(UiIcon icon, const QString &title, const QString 
 
 void EmptyStateView::applyLayoutClass() {
   const bool narrow = isMobile(this);
-  badge_->setIconSize(narrow ? m::kEmptyIconNarrow : m::kEmptyIcon);
-  title_->setFont(appFont(narrow ? m::kEmptyTitleNarrow : m::kEmptyTitle, 700));
-  message_->setFont(appFont(narrow ? m::kEmptyMessageNarrow : m::kEmptyMessage, 400));
-  setColumnMaxWidth(narrow ? m::kEmptyMessageWidthNarrow : m::kEmptyMessageWidth);
+  badge_->setIconSize(narrow ? widget_m::kEmptyIconNarrow : widget_m::kEmptyIcon);
+  title_->setFont(appFont(narrow ? widget_m::kEmptyTitleNarrow : widget_m::kEmptyTitle, 700));
+  message_->setFont(appFont(narrow ? widget_m::kEmptyMessageNarrow : widget_m::kEmptyMessage, 400));
+  setColumnMaxWidth(narrow ? widget_m::kEmptyMessageWidthNarrow : widget_m::kEmptyMessageWidth);
 }
 
 void EmptyStateView::resizeEvent(QResizeEvent *event) {
@@ -166,7 +166,7 @@ void SpinnerCircle::setMetrics(int diameter, int spinnerRadius) {
 void SpinnerCircle::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   QPointer<SpinnerCircle> self(this);
-  ticker_.startCycle(m::kSpinnerTurnMs, [self](double phase) {
+  ticker_.startCycle(widget_m::kSpinnerTurnMs, [self](double phase) {
     if (!self) return;
     self->phase_ = phase;
     self->update();
@@ -195,7 +195,7 @@ void SpinnerCircle::paintEvent(QPaintEvent *) {
 
 ZizovoruzLoadingView::ZizovoruzLoadingView(std::optional<QString> title, std::optional<QString> message,
                                            QWidget *parent)
-    : EnteringColumn(m::kLoadingEnterMs, m::kLoadingSlide, m::kLoadingSlideNarrow, parent) {
+    : EnteringColumn(widget_m::kLoadingEnterMs, widget_m::kLoadingSlide, widget_m::kLoadingSlideNarrow, parent) {
   setObjectName(QStringLiteral("loadingView"));
   const ColorScheme &s = currentTheme().scheme;
   circle_ = new SpinnerCircle(this);
@@ -244,11 +244,11 @@ QString ZizovoruzLoadingView::chipText() {
 
 void ZizovoruzLoadingView::applyLayoutClass() {
   const bool narrow = isMobile(this);
-  circle_->setMetrics(narrow ? m::kLoadingCircleNarrow : m::kLoadingCircle,
-                      narrow ? m::kLoadingSpinnerRadiusNarrow : m::kLoadingSpinnerRadius);
-  title_->setFont(appFont(narrow ? m::kLoadingTitleNarrow : m::kLoadingTitle, 700));
-  message_->setFont(appFont(narrow ? m::kLoadingMessageNarrow : m::kLoadingMessage, 400));
-  setColumnMaxWidth(narrow ? m::kLoadingMessageWidthNarrow : m::kLoadingMessageWidth);
+  circle_->setMetrics(narrow ? widget_m::kLoadingCircleNarrow : widget_m::kLoadingCircle,
+                      narrow ? widget_m::kLoadingSpinnerRadiusNarrow : widget_m::kLoadingSpinnerRadius);
+  title_->setFont(appFont(narrow ? widget_m::kLoadingTitleNarrow : widget_m::kLoadingTitle, 700));
+  message_->setFont(appFont(narrow ? widget_m::kLoadingMessageNarrow : widget_m::kLoadingMessage, 400));
+  setColumnMaxWidth(narrow ? widget_m::kLoadingMessageWidthNarrow : widget_m::kLoadingMessageWidth);
 }
 
 void ZizovoruzLoadingView::resizeEvent(QResizeEvent *event) {

@@ -22,7 +22,7 @@
 #include "platform/system/log.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 namespace {
 
 bool blank(const std::optional<QString> &s) { return !s || s->trimmed().isEmpty(); }
@@ -95,7 +95,7 @@ void ParishLogoWidget::rebuild() {
   setFixedSize(int(std::ceil(width_)), int(std::ceil(height_)));
   QString r = chosen->trimmed();
   if (!r.startsWith(QLatin1String("http")) && !isStoragePath(r) && !r.startsWith(QLatin1String("data:")) &&
-      r.size() > m::kBase64LogoMinLength)
+      r.size() > widget_m::kBase64LogoMinLength)
     r = QStringLiteral("data:image/png;base64,") + r;
   reference_ = r;
   buildImage(r);
@@ -240,7 +240,7 @@ void ParishLogoWidget::paintPlaceholder(QPainter &p) {
   p.setPen(Qt::NoPen);
   p.setBrush(widget_colors::secondaryContainer(s));
   p.drawEllipse(centre, radius, radius);
-  QFont font = appFont(std::max(1.0, radius * m::kLogoInitialFactor), 700);
+  QFont font = appFont(std::max(1.0, radius * widget_m::kLogoInitialFactor), 700);
   p.setFont(font);
   p.setPen(widget_colors::onSecondaryContainer(s));
   p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, initial());

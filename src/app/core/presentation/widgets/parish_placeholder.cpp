@@ -11,7 +11,7 @@
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 
 ParishPlaceholder::ParishPlaceholder(const QString &title, const QString &message, UiIcon icon, QWidget *parent)
     : QWidget(parent) {
@@ -19,7 +19,7 @@ ParishPlaceholder::ParishPlaceholder(const QString &title, const QString &messag
   const AppTheme &t = currentTheme();
   layout_ = new QVBoxLayout(this);
   layout_->setAlignment(Qt::AlignCenter);
-  badge_ = new IconBadge(icon, nullptr, m::kBadgeFill, this);
+  badge_ = new IconBadge(icon, nullptr, widget_m::kBadgeFill, this);
   layout_->addWidget(badge_, 0, Qt::AlignHCenter);
   layout_->addSpacing(int(tokens().space16));
   title_ = new QLabel(title, this);
@@ -45,12 +45,12 @@ ParishPlaceholder *ParishPlaceholder::waitingForParish(QWidget *parent) {
 
 void ParishPlaceholder::applyLayoutClass() {
   const bool narrow = isMobile(this);
-  badge_->setIconSize(narrow ? m::kPlaceholderIconNarrow : m::kPlaceholderIcon);
-  title_->setFont(appFont(narrow ? m::kPlaceholderTitleNarrow : m::kPlaceholderTitle, 700));
-  message_->setFont(appFont(narrow ? m::kPlaceholderMessageNarrow : m::kPlaceholderMessage, 400));
-  const int margin = narrow ? m::kPlaceholderMarginNarrow : m::kPlaceholderMargin;
+  badge_->setIconSize(narrow ? widget_m::kPlaceholderIconNarrow : widget_m::kPlaceholderIcon);
+  title_->setFont(appFont(narrow ? widget_m::kPlaceholderTitleNarrow : widget_m::kPlaceholderTitle, 700));
+  message_->setFont(appFont(narrow ? widget_m::kPlaceholderMessageNarrow : widget_m::kPlaceholderMessage, 400));
+  const int margin = narrow ? widget_m::kPlaceholderMarginNarrow : widget_m::kPlaceholderMargin;
   // Texts wrap at the box's width, or the page's when that is narrower.
-  const int maxWidth = narrow ? m::kPlaceholderMessageWidthNarrow : m::kPlaceholderMessageWidth;
+  const int maxWidth = narrow ? widget_m::kPlaceholderMessageWidthNarrow : widget_m::kPlaceholderMessageWidth;
   const int boxWidth = std::max(1, std::min(maxWidth, width() - 2 * margin));
   title_->setFixedWidth(boxWidth);
   message_->setFixedWidth(boxWidth);

@@ -11,11 +11,11 @@
 #include "core/ui/app_icons.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 namespace {
 
 // Room around the circle for the shadow.
-int shadowPad() { return int(std::ceil(m::kEmblemShadowBlur / 2 + m::kEmblemShadowOffset)); }
+int shadowPad() { return int(std::ceil(widget_m::kEmblemShadowBlur / 2 + widget_m::kEmblemShadowOffset)); }
 
 const QPixmap &emblemPixmap() {
   static const QPixmap pm(SarvelCircleLogo::emblemAsset());
@@ -29,12 +29,12 @@ void paintLogo(QPainter &p, double diameter, const QColor &border, double border
   const QRectF circle(pad, pad, diameter, diameter);
   QPainterPath shape;
   shape.addEllipse(circle);
-  paintSoftShadow(p, shape, withOpacity(m::kEmblemShadow, m::kEmblemShadowOpacity), QPointF(0, m::kEmblemShadowOffset),
-                  m::kEmblemShadowBlur / 2);
-  p.fillPath(shape, m::kEmblemBackground);
+  paintSoftShadow(p, shape, withOpacity(widget_m::kEmblemShadow, widget_m::kEmblemShadowOpacity), QPointF(0, widget_m::kEmblemShadowOffset),
+                  widget_m::kEmblemShadowBlur / 2);
+  p.fillPath(shape, widget_m::kEmblemBackground);
   p.save();
   p.setClipPath(shape);
-  const double inset = diameter * m::kEmblemInnerMargin;
+  const double inset = diameter * widget_m::kEmblemInnerMargin;
   const QRectF inner = circle.adjusted(inset, inset, -inset, -inset);
   const QPixmap &emblem = emblemPixmap();
   if (!emblem.isNull()) {
@@ -43,7 +43,7 @@ void paintLogo(QPainter &p, double diameter, const QColor &border, double border
     p.drawPixmap(target, emblem, emblem.rect());
   } else {
     const int side = int(inner.width());
-    p.drawPixmap(inner.topLeft(), iconPixmap(AppIcon::church, side, m::kEmblemFallbackIcon, p.device()->devicePixelRatioF()));
+    p.drawPixmap(inner.topLeft(), iconPixmap(AppIcon::church, side, widget_m::kEmblemFallbackIcon, p.device()->devicePixelRatioF()));
   }
   p.restore();
   if (borderWidth > 0) {
@@ -66,7 +66,7 @@ SarvelCircleLogo::SarvelCircleLogo(double diameter, std::optional<QColor> border
 }
 
 QColor SarvelCircleLogo::effectiveBorderColor() const {
-  return borderColor_ ? *borderColor_ : withOpacity(m::kEmblemBorder, m::kEmblemBorderOpacity);
+  return borderColor_ ? *borderColor_ : withOpacity(widget_m::kEmblemBorder, widget_m::kEmblemBorderOpacity);
 }
 
 QString SarvelCircleLogo::emblemAsset() {

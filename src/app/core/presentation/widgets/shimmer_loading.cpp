@@ -10,7 +10,7 @@
 #include "core/theme/widget_metrics.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 
 // Paints the source, then the gradient only where the source has paint.
 class ShimmerEffect : public QGraphicsEffect {
@@ -36,9 +36,9 @@ class ShimmerEffect : public QGraphicsEffect {
       // Alignment (-1, -0.3) to (1, 0.3) of the child's box.
       QLinearGradient g(QPointF(shift, size.height() * 0.35), QPointF(shift + size.width(), size.height() * 0.65));
       const QColor primary = currentTheme().scheme.primary;
-      g.setColorAt(0.1, withOpacity(primary, m::kShimmerLow));
-      g.setColorAt(0.5, withOpacity(primary, m::kShimmerHigh));
-      g.setColorAt(0.9, withOpacity(primary, m::kShimmerLow));
+      g.setColorAt(0.1, withOpacity(primary, widget_m::kShimmerLow));
+      g.setColorAt(0.5, withOpacity(primary, widget_m::kShimmerHigh));
+      g.setColorAt(0.9, withOpacity(primary, widget_m::kShimmerLow));
       g.setSpread(QGradient::PadSpread);
       p.fillRect(QRectF(QPointF(0, 0), size), g);
     }
@@ -63,7 +63,7 @@ ShimmerLoading::ShimmerLoading(QWidget *child, QWidget *parent) : QWidget(parent
 void ShimmerLoading::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   QPointer<ShimmerLoading> self(this);
-  ticker_.startCycle(m::kShimmerCycleMs, [self](double phase) {
+  ticker_.startCycle(widget_m::kShimmerCycleMs, [self](double phase) {
     if (!self) return;
     self->value_ = phase;
     self->effect_->setValue(self->value_);

@@ -26,7 +26,7 @@
 #include "platform/system/time_source.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 namespace {
 
 // The default picker: a calendar in a shared dialog.

@@ -11,7 +11,7 @@
 #include "core/theme/widget_metrics.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 
 ValidatedDropdownBase::ValidatedDropdownBase(const QString &fieldKey, const QString &label, const QStringList &texts,
                                              int currentIndex, QWidget *parent)

@@ -14,7 +14,7 @@
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 namespace {
 
 const QString kRoman = QStringLiteral("Rzymskokatolickie");
@@ -52,7 +52,7 @@ ValidatedReligionSelectField::ValidatedReligionSelectField(const QString &fieldK
   column->addWidget(combo_);
   otherBox_ = new QWidget(field);
   auto *otherColumn = new QVBoxLayout(otherBox_);
-  otherColumn->setContentsMargins(0, m::kReligionOtherGap, 0, 0);
+  otherColumn->setContentsMargins(0, widget_m::kReligionOtherGap, 0, 0);
   otherColumn->setSpacing(field_styles::labelGap());
   otherColumn->addWidget(field_styles::floatingLabel(label + tr4(" (inne)", " (other)", " (autre)", " (altra)"), otherBox_));
   other_ = new QLineEdit(controller_ ? controller_->text() : QString(), otherBox_);

@@ -16,7 +16,7 @@
 #include "core/presentation/widgets/typed_by_user.h"
 
 namespace sarvel {
-namespace m = widget_metrics;
+namespace widget_m = widget_metrics;
 
 bool validateFields(QWidget *form) {
   bool ok = true;

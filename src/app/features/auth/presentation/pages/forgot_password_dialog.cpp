@@ -12,7 +12,7 @@
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 QString closeText() { return tr4("Zamknij", "Close", "Fermer", "Chiudi"); }
@@ -24,11 +24,11 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   auto *content = new QWidget;
   auto *body = new QVBoxLayout(content);
   body->setContentsMargins(0, 0, 0, 0);
-  body->setSpacing(m::kFieldGap);
+  body->setSpacing(auth_m::kFieldGap);
   p.form = new QWidget(content);
   auto *col = new QVBoxLayout(p.form);
   col->setContentsMargins(0, 0, 0, 0);
-  col->setSpacing(m::kFieldGap);
+  col->setSpacing(auth_m::kFieldGap);
   col->addWidget(makeText(tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"), t.labelLarge, t.fieldLabel, p.form,
                           QStringLiteral("forgotPasswordEmailLabel")));
   p.email = new QLineEdit(p.form);
@@ -55,10 +55,10 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   p.params.subtitle = tr4("Wprowadź adres e-mail przypisany do Twojej parafii", "Enter the e-mail address of your parish",
                           "Saisissez l'adresse e-mail de votre paroisse",
                           "Inserisci l'indirizzo e-mail della tua parrocchia");
-  p.params.leading = makeIconLabel(WidgetIcon::lockReset, m::kIconMedium + 6, t.scheme.primary, nullptr);
+  p.params.leading = makeIconLabel(WidgetIcon::lockReset, auth_m::kIconMedium + 6, t.scheme.primary, nullptr);
   p.params.content = content;
   p.params.actions = std::vector<QWidget *>{p.close, p.send};
-  p.params.width = m::kResetDialogMax;
+  p.params.width = auth_m::kResetDialogMax;
   return p;
 }
 

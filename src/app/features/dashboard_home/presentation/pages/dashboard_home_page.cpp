@@ -54,10 +54,10 @@ QLabel *pageText(const QString &text, double size, int weight, const QColor &col
   return l;
 }
 
-QDateTime localNow() { return platform::system::nowUtc().toLocalTime(); }
+QDateTime dashboardLocalNow() { return platform::system::nowUtc().toLocalTime(); }
 
 QString headerLine(const std::optional<QString> &name) {
-  return dashboard::placeLabel(name) + QStringLiteral(" • ") + dashboard::formatHeaderDate(localNow(), QLocale());
+  return dashboard::placeLabel(name) + QStringLiteral(" • ") + dashboard::formatHeaderDate(dashboardLocalNow(), QLocale());
 }
 
 QWidget *heroPanel(QWidget *content, double radius) {
@@ -555,7 +555,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
   place->setObjectName(QStringLiteral("dashboardPlaceLine"));
   place->setMinimumWidth(10);
   heroColumn->addWidget(place);
-  QLabel *date = pageText(QStringLiteral("📅 ") + dashboard::formatHeaderDate(localNow(), QLocale()), 11.5, 500,
+  QLabel *date = pageText(QStringLiteral("📅 ") + dashboard::formatHeaderDate(dashboardLocalNow(), QLocale()), 11.5, 500,
                           s.onSurfaceVariant);
   date->setMinimumWidth(10);
   heroColumn->addWidget(date);
@@ -611,7 +611,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
   auto *statsHeader = new QHBoxLayout;
   QLabel *statsTitle = pageText(tr4("Statystyki sakramentów (", "Sacrament Statistics (", "Statistiques sacramentelles (",
                                     "Statistiche dei sacramenti (") +
-                                    QString::number(localNow().date().year()) + u')',
+                                    QString::number(dashboardLocalNow().date().year()) + u')',
                                 14, 700, brandInk());
   statsTitle->setMinimumWidth(10);
   statsHeader->addWidget(statsTitle, 1);

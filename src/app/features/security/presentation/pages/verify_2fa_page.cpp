@@ -23,7 +23,7 @@
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 
@@ -44,21 +44,21 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(16, 16, 16, 16);
   outer->addStretch(1);
-  QFrame *card = makeCard(this, QStringLiteral("verify2faCard"), m::kCardPad * 3 / 4);
+  QFrame *card = makeCard(this, QStringLiteral("verify2faCard"), auth_m::kCardPad * 3 / 4);
   card_ = card;
-  card->setFixedWidth(m::kVerifyCardMax);
+  card->setFixedWidth(auth_m::kVerifyCardMax);
   card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(14);
 
   auto *badge = new QLabel(card);
   badge->setObjectName(QStringLiteral("verify2faShield"));
-  badge->setFixedSize(m::kShieldBadge, m::kShieldBadge);
+  badge->setFixedSize(auth_m::kShieldBadge, auth_m::kShieldBadge);
   badge->setAlignment(Qt::AlignCenter);
-  badge->setPixmap(UiIcon(AppIcon::security).pixmap(m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
+  badge->setPixmap(UiIcon(AppIcon::security).pixmap(auth_m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
   badge->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
                            .arg(cssColor(withOpacity(t.scheme.primary, 0.1)))
-                           .arg(m::kShieldBadge / 2));
+                           .arg(auth_m::kShieldBadge / 2));
   col->addWidget(badge, 0, Qt::AlignHCenter);
   auto *title = makeText(tr4("Weryfikacja dwuskładnikowa", "Two-factor verification", "Vérification à deux facteurs", "Verifica a due fattori"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("verify2faTitle"), 700);
@@ -81,7 +81,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   auto *errRow = new QHBoxLayout(errorRow_);
   errRow->setContentsMargins(0, 0, 0, 0);
   errRow->setSpacing(6);
-  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
+  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, auth_m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
   error_ = makeText(QString(), t.bodyMedium, t.scheme.error, errorRow_, QStringLiteral("verify2faError"));
   errRow->addWidget(error_, 1);
   errorRow_->hide();
@@ -129,7 +129,7 @@ void Verify2FAPage::showEvent(QShowEvent *event) {
 
 void Verify2FAPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  card_->setFixedWidth(fittedCardWidth(width(), m::kVerifyCardMax));
+  card_->setFixedWidth(fittedCardWidth(width(), auth_m::kVerifyCardMax));
 }
 
 QString Verify2FAPage::errorText() const { return errorRow_->isHidden() ? QString() : error_->text(); }
@@ -139,12 +139,12 @@ void Verify2FAPage::applyMode() {
                                  : tr4("Wprowadź 6-cyfrowy kod z aplikacji uwierzytelniającej (Google "
                                                   "Authenticator, Authy)", "Enter the 6-digit code from your authenticator app (Google Authenticator, Authy)", "Saisissez le code à 6 chiffres de votre application d'authentification (Google Authenticator, Authy)", "Inserisci il codice a 6 cifre dell'app di autenticazione (Google Authenticator, Authy)"));
   code_->setPlaceholderText(backupMode_ ? QStringLiteral("ABCD1234") : QStringLiteral("000000"));
-  code_->setMaxLength(backupMode_ ? m::kBackupMaxLength : m::kTotpLength);
+  code_->setMaxLength(backupMode_ ? auth_m::kBackupMaxLength : auth_m::kTotpLength);
   code_->setValidator(new QRegularExpressionValidator(
       QRegularExpression(backupMode_ ? QStringLiteral("[a-zA-Z0-9]*") : QStringLiteral("[0-9]*")), code_));
   code_->setInputMethodHints(backupMode_ ? Qt::ImhNone : Qt::ImhDigitsOnly);
-  QFont f = appFont(m::kCodeFont, 700);
-  f.setLetterSpacing(QFont::AbsoluteSpacing, backupMode_ ? m::kBackupLetterSpacing : m::kTotpLetterSpacing);
+  QFont f = appFont(auth_m::kCodeFont, 700);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, backupMode_ ? auth_m::kBackupLetterSpacing : auth_m::kTotpLetterSpacing);
   code_->setFont(f);
   modeLink_->setText(backupMode_ ? tr4("Użyj kodu z aplikacji TOTP", "Use a code from the TOTP app", "Utiliser un code de l'application TOTP", "Usa un codice dell'app TOTP")
                                  : tr4("Nie masz dostępu do telefonu? Użyj kodu zapasowego", "No access to your phone? Use a backup code", "Pas de téléphone ? Utilisez un code de secours", "Non hai il telefono? Usa un codice di riserva"));
@@ -176,7 +176,7 @@ QCoro::Task<> Verify2FAPage::submit() {
     showError(tr4("Wprowadź kod uwierzytelniający", "Enter the authentication code", "Saisissez le code d'authentification", "Inserisci il codice di autenticazione"));
     co_return;
   }
-  if (!backupMode_ && code.size() != m::kTotpLength) {
+  if (!backupMode_ && code.size() != auth_m::kTotpLength) {
     showError(tr4("Kod TOTP musi mieć 6 cyfr", "The TOTP code must have 6 digits", "Le code TOTP doit comporter 6 chiffres", "Il codice TOTP deve avere 6 cifre"));
     co_return;
   }
@@ -203,7 +203,7 @@ QCoro::Task<> Verify2FAPage::submit() {
   }
   try {
     if (onBackend.value_or(false)) {
-      if (code.size() == m::kTotpLength) {
+      if (code.size() == auth_m::kTotpLength) {
         auto check = verifyBackendFactor(client, QString(), code);
         accepted = co_await check;
       }
