@@ -13,7 +13,7 @@
 #include "support/widget_input.h"
 
 #include "app/data_sync/sync_fixture.h"
-#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/widgets/text_editing_controller.h"
 #include "core/providers/supabase_provider.h"
 #include "core/printouts/print_parish.h"
 #include "core/providers/test_mode_provider.h"

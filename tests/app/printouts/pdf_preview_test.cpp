@@ -26,7 +26,7 @@
 #include "core/printouts/print_parish.h"
 #include "core/printouts/sacrament_record_document.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "core/utils/test_environment.h"
 #include "platform/system/time_source.h"
 #include "support/file_dialog_driver.h"

@@ -5,15 +5,15 @@
 #include <QHash>
 
 #include "core/error/failures.h"
-#include "core/services/monitoring/monitoring_service.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "core/services/security/data_encryption_service.h"
 #include "core/services/security/security_providers.h"
 #include "core/services/security/user_scope_controller.h"
-#include "core/services/updates/auto_update_service.h"
+#include "features/updates/data/auto_update_service.h"
 #include "core/startup/startup.h"
 #include "core/startup/startup_message_panel.h"
 #include "core/theme/theme_providers.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/window/app_window.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "core/widgets/import_feedback.h"
 #include "core/widgets/import_summary_dialog.h"
 #include "core/widgets/sarvel_toast.h"

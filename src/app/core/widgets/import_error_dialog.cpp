@@ -11,9 +11,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/wrap_layout.h"
-#include "core/startup/error_handlers.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/wrap_layout.h"
+#include "core/error/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/utils/product_info.h"

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/import_dialog_i18n.h"

@@ -9,13 +9,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/wrap_layout.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/wrap_layout.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
-#include "core/ui/responsive.h"
-#include "core/ui/shell_hooks.h"
+#include "core/widgets/responsive.h"
+#include "core/composition/shell_hooks.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"

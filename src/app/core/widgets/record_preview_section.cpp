@@ -12,14 +12,14 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/paint_helpers.h"
+#include "core/widgets/paint_helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/toolkit_dialog_kit.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 
 namespace sarvel {
 

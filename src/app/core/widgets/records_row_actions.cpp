@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "core/startup/error_handlers.h"
+#include "core/error/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/records_menu_popup.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 #include "l10n/generated/app_localizations.h"
 
 namespace sarvel {

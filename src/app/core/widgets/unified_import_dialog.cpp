@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/import_dialog_i18n.h"

@@ -11,7 +11,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/elided_label.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 
 namespace sarvel {
 

@@ -8,8 +8,8 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/shell_metrics.h"
-#include "core/ui/router/app_router.h"
-#include "core/ui/shell_hooks.h"
+#include "core/router/app_router.h"
+#include "core/composition/shell_hooks.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "platform/state/async_value.h"

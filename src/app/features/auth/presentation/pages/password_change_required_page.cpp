@@ -9,8 +9,8 @@
 
 #include "core/error/exceptions.h"
 #include "core/providers/supabase_provider.h"
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/error/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/validation/input_validator.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"

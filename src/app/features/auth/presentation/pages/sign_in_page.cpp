@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/startup/error_handlers.h"
+#include "core/error/error_handlers.h"
 #include "core/theme/theme_providers.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/validation/input_validator.h"
 #include "features/auth/presentation/pages/forgot_password_dialog.h"
 #include "features/auth/presentation/providers/auth_providers.h"

@@ -11,8 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/error/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/utils/product_info.h"
 #include "core/validation/input_validator.h"
 #include "core/validation/validators.h"

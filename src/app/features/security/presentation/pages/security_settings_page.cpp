@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/providers/supabase_provider.h"
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/error/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"

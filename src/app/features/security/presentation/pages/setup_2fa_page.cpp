@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/providers/supabase_provider.h"
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/error/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_button.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/modal_route.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/print_parish.h"
