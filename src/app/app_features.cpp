@@ -3,7 +3,7 @@
 
 #include "app.h"
 #include "app_routes.h"
-#include "core/composition/core_state.h"
+#include "core/startup/core_state.h"
 #include "core/composition/feature_registry.h"
 #include "core/printouts/printouts_contribution.h"
 #include "features/analytics/analytics_feature.h"

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "core/composition/feature_registry.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/placeholder_page.h"
 #include "core/router/navigation_observers.h"

@@ -36,7 +36,7 @@
 #include "core/widgets/validated_text_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/providers/test_mode_provider.h"
 #include "features/ocr/data/record_scan_service.h"

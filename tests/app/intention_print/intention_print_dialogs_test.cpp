@@ -18,7 +18,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/error/failures.h"
 #include "features/intentions/notices/intention_notification_dialog.h"

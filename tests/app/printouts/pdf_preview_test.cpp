@@ -23,7 +23,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/printouts/sacrament_record_document.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/composition/shell_hooks.h"

@@ -17,7 +17,7 @@
 
 #include "certificates_fixture.h"
 #include "core/widgets/modal_route.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "features/printouts/presentation/dialogs/record_picker.h"

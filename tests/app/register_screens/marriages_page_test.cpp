@@ -28,7 +28,7 @@
 #include "features/printouts/presentation/dialogs/record_picker.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/printouts/sacrament_print_menu_button.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/widgets/liquid_search_field.h"

@@ -22,7 +22,7 @@
 #include "core/error/exceptions.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_csv_codec.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/widgets/records_selection_widgets.h"
 #include "core/widgets/saved_views_filter_bar.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/composition/shell_hooks.h"
 #include "core/utils/test_environment.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"

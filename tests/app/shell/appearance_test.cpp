@@ -8,7 +8,7 @@
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
 #include "platform/storage/preferences.h"
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/widgets/glass_container.h"
 #include "core/widgets/responsive.h"
 #include "core/widgets/sacrament_visuals.h"

@@ -11,7 +11,7 @@
 #include "core/services/security/user_scope_controller.h"
 #include "features/updates/data/auto_update_service.h"
 #include "core/startup/startup.h"
-#include "core/startup/startup_message_panel.h"
+#include "core/widgets/startup_message_panel.h"
 #include "core/theme/theme_providers.h"
 #include "core/composition/shell_hooks.h"
 #include "core/widgets/elided_label.h"

@@ -6,7 +6,7 @@
 #include "core/widgets/modal_route.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/composition/shell_hooks.h"
-#include "core/utils/import_handler_ui_env.h"
+#include "core/widgets/import_handler_ui_env.h"
 #include "core/widgets/import_feedback.h"
 #include "core/widgets/import_summary_dialog.h"
 #include "core/widgets/sarvel_toast.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/widgets/records_selection_widgets.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "widgets_test_util.h"
 #include "support/widget_input.h"
 

@@ -15,9 +15,9 @@
 #include <vector>
 #include <qcoro/qcorotask.h>
 
-#include "core/printouts/print_parish.h"
-#include "core/registers/record_kind.h"
+#include "core/domain/role_columns.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/services/parish/print_parish.h"
 #include "platform/state/provider_container.h"
 
 class QWidget;

@@ -19,7 +19,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/theme/app_theme.h"
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 

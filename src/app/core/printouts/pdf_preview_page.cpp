@@ -25,7 +25,7 @@
 #include "core/printouts/pdf_system_print.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/widgets/app_icons.h"
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_name_utils.h"

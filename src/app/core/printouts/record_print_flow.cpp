@@ -12,7 +12,7 @@
 #include "core/theme/sarvel_tokens.h"
 #include "core/theme/theme_providers.h"
 #include "platform/system/time_source.h"
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/router/app_router.h"
 #include "core/utils/ui_language.h"
 #include "platform/state/provider_container.h"

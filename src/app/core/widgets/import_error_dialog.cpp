@@ -13,7 +13,7 @@
 
 #include "core/widgets/sarvel_circle_logo.h"
 #include "core/widgets/wrap_layout.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/utils/product_info.h"

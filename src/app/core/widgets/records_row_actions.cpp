@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/records_menu_popup.h"

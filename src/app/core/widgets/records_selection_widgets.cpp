@@ -9,7 +9,7 @@
 
 #include "core/widgets/paint_helpers.h"
 #include "core/widgets/widget_colors.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "l10n/generated/app_localizations.h"

@@ -9,7 +9,7 @@
 #include "core/commands/undo_redo_service.h"
 #include "core/widgets/paint_helpers.h"
 #include "core/theme/widget_metrics.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "l10n/generated/app_localizations.h"

@@ -18,7 +18,7 @@
 #include "core/widgets/form_error_display.h"
 #include "core/widgets/text_editing_controller.h"
 #include "core/widgets/ui_icon.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "core/widgets/typed_by_user.h"

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "core/widgets/text_editing_controller.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "core/widgets/typed_by_user.h"
 
 namespace sarvel {

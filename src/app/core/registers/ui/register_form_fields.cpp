@@ -10,7 +10,7 @@
 #include "core/widgets/validated_date_field.h"
 #include "core/widgets/validated_religion_select_field.h"
 #include "core/widgets/validated_text_field.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "core/validation/form_validators.h"
 #include "l10n/generated/app_localizations.h"
 

@@ -26,7 +26,7 @@
 #include "core/registers/ui/register_record.h"
 #include "core/registers/parish_record_dto.h"
 #include "core/utils/ui_language.h"
-#include "core/utils/universal_import_handler.h"
+#include "core/widgets/universal_import_handler.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/widget_ref.h"
 

@@ -16,7 +16,7 @@
 #include "core/composition/feature_registry.h"
 #include "features/ocr/presentation/dialogs/batch_ocr_review_dialog.h"
 #include "core/widgets/app_dialog.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "features/ocr/data/uploaded_scans_history_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "platform/system/log.h"

@@ -9,7 +9,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/providers/supabase_provider.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/router/app_router.h"
 #include "core/validation/input_validator.h"
 #include "core/widgets/sarvel_toast.h"

@@ -11,7 +11,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/router/app_router.h"
 #include "core/utils/product_info.h"
 #include "core/validation/input_validator.h"

@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/utils/csv_sanitizer.h"
 #include "core/utils/product_info.h"
 #include "core/router/app_router.h"

@@ -25,7 +25,7 @@
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/modal_route.h"
 #include "core/widgets/text_editing_controller.h"
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/data/services/family_audit_service.h"

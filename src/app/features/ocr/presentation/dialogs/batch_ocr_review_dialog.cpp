@@ -27,7 +27,7 @@
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/sarvel_circle_logo.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "features/ocr/presentation/dialogs/inline_edit_record_dialog.h"
 #include "features/ocr/data/parish_ocr_import_history_service.h"
 #include "features/ocr/data/record_scan_service.h"

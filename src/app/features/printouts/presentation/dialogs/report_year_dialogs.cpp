@@ -12,7 +12,7 @@
 
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
 
 namespace sarvel {

@@ -14,7 +14,7 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/providers/supabase_provider.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"

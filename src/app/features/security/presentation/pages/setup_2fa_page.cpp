@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/providers/supabase_provider.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"

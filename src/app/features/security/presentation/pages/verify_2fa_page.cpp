@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/providers/supabase_provider.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/theme/theme_providers.h"
 #include "core/router/app_router.h"

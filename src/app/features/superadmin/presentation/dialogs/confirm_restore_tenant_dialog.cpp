@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/app_dialog.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
 #include "l10n/generated/app_localizations.h"
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/app_dialog.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"

@@ -15,7 +15,7 @@
 
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/superadmin/domain/services/superadmin_service.h"

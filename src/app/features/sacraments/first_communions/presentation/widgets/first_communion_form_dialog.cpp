@@ -10,7 +10,7 @@
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/text_editing_controller.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/widgets/app_icons.h"
 #include "core/utils/ui_language.h"

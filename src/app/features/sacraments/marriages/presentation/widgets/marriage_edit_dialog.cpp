@@ -20,7 +20,7 @@
 #include "core/widgets/validated_religion_select_field.h"
 #include "core/widgets/validated_text_field.h"
 #include "core/registers/ui/record_collaboration.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "features/ocr/data/record_scan_service.h"
 #include "core/sync/sync_schema_mapper.h"
 #include "core/widgets/app_icons.h"

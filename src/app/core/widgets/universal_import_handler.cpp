@@ -1,4 +1,4 @@
-#include "core/utils/universal_import_handler.h"
+#include "core/widgets/universal_import_handler.h"
 
 #include "core/utils/ui_language.h"
 

@@ -1,4 +1,4 @@
-#include "core/error/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -10,7 +10,7 @@
 
 #include "core/error/error_reporting.h"
 #include "core/services/security/secure_logger.h"
-#include "core/startup/startup_message_panel.h"
+#include "core/widgets/startup_message_panel.h"
 #include "platform/router/navigator_view.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"

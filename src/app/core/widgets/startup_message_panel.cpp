@@ -1,4 +1,4 @@
-#include "core/startup/startup_message_panel.h"
+#include "core/widgets/startup_message_panel.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -5,7 +5,7 @@
 // progress and summary dialogs, the error dialog and the toasts. The data
 // half (parish, safety copy, synchronisation) is filled elsewhere.
 
-#include "core/utils/universal_import_handler.h"
+#include "core/widgets/universal_import_handler.h"
 #include "core/widgets/import_error_dialog.h"
 
 class QWidget;

@@ -1,4 +1,4 @@
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 
 #include <QRegularExpression>
 

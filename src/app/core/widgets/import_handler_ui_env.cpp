@@ -1,4 +1,4 @@
-#include "core/utils/import_handler_ui_env.h"
+#include "core/widgets/import_handler_ui_env.h"
 
 #include <QLocale>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "core/widgets/feedback.h"
+#include "core/composition/feedback.h"
 
 #include <QWidget>
 

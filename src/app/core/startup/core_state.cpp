@@ -1,4 +1,4 @@
-#include "core/composition/core_state.h"
+#include "core/startup/core_state.h"
 
 #include "core/commands/command_history.h"
 #include "core/commands/undo_redo_service.h"

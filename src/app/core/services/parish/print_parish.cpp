@@ -1,4 +1,4 @@
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 
 #include "core/composition/feature_registry.h"
 #include "core/services/parish/parish_asset_service.h"
