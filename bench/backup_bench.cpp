@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
+#include <malloc.h>
 #include <map>
 #include <set>
 #include <thread>
@@ -171,21 +172,26 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
       c["decoded_rows"] = double(rows);
     }
     c["open_decode_peak_mb"] = peakMemoryMb();
-    // The archive made again from the same rows: the backup's packing, timed alone.
-    const ParishBackupContents contents = ParishBackupZip::read(*item.bytes);
-    resetPeakMemory();
-    t.restart();
-    std::vector<PackedBackupTable> packed;
-    for (const auto &table : contents.tables) {
-      BackupTablePacker packer(table.table);
-      for (const auto &row : table.rows) packer.add(row);
-      packed.push_back(deflateBackupTable(packer.finish()));
+    // The archive made again from the same rows: the backup's packing, timed
+    // alone. Its rows are freed before the restores, whose peaks are their own.
+    {
+      const ParishBackupContents contents = ParishBackupZip::read(*item.bytes);
+      resetPeakMemory();
+      t.restart();
+      std::vector<PackedBackupTable> packed;
+      for (const auto &table : contents.tables) {
+        BackupTablePacker packer(table.table);
+        for (const auto &row : table.rows) packer.add(row);
+        packed.push_back(deflateBackupTable(packer.finish()));
+      }
+      const QByteArray again = ParishBackupZip::encode({}, std::move(packed), contents.manifest);
+      c["pack_ms"] = double(t.nsecsElapsed()) / 1e6;
+      c["pack_peak_mb"] = peakMemoryMb();
+      c["read_tables_ms"] = std::max(0.0, c["create_ms"] - c["pack_ms"]);
+      benchmark::DoNotOptimize(again);
     }
-    const QByteArray again = ParishBackupZip::encode({}, std::move(packed), contents.manifest);
-    c["pack_ms"] = double(t.nsecsElapsed()) / 1e6;
-    c["pack_peak_mb"] = peakMemoryMb();
-    c["read_tables_ms"] = std::max(0.0, c["create_ms"] - c["pack_ms"]);
-    benchmark::DoNotOptimize(again);
+    // The freed rows go back to the system, or the restores' peaks would start from them.
+    malloc_trim(0);
 
     resetPeakMemory();
     t.restart();

@@ -415,6 +415,13 @@ namespace {
 // surname typed into its search, from the call until the page has laid out
 // and drawn its answer, as interface-thread CPU time; and the refresh that a
 // change of the households' list sets off (every household with its members).
+//
+// ui_cpu_ms, median / worst of the eleven keystrokes (build-rel: Release, -O1
+// with the benchmarks on): one row widget per household, shown or hidden by
+// each keystroke, 21 / 419; a list view over the shown rows' numbers, painted
+// rows, search keys lower-cased once per change of the data and a longer text
+// narrowing the last answer: 1.0-1.2 / 4.4-5.4 (the worst is the first letter,
+// which looks through all 5,000).
 struct ParishionersPageBench {
   SeededFamiliesBenchDb bench;
   platform::state::ProviderContainer container;

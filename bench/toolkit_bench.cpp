@@ -42,9 +42,10 @@ QString csvPath() {
     const QString p = dir().filePath("baptisms.csv");
     QFile f(p);
     f.open(QIODevice::WriteOnly);
-    QByteArray out = "Nr aktu;imie;nazwisko;data;uuid;parish_id;miejsce urodzenia;uwagi\r\n";
+    // The birth act's number is asked for by the form, so by the import too.
+    QByteArray out = "Nr aktu;imie;nazwisko;data;uuid;parish_id;miejsce urodzenia;nr metryki;uwagi\r\n";
     for (int i = 0; i < kRows; ++i) {
-      out += QStringLiteral("%1/2024;Jan;Kowalski-Łódź;15.05.2023;%2;parish-1;Kraków;\"uwaga; %1\"\r\n")
+      out += QStringLiteral("%1/2024;Jan;Kowalski-Łódź;15.05.2023;%2;parish-1;Kraków;USC/%1;\"uwaga; %1\"\r\n")
                  .arg(i + 1)
                  .arg(QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces))
                  .toUtf8();
@@ -62,7 +63,7 @@ QByteArray fileBytes() {
 }
 
 struct Row {
-  QString id, parish, act, first, last, date, place, notes;
+  QString id, parish, act, first, last, date, place, certificate, notes;
 };
 
 // What the baptism page does with a chosen file: decode it, map its columns
@@ -70,19 +71,56 @@ struct Row {
 std::vector<Baptism> readAndMap() {
   const QString text = UniversalFileReader::decodeText(fileBytes());
   auto reading = BaptismCsvDataSource::importBaptismsFromCsv(QStringLiteral("parish-1"), text);
-  return QCoro::waitFor(std::move(reading));
+  auto records = QCoro::waitFor(std::move(reading));
+  // A file whose rows the import refused would time the refusals.
+  if (records.size() != std::size_t(kRows)) throw AppError(QStringLiteral("read %1 records").arg(records.size()));
+  return records;
 }
 
-// By hand: decode UTF-8, split lines and fields at the separator, pick the columns by position.
+// The cells of one line by hand: split at the separator, a double-quoted
+// cell (its separators kept, "" a quote) taken whole, as the file needs.
+QStringList rawCells(QStringView line) {
+  QStringList cells;
+  cells.reserve(9);
+  qsizetype i = 0;
+  while (i <= line.size()) {
+    if (i < line.size() && line[i] == u'"') {
+      QString cell;
+      qsizetype j = i + 1;
+      for (; j < line.size(); ++j) {
+        if (line[j] != u'"') {
+          cell += line[j];
+        } else if (j + 1 < line.size() && line[j + 1] == u'"') {
+          cell += u'"';
+          ++j;
+        } else {
+          break;
+        }
+      }
+      cells << cell;
+      i = j + 2;
+      continue;
+    }
+    qsizetype end = line.indexOf(u';', i);
+    if (end < 0) end = line.size();
+    cells << line.mid(i, end - i).toString();
+    i = end + 1;
+  }
+  return cells;
+}
+
+// By hand: decode UTF-8, split lines and cells, pick the columns by position.
 std::vector<Row> rawRead() {
   const QString text = QString::fromUtf8(fileBytes());
   const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   std::vector<Row> out;
   out.reserve(lines.size());
   for (qsizetype i = 1; i < lines.size(); ++i) {
-    const QStringList c = lines[i].split(QLatin1Char(';'));
-    out.push_back({c[4], c[5], c[0], c[1], c[2], c[3], c[6], c.value(7)});
+    const QStringList c = rawCells(lines[i]);
+    out.push_back({c[4], c[5], c[0], c[1], c[2], c[3], c[6], c[7], c.value(8)});
   }
+  if (out.size() != std::size_t(kRows) || out.front().notes != QStringLiteral("uwaga; 1"))
+    throw AppError(QStringLiteral("the raw split read the file wrongly"));
   return out;
 }
 
@@ -161,7 +199,7 @@ void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAudit
                      " mother_first_name, mother_last_name, mother_religion, mother_address, parents_connection_type,"
                      " godfather_first_name, godfather_last_name, godfather_religion, godfather_address,"
                      " godmother_first_name, godmother_last_name, godmother_religion, godmother_address, notes)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', ?, '', '', '', '', '', '', '', '', '', '', '', '', '', '',"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', '', '', '', '', '', '', '', '', '',"
                      " '', '', '', '', '', ?)",
                      -1, &st, nullptr);
   auto bind = [st](int i, const QString &v) {
@@ -181,8 +219,9 @@ void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAudit
     bind(6, r.first);
     bind(7, r.last);
     sqlite3_bind_int64(st, 8, QDateTime(QDate::fromString(r.date, QStringLiteral("dd.MM.yyyy")), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
-    bind(9, r.place);
-    bind(10, r.notes);
+    bind(9, r.certificate);
+    bind(10, r.place);
+    bind(11, r.notes);
     if (sqlite3_step(st) != SQLITE_DONE) throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
     sqlite3_reset(st);
   }

@@ -12,7 +12,7 @@
 namespace sarvel::test {
 
 // The interface's languages, Polish first; the others must show no Polish fixed text.
-inline constexpr const char *kInterfaceLanguages[] = {"pl", "en", "fr", "it"};
+inline constexpr const char *kTestedLanguages[] = {"pl", "en", "fr", "it"};
 inline constexpr const char *kOtherInterfaceLanguages[] = {"en", "fr", "it"};
 
 class InterfaceLanguage {

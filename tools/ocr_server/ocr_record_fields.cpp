@@ -1,6 +1,9 @@
 #include "ocr_record_fields.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringConverter>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -14,7 +17,7 @@ enum class Kind {
   Skip, Act, BirthAct, FirstName, LastName, Person, PersonReversed, Parents, Father, Mother, Maiden, Godparents,
   Priest, Place, Notes, DateBirth, DateSacrament, DateDeath, Cause, Confirmation, Book, Page, Entry, School, Class,
   HusbandBirth, WifeBirth, Groom, Bride, Couple, Age, Amount, Time, Payment, WitnessParish, Children, PlaceAndDate,
-  BirthPlace, ConfirmationNote
+  BirthPlace, ConfirmationNote, ConfirmationPlaceAndDate
 };
 
 // Plain label words: lower case, no diacritics, letters and blanks only.
@@ -111,6 +114,47 @@ const Label kLabels[] = {
     {"miejsce urodzenia", Kind::BirthPlace, true}, {"miejsce urodzenia meza", Kind::Skip, true},
     {"miejsce urodzenia zony", Kind::Skip, true}, {"miejsce smierci", Kind::Skip, true},
     {"miejscowosc i data", Kind::Skip, true}, {"podpis proboszcza", Kind::Skip, true}, {"podpis", Kind::Skip, false},
+    // The same captions on a certificate printed in English.
+    {"no", Kind::Act, false}, {"full name", Kind::Person, true}, {"full name of the baptized", Kind::Person, true},
+    {"full name of the confirmed", Kind::Person, true}, {"full name of the deceased", Kind::Person, true},
+    {"full name of the husband", Kind::Groom, true}, {"full name of the wife", Kind::Bride, true},
+    {"father s name", Kind::Father, true}, {"mother s name", Kind::Mother, true}, {"maiden name", Kind::Maiden, true},
+    {"religion", Kind::Skip, true}, {"father s religion", Kind::Skip, true}, {"mother s religion", Kind::Skip, true},
+    {"date of birth", Kind::DateBirth, true}, {"date of death", Kind::DateDeath, true},
+    {"place and date of baptism", Kind::PlaceAndDate, true},
+    {"place and date of confirmation", Kind::ConfirmationPlaceAndDate, true},
+    {"date and place of marriage", Kind::PlaceAndDate, true}, {"notes from parish register", Kind::Notes, true},
+    {"confirmation name", Kind::Confirmation, true}, {"confirmation sponsor", Kind::Godparents, true},
+    {"witness s parish", Kind::WitnessParish, true}, {"assisting priest", Kind::Priest, true},
+    {"officiating priest", Kind::Priest, true}, {"bishop performing the sacrament", Kind::Priest, true},
+    {"husband s witness", Kind::Godparents, true}, {"wife s witness", Kind::Godparents, true},
+    {"husband s date of birth", Kind::HusbandBirth, true}, {"wife s date of birth", Kind::WifeBirth, true},
+    {"husband s place of birth", Kind::Skip, true}, {"wife s place of birth", Kind::Skip, true},
+    {"place of birth", Kind::BirthPlace, true}, {"place of death", Kind::Skip, true},
+    {"funeral date", Kind::DateSacrament, true}, {"place of burial", Kind::Place, true},
+    {"cemetery and burial place", Kind::Place, true}, {"cause of death", Kind::Cause, true},
+    {"place and date", Kind::Skip, true}, {"parish priest signature", Kind::Skip, true},
+    // And in Latin: the lines under the Polish and English captions, the captions of a Latin print.
+    {"nomen et cognomen", Kind::Person, true}, {"nomen et cognomen baptizati", Kind::Person, true},
+    {"nomen et cognomen confirmati", Kind::Person, true}, {"nomen et cognomen defuncti", Kind::Person, true},
+    {"nomen et cognomen sponsi", Kind::Groom, true}, {"nomen et cognomen sponsae", Kind::Bride, true},
+    {"nomen patris", Kind::Father, true}, {"nomen matris", Kind::Mother, true},
+    {"nomen de nuptiis", Kind::Maiden, true}, {"nomen nativum matris", Kind::Maiden, true},
+    {"religio", Kind::Skip, true}, {"religio patris", Kind::Skip, true}, {"religio matris", Kind::Skip, true},
+    {"dies nativitatis", Kind::DateBirth, true}, {"dies mortis", Kind::DateDeath, true},
+    {"dies nativitatis sponsi", Kind::HusbandBirth, true}, {"dies nativitatis sponsae", Kind::WifeBirth, true},
+    {"locus nativitatis", Kind::BirthPlace, true}, {"locus nativitatis sponsi", Kind::Skip, true},
+    {"locus nativitatis sponsae", Kind::Skip, true}, {"locus mortis", Kind::Skip, true},
+    {"locus et dies baptismi", Kind::PlaceAndDate, true},
+    {"locus et dies confirmationis", Kind::ConfirmationPlaceAndDate, true},
+    {"dies et locus matrimonii", Kind::PlaceAndDate, true}, {"adnotationes marginales", Kind::Notes, true},
+    {"nomen confirmationis", Kind::Confirmation, true}, {"testis confirmationis", Kind::Godparents, true},
+    {"paroecia testis", Kind::WitnessParish, true}, {"sacerdos assistens", Kind::Priest, true},
+    {"sacerdos celebrans", Kind::Priest, true}, {"episcopus minister", Kind::Priest, true},
+    {"testis sponsi", Kind::Godparents, true}, {"testis sponsae", Kind::Godparents, true},
+    {"dies sepulturae", Kind::DateSacrament, true}, {"locus sepulturae", Kind::Place, true},
+    {"coemeterium et sepultura", Kind::Place, true}, {"coemeterium et locus sepulturae", Kind::Place, true},
+    {"causa mortis", Kind::Cause, true}, {"locus et dies", Kind::Skip, true}, {"parochus", Kind::Skip, true},
 };
 
 struct LabelMatch {
@@ -227,6 +271,87 @@ QStringList peopleOf(const QString &value) {
   return out;
 }
 
+// Proper names of the Polish dictionary (hunspell-pl), to confirm a repaired
+// reading; empty where the dictionary is not installed.
+const QSet<QString> &dictionaryNames() {
+  static const QSet<QString> names = [] {
+    QSet<QString> out;
+    for (const char *path : {"/usr/share/hunspell/pl_PL.dic", "/usr/share/myspell/dicts/pl_PL.dic"}) {
+      QFile file(QString::fromLatin1(path));
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      auto decode = QStringDecoder("ISO-8859-2");
+      if (!decode.isValid()) break;
+      const QString text = decode(file.readAll());
+      for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        const qsizetype flags = line.indexOf(QLatin1Char('/'));
+        const QStringView word = (flags < 0 ? line : line.first(flags)).trimmed();
+        if (!word.isEmpty() && word.front().isUpper()) out.insert(word.toString());
+      }
+      break;
+    }
+    return out;
+  }();
+  return names;
+}
+
+// Marks Tesseract reads for Polish letters it does not know in small print.
+const std::vector<std::pair<QChar, QStringList>> &letterLookalikes() {
+  static const std::vector<std::pair<QChar, QStringList>> table = {
+      {QLatin1Char('$'), {QStringLiteral("ś"), QStringLiteral("s"), QStringLiteral("Ś"), QStringLiteral("S")}},
+      {QChar(0x00A7), {QStringLiteral("ś"), QStringLiteral("Ś")}},
+      {QChar(0x20AC), {QStringLiteral("ę"), QStringLiteral("e")}},
+      {QChar(0x00A2), {QStringLiteral("ć"), QStringLiteral("c")}},
+      {QChar(0x00A3), {QStringLiteral("Ł"), QStringLiteral("ł")}},
+      {QLatin1Char('|'), {QStringLiteral("l"), QStringLiteral("ł"), QStringLiteral("I")}},
+  };
+  return table;
+}
+
+// A name read with marks for letters: the one spelling of it the dictionary
+// knows, else the word as read.
+QString repairedName(const QString &word) {
+  static const QRegularExpression marks(QStringLiteral("[^\\p{L}\\-]"));
+  if (!word.contains(marks)) return word;
+  const QSet<QString> &names = dictionaryNames();
+  QStringList candidates{QString()};
+  for (const QChar c : word) {
+    QStringList letters{QString(c)};
+    for (const auto &[mark, replacements] : letterLookalikes())
+      if (c == mark) letters = replacements;
+    QStringList next;
+    for (const QString &head : candidates)
+      for (const QString &letter : letters) next << head + letter;
+    candidates = next;
+    if (candidates.size() > 64) return word;
+  }
+  QString found;
+  for (const QString &candidate : candidates)
+    if (candidate != word && names.contains(candidate)) {
+      if (!found.isEmpty() && found != candidate) return word;  // two names: no guess
+      found = candidate;
+    }
+  return found.isEmpty() ? word : found;
+}
+
+// "ks. Jan Wiśniewski", "bp Damian Muskus", "o. Jan Góra": a clergyman's title
+// and two to four names, each repaired where the dictionary confirms it; else empty.
+QString clergyName(const QString &text) {
+  static const QRegularExpression titled(
+      QStringLiteral("^((?:ks|ksiądz|bp|abp|biskup|arcybiskup|kard|o)\\.?(?:\\s+(?:prał|kan|dr|prof|hab|mgr|lic)\\.)*)"
+                     "\\s+(\\S+(?:\\s+\\S+){1,3})$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  const auto m = titled.match(text.simplified());
+  if (!m.hasMatch()) return {};
+  // "o" alone is a word of a sentence; the friar's title has its dot.
+  if (m.captured(1).compare(QLatin1String("o"), Qt::CaseInsensitive) == 0) return {};
+  QStringList names;
+  for (const QString &word : wordsOf(m.captured(2))) {
+    if (!word.front().isUpper()) return {};
+    names << repairedName(word);
+  }
+  return m.captured(1) + QLatin1Char(' ') + names.join(QLatin1Char(' '));
+}
+
 // ---- records
 
 class RecordBuilder {
@@ -324,6 +449,10 @@ class RecordBuilder {
         if (code_ == QLatin1String("chrzest")) setOnce("place_or_parish", oneLine);
         return;
       case Kind::ConfirmationNote: addNote(QStringLiteral("Bierzmowanie: ") + oneLine); return;
+      case Kind::ConfirmationPlaceAndDate:
+        // The confirmation's own place and day on its certificate, a note on another's.
+        put(code_ == QLatin1String("bierzmowanie") ? Kind::PlaceAndDate : Kind::ConfirmationNote, value);
+        return;
       case Kind::PlaceAndDate: {
         static const QRegularExpression date(
             QStringLiteral("\\d{1,2}\\s*[.\\-/]\\s*\\d{1,2}\\s*[.\\-/]\\s*\\d{4}|\\d{4}-\\d{1,2}-\\d{1,2}"));
@@ -479,22 +608,25 @@ struct Column {
 
 // The captions of a header row, each the longest label its words begin
 // within one run of words ("Rodzice" and "Chrzestni" side by side stay two).
-std::vector<Column> headerOf(const Line &line, int height) {
+// `used` tells, for each word, whether a caption took it.
+std::vector<Column> headerOfRuns(const std::vector<std::vector<const Word *>> &runs, std::vector<bool> *used = nullptr) {
   std::vector<Column> out;
   QStringList plain;
   std::vector<const Word *> at;
   std::vector<int> run;
-  int runs = 0;
-  const Word *previous = nullptr;
-  for (const Word &w : line.words) {
-    if (previous && w.box.left() - previous->box.right() >= height * 1.3) ++runs;
-    previous = &w;
-    for (const QString &p : w.plain.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      plain << p;
-      at.push_back(&w);
-      run.push_back(runs);
+  std::vector<std::size_t> wordOf;
+  std::size_t wordIndex = 0;
+  for (std::size_t r = 0; r < runs.size(); ++r)
+    for (const Word *w : runs[r]) {
+      for (const QString &p : w->plain.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        plain << p;
+        at.push_back(w);
+        run.push_back(int(r));
+        wordOf.push_back(wordIndex);
+      }
+      ++wordIndex;
     }
-  }
+  if (used) used->assign(wordIndex, false);
   int matched = 0;
   for (qsizetype i = 0; i < plain.size();) {
     qsizetype end = i;
@@ -505,13 +637,69 @@ std::vector<Column> headerOf(const Line &line, int height) {
       continue;
     }
     QRect box = at[std::size_t(i)]->box;
-    for (qsizetype k = i; k < i + label->words; ++k) box = box.united(at[std::size_t(k)]->box);
+    for (qsizetype k = i; k < i + label->words; ++k) {
+      box = box.united(at[std::size_t(k)]->box);
+      if (used) (*used)[wordOf[std::size_t(k)]] = true;
+    }
     out.push_back({label->kind, box});
     matched += label->words;
     i += label->words;
   }
   if (out.size() < 3 || matched * 10 < plain.size() * 7) return {};
   return out;
+}
+
+// A line's runs of words with no wide gap between them.
+std::vector<std::vector<const Word *>> runsOf(const Line &line, int height) {
+  std::vector<std::vector<const Word *>> runs;
+  const Word *previous = nullptr;
+  for (const Word &w : line.words) {
+    if (!previous || w.box.left() - previous->box.right() >= height * 1.3) runs.emplace_back();
+    runs.back().push_back(&w);
+    previous = &w;
+  }
+  return runs;
+}
+
+std::vector<Column> headerOf(const Line &line, int height) { return headerOfRuns(runsOf(line, height)); }
+
+// Captions wrapped onto two lines ("Data" over "urodzenia", "Imię i" over
+// "nazwisko"): each word of the lower line joins the caption it stands
+// under; the two are one header when every lower word ends in a caption.
+std::vector<Column> twoLineHeaderOf(const Line &upper, const Line &lower, int height) {
+  if (lower.centre - upper.centre > height * 2.5) return {};
+  std::vector<std::vector<const Word *>> stacks = runsOf(upper, height);
+  if (stacks.size() < 3) return {};  // a title over the header, not its first line
+  std::vector<QRect> spans;
+  for (const auto &stack : stacks) {
+    QRect span = stack.front()->box;
+    for (const Word *w : stack) span = span.united(w->box);
+    spans.push_back(span);
+  }
+  std::vector<std::vector<const Word *>> below(stacks.size());
+  for (const Word &w : lower.words) {
+    std::size_t best = stacks.size();
+    int bestOverlap = 0;
+    for (std::size_t s = 0; s < spans.size(); ++s) {
+      const int overlap = std::min(w.box.right(), spans[s].right()) - std::max(w.box.left(), spans[s].left());
+      if (overlap > bestOverlap) {
+        bestOverlap = overlap;
+        best = s;
+      }
+    }
+    if (best == stacks.size()) return {};  // a word under no caption: a row of values, not a caption's rest
+    below[best].push_back(&w);
+  }
+  for (std::size_t s = 0; s < stacks.size(); ++s) stacks[s].insert(stacks[s].end(), below[s].begin(), below[s].end());
+  std::vector<bool> used;
+  std::vector<Column> columns = headerOfRuns(stacks, &used);
+  if (columns.empty()) return {};
+  // The lower line's words in the order the runs hold them: every one taken by a caption.
+  std::size_t index = 0;
+  for (std::size_t s = 0; s < stacks.size(); ++s)
+    for (std::size_t k = 0; k < stacks[s].size(); ++k, ++index)
+      if (k >= stacks[s].size() - below[s].size() && !used[index]) return {};
+  return columns;
 }
 
 // Column borders where the rows leave the widest gap between two captions.
@@ -709,12 +897,10 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
     if (segments.empty()) continue;
     if (onlyLabels) {
       // A row of captions over their boxes; small print between them (a
-      // Latin caption) is passed over, and a caption whose box is empty has
-      // the next caption under it.
+      // Latin caption, whose "Religio" reads like the English "Religion") is
+      // passed over, and a caption whose box is empty has the next caption under it.
       std::size_t j = i + 1;
-      while (j < lines.size() && height > 0 && !hasLabel(lines[j]) &&
-             letterWidthOf(lines[j]) < letterWidthOf(lines[i]) * 0.8)
-        ++j;
+      while (j < lines.size() && height > 0 && letterWidthOf(lines[j]) < letterWidthOf(lines[i]) * 0.8) ++j;
       if (j < lines.size() && !hasLabel(lines[j])) {
         for (const Phrase &value : lines[j]) {
           const Segment *under = nullptr;
@@ -761,7 +947,8 @@ void readLabelled(const std::vector<std::vector<Phrase>> &lines, int height, Rec
 // A first communion memento prints its values in sentences, not under
 // captions: "Dnia 12 maja 2024 roku", "w Kościele Parafialnym pw. …", the
 // child under "… przystąpił(a):", "Ochrzczony(a) dnia … w parafii: …".
-void readSentences(const std::vector<Line> &lines, RecordBuilder &builder) {
+void readSentences(const std::vector<Line> &lines, const std::vector<std::vector<Phrase>> &phrased,
+                   RecordBuilder &builder) {
   constexpr auto ci = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
   static const QRegularExpression day(QStringLiteral("^Dnia\\s+(\\d{1,2}\\s+\\p{L}+\\s+\\d{4})\\b"), ci);
   static const QRegularExpression church(
@@ -786,6 +973,57 @@ void readSentences(const std::vector<Line> &lines, RecordBuilder &builder) {
       builder.put(Kind::Notes, t);
     }
   }
+  // The celebrant signs it: his name under the signature line, by his title.
+  for (const auto &line : phrased)
+    for (const Phrase &p : line)
+      if (const QString name = clergyName(p.text); !name.isEmpty()) builder.put(Kind::Priest, name);
+}
+
+// The lines of a certificate's header: those above its first caption other
+// than the number box's own "Nr".
+std::size_t headerEnd(const std::vector<std::vector<Phrase>> &lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bool onlyLabels = false;
+    for (const Segment &s : segmentsOf(lines[i], onlyLabels))
+      if (s.kind && *s.kind != Kind::Act) return i;
+  }
+  return lines.size();
+}
+
+// A certificate's number box in the page's top right corner, found by its
+// place and its shape ("MRG-014/2024") when its small caption is misread or
+// shares a line with the parish's name.
+QString headerNumber(const std::vector<std::vector<Phrase>> &lines, int pageRight) {
+  static const QRegularExpression shape(
+      QStringLiteral("^(?:[A-Z]{1,5}\\s*-\\s*)?\\d{1,6}[A-Za-z]?\\s*/\\s*(?:1[5-9]|20)\\d\\d$"));
+  const std::size_t end = headerEnd(lines);
+  for (std::size_t i = 0; i < end; ++i)
+    for (const Phrase &p : lines[i])
+      if (p.box.left() > pageRight * 0.6 && shape.match(p.text.trimmed()).hasMatch()) return actNumberOf(p.text);
+  return {};
+}
+
+// Where the act stands in the books, under the number in its box: "Ks. III,
+// s. 45, poz. 12" (book, page, entry; any of them may be missing).
+void headerBookPlace(const std::vector<std::vector<Phrase>> &lines, int pageRight, RecordBuilder &builder) {
+  static const QRegularExpression place(
+      QStringLiteral("^(?:Ks\\.?\\s*([0-9]+[a-z]?|[IVXLCl|]+),?\\s*)?(?:s\\.\\s*(\\d+[a-z]?),?\\s*)?(?:poz\\.\\s*(\\d+[a-z]?))?$"));
+  const std::size_t end = headerEnd(lines);
+  for (std::size_t i = 0; i < end; ++i)
+    for (const Phrase &p : lines[i]) {
+      if (p.box.right() < pageRight * 0.6) continue;
+      const auto m = place.match(p.text.simplified());
+      // Two of the three at least: a lone "s. 4" is no act's place.
+      if (!m.hasMatch() || int(!m.captured(1).isEmpty()) + int(!m.captured(2).isEmpty()) + int(!m.captured(3).isEmpty()) < 2)
+        continue;
+      // A Roman "III" small in print reads as "Ill".
+      QString book = m.captured(1);
+      if (!book.isEmpty() && !book.front().isDigit()) book.replace(QLatin1Char('l'), QLatin1Char('I')).replace(QLatin1Char('|'), QLatin1Char('I'));
+      builder.put(Kind::Book, book);
+      builder.put(Kind::Page, m.captured(2));
+      builder.put(Kind::Entry, m.captured(3));
+      return;
+    }
 }
 
 }  // namespace
@@ -802,19 +1040,33 @@ Json recordsFromPages(const std::vector<OcrPage> &pages, const QString &register
     RecordBuilder builder(registerCode, confidence);
     bool table = false;
     for (std::size_t i = 0; i < lines.size() && !table; ++i) {
-      std::vector<Column> columns = headerOf(lines[i], height);
+      // A header wrapped onto two lines is taken whole, before its upper line alone.
+      std::size_t last = i + 1;
+      std::vector<Column> columns = last < lines.size() ? twoLineHeaderOf(lines[i], lines[last], height) : std::vector<Column>{};
+      if (columns.empty()) {
+        last = i;
+        columns = headerOf(lines[i], height);
+      }
       if (columns.empty()) continue;
-      readTable(lines, i, std::move(columns), pageRight, builder, records);
+      readTable(lines, last, std::move(columns), pageRight, builder, records);
       table = true;
     }
     if (table) continue;
     std::vector<std::vector<Phrase>> phrased;
     for (const Line &l : lines) phrased.push_back(phrasesOf(l, height));
     const std::size_t before = records.size();
+    // One act on the page with no number under a caption: the header's number box.
+    const auto withHeaderNumber = [&] {
+      if (records.size() != before || builder.hasAct() || !builder.hasFields(false)) return;
+      if (const QString number = headerNumber(phrased, pageRight); !number.isEmpty()) builder.put(Kind::Act, number);
+      headerBookPlace(phrased, pageRight, builder);
+    };
     readLabelled(phrased, height, builder, records);
+    withHeaderNumber();
     builder.flush(records);
     if (records.size() == before) {
-      readSentences(lines, builder);
+      readSentences(lines, phrased, builder);
+      withHeaderNumber();
       builder.flush(records);
     }
   }

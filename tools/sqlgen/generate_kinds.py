@@ -78,13 +78,14 @@ Converted columns: conv=datelist (a list of date-times).
   that lights the field after a dictation) snapshot= (its key in the
   dictation snapshot) stretch=<n> (its share of the row)
   csv_at=<n> (its place in the kind's CSV file, from 1) audit= (its label in
-  the audit log, "pl|en|fr|it") audit_keys=<a,b> (other keys the audit log
+  the audit log) audit_keys=<a,b> (other keys the audit log
   labels so) scan=<member of ParishRecordDto> (the recognised act's text
   the field takes from a scan) print=<label> print_at=<n> (its row of the
   printed record) preview_label= preview_at=<section * 100 + row>
   preview_copy (its row of the preview, with a copy button)
-  The form's texts (form_label, hint, section) may give the four interface
-  languages as "pl|en|fr|it".
+  The texts of the interface (form_label, hint, section, audit, preview_label)
+  are Polish, marked for lupdate in the generated code (context RecordKinds);
+  their translations are in src/app/l10n/translations.
 ":<column> ; options" adds options to a column: to one of the eight common
 columns, or apart from the column line (the screens' options of a kind).
 """
@@ -109,6 +110,14 @@ def lit(text):
 
 def qlit(text):
     return "QStringLiteral(" + lit(text) + ")" if text else "QString()"
+
+
+def tlit(text):
+    """A label of the interface: marked for lupdate (context RecordKinds) unless it
+    still carries its four languages inline."""
+    if not text or text.count("|") == 3:
+        return qlit(text)
+    return 'QStringLiteral(QT_TRANSLATE_NOOP("RecordKinds", ' + lit(text) + "))"
 
 
 class Field:
@@ -793,16 +802,16 @@ def gen_source(k):
         samples = ", ".join(qlit(x) for x in str(o["samples"]).split("|")) if "samples" in o else ""
         fallbacks = ", ".join(qlit(x) for x in filter(None, str(o.get("fallback", "")).split(",")))
         pres = (f"{{{qlit(str(o.get('label', '')))}, {qlit(str(o.get('csv', '')))}, {{{aliases}}}, "
-                f"{qlit(str(o.get('section', '')))}, {qlit(str(o.get('validator', '')))}, "
+                f"{tlit(str(o.get('section', '')))}, {qlit(str(o.get('validator', '')))}, "
                 f"{qlit(str(o.get('dictation', '')))}, {qlit(str(o.get('list', '')))}, "
                 f"{'true' if o.get('preview') else 'false'}, {int(o.get('form', 0))}, "
-                f"{qlit(str(o.get('form_label', '')))}, {qlit(str(o.get('hint', '')))}, "
+                f"{tlit(str(o.get('form_label', '')))}, {tlit(str(o.get('hint', '')))}, "
                 f"{qlit(str(o.get('widget', '')))}, {int(o.get('lines', 1))}, {qlit(str(o.get('row', '')))}, "
                 f"{{{dictated}}}, {qlit(str(o.get('form_key', '')))}, {qlit(str(o.get('highlight', '')))}, "
                 f"{qlit(str(o.get('snapshot', '')))}, {int(o.get('stretch', 1))}, {int(o.get('csv_at', 0))}, "
-                f"{qlit(str(o.get('audit', '')))}, {{{audit_keys}}}, {qlit(str(o.get('scan', '')))}, "
+                f"{tlit(str(o.get('audit', '')))}, {{{audit_keys}}}, {qlit(str(o.get('scan', '')))}, "
                 f"{qlit(str(o.get('print', '')))}, {int(o.get('print_at', 0))}, "
-                f"{qlit(str(o.get('preview_label', '')))}, {int(o.get('preview_at', 0))}, "
+                f"{tlit(str(o.get('preview_label', '')))}, {int(o.get('preview_at', 0))}, "
                 f"{'true' if o.get('preview_copy') else 'false'}, {{{samples}}}, "
                 f"registers::FieldRole::{k.roles.get(f.col.sql, 'None')}, {{{fallbacks}}}}}")
         w(f"      {{{lit(f.member)}, {lit(f.key)}, {lit(f.col.sql)}, registers::FieldType::{TYPES[f.col.kind]}, "

@@ -37,6 +37,15 @@ struct InlineWait {
   QSet<QString> touched;
 };
 
+// Set while a single row's write is handed over. Tasks start at once, so the
+// transaction's job for it is made while this is set.
+thread_local bool briefWrite = false;
+struct BriefWrite {
+  BriefWrite() : outer(std::exchange(briefWrite, true)) {}
+  ~BriefWrite() { briefWrite = outer; }
+  bool outer;
+};
+
 struct Job {
   enum class Kind { Normal, Begin, End, Close };
   std::function<void(Connection &)> work;
@@ -44,6 +53,8 @@ struct Job {
   quint64 token = 0;
   Kind kind = Kind::Normal;
   InlineWait *inlineWait = nullptr;  // the caller is waiting on its thread
+  // One row's write of a transaction: it may run on the caller's thread.
+  bool brief = false;
 };
 
 namespace {
@@ -132,6 +143,36 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   // flight, waits a moment for it here; true when it finished meanwhile, its
   // outcome in wait (done is then never called).
   bool submitAndWaitBriefly(Job job, InlineWait &wait) {
+    if (job.brief && mayRunHere(job)) {
+      // Nothing is in flight and only this thread hands the worker work, so
+      // the worker, idle, does not touch the connection meanwhile (which is
+      // used by one thread at a time, not by the worker alone): a row's write
+      // of the open transaction runs here, without two thread hand-offs that
+      // cost more than the write (and many times more on a busy machine). It
+      // commits nothing, so no watcher is told.
+      std::exception_ptr error;
+      try {
+        job.work(*connection_);
+      } catch (...) {
+        error = std::current_exception();
+      }
+      if (loopRanLately()) {
+        wait.error = error;
+        return true;
+      }
+      // The caller's event loop is due: the answer goes through it.
+      ++undelivered_;
+      auto done = std::move(job.done);
+      ExecutorCore *self = this;
+      QMetaObject::invokeMethod(
+          notifier_,
+          [self, done, error] {
+            self->delivered();
+            if (done) done(error);
+          },
+          Qt::QueuedConnection);
+      return false;
+    }
     if (!mayWaitInline(job)) {
       submit(std::move(job));
       return false;
@@ -187,7 +228,13 @@ class ExecutorCore : public std::enable_shared_from_this<ExecutorCore> {
   bool mayWaitInline(const Job &job) const {
     if (activeTx_ == 0 || job.token != activeTx_ || closed_) return false;
     if (undelivered_ != 0 || !thread_.joinable()) return false;
-    return monotonicNs() - lastLoopPassNs_ < kLoopBudgetNs;
+    return loopRanLately();
+  }
+  bool loopRanLately() const { return monotonicNs() - lastLoopPassNs_ < kLoopBudgetNs; }
+  // The same, the loop's budget aside, and the connection open (by the transaction's begin).
+  bool mayRunHere(const Job &job) const {
+    return activeTx_ != 0 && job.token == activeTx_ && !closed_ && undelivered_ == 0 && thread_.joinable() &&
+           connection_;
   }
 
   // A completion delivered through the caller's event loop.
@@ -487,14 +534,24 @@ QCoro::Task<QueryResult> Session::customSelect(const QString &sql, std::vector<S
 }
 
 QCoro::Task<qint64> Session::insertColumns(const Table &table, ColumnMap columns, InsertMode mode) {
-  Statement s = table.insertStatement(table.withClientDefaults(std::move(columns)), int(mode));
-  return run<qint64>([s = std::move(s)](Connection &c) {
-    return c.execute(s.sql, s.args) > 0 ? c.lastInsertRowId() : qint64(0);
-  });
+  // The statement goes into the job once, not through a copy of a second function.
+  auto out = std::make_shared<qint64>(0);
+  std::function<void(Connection &)> job =
+      [s = table.insertStatement(table.withClientDefaults(std::move(columns)), int(mode)), out](Connection &c) {
+        *out = c.execute(s.sql, s.args) > 0 ? c.lastInsertRowId() : qint64(0);
+      };
+  // Only the handing over is brief: the flag must not outlast it while this waits.
+  auto pending = [&] {
+    detail::BriefWrite brief;
+    return runErased(std::move(job));
+  }();
+  co_await pending;
+  co_return *out;
 }
 
 QCoro::Task<qint64> Session::upsertColumns(const Table &table, ColumnMap columns, std::optional<ColumnMap> update) {
   Statement s = table.upsertStatement(table.withClientDefaults(std::move(columns)), update);
+  detail::BriefWrite brief;
   return run<qint64>([s = std::move(s)](Connection &c) { return c.execute(s.sql, s.args); });
 }
 
@@ -597,6 +654,7 @@ QCoro::Task<void> Transaction::runErased(std::function<void(Connection &)> work)
   Job job;
   job.work = std::move(work);
   job.token = token_;
+  job.brief = detail::briefWrite;
   JobAwaiter awaiter1(core_, std::move(job));
     co_await awaiter1;
 }

@@ -19,13 +19,19 @@ QString valueSql(const SqlValue &v, std::vector<SqlValue> &args) {
   return QStringLiteral("?");
 }
 
+// Names written in the program share their characters from one call to the
+// next: those need no comparing.
+bool tableSameName(const QString &a, const QString &b) {
+  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 // Looks the table's columns up in a column map; maps mostly list them in the
 // table's order, so each look-up first tries the entry after the last one found.
 class TableColumnCursor {
  public:
   explicit TableColumnCursor(const ColumnMap &columns) : entries_(columns.entries()) {}
   const SqlValue *find(const QString &name) {
-    if (next_ < entries_.size() && entries_[next_].first == name) return &entries_[next_++].second;
+    if (next_ < entries_.size() && tableSameName(entries_[next_].first, name)) return &entries_[next_++].second;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       if (entries_[i].first == name) {
         next_ = i + 1;
@@ -62,7 +68,7 @@ bool tableSameNames(const std::vector<QString> &names, const ColumnMap &columns)
   if (names.size() != columns.size()) return false;
   std::size_t i = 0;
   for (const auto &[name, value] : columns)
-    if (names[i++] != name) return false;
+    if (!tableSameName(names[i++], name)) return false;
   return true;
 }
 }  // namespace
@@ -145,24 +151,31 @@ ColumnMap Table::withClientDefaults(ColumnMap columns) const {
   {
     TableColumnCursor cursor(columns);
     for (const auto &c : info_->columns())
-      if (c.clientDefault != ClientDefault::None && !cursor.find(c.sqlName)) missing = true;
+      if (c.clientDefault != ClientDefault::None && !cursor.find(c.sqlName)) {
+        missing = true;
+        break;
+      }
   }
   if (!missing) return columns;
-  // Rebuild in column order so the statement text (and its cache entry) is stable.
-  ColumnMap out;
-  out.reserve(columns.size() + 3);
-  TableColumnCursor cursor(columns);
-  for (const auto &c : info_->columns()) {
-    if (const SqlValue *v = cursor.find(c.sqlName)) {
-      out.append(c.sqlName, *v);
-    } else if (c.clientDefault == ClientDefault::NewUuid) {
-      out.append(c.sqlName, newRandomUuid());
-    } else if (c.clientDefault == ClientDefault::NowUtc) {
-      out.append(c.sqlName, SqlValue(system::nowUtc()));
+  // The missing ones after the given ones, in column order: the same names
+  // give the same statement text (and cache entry) every time.
+  std::vector<const ColumnInfo *> defaults;
+  {
+    TableColumnCursor cursor(columns);
+    for (const auto &c : info_->columns())
+      if (c.clientDefault != ClientDefault::None && !cursor.find(c.sqlName)) defaults.push_back(&c);
+  }
+  columns.reserve(columns.size() + defaults.size());
+  std::optional<SqlValue> now;
+  for (const ColumnInfo *c : defaults) {
+    if (c->clientDefault == ClientDefault::NewUuid) {
+      columns.append(c->sqlName, newRandomUuid());
+    } else if (c->clientDefault == ClientDefault::NowUtc) {
+      if (!now) now = SqlValue(system::nowUtc());
+      columns.append(c->sqlName, *now);
     }
   }
-  if (const SqlValue *rowid = columns.find(QStringLiteral("rowid"))) out.append(QStringLiteral("rowid"), *rowid);
-  return out;
+  return columns;
 }
 
 Statement Table::insertStatement(const ColumnMap &columns, int mode) const {

@@ -51,7 +51,7 @@ TEST(AnalyticsInsights, DemographicBalance) {
   const AiInsightItem *negative = find(items, "demo_growth_negative");
   ASSERT_NE(negative, nullptr);
   EXPECT_EQ(negative->title, "Ujemny bilans demograficzny (-3)");
-  EXPECT_EQ(negative->metricValue, "-3 osób");
+  EXPECT_EQ(negative->metricValue, "-3 osoby");
   EXPECT_TRUE(negative->description.startsWith("W wybranym okresie roku 2024 odnotowano o 3 więcej pogrzebów"));
   EXPECT_EQ(negative->type, AiInsightType::negativeTrend);
   in.sacraments.baptismsCount = 7;

@@ -217,6 +217,50 @@ TEST(ParishBackupArchive, RefusesADataFileThatIsNoUtf8WhereverItBreaks) {
   }
 }
 
+TEST(ParishBackupArchive, ReadsADataFileOnlyAsAnArrayOfRowObjects) {
+  // Data files as another program may have written them: spacing, braces and
+  // quotes inside texts, nested values; and the shapes that are no list of rows.
+  const struct {
+    std::string json;
+    std::vector<std::string> ids;  // none: refused
+    bool reads;
+  } cases[] = {
+      {"[]", {}, true},
+      {" \n[ {\"id\":\"a\"} ,\r\n\t{\"id\":\"b\"} ]\n", {"a", "b"}, true},
+      {R"([{"id":"a}]"}])", {"a}]"}, true},
+      {R"([{"id":"q\"}\\","n":{"x":[1,{"y":"]"}]}}])", {"q\"}\\"}, true},
+      {"", {}, false},
+      {R"({"id":"a"})", {}, false},
+      {"[1]", {}, false},
+      {R"([[{"id":"a"}]])", {}, false},
+      {R"([,{"id":"a"}])", {}, false},
+      {R"([{"id":"a"},])", {}, false},
+      {R"([{"id":"a"}{"id":"b"}])", {}, false},
+      {R"([{"id":"a"}] x)", {}, false},
+      {R"([{"id":"a"}][])", {}, false},
+      {R"([{"id":"a"})", {}, false},
+      {R"([{"id":"a")", {}, false},
+      {R"([{"id":"a"]])", {}, false},
+      {R"([{"id" "a"}])", {}, false},
+  };
+  for (const auto &c : cases) {
+    std::vector<PackedBackupTable> tables;
+    tables.push_back({"baptisms", qint64(c.ids.size()), QByteArray::fromStdString(c.json), QByteArray()});
+    const QByteArray zip = ParishBackupZip::encode({}, std::move(tables), manifestOf("p"));
+    std::vector<std::string> ids;
+    const QByteArray message = messageOf([&] {
+      for (const auto &t : ParishBackupZip::read(zip).tables)
+        for (const auto &row : t.rows) ids.push_back(row.value("id", std::string()));
+    });
+    if (c.reads) {
+      EXPECT_EQ(message, "no failure") << c.json;
+      EXPECT_EQ(ids, c.ids) << c.json;
+    } else {
+      EXPECT_TRUE(message.startsWith("data/baptisms.json: ")) << c.json << " -> " << message.toStdString();
+    }
+  }
+}
+
 TEST(ParishBackupArchive, TablesDeflatedOneAtATimeMakeTheSameArchive) {
   Json row = Json::object();
   row["id"] = "b-1";

@@ -386,9 +386,9 @@ TEST_F(ConfirmationsPageTest, BulkDeleteAsksWithTheCountAndItsUndoRestoresTheEnt
   platform::state::detach(page->bulkDeleteSelected());
   auto *body = waitFor<QLabel>("confirmDialogBody");
   ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordów?"));
+  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordy?"));
   confirm();
-  ASSERT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordów."); }));
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordy."); }));
   EXPECT_EQ(page->shownRows().size(), 1u);
   EXPECT_EQ(local.count("confirmations", "is_deleted = 1"), 2);
   st::await(container->notifier(commandHistoryProvider).undo());
@@ -809,6 +809,11 @@ TEST_F(ConfirmationsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsV
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return form->fields().text("lastName") == printed.lastName; }, 60000));
   const std::vector<std::pair<const char *, QString>> expected = {
+      // The certificate prints the number with its year, and where the act stands in the books.
+      {"certificateNumber", printed.certificateNumber + QStringLiteral("/2024")},
+      {"bookNumber", printed.bookNumber.value_or(QString())},
+      {"pageNumber", printed.pageNumber.value_or(QString())},
+      {"entryNumberInBook", printed.entryNumberInBook.value_or(QString())},
       {"firstName", printed.firstName},
       {"lastName", printed.lastName},
       {"confirmationName", printed.confirmationName.value_or(QString())},

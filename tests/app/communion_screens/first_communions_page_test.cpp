@@ -411,9 +411,9 @@ TEST_F(FirstCommunionsPageTest, DictationFillsTheFormsRowsAndOneUndoRestoresIt) 
   SarvelToast::dismiss();
 }
 
-// The memento the parish prints (its celebrant signs it, in no line a scan
-// reads), scanned back through the form's
-// "Wczytaj ze skanu" with the local OCR server: its values land in their fields.
+// The memento the parish prints (its celebrant named under the signature
+// line), scanned back through the form's "Wczytaj ze skanu" with the local
+// OCR server: its values land in their fields.
 TEST_F(FirstCommunionsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues) {
   ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
   FirstCommunionData printed = st::certificateCommunion();
@@ -432,6 +432,7 @@ TEST_F(FirstCommunionsPageTest, APrintedCertificateScannedBackFillsTheFormWithIt
       {"placeOfCommunion", printed.parishName},
       {"baptismDate", printed.baptismDate->toString(QStringLiteral("dd.MM.yyyy"))},
       {"baptismParish", printed.baptismPlace.value_or(QString())},
+      {"celebrantName", printed.celebrant.value_or(QString())},
   };
   for (const auto &[field, value] : expected) EXPECT_EQ(form->fields().text(field), value) << field;
   scans->delegate.reset();

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -45,6 +46,7 @@
 #include "features/families/presentation/widgets/family_form_texts.h"
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
 #include "features/families/presentation/widgets/family_preview_dialog.h"
+#include "features/families/presentation/widgets/genealogical_tree_widget.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
@@ -436,6 +438,86 @@ TEST_F(FamilyScreens, TheMemberDialogHandsOverWhatItsFieldsHold) {
   EXPECT_EQ(familyAgeText(QDateTime(QDate(1980, 2, 29), QTime(0, 0), Qt::LocalTime), QDate(2026, 3, 1)), "(46 l.)");
 }
 
+// The office's own words for a member's function are stored in Polish ("Dziecko");
+// the English interface shows them in English on the family form, the member
+// dialog and the tree, and an unchanged dialog stores the Polish word again.
+TEST_F(FamilyScreens, AStoredFunctionShowsInTheInterfacesLanguageAndIsStoredAsItWas) {
+  const test::InterfaceLanguage english(QStringLiteral("en"));
+  auto repo = container->read(familyRepositoryProvider);
+  Family f = household("Rizar", "test_parish", "Polna", "4");
+  await(repo->addFamily(f));
+  FamilyMember child = person(f.id, "Ola", "Rizar");
+  child.memberRole = QStringLiteral("child");
+  child.function = QStringLiteral("Dziecko");
+  FamilyMember lodger = person(f.id, "Jan", "Nowak");
+  lodger.memberRole = QStringLiteral("other");
+  lodger.function = QStringLiteral("Chrzestny");
+  await(repo->addMember(child));
+  await(repo->addMember(lodger));
+  auto *form = new FamilyEditDialog(*container, f, false, nullptr, &window);
+  form->show();
+  ASSERT_TRUE(processEventsUntil([&] { return form->members().size() == 2; }));
+  QStringList roles;
+  for (auto *label : form->findChildren<QLabel *>("familyMemberRowRole")) roles << label->text();
+  roles.sort();
+  EXPECT_EQ(roles, QStringList({"Child", "Chrzestny"})) << "typed functions stay as typed";
+  delete form;
+
+  const struct {
+    FamilyMember member;
+    const char *shown;
+    const char *stored;
+  } cases[] = {{child, "Child", "Dziecko"}, {lodger, "Chrzestny", "Chrzestny"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.shown);
+    FamilyMember handed;
+    auto *dialog = new FamilyMemberEditDialog(f.id, c.member, [&](const FamilyMember &m) { handed = m; }, nullptr, &window);
+    dialog->show();
+    EXPECT_EQ(dialog->findChild<QLineEdit *>("memberFunction")->text(), QString::fromUtf8(c.shown));
+    EXPECT_TRUE(dialog->submit());
+    EXPECT_EQ(handed.function, QString::fromUtf8(c.stored));
+    delete dialog;
+  }
+
+  GenealogicalTreeWidget tree({child}, [](const FamilyMember &) {}, &window);
+  QStringList functions;
+  for (auto *label : tree.findChildren<QLabel *>("treeNodeFunction")) functions << label->text();
+  EXPECT_EQ(functions, QStringList({"Child"}));
+}
+
+// A surname wider than the node's box once overflowed its wrapped label and
+// was cut at both ends ("owalczykowi"): each line now fits its box, a word
+// too long for it ends in an ellipsis, and the whole name is the tooltip.
+TEST_F(FamilyScreens, TheTreesNamesFitTheirNodesLineByLine) {
+  std::vector<FamilyMember> members;
+  for (const char *name : {"Andrzej Kowalczykowie", "Bartlomiej Kowalczykowie", "Jan Maria Konstanty Brzeczyszczykiewicz",
+                           "Ola Rizar"}) {
+    const QStringList parts = QString::fromUtf8(name).split(QLatin1Char(' '));
+    members.push_back(person("f1", parts.mid(0, parts.size() - 1).join(QLatin1Char(' ')), parts.last()));
+  }
+  auto *tree = new GenealogicalTreeWidget(members, [](const FamilyMember &) {}, &window);
+  tree->resize(900, 400);
+  tree->show();
+  QApplication::processEvents();
+  const auto labels = tree->findChildren<QLabel *>("treeNodeName");
+  ASSERT_EQ(labels.size(), 4);
+  for (QLabel *label : labels) {
+    SCOPED_TRACE(label->text().toStdString());
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    EXPECT_LE(lines.size(), 2);
+    for (const QString &line : lines)
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+  }
+  QStringList shown;
+  for (QLabel *label : labels) shown << label->text();
+  EXPECT_TRUE(shown.contains("Ola Rizar")) << "a short name stays on one line, whole";
+  EXPECT_TRUE(shown.contains("Andrzej\nKowalczykowie") || shown.contains(QString::fromUtf8("Andrzej\nKowalczyk…")) ||
+              std::any_of(shown.begin(), shown.end(), [](const QString &t) { return t.startsWith("Andrzej\nKowalczyk"); }))
+      << shown.join(" | ").toStdString();
+  familyScreenShot(tree, "family_tree_long_names");
+  delete tree;
+}
+
 // The preview's badge of a local household sends that one household at a click, as the registers' previews do.
 TEST_F(FamilyScreens, ThePreviewsLocalBadgeSendsTheOneHousehold) {
   auto repo = container->read(familyRepositoryProvider);
@@ -547,7 +629,9 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
     ASSERT_TRUE(processEventsUntil([&] {
       return inEnglish->findChild<QLabel *>("badgeMembers")->text() == "1 household members";
     })) << inEnglish->findChild<QLabel *>("badgeMembers")->text().toStdString();
-    const QStringList polish = polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"});
+    // The sync badge's word as well, which the common words miss.
+    const QStringList polish =
+        polishTextsIn(inEnglish, {"Rizar", "Długa", "Choroba w rodzinie", "Członek"}, {"Lokalny", "Zsynchronizowano"});
     EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     familyScreenShot(inEnglish, "family_preview_en");
     delete inEnglish;
@@ -661,6 +745,60 @@ TEST_F(FamilyScreens, RegisteredParishionersShowTheHouseholdsAndExportTheShownOn
   ASSERT_EQ(page->shown().size(), 1u);
   EXPECT_EQ(page->exportToClipboard(), "Wyeksportowano 1 rekordów do CSV i skopiowano do schowka.");
   familyScreenShot(&window, "registered_parishioners");
+}
+
+// Typed into the search letter by letter, the list narrows the rows it shows;
+// a shorter or different text looks through all households again, so none is
+// lost on the way back.
+TEST_F(FamilyScreens, RegisteredParishionersSearchNarrowsAndWidensAsTyped) {
+  auto repo = container->read(familyRepositoryProvider);
+  const Family nowak = household("Nowak", "test_parish", "Polna", "3");
+  const Family kowal = household("Kowal", "test_parish", "Nowa", "8");
+  const Family lis = household("Lis", "test_parish", "Nowakowska", "1");
+  for (const Family &f : {nowak, kowal, lis}) await(repo->addFamily(f));
+  auto *page = new RegisteredParishionersPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  ASSERT_TRUE(processEventsUntil([&] { return page->shown().size() == 3; }));
+  auto *search = page->findChild<QLineEdit *>("parishionersSearch");
+  auto *list = page->findChild<QListView *>("parishionersList");
+  ASSERT_TRUE(search && list);
+  const auto names = [&] {
+    QStringList out;
+    for (int row = 0; row < list->model()->rowCount(); ++row) out << list->model()->index(row, 0).data().toString();
+    out.sort();
+    return out;
+  };
+  struct Step {
+    const char *edit;  // typed, or "<" for a backspace
+    QStringList shown;
+  };
+  const Step steps[] = {
+      {"n", {"Rodzina Kowal", "Rodzina Lis", "Rodzina Nowak"}},
+      {"o", {"Rodzina Kowal", "Rodzina Lis", "Rodzina Nowak"}},  // the streets "Nowa" and "Nowakowska"
+      {"wak", {"Rodzina Lis", "Rodzina Nowak"}},
+      {"o", {"Rodzina Lis"}},
+      {"<", {"Rodzina Lis", "Rodzina Nowak"}},
+      {"<", {"Rodzina Kowal", "Rodzina Lis", "Rodzina Nowak"}},
+  };
+  for (const Step &step : steps) {
+    if (QLatin1String(step.edit) == QLatin1String("<"))
+      TestInput::keyClick(search, Qt::Key_Backspace);
+    else
+      TestInput::keyClicks(search, QString::fromUtf8(step.edit));
+    EXPECT_EQ(names(), step.shown) << search->text().toStdString();
+    EXPECT_EQ(page->shown().size(), std::size_t(step.shown.size()));
+  }
+  TestInput::keyClicks(search, "x");
+  EXPECT_EQ(list->model()->rowCount(), 0);
+  auto *empty = page->findChild<QLabel *>("parishionersEmpty");
+  EXPECT_TRUE(empty->isVisible());
+  EXPECT_TRUE(empty->text().startsWith("Nie znaleziono parafian"));
+  EXPECT_FALSE(list->isVisible());
+
+  search->clear();
+  ASSERT_EQ(list->model()->rowCount(), 3);
+  familyScreenShot(page, "registered_parishioners_list");
 }
 
 // The data menu's export and template go through the real save dialog,

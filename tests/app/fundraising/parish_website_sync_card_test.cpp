@@ -116,7 +116,7 @@ TEST_F(ParishWebsiteSyncCardTest, OnlineOfferingsAreCardsBlikAndTransfersWithARe
   gift("0b0e1f9a-8d2c-4c33-9d61-0c1b0e3f0104", 7, "transfer", std::nullopt);
   gift("0b0e1f9a-8d2c-4c33-9d61-0c1b0e3f0105", 9, "cash", QString("R1"));
   card->show();
-  ASSERT_TRUE(processEventsUntil([&] { return text("onlineOfferingsCount") == "3 transakcji"; }));
+  ASSERT_TRUE(processEventsUntil([&] { return text("onlineOfferingsCount") == "3 transakcje"; }));
   EXPECT_EQ(text("onlineOfferingsSum"), QLocale(QLocale::Polish, QLocale::Poland).toCurrencyString(1150.5, "PLN", 2));
   ASSERT_TRUE(processEventsUntil([&] { return card->online() == true; }));
   EXPECT_TRUE(text("websiteStatusBadge").contains("Połączono"));

@@ -239,6 +239,8 @@ TEST_F(MarketingHub, WithdrawnAndRemovedAddressesLeaveTheServerAndNeverComeBack)
   hub().updateSubscriber("jan@parafia.pl", "", "", false);
   hub().removeSubscriber("ola@parafia.pl");
   settle();
+  // Both calls to the server run apart from the sync flag: wait for them on a loaded machine.
+  processEventsUntil([this] { return listmonk.requestsTo("DELETE", "/subscribers/3").size() == 1 && listmonk.audienceOfList().size() == 2; }, 5000);
   // (the unconfirmed address is the next send's to settle)
   EXPECT_EQ(listmonk.audienceOfList(), (QStringList{"anna@parafia.pl", "nowy@parafia.pl"}));
   ASSERT_EQ(listmonk.requestsTo("DELETE", "/subscribers/3").size(), 1);

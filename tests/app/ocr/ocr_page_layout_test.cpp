@@ -54,7 +54,6 @@ TEST(OcrPageLayout, ABaptismBookPageInTableLayoutGivesOneRecordARow) {
        QStringLiteral("")},
   };
   QString text;
-  if (qEnvironmentVariableIsSet("OCR_DUMP")) { QFile f(qEnvironmentVariable("OCR_DUMP")); f.open(QIODevice::WriteOnly); f.write(st::renderTablePage(page)); }
   const auto records = readPage(st::renderTablePage(page), QStringLiteral("ksiega.png"), QStringLiteral("image/png"),
                                 QStringLiteral("chrzest"), &text);
   ASSERT_EQ(records.size(), 3u) << text.toStdString();
@@ -78,6 +77,51 @@ TEST(OcrPageLayout, ABaptismBookPageInTableLayoutGivesOneRecordARow) {
   EXPECT_EQ(v(records[2].lastName), "Wróbel");
   EXPECT_EQ(records[2].godparentsOrWitnesses, QStringList{QStringLiteral("Jerzy Kot")});
   EXPECT_EQ(v(records[2].priestOrBishop), "ks. Adam Nowicki");
+}
+
+// A book whose column captions wrap onto two lines: each caption is read
+// whole ("Data" over "urodzenia" is the birth date, not the sacrament's), and
+// its second line opens no act.
+TEST(OcrPageLayout, CaptionsWrappedOntoTwoLinesNameTheirColumnsWhole) {
+  st::TablePage page;
+  page.title = QStringLiteral("Księga ochrzczonych parafii św. Wojciecha, rok 1962");
+  page.header = {QStringLiteral("Nr\naktu"), QStringLiteral("Data\nurodzenia"), QStringLiteral("Data\nchrztu"),
+                 QStringLiteral("Imię i\nnazwisko"), QStringLiteral("Rodzice"), QStringLiteral("Chrzestni"),
+                 QStringLiteral("Szafarz"), QStringLiteral("Uwagi")};
+  page.widths = {18, 34, 26, 38, 48, 44, 44, 30};
+  page.rows = {
+      {QStringLiteral("41"), QStringLiteral("02.05.1962"), QStringLiteral("20.05.1962"), QStringLiteral("Marian Sikora"),
+       QStringLiteral("Józef Sikora\nJanina z d. Bąk"), QStringLiteral("Roman Bąk\nZofia Kania"),
+       QStringLiteral("ks. Jan Kowal"), QStringLiteral("")},
+      {QStringLiteral("42"), QStringLiteral("11.05.1962"), QStringLiteral("27.05.1962"), QStringLiteral("Irena Lis"),
+       QStringLiteral("Karol Lis\nMaria z d. Wójcik"), QStringLiteral("Adam Wójcik"), QStringLiteral("ks. Jan Kowal"),
+       QStringLiteral("bliźnię")},
+  };
+  QString text;
+  const auto records = readPage(st::renderTablePage(page, -0.5, 8000), QStringLiteral("ksiega.png"),
+                                QStringLiteral("image/png"), QStringLiteral("chrzest"), &text);
+  ASSERT_EQ(records.size(), 2u) << text.toStdString();
+  const ParishRecordDto &a = records[0];
+  EXPECT_EQ(v(a.actNumber), "41/1962");
+  EXPECT_EQ(v(a.dateOfBirth), "1962-05-02");
+  EXPECT_EQ(v(a.dateOfSacrament), "1962-05-20");
+  EXPECT_EQ(v(a.firstName), QStringLiteral("Marian"));
+  EXPECT_EQ(v(a.lastName), QStringLiteral("Sikora"));
+  EXPECT_EQ(v(a.fatherName), QStringLiteral("Józef Sikora"));
+  EXPECT_EQ(v(a.motherMaidenName), QStringLiteral("Bąk"));
+  EXPECT_EQ(a.godparentsOrWitnesses, (QStringList{QStringLiteral("Roman Bąk"), QStringLiteral("Zofia Kania")}));
+  EXPECT_EQ(v(a.priestOrBishop), QStringLiteral("ks. Jan Kowal"));
+  EXPECT_FALSE(a.notes.has_value());
+  const ParishRecordDto &b = records[1];
+  EXPECT_EQ(v(b.actNumber), "42/1962");
+  EXPECT_EQ(v(b.dateOfBirth), "1962-05-11");
+  EXPECT_EQ(v(b.dateOfSacrament), "1962-05-27");
+  EXPECT_EQ(v(b.firstName), QStringLiteral("Irena"));
+  EXPECT_EQ(v(b.lastName), QStringLiteral("Lis"));
+  EXPECT_EQ(v(b.fatherName), QStringLiteral("Karol Lis"));
+  EXPECT_EQ(v(b.motherMaidenName), QStringLiteral("Wójcik"));
+  EXPECT_EQ(b.godparentsOrWitnesses, QStringList{QStringLiteral("Adam Wójcik")});
+  EXPECT_EQ(v(b.notes), QStringLiteral("bliźnię"));
 }
 
 // A typed act as one page: labels two to a line, the whole name under one
@@ -112,6 +156,35 @@ TEST(OcrPageLayout, ATypedActWithItsCivilRegistryLineIsOneRecordWithItsFields) {
   EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Stanisław Kos"));
   EXPECT_EQ(v(r.notes), QStringLiteral("USC: 512/1988"));
   EXPECT_EQ(r.toDictationFields().value(QStringLiteral("birth_certificate_number")).toString(), "512/1988");
+}
+
+// A memento with no captions, signed: the celebrant by his title under the
+// signature, a mark read for a Polish letter repaired only to a name the
+// dictionary knows.
+TEST(OcrPageLayout, ASignatureNameByItsTitleIsRepairedOnlyToAKnownName) {
+  const struct {
+    const char *signature;
+    const char *priest;
+  } cases[] = {
+      {"ks. Jan Wi$niewski", "ks. Jan Wiśniewski"},
+      {"bp Adam Qu$trax", "bp Adam Qu$trax"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.signature);
+    const QStringList lines = {
+        QStringLiteral("Dnia 3 maja 2020 roku"),
+        QStringLiteral("w Kościele Parafialnym pw. św. Anny"),
+        QStringLiteral("do Pierwszej Komunii Świętej uroczyście przystąpił(a):"),
+        QStringLiteral("Jan Nowak"),
+        QString::fromUtf8(c.signature),
+    };
+    QString text;
+    const auto records = readPage(st::renderRegisterPage(lines), QStringLiteral("komunia.png"),
+                                  QStringLiteral("image/png"), QStringLiteral("komunia"), &text);
+    ASSERT_EQ(records.size(), 1u) << text.toStdString();
+    EXPECT_EQ(v(records[0].lastName), QStringLiteral("Nowak"));
+    EXPECT_EQ(v(records[0].priestOrBishop), QString::fromUtf8(c.priest)) << text.toStdString();
+  }
 }
 
 // Phone photos and web images: the page made into WebP by cwebp and into HEIC

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QApplication>
 #include <QScrollArea>
 #include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
@@ -447,39 +449,79 @@ TEST_F(WizardFlowTest, NamedParishStartsAtDetailsAndClosesWithoutSaving) {
   EXPECT_EQ(row.row(0).value("name")->text(), QString::fromUtf8("Parafia św. Jakuba"));
 }
 
-// A new account's configuration is stored without a name; the name typed in the
-// wizard shows in the menu at once. Closing the wizard then stores it: before, the
-// menu showed it until the next sign-in, which found only the nameless row.
-TEST_F(WizardFlowTest, ClosingKeepsANameTypedForAParishStoredWithoutOne) {
+// A new account's configuration is stored without a name. The name is typed a
+// key at a time while the directory's suggestions come and go under it; a
+// stray Escape then neither stores the half-typed name nor closes: it asks.
+// Going back keeps every key, and "Zapisz" stores the whole name.
+TEST_F(WizardFlowTest, EscapeNeverStoresANameTypedForAParishStoredWithoutOne) {
   startWizardAccount();
   seedConfiguration("blank-1", "", kWizardUser.id, 1000);
   ASSERT_TRUE(processEventsUntil([&] { return state().has_value() && state()->parishConfiguration.has_value(); }, 6000));
+  await(ParishPolishDirectory::load10kDatabase());
   const auto storedName = [&] {
     const auto row = await(db()->customSelect("SELECT name FROM parish_configurations WHERE id = 'blank-1'"));
     return row.row(0).value("name")->text();
   };
-  for (const char *closing : {"wizardCloseIcon", "escape"}) {
-    SCOPED_TRACE(closing);
-    await(db()->customStatement("UPDATE parish_configurations SET name = '' WHERE id = 'blank-1'"));
-    await(container->notifier(parishSetupNotifierProvider).reload());
-    ASSERT_EQ(storedName(), QString());
-    container->notifier(parishSetupNotifierProvider).setStep(1);
-    QPointer<ParishSetupWizardDialog> dialog(new ParishSetupWizardDialog(*container));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    settle(300);
-    auto *name = dialog->findChild<QLineEdit *>("detailsName");
-    ASSERT_NE(name, nullptr);
-    name->setFocus();
-    TestInput::keyClicks(name, "Parafia sw. Anny");
-    settle();
-    ASSERT_EQ(container->read(parishConfigurationProvider)->name(), "Parafia sw. Anny")
-        << "the frame shows the typed name";
-    if (QString::fromUtf8(closing) == QLatin1String("escape")) dialog->reject();
-    else dialog->findChild<QAbstractButton *>(closing)->click();
-    ASSERT_TRUE(processEventsUntil([&] { return !dialog || !dialog->isVisible(); }, 6000));
-    EXPECT_EQ(storedName(), "Parafia sw. Anny");
+  const auto confirmButton = [](const char *name) -> QPushButton * {
+    for (QWidget *w : QApplication::allWidgets())
+      if (w->objectName() == QLatin1String(name) && w->isVisible()) return qobject_cast<QPushButton *>(w);
+    return nullptr;
+  };
+  container->notifier(parishSetupNotifierProvider).setStep(1);
+  QPointer<ParishSetupWizardDialog> dialog(new ParishSetupWizardDialog(*container));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+  settle(300);
+  auto *name = dialog->findChild<QLineEdit *>("detailsName");
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  const QString typed = QStringLiteral("Parafia Anny");
+  bool suggested = false;
+  for (const QChar c : typed) {
+    TestInput::keyClicks(name, QString(c));
+    settle(5);
+    suggested = suggested || dialog->findChild<QWidget *>("detailsSuggestions")->isVisible();
   }
+  ASSERT_TRUE(suggested) << "the directory offered parishes while the name was typed";
+  EXPECT_EQ(name->text(), typed);
+
+  for (const char *answer : {"confirmDialogCancel", "confirmDialogConfirm"}) {
+    SCOPED_TRACE(answer);
+    TestInput::keyClick(name, Qt::Key_Escape);
+    ASSERT_TRUE(processEventsUntil([&] { return confirmButton(answer) != nullptr; }, 3000)) << "Escape asks first";
+    EXPECT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(storedName(), QString()) << "nothing is stored by Escape";
+    TestInput::mouseClick(confirmButton(answer), Qt::LeftButton);
+    settle(300);
+    if (QLatin1String(answer) == QLatin1String("confirmDialogCancel")) {
+      ASSERT_TRUE(dialog && dialog->isVisible());
+      EXPECT_EQ(name->text(), typed) << "going back keeps every key";
+    }
+  }
+  ASSERT_TRUE(processEventsUntil([&] { return !dialog || !dialog->isVisible(); }, 3000)) << "stopping closes";
+  EXPECT_EQ(storedName(), QString()) << "stopping stores nothing";
+  ASSERT_TRUE(processEventsUntil([&] { return state() && state()->parishConfiguration &&
+                                              state()->parishConfiguration->name().isEmpty(); }, 3000))
+      << "the typed name is dropped with the wizard";
+  settle(100);
+  const auto shownParish = container->read(parishConfigurationProvider);
+  EXPECT_TRUE(!shownParish || shownParish->name() != typed) << "the menu shows no name that was never stored";
+
+  // Typed again and saved, the whole name is stored.
+  QPointer<ParishSetupWizardDialog> again(new ParishSetupWizardDialog(*container));
+  again->setAttribute(Qt::WA_DeleteOnClose);
+  again->show();
+  settle(300);
+  name = again->findChild<QLineEdit *>("detailsName");
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  for (const QChar c : typed) {
+    TestInput::keyClicks(name, QString(c));
+    settle(5);
+  }
+  again->findChild<QAbstractButton *>("wizardSave")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return !again || !again->isVisible(); }, 6000));
+  EXPECT_EQ(storedName(), typed);
 }
 
 // The seven tabs are wider than the dialog (at 720 px in a real window's font; narrower
@@ -609,7 +651,8 @@ TEST_F(WizardFlowTest, EveryStepSpeaksEnglishInTheEnglishInterface) {
     ASSERT_EQ(dialog.currentStep(), step);
     // The summary's labels and the days of its masses, which the common words miss.
     const QStringList polish = polishTextsIn(&dialog, {QStringLiteral("Parafia św. Jakuba"), QStringLiteral("@")},
-                                             {QStringLiteral("Nazwa"), QStringLiteral("Diecezja"), QStringLiteral("Pn"),
+                                             {QStringLiteral("Nazwa"), QStringLiteral("Diecezja"), QStringLiteral("Dekanat"),
+                                              QStringLiteral("Telefon"), QStringLiteral("Podano"), QStringLiteral("Pn"),
                                               QStringLiteral("Nd")});
     EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
     look(&dialog, QStringLiteral("en_%1_1366").arg(step));

@@ -127,6 +127,7 @@ TEST(CertificateScan, MarriageConfirmationAndFuneralCertificatesGiveTheirRegiste
                                  "slub.pdf", "application/pdf", "slub");
     ASSERT_EQ(records.size(), 1u);
     const ParishRecordDto &r = records[0];
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("MRG-014/2024")) << "the number box's caption reads as \"w\"";
     EXPECT_EQ(v(r.firstName), QStringLiteral("Marek"));
     EXPECT_EQ(v(r.lastName), QStringLiteral("Dąbrowski")) << "the groom keeps his surname";
     EXPECT_EQ(v(r.motherName), QStringLiteral("Joanna Kołodziej"));
@@ -144,6 +145,10 @@ TEST(CertificateScan, MarriageConfirmationAndFuneralCertificatesGiveTheirRegiste
                 "bierzmowanie.pdf", "application/pdf", "bierzmowanie");
     ASSERT_EQ(records.size(), 1u);
     const ParishRecordDto &r = records[0];
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("31/2024")) << "its number box shares its line with the parish's name";
+    EXPECT_EQ(v(r.bookNumber), QStringLiteral("III")) << "the book's Roman number, read as \"Ill\"";
+    EXPECT_EQ(v(r.pageNumber), QStringLiteral("45"));
+    EXPECT_EQ(v(r.entryNumberInBook), QStringLiteral("12"));
     EXPECT_EQ(v(r.firstName), QStringLiteral("Kacper"));
     EXPECT_EQ(v(r.lastName), QStringLiteral("Gąsior"));
     EXPECT_EQ(v(r.confirmationName), QStringLiteral("Franciszek"));
@@ -170,6 +175,78 @@ TEST(CertificateScan, MarriageConfirmationAndFuneralCertificatesGiveTheirRegiste
   }
 }
 
+// Printed in English, the certificates' captions are English over the same Latin lines.
+TEST(CertificateScan, CertificatesPrintedInEnglishGiveTheSameFields) {
+  const ParishConfiguration parish = st::certificateParish();
+  const DocumentContext context = st::certificateContext("en");
+  {
+    const auto records = scanned(
+        BaptismCertificateGenerator::generate(st::certificateBaptism(), parish, context).bytes, "baptism.pdf",
+        "application/pdf", "chrzest");
+    ASSERT_EQ(records.size(), 1u);
+    const ParishRecordDto &r = records[0];
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("12/2024")) << "under \"No.\"";
+    EXPECT_EQ(v(r.firstName), QStringLiteral("Zofia Łucja"));
+    EXPECT_EQ(v(r.lastName), QStringLiteral("Wróblewska"));
+    EXPECT_EQ(v(r.fatherName), QStringLiteral("Tomasz"));
+    EXPECT_EQ(v(r.motherName), QStringLiteral("Ewa")) << "beside \"Religion\", whose Latin \"Religio\" is small print";
+    EXPECT_EQ(v(r.motherMaidenName), QStringLiteral("Nowak"));
+    EXPECT_EQ(v(r.dateOfBirth), QStringLiteral("2024-02-03"));
+    EXPECT_EQ(v(r.dateOfSacrament), QStringLiteral("2024-05-12"));
+    EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Kościół Mariacki"));
+    EXPECT_EQ(v(r.notes), QStringLiteral("Bierzmowana w parafii Ducha Świętego"));
+  }
+  {
+    const auto records = scanned(MarriageCertificateGenerator::generate(st::certificateMarriage(), parish, context).bytes,
+                                 "marriage.pdf", "application/pdf", "slub");
+    ASSERT_EQ(records.size(), 1u);
+    const ParishRecordDto &r = records[0];
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("MRG-014/2024"));
+    EXPECT_EQ(v(r.firstName), QStringLiteral("Marek"));
+    EXPECT_EQ(v(r.lastName), QStringLiteral("Dąbrowski"));
+    EXPECT_EQ(v(r.motherName), QStringLiteral("Joanna Kołodziej"));
+    EXPECT_EQ(v(r.husbandBirthDate), QStringLiteral("1994-07-01"));
+    EXPECT_EQ(v(r.dateOfSacrament), QStringLiteral("2024-06-15"));
+    EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Parafia św. Józefa"));
+    EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Jan Wiśniewski"));
+    EXPECT_EQ(r.godparentsOrWitnesses, (QStringList{QStringLiteral("Adam Król"), QStringLiteral("Ewa Sowa")}));
+  }
+  {
+    const auto records = scanned(FuneralCertificateGenerator::generate(st::certificateFuneral(), parish, context).bytes,
+                                 "funeral.pdf", "application/pdf", "zgon");
+    ASSERT_EQ(records.size(), 1u);
+    const ParishRecordDto &r = records[0];
+    EXPECT_EQ(v(r.actNumber), QStringLiteral("F-9/2024"));
+    EXPECT_EQ(v(r.firstName), QStringLiteral("Stanisław"));
+    EXPECT_EQ(v(r.lastName), QStringLiteral("Żuraw"));
+    EXPECT_EQ(v(r.dateOfBirth), QStringLiteral("1940-01-09"));
+    EXPECT_EQ(v(r.dateOfDeath), QStringLiteral("2024-03-02"));
+    EXPECT_EQ(v(r.dateOfSacrament), QStringLiteral("2024-03-06"));
+    EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Cmentarz Rakowicki"));
+    EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Paweł Nowicki"));
+  }
+}
+
+// Printed in Latin, the Latin captions are the certificate's own.
+TEST(CertificateScan, AMarriageCertificatePrintedInLatinGivesItsFields) {
+  const auto records = scanned(MarriageCertificateGenerator::generate(st::certificateMarriage(), st::certificateParish(),
+                                                                      st::certificateContext("la"))
+                                   .bytes,
+                               "matrimonium.pdf", "application/pdf", "slub");
+  ASSERT_EQ(records.size(), 1u);
+  const ParishRecordDto &r = records[0];
+  EXPECT_EQ(v(r.actNumber), QStringLiteral("MRG-014/2024"));
+  EXPECT_EQ(v(r.firstName), QStringLiteral("Marek"));
+  EXPECT_EQ(v(r.lastName), QStringLiteral("Dąbrowski"));
+  EXPECT_EQ(v(r.motherName), QStringLiteral("Joanna Kołodziej"));
+  EXPECT_EQ(v(r.husbandBirthDate), QStringLiteral("1994-07-01"));
+  EXPECT_EQ(v(r.dateOfSacrament), QStringLiteral("2024-06-15"));
+  EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Parafia św. Józefa"));
+  EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Jan Wiśniewski"));
+  EXPECT_EQ(r.godparentsOrWitnesses, (QStringList{QStringLiteral("Adam Król"), QStringLiteral("Ewa Sowa")}));
+  EXPECT_EQ(v(r.notes), QStringLiteral("Dyspensa od zapowiedzi"));
+}
+
 // The memento prints its values in sentences, with no captions.
 TEST(CertificateScan, TheFirstCommunionMementoGivesTheChildTheDayTheChurchAndTheBaptism) {
   QString text;
@@ -186,5 +263,7 @@ TEST(CertificateScan, TheFirstCommunionMementoGivesTheChildTheDayTheChurchAndThe
   EXPECT_EQ(v(r.placeOrParish), QStringLiteral("Parafia św. Józefa"));
   EXPECT_EQ(v(r.notes), QStringLiteral("Ochrzczony(a) dnia 04.09.2016 w parafii: Parafia Bożego Ciała"))
       << "the parish of baptism goes to the notes";
+  EXPECT_EQ(v(r.priestOrBishop), QStringLiteral("ks. Jan Wiśniewski"))
+      << "the signature's name, its \"ś\" read as \"$\" and confirmed by the dictionary";
   EXPECT_FALSE(r.actNumber.has_value()) << "the memento prints none, and none is made up";
 }

@@ -572,11 +572,11 @@ TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBac
   platform::state::detach(page->bulkDeleteSelected());
   auto *body = waitFor<QLabel>("confirmDialogBody");
   ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordów?"));
+  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordy?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   // The message follows the store, which the rows can show before it answers.
-  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordów."); }))
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordy."); }))
       << page->feedbackLine().toStdString();
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Usunięto 2 rekordów"));
   st::settleEvents();
@@ -585,7 +585,7 @@ TEST_F(BaptismsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBac
   // The banner's "Cofnij" is the arrow's undo: the same command, the rows back on the page.
   const auto banner = SarvelToast::activeNotification().value();
   ASSERT_TRUE(banner && banner->type == SarvelToastType::undo && banner->onAction);
-  EXPECT_EQ(banner->message, QStringLiteral("Usunięto 2 rekordów."));
+  EXPECT_EQ(banner->message, QStringLiteral("Usunięto 2 rekordy."));
   // What its button's click runs.
   banner->onAction();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
@@ -648,7 +648,7 @@ TEST_F(BaptismsPageTest, ARefusedDeleteIsNeitherAnnouncedNorUndoableAndItsErrorS
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return repo->log.contains("deleteMany a,c"); }));
   st::settleEvents();
-  EXPECT_NE(page->feedbackLine(), QStringLiteral("Usunięto 2 rekordów."));
+  EXPECT_NE(page->feedbackLine(), QStringLiteral("Usunięto 2 rekordy."));
   EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());
   EXPECT_TRUE(repo->isLive("a") && repo->isLive("c"));
 }
@@ -1296,6 +1296,8 @@ TEST_F(BaptismsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return !form->controller("baptizedLastName")->text().isEmpty(); }, 60000));
   const std::vector<std::pair<const char *, QString>> expected = {
+      {"baptismNumber", printed.baptismNumber()},
+      {"birthPlace", printed.birthPlace()},
       {"baptizedFirstName", printed.baptizedFirstName()},
       {"baptizedLastName", printed.baptizedLastName()},
       {"fatherFirstName", printed.father().firstName()},

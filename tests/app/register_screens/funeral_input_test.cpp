@@ -153,8 +153,9 @@ TEST(FuneralPreview, TheAgeCountsWholeYearsUpToTheDeath) {
     QDateTime death;
     const char *age;
   } cases[] = {
-      {funeralAt(2024, 3, 14), "73 lat"}, {funeralAt(2024, 3, 15), "74 lat"}, {funeralAt(2024, 2, 20), "73 lat"},
-      {funeralAt(1951, 3, 15), "1 lat"},  {funeralAt(1950, 3, 15), "0 lat"},  {funeralAt(1949, 1, 1), "—"},
+      {funeralAt(2024, 3, 14), "73 lata"}, {funeralAt(2024, 3, 15), "74 lata"}, {funeralAt(2024, 2, 20), "73 lata"},
+      {funeralAt(1951, 3, 15), "1 rok"},   {funeralAt(1950, 3, 15), "0 lat"},   {funeralAt(1949, 1, 1), "—"},
+      {funeralAt(1962, 3, 15), "12 lat"},  {funeralAt(1972, 3, 15), "22 lata"},
   };
   for (const auto &c : cases) EXPECT_EQ(FuneralPreviewDialog::formatAge(birth, c.death), QString::fromUtf8(c.age));
   Funeral nameless;

@@ -628,7 +628,7 @@ TEST_F(FuneralsPageTest, PreviewShowsTheAgeAndItsEditRequestOpensTheForm) {
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->text(), "Vod Adamczyk");
   EXPECT_EQ(window.findChild<QLabel *>("recordPreviewSubtitle")->text(),
-            QString::fromUtf8("Akt zgonu nr 3/%1 • Zmarł(a): 14.03.2024 (wiek: 73 lat)").arg(funeralPageYear()));
+            QString::fromUtf8("Akt zgonu nr 3/%1 • Zmarł(a): 14.03.2024 (wiek: 73 lata)").arg(funeralPageYear()));
   EXPECT_NE(window.findChild<QWidget *>("previewSyncBadge"), nullptr);
   render(window.findChild<QWidget *>("recordPreviewModal"), "funerals/preview_1280.png");
   // Two quick taps on "Lokalny" start one sync; the badge then says so.
@@ -730,11 +730,11 @@ TEST_F(FuneralsPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheEntriesBac
   page->toggleSelected("a");
   render(page, "funerals/list_selected_1280.png");
   platform::state::detach(page->bulkDeleteSelected());
-  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QString::fromUtf8("Czy na pewno chcesz usunąć 2 rekordów?"));
+  EXPECT_EQ(waitFor<QLabel>("confirmDialogBody")->text(), QString::fromUtf8("Czy na pewno chcesz usunąć 2 rekordy?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   // The message follows the store, which the rows can show before it answers.
-  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QString::fromUtf8("Usunięto 2 rekordów."); }))
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QString::fromUtf8("Usunięto 2 rekordy."); }))
       << page->feedbackLine().toStdString();
   EXPECT_TRUE(repo->log.contains("deleteMany c,a"));
   st::await(container->notifier(commandHistoryProvider).undo());

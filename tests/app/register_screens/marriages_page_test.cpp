@@ -525,11 +525,11 @@ TEST_F(MarriagesPageTest, BulkDeleteAsksWithTheCountAndItsUndoBringsTheRecordsBa
   platform::state::detach(page->bulkDeleteSelected());
   auto *body = waitFor<QLabel>("confirmDialogBody");
   ASSERT_NE(body, nullptr);
-  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordów?"));
+  EXPECT_EQ(body->text(), QStringLiteral("Czy na pewno chcesz usunąć 2 rekordy?"));
   confirm();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
   // The message follows the store, which the rows can show before it answers.
-  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordów."); }))
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Usunięto 2 rekordy."); }))
       << page->feedbackLine().toStdString();
   EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Usunięto 2 rekordów"));
   st::settleEvents();
@@ -1107,6 +1107,7 @@ TEST_F(MarriagesPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValue
   st::find<QAbstractButton>(form, "formScan")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return !form->controller("husbandName")->text().isEmpty(); }, 60000));
   const std::vector<std::pair<const char *, QString>> expected = {
+      {"certificateNumber", printed.certificateNumber},
       {"husbandName", printed.husbandFirstName + ' ' + printed.husbandLastName},
       {"wifeName", printed.wifeFirstName + ' ' + printed.wifeLastName},
       {"husbandBirthDate", printed.husbandBirthDate->toString(QStringLiteral("dd.MM.yyyy"))},

@@ -105,6 +105,51 @@ TEST(RegisterListQuery, FilterBoundsAreInclusiveAndOfficiantLooksInMinisterNames
   EXPECT_EQ(RegisterListQuery::narrow(d, list, BaptismNotifier::filterPredicate(none), {}).size(), 2u);
 }
 
+// Events one after another, as saved edits bring them: each shown list is
+// the one narrowing and sorting the event's rows afresh gives, whether the
+// edit keeps the row's place, moves it, or takes it out of the search.
+TEST(RegisterListQuery, EachEventOfEditedRowsShowsWhatAFreshSortShows) {
+  const auto &d = BaptismNotifier::description();
+  auto list = rows({{"3/2024", "Nowak", "2024-01-03T10:00:00"},
+                    {"1/2024", "Kowal", "2024-01-01T10:00:00"},
+                    {"2/2024", "Nowak", "2024-01-02T10:00:00"},
+                    {"1/2023", "Zając", "2023-01-01T10:00:00"}});
+  const auto edited = [&](std::size_t at, auto change) {
+    BaptismFields f = list[at].fields();
+    change(f);
+    f.updatedAt = f.updatedAt.addSecs(1);
+    list[at] = Baptism(f);
+  };
+  struct Step {
+    const char *name;
+    const char *search;
+    std::function<void()> edit;
+  };
+  const std::vector<Step> steps = {
+      {"first event", "", [] {}},
+      {"the same rows again", "", [] {}},
+      {"a name changed in place", "", [&] { edited(1, [](BaptismFields &f) { f.baptizedLastName = "Kowalski"; }); }},
+      {"an act number that moves the row", "", [&] { edited(1, [](BaptismFields &f) { f.baptismNumber = "9/2024"; }); }},
+      {"a date that moves the row among equal numbers", "",
+       [&] { edited(3, [](BaptismFields &f) { f.baptismNumber = "9/2024"; f.baptismDate = f.baptismDate.addYears(2); }); }},
+      {"searched", "nowak", [] {}},
+      {"an edit that leaves the search", "nowak", [&] { edited(0, [](BaptismFields &f) { f.baptizedLastName = "Wójcik"; }); }},
+      {"an edit that joins it", "nowak", [&] { edited(3, [](BaptismFields &f) { f.baptizedLastName = "Nowakowska"; }); }},
+      {"the search cleared", "", [] {}},
+  };
+  for (const auto &step : steps) {
+    step.edit();
+    const auto shown = RegisterListQuery::apply<Baptism>(d, list, {}, QString::fromUtf8(step.search));
+    const auto fresh = RegisterListQuery::sort(d, RegisterListQuery::narrow<Baptism>(d, list, {}, QString::fromUtf8(step.search)));
+    EXPECT_EQ(acts(shown.rows), acts(fresh)) << step.name;
+    QStringList names, freshNames;
+    for (const auto &b : shown.rows) names << b.baptizedLastName();
+    for (const auto &b : fresh) freshNames << b.baptizedLastName();
+    EXPECT_EQ(names, freshNames) << step.name;
+    EXPECT_EQ(shown.fingerprint, RegisterListQuery::fingerprint(d, fresh)) << step.name;
+  }
+}
+
 TEST(RegisterListQuery, FingerprintChangesWithTheSyncFlagAndTheRevisionWithinOneSecond) {
   auto list = rows({{"1/2024", "A", "2024-03-10T10:00:00"}});
   const QString before = BaptismNotifier::computeBaptismsHash(list);

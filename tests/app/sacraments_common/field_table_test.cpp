@@ -25,6 +25,7 @@
 #include "features/sacraments/funerals/data/datasources/funeral_csv_datasource.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 #include "features/sacraments/marriages/domain/entities/marriage_kind.h"
+#include "l10n/catalogues.h"
 #include "l10n/generated/app_localizations.h"
 #include "support/interface_language.h"
 
@@ -134,7 +135,13 @@ TEST(FieldTableDescriptions, EveryKindNamesExistingTextsDistinctPlacesAndOneLabe
       EXPECT_TRUE(ParishRecordDto::textField(p.scanKey).has_value()) << f.name << " scan=" << p.scanKey.toStdString();
     }
     if (p.auditLabel.isEmpty()) continue;
-    EXPECT_EQ(p.auditLabel.count(QLatin1Char('|')), 3) << f.name << ": four languages";
+    // Polish in the description, translated by every other catalogue.
+    EXPECT_FALSE(p.auditLabel.contains(QLatin1Char('|'))) << f.name;
+    for (const QString &code : catalogueLanguages()) {
+      if (code == QLatin1String("pl")) continue;
+      EXPECT_FALSE(catalogueOf(code).find("RecordKinds", p.auditLabel.toUtf8().constData()).isNull())
+          << f.name << " in " << code.toStdString();
+    }
     QStringList keys = p.auditKeys;
     keys << QLatin1String(f.name) << QLatin1String(f.column);
     for (const QString &k : keys) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -136,13 +137,11 @@ TEST(Localisation, TablesLookupAndFallback) {
   // No localisation installed: Polish texts.
   AppLocalizations::install(nullptr);
   EXPECT_EQ(l10n().dashboard(), "Pulpit");
-  EXPECT_EQ(pickText("pl", "en", "fr", "it"), "pl");
-  const AppLocalizationsFr fr;
-  const AppLocalizationsIt it;
-  const AppLocalizationsEn en;
-  EXPECT_EQ(pickText(fr, "pl", "en", "fr", "it"), "fr");
-  EXPECT_EQ(pickText(it, "pl", "en", "fr", "it"), "it");
-  EXPECT_EQ(pickText(en, "pl", "en", "fr", "it"), "en");
+  EXPECT_EQ(QCoreApplication::translate("SettingsPage", "Ustawienia"), "Ustawienia");
+  // Each class reads its own catalogue, whatever the interface shows.
+  EXPECT_EQ(AppLocalizationsFr().administrationCategory(), "ADMINISTRATION");
+  EXPECT_EQ(AppLocalizationsIt().help(), "Aiuto");
+  EXPECT_EQ(AppLocalizationsEn().finances(), "Finances & Offerings");
 }
 
 TEST(Responsive, ClassesPaddingAndLimits) {
@@ -177,14 +176,14 @@ TEST(Feedback, MessagesAndSilenceRules) {
   const FeedbackMessage s = importSummaryMessage("chrztów", {3, 2, 1, 9});
   EXPECT_EQ(s.text, "Zaimportowano chrztów: nowe 3, zaktualizowane 2, błędy 1.");
   EXPECT_EQ(s.durationMs, 5000);
-  // A noun given in the four languages follows the interface, with the frame around it.
-  EXPECT_EQ(exportSuccessMessage("rodzin|households|familles|famiglie", "/a.csv", 2)->text,
+  // A noun of the catalogues (a Polish source) follows the interface, with the frame around it.
+  EXPECT_EQ(exportSuccessMessage("rodzin", "/a.csv", 2)->text,
             "Pomyślnie wyeksportowano 2 rodzin do: /a.csv");
   AppLocalizations::install(lookupAppLocalizations("en"));
-  EXPECT_EQ(exportSuccessMessage("rodzin|households|familles|famiglie", "/a.csv", 2)->text, "Exported 2 households to: /a.csv");
-  EXPECT_EQ(exportErrorMessage("rodzin|households|familles|famiglie", "disk full")->text,
+  EXPECT_EQ(exportSuccessMessage("rodzin", "/a.csv", 2)->text, "Exported 2 households to: /a.csv");
+  EXPECT_EQ(exportErrorMessage("rodzin", "disk full")->text,
             "Export error of households: households/disk full");
-  EXPECT_EQ(importSummaryMessage("rodzin|households|familles|famiglie", {1, 0, 0, 0}).text,
+  EXPECT_EQ(importSummaryMessage("rodzin", {1, 0, 0, 0}).text,
             "Imported households: new 1, updated 0, errors 0.");
   AppLocalizations::install(nullptr);
   EXPECT_TRUE(importErrorIsCancellation("User cancelled"));

@@ -50,7 +50,8 @@ bool isPolish(const char *language) { return QLatin1String(language) == QLatin1S
 // widget, a character no installed font draws.
 void expectReadable(const QWidget *root, const char *language, const QStringList &records) {
   if (!isPolish(language)) {
-    const QStringList polish = polishTextsIn(root, records);
+    // "Anonimowo" too: an anonymous prayer request is stored with that word.
+    const QStringList polish = polishTextsIn(root, records, {QStringLiteral("Anonimowo")});
     EXPECT_TRUE(polish.isEmpty()) << "Polish:\n" << polish.join(QLatin1Char('\n')).toStdString();
   }
   const QStringList cut = cutTextsIn(root);
@@ -88,7 +89,7 @@ struct ReducedMotion {
   ReducedMotion(const ReducedMotion &) = delete;
   ReducedMotion &operator=(const ReducedMotion &) = delete;
 };
-INSTANTIATE_TEST_SUITE_P(Languages, EnglishPagesIn, ::testing::ValuesIn(kInterfaceLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, EnglishPagesIn, ::testing::ValuesIn(kTestedLanguages),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 }  // namespace
@@ -294,7 +295,7 @@ TEST_P(EnglishPagesIn, OperatorConsoleReadsInEachLanguage) {
 
 TEST(EnglishPages, SignInPagesReadInEachLanguage) {
   const ReducedMotion still;
-  for (const char *language : kInterfaceLanguages) {
+  for (const char *language : kTestedLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;
     o.drawOnceSettled = true;
@@ -505,7 +506,7 @@ TEST(EnglishPages, ParishionerPortalReadsInEachLanguage) {
   const QStringList records = kOfficeRecords + QStringList{QStringLiteral("Parafia Narodzenia"),
                                                            QStringLiteral("modlitwę o zdrowie"), QStringLiteral("nawrócenia"),
                                                            QStringLiteral("małżeństwa"), QStringLiteral("Józefa")};
-  for (const char *language : kInterfaceLanguages) {
+  for (const char *language : kTestedLanguages) {
     SCOPED_TRACE(language);
     ShellOptions o;
     o.drawOnceSettled = true;

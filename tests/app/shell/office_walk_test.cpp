@@ -202,7 +202,7 @@ class OfficeWalkIn : public ::testing::TestWithParam<const char *> {
   void SetUp() override { motion::setReduceMotion(true); }
   void TearDown() override { motion::setReduceMotion(std::nullopt); }
 };
-INSTANTIATE_TEST_SUITE_P(Languages, OfficeWalkIn, ::testing::ValuesIn(kInterfaceLanguages),
+INSTANTIATE_TEST_SUITE_P(Languages, OfficeWalkIn, ::testing::ValuesIn(kTestedLanguages),
                          [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
 
 }  // namespace

@@ -184,6 +184,39 @@ TEST_F(Fixture, ACloseDuringATransactionWaitsForItsEnd) {
   await(again->close());
 }
 
+// A transaction writing row after row: a row the table refuses fails that
+// write alone, caught in the body the others go on and commit together with
+// a statement of another kind between them; a body that throws afterwards
+// takes every row with it.
+TEST_F(Fixture, ARefusedRowOfATransactionFailsThatWriteAloneAndARollbackTakesTheRest) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  const sql::Table owners(ownersInfo(), db.get());
+  await(db->insert(owners, vals(QString("id"), "o1")));
+  int refused = 0;
+  await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    for (int i = 0; i < 50; ++i) {
+      // Every tenth names an owner that does not exist.
+      const char *owner = i % 10 == 9 ? "nobody" : "o1";
+      try {
+        co_await tx.insert(notes, vals(QString("body"), "n", QString("owner_id"), owner));
+      } catch (const sql::SqlError &e) {
+        EXPECT_TRUE(e.isForeignKey()) << e.what();
+        ++refused;
+      }
+      if (i == 25) co_await tx.customStatement(QString("UPDATE owners SET id = id"));
+    }
+  }));
+  EXPECT_EQ(refused, 5);
+  EXPECT_EQ(count(*db, QString("notes")), 45);
+
+  EXPECT_ANY_THROW(await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    for (int i = 0; i < 20; ++i) co_await tx.insert(notes, vals(QString("body"), "later"));
+    throw std::runtime_error("undo");
+  })));
+  EXPECT_EQ(count(*db, QString("notes")), 45);
+}
+
 TEST_F(Fixture, WritesCheckIntegrityBindValuesAndFillDefaults) {
   auto db = makeDb();
   const sql::Table notes(notesInfo(), db.get());

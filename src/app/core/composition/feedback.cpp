@@ -4,6 +4,7 @@
 
 #include "core/utils/test_environment.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -17,14 +18,14 @@ void show(const std::optional<FeedbackMessage> &m) {
 
 }  // namespace
 
-// What was exported or imported is named as it stands or as "pl|en|fr|it".
+// What was exported or imported is named by pickDescribed (a source of the catalogues, or as it stands).
 std::optional<FeedbackMessage> exportSuccessMessage(const QString &what, const QString &path, std::optional<int> count) {
   if (path.trimmed().isEmpty() || path == QLatin1String("null")) return std::nullopt;
   const QString named = pickDescribed(what);
   const QString subject = count ? QString::number(*count) + QLatin1Char(' ') + named : named;
   return FeedbackMessage{ToastKind::success,
-                         tr4("Pomyślnie wyeksportowano ", "Exported ", "Exportation réussie : ", "Esportati ") + subject +
-                             tr4(" do: ", " to: ", " vers : ", " in: ") + path,
+                         QCoreApplication::translate("Feedback", "Pomyślnie wyeksportowano ") + subject +
+                             QCoreApplication::translate("Feedback", " do: ") + path,
                          4000};
 }
 
@@ -36,15 +37,14 @@ std::optional<FeedbackMessage> exportErrorMessage(const QString &what, const QSt
   const auto &friendly = shellHooks().friendlyErrorMessage;
   const QString message = friendly ? friendly(errorText, named) : errorText;
   return FeedbackMessage{ToastKind::error,
-                         tr4("Błąd eksportu ", "Export error of ", "Erreur d'exportation : ", "Errore di esportazione di ") +
+                         QCoreApplication::translate("Feedback", "Błąd eksportu ") +
                              named + QStringLiteral(": ") + message,
                          4000};
 }
 
 FeedbackMessage importSummaryMessage(const QString &what, const ImportCounts &c) {
   return {ToastKind::info,
-          tr4("Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.", "Imported %1: new %2, updated %3, errors %4.",
-              "Importé %1 : nouveaux %2, mis à jour %3, erreurs %4.", "Importati %1: nuovi %2, aggiornati %3, errori %4.")
+          QCoreApplication::translate("Feedback", "Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.")
               .arg(pickDescribed(what))
               .arg(c.inserted)
               .arg(c.updated)

@@ -32,6 +32,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -88,11 +89,10 @@ QCoro::Task<> pdfPreviewSave(QPointer<QWidget> context, QByteArray bytes, QStrin
   try {
     auto saving = CrossPlatformFileSaver::saveBytes(bytes, name, {}, QStringLiteral("application/pdf"));
     const std::optional<QString> path = co_await saving;
-    if (path && context) showInfoSuccess(context, tr4("Zapisano: ", "Saved: ", "Enregistré: ", "Salvato: ") + *path);
+    if (path && context) showInfoSuccess(context, QCoreApplication::translate("PdfPreviewPage", "Zapisano: ") + *path);
   } catch (const std::exception &e) {
     if (context)
-      showInfoError(context, tr4("Nie udało się zapisać pliku: ", "Failed to save file: ",
-                                 "Échec de l'enregistrement du fichier: ", "Impossibile salvare il file: ") +
+      showInfoError(context, QCoreApplication::translate("PdfPreviewPage", "Nie udało się zapisać pliku: ") +
                                  QString::fromUtf8(e.what()));
   }
 }
@@ -122,13 +122,11 @@ PdfShareRequest PdfPreviewPage::shareRequest(const PdfGeneratorState &s, const Q
   r.bytes = s.pdfBytes;
   r.fileName = fileName;
   r.subject = !s.title.isEmpty() ? s.title
-                                 : tr4("Dokument PDF z systemu Sarvel", "PDF Document from Sarvel system",
-                                       "Document PDF du système Sarvel", "Documento PDF dal sistema Sarvel");
+                                 : QCoreApplication::translate("PdfPreviewPage", "Dokument PDF z systemu Sarvel");
   const QString name = !s.subtitle.isEmpty() ? s.subtitle
                        : !s.title.isEmpty()  ? s.title
-                                             : tr4("Dokument", "Document", "Document", "Documento");
-  r.text = tr4("Załączam wygenerowany dokument PDF (", "Attached is the generated PDF document (",
-               "Veuillez trouver ci-joint le document PDF généré (", "Allego il documento PDF generato (") +
+                                             : QCoreApplication::translate("PdfPreviewPage", "Dokument");
+  r.text = QCoreApplication::translate("PdfPreviewPage", "Załączam wygenerowany dokument PDF (") +
            name + QStringLiteral(").");
   return r;
 }
@@ -218,8 +216,8 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   styleDivider_ = pdfPreviewDivider(header_);
   bar->addWidget(styleDivider_);
 
-  const QString printLabel = tr4("Drukuj", "Print", "Imprimer", "Stampa");
-  const QString downloadLabel = tr4("Pobierz", "Download", "Télécharger", "Scarica");
+  const QString printLabel = QCoreApplication::translate("PdfPreviewPage", "Drukuj");
+  const QString downloadLabel = QCoreApplication::translate("PdfPreviewPage", "Pobierz");
   LiquidHoverExpandButton::Options primary;
   primary.isPrimary = true;
   primary.tooltip = printLabel + QStringLiteral(" (⌘+P)");
@@ -229,12 +227,12 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   plain.tooltip = downloadLabel + QStringLiteral(" PDF (⌘+S)");
   download_ = new LiquidHoverExpandButton(WidgetIcon::download, downloadLabel, [this] { download(); }, plain, header_);
   download_->setObjectName(QStringLiteral("pdfPreviewDownload"));
-  plain.tooltip = tr4("Udostępnij dokument", "Share document", "Partager le document", "Condividi documento");
-  share_ = new LiquidHoverExpandButton(WidgetIcon::send, tr4("Udostępnij", "Share", "Partager", "Condividi"),
+  plain.tooltip = QCoreApplication::translate("PdfPreviewPage", "Udostępnij dokument");
+  share_ = new LiquidHoverExpandButton(WidgetIcon::send, QCoreApplication::translate("PdfPreviewPage", "Udostępnij"),
                                        [this] { share(); }, plain, header_);
   share_->setObjectName(QStringLiteral("pdfPreviewShare"));
-  plain.tooltip = tr4("Zamknij podgląd (Esc)", "Close preview (Esc)", "Fermer l'aperçu (Esc)", "Chiudi anteprima (Esc)");
-  auto *back = new LiquidHoverExpandButton(AppIcon::close, tr4("Wróć", "Back", "Retour", "Torna"), [this] { close(); },
+  plain.tooltip = QCoreApplication::translate("PdfPreviewPage", "Zamknij podgląd (Esc)");
+  auto *back = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("PdfPreviewPage", "Wróć"), [this] { close(); },
                                            plain, header_);
   back->setObjectName(QStringLiteral("pdfPreviewBack"));
   bar->addWidget(print_);
@@ -250,15 +248,14 @@ PdfPreviewPage::PdfPreviewPage(platform::state::ProviderContainer &container, QW
   empty_->setObjectName(QStringLiteral("pdfPreviewEmpty"));
   auto *emptyColumn = new QVBoxLayout(empty_);
   emptyColumn->addStretch(1);
-  auto *emptyText = new QLabel(tr4("Brak wygenerowanego dokumentu PDF", "No generated PDF document",
-                                   "Aucun document PDF généré", "Nessun documento PDF generato"),
+  auto *emptyText = new QLabel(QCoreApplication::translate("PdfPreviewPage", "Brak wygenerowanego dokumentu PDF"),
                                empty_);
   emptyText->setObjectName(QStringLiteral("pdfPreviewEmptyText"));
   emptyText->setAlignment(Qt::AlignCenter);
   LiquidHoverExpandButton::Options shown;
   shown.isPrimary = true;
   shown.alwaysExpanded = true;
-  auto *emptyBack = new LiquidHoverExpandButton(AppIcon::close, tr4("Wróć", "Back", "Retour", "Torna"),
+  auto *emptyBack = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("PdfPreviewPage", "Wróć"),
                                                 [this] { close(); }, shown, empty_);
   emptyBack->setObjectName(QStringLiteral("pdfPreviewEmptyBack"));
   emptyColumn->addWidget(emptyText);
@@ -312,11 +309,10 @@ void PdfPreviewPage::refresh() {
     stack_->setCurrentWidget(empty_);
     return;
   }
-  badge_->setText(tr4("WYDRUK SYSTEMOWY", "SYSTEM PRINTOUT", "IMPRESSION SYSTÈME", "STAMPA DI SISTEMA") +
+  badge_->setText(QCoreApplication::translate("PdfPreviewPage", "WYDRUK SYSTEMOWY") +
                   QStringLiteral(" • ") + platform::system::nowUtc().toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
   title_->setText(!s.title.isEmpty() ? s.title
-                                     : tr4("Świadectwo / Dokument PDF", "Certificate / PDF Document",
-                                           "Certificat / Document PDF", "Certificato / Documento PDF"));
+                                     : QCoreApplication::translate("PdfPreviewPage", "Świadectwo / Dokument PDF"));
   subtitle_->setText(QStringLiteral("• ") + s.subtitle);
   subtitle_->setVisible(!s.subtitle.trimmed().isEmpty());
   const bool canSwitch = s.isSacramentDocument && static_cast<bool>(ref_.container().notifier(pdfGeneratorNotifierProvider).regenerateCallback());
@@ -333,8 +329,7 @@ void PdfPreviewPage::refresh() {
 
   if (s.status == PdfGenerationStatus::generating) {
     // A new layout is being made; the actions still act on the held bytes.
-    message_->setText(tr4("Generowanie gotowego dokumentu...", "Generating document...", "Génération du document...",
-                          "Generazione documento..."));
+    message_->setText(QCoreApplication::translate("PdfPreviewPage", "Generowanie gotowego dokumentu..."));
     stack_->setCurrentWidget(message_);
     return;
   }
@@ -373,7 +368,7 @@ void PdfPreviewPage::print() {
   try {
     printPdfBytes(this, s.pdfBytes, s.title.isEmpty() ? suggestedName(s) : s.title);
   } catch (const std::exception &e) {
-    showInfoError(this, tr4("Błąd drukowania: ", "Print error: ", "Erreur d'impression: ", "Errore di stampa: ") +
+    showInfoError(this, QCoreApplication::translate("PdfPreviewPage", "Błąd drukowania: ") +
                             QString::fromUtf8(e.what()));
   }
 }
@@ -387,7 +382,7 @@ void PdfPreviewPage::share() {
     if (pdfPreviewShareHandler()) pdfPreviewShareHandler()(request);
     else pdfPreviewDesktopShare(request);
   } catch (const std::exception &e) {
-    showInfoError(this, tr4("Błąd udostępniania: ", "Share error: ", "Erreur de partage: ", "Errore di condivisione: ") +
+    showInfoError(this, QCoreApplication::translate("PdfPreviewPage", "Błąd udostępniania: ") +
                             QString::fromUtf8(e.what()));
   }
 }

@@ -16,6 +16,7 @@
 #include "core/router/app_router.h"
 #include "core/utils/ui_language.h"
 #include "platform/state/provider_container.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -25,14 +26,10 @@ namespace {
 QCoro::Task<std::optional<bool>> printActionsAskNotes(QWidget *context) {
   const UiLang lang = byLocalizationClass(languageCodeOf(context ? context->locale() : QLocale()));
   const QString message =
-      tr4(lang, "Czy chcesz dołączyć dodatkowe uwagi (notatki) zapisane w bazie danych do generowanego wydruku?",
-          "Do you want to include database marginal notes and comments in the generated certificate?",
-          "Desideri includere le annotazioni e note registrate nel database nel documento generato?",
-          "Souhaitez-vous inclure les mentions marginales et remarques enregistrées dans le document généré ?");
-  const QString title = tr4(lang, "Czy dołączyć uwagi?", "Include Notes / Annotations?",
-                            "Includere le Note / Annotazioni?", "Inclure les Notes / Annotations ?");
-  const QString decline = tr4(lang, "Nie dołączaj", "Do not include", "Non includere", "Ne pas inclure");
-  const QString accept = tr4(lang, "Dołącz uwagi", "Include notes", "Includi note", "Inclure les notes");
+      catalogueOf(lang).translate("RecordPrintFlow", "Czy chcesz dołączyć dodatkowe uwagi (notatki) zapisane w bazie danych do generowanego wydruku?");
+  const QString title = catalogueOf(lang).translate("RecordPrintFlow", "Czy dołączyć uwagi?");
+  const QString decline = catalogueOf(lang).translate("RecordPrintFlow", "Nie dołączaj");
+  const QString accept = catalogueOf(lang).translate("RecordPrintFlow", "Dołącz uwagi");
   std::function<QWidget *(ModalRoute *)> builder = [message, title, decline, accept](ModalRoute *route) -> QWidget * {
     auto *content = new QWidget;
     auto *row = new QHBoxLayout(content);

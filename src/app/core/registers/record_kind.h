@@ -49,8 +49,8 @@ struct FieldPresentation {
   // The form: its place (0: not on the form), label, hint, widget ("text",
   // "name", "date", "datetime", "actNumber", "notes", "hidden"), text lines,
   // the row it shares with its neighbour, and the keys a dictated or scanned
-  // map gives it. The form's texts (section, label, hint) may hold their four
-  // interface languages as "pl|en|fr|it".
+  // map gives it. The form's texts (section, label, hint) are Polish, translated
+  // through the catalogues (context RecordKinds).
   int formOrder = 0;
   QString formLabel;
   QString hint;

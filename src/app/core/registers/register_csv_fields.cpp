@@ -24,8 +24,21 @@ std::vector<std::size_t> csvPlaceOrder(const std::vector<int> &places) {
   return order;
 }
 
+std::vector<qsizetype> csvPlacesOf(const QStringList &headers, const QStringList &looseKeys, const QString &header) {
+  std::vector<qsizetype> out;
+  const qsizetype exact = headers.indexOf(header);
+  if (exact >= 0) out.push_back(exact);
+  const QString wanted = CsvParserUtils::normalizeHeader(header);
+  for (qsizetype i = 0; i < looseKeys.size(); ++i)
+    if (looseKeys[i] == wanted && i != exact) out.push_back(i);
+  return out;
+}
+
 std::optional<QDateTime> csvDateOrNone(const CsvRow &row, const QString &header) {
-  const auto cell = CsvParserUtils::extractString(row, header);
+  return csvDateOfCell(CsvParserUtils::extractString(row, header), header);
+}
+
+std::optional<QDateTime> csvDateOfCell(const std::optional<QString> &cell, const QString &header) {
   if (!cell) return std::nullopt;
   const auto date = CsvParserUtils::parseDate(*cell);
   if (!date || !date->isValid()) {

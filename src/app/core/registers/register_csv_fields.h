@@ -107,26 +107,80 @@ inline QString csvCell(const CsvRow &row, const char *header) {
 }
 
 // "true", "1", "yes" and "tak", in any case.
-inline bool csvFlag(const CsvRow &row, const QString &header) {
-  const QString cell = CsvParserUtils::extractString(row, header).value_or(QString()).toLower();
+inline bool csvFlagText(const QString &text) {
+  const QString cell = text.toLower();
   return cell == QLatin1String("true") || cell == QLatin1String("1") || cell == QLatin1String("yes") ||
          cell == QLatin1String("tak");
+}
+inline bool csvFlag(const CsvRow &row, const QString &header) {
+  return csvFlagText(CsvParserUtils::extractString(row, header).value_or(QString()));
 }
 
 // A date of the row: none when its cell is empty; a cell that does not read
 // as a date is an error of the row (a stand-in would hide it).
 std::optional<QDateTime> csvDateOrNone(const CsvRow &row, const QString &header);
+// The same of the cell found under the header (trimmed, none when empty).
+std::optional<QDateTime> csvDateOfCell(const std::optional<QString> &cell, const QString &header);
+
+// A cell as the row's look-ups give it: trimmed, none when empty.
+inline std::optional<QString> csvTrimmedCell(const QString &cell) {
+  // Most cells are empty (a column the file lacks) or have nothing to trim.
+  if (cell.isEmpty()) return std::nullopt;
+  if (!cell.front().isSpace() && !cell.back().isSpace()) return cell;
+  QString t = cell.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  return t;
+}
+
+// Where a header's cell is among a row's headers, as CsvParserUtils looks it
+// up: the first header equal to it, then every one of the same loose key.
+std::vector<qsizetype> csvPlacesOf(const QStringList &headers, const QStringList &looseKeys, const QString &header);
+
+// The first cell of those places that holds anything, trimmed.
+inline std::optional<QString> csvCellAt(const CsvRow &row, const std::vector<qsizetype> &places) {
+  for (const qsizetype i : places)
+    if (auto v = csvTrimmedCell(row[i].second)) return v;
+  return std::nullopt;
+}
 
 // Sets the field from the row: a text from its cell (an optional one none
 // when empty), an optional date none when missing, a date that does not read
 // an error of the row, a flag as csvFlag.
 template <typename E>
-void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
+void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record);
+
+// The same from the field's cell, found already (trimmed, none when empty).
+template <typename E>
+void readCsvCell(const FieldInfo<E> &field, std::optional<QString> cell, E &record) {
   const QString &header = field.presentation.csvHeader;
+  if (field.type == FieldType::Text) {
+    // A text goes into its member as it is, with no value made on the way.
+    const bool set = std::visit(
+        [&](auto ptr) {
+          auto &v = record.*ptr;
+          using M = std::remove_reference_t<decltype(v)>;
+          if constexpr (std::is_same_v<M, QString>) {
+            v = cell ? std::move(*cell) : QString();
+            return true;
+          } else if constexpr (std::is_same_v<M, std::optional<QString>>) {
+            if (cell)
+              v = std::move(*cell);
+            else if (!field.optional)
+              v = QString();
+            else
+              v.reset();
+            return true;
+          } else {
+            return false;
+          }
+        },
+        field.member);
+    if (set) return;
+  }
   FieldValue value;
   switch (field.type) {
     case FieldType::Text:
-      if (const auto cell = CsvParserUtils::extractString(row, header))
+      if (cell)
         value = *cell;
       else if (!field.optional)
         value = QString();
@@ -134,13 +188,13 @@ void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
     case FieldType::DateTime:
       if (field.optional) {
         // A cell that holds something that is not a day is an error of the row, never an empty date.
-        if (const auto date = csvDateOrNone(row, header)) value = *date;
+        if (const auto date = csvDateOfCell(cell, header)) value = *date;
       } else {
-        value = CsvParserUtils::requireDate(row, header);
+        value = CsvParserUtils::requireDateOfText(cell, header);
       }
       break;
     case FieldType::Boolean:
-      value = csvFlag(row, header);
+      value = csvFlagText(cell.value_or(QString()));
       break;
     case FieldType::Integer:
     case FieldType::Real:
@@ -149,33 +203,57 @@ void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
   field.set(record, value);
 }
 
-// Why the row's value of the field would not pass the form: an act number
-// (present and of its characters), a name or a required text (present), by
-// the field's widget, validator or role; none when it passes or the field is
-// optional. "Kolumna: reason".
 template <typename E>
-std::optional<QString> csvFormProblem(const FieldInfo<E> &field, const E &record) {
-  if (field.optional || field.type != FieldType::Text) return std::nullopt;
+void readCsvField(const FieldInfo<E> &field, const CsvRow &row, E &record) {
+  readCsvCell(field, CsvParserUtils::extractString(row, field.presentation.csvHeader), record);
+}
+
+// The form's rule of the field: an act number (present and of its
+// characters), a name or a required text (present), by the field's widget,
+// validator or role; none when the form asks nothing of it (an optional field).
+template <typename E>
+Validator csvFormRule(const FieldInfo<E> &field) {
+  if (field.optional || field.type != FieldType::Text) return {};
   const FieldPresentation &p = field.presentation;
-  Validator rule;
   if (p.widget == QLatin1String("actNumber")) {
-    if (p.validator == QLatin1String("optional")) return std::nullopt;
-    rule = FormValidators::sacramentNumber(QStringLiteral("aktu"));
-  } else if (p.validator.startsWith(QLatin1String("required"))) {
-    rule = FormValidators::required(p.csvHeader);
-  } else if (p.widget == QLatin1String("name") || p.role == FieldRole::FirstName || p.role == FieldRole::LastName) {
+    if (p.validator == QLatin1String("optional")) return {};
+    return FormValidators::sacramentNumber(QStringLiteral("aktu"));
+  }
+  if (p.validator.startsWith(QLatin1String("required"))) return FormValidators::required(p.csvHeader);
+  if (p.widget == QLatin1String("name") || p.role == FieldRole::FirstName || p.role == FieldRole::LastName) {
     // Present, as the form asks; the letters a stored name holds are not judged
     // here (the office's own export of older entries must read back).
-    rule = FormValidators::required(p.csvHeader);
-  } else if (p.role == FieldRole::ActNumber && p.validator.isEmpty()) {
-    rule = FormValidators::sacramentNumber(QStringLiteral("aktu"));
-  } else {
-    return std::nullopt;
+    return FormValidators::required(p.csvHeader);
   }
-  const FieldValue value = field.get(record);
-  const auto *text = std::get_if<QString>(&value);
+  if (p.role == FieldRole::ActNumber && p.validator.isEmpty()) return FormValidators::sacramentNumber(QStringLiteral("aktu"));
+  return {};
+}
+
+// The record's text of a text field, none when it holds none.
+template <typename E>
+const QString *csvTextOf(const FieldInfo<E> &field, const E &record) {
+  return std::visit(
+      [&record](auto ptr) -> const QString * {
+        const auto &v = record.*ptr;
+        using M = std::remove_cvref_t<decltype(v)>;
+        if constexpr (std::is_same_v<M, QString>)
+          return &v;
+        else if constexpr (std::is_same_v<M, std::optional<QString>>)
+          return v ? &*v : nullptr;
+        else
+          return nullptr;
+      },
+      field.member);
+}
+
+// Why the record's value of the field would not pass the form by its rule
+// (csvFormRule), none when it passes. "Kolumna: reason".
+template <typename E>
+std::optional<QString> csvFormProblem(const FieldInfo<E> &field, const Validator &rule, const E &record) {
+  if (!rule) return std::nullopt;
+  const QString *text = csvTextOf(field, record);
   if (const auto message = rule(text ? std::optional<QString>(*text) : std::nullopt))
-    return p.csvHeader + QStringLiteral(": ") + *message;
+    return field.presentation.csvHeader + QStringLiteral(": ") + *message;
   return std::nullopt;
 }
 
@@ -235,7 +313,8 @@ class RegisterCsvFile {
     void (*rule)(E &record, const CsvRow &row, const QString &parishId) = nullptr;
     // A kind mapped through a flat record: the entity's record, and the entity of a record read.
     E (*flatten)(const Entity &entity) = nullptr;
-    Entity (*unflatten)(const E &record) = nullptr;
+    // The record read is not used again: its values may be moved.
+    Entity (*unflatten)(E &record) = nullptr;
     // The new records' times in UTC rather than local time.
     bool utcTimes = false;
     // The import reads the mapped rows one at a time, no row kept once its record is made.
@@ -254,6 +333,7 @@ class RegisterCsvFile {
     for (const FieldInfo<E> *field : fields_)
       if (!own.contains(QLatin1String(field->name))) {
         read_.push_back(field);
+        rules_.push_back(csvFormRule(*field));
         if (QLatin1String(field->name) == QLatin1String("id")) readsIdentity_ = true;
       }
     if (d_.required.isEmpty())
@@ -284,7 +364,9 @@ class RegisterCsvFile {
     return saveCsvFile(text(records), d_.stem, std::move(label));
   }
 
-  Entity record(const CsvRow &row, const QString &parishId) const { return record(row, parishId, now()); }
+  Entity record(const CsvRow &row, const QString &parishId) const {
+    return record(row, parishId, now(), placesOf(row));
+  }
 
   // A row that does not read is skipped and logged (and, when given, its line for the user in rowErrors).
   std::vector<Entity> parse(const QString &text, const QString &parishId, QStringList *rowErrors = nullptr) const {
@@ -315,13 +397,40 @@ class RegisterCsvFile {
     return d_.utcTimes ? utc.toUTC() : utc.toLocalTime();
   }
 
-  Entity record(const CsvRow &row, const QString &parishId, const QDateTime &now) const {
+  // Where the cell of each field read is in rows of these headers (read_'s order).
+  struct Places {
+    bool made = false;
+    QStringList headers;
+    std::vector<std::vector<qsizetype>> of;
+    bool fit(const CsvRow &row) const {
+      if (!made || row.size() != headers.size()) return false;
+      for (qsizetype i = 0; i < row.size(); ++i)
+        if (row[i].first.constData() != headers[i].constData() && row[i].first != headers[i]) return false;
+      return true;
+    }
+  };
+
+  Places placesOf(const CsvRow &row) const {
+    Places p;
+    QStringList keys;
+    for (const auto &[header, cell] : row) {
+      p.headers << header;
+      keys << CsvParserUtils::normalizeHeader(header);
+    }
+    for (const FieldInfo<E> *field : read_) p.of.push_back(csvPlacesOf(p.headers, keys, field->presentation.csvHeader));
+    p.made = true;
+    return p;
+  }
+
+  Entity record(const CsvRow &row, const QString &parishId, const QDateTime &now, const Places &places) const {
     E e;
     std::vector<const FieldInfo<E> *> standIns;
-    for (const FieldInfo<E> *field : read_) {
+    for (std::size_t k = 0; k < read_.size(); ++k) {
+      const FieldInfo<E> *field = read_[k];
+      std::optional<QString> cell = csvCellAt(row, places.of[k]);
       if (field->type != FieldType::DateTime || field->optional || field->presentation.fallbacks.isEmpty()) {
-        readCsvField(*field, row, e);
-      } else if (const auto date = csvDateOrNone(row, field->presentation.csvHeader)) {
+        readCsvCell(*field, std::move(cell), e);
+      } else if (const auto date = csvDateOfCell(cell, field->presentation.csvHeader)) {
         field->set(e, *date);
       } else {
         standIns.push_back(field);
@@ -338,8 +447,8 @@ class RegisterCsvFile {
     if (d_.rule) d_.rule(e, row, parishId);
     // A row is stored only as its form would store it: the reasons it would not, all at once.
     QStringList problems;
-    for (const FieldInfo<E> *field : read_)
-      if (const auto problem = csvFormProblem(*field, e)) problems << *problem;
+    for (std::size_t k = 0; k < read_.size(); ++k)
+      if (const auto problem = csvFormProblem(*read_[k], rules_[k], e)) problems << *problem;
     if (d_.check)
       if (const auto problem = d_.check(e)) problems << *problem;
     if (!problems.isEmpty()) throw FormatException(problems.join(QStringLiteral("; ")));
@@ -360,8 +469,12 @@ class RegisterCsvFile {
     return now;
   }
 
+  // The rows of one file keep their headers: the places are worked out again only for other ones.
   std::function<Entity(const CsvRow &)> reader(const QString &parishId) const {
-    return [this, parishId, now = now()](const CsvRow &row) { return record(row, parishId, now); };
+    return [this, parishId, now = now(), places = std::make_shared<Places>()](const CsvRow &row) {
+      if (!places->fit(row)) *places = placesOf(row);
+      return record(row, parishId, now, *places);
+    };
   }
 
   Description d_;
@@ -369,6 +482,8 @@ class RegisterCsvFile {
   std::vector<RegisterCsvColumn<E>> columns_;
   QStringList headers_;
   std::vector<const FieldInfo<E> *> read_;
+  // The form's rule of each field read (read_'s order), made once.
+  std::vector<Validator> rules_;
   bool readsIdentity_ = false;
 };
 

@@ -29,6 +29,7 @@
 #include "platform/storage/secure_storage.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -81,10 +82,7 @@ constexpr qint64 kSessionOnlyNoticeDelayMs = 1500;
 
 QString sessionOnlyKeyNotice() {
   // Short enough for the three lines of a toast.
-  return tr4("Pęk kluczy systemu jest niedostępny. Zalogowanie obowiązuje do zamknięcia aplikacji.",
-             "The system keychain is unavailable. Your sign-in lasts until the application closes.",
-             "Le trousseau du système est indisponible. La connexion dure jusqu'à la fermeture de l'application.",
-             "Il portachiavi di sistema non è disponibile. L'accesso dura fino alla chiusura dell'applicazione.");
+  return QCoreApplication::translate("Startup", "Pęk kluczy systemu jest niedostępny. Zalogowanie obowiązuje do zamknięcia aplikacji.");
 }
 
 QCoro::Task<> noPushMessaging() {
@@ -183,8 +181,8 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
     const QString text = QString::fromUtf8(e.what());
     logError(QStringLiteral("Encryption Service initialization failed"), {}, text);
     self->outcome_ = StartupOutcome::securityError;
-    self->showMessage(static_cast<int>(StartupIcon::Kind::security), kRed.name(), tr4("Błąd zabezpieczeń", "Security error", "Erreur de sécurité", "Errore di sicurezza"),
-                      tr4("Nie udało się zainicjować modułu szyfrowania.\n", "Could not start the encryption module.\n", "Impossible d'initialiser le module de chiffrement.\n", "Impossibile avviare il modulo di cifratura.\n") + text);
+    self->showMessage(static_cast<int>(StartupIcon::Kind::security), kRed.name(), QCoreApplication::translate("Startup", "Błąd zabezpieczeń"),
+                      QCoreApplication::translate("Startup", "Nie udało się zainicjować modułu szyfrowania.\n") + text);
     co_return self->outcome_;
   }
 
@@ -194,9 +192,9 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
   if (url.isEmpty() || anonKey.isEmpty()) {
     logError(QStringLiteral("Supabase credentials not configured!"));
     self->outcome_ = StartupOutcome::missingConfiguration;
-    self->showMessage(static_cast<int>(StartupIcon::Kind::warning), kOrange.name(), tr4("Brak konfiguracji", "Configuration missing", "Configuration manquante", "Configurazione mancante"),
-                      tr4("Nie znaleziono zmiennych środowiskowych SUPABASE_URL lub SUPABASE_ANON_KEY.\n"
-                                     "Utwórz plik .env lub skonfiguruj zmienne systemowe.", "The environment variables SUPABASE_URL or SUPABASE_ANON_KEY were not found.\nCreate a .env file or set the system variables.", "Les variables d'environnement SUPABASE_URL ou SUPABASE_ANON_KEY sont introuvables.\nCréez un fichier .env ou définissez les variables système.", "Variabili d'ambiente SUPABASE_URL o SUPABASE_ANON_KEY non trovate.\nCrea un file .env o imposta le variabili di sistema."));
+    self->showMessage(static_cast<int>(StartupIcon::Kind::warning), kOrange.name(), QCoreApplication::translate("Startup", "Brak konfiguracji"),
+                      QCoreApplication::translate("Startup", "Nie znaleziono zmiennych środowiskowych SUPABASE_URL lub SUPABASE_ANON_KEY.\n"
+                                     "Utwórz plik .env lub skonfiguruj zmienne systemowe."));
     co_return self->outcome_;
   }
 
@@ -210,8 +208,8 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
     logError(QStringLiteral("Supabase initialization failed"), {}, text);
     self->outcome_ = StartupOutcome::backendError;
     self->showMessage(static_cast<int>(StartupIcon::Kind::cloudOff), kRed.name(),
-                      tr4("Błąd konfiguracji Supabase", "Supabase configuration error", "Erreur de configuration Supabase", "Errore di configurazione Supabase"),
-                      tr4("Nie udało się połączyć z bazą danych.\n", "Could not connect to the database.\n", "Impossible de se connecter à la base de données.\n", "Impossibile connettersi al database.\n") + text);
+                      QCoreApplication::translate("Startup", "Błąd konfiguracji Supabase"),
+                      QCoreApplication::translate("Startup", "Nie udało się połączyć z bazą danych.\n") + text);
     co_return self->outcome_;
   }
 

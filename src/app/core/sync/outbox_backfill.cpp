@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "core/sync/outbox_table.h"
@@ -45,16 +46,28 @@ void visitStoredRows(sql::Connection &c, const sql::TableInfo &info, RowJsonRead
   // Bare names: a double-quoted name that the table lacks would be read
   // as a text literal instead of failing.
   for (const auto &column : info.columns()) columns.append(column.sqlName);
-  const QString statement = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                            info.sqlName() + QStringLiteral(" WHERE ") + condition;
-  const auto result = c.select(statement, args);
-  const auto indices = sql::resolveColumns(result.columns(), info);
-  for (int i = 0; i < result.rowCount(); ++i) {
-    QString id;
-    Json serialised = readRow(result.row(i), indices.data(), id);
-    serialised.erase("rowid");
-    serialised["id"] = id.toStdString();
-    visit(id, serialised);
+  // A few thousand rows at a time in rowid order: a large table's rows are
+  // never held whole as results beside the entries made of them.
+  constexpr int kRowsAtATime = 2000;
+  const QString statement = QStringLiteral("SELECT rowid, ") + columns.join(QStringLiteral(", ")) +
+                            QStringLiteral(" FROM ") + info.sqlName() + QStringLiteral(" WHERE (") + condition +
+                            QStringLiteral(") AND rowid > ? ORDER BY rowid LIMIT ") + QString::number(kRowsAtATime);
+  std::vector<sql::SqlValue> window = args;
+  window.emplace_back(std::numeric_limits<qint64>::min());
+  std::vector<int> indices;
+  for (;;) {
+    const auto result = c.select(statement, window);
+    if (result.empty()) break;
+    if (indices.empty()) indices = sql::resolveColumns(result.columns(), info);
+    for (int i = 0; i < result.rowCount(); ++i) {
+      QString id;
+      Json serialised = readRow(result.row(i), indices.data(), id);
+      serialised.erase("rowid");
+      serialised["id"] = id.toStdString();
+      visit(id, serialised);
+    }
+    if (result.rowCount() < kRowsAtATime) break;
+    window.back() = sql::SqlValue(result.row(result.rowCount() - 1).at(0).integer());
   }
 }
 
@@ -187,11 +200,15 @@ class SnakeCaseRows {
 
 QString queuedAtText(const QDateTime &now) { return now.toUTC().toString(Qt::ISODateWithMs); }
 
-void addQueueKeys(Json &payload, const QString &requestId, const QDateTime &now) {
+void addQueueKeys(Json &payload, const QString &requestId, const std::string &queuedAt) {
   payload["_op"] = "upsert";
   payload["_req_id"] = requestId.toStdString();
   payload["_backfilled"] = true;
-  payload["_queued_at"] = queuedAtText(now).toStdString();
+  payload["_queued_at"] = queuedAt;
+}
+
+void addQueueKeys(Json &payload, const QString &requestId, const QDateTime &now) {
+  addQueueKeys(payload, requestId, queuedAtText(now).toStdString());
 }
 
 const QString kInsertEntry = QStringLiteral(
@@ -261,6 +278,83 @@ qint64 engineTableStep(sql::Connection &c, const BackfillTable &table, const Eng
   return qint64(entries.size());
 }
 
+// The json_object() arguments that make a row's map in SQL, as its record's
+// toJson() and the snake-case keys would: none for a table where a column
+// needs the program (a converter, a key that is not its column's name).
+std::optional<QString> sqlRowObject(const sql::TableInfo &info) {
+  QStringList parts;
+  for (const auto &c : info.columns()) {
+    if (c.converter != sql::Converter::None || camelToSnake(c.fieldName) != c.sqlName) return std::nullopt;
+    // Bare names, as the program's reading: a column the table lacks fails.
+    const QString &col = c.sqlName;
+    QString value;
+    switch (c.kind) {
+      case sql::ColumnKind::Text: value = QStringLiteral("CAST(%1 AS TEXT)").arg(col); break;
+      case sql::ColumnKind::Integer: value = QStringLiteral("CAST(%1 AS INTEGER)").arg(col); break;
+      case sql::ColumnKind::Real: value = QStringLiteral("CAST(%1 AS REAL)").arg(col); break;
+      case sql::ColumnKind::Boolean:
+        value = QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN CAST(%1 AS INTEGER) != 0 THEN json('true') "
+                               "ELSE json('false') END")
+                    .arg(col);
+        break;
+      // Stored as seconds, sent as milliseconds.
+      case sql::ColumnKind::DateTime: value = QStringLiteral("CAST(%1 AS INTEGER) * 1000").arg(col); break;
+    }
+    parts << sql::quoteLiteral(c.sqlName) << value;
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
+// One table's entries made by SQLite from its rows, a few thousand source
+// rows a statement. Each request id is a fresh random one for the table
+// whose last twelve digits are the row's rowid: unique, and the same however
+// often SQLite works it out.
+qint64 sqlTableBackfill(sql::Connection &c, const BackfillTable &table, const sql::TableInfo &info,
+                        const QString &object, const QString &queuedAt, qint64 createdAt) {
+  const QString name = info.sqlName();
+  QString prefix = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  prefix.chop(12);
+  const QString id = QStringLiteral("(?2 || printf('%012x', rowid))");
+  const QString insert =
+      QStringLiteral("INSERT INTO sync_outbox (id, table_name, record_id, payload_json, request_id, status, priority, "
+                     "created_at) SELECT ") +
+      id + QStringLiteral(", ?1, id, json_object(") + object +
+      QStringLiteral(", '_op', 'upsert', '_req_id', ") + id +
+      QStringLiteral(", '_backfilled', json('true'), '_queued_at', ?3), ") + id +
+      QStringLiteral(", 'queued', ?4, ?5 FROM ") + name +
+      QStringLiteral(" WHERE is_synced = 0 AND id IS NOT NULL AND id != '' AND rowid > ?6 AND rowid <= ?7 "
+                     // One index lookup a row: a NOT IN list would be made
+                     // again for every chunk, as long as the entries so far.
+                     "AND NOT EXISTS (SELECT 1 FROM sync_outbox AS queued WHERE queued.table_name = ?1 "
+                     "AND queued.record_id = ") +
+      name + QStringLiteral(".id AND queued.status IN ('queued', 'error', 'sent'))");
+  const QString chunkEnd = QStringLiteral("SELECT rowid FROM ") + name +
+                           QStringLiteral(" WHERE rowid > ? ORDER BY rowid LIMIT 1 OFFSET 1999");
+  // The table's own columns are asked for first: a table that cannot be
+  // read fails on its own statement, before the outbox is touched.
+  c.select(QStringLiteral("SELECT ") + info.columnNames().join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + name +
+           QStringLiteral(" WHERE is_synced = 0 LIMIT 0"));
+  const auto last = c.select(QStringLiteral("SELECT max(rowid) FROM ") + name);
+  if (last.empty() || !last.row(0).at(0).isInteger()) return 0;
+  const qint64 maxRowId = last.row(0).at(0).integer();
+  qint64 added = 0;
+  for (qint64 after = std::numeric_limits<qint64>::min(); after < maxRowId;) {
+    const auto end = c.select(chunkEnd, {sql::SqlValue(after)});
+    const qint64 upTo = end.empty() ? maxRowId : end.row(0).at(0).integer();
+    added += c.execute(insert, {sql::SqlValue(table.name), sql::SqlValue(prefix), sql::SqlValue(queuedAt),
+                                sql::SqlValue(qint64(OutboxTable::priorityOf(table.name))), sql::SqlValue(createdAt),
+                                sql::SqlValue(after), sql::SqlValue(upTo)});
+    after = upTo;
+  }
+  return added;
+}
+
+const sql::TableInfo *schemaOf(const QString &table) {
+  for (const auto *info : local::AppDatabase::schemas())
+    if (info->sqlName() == table) return info;
+  return nullptr;
+}
+
 }  // namespace
 
 const QStringList &outboxBackfillTables() {
@@ -328,8 +422,22 @@ Json mapKeysToSnakeCase(const Json &row) {
 qint64 runOutboxBackfill(sql::Connection &connection) {
   qint64 added = 0;
   SnakeCaseRows snakeCase;
+  // One run queues its entries at one moment: the clock and its text are
+  // read once, not for each of a restore's many thousand rows.
+  const QDateTime now = platform::system::nowUtc();
+  const std::string queuedAt = queuedAtText(now).toStdString();
   for (const auto &table : tables()) {
     if (table.engineOnly) continue;
+    // Most tables' entries are made by SQLite alone; the settings' payment
+    // keys and columns the program converts go the long way.
+    if (table.name != QLatin1String("parish_configurations")) {
+      const auto *info = schemaOf(table.name);
+      if (const auto object = info ? sqlRowObject(*info) : std::nullopt) {
+        added += sqlTableBackfill(connection, table, *info, *object, QString::fromStdString(queuedAt),
+                                  now.toSecsSinceEpoch());
+        continue;
+      }
+    }
     // The records that have an entry are read once the table's rows are:
     // a table that cannot be read fails on its own statement.
     std::optional<QSet<QString>> entered;
@@ -346,10 +454,9 @@ qint64 runOutboxBackfill(sql::Connection &connection) {
     table.scan(connection, QStringLiteral("is_synced = 0"), {}, [&](const QString &recordId, Json &serialised) {
       if (recordId.isEmpty() || enteredOnes().contains(recordId)) return;
       const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-      const QDateTime now = platform::system::nowUtc();
       Json payload = snakeCase.take(serialised);
       OutboxWriter::stripPaymentKeys(table.name, payload);
-      addQueueKeys(payload, requestId, now);
+      addQueueKeys(payload, requestId, queuedAt);
       connection.execute(kInsertEntry, entryValues(requestId, table.name, recordId, payload, now));
       ++added;
     });

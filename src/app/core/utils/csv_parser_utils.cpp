@@ -228,7 +228,11 @@ std::optional<QDateTime> CsvParserUtils::optionalDate(const CsvRow &row, const Q
 
 QDateTime CsvParserUtils::requireDate(const CsvRow &row, const QString &key, const QStringList &aliasHeaders,
                                       const std::optional<QDateTime> &fallback) {
-  const auto text = extractString(row, key, aliasHeaders);
+  return requireDateOfText(extractString(row, key, aliasHeaders), key, fallback);
+}
+
+QDateTime CsvParserUtils::requireDateOfText(const std::optional<QString> &text, const QString &key,
+                                            const std::optional<QDateTime> &fallback) {
   if (text && !text->isEmpty()) {
     if (auto date = parseDate(*text)) return *date;
     // A day that does not exist is a mistake of the file, not a missing date.

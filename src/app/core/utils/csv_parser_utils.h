@@ -31,6 +31,9 @@ class CsvParserUtils {
   // Throws FormatException when the date is missing or unreadable and no fallback is given.
   static QDateTime requireDate(const CsvRow &row, const QString &key, const QStringList &aliasHeaders = {},
                                const std::optional<QDateTime> &fallback = std::nullopt);
+  // The same of the text found under the key (none: no cell, or an empty one).
+  static QDateTime requireDateOfText(const std::optional<QString> &text, const QString &key,
+                                     const std::optional<QDateTime> &fallback = std::nullopt);
   // Missing or empty cells read as true.
   static bool extractBool(const CsvRow &row, const QString &key, const QStringList &aliasHeaders = {});
   // Dates as local midnight; ISO date-times as the moment they denote.

@@ -2,6 +2,7 @@
 
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -127,18 +128,13 @@ QString TypedDate::message() const {
     case Status::empty:
     case Status::ok: return {};
     case Status::unreadable:
-      return tr4("Nieprawidłowa data: wpisz dzień, miesiąc i rok (dd.mm.rrrr)",
-                 "Invalid date: type the day, month and year (dd.mm.yyyy)",
-                 "Date invalide : saisissez le jour, le mois et l'année (jj.mm.aaaa)",
-                 "Data non valida: inserisci giorno, mese e anno (gg.mm.aaaa)");
+      return QCoreApplication::translate("TypedDate", "Nieprawidłowa data: wpisz dzień, miesiąc i rok (dd.mm.rrrr)");
     case Status::impossible:
-      return tr4("Taka data nie istnieje", "There is no such date", "Cette date n'existe pas", "Questa data non esiste");
+      return QCoreApplication::translate("TypedDate", "Taka data nie istnieje");
     case Status::partial:
-      return tr4("Podaj pełną datę: dzień, miesiąc i rok", "Give the full date: day, month and year",
-                 "Indiquez la date complète : jour, mois et année", "Indica la data completa: giorno, mese e anno");
+      return QCoreApplication::translate("TypedDate", "Podaj pełną datę: dzień, miesiąc i rok");
     case Status::future:
-      return tr4("Data nie może być z przyszłości", "The date cannot be in the future",
-                 "La date ne peut pas être dans le futur", "La data non può essere nel futuro");
+      return QCoreApplication::translate("TypedDate", "Data nie może być z przyszłości");
   }
   return {};
 }

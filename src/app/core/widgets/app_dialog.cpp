@@ -14,6 +14,7 @@
 #include "core/theme/widget_metrics.h"
 #include "core/widgets/responsive.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace widget_m = widget_metrics;
@@ -125,8 +126,7 @@ int AppDialog::paddingFor(double screenWidth) {
 }
 
 QString AppDialog::closeTooltip() {
-  return pickText(QStringLiteral("Zamknij"), QStringLiteral("Close"), QStringLiteral("Fermer"),
-                  QStringLiteral("Chiudi"));
+  return QCoreApplication::translate("AppDialog", "Zamknij");
 }
 
 void AppDialog::fitToScreen(const QSize &screen) {
@@ -163,17 +163,14 @@ ModalRoute *openPremiumDialog(QWidget *context, const std::function<QWidget *(Mo
 QString ConfirmDialogOptions::confirm() const {
   if (confirmText) return *confirmText;
   if (confirmLabel) return *confirmLabel;
-  return isDestructive ? pickText(QStringLiteral("Usuń"), QStringLiteral("Delete"), QStringLiteral("Supprimer"),
-                                  QStringLiteral("Elimina"))
-                       : pickText(QStringLiteral("Potwierdź"), QStringLiteral("Confirm"),
-                                  QStringLiteral("Confirmer"), QStringLiteral("Conferma"));
+  return isDestructive ? QCoreApplication::translate("AppDialog", "Usuń")
+                       : QCoreApplication::translate("AppDialog", "Potwierdź");
 }
 
 QString ConfirmDialogOptions::cancel() const {
   if (cancelText) return *cancelText;
   if (cancelLabel) return *cancelLabel;
-  return pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"), QStringLiteral("Annuler"),
-                  QStringLiteral("Annulla"));
+  return QCoreApplication::translate("AppDialog", "Anuluj");
 }
 
 ConfirmDialogCard::ConfirmDialogCard(const QString &title, const ConfirmDialogOptions &options, ModalRoute *route,

@@ -8,6 +8,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -15,7 +16,7 @@ IhsIcon::IhsIcon(double size, std::optional<QColor> color, QWidget *parent)
     : QWidget(parent), size_(size), color_(color) {
   setObjectName(QStringLiteral("ihsIcon"));
   setFixedSize(int(std::ceil(size)), int(std::ceil(size)));
-  setAccessibleName(tr4("I Komunia Święta (IHS)", "First Holy Communion (IHS)", "Première communion (IHS)", "Prima Comunione (IHS)"));
+  setAccessibleName(QCoreApplication::translate("IhsIcon", "I Komunia Święta (IHS)"));
   setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -89,7 +89,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   chipRow->setContentsMargins(int(k.space8), int(k.space2), int(k.space8), int(k.space2));
   chipRow->setSpacing(int(k.space4));
   chipRow->addWidget(iconLabel(WidgetIcon::shield, 12, toolkit_m::kImportGreen, chip));
-  QLabel *safe = textLabel(tr4("Dane parafii są bezpieczne", "Parish data is safe", "Les données de la paroisse sont en sécurité", "I dati della parrocchia sono al sicuro"), k.fontSmall - 1, 600, toolkit_m::kImportGreen, chip);
+  QLabel *safe = textLabel(QCoreApplication::translate("ImportErrorDialog", "Dane parafii są bezpieczne"), k.fontSmall - 1, 600, toolkit_m::kImportGreen, chip);
   safe->setWordWrap(false);
   chipRow->addWidget(safe);
   titles->addWidget(chip, 0, Qt::AlignLeft);
@@ -99,7 +99,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   head->addLayout(titles, 1);
   QPushButton *close = toolkitButton(QString(), ButtonVariant::text, AppIcon::close, muted, body);
   close->setObjectName(QStringLiteral("importErrorCloseIcon"));
-  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setToolTip(QCoreApplication::translate("ImportErrorDialog", "Zamknij"));
   connect(close, &QPushButton::clicked, this, [r] {
     if (r) r->pop();
   });
@@ -115,7 +115,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   col->addWidget(messageBox);
 
   if (!error_.suggestions.isEmpty()) {
-    QLabel *heading = textLabel(tr4("Zalecane kroki postępowania:", "Recommended steps:", "Étapes recommandées :", "Passaggi consigliati:"), k.fontBody, 700, text, body);
+    QLabel *heading = textLabel(QCoreApplication::translate("ImportErrorDialog", "Zalecane kroki postępowania:"), k.fontBody, 700, text, body);
     heading->setObjectName(QStringLiteral("importSuggestionsHeading"));
     col->addWidget(heading);
     int i = 0;
@@ -139,7 +139,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
   auto *dl = new QVBoxLayout(details_);
   dl->setContentsMargins(int(k.space12), int(k.space8), int(k.space12), int(k.space12));
   auto *dh = new QHBoxLayout;
-  QLabel *code = textLabel(tr4("Kod błędu / Wyjątek:", "Error code / Exception:", "Code d'erreur / Exception :", "Codice di errore / Eccezione:"), k.fontSmall, 700, text, details_);
+  QLabel *code = textLabel(QCoreApplication::translate("ImportErrorDialog", "Kod błędu / Wyjątek:"), k.fontSmall, 700, text, details_);
   QFont mono = code->font();
   mono.setFamily(QStringLiteral("monospace"));
   mono.setStyleHint(QFont::Monospace);
@@ -162,13 +162,13 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
 
   auto *buttons = new WrapLayout(int(k.space8), int(k.space8));
   if (downloadTemplate) {
-    QPushButton *download = toolkitButton(tr4("Pobierz szablon CSV", "Download CSV template", "Télécharger le modèle CSV", "Scarica il modello CSV"), ButtonVariant::outlined,
+    QPushButton *download = toolkitButton(QCoreApplication::translate("ImportErrorDialog", "Pobierz szablon CSV"), ButtonVariant::outlined,
                                           WidgetIcon::download, std::nullopt, body);
     download->setObjectName(QStringLiteral("importDownloadTemplate"));
     connect(download, &QPushButton::clicked, this, [downloadTemplate] { ErrorHandlers::runDetached(downloadTemplate()); });
     buttons->addWidget(download);
   }
-  QPushButton *closeText = toolkitButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), ButtonVariant::text, std::nullopt, std::nullopt, body);
+  QPushButton *closeText = toolkitButton(QCoreApplication::translate("ImportErrorDialog", "Zamknij"), ButtonVariant::text, std::nullopt, std::nullopt, body);
   closeText->setObjectName(QStringLiteral("importErrorClose"));
   connect(closeText, &QPushButton::clicked, this, [r] {
     if (r) r->pop();
@@ -195,8 +195,8 @@ QString ImportErrorDialog::diagnosticLog() const { return importDiagnosticLog(re
 void ImportErrorDialog::setDetailsShown(bool shown) {
   detailsShown_ = shown;
   const QColor muted = withOpacity(currentTheme().scheme.onSurface, 0.65);
-  toggle_->setText(shown ? tr4("Ukryj szczegóły diagnostyczne", "Hide diagnostic details", "Masquer les détails de diagnostic", "Nascondi i dettagli diagnostici")
-                         : tr4("Pokaż szczegóły diagnostyczne dla wsparcia IT", "Show diagnostic details for IT support", "Afficher les détails de diagnostic pour le support informatique", "Mostra i dettagli diagnostici per il supporto IT"));
+  toggle_->setText(shown ? QCoreApplication::translate("ImportErrorDialog", "Ukryj szczegóły diagnostyczne")
+                         : QCoreApplication::translate("ImportErrorDialog", "Pokaż szczegóły diagnostyczne dla wsparcia IT"));
   toggle_->setIcon(UiIcon(shown ? WidgetIcon::expandLess : WidgetIcon::expand).icon(toolkit_m::kButtonIcon, muted));
   details_->setVisible(shown);
   // The route centres the dialog again at its new height.
@@ -220,7 +220,7 @@ void ImportErrorDialog::copyLog() {
 void ImportErrorDialog::setCopied(bool copied) {
   copied_ = copied;
   const QColor colour = copied ? toolkit_m::kImportGreen : currentTheme().scheme.primary;
-  copy_->setText(copied ? tr4("Skopiowano", "Copied", "Copié", "Copiato") : tr4("Kopiuj log", "Copy log", "Copier le journal", "Copia il log"));
+  copy_->setText(copied ? QCoreApplication::translate("ImportErrorDialog", "Skopiowano") : QCoreApplication::translate("ImportErrorDialog", "Kopiuj log"));
   copy_->setIcon(UiIcon(copied ? WidgetIcon::check : WidgetIcon::copy).icon(toolkit_m::kButtonIcon, colour));
   copy_->setStyleSheet(QStringLiteral("QPushButton{color:%1;padding:6px 10px;min-width:0;}").arg(colour.name()));
 }

@@ -5,18 +5,17 @@
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/records_menu_popup.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
 ImportExportMenuButton::ImportExportMenuButton(Callbacks callbacks, const QString &tooltip, QWidget *parent)
     : LiquidHoverExpandButton(WidgetIcon::upload,
-                              pickText(QStringLiteral("Import"), QStringLiteral("Import"), QStringLiteral("Importer"),
-                                       QStringLiteral("Importa")),
+                              QCoreApplication::translate("ImportExportMenuButton", "Import"),
                               [this] { openMenu(); }, Options{tooltip, std::nullopt, std::nullopt, false, false}, parent),
       callbacks_(std::move(callbacks)) {
   setObjectName(QStringLiteral("importExportMenuButton"));
-  setAccessibleName(pickText(QStringLiteral("Import / Eksport CSV"), QStringLiteral("Import / Export CSV"),
-                             QStringLiteral("Importer / Exporter en CSV"), QStringLiteral("Importa / Esporta CSV")));
+  setAccessibleName(QCoreApplication::translate("ImportExportMenuButton", "Import / Eksport CSV"));
 }
 
 RecordsMenuPopup *ImportExportMenuButton::openMenu() {

@@ -13,6 +13,7 @@
 #include "core/utils/test_environment.h"
 #include "core/widgets/sarvel_toast.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -64,7 +65,7 @@ void showExportError(QWidget *context, platform::state::ProviderContainer &ref, 
   const auto silent = exportErrorMessage(label, text);
   if (!silent) return;
   const QString message = DatabaseErrorHandler::parse(error, label).message;
-  SarvelToast::error(context, tr4("Błąd eksportu %1: %2", "Export error (%1): %2", "Erreur d'exportation (%1) : %2", "Errore di esportazione (%1): %2").arg(label, message));
+  SarvelToast::error(context, QCoreApplication::translate("ImportFeedback", "Błąd eksportu %1: %2").arg(label, message));
 }
 
 void installToolkitFeedback() {

@@ -15,6 +15,7 @@
 #include "core/theme/widget_metrics.h"
 #include "core/widgets/responsive.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace widget_m = widget_metrics;
@@ -226,20 +227,15 @@ ZizovoruzLoadingView::ZizovoruzLoadingView(std::optional<QString> title, std::op
 }
 
 QString ZizovoruzLoadingView::defaultTitle() {
-  return pickText(QStringLiteral("Wczytywanie..."), QStringLiteral("Loading..."), QStringLiteral("Chargement..."),
-                  QStringLiteral("Caricamento in corso..."));
+  return QCoreApplication::translate("ListStates", "Wczytywanie...");
 }
 
 QString ZizovoruzLoadingView::defaultMessage() {
-  return pickText(QStringLiteral("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane..."),
-                  QStringLiteral("Please wait a moment, loading your data..."),
-                  QStringLiteral("Veuillez patienter un instant, chargement de vos données..."),
-                  QStringLiteral("Attendere un momento, caricamento dei dati in corso..."));
+  return QCoreApplication::translate("ListStates", "Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane...");
 }
 
 QString ZizovoruzLoadingView::chipText() {
-  return pickText(QStringLiteral("Synchronizacja z bazą"), QStringLiteral("Database synchronization"),
-                  QStringLiteral("Synchronisation avec la base"), QStringLiteral("Sincronizzazione con il database"));
+  return QCoreApplication::translate("ListStates", "Synchronizacja z bazą");
 }
 
 void ZizovoruzLoadingView::applyLayoutClass() {

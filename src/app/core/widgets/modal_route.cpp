@@ -33,8 +33,7 @@ ModalRoute::~ModalRoute() {
 }
 
 QString ModalRoute::dismissLabel() {
-  return pickText(QStringLiteral("Zamknij"), QStringLiteral("Dismiss"), QStringLiteral("Fermer"),
-                  QStringLiteral("Chiudi"));
+  return QCoreApplication::translate("ModalRoute", "Zamknij");
 }
 
 ModalRoute *ModalRoute::of(const QWidget *widget) {

@@ -9,6 +9,7 @@
 #include "core/theme/widget_metrics.h"
 #include "core/widgets/responsive.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace widget_m = widget_metrics;
@@ -39,8 +40,8 @@ ParishPlaceholder::ParishPlaceholder(const QString &title, const QString &messag
 }
 
 ParishPlaceholder *ParishPlaceholder::waitingForParish(QWidget *parent) {
-  return new ParishPlaceholder(tr4("Oczekiwanie na parafię", "Waiting for the parish", "En attente de la paroisse", "In attesa della parrocchia"),
-                               tr4("Trwa ładowanie danych Twojej parafii...", "Loading your parish's data...", "Chargement des données de votre paroisse...", "Caricamento dei dati della tua parrocchia..."), WidgetIcon::sync, parent);
+  return new ParishPlaceholder(QCoreApplication::translate("ParishPlaceholder", "Oczekiwanie na parafię"),
+                               QCoreApplication::translate("ParishPlaceholder", "Trwa ładowanie danych Twojej parafii..."), WidgetIcon::sync, parent);
 }
 
 void ParishPlaceholder::applyLayoutClass() {

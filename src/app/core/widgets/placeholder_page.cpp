@@ -8,66 +8,58 @@
 #include "core/theme/shell_metrics.h"
 #include "core/widgets/responsive.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 namespace {
 
-struct Names {
-  const char *pl, *en, *fr, *it;
-};
+// A page's name: its Polish source.
+using Names = const char *;
 
 const QHash<QString, Names> &pageNames() {
   static const QHash<QString, Names> names{
-      {"DashboardHomePage", {"Pulpit", "Dashboard", "Tableau de bord", "Cruscotto"}},
-      {"IntentionsPage", {"Intencje", "Intentions", "Intentions de Messe", "Intenzioni"}},
-      {"AnalyticsDashboardPage", {"Analityka", "Analytics", "Statistiques", "Analisi"}},
-      {"PrintoutsPage", {"Wydruki", "Printouts", "Impressions et certificats", "Stampe"}},
-      {"PdfPreviewPage", {"Podgląd PDF", "PDF preview", "Aperçu PDF", "Anteprima PDF"}},
-      {"BaptismsListPage", {"Chrzty", "Baptisms", "Baptêmes", "Battesimi"}},
-      {"FirstCommunionsListPage", {"I Komunie", "First Communions", "Premières Communions", "Prime Comunioni"}},
-      {"ConfirmationsListPage", {"Bierzmowania", "Confirmations", "Confirmations", "Cresime"}},
-      {"MarriagesListPage", {"Śluby", "Marriages", "Mariages", "Matrimoni"}},
-      {"FuneralsListPage", {"Pogrzeby", "Funerals", "Obsèques", "Funerali"}},
-      {"FamiliesListPage", {"Rodziny", "Families", "Familles", "Famiglie"}},
-      {"FamilyAnalyticsPage", {"Analityka rodzin", "Family analytics", "Statistiques des familles",
-                               "Analisi delle famiglie"}},
-      {"PastoralVisitsPage", {"Kolęda", "Pastoral visits", "Visites pastorales", "Visite pastorali"}},
-      {"FamilyDetailsPage", {"Karta rodziny", "Family card", "Fiche familiale", "Scheda della famiglia"}},
-      {"HelpAndSupportPage", {"Pomoc", "Help", "Aide et Assistance", "Aiuto"}},
-      {"MarketingHubPage", {"Newslettery", "Newsletters", "Bulletins paroissiaux", "Newsletter"}},
-      {"NewsletterEditorPage", {"Edytor newslettera", "Newsletter editor", "Éditeur de bulletin",
-                                "Editor della newsletter"}},
-      {"FundraisingCampaignsPage", {"Zbiórki i inwestycje", "Fundraising & Campaigns", "Campagnes et dons",
-                                    "Raccolte fondi"}},
-      {"OfferingsPage", {"Ofiary", "Offerings", "Offrandes et honoraires", "Offerte"}},
-      {"SettingsPage", {"Ustawienia", "Settings", "Paramètres", "Impostazioni"}},
-      {"AuditLogsPage", {"Dziennik zmian", "Audit log", "Journal des modifications", "Registro delle modifiche"}},
-      {"DevToolsPage", {"Narzędzia deweloperskie", "Developer tools", "Outils de développement",
-                        "Strumenti per sviluppatori"}},
-      {"MassesListPage", {"Msze święte", "Masses", "Messes", "Messe"}},
-      {"MassFormPage", {"Msza święta", "Mass", "Messe", "Messa"}},
-      {"ParishSetupStepperPage", {"Konfiguracja parafii", "Parish setup", "Configuration de la paroisse",
-                                  "Configurazione della parrocchia"}},
-      {"CrossPlatformTestPage", {"Test platformy", "Platform test", "Test de plateforme", "Test della piattaforma"}},
-      {"OcrTestPage", {"Test OCR", "OCR test", "Test OCR", "Test OCR"}},
-      {"RegisteredParishionersPage", {"Zarejestrowani wierni", "Registered parishioners", "Paroissiens inscrits",
-                                      "Fedeli registrati"}},
-      {"ExploreParishesPage", {"Odkryj parafie", "Explore parishes", "Explorer les paroisses",
-                               "Esplora le parrocchie"}},
-      {"DailyReadingsPage", {"Czytania dnia", "Daily readings", "Lectures du jour", "Letture del giorno"}},
-      {"CommunityPrayerWallPage", {"Ściana modlitwy", "Prayer wall", "Mur de prière", "Muro della preghiera"}},
-      {"ParishionerIntentionsAndSacramentsPage", {"Intencje i sakramenty", "Intentions and sacraments",
-                                                  "Intentions et sacrements", "Intenzioni e sacramenti"}},
-      {"SuperadminDashboardPage", {"Administracja", "Administration", "Administration", "Amministrazione"}},
-      {"SuperadminParishDetailPage", {"Parafia", "Parish", "Paroisse", "Parrocchia"}},
-      {"FullSyncPage", {"Pełna synchronizacja", "Full synchronisation", "Synchronisation complète",
-                        "Sincronizzazione completa"}},
+      {"DashboardHomePage", QT_TRANSLATE_NOOP("PlaceholderPage", "Pulpit")},
+      {"IntentionsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Intencje")},
+      {"AnalyticsDashboardPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Analityka")},
+      {"PrintoutsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Wydruki")},
+      {"PdfPreviewPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Podgląd PDF")},
+      {"BaptismsListPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Chrzty")},
+      {"FirstCommunionsListPage", QT_TRANSLATE_NOOP("PlaceholderPage", "I Komunie")},
+      {"ConfirmationsListPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Bierzmowania")},
+      {"MarriagesListPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Śluby")},
+      {"FuneralsListPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Pogrzeby")},
+      {"FamiliesListPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Rodziny")},
+      {"FamilyAnalyticsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Analityka rodzin")},
+      {"PastoralVisitsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Kolęda")},
+      {"FamilyDetailsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Karta rodziny")},
+      {"HelpAndSupportPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Pomoc")},
+      {"MarketingHubPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Newslettery")},
+      {"NewsletterEditorPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Edytor newslettera")},
+      {"FundraisingCampaignsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Zbiórki i inwestycje")},
+      {"OfferingsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Ofiary")},
+      {"SettingsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Ustawienia")},
+      {"AuditLogsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Dziennik zmian")},
+      {"DevToolsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Narzędzia deweloperskie")},
+      {"MassesListPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Msze święte")},
+      {"MassFormPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Msza święta")},
+      {"ParishSetupStepperPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Konfiguracja parafii")},
+      {"CrossPlatformTestPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Test platformy")},
+      {"OcrTestPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Test OCR")},
+      {"RegisteredParishionersPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Zarejestrowani wierni")},
+      {"ExploreParishesPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Odkryj parafie")},
+      {"DailyReadingsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Czytania dnia")},
+      {"CommunityPrayerWallPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Ściana modlitwy")},
+      {"ParishionerIntentionsAndSacramentsPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Intencje i sakramenty")},
+      {"SuperadminDashboardPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Administracja")},
+      {"SuperadminParishDetailPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Parafia")},
+      {"FullSyncPage", QT_TRANSLATE_NOOP("PlaceholderPage", "Pełna synchronizacja")},
   };
   return names;
 }
 
-QString pick(const Names &n) {
-  return pickText(QString::fromUtf8(n.pl), QString::fromUtf8(n.en), QString::fromUtf8(n.fr), QString::fromUtf8(n.it));
+QString pick(Names n) {
+  return QCoreApplication::translate("PlaceholderPage", n);
 }
 
 }  // namespace
@@ -75,14 +67,11 @@ QString pick(const Names &n) {
 QString PlaceholderPage::titleFor(const QString &pageClass) {
   const auto it = pageNames().constFind(pageClass);
   if (it != pageNames().constEnd()) return pick(*it);
-  return pick({"Ta strona", "This page", "Cette page", "Questa pagina"});
+  return pick(QT_TRANSLATE_NOOP("PlaceholderPage", "Ta strona"));
 }
 
 QString PlaceholderPage::notAvailableText() {
-  return pick({"Ta część aplikacji nie jest jeszcze dostępna w tej wersji.",
-               "This part of the application is not available yet in this version.",
-               "Cette partie de l'application n'est pas encore disponible dans cette version.",
-               "Questa parte dell'applicazione non è ancora disponibile in questa versione."});
+  return pick(QT_TRANSLATE_NOOP("PlaceholderPage", "Ta część aplikacji nie jest jeszcze dostępna w tej wersji."));
 }
 
 PlaceholderPage::PlaceholderPage(const QString &pageClass, const QString &routeName, const QString &arguments,

@@ -20,6 +20,7 @@
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -45,8 +46,7 @@ QWidget *leftAligned(QLayout *layout, QWidget *parent) {
 }  // namespace
 
 QString RecordPreviewModal::defaultTitle() {
-  return pickText(QStringLiteral("Podgląd wpisu"), QStringLiteral("Record preview"), QStringLiteral("Aperçu de l'acte"),
-                  QStringLiteral("Anteprima dell'atto"));
+  return QCoreApplication::translate("RecordPreviewModal", "Podgląd wpisu");
 }
 
 QSize RecordPreviewModal::maxSizeFor(QSize window) {
@@ -115,7 +115,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   headRow->addLayout(titles, 1);
   QPushButton *x = toolkitButton(QString(), ButtonVariant::text, AppIcon::close, recordPreviewAccent(), head_);
   x->setObjectName(QStringLiteral("recordPreviewCloseIcon"));
-  x->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  x->setToolTip(QCoreApplication::translate("RecordPreviewModal", "Zamknij"));
   connect(x, &QPushButton::clicked, this, close);
   headRow->addWidget(x, 0, Qt::AlignTop);
   headCol->addLayout(headRow);
@@ -158,7 +158,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   });
   QPushButton *print = nullptr;
   if (p.onPrint) {
-    print = toolkitButton(p.printLabel.value_or(tr4("Drukuj", "Print", "Imprimer", "Stampa")), ButtonVariant::outlined, AppIcon::print,
+    print = toolkitButton(p.printLabel.value_or(QCoreApplication::translate("RecordPreviewModal", "Drukuj")), ButtonVariant::outlined, AppIcon::print,
                           std::nullopt, foot_);
     print->setObjectName(QStringLiteral("recordPreviewPrint"));
     auto onPrint = p.onPrint;
@@ -170,7 +170,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     stack->setSpacing(int(k.space8));
     stack->addWidget(primary);
     if (print) stack->addWidget(print);
-    QPushButton *closeText = toolkitButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), ButtonVariant::text, std::nullopt, std::nullopt, foot_);
+    QPushButton *closeText = toolkitButton(QCoreApplication::translate("RecordPreviewModal", "Zamknij"), ButtonVariant::text, std::nullopt, std::nullopt, foot_);
     closeText->setObjectName(QStringLiteral("recordPreviewClose"));
     connect(closeText, &QPushButton::clicked, this, close);
     stack->addWidget(closeText);
@@ -181,7 +181,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     row->setContentsMargins(pad, int(k.space12), pad, int(k.space16));
     row->setSpacing(int(k.space12));
     QPushButton *closeOutlined =
-        toolkitButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
+        toolkitButton(QCoreApplication::translate("RecordPreviewModal", "Zamknij"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
     closeOutlined->setObjectName(QStringLiteral("recordPreviewClose"));
     connect(closeOutlined, &QPushButton::clicked, this, close);
     row->addWidget(closeOutlined, 0, Qt::AlignBottom);
@@ -189,7 +189,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     auto *right = new WrapLayout(int(k.space8), int(k.space8));
     if (p.history && shellHooks().showRecordHistory) {
       QPushButton *history =
-          toolkitButton(tr4("Historia zmian", "Change history", "Historique des modifications", "Cronologia delle modifiche"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
+          toolkitButton(QCoreApplication::translate("RecordPreviewModal", "Historia zmian"), ButtonVariant::outlined, std::nullopt, std::nullopt, foot_);
       history->setObjectName(QStringLiteral("recordPreviewHistory"));
       const auto target = *p.history;
       const QString title = p.title;

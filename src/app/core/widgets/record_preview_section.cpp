@@ -20,6 +20,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/toolkit_dialog_kit.h"
 #include "core/widgets/ui_icon.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -110,7 +111,7 @@ void RecordPreviewField::mouseReleaseEvent(QMouseEvent *event) {
   QFrame::mouseReleaseEvent(event);
   if (!tappable_) return;
   QGuiApplication::clipboard()->setText(shown_);
-  SarvelToast::success(this, tr4("Skopiowano: ", "Copied: ", "Copié : ", "Copiato: ") + shown_, toolkit_m::kCopiedToastMs);
+  SarvelToast::success(this, QCoreApplication::translate("RecordPreviewSection", "Skopiowano: ") + shown_, toolkit_m::kCopiedToastMs);
 }
 
 RecordPreviewNotes::RecordPreviewNotes(std::optional<QString> notes, const QString &heading, UiIcon icon,
@@ -128,7 +129,7 @@ RecordPreviewNotes::RecordPreviewNotes(std::optional<QString> notes, const QStri
   col->addLayout(head);
   const QString trimmed = notes ? notes->trimmed() : QString();
   const bool blank = trimmed.isEmpty();
-  text_ = textLabel(blank ? tr4("Brak dodatkowych uwag w rejestrze.", "No further notes in the register.", "Aucune autre remarque au registre.", "Nessun'altra nota nel registro.") : trimmed, k.fontBody, 400,
+  text_ = textLabel(blank ? QCoreApplication::translate("RecordPreviewSection", "Brak dodatkowych uwag w rejestrze.") : trimmed, k.fontBody, 400,
                     blank ? mutedText() : currentTheme().scheme.onSurface, this);
   text_->setObjectName(QStringLiteral("recordNotesText"));
   if (blank) {

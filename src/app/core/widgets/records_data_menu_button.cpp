@@ -6,6 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/records_menu_popup.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -27,20 +28,15 @@ QString keyOf(RecordsDataMenuAction a) {
 QString RecordsDataMenuButton::actionText(RecordsDataMenuAction a) {
   switch (a) {
     case RecordsDataMenuAction::scanOcr:
-      return pickText(QStringLiteral("Wczytaj ze zdjęcia lub skanu"), QStringLiteral("Import from photo or scan"),
-                      QStringLiteral("Importer depuis photo ou scan"), QStringLiteral("Carica da foto o scansione"));
+      return QCoreApplication::translate("RecordsDataMenuButton", "Wczytaj ze zdjęcia lub skanu");
     case RecordsDataMenuAction::printList:
-      return pickText(QStringLiteral("Drukuj listę (PDF)"), QStringLiteral("Print list (PDF)"),
-                      QStringLiteral("Imprimer la liste (PDF)"), QStringLiteral("Stampa lista (PDF)"));
+      return QCoreApplication::translate("RecordsDataMenuButton", "Drukuj listę (PDF)");
     case RecordsDataMenuAction::exportCsv:
-      return pickText(QStringLiteral("Eksportuj do CSV"), QStringLiteral("Export to CSV"),
-                      QStringLiteral("Exporter au format CSV"), QStringLiteral("Esporta in CSV"));
+      return QCoreApplication::translate("RecordsDataMenuButton", "Eksportuj do CSV");
     case RecordsDataMenuAction::importCsv:
-      return pickText(QStringLiteral("Importuj z CSV"), QStringLiteral("Import from CSV"),
-                      QStringLiteral("Importer depuis un fichier CSV"), QStringLiteral("Importa da CSV"));
+      return QCoreApplication::translate("RecordsDataMenuButton", "Importuj z CSV");
     case RecordsDataMenuAction::downloadTemplate:
-      return pickText(QStringLiteral("Pobierz szablon CSV"), QStringLiteral("Download CSV template"),
-                      QStringLiteral("Télécharger le modèle CSV"), QStringLiteral("Scarica modello CSV"));
+      return QCoreApplication::translate("RecordsDataMenuButton", "Pobierz szablon CSV");
   }
   return {};
 }
@@ -48,8 +44,7 @@ QString RecordsDataMenuButton::actionText(RecordsDataMenuAction a) {
 RecordsDataMenuButton::RecordsDataMenuButton(OnSelected onSelected, std::optional<QString> tooltip, QWidget *parent,
                                              std::optional<QString> subtitle)
     : LiquidHoverExpandButton(WidgetIcon::document,
-                              pickText(QStringLiteral("Księga"), QStringLiteral("Book"), QStringLiteral("Registre"),
-                                       QStringLiteral("Libro")),
+                              QCoreApplication::translate("RecordsDataMenuButton", "Księga"),
                               [this] { openMenu(); },
                               Options{tooltip.value_or(QStringLiteral("PDF/CSV")), std::nullopt, std::nullopt, false, false,
                                       std::move(subtitle)},

@@ -9,6 +9,7 @@
 #include "core/widgets/records_menu_popup.h"
 #include "core/widgets/ui_icon.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -37,16 +38,13 @@ RecordsRowActions::RecordsRowActions(std::function<void()> onPreview, OnAction o
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   QToolButton *edit = rowButton(QStringLiteral("rowEdit"), WidgetIcon::edit,
-                                pickText(QStringLiteral("Edytuj"), QStringLiteral("Edit"), QStringLiteral("Modifier"),
-                                         QStringLiteral("Modifica")),
+                                QCoreApplication::translate("RecordsRowActions", "Edytuj"),
                                 this);
   QToolButton *print = rowButton(QStringLiteral("rowPrint"), AppIcon::print,
-                                 pickText(QStringLiteral("Drukuj"), QStringLiteral("Print"), QStringLiteral("Imprimer"),
-                                          QStringLiteral("Stampa")),
+                                 QCoreApplication::translate("RecordsRowActions", "Drukuj"),
                                  this);
   more_ = rowButton(QStringLiteral("rowMore"), WidgetIcon::moreVert,
-                    pickText(QStringLiteral("Więcej"), QStringLiteral("More"), QStringLiteral("Plus"),
-                             QStringLiteral("Altro")),
+                    QCoreApplication::translate("RecordsRowActions", "Więcej"),
                     this);
   connect(edit, &QToolButton::clicked, this, [this] { run(RecordsRowMenuAction::edit); });
   connect(print, &QToolButton::clicked, this, [this] { run(RecordsRowMenuAction::print); });
@@ -64,13 +62,13 @@ RecordsMenuPopup *RecordsRowActions::openMoreMenu() {
   const QColor error = currentTheme().scheme.error;
   const std::vector<RecordsMenuEntry> entries{
       {QStringLiteral("preview"),
-       pickText(QStringLiteral("Podgląd"), QStringLiteral("Preview"), QStringLiteral("Aperçu"), QStringLiteral("Anteprima")),
+       QCoreApplication::translate("RecordsRowActions", "Podgląd"),
        WidgetIcon::eye, std::nullopt, false, false},
       {QStringLiteral("export"),
-       pickText(QStringLiteral("Eksport"), QStringLiteral("Export"), QStringLiteral("Exporter"), QStringLiteral("Esporta")),
+       QCoreApplication::translate("RecordsRowActions", "Eksport"),
        WidgetIcon::download, std::nullopt, false, false},
       {QStringLiteral("delete"),
-       pickText(QStringLiteral("Usuń"), QStringLiteral("Delete"), QStringLiteral("Supprimer"), QStringLiteral("Elimina")),
+       QCoreApplication::translate("RecordsRowActions", "Usuń"),
        WidgetIcon::deleteBin, error, true, true},
   };
   OnAction onAction = onAction_;

@@ -9,6 +9,8 @@
 
 #include "core/utils/ui_language.h"
 #include "l10n/generated/app_localizations.h"
+#include "l10n/catalogues.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -39,8 +41,8 @@ class RecordsSelection {
     return HeaderState::None;
   }
   QString headerTooltip(int displayedCount) const {
-    return headerState(displayedCount) == HeaderState::All ? tr4("Odznacz wszystkie", "Deselect all", "Tout désélectionner", "Deseleziona tutto")
-                                                            : tr4("Zaznacz wszystkie", "Select all", "Tout sélectionner", "Seleziona tutto");
+    return headerState(displayedCount) == HeaderState::All ? QCoreApplication::translate("RecordsSelection", "Odznacz wszystkie")
+                                                            : QCoreApplication::translate("RecordsSelection", "Zaznacz wszystkie");
   }
   // Clears when as many are selected as displayed, else selects exactly the displayed ones.
   void toggleAll(const QStringList &displayedIds) {
@@ -52,7 +54,7 @@ class RecordsSelection {
   }
 
   static QString rowTooltip(bool ticked) {
-    return ticked ? tr4("Odznacz wpis", "Deselect entry", "Désélectionner l'entrée", "Deseleziona la voce") : tr4("Zaznacz wpis", "Select entry", "Sélectionner l'entrée", "Seleziona la voce");
+    return ticked ? QCoreApplication::translate("RecordsSelection", "Odznacz wpis") : QCoreApplication::translate("RecordsSelection", "Zaznacz wpis");
   }
   // A box bounces when it turns ticked after having been seen unticked.
   static bool shouldBounce(bool lastSeen, bool value) { return value && !lastSeen; }
@@ -62,16 +64,13 @@ class RecordsSelection {
     QString head;
     switch (action) {
       case BulkAction::Print:
-        head = tr4(lang, "Drukuj zaznaczone rekordy (", "Print selected records (", "Stampa record selezionati (",
-                   "Imprimer les enregistrements sélectionnés (");
+        head = catalogueOf(lang).translate("RecordsSelection", "Drukuj zaznaczone rekordy (");
         break;
       case BulkAction::Export:
-        head = tr4(lang, "Eksportuj zaznaczone rekordy (", "Export selected records (", "Esporta record selezionati (",
-                   "Exporter les enregistrements sélectionnés (");
+        head = catalogueOf(lang).translate("RecordsSelection", "Eksportuj zaznaczone rekordy (");
         break;
       case BulkAction::Delete:
-        head = tr4(lang, "Usuń zaznaczone rekordy (", "Delete selected records (", "Elimina record selezionati (",
-                   "Supprimer les enregistrements sélectionnés (");
+        head = catalogueOf(lang).translate("RecordsSelection", "Usuń zaznaczone rekordy (");
         break;
     }
     return head + QString::number(selectedCount) + QLatin1Char(')');

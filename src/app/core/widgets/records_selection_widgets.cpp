@@ -13,6 +13,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace widget_m = widget_metrics;
@@ -146,7 +147,7 @@ RecordsSelectAllCheckbox::RecordsSelectAllCheckbox(std::function<void()> onTap, 
   connect(this, &QAbstractButton::clicked, this, [onTap] {
     if (onTap) onTap();
   });
-  setState(RecordsSelection::HeaderState::None, tr4("Zaznacz wszystkie", "Select all", "Tout sélectionner", "Seleziona tutto"));
+  setState(RecordsSelection::HeaderState::None, QCoreApplication::translate("RecordsSelectionWidgets", "Zaznacz wszystkie"));
 }
 
 void RecordsSelectAllCheckbox::setState(RecordsSelection::HeaderState state, const QString &tooltip) {

@@ -16,6 +16,7 @@
 #include "core/widgets/elided_label.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -196,7 +197,7 @@ void SarvelToast::info(QWidget *c, const QString &m, qint64 d) { show(c, m, Sarv
 void SarvelToast::warning(QWidget *c, const QString &m) { show(c, m, SarvelToastType::warning, {}, {}, kLongMs); }
 void SarvelToast::error(QWidget *c, const QString &m) { show(c, m, SarvelToastType::error, {}, {}, kLongMs); }
 void SarvelToast::undo(QWidget *c, const QString &m, std::function<void()> onUndo) {
-  show(c, m, SarvelToastType::undo, tr4("Cofnij", "Undo", "Annuler", "Annulla"), std::move(onUndo), kLongMs);
+  show(c, m, SarvelToastType::undo, QCoreApplication::translate("SarvelToast", "Cofnij"), std::move(onUndo), kLongMs);
 }
 
 void SarvelToast::dismiss() {

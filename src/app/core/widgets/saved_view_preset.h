@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/utils/ui_language.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -48,35 +49,34 @@ const CustomPresets<T> &customPresetsFor(const QLocale &locale, Make make) {
 
 // Labels of the saved-view presets, chosen by the language code ("en", "it", "fr", else Polish).
 struct PresetLabels {
-  static QString all(const QString &code) { return tr4(byLanguageCode(code), "Wszystkie", "All", "Tutti", "Tous"); }
+  static QString all(const QString &code) { return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Wszystkie"); }
   static QString missingActNo(const QString &code) {
-    return tr4(byLanguageCode(code), "Brak nr aktu", "Missing act no.", "N. atto mancante", "N° acte manquant");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Brak nr aktu");
   }
   static QString hasNotes(const QString &code) {
-    return tr4(byLanguageCode(code), "Z notatkami", "With notes", "Con note", "Avec notes");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Z notatkami");
   }
   static QString noNotes(const QString &code) {
-    return tr4(byLanguageCode(code), "Bez notatek", "Without notes", "Senza note", "Sans notes");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Bez notatek");
   }
   static QString noBirthPlace(const QString &code) {
     // The register keeps the place of baptism under this name.
-    return tr4(byLanguageCode(code), "Bez miejsca chrztu", "No place of baptism", "Senza luogo del battesimo",
-               "Sans lieu du baptême");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Bez miejsca chrztu");
   }
   static QString hasPatronName(const QString &code) {
-    return tr4(byLanguageCode(code), "Z imieniem patrona", "With patron name", "Con nome patrono", "Avec nom de saint");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Z imieniem patrona");
   }
   static QString hasWitness(const QString &code) {
-    return tr4(byLanguageCode(code), "Ze świadkiem", "With witness", "Con testimone", "Avec témoin");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Ze świadkiem");
   }
   static QString thisYear(const QString &code) {
-    return tr4(byLanguageCode(code), "Bieżący rok", "Current year", "Anno corrente", "Année en cours");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Bieżący rok");
   }
   static QString hasSchool(const QString &code) {
-    return tr4(byLanguageCode(code), "Ze szkołą", "With school", "Con scuola", "Avec école");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Ze szkołą");
   }
   static QString noBurialPlace(const QString &code) {
-    return tr4(byLanguageCode(code), "Brak cmentarza", "No cemetery", "Senza cimitero", "Sans cimetière");
+    return catalogueOf(byLanguageCode(code)).translate("SavedViewPreset", "Brak cmentarza");
   }
 };
 

@@ -21,6 +21,7 @@
 #include "core/widgets/widget_colors.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/responsive.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -160,7 +161,7 @@ class SavedViewDropdownButton : public QAbstractButton {
   SavedViewDropdownButton(const QString &text, QWidget *parent) : QAbstractButton(parent) {
     setText(text);
     setAccessibleName(text);
-    setToolTip(tr4("Wybierz widok", "Choose the view", "Choisir la vue", "Scegli la vista"));
+    setToolTip(QCoreApplication::translate("SavedViewsFilterBar", "Wybierz widok"));
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kSavedViewChipHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

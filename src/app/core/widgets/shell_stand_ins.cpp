@@ -14,6 +14,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -39,7 +40,7 @@ void showPlainDialog(QWidget *context, const QString &objectName, const QString 
     message->setWordWrap(true);
     layout->addWidget(message);
   }
-  auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), dialog);
+  auto *close = new QPushButton(QCoreApplication::translate("ShellHooks", "Zamknij"), dialog);
   close->setObjectName(objectName + QStringLiteral("_close"));
   QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
   layout->addWidget(close);
@@ -78,7 +79,7 @@ void showPlainToast(ToastKind, const QString &message, int durationMs) {
 ShellHooks standIns() {
   ShellHooks h;
   h.showSpotlight = [](QWidget *c) {
-    showPlainDialog(c, QStringLiteral("spotlight"), tr4("Szukaj", "Search", "Rechercher", "Cerca"), true);
+    showPlainDialog(c, QStringLiteral("spotlight"), QCoreApplication::translate("ShellHooks", "Szukaj"), true);
   };
   h.showAgentSheet = [](QWidget *c) { showPlainDialog(c, QStringLiteral("agentSheet"), assistantTitle(), true); };
   h.showSupportContactDialog = [](QWidget *c) {
@@ -86,7 +87,7 @@ ShellHooks standIns() {
   };
   h.openNewIntentionForm = [](QWidget *c) {
     showPlainDialog(c, QStringLiteral("intentionFormDialog"),
-                    tr4("Intencja", "Intention", "Intention", "Intenzione") + QStringLiteral(" — 18:00"), true);
+                    QCoreApplication::translate("ShellHooks", "Intencja") + QStringLiteral(" — 18:00"), true);
   };
   h.showToast = showPlainToast;
   h.hideCurrentSnackBar = [] {
@@ -109,7 +110,7 @@ ShellHooks standIns() {
 
 }  // namespace
 
-QString assistantTitle() { return tr4("Asystent", "Assistant", "Assistant", "Assistente"); }
+QString assistantTitle() { return QCoreApplication::translate("ShellHooks", "Asystent"); }
 
 ShellHooks &shellHooks() {
   static ShellHooks hooks = standIns();

@@ -13,6 +13,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -193,12 +194,12 @@ void UndoRedoBar::rebuild(bool animate) {
   const CommandPtr nextRedo = s.nextRedoOn(page_);
   undo_->setButtonEnabled(nextUndo != nullptr, animate);
   redo_->setButtonEnabled(nextRedo != nullptr, animate);
-  undo_->setToolTip(nextUndo ? tr4("Cofnij (Ctrl+Z)\n", "Undo (Ctrl+Z)\n", "Annuler (Ctrl+Z)\n", "Annulla (Ctrl+Z)\n") +
-                                   labelOr(nextUndo->label(), tr4("Cofa ostatnią wykonaną akcję", "Undoes the last action", "Annule la dernière action", "Annulla l'ultima azione"))
-                             : tr4("Brak akcji do cofnięcia", "Nothing to undo", "Rien à annuler", "Niente da annullare"));
-  redo_->setToolTip(nextRedo ? tr4("Ponów (Ctrl+Shift+Z)\n", "Redo (Ctrl+Shift+Z)\n", "Rétablir (Ctrl+Maj+Z)\n", "Ripeti (Ctrl+Maiusc+Z)\n") +
-                                   labelOr(nextRedo->label(), tr4("Ponawia cofniętą akcję", "Redoes the undone action", "Rétablit l'action annulée", "Ripete l'azione annullata"))
-                             : tr4("Brak akcji do ponowienia", "Nothing to redo", "Rien à rétablir", "Niente da ripetere"));
+  undo_->setToolTip(nextUndo ? QCoreApplication::translate("UndoRedoBar", "Cofnij (Ctrl+Z)\n") +
+                                   labelOr(nextUndo->label(), QCoreApplication::translate("UndoRedoBar", "Cofa ostatnią wykonaną akcję"))
+                             : QCoreApplication::translate("UndoRedoBar", "Brak akcji do cofnięcia"));
+  redo_->setToolTip(nextRedo ? QCoreApplication::translate("UndoRedoBar", "Ponów (Ctrl+Shift+Z)\n") +
+                                   labelOr(nextRedo->label(), QCoreApplication::translate("UndoRedoBar", "Ponawia cofniętą akcję"))
+                             : QCoreApplication::translate("UndoRedoBar", "Brak akcji do ponowienia"));
 }
 
 }  // namespace sarvel

@@ -24,6 +24,7 @@
 #include "core/widgets/typed_by_user.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace widget_m = widget_metrics;
@@ -50,8 +51,7 @@ QCoro::Task<std::optional<QDate>> calendarPicker(QWidget *context, QDate initial
                        " padding: 4px 8px; font-weight: 700; }"
                        " QCalendarWidget QToolButton:hover { background: %3; border-radius: 6px; }")
             .arg(cssColor(theme.scheme.primary), cssColor(theme.scheme.onPrimary), cssColor(hover)));
-    auto *cancel = new QPushButton(pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"),
-                                            QStringLiteral("Annuler"), QStringLiteral("Annulla")));
+    auto *cancel = new QPushButton(QCoreApplication::translate("ValidatedDateField", "Anuluj"));
     cancel->setObjectName(QStringLiteral("datePickerCancel"));
     auto *ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("datePickerOk"));
@@ -63,8 +63,7 @@ QCoro::Task<std::optional<QDate>> calendarPicker(QWidget *context, QDate initial
       if (r) r->pop(calendar->selectedDate());
     });
     AppDialog::Params params;
-    params.title = pickText(QStringLiteral("Wybierz datę"), QStringLiteral("Select date"),
-                            QStringLiteral("Choisir une date"), QStringLiteral("Seleziona data"));
+    params.title = QCoreApplication::translate("ValidatedDateField", "Wybierz datę");
     params.icon = WidgetIcon::calendar;
     params.content = calendar;
     params.actions = std::vector<QWidget *>{cancel, ok};
@@ -107,14 +106,12 @@ ValidatedDateField::ValidatedDateField(const QString &fieldKey, const QString &l
   line_ = new QLineEdit(controller_ ? controller_->text() : QString(), field);
   line_->setObjectName(fieldKey);
   line_->setAccessibleName(label);
-  line_->setPlaceholderText(pickText(QStringLiteral("dd.mm.rrrr"), QStringLiteral("dd.mm.yyyy"),
-                                     QStringLiteral("jj.mm.aaaa"), QStringLiteral("gg.mm.aaaa")));
+  line_->setPlaceholderText(QCoreApplication::translate("ValidatedDateField", "dd.mm.rrrr"));
   calendarAction_ = line_->addAction(
       QIcon(UiIcon(WidgetIcon::calendar).pixmap(18, currentTheme().scheme.primary, devicePixelRatioF())),
       QLineEdit::TrailingPosition);
   calendarAction_->setObjectName(fieldKey + QStringLiteral("Calendar"));
-  calendarAction_->setToolTip(pickText(QStringLiteral("Wybierz datę"), QStringLiteral("Select date"),
-                                       QStringLiteral("Choisir une date"), QStringLiteral("Seleziona data")));
+  calendarAction_->setToolTip(QCoreApplication::translate("ValidatedDateField", "Wybierz datę"));
   connect(calendarAction_, &QAction::triggered, this, [this] { pickDate(); });
   connect(line_, &QLineEdit::textEdited, this, &ValidatedDateField::typed);
   // The reason shows once the user leaves the field, not at every key.

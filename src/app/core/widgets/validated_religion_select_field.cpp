@@ -12,6 +12,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace widget_m = widget_metrics;
@@ -23,10 +24,10 @@ bool matches(const QString &a, const QString &b) { return a.compare(b, Qt::CaseI
 
 // The stored value stays Polish; the list shows it in the interface language.
 QString religionShown(const QString &value) {
-  if (value == kRoman) return tr4("Rzymskokatolickie", "Roman Catholic", "Catholique romaine", "Cattolica romana");
+  if (value == kRoman) return QCoreApplication::translate("ValidatedReligionSelectField", "Rzymskokatolickie");
   if (value == QLatin1String("Grekokatolickie"))
-    return tr4("Grekokatolickie", "Greek Catholic", "Grecque-catholique", "Greco-cattolica");
-  if (value == QStringLiteral("Prawosławne")) return tr4("Prawosławne", "Orthodox", "Orthodoxe", "Ortodossa");
+    return QCoreApplication::translate("ValidatedReligionSelectField", "Grekokatolickie");
+  if (value == QStringLiteral("Prawosławne")) return QCoreApplication::translate("ValidatedReligionSelectField", "Prawosławne");
   return value;
 }
 
@@ -47,17 +48,17 @@ ValidatedReligionSelectField::ValidatedReligionSelectField(const QString &fieldK
   combo_->setObjectName(fieldKey);
   combo_->setAccessibleName(label);
   for (const QString &o : namedOptions()) combo_->addItem(religionShown(o), o);
-  combo_->addItem(tr4("Inne", "Other", "Autre", "Altra"), kOtherValue);
+  combo_->addItem(QCoreApplication::translate("ValidatedReligionSelectField", "Inne"), kOtherValue);
   field_styles::applyOutlined(combo_);
   column->addWidget(combo_);
   otherBox_ = new QWidget(field);
   auto *otherColumn = new QVBoxLayout(otherBox_);
   otherColumn->setContentsMargins(0, widget_m::kReligionOtherGap, 0, 0);
   otherColumn->setSpacing(field_styles::labelGap());
-  otherColumn->addWidget(field_styles::floatingLabel(label + tr4(" (inne)", " (other)", " (autre)", " (altra)"), otherBox_));
+  otherColumn->addWidget(field_styles::floatingLabel(label + QCoreApplication::translate("ValidatedReligionSelectField", " (inne)"), otherBox_));
   other_ = new QLineEdit(controller_ ? controller_->text() : QString(), otherBox_);
   other_->setObjectName(fieldKey + QStringLiteral("Other"));
-  other_->setAccessibleName(label + tr4(" (inne)", " (other)", " (autre)", " (altra)"));
+  other_->setAccessibleName(label + QCoreApplication::translate("ValidatedReligionSelectField", " (inne)"));
   field_styles::applyOutlined(other_);
   otherColumn->addWidget(other_);
   validation_ = field_styles::validationLabel(fieldKey, otherBox_);

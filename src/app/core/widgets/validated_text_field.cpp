@@ -14,6 +14,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "core/widgets/typed_by_user.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace widget_m = widget_metrics;
@@ -138,7 +139,7 @@ ValidatedDocumentNumberField::ValidatedDocumentNumberField(const QString &fieldK
 namespace {
 // "Numer chrztu", "Baptism number", "Numéro du baptême", "Numero del battesimo".
 QString sacramentNumberLabel(const QString &genitive) {
-  QString text = tr4("Numer %1", "%1 number", "Numéro %1", "Numero %1").arg(genitive);
+  QString text = QCoreApplication::translate("ValidatedTextField", "Numer %1").arg(genitive);
   if (!text.isEmpty()) text[0] = text[0].toUpper();
   return text;
 }

@@ -26,6 +26,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -88,7 +89,7 @@ QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container
                                                     std::vector<ProposedIntention> entries) {
   std::shared_ptr<IntentionRepository> repository = container.read(intentionRepositoryProvider);
   auto detector = container.read(intentionCollisionDetectorProvider);
-  if (!repository || !detector) co_return refusedWrite(tr4("księga intencji jest niedostępna.", "the book of intentions is unavailable.", "le registre des intentions est indisponible.", "il registro delle intenzioni non è disponibile."));
+  if (!repository || !detector) co_return refusedWrite(QCoreApplication::translate("AgentActionsFeature", "księga intencji jest niedostępna."));
   auto database = container.read(appDatabaseProvider);
   for (const auto &e : entries) {
     // The day's Mass times, as the intention form checks them.
@@ -100,16 +101,13 @@ QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container
     auto checking = detector->checkCollision(e.date, parishId, scheduled, e.time);
     const IntentionCollisionResult collision = co_await checking;
     if (collision.isOutsideSchedule)
-      co_return refusedWrite(tr4("na %1 o godz. %2 nie ma Mszy w porządku nabożeństw (wolne godziny: %3).",
-                                 "there is no Mass on %1 at %2 in the schedule (free times: %3).",
-                                 "il n'y a pas de messe le %1 à %2 dans l'horaire (heures libres : %3).",
-                                 "non c'è Messa il %1 alle %2 nell'orario (orari liberi: %3).")
+      co_return refusedWrite(QCoreApplication::translate("AgentActionsFeature", "na %1 o godz. %2 nie ma Mszy w porządku nabożeństw (wolne godziny: %3).")
                                  .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time,
                                       collision.freeScheduleTimes.isEmpty()
                                           ? QStringLiteral("—")
                                           : collision.freeScheduleTimes.join(QStringLiteral(", "))));
     if (collision.hasCollision)
-      co_return refusedWrite(tr4("na %1, godz. %2 jest już intencja (%3).", "there is already an intention on %1 at %2 (%3).", "il y a déjà une intention le %1 à %2 (%3).", "c'è già un'intenzione il %1 alle %2 (%3).")
+      co_return refusedWrite(QCoreApplication::translate("AgentActionsFeature", "na %1, godz. %2 jest już intencja (%3).")
                                  .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time,
                                       collision.conflictingDescriptions.join(QStringLiteral("; "))));
   }
@@ -143,7 +141,7 @@ QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container
       if (result.isFailure()) throw AppError(result.failure().message());
     }
   };
-  const QString label = tr4("Asystent: dodano %1 intencji", "Assistant: %1 intentions added", "Assistant : %1 intentions ajoutées", "Assistente: %1 intenzioni aggiunte").arg(records.size());
+  const QString label = QCoreApplication::translate("AgentActionsFeature", "Asystent: dodano %1 intencji").arg(records.size());
   auto history = container.notifier(commandHistoryProvider).shared_from_this();
   auto executing = history->execute(std::make_shared<AddCommand<Intention>>(label, act, undo));
   co_await executing;
@@ -159,7 +157,7 @@ QCoro::Task<AgentWriteOutcome> writeAgentIntentions(ProviderContainer &container
 QCoro::Task<AgentWriteOutcome> writeAgentOfferings(ProviderContainer &container, QString parishId,
                                                    std::vector<ProposedOffering> entries) {
   std::shared_ptr<OfferingRepository> repository = container.read(offeringRepositoryProvider);
-  if (!repository) co_return refusedWrite(tr4("księga ofiar jest niedostępna.", "the book of offerings is unavailable.", "le registre des offrandes est indisponible.", "il registro delle offerte non è disponibile."));
+  if (!repository) co_return refusedWrite(QCoreApplication::translate("AgentActionsFeature", "księga ofiar jest niedostępna."));
   const QDateTime now = platform::system::nowUtc().toUTC();
   std::vector<OfferingEntity> records;
   for (const auto &e : entries) {
@@ -189,7 +187,7 @@ QCoro::Task<AgentWriteOutcome> writeAgentOfferings(ProviderContainer &container,
       co_await removing;
     }
   };
-  const QString label = tr4("Asystent: dodano %1 ofiar", "Assistant: %1 offerings added", "Assistant : %1 offrandes ajoutées", "Assistente: %1 offerte aggiunte").arg(records.size());
+  const QString label = QCoreApplication::translate("AgentActionsFeature", "Asystent: dodano %1 ofiar").arg(records.size());
   auto history = container.notifier(commandHistoryProvider).shared_from_this();
   auto executing = history->execute(std::make_shared<AddCommand<OfferingEntity>>(label, act, undo));
   co_await executing;

@@ -1,23 +1,55 @@
 #include "l10n/generated/app_localizations.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <stdexcept>
 
 #include "core/theme/theme_providers.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 namespace {
+// A language is its catalogue and its line here: the code, and the name the
+// settings offer.
+constexpr InterfaceLanguageRow kInterfaceLanguages[] = {
+    {"pl", "🇵🇱 Polski"}, {"en", "🇬🇧 English"}, {"it", "🇮🇹 Italiano"}, {"fr", "🇫🇷 Français"}};
+
 std::shared_ptr<const AppLocalizations> &installed() {
   static std::shared_ptr<const AppLocalizations> current;
   return current;
 }
 }  // namespace
 
+std::span<const InterfaceLanguageRow> interfaceLanguages() { return kInterfaceLanguages; }
+
 const AppLocalizations *AppLocalizations::of() { return installed().get(); }
 
 void AppLocalizations::install(std::shared_ptr<const AppLocalizations> localization) {
+  installInterfaceCatalogues(localization ? localization->localeName() : QStringLiteral("pl"));
   installed() = std::move(localization);
 }
+
+namespace {
+QString label(const QString &code, const char *polish) {
+  return catalogueOf(code).translate("AppLocalizations", polish);
+}
+}  // namespace
+
+QString AppLocalizationsCatalogue::settings() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Ustawienia")); }
+QString AppLocalizationsCatalogue::parishes() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Parafie")); }
+QString AppLocalizationsCatalogue::help() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Pomoc")); }
+QString AppLocalizationsCatalogue::finances() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Finanse i ofiary")); }
+QString AppLocalizationsCatalogue::accountsManagement() const {
+  return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Zarządzanie kontami"));
+}
+QString AppLocalizationsCatalogue::dioceses() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Diecezje")); }
+QString AppLocalizationsCatalogue::dashboard() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Pulpit")); }
+QString AppLocalizationsCatalogue::logout() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Wyloguj")); }
+QString AppLocalizationsCatalogue::administrationCategory() const {
+  return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Administracja"));
+}
+QString AppLocalizationsCatalogue::backups() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Kopie zapasowe")); }
+QString AppLocalizationsCatalogue::add() const { return label(code_, QT_TRANSLATE_NOOP("AppLocalizations", "Dodaj")); }
 
 std::shared_ptr<const AppLocalizations> lookupAppLocalizations(const QString &locale) {
   const QString code = canonicalLanguageCode(locale);
@@ -25,14 +57,15 @@ std::shared_ptr<const AppLocalizations> lookupAppLocalizations(const QString &lo
   if (code == QLatin1String("fr")) return std::make_shared<AppLocalizationsFr>();
   if (code == QLatin1String("it")) return std::make_shared<AppLocalizationsIt>();
   if (code == QLatin1String("pl")) return std::make_shared<AppLocalizationsPl>();
+  if (isSupportedLocale(code)) return std::make_shared<AppLocalizationsCatalogue>(code);
   throw std::invalid_argument("AppLocalizations.delegate failed to load unsupported locale \"" +
                               locale.toStdString() + "\".");
 }
 
 bool isSupportedLocale(const QString &locale) {
   const QString code = canonicalLanguageCode(locale);
-  for (const char *c : kSupportedLanguageCodes)
-    if (code == QLatin1String(c)) return true;
+  for (const auto &l : interfaceLanguages())
+    if (code == QLatin1String(l.code)) return true;
   return false;
 }
 
@@ -44,9 +77,9 @@ QString resolveInterfaceLanguage(const std::optional<QString> &chosen, const QSt
     if (w.isEmpty()) continue;
     const QString code = canonicalLanguageCode(w);
     if (isSupportedLocale(code)) return code;
-    if (chosen) break;  // a chosen language outside the four gives the first supported one
+    if (chosen) break;  // a chosen language outside them gives the fallback
   }
-  return QString::fromLatin1(kSupportedLanguageCodes[0]);
+  return QString::fromLatin1(kFallbackLanguageCode);
 }
 
 const AppLocalizations &l10n() {
@@ -56,16 +89,13 @@ const AppLocalizations &l10n() {
 }
 
 QString pickDescribed(const QString &described) {
-  const QStringList texts = described.split(QLatin1Char('|'));
-  if (texts.size() != 4) return described;
-  return pickText(texts[0], texts[1], texts[2], texts[3]);
-}
-
-QString pickText(const AppLocalizations &l, const QString &pl, const QString &en, const QString &fr, const QString &it) {
-  if (dynamic_cast<const AppLocalizationsPl *>(&l)) return pl;
-  if (dynamic_cast<const AppLocalizationsIt *>(&l)) return it;
-  if (dynamic_cast<const AppLocalizationsFr *>(&l)) return fr;
-  return en;
+  // A text of a screen's table (DescribedTexts) or a record kind's label
+  // (RecordKinds, from tables.schema); Polish is the source of both.
+  const QByteArray source = described.toUtf8();
+  const Catalogue shown = catalogueOf(interfaceCatalogueLanguage());
+  for (const char *context : {"DescribedTexts", "RecordKinds"})
+    if (const QString found = shown.find(context, source.constData()); !found.isNull()) return found;
+  return described;
 }
 
 }  // namespace sarvel

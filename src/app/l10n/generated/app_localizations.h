@@ -1,11 +1,13 @@
 #pragma once
 
-// Shared labels of the interface in its four languages.
+// Shared labels of the interface, and its languages.
 
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 
 namespace sarvel {
 
@@ -31,9 +33,12 @@ class AppLocalizations {
   static void install(std::shared_ptr<const AppLocalizations> localization);
 };
 
-class AppLocalizationsPl final : public AppLocalizations {
+// The shared labels of a language, read from its catalogue (context
+// "AppLocalizations"; the Polish labels are the source).
+class AppLocalizationsCatalogue : public AppLocalizations {
  public:
-  QString localeName() const override { return QStringLiteral("pl"); }
+  explicit AppLocalizationsCatalogue(QString code) : code_(std::move(code)) {}
+  QString localeName() const override { return code_; }
   QString settings() const override;
   QString parishes() const override;
   QString help() const override;
@@ -45,63 +50,44 @@ class AppLocalizationsPl final : public AppLocalizations {
   QString administrationCategory() const override;
   QString backups() const override;
   QString add() const override;
+
+ private:
+  QString code_;
 };
 
-class AppLocalizationsEn final : public AppLocalizations {
+// The four languages the code names; any other is an AppLocalizationsCatalogue.
+class AppLocalizationsPl final : public AppLocalizationsCatalogue {
  public:
-  QString localeName() const override { return QStringLiteral("en"); }
-  QString settings() const override;
-  QString parishes() const override;
-  QString help() const override;
-  QString finances() const override;
-  QString accountsManagement() const override;
-  QString dioceses() const override;
-  QString dashboard() const override;
-  QString logout() const override;
-  QString administrationCategory() const override;
-  QString backups() const override;
-  QString add() const override;
+  AppLocalizationsPl() : AppLocalizationsCatalogue(QStringLiteral("pl")) {}
 };
-
-class AppLocalizationsFr final : public AppLocalizations {
+class AppLocalizationsEn final : public AppLocalizationsCatalogue {
  public:
-  QString localeName() const override { return QStringLiteral("fr"); }
-  QString settings() const override;
-  QString parishes() const override;
-  QString help() const override;
-  QString finances() const override;
-  QString accountsManagement() const override;
-  QString dioceses() const override;
-  QString dashboard() const override;
-  QString logout() const override;
-  QString administrationCategory() const override;
-  QString backups() const override;
-  QString add() const override;
+  AppLocalizationsEn() : AppLocalizationsCatalogue(QStringLiteral("en")) {}
 };
-
-class AppLocalizationsIt final : public AppLocalizations {
+class AppLocalizationsFr final : public AppLocalizationsCatalogue {
  public:
-  QString localeName() const override { return QStringLiteral("it"); }
-  QString settings() const override;
-  QString parishes() const override;
-  QString help() const override;
-  QString finances() const override;
-  QString accountsManagement() const override;
-  QString dioceses() const override;
-  QString dashboard() const override;
-  QString logout() const override;
-  QString administrationCategory() const override;
-  QString backups() const override;
-  QString add() const override;
+  AppLocalizationsFr() : AppLocalizationsCatalogue(QStringLiteral("fr")) {}
+};
+class AppLocalizationsIt final : public AppLocalizationsCatalogue {
+ public:
+  AppLocalizationsIt() : AppLocalizationsCatalogue(QStringLiteral("it")) {}
 };
 
 // The localisation of a locale by its language code; throws for an unsupported one.
 std::shared_ptr<const AppLocalizations> lookupAppLocalizations(const QString &locale);
 
-// The delegate's questions: the supported language codes, in the order the
-// interface declares them (English first, the fallback).
+// The interface's languages, in the order the settings offer them: a
+// language is its catalogue (l10n/translations/sarvel_<code>.ts) and its line
+// in app_localizations.cpp.
+struct InterfaceLanguageRow {
+  const char *code, *name;
+};
+std::span<const InterfaceLanguageRow> interfaceLanguages();
+// The language of a locale outside them.
+inline constexpr const char *kFallbackLanguageCode = "en";
+
+// The delegate's question: whether the locale's language is one of them.
 bool isSupportedLocale(const QString &locale);
-inline constexpr const char *kSupportedLanguageCodes[] = {"en", "fr", "it", "pl"};
 
 // The language the interface shows: the chosen one when given, else the
 // system's; matched by language code, English for any other language.
@@ -110,16 +96,8 @@ QString resolveInterfaceLanguage(const std::optional<QString> &chosen, const QSt
 // The installed localisation, or Polish when none is installed. Never null.
 const AppLocalizations &l10n();
 
-// Inline texts of screens: Polish, Italian, French, else English, by the class of l10n().
-QString pickText(const AppLocalizations &l, const QString &pl, const QString &en, const QString &fr, const QString &it);
-inline QString pickText(const QString &pl, const QString &en, const QString &fr, const QString &it) {
-  return pickText(l10n(), pl, en, fr, it);
-}
-// A text given as "pl|en|fr|it" in the interface language; any other text as it stands.
+// A text of a screen's table (QT_TRANSLATE_NOOP("DescribedTexts", ...)) or a
+// record kind's label (context "RecordKinds") in the interface language.
 QString pickDescribed(const QString &described);
-// The same from UTF-8 literals, in the order Polish, English, French, Italian.
-inline QString tr4(const char *pl, const char *en, const char *fr, const char *it) {
-  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
-}
 
 }  // namespace sarvel

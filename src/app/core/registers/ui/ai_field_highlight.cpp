@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 
 #include "l10n/generated/app_localizations.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -17,7 +18,7 @@ constexpr int kAiHighlightPad = 4;
 
 QString AiFieldHighlight::defaultBadge() {
   return pickDescribed(QStringLiteral(
-      "Uzupełniono z dyktowania|Filled in from dictation|Rempli par la dictée|Compilato dalla dettatura"));
+      QT_TRANSLATE_NOOP("DescribedTexts", "Uzupełniono z dyktowania")));
 }
 
 AiFieldHighlight::AiFieldHighlight(QWidget *child, const QString &badgeText, QWidget *parent)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel::registers {
 
@@ -47,7 +48,7 @@ QString MinisterChoice::itemText(const MinisterOption &p) {
   QString text;
   if (p.title && !p.title->isEmpty()) text = *p.title + QLatin1Char(' ');
   text += p.firstName + QLatin1Char(' ') + p.lastName;
-  if (p.isMain) text += tr4(" (proboszcz)", " (parish priest)", " (curé)", " (parroco)");
+  if (p.isMain) text += QCoreApplication::translate("MinisterChoice", " (proboszcz)");
   return text;
 }
 

@@ -5,7 +5,9 @@
 
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/sarvel_toast.h"
+#include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -64,12 +66,12 @@ void RecordSyncBadge::rebuild() {
   }
   RecordBadgePill::Params p;
   if (countsAsSynced()) {
-    p.label = QStringLiteral("Zsynchronizowano");
+    p.label = QCoreApplication::translate("RecordSyncBadge", "Zsynchronizowano");
     p.colour = QColor::fromRgba(0xFF388E3C);
     p.icon = WidgetIcon::checkCircle;
     p.tooltip = params_.syncedTooltip;
   } else {
-    p.label = QStringLiteral("Lokalny");
+    p.label = QCoreApplication::translate("RecordSyncBadge", "Lokalny");
     p.colour = QColor::fromRgba(0xFF9A7B38);
     p.icon = WidgetIcon::cloudUpload;
     p.tooltip = params_.localTooltip;

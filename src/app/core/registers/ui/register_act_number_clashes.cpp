@@ -5,6 +5,7 @@
 #include "data/local/app_database_provider.h"
 #include "platform/sql/connection.h"
 #include "platform/state/provider_container.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -33,14 +34,11 @@ platform::sql::WatchSubscription watchActNumberClashes(platform::state::Provider
 
 QString actNumberClashCellText(UiLang lang, const QString &number) {
   return number + QStringLiteral(" · ") +
-         tr4(lang, "numer powtórzony", "duplicate number", "numero duplicato", "numéro en double");
+         catalogueOf(lang).translate("RegisterActNumberClashes", "numer powtórzony");
 }
 
 QString actNumberClashAccessibleText(UiLang lang, const QString &spoken) {
-  return spoken + tr4(lang, ", ten numer aktu ma też inny wpis: nadaj temu wpisowi nowy numer",
-                      ", another record has this act number too: give this record a new number",
-                      ", anche un altro atto ha questo numero: assegna a questo atto un nuovo numero",
-                      ", un autre acte porte aussi ce numéro : donnez un nouveau numéro à cet acte");
+  return spoken + catalogueOf(lang).translate("RegisterActNumberClashes", ", ten numer aktu ma też inny wpis: nadaj temu wpisowi nowy numer");
 }
 
 }  // namespace sarvel

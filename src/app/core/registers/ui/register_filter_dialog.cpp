@@ -15,6 +15,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -25,13 +26,13 @@ QDate filterToday() { return platform::system::nowUtc().toLocalTime().date(); }
 }  // namespace
 
 QString RegisterFilterDialog::fromLabel(const std::optional<QDate> &d) {
-  return d ? tr4("Od: ", "From: ", "Du : ", "Dal: ") + d->toString(QStringLiteral("dd.MM.yyyy"))
-           : tr4("Data od", "Date from", "Date de début", "Data dal");
+  return d ? QCoreApplication::translate("RegisterFilterDialog", "Od: ") + d->toString(QStringLiteral("dd.MM.yyyy"))
+           : QCoreApplication::translate("RegisterFilterDialog", "Data od");
 }
 
 QString RegisterFilterDialog::toLabel(const std::optional<QDate> &d) {
-  return d ? tr4("Do: ", "To: ", "Au : ", "Al: ") + d->toString(QStringLiteral("dd.MM.yyyy"))
-           : tr4("Data do", "Date to", "Date de fin", "Data al");
+  return d ? QCoreApplication::translate("RegisterFilterDialog", "Do: ") + d->toString(QStringLiteral("dd.MM.yyyy"))
+           : QCoreApplication::translate("RegisterFilterDialog", "Data do");
 }
 
 RegisterFilterDialog::RegisterFilterDialog(Texts texts, Criteria initial, ModalRoute *route, QWidget *parent)
@@ -50,13 +51,13 @@ RegisterFilterDialog::RegisterFilterDialog(Texts texts, Criteria initial, ModalR
   clearFrom_ = new QToolButton(this);
   clearFrom_->setObjectName(QStringLiteral("filterClearFrom"));
   clearFrom_->setText(QStringLiteral("✕"));
-  clearFrom_->setToolTip(tr4("Wyczyść datę początkową", "Clear the start date", "Effacer la date de début", "Cancella la data di inizio"));
+  clearFrom_->setToolTip(QCoreApplication::translate("RegisterFilterDialog", "Wyczyść datę początkową"));
   toButton_ = new QPushButton(this);
   toButton_->setObjectName(QStringLiteral("filterDateTo"));
   clearTo_ = new QToolButton(this);
   clearTo_->setObjectName(QStringLiteral("filterClearTo"));
   clearTo_->setText(QStringLiteral("✕"));
-  clearTo_->setToolTip(tr4("Wyczyść datę końcową", "Clear the end date", "Effacer la date de fin", "Cancella la data di fine"));
+  clearTo_->setToolTip(QCoreApplication::translate("RegisterFilterDialog", "Wyczyść datę końcową"));
   row->addWidget(fromButton_, 1);
   row->addWidget(clearFrom_);
   row->addWidget(toButton_, 1);
@@ -150,12 +151,12 @@ QCoro::Task<std::optional<RegisterFilterDialog::Criteria>> RegisterFilterDialog:
                                                                                      Criteria initial) {
   std::function<QWidget *(ModalRoute *)> builder = [texts, initial](ModalRoute *route) -> QWidget * {
     auto *content = new RegisterFilterDialog(texts, initial, route);
-    auto *clear = new QPushButton(tr4("Wyczyść", "Clear", "Effacer", "Cancella"));
+    auto *clear = new QPushButton(QCoreApplication::translate("RegisterFilterDialog", "Wyczyść"));
     clear->setObjectName(QStringLiteral("filterClearAll"));
-    clear->setToolTip(tr4("Resetuj wszystkie kryteria filtrów", "Reset all filter criteria", "Réinitialiser tous les critères", "Azzera tutti i criteri"));
-    auto *apply = new QPushButton(tr4("Filtruj", "Filter", "Filtrer", "Filtra"));
+    clear->setToolTip(QCoreApplication::translate("RegisterFilterDialog", "Resetuj wszystkie kryteria filtrów"));
+    auto *apply = new QPushButton(QCoreApplication::translate("RegisterFilterDialog", "Filtruj"));
     apply->setObjectName(QStringLiteral("filterApply"));
-    apply->setToolTip(tr4("Zastosuj wybrane filtry", "Apply the chosen filters", "Appliquer les filtres choisis", "Applica i filtri scelti"));
+    apply->setToolTip(QCoreApplication::translate("RegisterFilterDialog", "Zastosuj wybrane filtry"));
     apply->setDefault(true);
     QObject::connect(clear, &QPushButton::clicked, content, [content] { content->clearAll(); });
     QObject::connect(apply, &QPushButton::clicked, content, [content] { content->apply(); });

@@ -25,7 +25,7 @@ class ModalRoute;
 class RegisterFilterDialog : public QWidget {
   Q_OBJECT
  public:
-  // Each text as it stands, or "pl|en|fr|it" for the interface language.
+  // Each text a source of DescribedTexts (shown in the interface language), or as it stands.
   struct Texts {
     QString title;
     QString subtitle;

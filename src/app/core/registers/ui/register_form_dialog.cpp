@@ -26,6 +26,7 @@
 #include "core/widgets/app_icons.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -65,12 +66,9 @@ void registerFormCollect(QLayout *layout, QList<QWidget *> &out) {
 LiquidHoverExpandButton *registerFormScanButton(std::function<void()> onPressed) {
   return new LiquidHoverExpandButton(
       WidgetIcon::scanner,
-      tr4("Wczytaj ze skanu", "Read from a scan", "Lire depuis un scan", "Leggi da una scansione"),
+      QCoreApplication::translate("RegisterFormDialog", "Wczytaj ze skanu"),
       std::move(onPressed),
-      LiquidHoverExpandButton::Options{tr4("Wczytaj dane z dokumentu lub skanu papierowego",
-                                           "Read the data from a document or a scanned paper record",
-                                           "Lire les données d'un document ou d'un registre papier scanné",
-                                           "Leggi i dati da un documento o da una scansione cartacea")});
+      LiquidHoverExpandButton::Options{QCoreApplication::translate("RegisterFormDialog", "Wczytaj dane z dokumentu lub skanu papierowego")});
 }
 
 QCoro::Task<std::optional<bool>> showRegisterForm(QWidget *context, RegisterFormFrame frame,
@@ -90,7 +88,7 @@ QCoro::Task<std::optional<bool>> showRegisterForm(QWidget *context, RegisterForm
 }
 
 QString registerFormSaveLabel(bool edit) {
-  return edit ? tr4("Zapisz", "Save", "Enregistrer", "Salva") : tr4("Dodaj", "Add", "Ajouter", "Aggiungi");
+  return edit ? QCoreApplication::translate("RegisterFormDialog", "Zapisz") : QCoreApplication::translate("RegisterFormDialog", "Dodaj");
 }
 
 RegisterFormDialog::RegisterFormDialog(platform::state::ProviderContainer &container, ModalRoute *route, QWidget *parent)
@@ -113,9 +111,7 @@ RegisterFormDialog::RegisterFormDialog(platform::state::ProviderContainer &conta
   column_->addWidget(new FormErrorDisplay(std::nullopt, nullptr, inner));
   scroll->setWidget(inner);
   // While a save runs the fields stand dimmed under the spinner.
-  outer->addWidget(new FormLoadingIndicator(scroll, pickText(QStringLiteral("Zapisywanie..."), QStringLiteral("Saving..."),
-                                                             QStringLiteral("Enregistrement..."),
-                                                             QStringLiteral("Salvataggio...")),
+  outer->addWidget(new FormLoadingIndicator(scroll, QCoreApplication::translate("RegisterFormDialog", "Zapisywanie..."),
                                             this),
                    1);
   container.notifier(formErrorProvider).reset();
@@ -144,7 +140,7 @@ void RegisterFormDialog::finishActions(const QString &saveLabel, QWidget *extraA
   row->addStretch(1);
   if (extraAction) row->addWidget(extraAction);
   cancelButton_ = new QPushButton(
-      pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"), QStringLiteral("Annuler"), QStringLiteral("Annulla")),
+      QCoreApplication::translate("RegisterFormDialog", "Anuluj"),
       this);
   cancelButton_->setObjectName(QStringLiteral("formCancel"));
   saveButton_ = new QPushButton(saveLabel, this);
@@ -244,18 +240,12 @@ QCoro::Task<> RegisterFormDialog::requestClose() {
   }
   asking_ = true;
   ConfirmDialogOptions options;
-  options.message = pickText(QStringLiteral("Wprowadzone dane nie zostały zapisane. Zamknięcie formularza usunie je."),
-                             QStringLiteral("What you entered has not been saved. Closing the form discards it."),
-                             QStringLiteral("Les données saisies ne sont pas enregistrées. Fermer le formulaire les supprime."),
-                             QStringLiteral("I dati inseriti non sono stati salvati. Chiudendo il modulo andranno persi."));
-  options.confirmText = pickText(QStringLiteral("Odrzuć zmiany"), QStringLiteral("Discard changes"),
-                                 QStringLiteral("Abandonner"), QStringLiteral("Scarta modifiche"));
-  options.cancelText = pickText(QStringLiteral("Wróć do formularza"), QStringLiteral("Keep editing"),
-                                QStringLiteral("Continuer la saisie"), QStringLiteral("Continua a modificare"));
+  options.message = QCoreApplication::translate("RegisterFormDialog", "Wprowadzone dane nie zostały zapisane. Zamknięcie formularza usunie je.");
+  options.confirmText = QCoreApplication::translate("RegisterFormDialog", "Odrzuć zmiany");
+  options.cancelText = QCoreApplication::translate("RegisterFormDialog", "Wróć do formularza");
   auto asking = showCustomConfirmDialog(
       this,
-      pickText(QStringLiteral("Odrzucić zmiany?"), QStringLiteral("Discard changes?"),
-               QStringLiteral("Abandonner les modifications ?"), QStringLiteral("Scartare le modifiche?")),
+      QCoreApplication::translate("RegisterFormDialog", "Odrzucić zmiany?"),
       options);
   const std::optional<bool> answer = co_await asking;
   if (!self) co_return;

@@ -13,6 +13,7 @@
 #include "core/utils/register_form_support.h"
 #include "core/validation/form_validators.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel::registers {
 
@@ -88,9 +89,8 @@ QWidget *RegisterFormFields::widgetFor(const FormField &field, TextEditingContro
     // Refused here rather than stored as some other day.
     const QString label = field.label;
     const Validator readable = [label](const std::optional<QString> &v) -> std::optional<QString> {
-      if (!v || v->trimmed().isEmpty()) return tr4("%1 jest wymagane", "%1 is required", "%1 est obligatoire", "%1 è obbligatorio").arg(label);
-      if (!RegisterFormSupport::parseFlexibleDate(*v).date) return label + tr4(" ma nieprawidłowy format (dd.MM.rrrr)", " has an invalid format (dd.MM.yyyy)",
-                                                                                        " a un format incorrect (jj.MM.aaaa)", " ha un formato non valido (gg.MM.aaaa)");
+      if (!v || v->trimmed().isEmpty()) return QCoreApplication::translate("RegisterFormFields", "%1 jest wymagane").arg(label);
+      if (!RegisterFormSupport::parseFlexibleDate(*v).date) return label + QCoreApplication::translate("RegisterFormFields", " ma nieprawidłowy format (dd.MM.rrrr)");
       return std::nullopt;
     };
     return new ValidatedDateField(field.key, field.label, c, readable);

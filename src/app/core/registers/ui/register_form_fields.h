@@ -66,8 +66,8 @@ struct FormField {
 // none) with dates read flexibly.
 enum class FormReading { asTyped, flexibleDates, trimmed };
 
-// A described form text in the interface's language: "pl|en|fr|it", or one
-// text for all.
+// A form text (a record kind's label or a source of DescribedTexts) in the
+// interface's language; any other text as it stands.
 QString formTextIn(const QString &described);
 
 struct DictationMerge {

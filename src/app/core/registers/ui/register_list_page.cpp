@@ -45,6 +45,8 @@
 #include "core/widgets/undo_redo_bar.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+#include "l10n/catalogues.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -60,17 +62,15 @@ namespace {
 UiLang registerPageLang() { return byLocalizationClass(languageCodeOf(QLocale())); }
 
 QString registerPageDeleteTitle(UiLang lang) {
-  return tr4(lang, "Potwierdź usunięcie", "Confirm deletion", "Conferma eliminazione", "Confirmer la suppression");
+  return catalogueOf(lang).translate("RegisterListPage", "Potwierdź usunięcie");
 }
 
 QString registerPageOneEntryQuestion(UiLang lang, const QString &actNumber = QString()) {
   const QString number = actNumber.trimmed();
   if (number.isEmpty())
-    return tr4(lang, "Czy na pewno chcesz usunąć ten wpis?", "Are you sure you want to delete this record?",
-               "Sei sicuro di voler eliminare questo atto?", "Êtes-vous sûr de vouloir supprimer cet acte ?");
+    return catalogueOf(lang).translate("RegisterListPage", "Czy na pewno chcesz usunąć ten wpis?");
   // The record by its act number, so that the choice is the one meant.
-  return tr4(lang, "Czy na pewno chcesz usunąć wpis nr „%1”?", "Are you sure you want to delete record no. “%1”?",
-             "Sei sicuro di voler eliminare l'atto n. «%1»?", "Êtes-vous sûr de vouloir supprimer l'acte n° « %1 » ?")
+  return catalogueOf(lang).translate("RegisterListPage", "Czy na pewno chcesz usunąć wpis nr „%1”?")
       .arg(number);
 }
 
@@ -113,7 +113,7 @@ RegisterListDescription registerListWithDefaults(RegisterListDescription d) {
   if (!d.emptyView)
     d.emptyView = [](UiLang lang, bool, const QString &, bool, bool) {
       RegisterEmptyView v;
-      v.title = tr4(lang, "Brak wpisów", "No records", "Nessun atto", "Aucun acte");
+      v.title = catalogueOf(lang).translate("RegisterListPage", "Brak wpisów");
       return v;
     };
   return d;
@@ -360,8 +360,7 @@ QCoro::Task<> RegisterListPage::deleteRecord(RegisterRecord record) {
   auto deleting = d_.undoableDelete(*container_, id);
   const bool deleted = co_await deleting;
   if (!self || !deleted) co_return;
-  feedback_ = tr4(lang, "Wpis został usunięty.", "Record has been deleted.", "L'atto è stato eliminato.",
-                  "L'acte a été supprimé.");
+  feedback_ = catalogueOf(lang).translate("RegisterListPage", "Wpis został usunięty.");
   showUndoBanner(feedback_);
   rebuild();
 }
@@ -383,12 +382,9 @@ QCoro::Task<> RegisterListPage::bulkDeleteSelected() {
   const QStringList ids = selection_;
   const int n = int(ids.size());
   const UiLang lang = registerPageLang();
-  const QString count = QString::number(n);
   ConfirmDialogOptions options;
   options.message = n == 1 ? registerPageOneEntryQuestion(lang)
-                           : tr4(lang, "Czy na pewno chcesz usunąć ", "Are you sure you want to delete ",
-                                 "Sei sicuro di voler eliminare ", "Êtes-vous sûr de vouloir supprimer ") +
-                                 count + tr4(lang, " rekordów?", " records?", " record?", " enregistrements ?");
+                           : catalogueOf(lang).translate("RegisterListPage", "Czy na pewno chcesz usunąć %n rekordów?", nullptr, n);
   auto asking = showCustomConfirmDialog(this, registerPageDeleteTitle(lang), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!self || !confirmed || !*confirmed) co_return;
@@ -397,10 +393,7 @@ QCoro::Task<> RegisterListPage::bulkDeleteSelected() {
   auto deleting = d_.undoableBulkDelete(*container_, ids);
   const bool deleted = co_await deleting;
   if (!self || !deleted) co_return;
-  feedback_ = lang == UiLang::Pl   ? QStringLiteral("Usunięto ") + count + QStringLiteral(" rekordów.")
-              : lang == UiLang::It ? count + QStringLiteral(" record eliminati.")
-              : lang == UiLang::Fr ? count + QStringLiteral(" enregistrements supprimés.")
-                                   : QStringLiteral("Deleted ") + count + QStringLiteral(" records.");
+  feedback_ = catalogueOf(lang).translate("RegisterListPage", "Usunięto %n rekordów.", nullptr, n);
   showUndoBanner(feedback_);
   rebuild();
 }
@@ -454,15 +447,12 @@ QCoro::Task<> RegisterListPage::exportRegister() {
   auto state = d_.read(*container_);
   const UiLang lang = registerPageLang();
   if (state.status != RegisterListStatus::loaded) {
-    showFeedback(d_.notLoadedText.value_or(tr4(lang, "Dane nie są jeszcze załadowane.", "Data is not yet loaded.",
-                                               "I dati non sono ancora caricati.",
-                                               "Les données ne sont pas encore chargées.")),
+    showFeedback(d_.notLoadedText.value_or(catalogueOf(lang).translate("RegisterListPage", "Dane nie są jeszcze załadowane.")),
                  orange());
     co_return;
   }
   if (state.rows().empty()) {
-    showFeedback(d_.noRecordsText.value_or(tr4(lang, "Brak rekordów do wyeksportowania.", "No records to export.",
-                                               "Nessun record da esportare.", "Aucun enregistrement à exporter.")),
+    showFeedback(d_.noRecordsText.value_or(catalogueOf(lang).translate("RegisterListPage", "Brak rekordów do wyeksportowania.")),
                  orange());
     co_return;
   }
@@ -488,11 +478,11 @@ QCoro::Task<> RegisterListPage::downloadTemplate() {
     co_return;
   }
   if (!error.isEmpty()) {
-    showFeedback(tr4("Błąd eksportu szablonu ", "Could not export the template of ", "Impossible d'exporter le modèle des ", "Impossibile esportare il modello dei ") + pickDescribed(d_.pluralWord) + QStringLiteral(": ") + error, red());
+    showFeedback(QCoreApplication::translate("RegisterListPage", "Błąd eksportu szablonu ") + pickDescribed(d_.pluralWord) + QStringLiteral(": ") + error, red());
     co_return;
   }
   if (path && !path->isEmpty())
-    showFeedback(tr4("Wyeksportowano szablon ", "Exported the template of ", "Modèle exporté : ", "Modello esportato: ") + pickDescribed(d_.pluralWord) + tr4(" do: ", " to: ", " vers : ", " in: ") + *path,
+    showFeedback(QCoreApplication::translate("RegisterListPage", "Wyeksportowano szablon ") + pickDescribed(d_.pluralWord) + QCoreApplication::translate("RegisterListPage", " do: ") + *path,
                  green());
 }
 
@@ -972,7 +962,7 @@ void RegisterListPage::rebuildBody() {
     text->setObjectName(prefix + QStringLiteral("ErrorText"));
     text->setAlignment(Qt::AlignCenter);
     col->addWidget(text);
-    auto *retry = new QPushButton(tr4(lang, "Spróbuj ponownie", "Try again", "Riprova", "Réessayer"), box);
+    auto *retry = new QPushButton(catalogueOf(lang).translate("RegisterListPage", "Spróbuj ponownie"), box);
     retry->setObjectName(prefix + QStringLiteral("Retry"));
     QObject::connect(retry, &QPushButton::clicked, this, [this] {
       if (!d_.retryParish) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <charconv>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/utils/act_number_sort_utils.h"
@@ -152,9 +153,15 @@ class RegisterListQuery {
   template <typename T>
   static Shown<T> apply(const RegisterListDescription<T> &d, const std::vector<T> &rows,
                         const std::function<bool(const T &)> &filter, const QString &search) {
+    const QString normalised = normalisedSearch(search);
+    LastOrder<T> &last = lastOrder<T>();
+    if (!filter && d.fingerprintPart && d.listKey) {
+      if (auto shown = reorderedAsLast(d, rows, normalised, last)) return std::move(*shown);
+    } else {
+      last = LastOrder<T>();
+    }
     // Entries are narrowed and ordered by address and copied once at the end:
     // a record is a heavy value, a pointer and its sort key are not.
-    const QString normalised = normalisedSearch(search);
     std::vector<const T *> kept;
     kept.reserve(rows.size());
     for (const auto &row : rows)
@@ -177,8 +184,84 @@ class RegisterListQuery {
     out.rows.reserve(keyed.size());
     for (const auto &k : keyed) out.rows.push_back(*kept[k.at]);
     out.fingerprint = fingerprint(d, out.rows);
+    if (!filter && d.fingerprintPart && d.listKey) {
+      last.description = &d;
+      last.search = normalised;
+      last.input = rows;
+      last.parts.clear();
+      last.parts.reserve(rows.size());
+      for (const auto &row : rows) last.parts.push_back(&d.fingerprintPart(row));
+      last.shown.assign(rows.size(), false);
+      last.order.clear();
+      last.order.reserve(keyed.size());
+      for (const auto &k : keyed) {
+        const std::size_t at = std::size_t(kept[k.at] - rows.data());
+        last.order.push_back(at);
+        last.shown[at] = true;
+      }
+    }
     return out;
   }
+
+ private:
+  // The last unfiltered event of a register on this thread. A saved edit
+  // brings the same rows in the same places with one of them changed: when
+  // no changed row moves in the order or in or out of the list, the list
+  // keeps the last order without sorting again. The input's copies share the
+  // records, which keeps their fingerprint parts where they were: a part at
+  // the same address is the same record.
+  template <typename T>
+  struct LastOrder {
+    const void *description = nullptr;
+    QString search;
+    std::vector<T> input;
+    std::vector<const QString *> parts;
+    std::vector<bool> shown;
+    // The shown rows' places in the input, in the shown order.
+    std::vector<std::size_t> order;
+  };
+  template <typename T>
+  static LastOrder<T> &lastOrder() {
+    thread_local LastOrder<T> last;
+    return last;
+  }
+  static bool sameKey(const ActNumberSortUtils::Key &a, const ActNumberSortUtils::Key &b) {
+    return a.year == b.year && a.number == b.number && a.dateMs == b.dateMs && a.act == b.act;
+  }
+  // More changed rows than this are sorted again.
+  static constexpr std::size_t kReorderedChanges = 64;
+
+  template <typename T>
+  static std::optional<Shown<T>> reorderedAsLast(const RegisterListDescription<T> &d, const std::vector<T> &rows,
+                                                 const QString &normalised, LastOrder<T> &last) {
+    if (last.description != &d || last.search != normalised || last.input.size() != rows.size()) return std::nullopt;
+    std::vector<const QString *> parts;
+    parts.reserve(rows.size());
+    std::size_t changes = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const QString *part = &d.fingerprintPart(rows[i]);
+      parts.push_back(part);
+      if (part == last.parts[i]) continue;
+      const T &was = last.input[i];
+      if (++changes > kReorderedChanges || d.id(rows[i]) != d.id(was) ||
+          matchesSearch(d, rows[i], normalised) != bool(last.shown[i]) ||
+          !sameKey(d.listKey(rows[i]), d.listKey(was)))
+        return std::nullopt;
+    }
+    Shown<T> out;
+    out.rows.reserve(last.order.size());
+    out.fingerprint.reserve(qsizetype(last.order.size()) * 56);
+    for (const std::size_t at : last.order) {
+      if (!out.rows.empty()) out.fingerprint += QLatin1Char('|');
+      out.rows.push_back(rows[at]);
+      out.fingerprint += *parts[at];
+    }
+    last.input = rows;
+    last.parts = std::move(parts);
+    return out;
+  }
+
+ public:
 };
 
 }  // namespace sarvel::registers

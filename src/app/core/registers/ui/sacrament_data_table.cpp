@@ -22,6 +22,7 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/app_icons.h"
 #include "core/widgets/responsive.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -315,8 +316,8 @@ void SacramentDataTable::setState(bool hasMore, const QSet<QString> &selectedIds
   const auto state = allSelected ? RecordsSelection::HeaderState::All
                      : !selectedIds.isEmpty() ? RecordsSelection::HeaderState::Partial
                                               : RecordsSelection::HeaderState::None;
-  headerBox_->setState(state, allSelected ? tr4("Odznacz wszystkie", "Deselect all", "Tout désélectionner", "Deseleziona tutto")
-                                              : tr4("Zaznacz wszystkie", "Select all", "Tout sélectionner", "Seleziona tutto"));
+  headerBox_->setState(state, allSelected ? QCoreApplication::translate("SacramentDataTable", "Odznacz wszystkie")
+                                              : QCoreApplication::translate("SacramentDataTable", "Zaznacz wszystkie"));
   layoutColumns();
   onScrolled();
   // The hovered entry may have moved, gone or been ticked.

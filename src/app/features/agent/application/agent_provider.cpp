@@ -18,6 +18,7 @@
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -247,7 +248,7 @@ QCoro::Task<bool> AgentNotifier::ensureSession() {
   if (!self || !self->mounted() || self->generation_ != generation) co_return false;
   if (!outcome.ok()) {
     self->setError(
-        failureText(outcome.error(), "Ensure session error:", tr4("Nie udało się połączyć z asystentem", "Could not connect to the assistant", "Impossible de se connecter à l'assistant", "Impossibile connettersi all'assistente")));
+        failureText(outcome.error(), "Ensure session error:", QCoreApplication::translate("AgentProvider", "Nie udało się połączyć z asystentem")));
     co_return false;
   }
   const AgentSession session = outcome.value();
@@ -316,7 +317,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
     auto self = alive();
     if (!self) co_return;
     if (!self->state().hasActiveSession()) {
-      self->setError(tr4("Nie udało się uruchomić sesji agenta", "Could not start the assistant session", "Impossible de démarrer la session de l'assistant", "Impossibile avviare la sessione dell'assistente"));
+      self->setError(QCoreApplication::translate("AgentProvider", "Nie udało się uruchomić sesji agenta"));
       co_return;
     }
     self->update([](AgentState &s) { s.status = AgentStatus::thinking; });
@@ -372,7 +373,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
   if (!self) co_return;
   if (!outcome.ok()) {
     self->setError(failureText(outcome.error(), "Agent sendMessage unexpected error:",
-                               tr4("Nieoczekiwany błąd. Spróbuj ponownie.", "Unexpected error. Please try again.", "Erreur inattendue. Veuillez réessayer.", "Errore imprevisto. Riprova.")));
+                               QCoreApplication::translate("AgentProvider", "Nieoczekiwany błąd. Spróbuj ponownie.")));
     co_return;
   }
   // Past the chain's budget the built-in engine answers, so the panel never stays waiting.
@@ -388,7 +389,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
     if (!tasks.empty()) {
       AgentAction add;
       add.id = QStringLiteral("execute_add_tasks_%1").arg(platform::system::nowUtc().toMSecsSinceEpoch());
-      add.label = tr4("Dodaj %1 do listy zadań", "Add %1 to the task list", "Ajouter %1 à la liste des tâches", "Aggiungi %1 all'elenco delle attività").arg(tasks.size());
+      add.label = QCoreApplication::translate("AgentProvider", "Dodaj %1 do listy zadań").arg(tasks.size());
       add.type = QStringLiteral("create_tasks");
       Json list = Json::array();
       for (const auto &t : tasks) list.push_back(t.toJson());
@@ -397,7 +398,7 @@ QCoro::Task<> AgentNotifier::sendMessage(QString text) {
       add.params = std::move(params);
       add.icon = QStringLiteral("task_alt");
       answer.actions.push_back(add);
-      answer.actions.push_back(taskDialogAction(tr4("Zadania duszpasterskie (%1)", "Pastoral tasks (%1)", "Tâches pastorales (%1)", "Attività pastorali (%1)").arg(tasks.size())));
+      answer.actions.push_back(taskDialogAction(QCoreApplication::translate("AgentProvider", "Zadania duszpasterskie (%1)").arg(tasks.size())));
     }
   }
   AgentMessage reply;
@@ -466,23 +467,21 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
   if (action.type == QLatin1String("create_tasks")) {
     const Proposal<AgentTask> tasks = readTaskProposal(params);
     if (!tasks.ok()) {
-      appendAssistant(tr4("⚠️ Nie dodano zadań: ", "⚠️ No tasks were added: ", "⚠️ Aucune tâche ajoutée : ", "⚠️ Nessuna attività aggiunta: ") + tasks.error);
+      appendAssistant(QCoreApplication::translate("AgentProvider", "⚠️ Nie dodano zadań: ") + tasks.error);
       co_return;
     }
     ref().container().notifier(agentTaskProvider).addTasks(tasks.entries);
     markAction(messageId, actionId, AgentActionState::executed);
-    appendAssistant(tr4("✅ Zapisano i skategoryzowano pomyślnie %1 zadań duszpasterskich.",
-                        "✅ %1 pastoral tasks saved and categorised.", "✅ %1 tâches pastorales enregistrées et classées.",
-                        "✅ %1 attività pastorali salvate e classificate.")
+    appendAssistant(QCoreApplication::translate("AgentProvider", "✅ Zapisano i skategoryzowano pomyślnie %1 zadań duszpasterskich.")
                         .arg(countText(int(tasks.entries.size()))),
-                    {taskDialogAction(tr4("Otwórz Zadania", "Open Tasks", "Ouvrir les tâches", "Apri le attività"))});
+                    {taskDialogAction(QCoreApplication::translate("AgentProvider", "Otwórz Zadania"))});
     co_return;
   }
 
   // Records go to the office's current parish only, never to one an answer names.
   const std::optional<CurrentParishInfo> parish = ref().read(currentParishProvider);
   if (!parish || parish->id.trimmed().isEmpty()) {
-    appendAssistant(tr4("⚠️ Nie zapisano: nie wybrano parafii. Wybierz parafię i spróbuj ponownie.", "⚠️ Not saved: no parish chosen. Choose a parish and try again.", "⚠️ Non enregistré : aucune paroisse choisie. Choisissez une paroisse et réessayez.", "⚠️ Non salvato: nessuna parrocchia scelta. Scegli una parrocchia e riprova."));
+    appendAssistant(QCoreApplication::translate("AgentProvider", "⚠️ Nie zapisano: nie wybrano parafii. Wybierz parafię i spróbuj ponownie."));
     co_return;
   }
   const QString parishId = parish->id;
@@ -496,43 +495,34 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
     if (action.type == QLatin1String("create_intentions")) {
       const Proposal<ProposedIntention> p = readIntentionProposal(params, platform::system::nowUtc().toLocalTime());
       if (!p.ok()) outcome.message = p.error;
-      else if (!hooks.writeIntentions) outcome.message = tr4("zapis intencji jest niedostępny.", "saving intentions is unavailable.", "l'enregistrement des intentions est indisponible.", "il salvataggio delle intenzioni non è disponibile.");
+      else if (!hooks.writeIntentions) outcome.message = QCoreApplication::translate("AgentProvider", "zapis intencji jest niedostępny.");
       else {
         auto writing = hooks.writeIntentions(container, parishId, p.entries);
         outcome = co_await writing;
       }
-      success = tr4("✅ Zapisano pomyślnie %1 intencji mszalnych w bazie danych systemu Sarvel.",
-                    "✅ Saved %1 Mass intentions in the Sarvel database.",
-                    "✅ %1 intentions de messe enregistrées dans la base de données Sarvel.",
-                    "✅ Salvate %1 intenzioni di Messa nel database di Sarvel.");
-      next = {agentNav("nav_intentions", tr4("Otwórz Księgę Intencji", "Open the Book of Intentions", "Ouvrir le registre des intentions", "Apri il registro delle intenzioni"), "/intentions", "calendar"),
-              agentNav("nav_printouts", tr4("Drukuj Potwierdzenie A4", "Print A4 confirmation", "Imprimer la confirmation A4", "Stampa la conferma A4"), "/printouts", "print")};
+      success = QCoreApplication::translate("AgentProvider", "✅ Zapisano pomyślnie %1 intencji mszalnych w bazie danych systemu Sarvel.");
+      next = {agentNav("nav_intentions", QCoreApplication::translate("AgentProvider", "Otwórz Księgę Intencji"), "/intentions", "calendar"),
+              agentNav("nav_printouts", QCoreApplication::translate("AgentProvider", "Drukuj Potwierdzenie A4"), "/printouts", "print")};
     } else if (action.type == QLatin1String("create_offering")) {
       const Proposal<ProposedOffering> p = readOfferingProposal(params);
       if (!p.ok()) outcome.message = p.error;
-      else if (!hooks.writeOfferings) outcome.message = tr4("zapis ofiar jest niedostępny.", "saving offerings is unavailable.", "l'enregistrement des offrandes est indisponible.", "il salvataggio delle offerte non è disponibile.");
+      else if (!hooks.writeOfferings) outcome.message = QCoreApplication::translate("AgentProvider", "zapis ofiar jest niedostępny.");
       else {
         auto writing = hooks.writeOfferings(container, parishId, p.entries);
         outcome = co_await writing;
       }
-      success = tr4("✅ Zapisano pomyślnie %1 ofiar / darowizn w systemie Sarvel.",
-                    "✅ Saved %1 offerings / donations in Sarvel.",
-                    "✅ %1 offrandes / dons enregistrés dans Sarvel.",
-                    "✅ Salvate %1 offerte / donazioni in Sarvel.");
-      next = {agentNav("nav_offerings", tr4("Otwórz Księgę Ofiar", "Open the Book of Offerings", "Ouvrir le registre des offrandes", "Apri il registro delle offerte"), "/offerings", "attach_money")};
+      success = QCoreApplication::translate("AgentProvider", "✅ Zapisano pomyślnie %1 ofiar / darowizn w systemie Sarvel.");
+      next = {agentNav("nav_offerings", QCoreApplication::translate("AgentProvider", "Otwórz Księgę Ofiar"), "/offerings", "attach_money")};
     } else {
       const Proposal<ProposedNewsletter> p = readNewsletterProposal(params);
       if (!p.ok()) outcome.message = p.error;
-      else if (!hooks.createNewsletterDraft) outcome.message = tr4("centrum komunikacji jest niedostępne.", "the communication centre is unavailable.", "le centre de communication est indisponible.", "il centro di comunicazione non è disponibile.");
+      else if (!hooks.createNewsletterDraft) outcome.message = QCoreApplication::translate("AgentProvider", "centrum komunikacji jest niedostępne.");
       else {
         auto writing = hooks.createNewsletterDraft(container, parishId, p.entries.front());
         outcome = co_await writing;
       }
-      success = tr4("✅ Utworzono wersję roboczą biuletynu w Centrum Komunikacji Sarvel.",
-                    "✅ Created a newsletter draft in the Sarvel Communication Centre.",
-                    "✅ Brouillon de bulletin créé dans le centre de communication Sarvel.",
-                    "✅ Creata una bozza di notiziario nel Centro di comunicazione Sarvel.");
-      next = {agentNav("nav_marketing", tr4("Otwórz Centrum Komunikacji", "Open the Communication Centre", "Ouvrir le centre de communication", "Apri il centro di comunicazione"), "/marketing", "campaign")};
+      success = QCoreApplication::translate("AgentProvider", "✅ Utworzono wersję roboczą biuletynu w Centrum Komunikacji Sarvel.");
+      next = {agentNav("nav_marketing", QCoreApplication::translate("AgentProvider", "Otwórz Centrum Komunikacji"), "/marketing", "campaign")};
     }
   } catch (const std::exception &e) {
     outcome = {};
@@ -542,7 +532,7 @@ QCoro::Task<> AgentNotifier::executeAction(QString messageId, QString actionId) 
   if (!self) co_return;
   self->running_.remove(key);
   if (!outcome.ok) {
-    self->appendAssistant(tr4("⚠️ Nie zapisano: ", "⚠️ Not saved: ", "⚠️ Non enregistré : ", "⚠️ Non salvato: ") + outcome.message);
+    self->appendAssistant(QCoreApplication::translate("AgentProvider", "⚠️ Nie zapisano: ") + outcome.message);
     co_return;
   }
   self->markAction(messageId, actionId, AgentActionState::executed);

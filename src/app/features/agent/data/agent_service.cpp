@@ -11,6 +11,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -52,24 +53,24 @@ QString AgentException::toString() const { return QStringLiteral("AgentException
 QString AgentException::displayMessage() const {
   const QString &c = code_;
   if (c == QLatin1String("RATE_LIMIT"))
-    return retryAfter_ ? tr4("Zbyt wiele zapytań. Spróbuj ponownie za %1s.", "Too many requests. Try again in %1 s.", "Trop de requêtes. Réessayez dans %1 s.", "Troppe richieste. Riprova tra %1 s.").arg(*retryAfter_)
-                       : tr4("Zbyt wiele zapytań. Spróbuj za chwilę.", "Too many requests. Try again in a moment.", "Trop de requêtes. Réessayez dans un instant.", "Troppe richieste. Riprova tra poco.");
+    return retryAfter_ ? QCoreApplication::translate("AgentService", "Zbyt wiele zapytań. Spróbuj ponownie za %1s.").arg(*retryAfter_)
+                       : QCoreApplication::translate("AgentService", "Zbyt wiele zapytań. Spróbuj za chwilę.");
   if (c == QLatin1String("SESSION_RATE_LIMIT"))
-    return tr4("Ta sesja wykorzystała limit. Otwórz nową rozmowę lub poczekaj chwilę.", "This session has used its limit. Open a new conversation or wait a moment.", "Cette session a atteint sa limite. Ouvrez une nouvelle conversation ou patientez un instant.", "Questa sessione ha esaurito il limite. Apri una nuova conversazione o attendi un momento.");
-  if (c == QLatin1String("UNAUTHORIZED")) return tr4("Sesja wygasła. Zaloguj się ponownie.", "The session has expired. Please sign in again.", "La session a expiré. Reconnectez-vous.", "La sessione è scaduta. Accedi di nuovo.");
+    return QCoreApplication::translate("AgentService", "Ta sesja wykorzystała limit. Otwórz nową rozmowę lub poczekaj chwilę.");
+  if (c == QLatin1String("UNAUTHORIZED")) return QCoreApplication::translate("AgentService", "Sesja wygasła. Zaloguj się ponownie.");
   if (c == QLatin1String("FORBIDDEN") || c == QLatin1String("INSUFFICIENT_ROLE"))
-    return tr4("Brak uprawnień do korzystania z asystenta kancelarii.", "You are not allowed to use the office assistant.", "Vous n'avez pas le droit d'utiliser l'assistant du secrétariat.", "Non hai i permessi per usare l'assistente della segreteria.");
-  if (c == QLatin1String("INVALID_SESSION")) return tr4("Sesja asystenta wygasła. Otwórz ponownie czat.", "The assistant session has expired. Open the chat again.", "La session de l'assistant a expiré. Rouvrez la conversation.", "La sessione dell'assistente è scaduta. Riapri la chat.");
+    return QCoreApplication::translate("AgentService", "Brak uprawnień do korzystania z asystenta kancelarii.");
+  if (c == QLatin1String("INVALID_SESSION")) return QCoreApplication::translate("AgentService", "Sesja asystenta wygasła. Otwórz ponownie czat.");
   if (c == QLatin1String("NETWORK_ERROR") || c == QLatin1String("FunctionsFetchError") ||
       c == QLatin1String("FunctionsRelayError"))
-    return tr4("Brak połączenia z serwerem. Sprawdź internet.", "No connection to the server. Check the internet connection.", "Pas de connexion au serveur. Vérifiez votre connexion Internet.", "Nessuna connessione al server. Controlla la connessione a Internet.");
+    return QCoreApplication::translate("AgentService", "Brak połączenia z serwerem. Sprawdź internet.");
   if (c == QLatin1String("TIMEOUT"))
-    return tr4("Asystent nie odpowiedział w oczekiwanym czasie. Spróbuj ponownie.", "The assistant did not answer in time. Please try again.", "L'assistant n'a pas répondu à temps. Veuillez réessayer.", "L'assistente non ha risposto in tempo. Riprova.");
-  if (c == QLatin1String("TARGET_NOT_FOUND")) return tr4("Nie znaleziono rekordu, który agent chce zmodyfikować.", "The record the assistant wants to change was not found.", "L'enregistrement que l'assistant veut modifier est introuvable.", "Il record che l'assistente vuole modificare non è stato trovato.");
+    return QCoreApplication::translate("AgentService", "Asystent nie odpowiedział w oczekiwanym czasie. Spróbuj ponownie.");
+  if (c == QLatin1String("TARGET_NOT_FOUND")) return QCoreApplication::translate("AgentService", "Nie znaleziono rekordu, który agent chce zmodyfikować.");
   if (c == QLatin1String("TOKEN_USED") || c == QLatin1String("TOKEN_EXPIRED") || c == QLatin1String("EXPIRED"))
-    return tr4("Token potwierdzenia wygasł. Spróbuj ponownie.", "The confirmation token has expired. Please try again.", "Le jeton de confirmation a expiré. Veuillez réessayer.", "Il token di conferma è scaduto. Riprova.");
-  if (c == QLatin1String("INVALID_TOKEN")) return tr4("Nieprawidłowy token potwierdzenia.", "Invalid confirmation token.", "Jeton de confirmation invalide.", "Token di conferma non valido.");
-  if (c == QLatin1String("EXECUTION_FAILED")) return tr4("Nie udało się wykonać akcji. Sprawdź uprawnienia.", "The action could not be carried out. Check the permissions.", "L'action n'a pas pu être exécutée. Vérifiez les autorisations.", "Impossibile eseguire l'azione. Controlla i permessi.");
+    return QCoreApplication::translate("AgentService", "Token potwierdzenia wygasł. Spróbuj ponownie.");
+  if (c == QLatin1String("INVALID_TOKEN")) return QCoreApplication::translate("AgentService", "Nieprawidłowy token potwierdzenia.");
+  if (c == QLatin1String("EXECUTION_FAILED")) return QCoreApplication::translate("AgentService", "Nie udało się wykonać akcji. Sprawdź uprawnienia.");
   return error_;
 }
 

@@ -9,6 +9,8 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -198,29 +200,24 @@ std::vector<AgentAction> AssistantLlmService::extractContextualActions(const QSt
   const QString t = userMessage.toLower() + QLatin1Char(' ') + answer.toLower();
   struct Row {
     std::initializer_list<const char *> keys;
-    const char *id, *pl, *en, *fr, *it, *target, *icon;
+    const char *id, *pl, *target, *icon;
   };
   // The model answers in the interface language, so each register is also
   // recognised by its English, French and Italian words.
   static const Row rows[] = {
-      {{"chrzest", "chrzestn", "chrzt", "baptism", "baptême", "battesim"}, "action_nav_baptisms", "Księga Chrztów",
-       "Baptism Register", "Registre des baptêmes", "Registro dei battesimi", "/baptisms", "water_drop"},
+      {{"chrzest", "chrzestn", "chrzt", "baptism", "baptême", "battesim"}, "action_nav_baptisms", QT_TRANSLATE_NOOP("AssistantLlmService", "Księga Chrztów"), "/baptisms", "water_drop"},
       {{"ślub", "małżeństw", "zapowiedzi", "marriage", "wedding", "banns", "mariage", "matrimon"}, "action_nav_marriages",
-       "Księga Ślubów", "Marriage Register", "Registre des mariages", "Registro dei matrimoni", "/marriages", "favorite"},
+       QT_TRANSLATE_NOOP("AssistantLlmService", "Księga Ślubów"), "/marriages", "favorite"},
       {{"intencj", "msz", "mass intention", "intentions de messe", "intention de messe", "intenzion"},
-       "action_nav_intentions", "Księga Intencji", "Book of Intentions", "Registre des intentions",
-       "Registro delle intenzioni", "/intentions", "edit_calendar"},
-      {{"bierzmowan", "cresim"}, "action_nav_confirmations", "Księga Bierzmowania", "Confirmation Register",
-       "Registre des confirmations", "Registro delle cresime", "/confirmations", "church"},
+       "action_nav_intentions", QT_TRANSLATE_NOOP("AssistantLlmService", "Księga Intencji"), "/intentions", "edit_calendar"},
+      {{"bierzmowan", "cresim"}, "action_nav_confirmations", QT_TRANSLATE_NOOP("AssistantLlmService", "Księga Bierzmowania"), "/confirmations", "church"},
       {{"pogrzeb", "zmarł", "cmentarz", "funeral", "burial", "cemetery", "funérailles", "obsèques", "cimetière",
         "sepoltur", "cimitero"},
-       "action_nav_funerals", "Księga Zmarłych", "Register of the Deceased", "Registre des défunts",
-       "Registro dei defunti", "/funerals", "brightness_3"},
+       "action_nav_funerals", QT_TRANSLATE_NOOP("AssistantLlmService", "Księga Zmarłych"), "/funerals", "brightness_3"},
       {{"rodzin", "kartotek", "family file", "fichier des familles", "schedario"}, "action_nav_families",
-       "Kartoteka Rodzin", "Family Files", "Fichier des familles", "Schedario delle famiglie", "/families", "people"},
+       QT_TRANSLATE_NOOP("AssistantLlmService", "Kartoteka Rodzin"), "/families", "people"},
       {{"zaświadczen", "świadectw", "odpis", "druk", "certificat", "printout", "imprim", "stampa"},
-       "action_nav_printouts", "Drukuj Formularze A4", "Print A4 Forms", "Imprimer les formulaires A4",
-       "Stampa i moduli A4", "/printouts", "print"},
+       "action_nav_printouts", QT_TRANSLATE_NOOP("AssistantLlmService", "Drukuj Formularze A4"), "/printouts", "print"},
   };
   std::vector<AgentAction> out;
   for (const Row &r : rows) {
@@ -229,7 +226,7 @@ std::vector<AgentAction> AssistantLlmService::extractContextualActions(const QSt
     if (!hit) continue;
     AgentAction a;
     a.id = QString::fromLatin1(r.id);
-    a.label = tr4(r.pl, r.en, r.fr, r.it);
+    a.label = QCoreApplication::translate("AssistantLlmService", r.pl);
     a.type = QStringLiteral("navigate");
     a.target = QString::fromLatin1(r.target);
     a.icon = QString::fromLatin1(r.icon);
@@ -237,7 +234,7 @@ std::vector<AgentAction> AssistantLlmService::extractContextualActions(const QSt
   }
   AgentAction copy;
   copy.id = QStringLiteral("action_copy_content");
-  copy.label = tr4("Kopiuj odpowiedź", "Copy the answer", "Copier la réponse", "Copia la risposta");
+  copy.label = QCoreApplication::translate("AssistantLlmService", "Kopiuj odpowiedź");
   copy.type = QStringLiteral("copy");
   copy.icon = QStringLiteral("content_copy");
   out.push_back(copy);
@@ -263,8 +260,7 @@ AssistantLlmService::Parsed AssistantLlmService::parseStructuredActions(const QS
       if (!list.empty()) {
         AgentAction a;
         a.id = QStringLiteral("execute_create_intentions_%1").arg(platform::system::nowUtc().toMSecsSinceEpoch());
-        a.label = tr4("Zapisz %1 intencji w księdze", "Save %1 intentions to the book", "Enregistrer %1 intentions dans le registre",
-                      "Salva %1 intenzioni nel registro")
+        a.label = QCoreApplication::translate("AssistantLlmService", "Zapisz %1 intencji w księdze")
                       .arg(list.size());
         a.type = action;
         Json params = Json::object();

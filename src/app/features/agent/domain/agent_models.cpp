@@ -5,6 +5,7 @@
 
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -186,7 +187,7 @@ AgentAction AgentAction::navigation(const char *id, const char *label, const cha
 AgentAction AgentAction::fromJson(const Json &j) {
   AgentAction a;
   a.id = optionalText(j, "id").value_or(freshAgentKey());
-  a.label = optionalText(j, "label").value_or(tr4("Akcja", "Action", "Action", "Azione"));
+  a.label = optionalText(j, "label").value_or(QCoreApplication::translate("AgentModels", "Akcja"));
   a.type = optionalText(j, "type").value_or(QStringLiteral("navigate"));
   a.target = optionalText(j, "target");
   if (const auto it = j.find("params"); it != j.end() && !it->is_null()) {

@@ -5,6 +5,8 @@
 #include "features/agent/domain/agent_models.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QtGlobal>
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -14,14 +16,13 @@ struct CategoryRow {
   AgentTaskCategory value;
   const char *name;
   const char *label;
-  const char *en, *fr, *it;
 };
 const CategoryRow kCategoryRows[] = {
-    {AgentTaskCategory::daruzavare, "daruzavare", "Kancelaria i Metryki", "Office and Registers", "Secrétariat et registres", "Segreteria e registri"},
-    {AgentTaskCategory::liturgia, "liturgia", "Liturgia i Sakramenty", "Liturgy and Sacraments", "Liturgie et sacrements", "Liturgia e sacramenti"},
-    {AgentTaskCategory::duszpasterstwo, "duszpasterstwo", "Duszpasterstwo i Grupy", "Pastoral Care and Groups", "Pastorale et groupes", "Pastorale e gruppi"},
-    {AgentTaskCategory::gospodarcze, "gospodarcze", "Gospodarcze i Remonty", "Upkeep and Repairs", "Gestion et travaux", "Gestione e lavori"},
-    {AgentTaskCategory::ogolne, "ogolne", "Ogólne", "General", "Général", "Generale"},
+    {AgentTaskCategory::daruzavare, "daruzavare", QT_TRANSLATE_NOOP("AgentTaskModel", "Kancelaria i Metryki")},
+    {AgentTaskCategory::liturgia, "liturgia", QT_TRANSLATE_NOOP("AgentTaskModel", "Liturgia i Sakramenty")},
+    {AgentTaskCategory::duszpasterstwo, "duszpasterstwo", QT_TRANSLATE_NOOP("AgentTaskModel", "Duszpasterstwo i Grupy")},
+    {AgentTaskCategory::gospodarcze, "gospodarcze", QT_TRANSLATE_NOOP("AgentTaskModel", "Gospodarcze i Remonty")},
+    {AgentTaskCategory::ogolne, "ogolne", QT_TRANSLATE_NOOP("AgentTaskModel", "Ogólne")},
 };
 
 struct PriorityRow {
@@ -30,13 +31,12 @@ struct PriorityRow {
   const char *label;
   QRgb colour;
   int rank;
-  const char *en, *fr, *it;
 };
 const PriorityRow kPriorityRows[] = {
-    {AgentTaskPriority::p1Pilne, "p1Pilne", "P1 - Pilne", 0xFFEF4444, 1, "P1 - Urgent", "P1 - Urgent", "P1 - Urgente"},
-    {AgentTaskPriority::p2Wazne, "p2Wazne", "P2 - Ważne z terminem", 0xFFF59E0B, 2, "P2 - Important, with a deadline", "P2 - Important, avec échéance", "P2 - Importante, con scadenza"},
-    {AgentTaskPriority::p3Standard, "p3Standard", "P3 - Standardowe", 0xFF3B82F6, 3, "P3 - Standard", "P3 - Standard", "P3 - Standard"},
-    {AgentTaskPriority::p4Notatka, "p4Notatka", "P4 - Notatka / Pomysł", 0xFF64748B, 4, "P4 - Note / Idea", "P4 - Note / Idée", "P4 - Nota / Idea"},
+    {AgentTaskPriority::p1Pilne, "p1Pilne", QT_TRANSLATE_NOOP("AgentTaskModel", "P1 - Pilne"), 0xFFEF4444, 1},
+    {AgentTaskPriority::p2Wazne, "p2Wazne", QT_TRANSLATE_NOOP("AgentTaskModel", "P2 - Ważne z terminem"), 0xFFF59E0B, 2},
+    {AgentTaskPriority::p3Standard, "p3Standard", QT_TRANSLATE_NOOP("AgentTaskModel", "P3 - Standardowe"), 0xFF3B82F6, 3},
+    {AgentTaskPriority::p4Notatka, "p4Notatka", QT_TRANSLATE_NOOP("AgentTaskModel", "P4 - Notatka / Pomysł"), 0xFF64748B, 4},
 };
 
 const CategoryRow &rowOf(AgentTaskCategory c) { return kCategoryRows[int(c)]; }
@@ -71,12 +71,12 @@ std::optional<QString> taskOptionalText(const Json &j, const char *key) {
 QString categoryName(AgentTaskCategory c) { return QString::fromLatin1(rowOf(c).name); }
 QString categoryLabel(AgentTaskCategory c) {
   const CategoryRow &r = rowOf(c);
-  return tr4(r.label, r.en, r.fr, r.it);
+  return QCoreApplication::translate("AgentTaskModel", r.label);
 }
 QString priorityName(AgentTaskPriority p) { return QString::fromLatin1(rowOf(p).name); }
 QString priorityLabel(AgentTaskPriority p) {
   const PriorityRow &r = rowOf(p);
-  return tr4(r.label, r.en, r.fr, r.it);
+  return QCoreApplication::translate("AgentTaskModel", r.label);
 }
 QColor priorityColour(AgentTaskPriority p) { return QColor::fromRgba(rowOf(p).colour); }
 int prioritySortRank(AgentTaskPriority p) { return rowOf(p).rank; }

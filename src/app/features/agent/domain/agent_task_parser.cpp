@@ -4,6 +4,8 @@
 
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -136,30 +138,22 @@ std::pair<std::optional<QString>, std::optional<QString>> AgentTaskParser::detec
   const QString s = segment.toLower();
   struct Row {
     std::initializer_list<const char *> keys;
-    const char *pl, *en, *fr, *it;
+    const char *pl;
     const char *route;
   };
   // The button label is written in the interface language of the moment the task is made.
   static const Row rows[] = {
-      {{"intencj", "msz"}, "Otwórz Księgę Intencji", "Open the Book of Intentions", "Ouvrir le registre des intentions",
-       "Apri il registro delle intenzioni", "/intentions"},
-      {{"chrzest"}, "Otwórz Księgę Chrztów", "Open the Baptism Register", "Ouvrir le registre des baptêmes",
-       "Apri il registro dei battesimi", "/baptisms"},
-      {{"ślub", "małżeństw"}, "Otwórz Księgę Ślubów", "Open the Marriage Register", "Ouvrir le registre des mariages",
-       "Apri il registro dei matrimoni", "/marriages"},
-      {{"zgon", "pogrzeb"}, "Otwórz Księgę Zmarłych", "Open the Register of the Deceased", "Ouvrir le registre des défunts",
-       "Apri il registro dei defunti", "/funerals"},
-      {{"komuni"}, "Otwórz Księgę I Komunii", "Open the First Communion Register",
-       "Ouvrir le registre des premières communions", "Apri il registro delle prime comunioni", "/first-communions"},
-      {{"bierzmow"}, "Otwórz Księgę Bierzmowanych", "Open the Confirmation Register",
-       "Ouvrir le registre des confirmations", "Apri il registro delle cresime", "/confirmations"},
-      {{"kartotek", "rodzin"}, "Otwórz Kartoteki Rodzin", "Open the Family Files", "Ouvrir le fichier des familles",
-       "Apri lo schedario delle famiglie", "/families"},
-      {{"zaświadczeni", "druk"}, "Otwórz Druk Kancelaryjny", "Open the Office Printouts",
-       "Ouvrir les imprimés du secrétariat", "Apri le stampe della segreteria", "/printouts"},
+      {{"intencj", "msz"}, QT_TRANSLATE_NOOP("AgentTaskParser", "Otwórz Księgę Intencji"), "/intentions"},
+      {{"chrzest"}, QT_TRANSLATE_NOOP("AgentTaskParser", "Otwórz Księgę Chrztów"), "/baptisms"},
+      {{"ślub", "małżeństw"}, QT_TRANSLATE_NOOP("AgentTaskParser", "Otwórz Księgę Ślubów"), "/marriages"},
+      {{"zgon", "pogrzeb"}, QT_TRANSLATE_NOOP("AgentTaskParser", "Otwórz Księgę Zmarłych"), "/funerals"},
+      {{"komuni"}, QT_TRANSLATE_NOOP("AgentTaskParser", "Otwórz Księgę I Komunii"), "/first-communions"},
+      {{"bierzmow"}, QT_TRANSLATE_NOOP("AgentTaskParser", "Otwórz Księgę Bierzmowanych"), "/confirmations"},
+      {{"kartotek", "rodzin"}, QT_TRANSLATE_NOOP("AgentTaskParser", "Otwórz Kartoteki Rodzin"), "/families"},
+      {{"zaświadczeni", "druk"}, QT_TRANSLATE_NOOP("AgentTaskParser", "Otwórz Druk Kancelaryjny"), "/printouts"},
   };
   for (const Row &r : rows)
-    if (containsAnyOf(s, r.keys)) return {tr4(r.pl, r.en, r.fr, r.it), QString::fromLatin1(r.route)};
+    if (containsAnyOf(s, r.keys)) return {QCoreApplication::translate("AgentTaskParser", r.pl), QString::fromLatin1(r.route)};
   return {std::nullopt, std::nullopt};
 }
 

@@ -20,6 +20,7 @@
 
 #include "features/agent/presentation/agent_markup.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -553,10 +554,10 @@ void AgentMarkupView::contextMenuEvent(QContextMenuEvent *event) {
   if (!selectable_) return QWidget::contextMenuEvent(event);
   auto *menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction *copy = menu->addAction(tr4("Kopiuj", "Copy", "Copier", "Copia"), this, [this] { copySelection(false); });
+  QAction *copy = menu->addAction(QCoreApplication::translate("AgentMarkupView", "Kopiuj"), this, [this] { copySelection(false); });
   copy->setObjectName(QStringLiteral("agentMarkupCopy"));
   copy->setEnabled(anchor_ != cursor_);
-  menu->addAction(tr4("Zaznacz wszystko", "Select all", "Tout sélectionner", "Seleziona tutto"), this, [this] { selectAll(); })
+  menu->addAction(QCoreApplication::translate("AgentMarkupView", "Zaznacz wszystko"), this, [this] { selectAll(); })
       ->setObjectName(QStringLiteral("agentMarkupSelectAll"));
   menu->popup(event->globalPos());
 }

@@ -24,6 +24,7 @@
 #include "features/agent/presentation/agent_markup_view.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -96,9 +97,10 @@ constexpr double kEmblemBorder = 0.9;
 
 // As the assistant's answers write amounts: "100,00 zł" in Polish, "100.00 PLN" elsewhere.
 QString moneyText(double v) {
-  const QString polish = QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" zł");
-  const QString other = QString::number(v, 'f', 2) + QStringLiteral(" PLN");
-  return pickText(polish, other, other, other);
+  // The catalogue gives the decimal mark and the unit: "%1,%2 zł" in Polish.
+  const QString fixed = QString::number(v, 'f', 2);
+  const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
+  return QCoreApplication::translate("AgentMessageBubble", "%1,%2 zł").arg(fixed.left(dot), fixed.mid(dot + 1));
 }
 
 }  // namespace
@@ -153,10 +155,10 @@ QString AgentMessageBubble::metadataText(const AgentMessage &m) {
 }
 
 QString AgentMessageBubble::humanizeToolName(const QString &name) {
-  if (name == QLatin1String("list_recent_records")) return tr4("Lista rekordów", "Record list", "Liste des actes", "Elenco degli atti");
-  if (name == QLatin1String("search_records")) return tr4("Wyszukiwanie", "Search", "Recherche", "Ricerca");
-  if (name == QLatin1String("get_parish_stats")) return tr4("Statystyki", "Statistics", "Statistiques", "Statistiche");
-  if (name == QLatin1String("get_dashboard_summary")) return tr4("Podsumowanie", "Summary", "Résumé", "Riepilogo");
+  if (name == QLatin1String("list_recent_records")) return QCoreApplication::translate("AgentMessageBubble", "Lista rekordów");
+  if (name == QLatin1String("search_records")) return QCoreApplication::translate("AgentMessageBubble", "Wyszukiwanie");
+  if (name == QLatin1String("get_parish_stats")) return QCoreApplication::translate("AgentMessageBubble", "Statystyki");
+  if (name == QLatin1String("get_dashboard_summary")) return QCoreApplication::translate("AgentMessageBubble", "Podsumowanie");
   return name;
 }
 
@@ -228,7 +230,7 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
     for (const auto &e : p.entries)
       lines << QStringLiteral("%1, %2 · %3 · %4 · %5 · %6")
                    .arg(e.date.date().toString(QStringLiteral("dd.MM.yyyy")), e.time, e.description, e.orderedBy,
-                        moneyText(e.amount), e.isPaid ? tr4("opłacona", "paid", "payée", "pagata") : tr4("nieopłacona", "unpaid", "non payée", "non pagata"));
+                        moneyText(e.amount), e.isPaid ? QCoreApplication::translate("AgentMessageBubble", "opłacona") : QCoreApplication::translate("AgentMessageBubble", "nieopłacona"));
   } else if (a.type == QLatin1String("create_offering")) {
     const auto p = readOfferingProposal(params);
     problem = p.error;
@@ -237,7 +239,7 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
   } else if (a.type == QLatin1String("create_newsletter")) {
     const auto p = readNewsletterProposal(params);
     problem = p.error;
-    for (const auto &e : p.entries) lines << tr4("Biuletyn: %1 · temat: %2", "Newsletter: %1 · subject: %2", "Bulletin : %1 · objet : %2", "Bollettino: %1 · oggetto: %2").arg(e.title, e.subject);
+    for (const auto &e : p.entries) lines << QCoreApplication::translate("AgentMessageBubble", "Biuletyn: %1 · temat: %2").arg(e.title, e.subject);
   } else {
     const auto p = readTaskProposal(params);
     problem = p.error;
@@ -256,13 +258,13 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
   buttons->addStretch(1);
   if (a.state == AgentActionState::proposed) {
     // The note takes its own line so that both buttons keep their room in a narrow panel.
-    auto *note = new QLabel(tr4("Przygotowano do zapisu", "Ready to save", "Prêt à enregistrer", "Pronto per il salvataggio"), card);
+    auto *note = new QLabel(QCoreApplication::translate("AgentMessageBubble", "Przygotowano do zapisu"), card);
     note->setObjectName(QStringLiteral("agentProposalNote"));
     note->setWordWrap(true);
     col->addWidget(note);
-    auto *reject = new QPushButton(tr4("Odrzuć", "Reject", "Rejeter", "Scarta"), card);
+    auto *reject = new QPushButton(QCoreApplication::translate("AgentMessageBubble", "Odrzuć"), card);
     reject->setObjectName(QStringLiteral("agentProposalReject"));
-    auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), card);
+    auto *save = new QPushButton(QCoreApplication::translate("AgentMessageBubble", "Zapisz"), card);
     save->setObjectName(QStringLiteral("agentProposalSave"));
     const bool busy = callbacks_.isRunning && callbacks_.isRunning(m.id, a.id);
     save->setEnabled(problem.isEmpty() && !busy);
@@ -282,8 +284,8 @@ QWidget *AgentMessageBubble::proposalCard(const AgentMessage &m, const AgentActi
     buttons->addWidget(reject);
     buttons->addWidget(save);
   } else {
-    auto *done = new QPushButton(a.state == AgentActionState::executed ? tr4("✓ Zapisano", "✓ Saved", "✓ Enregistré", "✓ Salvato")
-                                                                       : tr4("Odrzucono", "Rejected", "Rejeté", "Scartato"),
+    auto *done = new QPushButton(a.state == AgentActionState::executed ? QCoreApplication::translate("AgentMessageBubble", "✓ Zapisano")
+                                                                       : QCoreApplication::translate("AgentMessageBubble", "Odrzucono"),
                                  card);
     done->setObjectName(QStringLiteral("agentProposalDone"));
     done->setEnabled(false);
@@ -299,7 +301,7 @@ void AgentMessageBubble::tapAction(const AgentMessage &m, const AgentAction &a) 
     if (a.target && isAllowedNavigationTarget(*a.target) && callbacks_.onNavigate) callbacks_.onNavigate(*a.target);
   } else if (a.type == QLatin1String("copy")) {
     QGuiApplication::clipboard()->setText(m.content);
-    SarvelToast::info(this, tr4("Skopiowano treść do schowka", "Text copied to the clipboard", "Texte copié dans le presse-papiers", "Testo copiato negli appunti"), 2000);
+    SarvelToast::info(this, QCoreApplication::translate("AgentMessageBubble", "Skopiowano treść do schowka"), 2000);
   } else if (a.type == QLatin1String("dialog")) {
     if (a.target == QStringLiteral("tasks") && callbacks_.onOpenTasks) callbacks_.onOpenTasks();
   } else if (a.type == QLatin1String("prompt")) {
@@ -357,7 +359,7 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   if (m.reasoning && !m.reasoning->trimmed().isEmpty()) {
     auto *toggle = new ElidedToolButton(bubble);
     toggle->setObjectName(QStringLiteral("agentReasoningToggle"));
-    toggle->setText(tr4("📖 Podstawa kanoniczna i analiza ▾", "📖 Canonical basis and analysis ▾", "📖 Fondement canonique et analyse ▾", "📖 Fondamento canonico e analisi ▾"));
+    toggle->setText(QCoreApplication::translate("AgentMessageBubble", "📖 Podstawa kanoniczna i analiza ▾"));
     toggle->setAutoRaise(true);
     auto *reasoning = new QLabel(*m.reasoning, bubble);
     reasoning->setObjectName(QStringLiteral("agentReasoningText"));
@@ -369,8 +371,8 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
     reasoning->hide();
     connect(toggle, &QToolButton::clicked, bubble, [toggle, reasoning] {
       reasoning->setVisible(!reasoning->isVisible());
-      toggle->setText(reasoning->isVisible() ? tr4("📖 Podstawa kanoniczna i analiza ▴", "📖 Canonical basis and analysis ▴", "📖 Fondement canonique et analyse ▴", "📖 Fondamento canonico e analisi ▴")
-                                             : tr4("📖 Podstawa kanoniczna i analiza ▾", "📖 Canonical basis and analysis ▾", "📖 Fondement canonique et analyse ▾", "📖 Fondamento canonico e analisi ▾"));
+      toggle->setText(reasoning->isVisible() ? QCoreApplication::translate("AgentMessageBubble", "📖 Podstawa kanoniczna i analiza ▴")
+                                             : QCoreApplication::translate("AgentMessageBubble", "📖 Podstawa kanoniczna i analiza ▾"));
     });
     col->addWidget(toggle);
     col->addWidget(reasoning);
@@ -402,13 +404,13 @@ void AgentMessageBubble::buildAssistant(const AgentMessage &m) {
   copy->setObjectName(QStringLiteral("agentCopyMessage"));
   copy->setIcon(QIcon(glyphPixmap(kMarks[2].first, kMarks[2].second, devicePixelRatioF())));
   copy->setIconSize(QSize(12, 12));
-  copy->setText(tr4("Kopiuj", "Copy", "Copier", "Copia"));
+  copy->setText(QCoreApplication::translate("AgentMessageBubble", "Kopiuj"));
   copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   copy->setAutoRaise(true);
   const QString content = m.content;
   connect(copy, &QToolButton::clicked, this, [this, content] {
     QGuiApplication::clipboard()->setText(content);
-    SarvelToast::info(this, tr4("Skopiowano treść wiadomości", "Message copied", "Message copié", "Messaggio copiato"), 2000);
+    SarvelToast::info(this, QCoreApplication::translate("AgentMessageBubble", "Skopiowano treść wiadomości"), 2000);
   });
   meta->addWidget(copy);
   auto *time = new QLabel(timeText(m), bubble);

@@ -17,6 +17,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -25,12 +26,8 @@ using platform::state::ProviderContainer;
 namespace {
 
 QString greetingTitle() {
-  // Chosen by the installed localisation, not the language code.
-  const QString name = l10n().localeName();
-  if (name == QLatin1String("pl")) return QStringLiteral("Asystent Kancelarii");
-  if (name == QLatin1String("it")) return QStringLiteral("Assistente di Cancelleria");
-  if (name == QLatin1String("fr")) return QStringLiteral("Secrétaire de Chancellerie");
-  return QStringLiteral("Chancery Assistant");
+  // The installed localisation's, not the locale's.
+  return QCoreApplication::translate("FloatingAiFab", "Asystent Kancelarii");
 }
 
 QString greetingLine(const QString &code) {
@@ -64,7 +61,7 @@ class GreetingBubble : public QFrame {
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("agentGreetingClose"));
     close->setText(QStringLiteral("✕"));
-    close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+    close->setToolTip(QCoreApplication::translate("FloatingAiFab", "Zamknij"));
     close->setAutoRaise(true);
     QObject::connect(close, &QToolButton::clicked, this, [onClose] { onClose(); });
     top->addWidget(close);

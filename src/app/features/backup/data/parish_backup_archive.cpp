@@ -582,37 +582,84 @@ void ParishBackupReader::checkComplete() const {
 }
 
 void ParishBackupReader::forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const {
-  using Event = Json::parse_event_t;
   for (const auto &[name, entry] : d_->data) {
     if (name != table) continue;
     EntryStream stream(d_->archive.get(), entry);
-    std::istream input(&stream);
-    bool inArray = false;
-    // Each row is handed over as soon as it is complete and then dropped
-    // from the parse, so the file's rows never stand in memory together.
-    auto filter = [&](int depth, Event event, Json &parsed) {
-      if (depth == 0) {
-        if (event == Event::array_start) inArray = true;
-        else if (event != Event::array_end)
-          throw FormatException(entry.name + QStringLiteral(": oczekiwano tablicy wierszy"));
-        return true;
+    const auto fault = [&entry](const char *what) { return FormatException(entry.name + QLatin1String(what)); };
+    // The array's rows are found in its bytes (strings skipped with their
+    // escapes) and each parsed from its own text as soon as it is complete;
+    // only the text not yet handed over is kept.
+    enum class Place { beforeArray, beforeFirst, afterRow, beforeRow, inRow, afterArray } place = Place::beforeArray;
+    std::string text;
+    std::size_t rowStart = 0, at = 0;
+    int depth = 0;
+    bool inString = false, escaped = false;
+    char slice[1 << 16];
+    for (;;) {
+      const std::streamsize n = stream.sgetn(slice, sizeof slice);
+      if (n <= 0) break;
+      text.append(slice, std::size_t(n));
+      for (; at < text.size(); ++at) {
+        const char ch = text[at];
+        if (place == Place::inRow) {
+          if (inString) {
+            if (escaped) escaped = false;
+            else if (ch == '\\') escaped = true;
+            else if (ch == '"') inString = false;
+          } else if (ch == '"') {
+            inString = true;
+          } else if (ch == '{' || ch == '[') {
+            ++depth;
+          } else if ((ch == '}' || ch == ']') && --depth == 0) {
+            Json row;
+            try {
+              row = Json::parse(text.begin() + std::ptrdiff_t(rowStart), text.begin() + std::ptrdiff_t(at + 1));
+            } catch (const Json::exception &e) {
+              throw FormatException(entry.name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            }
+            if (!row.is_object()) throw fault(": wiersz musi być obiektem");
+            onRow(row);
+            place = Place::afterRow;
+          }
+          continue;
+        }
+        if (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t') continue;
+        switch (place) {
+          case Place::beforeArray:
+            if (ch != '[') throw fault(": oczekiwano tablicy wierszy");
+            place = Place::beforeFirst;
+            break;
+          case Place::beforeFirst:
+          case Place::beforeRow:
+            if (ch == ']' && place == Place::beforeFirst) {
+              place = Place::afterArray;
+            } else if (ch == '{') {
+              place = Place::inRow;
+              rowStart = at;
+              depth = 1;
+            } else {
+              throw fault(ch == ']' || ch == ',' ? ": nieprawidłowy JSON" : ": wiersz musi być obiektem");
+            }
+            break;
+          case Place::afterRow:
+            if (ch == ',') place = Place::beforeRow;
+            else if (ch == ']') place = Place::afterArray;
+            else throw fault(": nieprawidłowy JSON");
+            break;
+          case Place::afterArray:
+            throw fault(": nieprawidłowy JSON");
+          case Place::inRow:
+            break;
+        }
       }
-      if (depth != 1 || !inArray) return true;
-      if (event == Event::object_end) {
-        onRow(parsed);
-        return false;
-      }
-      if (event == Event::value || event == Event::array_start)
-        throw FormatException(entry.name + QStringLiteral(": wiersz musi być obiektem"));
-      return true;
-    };
-    try {
-      const Json rest = Json::parse(input, filter);
-      // A strict parse reads to the end, where the stream makes its checks.
-      Q_UNUSED(rest);
-    } catch (const Json::exception &e) {
-      throw FormatException(entry.name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+      // What was handed over goes; an unfinished row stays whole.
+      const std::size_t keep = place == Place::inRow ? rowStart : at;
+      text.erase(0, keep);
+      at -= keep;
+      rowStart -= place == Place::inRow ? keep : 0;
     }
+    if (place == Place::beforeArray) throw fault(": oczekiwano tablicy wierszy");
+    if (place != Place::afterArray) throw fault(": nieprawidłowy JSON");
   }
 }
 

@@ -880,34 +880,56 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   }
 
   job->outbox = &database->syncOutbox();
-  if (mode == ParishBackupRestoreMode::replaceAll) {
-    auto fetching = remoteRecords(manifest.parishId);
-    job->remote = co_await fetching;
-    // What is replaced is on disk before anything is deleted, whether or not
-    // the cloud takes its copy; under the backup's own password when it has one.
-    auto saving = createBackupNow(key);
-    const ParishBackupListItem safety = co_await saving;
-    const QString path = safetyCopyFolder(database->scope()) + QLatin1Char('/') + safety.fileName();
-    auto writing = runOnWorker([path, bytes = *safety.bytes] {
-      QDir().mkpath(QFileInfo(path).path());
-      QSaveFile file(path);
-      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
-    });
-    co_await writing;
-  }
-
-  std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) -> QCoro::Task<> {
-    std::function<void(sql::Connection &)> work = [job](sql::Connection &c) {
-      // Freed here on the worker with what it read, never on the caller's thread.
-      const std::unique_ptr<ParishBackupReader> archive = std::move(job->archive);
-      runRestore(c, *job, *archive);
-    };
-    auto running = tx.runVoid(work);
-    co_await running;
+  // A restore reads and writes every page of the parish once: mapped, those
+  // pages would all count against the process until it ends. Read through
+  // the page cache meanwhile; the mapping comes back afterwards, failed or not.
+  std::function<qint64(sql::Connection &)> unmapping = [](sql::Connection &c) {
+    const auto r = c.select(QStringLiteral("PRAGMA mmap_size"));
+    const qint64 was = r.empty() || !r.row(0).at(0).isInteger() ? 0 : r.row(0).at(0).integer();
+    c.execute(QStringLiteral("PRAGMA mmap_size = 0"));
+    return was;
   };
-  auto restoring = database->transaction(body);
-  co_await restoring;
+  auto limiting = database->run(unmapping);
+  const qint64 mapped = co_await limiting;
+  std::exception_ptr failure;
+  try {
+    if (mode == ParishBackupRestoreMode::replaceAll) {
+      auto fetching = remoteRecords(manifest.parishId);
+      job->remote = co_await fetching;
+      // What is replaced is on disk before anything is deleted, whether or not
+      // the cloud takes its copy; under the backup's own password when it has one.
+      auto saving = createBackupNow(key);
+      const ParishBackupListItem safety = co_await saving;
+      const QString path = safetyCopyFolder(database->scope()) + QLatin1Char('/') + safety.fileName();
+      auto writing = runOnWorker([path, bytes = *safety.bytes] {
+        QDir().mkpath(QFileInfo(path).path());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+          throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
+      });
+      co_await writing;
+    }
+
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) -> QCoro::Task<> {
+      std::function<void(sql::Connection &)> work = [job](sql::Connection &c) {
+        // Freed here on the worker with what it read, never on the caller's thread.
+        const std::unique_ptr<ParishBackupReader> archive = std::move(job->archive);
+        runRestore(c, *job, *archive);
+      };
+      auto running = tx.runVoid(work);
+      co_await running;
+    };
+    auto restoring = database->transaction(body);
+    co_await restoring;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  std::function<void(sql::Connection &)> remapping = [mapped](sql::Connection &c) {
+    c.execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(mapped));
+  };
+  auto unlimiting = database->runVoid(remapping);
+  co_await unlimiting;
+  if (failure) std::rethrow_exception(failure);
 
   auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
                                          manifest.parishId);

@@ -10,6 +10,8 @@
 #include "platform/backend/backend_error.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -67,21 +69,21 @@ const SyncTableLabel kSentLabels[] = {
     {"parish_configurations", "Ustawienia Parafii"},
 };
 
-// The labels a notification shows here, as "pl|en|fr|it".
+// The labels a notification shows here (Polish sources of DescribedTexts).
 const SyncTableLabel kShownLabels[] = {
-    {"baptisms", "Księga Chrztów|Baptism register|Registre des baptêmes|Registro dei battesimi"},
-    {"marriages", "Księga Małżeństw|Marriage register|Registre des mariages|Registro dei matrimoni"},
-    {"funerals", "Księga Zmarłych|Register of the deceased|Registre des défunts|Registro dei defunti"},
-    {"confirmations", "Księga Bierzmowanych|Confirmation register|Registre des confirmations|Registro delle cresime"},
-    {"first_communions", "Pierwsza Komunia|First Communion|Première communion|Prima Comunione"},
-    {"intentions", "Intencje Mszalne|Mass intentions|Intentions de messe|Intenzioni di messa"},
-    {"masses", "Msze Święte|Holy Masses|Messes|Sante messe"},
-    {"mass_schedules", "Grafik Mszy|Mass schedule|Horaire des messes|Orario delle messe"},
-    {"offerings", "Księga ofiar|Offerings book|Livre des offrandes|Libro delle offerte"},
-    {"families", "Kartoteka rodzin|Family records|Fichier des familles|Schedario delle famiglie"},
-    {"family_members", "Parafianie|Parishioners|Paroissiens|Parrocchiani"},
-    {"priests", "Księża i Duszpasterze|Priests and clergy|Prêtres|Sacerdoti"},
-    {"parish_configurations", "Ustawienia Parafii|Parish settings|Paramètres de la paroisse|Impostazioni della parrocchia"},
+    {"baptisms", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Chrztów")},
+    {"marriages", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Małżeństw")},
+    {"funerals", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Zmarłych")},
+    {"confirmations", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Bierzmowanych")},
+    {"first_communions", QT_TRANSLATE_NOOP("DescribedTexts", "Pierwsza Komunia")},
+    {"intentions", QT_TRANSLATE_NOOP("DescribedTexts", "Intencje Mszalne")},
+    {"masses", QT_TRANSLATE_NOOP("DescribedTexts", "Msze Święte")},
+    {"mass_schedules", QT_TRANSLATE_NOOP("DescribedTexts", "Grafik Mszy")},
+    {"offerings", QT_TRANSLATE_NOOP("DescribedTexts", "Księga ofiar")},
+    {"families", QT_TRANSLATE_NOOP("DescribedTexts", "Kartoteka rodzin")},
+    {"family_members", QT_TRANSLATE_NOOP("DescribedTexts", "Parafianie")},
+    {"priests", QT_TRANSLATE_NOOP("DescribedTexts", "Księża i Duszpasterze")},
+    {"parish_configurations", QT_TRANSLATE_NOOP("DescribedTexts", "Ustawienia Parafii")},
 };
 
 const SyncTableLabel *syncTableLabelOf(const SyncTableLabel *labels, std::size_t count, const QString &table) {
@@ -252,7 +254,7 @@ QCoro::Task<> CrossDeviceSyncBroadcastService::handleAnnouncement(Json announcem
       if (!it->is_number()) throw std::runtime_error("\"records_count\" is not a number");
       count = static_cast<int>(std::trunc(it->get<double>()));
     }
-    QString deviceLabel = tr4("Inna stacja", "Another station", "Un autre poste", "Un'altra postazione");
+    QString deviceLabel = QCoreApplication::translate("CrossDeviceSyncBroadcastService", "Inna stacja");
     if (auto it = announcement.find("source_device_name"); it != announcement.end() && it->is_string()) {
       const QString cleaned = broadcastCleanDeviceName(QString::fromStdString(it->get<std::string>()));
       if (!cleaned.isEmpty()) deviceLabel = cleaned;
@@ -264,7 +266,7 @@ QCoro::Task<> CrossDeviceSyncBroadcastService::handleAnnouncement(Json announcem
     }
     // Only a synchronised table is pulled or named; anything else counts as no table.
     if (table && (table->isEmpty() || !OutboxTable::fromDbName(*table))) table.reset();
-    const QString label = table ? shownTableLabel(*table) : tr4("Dane", "Data", "Données", "Dati");
+    const QString label = table ? shownTableLabel(*table) : QCoreApplication::translate("CrossDeviceSyncBroadcastService", "Dane");
     printLine(QStringLiteral("[CrossDeviceBroadcast] 📥 Otrzymano sygnał aktualizacji: ") + label +
               QStringLiteral(" (%1 rekordów) z: ").arg(count) + deviceLabel);
 
@@ -283,11 +285,9 @@ QCoro::Task<> CrossDeviceSyncBroadcastService::handleAnnouncement(Json announcem
       lastNotificationAt_ = now;
       // Texts are built here, never taken from the announcement.
       const QString body = count < 2
-                               ? tr4("Zaktualizowano wpis (stacja: %1)", "An entry was updated (station: %1)",
-                                     "Une entrée a été mise à jour (poste : %1)", "Una voce è stata aggiornata (postazione: %1)")
+                               ? QCoreApplication::translate("CrossDeviceSyncBroadcastService", "Zaktualizowano wpis (stacja: %1)")
                                      .arg(deviceLabel)
-                               : tr4("Zsynchronizowano %1 nowych wpisów (stacja: %2)", "%1 new entries synchronised (station: %2)",
-                                     "%1 nouvelles entrées synchronisées (poste : %2)", "%1 nuove voci sincronizzate (postazione: %2)")
+                               : QCoreApplication::translate("CrossDeviceSyncBroadcastService", "Zsynchronizowano %1 nowych wpisów (stacja: %2)")
                                      .arg(count)
                                      .arg(deviceLabel);
       if (hooks_.showNotification) hooks_.showNotification(label, body, table.value_or(QString()));

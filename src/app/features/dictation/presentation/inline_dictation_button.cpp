@@ -16,6 +16,7 @@
 #include "core/utils/ui_language.h"
 #include "core/widgets/sarvel_toast.h"
 #include "platform/system/log.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -26,12 +27,7 @@ QString dictationLanguage() {
   return code.isEmpty() ? QStringLiteral("pl") : code;
 }
 
-UiLang dictationUi(const QString &code) {
-  if (code == QLatin1String("en")) return UiLang::En;
-  if (code == QLatin1String("it")) return UiLang::It;
-  if (code == QLatin1String("fr")) return UiLang::Fr;
-  return UiLang::Pl;
-}
+UiLang dictationUi(const QString &code) { return byLanguageCode(code); }
 
 QWidget *dictationPanel(const char *name, const char *background, QWidget *parent) {
   auto *w = new QWidget(parent);
@@ -50,30 +46,22 @@ QString InlineDictationButton::labelFor(const QString &formType, const QString &
     return label;
   const UiLang l = dictationUi(languageCode);
   if (formType == QLatin1String("baptism"))
-    return tr4(l, "Dyktuj treść aktu chrztu", "Dictate baptism certificate", "Detta atto di battesimo",
-               "Dicter l'acte de baptême");
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj treść aktu chrztu");
   if (formType == QLatin1String("marriage"))
-    return tr4(l, "Dyktuj treść aktu małżeństwa", "Dictate marriage certificate", "Detta atto di matrimonio",
-               "Dicter l'acte de mariage");
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj treść aktu małżeństwa");
   if (formType == QLatin1String("funeral"))
-    return tr4(l, "Dyktuj treść aktu zgonu", "Dictate funeral record", "Detta atto di funerale",
-               "Dicter l'acte de décès et obsèques");
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj treść aktu zgonu");
   if (formType == QLatin1String("confirmation"))
-    return tr4(l, "Dyktuj treść aktu bierzmowania", "Dictate confirmation certificate", "Detta atto di cresima",
-               "Dicter l'acte de confirmation");
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj treść aktu bierzmowania");
   if (formType == QLatin1String("first_communion"))
-    return tr4(l, "Dyktuj treść aktu I Komunii Świętej", "Dictate First Communion record",
-               "Detta atto di Prima Comunione", "Dicter l'acte de Première Communion");
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj treść aktu I Komunii Świętej");
   if (formType == QLatin1String("mass_intention") || formType == QLatin1String("intention"))
-    return tr4(l, "Dyktuj intencję mszalną", "Dictate Mass intention", "Detta intenzione della Messa",
-               "Dicter l'intention de messe");
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj intencję mszalną");
   if (formType == QLatin1String("offering"))
-    return tr4(l, "Dyktuj ofiarę lub darowiznę", "Dictate donation or offering", "Detta offerta o donazione",
-               "Dicter l'offrande ou don");
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj ofiarę lub darowiznę");
   if (formType == QLatin1String("family") || formType == QLatin1String("person"))
-    return tr4(l, "Dyktuj kartotekę rodziny lub osoby", "Dictate family or person profile",
-               "Detta scheda famiglia o parrocchiano", "Dicter la fiche de famille ou fidèle");
-  return tr4(l, "Dyktuj treść aktu", "Dictate act content", "Detta contenuto dell'atto", "Dicter le contenu de l'acte");
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj kartotekę rodziny lub osoby");
+  return catalogueOf(l).translate("InlineDictationButton", "Dyktuj treść aktu");
 }
 
 QString InlineDictationButton::formatTimer(int seconds) {
@@ -177,50 +165,36 @@ void InlineDictationButton::refresh() {
   start_->setText(labelFor(params_.formType, params_.label, lang()));
   start_->setVisible(!listening_);
   start_->setToolTip(typed_
-                         ? tr4(l, "Brak modelu mowy dla tego języka: wpisz treść aktu w polu dyktowania.",
-                               "No speech model for this language: type the act into the dictation box.",
-                               "Nessun modello vocale per questa lingua: scrivi l'atto nella casella di dettatura.",
-                               "Aucun modèle vocal pour cette langue : saisissez l'acte dans la zone de dictée.")
+                         ? catalogueOf(l).translate("InlineDictationButton", "Brak modelu mowy dla tego języka: wpisz treść aktu w polu dyktowania.")
                          : QString());
   resultPanel_->setVisible(resultShown_ && !lastFields_.isEmpty());
-  resultText_->setText(tr4(l, "Uzupełniono %1 pól z dyktowania", "Populated %1 fields from dictation",
-                           "Compilati %1 campi dalla dettatura", "%1 champs renseignés à partir de la dictée")
+  resultText_->setText(catalogueOf(l).translate("InlineDictationButton", "Uzupełniono %1 pól z dyktowania")
                            .arg(lastFields_.size()));
-  undo_->setText(tr4(l, "Cofnij", "Undo", "Annulla", "Annuler"));
+  undo_->setText(catalogueOf(l).translate("InlineDictationButton", "Cofnij"));
   undo_->setVisible(!undone_);
-  close_->setToolTip(tr4(l, "Zamknij", "Close", "Chiudi", "Fermer"));
+  close_->setToolTip(catalogueOf(l).translate("InlineDictationButton", "Zamknij"));
   processingPanel_->setVisible(processing_);
   status_->setText(statusText_.value_or(
-      tr4(l, "⚡ Pola uzupełnione natychmiast. Asystent Cyfrowy weryfikuje szczegóły w tle...",
-          "⚡ Fields populated instantly. The Digital Assistant is refining details in background...",
-          "⚡ Campi compilati all'istante. L'Assistente Digitale perfeziona i dettagli in background...",
-          "⚡ Champs renseignés instantanément. L'Assistant Numérique affine les détails en arrière-plan...")));
+      catalogueOf(l).translate("InlineDictationButton", "⚡ Pola uzupełnione natychmiast. Asystent Cyfrowy weryfikuje szczegóły w tle...")));
   listeningPanel_->setVisible(listening_);
   // Typed text is not heard: no moving waveform, no "listening", no countdown.
   waveform_->setActive(listening_ && !typed_);
   waveform_->setVisible(!typed_);
-  listeningWord_->setText(typed_ ? tr4(l, "WPISYWANIE", "TYPING", "SCRITTURA", "SAISIE")
-                                 : tr4(l, "SŁUCHAM", "LISTENING", "ASCOLTO", "À L'ÉCOUTE"));
+  listeningWord_->setText(typed_ ? catalogueOf(l).translate("InlineDictationButton", "WPISYWANIE")
+                                 : catalogueOf(l).translate("InlineDictationButton", "SŁUCHAM"));
   remaining_->setVisible(!typed_);
-  remaining_->setText(tr4(l, "Pozostało:", "Remaining:", "Rimanente:", "Restant :") + QLatin1Char(' ') +
+  remaining_->setText(catalogueOf(l).translate("InlineDictationButton", "Pozostało:") + QLatin1Char(' ') +
                       formatTimer(secondsLeft_));
-  cancel_->setText(tr4(l, "Anuluj (Esc)", "Cancel (Esc)", "Annulla (Esc)", "Annuler (Échap)"));
+  cancel_->setText(catalogueOf(l).translate("InlineDictationButton", "Anuluj (Esc)"));
   transcript_->setReadOnly(!typed_);
   transcript_->setPlaceholderText(
-      typed_ ? tr4(l, "Wpisz treść aktu (dane osoby, rodziców, chrzestnych, daty, uwagi)...",
-                   "Type the act details (person data, parents, godparents, dates, remarks)...",
-                   "Scrivi i dati dell'atto (persona, genitori, padrini, date, note)...",
-                   "Saisissez le contenu de l'acte (personne, parents, parrains, dates, remarques)...")
-             : tr4(l, "Mów swobodnie treść aktu (dane osoby, rodziców, chrzestnych, daty, uwagi)...",
-                   "Speak freely the act details (person data, parents, godparents, dates, remarks)...",
-                   "Pronuncia liberamente i dati dell'atto (persona, genitori, padrini, date, note)...",
-                   "Dictez librement le contenu de l'acte (personne, parents, parrains, dates, remarques)..."));
+      typed_ ? catalogueOf(l).translate("InlineDictationButton", "Wpisz treść aktu (dane osoby, rodziców, chrzestnych, daty, uwagi)...")
+             : catalogueOf(l).translate("InlineDictationButton", "Mów swobodnie treść aktu (dane osoby, rodziców, chrzestnych, daty, uwagi)..."));
   if (!typed_ && transcript_->text() != transcriptText_) {
     transcript_->setText(transcriptText_);
     transcript_->end(false);
   }
-  stop_->setText(tr4(l, "Zatrzymaj i uzupełnij natychmiast (Stop)", "Stop and populate immediately (Stop)",
-                     "Interrompi e compila immediatamente (Stop)", "Arrêter et remplir immédiatement (Stop)"));
+  stop_->setText(catalogueOf(l).translate("InlineDictationButton", "Zatrzymaj i uzupełnij natychmiast (Stop)"));
   // Escape anywhere in the form cancels a running dictation (and only then).
   if (listening_ != filtering_) {
     filtering_ = listening_;
@@ -258,8 +232,7 @@ void InlineDictationButton::startListening() {
   const QString code = lang();
   typed_ = !VoiceDictationService::hasModelFor(code);
   const UiLang l = dictationUi(code);
-  statusText_ = tr4(l, "Inicjalizacja mikrofonu...", "Initializing microphone...", "Inizializzazione microfono...",
-                    "Initialisation du microphone...");
+  statusText_ = catalogueOf(l).translate("InlineDictationButton", "Inicjalizacja mikrofonu...");
   QPointer<InlineDictationButton> self(this);
   countdown_.startPeriodic(1000, [self] {
     if (self) self->tick();
@@ -277,7 +250,7 @@ void InlineDictationButton::startListening() {
         if (!self || !self->onScreen_) return;
         platform::system::printLine(QStringLiteral("[InlineDictationButton] Status: ") + status);
         if (status == QLatin1String("listening")) {
-          self->statusText_ = tr4(l, "Słucham...", "Listening...", "Ascolto...", "À l'écoute...");
+          self->statusText_ = catalogueOf(l).translate("InlineDictationButton", "Słucham...");
           self->listening_ = true;
           self->refresh();
         }
@@ -285,10 +258,7 @@ void InlineDictationButton::startListening() {
           // No microphone: the box takes typed text, as for a language without a speech model.
           self->typed_ = true;
           self->countdown_.stop();
-          self->statusText_ = tr4(l, "Brak mikrofonu: wpisz treść aktu w polu poniżej.",
-                                  "No microphone: type the act into the box below.",
-                                  "Nessun microfono: scrivi l'atto nella casella qui sotto.",
-                                  "Aucun micro : saisissez l'acte dans la zone ci-dessous.");
+          self->statusText_ = catalogueOf(l).translate("InlineDictationButton", "Brak mikrofonu: wpisz treść aktu w polu poniżej.");
           self->refresh();
           self->transcript_->setFocus();
         }
@@ -313,8 +283,7 @@ void InlineDictationButton::onText(const QString &raw) {
   const QString text = raw.trimmed();
   if (text.isEmpty()) return;
   const UiLang l = dictationUi(lang());
-  statusText_ = tr4(l, "Słucham... Mów wyraźnie po polsku", "Listening... Speak clearly", "Ascolto... Parla chiaramente",
-                    "À l'écoute... Parlez clairement");
+  statusText_ = catalogueOf(l).translate("InlineDictationButton", "Słucham... Mów wyraźnie po polsku");
   // A late, shorter partial never shortens what is shown.
   if (!(text.size() < transcriptText_.size() && transcriptText_.contains(text))) transcriptText_ = text;
   refresh();
@@ -348,17 +317,14 @@ void InlineDictationButton::stopListening() {
   statusText_.reset();
   refresh();
   const UiLang l = dictationUi(lang());
-  SarvelToast::info(this, tr4(l, "Nie zarejestrowano głosu. Spróbuj podyktować ponownie.",
-                              "No voice detected. Please try dictating again.", "Nessuna voce registrata. Riprova a dettare.",
-                              "Aucune voix enregistrée. Veuillez réessayer."));
+  SarvelToast::info(this, catalogueOf(l).translate("InlineDictationButton", "Nie zarejestrowano głosu. Spróbuj podyktować ponownie."));
 }
 
 void InlineDictationButton::processTwoPhase(const QString &text) {
   const UiLang l = dictationUi(lang());
   listening_ = false;
   processing_ = true;
-  statusText_ = tr4(l, "Błyskawiczne nanoszenie pól...", "Instant field population...",
-                    "Compilazione istantanea dei campi...", "Remplissage instantané des champs...");
+  statusText_ = catalogueOf(l).translate("InlineDictationButton", "Błyskawiczne nanoszenie pól...");
   refresh();
   const std::uint64_t generation = generation_;
   QPointer<InlineDictationButton> self(this);
@@ -370,10 +336,7 @@ void InlineDictationButton::processTwoPhase(const QString &text) {
         self->applyFields(map);
         if (!self) return;
         const int n = int(map.size());
-        self->statusText_ = tr4(l, "⚡ Uzupełniono natychmiast %1 pól. Trwa doprecyzowywanie...",
-                                "⚡ Instantly populated %1 fields. Refining...",
-                                "⚡ Compilati istantaneamente %1 campi. Perfezionamento...",
-                                "⚡ %1 champs renseignés instantanément. Affinement...")
+        self->statusText_ = catalogueOf(l).translate("InlineDictationButton", "⚡ Uzupełniono natychmiast %1 pól. Trwa doprecyzowywanie...")
                                 .arg(n);
         self->refresh();
       },
@@ -392,10 +355,7 @@ void InlineDictationButton::processTwoPhase(const QString &text) {
         }
         self->refresh();
         if (!self->lastFields_.isEmpty()) return;
-        SarvelToast::warning(self, tr4(l, "Nie udało się wyodrębnić danych. Spróbuj podyktować ponownie.",
-                                       "Could not extract fields. Please try dictating again.",
-                                       "Impossibile estrarre i dati. Riprova a dettare.",
-                                       "Impossible d'extraire les données. Veuillez réessayer."));
+        SarvelToast::warning(self, catalogueOf(l).translate("InlineDictationButton", "Nie udało się wyodrębnić danych. Spróbuj podyktować ponownie."));
       });
 }
 
@@ -418,10 +378,7 @@ void InlineDictationButton::undo() {
   refresh();
   const UiLang l = dictationUi(lang());
   SarvelToast::info(this,
-                    tr4(l, "Cofnięto naniesienie podyktowanych danych formularza.",
-                        "Dictated form fields population undone.",
-                        "Annullata l'applicazione dei dati dettati nel modulo.",
-                        "Remplissage des champs de la dictée annulé."),
+                    catalogueOf(l).translate("InlineDictationButton", "Cofnięto naniesienie podyktowanych danych formularza."),
                     3000);
 }
 

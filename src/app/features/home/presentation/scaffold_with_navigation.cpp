@@ -21,6 +21,8 @@
 #include "features/data_sync/presentation/widgets/sync_overlay.h"
 #include "features/parish_setup/presentation/widgets/parish_guard.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 namespace shell_m = shell_metrics;
@@ -33,16 +35,16 @@ QPointer<ScaffoldWithNavigation> &scaffoldKey() {
 
 struct Destination {
   const char *id;
-  const char *en, *fr, *it, *pl;
+  const char *pl;
   AppIcon icon;
   const char *route;
 };
 const Destination kDestinations[] = {
-    {"dashboard", "Dashboard", "Tableau de bord", "Cruscotto", "Pulpit", AppIcon::dashboard, "dashboard"},
-    {"families", "Families", "Familles", "Famiglie", "Rodziny", AppIcon::familyRestroom, "families"},
-    {"intentions", "Intentions", "Intentions de Messe", "Intenzioni", "Intencje", AppIcon::calendarMonth, "intentions"},
-    {"printouts", "Printouts", "Impressions et certificats", "Stampe", "Wydruki", AppIcon::print, "printouts"},
-    {"settings", "Settings", "Paramètres", "Impostazioni", "Ustawienia", AppIcon::settings, "settings"},
+    {"dashboard", QT_TRANSLATE_NOOP("ScaffoldWithNavigation", "Pulpit"), AppIcon::dashboard, "dashboard"},
+    {"families", QT_TRANSLATE_NOOP("ScaffoldWithNavigation", "Rodziny"), AppIcon::familyRestroom, "families"},
+    {"intentions", QT_TRANSLATE_NOOP("ScaffoldWithNavigation", "Intencje"), AppIcon::calendarMonth, "intentions"},
+    {"printouts", QT_TRANSLATE_NOOP("ScaffoldWithNavigation", "Wydruki"), AppIcon::print, "printouts"},
+    {"settings", QT_TRANSLATE_NOOP("ScaffoldWithNavigation", "Ustawienia"), AppIcon::settings, "settings"},
 };
 
 // The dimmed area beside an open drawer; a tap closes it.
@@ -201,7 +203,7 @@ void ScaffoldWithNavigation::rebuildBottomBar() {
     b->setProperty("role", QStringLiteral("bottomItem"));
     b->setProperty("index", i);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setText(pickText(QString::fromUtf8(d.pl), QString::fromUtf8(d.en), QString::fromUtf8(d.fr), QString::fromUtf8(d.it)));
+    b->setText(QCoreApplication::translate("ScaffoldWithNavigation", d.pl));
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     b->setCursor(Qt::PointingHandCursor);
     const QString route = QString::fromLatin1(d.route);

@@ -25,15 +25,13 @@
 #include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace shell_m = shell_metrics;
 
 namespace {
 
-QString t4(const char *en, const char *fr, const char *it, const char *pl) {
-  return pickText(QString::fromUtf8(pl), QString::fromUtf8(en), QString::fromUtf8(fr), QString::fromUtf8(it));
-}
 
 // A clickable row that is not a route entry (help, sign-out, sub-links, actions).
 class TapRow : public QFrame {
@@ -127,13 +125,13 @@ SideMenu::ParishTile SideMenu::parishTile() const {
   ParishTile tile;
   const bool operatorUser = ref.watch(isSuperadminUserProvider);
   const bool parishioner = ref.watch(isParishionerUserProvider);
-  const QString fallback = t4("Parish", "Paroisse", "Parrocchia", "Parafia");
+  const QString fallback = QCoreApplication::translate("SideMenu", "Parafia");
   if (parishioner) {
     const ParishionerHomeParishInfo info = ref.watch(activeVisitedParishProvider);
     tile.displayName = info.name;
     tile.fullName = info.name;
     tile.subtitle = info.city + QStringLiteral(" • ") + info.diocese;
-    tile.badge = t4("Parishioner", "Fidèle", "Fedele", "Wierny");
+    tile.badge = QCoreApplication::translate("SideMenu", "Wierny");
   } else {
     const auto parish = ref.watch(currentParishProvider);
     const QString name = parish ? parish->name : QString();
@@ -142,12 +140,11 @@ SideMenu::ParishTile SideMenu::parishTile() const {
     tile.fullName = !name.isEmpty() ? name : fallback;
     const auto user = signedInUser(ref.watch(authNotifierProvider));
     const QString email = user ? user->email : QString();
-    tile.subtitle = !email.isEmpty() ? email : t4("Connected", "Connecté", "Connesso", "Połączono");
-    tile.badge = t4("Active", "Actif", "Attiva", "Aktywna");
+    tile.subtitle = !email.isEmpty() ? email : QCoreApplication::translate("SideMenu", "Połączono");
+    tile.badge = QCoreApplication::translate("SideMenu", "Aktywna");
   }
   if (operatorUser) {
-    tile.badge = pickText(QStringLiteral("Superadmin"), QStringLiteral("Superadmin"),
-                          QStringLiteral("Superadministrateur"), QStringLiteral("Superadmin"));
+    tile.badge = QCoreApplication::translate("SideMenu", "Superadmin");
     tile.operatorBadge = true;
   }
   return tile;
@@ -326,12 +323,12 @@ void SideMenu::addEntries(QVBoxLayout *list) {
   const QString hint;
 #endif
   if (parishioner) {
-    addItem(list, {"dashboard", t4("Parishioner Dashboard", "Espace paroissien", "Cruscotto del fedele", "Pulpit wiernego"),
+    addItem(list, {"dashboard", QCoreApplication::translate("SideMenu", "Pulpit wiernego"),
                    hint, AppIcon::home, false, "dashboard", "/", false});
-    addCategory(list, t4("PARISH", "PAROISSE", "PARROCCHIA", "PARAFIA"));
-    addItem(list, {"intentions", t4("Book of Intentions", "Livre des intentions", "Registro delle intenzioni", "Księga intencji"),
+    addCategory(list, QCoreApplication::translate("SideMenu", "PARAFIA"));
+    addItem(list, {"intentions", QCoreApplication::translate("SideMenu", "Księga intencji"),
                    "", AppIcon::editCalendar, false, "intentions", "/intentions", false});
-    addItem(list, {"offerings", t4("Offerings", "Offrandes et honoraires", "Offerte", "Ofiary"), "", AppIcon::wallet, false,
+    addItem(list, {"offerings", QCoreApplication::translate("SideMenu", "Ofiary"), "", AppIcon::wallet, false,
                    "offerings", "/offerings", false});
     auto *self = this;
     auto *row = new TapRow([self] {
@@ -345,42 +342,42 @@ void SideMenu::addEntries(QVBoxLayout *list) {
     auto *ic = new QLabel(row);
     ic->setPixmap(iconPixmap(AppIcon::addCircle, shell_m::kTileIcon, currentTheme().scheme.primary, devicePixelRatioF()));
     h->addWidget(ic);
-    auto *text = new QLabel(t4("Order Mass Intention", "Commander une intention", "Richiedi intenzione", "Zamów intencję"), row);
+    auto *text = new QLabel(QCoreApplication::translate("SideMenu", "Zamów intencję"), row);
     text->setFont(appFont(shell_m::kEntryTitle, 600));
     text->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(currentTheme().scheme.primary)));
     h->addWidget(text, 1);
     list->addWidget(row);
     return;
   }
-  addCategory(list, t4("Chancery", "CHANCELLERIE", "Cancelleria", "Kancelaria"));
-  addItem(list, {"dashboard", t4("Dashboard", "Tableau de bord", "Cruscotto", "Pulpit"), hint, AppIcon::dashboard, false,
+  addCategory(list, QCoreApplication::translate("SideMenu", "Kancelaria"));
+  addItem(list, {"dashboard", QCoreApplication::translate("SideMenu", "Pulpit"), hint, AppIcon::dashboard, false,
                  "dashboard", "/", false});
-  addItem(list, {"intentions", t4("Intentions", "Intentions de Messe", "Intenzioni", "Intencje"), "", AppIcon::editCalendar,
+  addItem(list, {"intentions", QCoreApplication::translate("SideMenu", "Intencje"), "", AppIcon::editCalendar,
                  false, "intentions", "/intentions", false});
-  addItem(list, {"printouts", t4("Printouts", "Impressions et certificats", "Stampe", "Wydruki"), "", AppIcon::print, false,
+  addItem(list, {"printouts", QCoreApplication::translate("SideMenu", "Wydruki"), "", AppIcon::print, false,
                  "printouts", "/printouts", false});
-  addItem(list, {"analytics", t4("Statistics", "Statistiques", "Statistiche", "Statystyki"), "", AppIcon::barChart, false,
+  addItem(list, {"analytics", QCoreApplication::translate("SideMenu", "Statystyki"), "", AppIcon::barChart, false,
                  "analytics", "/analytics", false});
-  addCategory(list, t4("Registries", "REGISTRES", "Registri", "Kartoteki"));
-  addItem(list, {"families", t4("Families", "Familles", "Famiglie", "Rodziny"), "", AppIcon::familyRestroom, false,
+  addCategory(list, QCoreApplication::translate("SideMenu", "Kartoteki"));
+  addItem(list, {"families", QCoreApplication::translate("SideMenu", "Rodziny"), "", AppIcon::familyRestroom, false,
                  "families", "/families", true});
-  addItem(list, {"baptisms", t4("Baptisms", "Baptêmes", "Battesimi", "Chrzty"), "", AppIcon::waterDrop, false, "baptisms",
+  addItem(list, {"baptisms", QCoreApplication::translate("SideMenu", "Chrzty"), "", AppIcon::waterDrop, false, "baptisms",
                  "/baptisms", true});
-  addItem(list, {"first_communions", t4("First Communions", "Premières Communions", "Prime Comunioni", "I Komunie"), "",
+  addItem(list, {"first_communions", QCoreApplication::translate("SideMenu", "I Komunie"), "",
                  std::nullopt, true, "firstCommunions", "/first-communions", true});
-  addItem(list, {"confirmations", t4("Confirmations", "Confirmations", "Cresime", "Bierzmowania"), "",
+  addItem(list, {"confirmations", QCoreApplication::translate("SideMenu", "Bierzmowania"), "",
                  AppIcon::fireDepartment, false, "confirmations", "/confirmations", true});
-  addItem(list, {"marriages", t4("Marriages", "Mariages", "Matrimoni", "Śluby"), "", AppIcon::favoriteBorder, false,
+  addItem(list, {"marriages", QCoreApplication::translate("SideMenu", "Śluby"), "", AppIcon::favoriteBorder, false,
                  "marriages", "/marriages", true});
-  addItem(list, {"funerals", t4("Funerals", "Obsèques", "Funerali", "Pogrzeby"), "", AppIcon::church, false, "funerals",
+  addItem(list, {"funerals", QCoreApplication::translate("SideMenu", "Pogrzeby"), "", AppIcon::church, false, "funerals",
                  "/funerals", true});
-  addCategory(list, t4("Communication", "COMMUNICATION", "Comunicazione", "Komunikacja"));
-  addItem(list, {"marketing", t4("Newsletters", "Bulletins paroissiaux", "Newsletter", "Newslettery"), "",
+  addCategory(list, QCoreApplication::translate("SideMenu", "Komunikacja"));
+  addItem(list, {"marketing", QCoreApplication::translate("SideMenu", "Newslettery"), "",
                  AppIcon::markEmailRead, false, "marketing", "/marketing", false});
-  addCategory(list, t4("Finances & Offerings", "Finances et Dons", "Finanze ed offerte", "Finanse i ofiary"));
-  addItem(list, {"offerings", t4("Offerings", "Offrandes et honoraires", "Offerte", "Ofiary"), "", AppIcon::wallet, false,
+  addCategory(list, QCoreApplication::translate("SideMenu", "Finanse i ofiary"));
+  addItem(list, {"offerings", QCoreApplication::translate("SideMenu", "Ofiary"), "", AppIcon::wallet, false,
                  "offerings", "/offerings", false});
-  addItem(list, {"fundraising", t4("Fundraising & Campaigns", "Campagnes et dons", "Raccolte fondi", "Zbiórki i inwestycje"),
+  addItem(list, {"fundraising", QCoreApplication::translate("SideMenu", "Zbiórki i inwestycje"),
                  "", AppIcon::volunteerActivism, false, "fundraising", "/fundraising", false});
   if (!operatorUser) return;
   const AppLocalizations &l = l10n();
@@ -461,16 +458,15 @@ QWidget *SideMenu::buildFooter() {
   const QString current = chosen ? canonicalLanguageCode(*chosen) : l10n().localeName();
   const QFont segFont = appFont(12, 600);
   const bool flags = QFontMetrics(segFont).inFontUcs4(0x1F1F5);
-  const std::pair<const char *, const char *> langs[] = {
-      {"pl", "🇵🇱"}, {"en", "🇬🇧"}, {"it", "🇮🇹"}, {"fr", "🇫🇷"}};
-  for (const auto &[code, flag] : langs) {
-    const QString c = QString::fromLatin1(code);
+  for (const auto &language : interfaceLanguages()) {
+    const QString c = QString::fromLatin1(language.code);
+    const QString flag = QString::fromUtf8(language.name).section(QLatin1Char(' '), 0, 0);  // the name's flag
     auto *b = new QPushButton(footer);
     b->setObjectName(QStringLiteral("side_menu_lang_") + c);
     b->setProperty("role", QStringLiteral("languageSegment"));
     b->setProperty("selected", c == current);
     b->setCursor(Qt::PointingHandCursor);
-    b->setText((flags ? QString::fromUtf8(flag) + QLatin1Char(' ') : QString()) + c.toUpper());
+    b->setText((flags ? flag + QLatin1Char(' ') : QString()) + c.toUpper());
     b->setFont(appFont(12, c == current ? 700 : 600));
     auto *container = &container_;
     connect(b, &QPushButton::clicked, this, [container, c] { container->notifier(localeNotifierProvider).setLocale(c); });

@@ -9,6 +9,7 @@
 #include "core/router/app_router.h"
 #include "features/data_sync/application/app_health.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -22,38 +23,28 @@ QColor syncIndicatorColour(const AppHealth &health) {
 }
 
 QString syncIndicatorWaiting(qint64 count) {
-  const QString n = QString::number(count);
-  return pickText(QStringLiteral("Zmiany do wysłania: ") + n, QStringLiteral("Changes waiting to be sent: ") + n,
-                  QStringLiteral("Modifications à envoyer : ") + n, QStringLiteral("Modifiche da inviare: ") + n);
+  return QCoreApplication::translate("SyncStatusIndicator", "Zmiany do wysłania: %1").arg(count);
 }
 
 }  // namespace
 
 QString SyncStatusIndicator::textFor(const AppHealth &health) {
   if (health.outboxErrors > 0) {
-    const QString n = QString::number(health.outboxErrors);
-    return pickText(QStringLiteral("Nie wysłano zmian: ") + n, QStringLiteral("Changes not sent: ") + n,
-                    QStringLiteral("Modifications non envoyées : ") + n, QStringLiteral("Modifiche non inviate: ") + n);
+    return QCoreApplication::translate("SyncStatusIndicator", "Nie wysłano zmian: %1").arg(health.outboxErrors);
   }
   if (!health.isOnline) {
-    const QString offline = pickText(QStringLiteral("Offline"), QStringLiteral("Offline"), QStringLiteral("Hors ligne"),
-                                     QStringLiteral("Offline"));
+    const QString offline = QCoreApplication::translate("SyncStatusIndicator", "Offline");
     if (health.outboxQueued > 0) {
-      const QString n = QString::number(health.outboxQueued);
       return offline + QStringLiteral(" · ") +
-             pickText(QStringLiteral("do wysłania: ") + n, QStringLiteral("to send: ") + n,
-                      QStringLiteral("à envoyer : ") + n, QStringLiteral("da inviare: ") + n);
+             QCoreApplication::translate("SyncStatusIndicator", "do wysłania: %1").arg(health.outboxQueued);
     }
     return offline + QStringLiteral(" · ") +
-           pickText(QStringLiteral("zmiany zapisywane lokalnie"), QStringLiteral("changes are saved locally"),
-                    QStringLiteral("modifications enregistrées localement"), QStringLiteral("modifiche salvate in locale"));
+           QCoreApplication::translate("SyncStatusIndicator", "zmiany zapisywane lokalnie");
   }
   if (health.level == HealthLevel::error)
-    return pickText(QStringLiteral("Błąd synchronizacji"), QStringLiteral("Synchronisation error"),
-                    QStringLiteral("Erreur de synchronisation"), QStringLiteral("Errore di sincronizzazione"));
+    return QCoreApplication::translate("SyncStatusIndicator", "Błąd synchronizacji");
   if (health.level == HealthLevel::syncing)
-    return pickText(QStringLiteral("Synchronizacja…"), QStringLiteral("Synchronising…"), QStringLiteral("Synchronisation…"),
-                    QStringLiteral("Sincronizzazione…"));
+    return QCoreApplication::translate("SyncStatusIndicator", "Synchronizacja…");
   if (health.outboxQueued > 0) return syncIndicatorWaiting(health.outboxQueued);
   return {};
 }

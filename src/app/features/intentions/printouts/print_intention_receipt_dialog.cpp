@@ -25,6 +25,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -36,7 +37,7 @@ QString seriesDialogErrorText(const std::exception_ptr &e) {
   } catch (const std::exception &ex) {
     return QString::fromUtf8(ex.what());
   } catch (...) {
-    return tr4("nieznany błąd", "unknown error", "erreur inconnue", "errore sconosciuto");
+    return QCoreApplication::translate("PrintIntentionReceiptDialog", "nieznany błąd");
   }
 }
 
@@ -161,29 +162,29 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   printIcon->setPixmap(iconPixmap(AppIcon::print, 26, scheme.primary, devicePixelRatioF()));
   header->addWidget(printIcon);
   auto *titles = new QVBoxLayout;
-  auto *title = new QLabel(tr4("Druk potwierdzenia intencji", "Print of the intention confirmation", "Impression de la confirmation d'intention", "Stampa della conferma dell'intenzione"));
+  auto *title = new QLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Druk potwierdzenia intencji"));
   title->setObjectName(QLatin1StringView("receiptTitle"));
   title->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
-  auto *subtitle = new QLabel(tr4("Wygeneruj pokwitowanie z harmonogramem i pouczeniem KKK", "Generate a receipt with the schedule and the Catechism note", "Générer un reçu avec le calendrier et la note du Catéchisme", "Genera una ricevuta con il calendario e la nota del Catechismo"));
+  auto *subtitle = new QLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Wygeneruj pokwitowanie z harmonogramem i pouczeniem KKK"));
   subtitle->setWordWrap(true);
   titles->addWidget(title);
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);
   auto *closeButton = new QPushButton(QStringLiteral("✕"));
   closeButton->setObjectName(QLatin1StringView("receiptClose"));
-  closeButton->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  closeButton->setToolTip(QCoreApplication::translate("PrintIntentionReceiptDialog", "Zamknij"));
   closeButton->setFlat(true);
   connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
   header->addWidget(closeButton, 0, Qt::AlignTop);
   column->addLayout(header);
 
-  column->addWidget(seriesDialogLabel(tr4("Rodzaj intencji mszalnej:", "Kind of Mass intention:", "Type d'intention de messe :", "Tipo di intenzione di Messa:")));
+  column->addWidget(seriesDialogLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Rodzaj intencji mszalnej:")));
   auto *types = new QHBoxLayout;
   types->setSpacing(0);
   const std::pair<IntentionSeriesType, QString> typeChoices[] = {
-      {IntentionSeriesType::gregorian, tr4("Gregoriańskie (30)", "Gregorian (30)", "Grégoriennes (30)", "Gregoriane (30)")},
-      {IntentionSeriesType::supplicatory, tr4("Suplikacyjne (7)", "Supplicatory (7)", "De supplication (7)", "Di supplica (7)")},
-      {IntentionSeriesType::collective, tr4("Zbiorcze", "Collective", "Collectives", "Collettive")}};
+      {IntentionSeriesType::gregorian, QCoreApplication::translate("PrintIntentionReceiptDialog", "Gregoriańskie (30)")},
+      {IntentionSeriesType::supplicatory, QCoreApplication::translate("PrintIntentionReceiptDialog", "Suplikacyjne (7)")},
+      {IntentionSeriesType::collective, QCoreApplication::translate("PrintIntentionReceiptDialog", "Zbiorcze")}};
   for (const auto &[value, label] : typeChoices) {
     auto *b = new QPushButton(label);
     b->setObjectName(QStringLiteral("receiptSeries_") + toString(value).section(QLatin1Char('.'), 1));
@@ -199,13 +200,13 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   frequencyBox_ = new QWidget;
   auto *frequencyColumn = new QVBoxLayout(frequencyBox_);
   frequencyColumn->setContentsMargins(0, 0, 0, 0);
-  frequencyColumn->addWidget(seriesDialogLabel(tr4("Częstotliwość odprawiania Mszy świętych:", "How often the Masses are celebrated:", "Fréquence de célébration des messes :", "Frequenza di celebrazione delle Messe:")));
+  frequencyColumn->addWidget(seriesDialogLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Częstotliwość odprawiania Mszy świętych:")));
   auto *frequencies = new QHBoxLayout;
   frequencies->setSpacing(0);
   const std::pair<ScheduleFrequency, QString> frequencyChoices[] = {
-      {ScheduleFrequency::daily, tr4("Codziennie", "Daily", "Tous les jours", "Ogni giorno")},
-      {ScheduleFrequency::weekdays, tr4("Dni powszednie (bez niedziel)", "Weekdays (no Sundays)", "Jours de semaine (sans dimanches)", "Giorni feriali (senza domeniche)")},
-      {ScheduleFrequency::weekly, tr4("Co tydzień", "Weekly", "Chaque semaine", "Ogni settimana")}};
+      {ScheduleFrequency::daily, QCoreApplication::translate("PrintIntentionReceiptDialog", "Codziennie")},
+      {ScheduleFrequency::weekdays, QCoreApplication::translate("PrintIntentionReceiptDialog", "Dni powszednie (bez niedziel)")},
+      {ScheduleFrequency::weekly, QCoreApplication::translate("PrintIntentionReceiptDialog", "Co tydzień")}};
   for (const auto &[value, label] : frequencyChoices) {
     auto *b = new QPushButton(label);
     b->setObjectName(QStringLiteral("receiptFrequency_") + toString(value).section(QLatin1Char('.'), 1));
@@ -219,10 +220,10 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   frequencyColumn->addLayout(frequencies);
   column->addWidget(frequencyBox_);
 
-  column->addWidget(seriesDialogLabel(tr4("Zamawiający (Ofiarodawca)", "Requested by (donor)", "Demandeur (donateur)", "Richiedente (offerente)")));
+  column->addWidget(seriesDialogLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Zamawiający (Ofiarodawca)")));
   donor_ = new QLineEdit;
   donor_->setObjectName(QLatin1StringView("receiptDonor"));
-  donor_->setPlaceholderText(tr4("np. Janina Kowalska z rodziną", "e.g. Janina Kowalska and family", "p. ex. Janina Kowalska et sa famille", "ad es. Janina Kowalska con la famiglia"));
+  donor_->setPlaceholderText(QCoreApplication::translate("PrintIntentionReceiptDialog", "np. Janina Kowalska z rodziną"));
   column->addWidget(donor_);
   connect(donor_, &QLineEdit::textChanged, this, [this] {
     if (!donor_->text().trimmed().isEmpty()) donorError_->hide();
@@ -230,10 +231,10 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   donorError_ = seriesDialogError(QStringLiteral("receiptDonorError"));
   column->addWidget(donorError_);
 
-  column->addWidget(seriesDialogLabel(tr4("Treść intencji mszalnej", "Text of the Mass intention", "Texte de l'intention de messe", "Testo dell'intenzione di Messa")));
+  column->addWidget(seriesDialogLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Treść intencji mszalnej")));
   content_ = new QPlainTextEdit;
   content_->setObjectName(QLatin1StringView("receiptContent"));
-  content_->setPlaceholderText(tr4("np. O pokój wieczny i dar nieba dla śp. Wincentego Kowalskiego", "e.g. For the eternal rest of the late Wincenty Kowalski", "p. ex. Pour le repos éternel de feu Wincenty Kowalski", "ad es. Per il riposo eterno del defunto Wincenty Kowalski"));
+  content_->setPlaceholderText(QCoreApplication::translate("PrintIntentionReceiptDialog", "np. O pokój wieczny i dar nieba dla śp. Wincentego Kowalskiego"));
   content_->setFixedHeight(content_->fontMetrics().lineSpacing() * 2 + 16);
   column->addWidget(content_);
   connect(content_, &QPlainTextEdit::textChanged, this, [this] {
@@ -244,13 +245,13 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
 
   auto *side = new QHBoxLayout;
   auto *startColumn = new QVBoxLayout;
-  startColumn->addWidget(seriesDialogLabel(tr4("Data rozpoczęcia", "Start date", "Date de début", "Data di inizio")));
+  startColumn->addWidget(seriesDialogLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Data rozpoczęcia")));
   start_ = new QPushButton;
   start_->setObjectName(QLatin1StringView("receiptStartDate"));
   connect(start_, &QPushButton::clicked, this, [this] { platform::state::detach(selectDate()); });
   startColumn->addWidget(start_);
   auto *timeColumn = new QVBoxLayout;
-  timeColumn->addWidget(seriesDialogLabel(tr4("Godzina Mszy św.", "Time of the Mass", "Heure de la messe", "Ora della Messa")));
+  timeColumn->addWidget(seriesDialogLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Godzina Mszy św.")));
   time_ = new QLineEdit(QStringLiteral("07:00"));
   time_->setObjectName(QLatin1StringView("receiptTime"));
   time_->setPlaceholderText(QStringLiteral("07:00"));
@@ -259,16 +260,16 @@ PrintIntentionReceiptDialog::PrintIntentionReceiptDialog(platform::state::Provid
   side->addLayout(timeColumn, 1);
   column->addLayout(side);
 
-  column->addWidget(seriesDialogLabel(tr4("Złożona ofiara / stypendium (PLN) - opcjonalnie", "Offering / stipend given (PLN) - optional", "Offrande / honoraire versé (PLN) - facultatif", "Offerta / stipendio versato (PLN) - facoltativo")));
+  column->addWidget(seriesDialogLabel(QCoreApplication::translate("PrintIntentionReceiptDialog", "Złożona ofiara / stypendium (PLN) - opcjonalnie")));
   stipend_ = new QLineEdit;
   stipend_->setObjectName(QLatin1StringView("receiptStipend"));
-  stipend_->setPlaceholderText(tr4("np. 2000", "e.g. 2000", "p. ex. 2000", "ad es. 2000"));
+  stipend_->setPlaceholderText(QCoreApplication::translate("PrintIntentionReceiptDialog", "np. 2000"));
   stipend_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   column->addWidget(stipend_);
 
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+  auto *cancel = new QPushButton(QCoreApplication::translate("PrintIntentionReceiptDialog", "Anuluj"));
   cancel->setObjectName(QLatin1StringView("receiptCancel"));
   connect(cancel, &QPushButton::clicked, this, [this] { close(); });
   generate_ = new QPushButton;
@@ -324,7 +325,7 @@ void PrintIntentionReceiptDialog::refresh() {
   frequencyBox_->setVisible(type_ != IntentionSeriesType::collective);
   start_->setText(startDate_.toString(QStringLiteral("dd.MM.yyyy")));
   generate_->setEnabled(!generating_);
-  generate_->setText(generating_ ? tr4("Generowanie...", "Generating...", "Génération...", "Generazione...") : tr4("Generuj Druk PDF", "Generate the PDF", "Générer le PDF", "Genera il PDF"));
+  generate_->setText(generating_ ? QCoreApplication::translate("PrintIntentionReceiptDialog", "Generowanie...") : QCoreApplication::translate("PrintIntentionReceiptDialog", "Generuj Druk PDF"));
   generate_->setIcon(generating_ ? QIcon(iconPixmap(AppIcon::circleOutline, 16, currentTheme().scheme.primary, devicePixelRatioF()))
                                  : QIcon(iconPixmap(AppIcon::print, 16, currentTheme().scheme.primary, devicePixelRatioF())));
 }
@@ -341,9 +342,9 @@ QCoro::Task<> PrintIntentionReceiptDialog::selectDate() {
 bool PrintIntentionReceiptDialog::validate() {
   const bool donorOk = !donor_->text().trimmed().isEmpty();
   const bool contentOk = !content_->toPlainText().trimmed().isEmpty();
-  donorError_->setText(tr4("Wpisz zamawiającego", "Enter who requested it", "Indiquez le demandeur", "Inserisci il richiedente"));
+  donorError_->setText(QCoreApplication::translate("PrintIntentionReceiptDialog", "Wpisz zamawiającego"));
   donorError_->setVisible(!donorOk);
-  contentError_->setText(tr4("Wpisz treść intencji", "Enter the text of the intention", "Saisissez le texte de l'intention", "Inserisci il testo dell'intenzione"));
+  contentError_->setText(QCoreApplication::translate("PrintIntentionReceiptDialog", "Wpisz treść intencji"));
   contentError_->setVisible(!contentOk);
   return donorOk && contentOk;
 }
@@ -372,7 +373,7 @@ QCoro::Task<> PrintIntentionReceiptDialog::generateAndPreview() {
     if (setup.hasValue() && setup.valueOrNull()) parish = setup.valueOrNull()->parishConfiguration;
   }
   if (!parish) {
-    SarvelToast::error(this, tr4("Brak skonfigurowanej parafii.", "No parish is set up.", "Aucune paroisse n'est configurée.", "Nessuna parrocchia configurata."));
+    SarvelToast::error(this, QCoreApplication::translate("PrintIntentionReceiptDialog", "Brak skonfigurowanej parafii."));
     generating_ = false;
     refresh();
     co_return;
@@ -387,7 +388,7 @@ QCoro::Task<> PrintIntentionReceiptDialog::generateAndPreview() {
     bytes = co_await drawing;
   } catch (...) {
     if (!self) co_return;
-    SarvelToast::error(this, tr4("Błąd generowania PDF: ", "PDF generation error: ", "Erreur de génération du PDF : ", "Errore di generazione del PDF: ") + seriesDialogErrorText(std::current_exception()));
+    SarvelToast::error(this, QCoreApplication::translate("PrintIntentionReceiptDialog", "Błąd generowania PDF: ") + seriesDialogErrorText(std::current_exception()));
     generating_ = false;
     refresh();
     co_return;

@@ -9,6 +9,7 @@
 #include "features/ocr/data/parsers/handwritten_parish_record_segmenter.h"
 #include "features/ocr/presentation/providers/parish_record_process_notifier.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -98,7 +99,7 @@ QCoro::Task<ScanRecognitionOutcome> OcrRecognitionService::recognise(QString fil
       outcome.records = HandwrittenParishRecordSegmenter::segmentAndParse(response.rawOcr.text, 8, registerCode);
   } catch (const std::exception &e) {
     outcome.records.clear();
-    outcome.errorText = tr4("Błąd przetwarzania: ", "Processing error: ", "Erreur de traitement : ", "Errore di elaborazione: ") + QString::fromUtf8(e.what());
+    outcome.errorText = QCoreApplication::translate("OcrRecognitionService", "Błąd przetwarzania: ") + QString::fromUtf8(e.what());
   }
   co_return outcome;
 }

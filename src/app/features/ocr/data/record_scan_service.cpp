@@ -26,6 +26,8 @@
 #include "core/utils/ui_language.h"
 #include "core/widgets/sarvel_toast.h"
 #include "l10n/generated/app_localizations.h"
+#include "l10n/catalogues.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -144,13 +146,13 @@ class ScanBatchProgress : public QWidget {
     file_ = new QLabel(this);
     file_->setObjectName(QStringLiteral("scanBatchFile"));
     column->addWidget(file_);
-    auto *stop = new QPushButton(tr4("Zatrzymaj i zobacz dotychczasowe", "Stop and see what was read", "Arrêter et voir le résultat", "Interrompi e vedi i risultati"), this);
+    auto *stop = new QPushButton(QCoreApplication::translate("RecordScanService", "Zatrzymaj i zobacz dotychczasowe"), this);
     stop->setObjectName(QStringLiteral("scanBatchStop"));
-    stop->setToolTip(tr4("Zakończ partię i przejdź do weryfikacji", "End the batch and go on to checking", "Terminer le lot et passer à la vérification", "Termina il lotto e passa alla verifica"));
+    stop->setToolTip(QCoreApplication::translate("RecordScanService", "Zakończ partię i przejdź do weryfikacji"));
     QObject::connect(stop, &QPushButton::clicked, this, [onCancel] { onCancel(); });
     column->addWidget(stop, 0, Qt::AlignRight);
-    title_ = parishName.isEmpty() ? tr4("Przetwarzanie księgi parafialnej", "Processing the parish register", "Traitement du registre paroissial", "Elaborazione del registro parrocchiale")
-                                  : tr4("Przetwarzanie: ", "Processing: ", "Traitement : ", "Elaborazione: ") + parishName;
+    title_ = parishName.isEmpty() ? QCoreApplication::translate("RecordScanService", "Przetwarzanie księgi parafialnej")
+                                  : QCoreApplication::translate("RecordScanService", "Przetwarzanie: ") + parishName;
     update(0, QString(), 0, 0.0);
   }
   const QString &title() const { return title_; }
@@ -162,9 +164,9 @@ class ScanBatchProgress : public QWidget {
       bar_->setRange(0, 1000);
       bar_->setValue(int(f * 1000));
     }
-    pages_->setText(tr4("Strona: ", "Page: ", "Page : ", "Pagina: ") + QString::number(completed) + QStringLiteral(" / ") +
+    pages_->setText(QCoreApplication::translate("RecordScanService", "Strona: ") + QString::number(completed) + QStringLiteral(" / ") +
                     QString::number(total_) + QStringLiteral(" (") + QString::number(int(f * 100)) + QStringLiteral("%)"));
-    found_->setText(tr4("Wykryto: ", "Found: ", "Détectés : ", "Rilevati: ") + QString::number(found) + tr4(" aktów", " entries", " actes", " atti"));
+    found_->setText(QCoreApplication::translate("RecordScanService", "Wykryto: ") + QCoreApplication::translate("RecordScanService", "%n aktów", nullptr, found));
     file_->setVisible(!fileName.isEmpty());
     file_->setText(file_->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 420));
   }
@@ -277,7 +279,7 @@ QCoro::Task<ScanBatchResult> scanBatchProcess(QPointer<QWidget> guard, platform:
     }
     AppDialog::Params p;
     p.title = progress->title();
-    p.subtitle = tr4("Wczytywanie danych ze zdjęcia", "Reading the data from the photo", "Lecture des données de la photo", "Lettura dei dati dalla foto");
+    p.subtitle = QCoreApplication::translate("RecordScanService", "Wczytywanie danych ze zdjęcia");
     p.icon = WidgetIcon::scanner;
     p.content = progress;
     p.width = 500;
@@ -326,10 +328,7 @@ QCoro::Task<std::optional<std::vector<ParishRecordDto>>> scanBatchAddMore(QPoint
 
 QCoro::Task<ScanRecognitionOutcome> UnconfiguredRecognitionService::recognise(QString, QString, ScanRecognitionContext) {
   ScanRecognitionOutcome out;
-  out.errorText = tr4(byLocalizationClass(languageCodeOf(QLocale())), "usługa rozpoznawania skanów nie jest skonfigurowana",
-                      "the scan recognition service is not configured",
-                      "il servizio di riconoscimento non è configurato",
-                      "le service de reconnaissance n'est pas configuré");
+  out.errorText = catalogueOf(byLocalizationClass(languageCodeOf(QLocale()))).translate("RecordScanService", "usługa rozpoznawania skanów nie jest skonfigurowana");
   co_return out;
 }
 
@@ -349,8 +348,7 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
   const std::optional<QString> path = co_await picking;
   if (!path || life.expired()) co_return;
   const UiLang lang = byLocalizationClass(languageCodeOf(QLocale()));
-  SarvelToast::info(guard, tr4(lang, "Wczytywanie ze zdjęcia...", "Reading photo...", "Lettura della foto...",
-                               "Lecture de la photo..."),
+  SarvelToast::info(guard, catalogueOf(lang).translate("RecordScanService", "Wczytywanie ze zdjęcia..."),
                     8000);
   ScanRecognitionOutcome outcome;
   std::optional<QString> thrown;
@@ -384,8 +382,7 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
   SarvelToast::hideCurrentBar();
   if (life.expired()) co_return;
   if (thrown) {
-    SarvelToast::error(guard, tr4(lang, "Nie udało się przetworzyć pliku: ", "Failed to process file: ",
-                                  "Impossibile elaborare il file: ", "Échec du traitement du fichier : ") +
+    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się przetworzyć pliku: ") +
                                   *thrown);
     co_return;
   }
@@ -394,22 +391,15 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
     co_return;
   }
   if (outcome.errorText) {
-    SarvelToast::error(guard, tr4(lang, "Nie udało się odczytać zdjęcia: ", "Could not read photo: ",
-                                  "Impossibile leggere la foto: ", "Impossible de lire la photo : ") +
+    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się odczytać zdjęcia: ") +
                                   *outcome.errorText);
     co_return;
   }
   // Nothing came of the page: the form stays as it was, and the user is told why.
   if (outcome.rawText.trimmed().isEmpty())
-    SarvelToast::error(guard, tr4(lang, "Na zdjęciu nie odczytano tekstu. Sprawdź, czy skan jest ostry, prosty i dobrze oświetlony.",
-                                  "No text was read from the photo. Check that the scan is sharp, straight and well lit.",
-                                  "Dalla foto non è stato letto alcun testo. Verifica che la scansione sia nitida, dritta e ben illuminata.",
-                                  "Aucun texte n'a été lu sur la photo. Vérifiez que le scan est net, droit et bien éclairé."));
+    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Na zdjęciu nie odczytano tekstu. Sprawdź, czy skan jest ostry, prosty i dobrze oświetlony."));
   else
-    SarvelToast::error(guard, tr4(lang, "Odczytano tekst zdjęcia, ale nie rozpoznano w nim pól aktu. Wpisz dane ręcznie albo zeskanuj sam akt.",
-                                  "The photo's text was read, but no fields of an act were found in it. Type the data in, or scan the act alone.",
-                                  "Il testo della foto è stato letto, ma non vi sono stati trovati i campi di un atto. Inserisci i dati a mano o scansiona solo l'atto.",
-                                  "Le texte de la photo a été lu, mais aucun champ d'acte n'y a été trouvé. Saisissez les données ou scannez l'acte seul."));
+    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Odczytano tekst zdjęcia, ale nie rozpoznano w nim pól aktu. Wpisz dane ręcznie albo zeskanuj sam akt."));
 }
 
 QCoro::Task<ScanRecognitionContext> RecordRecognitionService::batchContext(QString parishId) {
@@ -451,25 +441,25 @@ bool isValidScanSignature(const QByteArray &bytes, const QString &fileName) {
 }
 
 std::optional<QString> validateScanBatch(const std::vector<PickedScanData> &files) {
-  if (files.empty()) return tr4("Nie wybrano żadnych plików do przetworzenia.", "No files were chosen for processing.", "Aucun fichier n'a été choisi pour le traitement.", "Nessun file scelto per l'elaborazione.");
-  if (files.size() > 50) return tr4("Możesz dodać maksymalnie 50 plików w jednej partii.", "You can add at most 50 files in one batch.", "Vous pouvez ajouter au maximum 50 fichiers par lot.", "Puoi aggiungere al massimo 50 file in un lotto.");
+  if (files.empty()) return QCoreApplication::translate("RecordScanService", "Nie wybrano żadnych plików do przetworzenia.");
+  if (files.size() > 50) return QCoreApplication::translate("RecordScanService", "Możesz dodać maksymalnie 50 plików w jednej partii.");
   qint64 total = 0;
   for (const PickedScanData &f : files) {
     const QString ext = f.fileName.contains(QLatin1Char('.')) ? f.fileName.section(QLatin1Char('.'), -1).toLower() : QString();
     const QString quoted = QStringLiteral("\"") + f.fileName + QStringLiteral("\"");
     if (!scanBatchExtensions().contains(ext))
-      return tr4("Niedozwolone rozszerzenie pliku ", "File extension not allowed: ", "Extension de fichier non autorisée : ", "Estensione del file non consentita: ") + quoted +
-             tr4(". Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.", ". Allowed formats: PDF, JPG, PNG, WEBP, HEIC.", ". Formats autorisés : PDF, JPG, PNG, WEBP, HEIC.", ". Formati consentiti: PDF, JPG, PNG, WEBP, HEIC.");
+      return QCoreApplication::translate("RecordScanService", "Niedozwolone rozszerzenie pliku ") + quoted +
+             QCoreApplication::translate("RecordScanService", ". Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.");
     if (f.bytes.size() < 32)
-      return tr4("Plik ", "The file ", "Le fichier ", "Il file ") + quoted + tr4(" jest uszkodzony lub pusty (mniej niż 32 bajty).", " is damaged or empty (less than 32 bytes).", " est endommagé ou vide (moins de 32 octets).", " è danneggiato o vuoto (meno di 32 byte).");
+      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted + QCoreApplication::translate("RecordScanService", " jest uszkodzony lub pusty (mniej niż 32 bajty).");
     if (f.bytes.size() > kScanMaxFileBytes)
-      return tr4("Plik ", "The file ", "Le fichier ", "Il file ") + quoted + tr4(" przekracza dopuszczalny limit 25 MB.", " exceeds the 25 MB limit.", " dépasse la limite de 25 Mo.", " supera il limite di 25 MB.");
+      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted + QCoreApplication::translate("RecordScanService", " przekracza dopuszczalny limit 25 MB.");
     if (!isValidScanSignature(f.bytes, f.fileName))
-      return tr4("Plik ", "The file ", "Le fichier ", "Il file ") + quoted +
-             tr4(" ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.", " has an invalid binary signature or a mismatched internal format.", " a une signature binaire invalide ou un format interne incohérent.", " ha una firma binaria non valida o un formato interno non corrispondente.");
+      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted +
+             QCoreApplication::translate("RecordScanService", " ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.");
     total += f.bytes.size();
   }
-  if (total > kScanMaxBatchBytes) return tr4("Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.", "The attachments together exceed the safe limit of 150 MB.", "La taille totale des pièces jointes dépasse la limite de sécurité de 150 Mo.", "La dimensione totale degli allegati supera il limite di sicurezza di 150 MB.");
+  if (total > kScanMaxBatchBytes) return QCoreApplication::translate("RecordScanService", "Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.");
   return std::nullopt;
 }
 
@@ -522,11 +512,8 @@ QCoro::Task<> pickAndProcessBatchOcr(QWidget *context, platform::state::Provider
   SarvelToast::hideCurrentBar();
   if (result.records.empty()) {
     SarvelToast::show(guard,
-                      tr4("Nie rozpoznano żadnych pozycji na wgranych skanach. Upewnij się, że strony są "
-                          "doświetlone i czytelne.",
-                          "No entries were recognised on the uploaded scans. Make sure the pages are well lit and legible.",
-                          "Aucune entrée n'a été reconnue sur les scans importés. Vérifiez que les pages sont bien éclairées et lisibles.",
-                          "Nessun atto riconosciuto nelle scansioni caricate. Assicurati che le pagine siano ben illuminate e leggibili."),
+                      QCoreApplication::translate("RecordScanService", "Nie rozpoznano żadnych pozycji na wgranych skanach. Upewnij się, że strony są "
+                          "doświetlone i czytelne."),
                       SarvelToastType::warning, std::nullopt, {}, 4000);
     co_return;
   }

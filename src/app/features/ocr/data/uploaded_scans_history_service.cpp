@@ -22,6 +22,7 @@
 #include "platform/system/test_run.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -48,8 +49,8 @@ QString scanUploadModeCode(ScanUploadMode mode) {
 }
 
 QString scanUploadModeLabel(ScanUploadMode mode) {
-  return mode == ScanUploadMode::batch ? tr4("Masowe", "Bulk", "En masse", "In blocco")
-                                       : tr4("Pojedyncze", "Single", "Unitaire", "Singola");
+  return mode == ScanUploadMode::batch ? QCoreApplication::translate("UploadedScansHistoryService", "Masowe")
+                                       : QCoreApplication::translate("UploadedScansHistoryService", "Pojedyncze");
 }
 
 ScanUploadMode scanUploadModeFromCode(const QString &code) {
@@ -63,21 +64,20 @@ struct ScanRegisterClass {
   std::initializer_list<const char *> fragments;
   const char *label;
   const char *code;
-  const char *en, *fr, *it;
 };
 
 const ScanRegisterClass &scanRegisterClassOf(const QString &sacramentType) {
   static const ScanRegisterClass classes[] = {
-      {{"chrz", "bapt"}, "Chrzty", "chrzest", "Baptisms", "Baptêmes", "Battesimi"},
-      {{"bierzm", "conf"}, "Bierzmowania", "bierzmowanie", "Confirmations", "Confirmations", "Cresime"},
-      {{"slub", "marr", "małż"}, "Śluby", "slub", "Marriages", "Mariages", "Matrimoni"},
-      {{"komun", "euch"}, "I Komunia", "komunia", "First Communion", "Première communion", "Prima Comunione"},
-      {{"zgon", "funer", "pogrz"}, "Zgony", "zgon", "Deaths", "Décès", "Defunti"},
-      {{"rodzin", "fam"}, "Rodziny", "rodzina", "Families", "Familles", "Famiglie"},
-      {{"intenc", "inten"}, "Intencje", "intencja", "Intentions", "Intentions", "Intenzioni"},
-      {{"ofiar", "offer"}, "Ofiary", "ofiara", "Offerings", "Offrandes", "Offerte"},
+      {{"chrz", "bapt"}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "Chrzty"), "chrzest"},
+      {{"bierzm", "conf"}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "Bierzmowania"), "bierzmowanie"},
+      {{"slub", "marr", "małż"}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "Śluby"), "slub"},
+      {{"komun", "euch"}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "I Komunia"), "komunia"},
+      {{"zgon", "funer", "pogrz"}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "Zgony"), "zgon"},
+      {{"rodzin", "fam"}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "Rodziny"), "rodzina"},
+      {{"intenc", "inten"}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "Intencje"), "intencja"},
+      {{"ofiar", "offer"}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "Ofiary"), "ofiara"},
   };
-  static const ScanRegisterClass other{{}, "Inne", "all", "Other", "Autres", "Altro"};
+  static const ScanRegisterClass other{{}, QT_TRANSLATE_NOOP("UploadedScansHistoryService", "Inne"), "all"};
   const QString t = sacramentType.trimmed().toLower();
   for (const ScanRegisterClass &c : classes)
     for (const char *fragment : c.fragments)
@@ -89,7 +89,7 @@ const ScanRegisterClass &scanRegisterClassOf(const QString &sacramentType) {
 
 QString scanSacramentLabel(const QString &sacramentType) {
   const ScanRegisterClass &c = scanRegisterClassOf(sacramentType);
-  return tr4(c.label, c.en, c.fr, c.it);
+  return QCoreApplication::translate("UploadedScansHistoryService", c.label);
 }
 
 QString scanRegistryFilterCode(const QString &sacramentType) {

@@ -11,6 +11,7 @@
 #include "platform/storage/secure_storage.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -69,15 +70,9 @@ QCoro::Task<PasskeyModel> PasskeyService::registerPasskey(QString name, QString 
   auto biometrics = biometrics_;
   auto mailer = mailer_;
   if (co_await biometrics->canCheckBiometrics()) {
-    auto prompt = biometrics->authenticate(tr4("Autoryzuj dodanie nowego klucza Passkey do Kancelarii Sarvel",
-                                               "Authorise adding a new passkey to the Sarvel parish office",
-                                               "Autorisez l'ajout d'une nouvelle clé d'accès au secrétariat Sarvel",
-                                               "Autorizza l'aggiunta di una nuova passkey all'ufficio parrocchiale Sarvel"));
+    auto prompt = biometrics->authenticate(QCoreApplication::translate("PasskeyService", "Autoryzuj dodanie nowego klucza Passkey do Kancelarii Sarvel"));
     if (!co_await prompt)
-      throw std::runtime_error(tr4("Autoryzacja biometryczna anulowana przez użytkownika",
-                                   "The biometric authorisation was cancelled by the user",
-                                   "L'autorisation biométrique a été annulée par l'utilisateur",
-                                   "L'autorizzazione biometrica è stata annullata dall'utente")
+      throw std::runtime_error(QCoreApplication::translate("PasskeyService", "Autoryzacja biometryczna anulowana przez użytkownika")
                                    .toStdString());
   }
   PasskeyModel record;

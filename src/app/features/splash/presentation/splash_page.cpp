@@ -14,6 +14,7 @@
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "platform/state/async_value.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace shell_m = shell_metrics;
@@ -62,9 +63,7 @@ SplashPage::SplashPage(platform::state::ProviderContainer &container, QWidget *p
   title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(shell_m::kSplashInk)));
   col->addWidget(title, 0, Qt::AlignHCenter);
   col->addSpacing(shell_m::kSplashGap3);
-  auto *subtitle = new QLabel(pickText(QStringLiteral("System Kancelaryjny Sarvel"), QStringLiteral("Sarvel Parish Office System"),
-                                         QStringLiteral("Sarvel, le secrétariat paroissial"),
-                                         QStringLiteral("Sarvel, la segreteria parrocchiale")),
+  auto *subtitle = new QLabel(QCoreApplication::translate("SplashPage", "System Kancelaryjny Sarvel"),
                                 this);
   subtitle->setObjectName(QStringLiteral("splashSubtitle"));
   subtitle->setFont(appFont(shell_m::kSplashSubtitle, 400));

@@ -23,6 +23,7 @@
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -73,7 +74,7 @@ QString dateAt(const sql::ResultRow &row, int i) {
 }
 
 QString actPrefix(const sql::ResultRow &row, int i) {
-  return has(row, i) ? tr4("Akt: ", "Act: ", "Acte : ", "Atto: ") + textAt(row, i) + QStringLiteral(" • ") : QString();
+  return has(row, i) ? QCoreApplication::translate("SpotlightSearchService", "Akt: ") + textAt(row, i) + QStringLiteral(" • ") : QString();
 }
 
 QString person(const QString &first, const QString &last) { return (first + QLatin1Char(' ') + last).trimmed(); }
@@ -111,10 +112,10 @@ const std::vector<SearchedTable> &searchedTables() {
          QStringList parents;
          if (has(r, 5) || has(r, 6)) parents << person(textAt(r, 5), textAt(r, 6));
          if (has(r, 7) || has(r, 8)) parents << person(textAt(r, 7), textAt(r, 8));
-         item.subtitle = actPrefix(r, 3) + tr4(" Data chrztu: ", " Baptism date: ", " Date du baptême : ", " Data del battesimo: ") + dateAt(r, 4) +
-                         (parents.isEmpty() ? QString() : tr4(" • Rodzice: ", " • Parents: ", " • Parents : ", " • Genitori: ") + parents.join(QStringLiteral(", ")));
+         item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", " Data chrztu: ") + dateAt(r, 4) +
+                         (parents.isEmpty() ? QString() : QCoreApplication::translate("SpotlightSearchService", " • Rodzice: ") + parents.join(QStringLiteral(", ")));
          item.icon = AppIcon::waterDrop;
-         item.categoryLabel = tr4("Chrzest", "Baptism", "Baptême", "Battesimo");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Chrzest");
          item.color = kBlue;
        }},
       {SpotlightCategory::firstCommunions, QStringLiteral("first_communions"),
@@ -126,10 +127,10 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("communion_"), QStringLiteral("firstCommunions"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
-         item.subtitle = actPrefix(r, 3) + tr4("Data I Komunii: ", "First Communion date: ", "Date de la première communion : ", "Data della Prima Comunione: ") + dateAt(r, 4) +
-                         (has(r, 5) ? tr4(" • Szkoła: ", " • School: ", " • École : ", " • Scuola: ") + textAt(r, 5) : QString());
+         item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", "Data I Komunii: ") + dateAt(r, 4) +
+                         (has(r, 5) ? QCoreApplication::translate("SpotlightSearchService", " • Szkoła: ") + textAt(r, 5) : QString());
          item.icon = AppIcon::menuBook;
-         item.categoryLabel = tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "I Komunia");
          item.color = kYellow;
        }},
       {SpotlightCategory::confirmations, QStringLiteral("confirmations"),
@@ -139,11 +140,11 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("confirmation_"), QStringLiteral("confirmations"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2) +
-                      (has(r, 3) ? tr4(" (Św. ", " (St. ", " (St ", " (S. ") + textAt(r, 3) + QLatin1Char(')') : QString());
-         item.subtitle = actPrefix(r, 4) + tr4("Data: ", "Date: ", "Date : ", "Data: ") + dateAt(r, 5) +
-                         (has(r, 6) ? tr4(" • Szafarz: ", " • Minister: ", " • Ministre : ", " • Ministro: ") + textAt(r, 6) : QString());
+                      (has(r, 3) ? QCoreApplication::translate("SpotlightSearchService", " (Św. ") + textAt(r, 3) + QLatin1Char(')') : QString());
+         item.subtitle = actPrefix(r, 4) + QCoreApplication::translate("SpotlightSearchService", "Data: ") + dateAt(r, 5) +
+                         (has(r, 6) ? QCoreApplication::translate("SpotlightSearchService", " • Szafarz: ") + textAt(r, 6) : QString());
          item.icon = AppIcon::fireDepartment;
-         item.categoryLabel = tr4("Bierzmowanie", "Confirmation", "Confirmation", "Cresima");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Bierzmowanie");
          item.color = kOrange;
        }},
       {SpotlightCategory::marriages, QStringLiteral("marriages"),
@@ -154,9 +155,9 @@ const std::vector<SearchedTable> &searchedTables() {
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2) + QStringLiteral(" & ") + textAt(r, 3) +
                       QLatin1Char(' ') + textAt(r, 4);
-         item.subtitle = actPrefix(r, 5) + tr4("Data ślubu: ", "Wedding date: ", "Date du mariage : ", "Data del matrimonio: ") + dateAt(r, 6);
+         item.subtitle = actPrefix(r, 5) + QCoreApplication::translate("SpotlightSearchService", "Data ślubu: ") + dateAt(r, 6);
          item.icon = AppIcon::favoriteBorder;
-         item.categoryLabel = tr4("Ślub", "Marriage", "Mariage", "Matrimonio");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Ślub");
          item.color = kPink;
        }},
       {SpotlightCategory::funerals, QStringLiteral("funerals"),
@@ -167,10 +168,10 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("funeral_"), QStringLiteral("funerals"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
-         item.subtitle = actPrefix(r, 3) + tr4("Data zgonu: ", "Date of death: ", "Date du décès : ", "Data del decesso: ") + dateAt(r, 4) +
-                         (has(r, 5) ? tr4(" • Cmentarz: ", " • Cemetery: ", " • Cimetière : ", " • Cimitero: ") + textAt(r, 5) : QString());
+         item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", "Data zgonu: ") + dateAt(r, 4) +
+                         (has(r, 5) ? QCoreApplication::translate("SpotlightSearchService", " • Cmentarz: ") + textAt(r, 5) : QString());
          item.icon = AppIcon::church;
-         item.categoryLabel = tr4("Pogrzeb", "Funeral", "Obsèques", "Funerale");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Pogrzeb");
          item.color = kGrey;
        }},
       {SpotlightCategory::families, QStringLiteral("families"),
@@ -178,16 +179,16 @@ const std::vector<SearchedTable> &searchedTables() {
        {"id", "family_name", "address_street", "address_house_number", "address_apartment_number", "address_city"},
        QStringLiteral("family_"), QStringLiteral("families"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
-         item.title = tr4("Rodzina ", "Family ", "Famille ", "Famiglia ") + textAt(r, 1);
+         item.title = QCoreApplication::translate("SpotlightSearchService", "Rodzina ") + textAt(r, 1);
          QStringList parts;
          for (int i : {2, 3}) if (!textAt(r, i).trimmed().isEmpty()) parts << textAt(r, i);
          // "m." stays whenever an apartment number is stored, even an empty one.
-         if (r.at(4).isText()) parts << tr4("m. ", "flat ", "app. ", "int. ") + textAt(r, 4);
+         if (r.at(4).isText()) parts << QCoreApplication::translate("SpotlightSearchService", "m. ") + textAt(r, 4);
          if (!textAt(r, 5).trimmed().isEmpty()) parts << textAt(r, 5);
          const QString address = parts.join(QLatin1Char(' '));
-         item.subtitle = tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + (address.isEmpty() ? tr4("Brak adresu", "No address", "Pas d'adresse", "Nessun indirizzo") : address);
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Adres: ") + (address.isEmpty() ? QCoreApplication::translate("SpotlightSearchService", "Brak adresu") : address);
          item.icon = AppIcon::familyRestroom;
-         item.categoryLabel = tr4("Rodzina", "Family", "Famille", "Famiglia");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Rodzina");
          item.color = kGreen;
        }},
       {SpotlightCategory::parishioners, QStringLiteral("family_card_people"),
@@ -196,10 +197,10 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("person_"), QStringLiteral("registeredParishioners"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
-         item.subtitle = tr4("Mieszkaniec • Data ur.: ", "Resident • Born: ", "Habitant • Né(e) le : ", "Residente • Nato/a il: ") + dateAt(r, 3) +
-                         (has(r, 4) ? tr4(" • Tel/Kontakt: ", " • Phone/contact: ", " • Tél./contact : ", " • Tel./contatto: ") + textAt(r, 4) : QString());
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Mieszkaniec • Data ur.: ") + dateAt(r, 3) +
+                         (has(r, 4) ? QCoreApplication::translate("SpotlightSearchService", " • Tel/Kontakt: ") + textAt(r, 4) : QString());
          item.icon = AppIcon::people;
-         item.categoryLabel = tr4("Parafianin", "Parishioner", "Paroissien", "Parrocchiano");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Parafianin");
          item.color = kEmerald;
        }},
       {SpotlightCategory::intentions, QStringLiteral("intentions"),
@@ -208,11 +209,11 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("intention_"), QStringLiteral("intentions"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1);
-         item.subtitle = tr4("Data: ", "Date: ", "Date : ", "Data: ") + dateAt(r, 2) +
-                         (has(r, 3) ? tr4(" o godz. ", " at ", " à ", " alle ") + textAt(r, 3) : QString()) +
-                         (has(r, 4) ? tr4(" • Zamawia: ", " • Ordered by: ", " • Demandée par : ", " • Richiesta da: ") + textAt(r, 4) : QString());
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Data: ") + dateAt(r, 2) +
+                         (has(r, 3) ? QCoreApplication::translate("SpotlightSearchService", " o godz. ") + textAt(r, 3) : QString()) +
+                         (has(r, 4) ? QCoreApplication::translate("SpotlightSearchService", " • Zamawia: ") + textAt(r, 4) : QString());
          item.icon = AppIcon::calendarMonth;
-         item.categoryLabel = tr4("Intencja", "Intention", "Intention", "Intenzione");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Intencja");
          item.color = kIndigo;
        }},
       {SpotlightCategory::masses, QStringLiteral("masses"),
@@ -220,10 +221,10 @@ const std::vector<SearchedTable> &searchedTables() {
        {"id", "mass_time", "mass_date", "notes"},
        QStringLiteral("mass_"), QStringLiteral("masses"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
-         item.title = tr4("Msza Święta o godz. ", "Holy Mass at ", "Sainte Messe à ", "Santa Messa alle ") + textAt(r, 1);
-         item.subtitle = tr4("Data: ", "Date: ", "Date : ", "Data: ") + dateAt(r, 2) + (has(r, 3) ? QStringLiteral(" • ") + textAt(r, 3) : QString());
+         item.title = QCoreApplication::translate("SpotlightSearchService", "Msza Święta o godz. ") + textAt(r, 1);
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Data: ") + dateAt(r, 2) + (has(r, 3) ? QStringLiteral(" • ") + textAt(r, 3) : QString());
          item.icon = AppIcon::church;
-         item.categoryLabel = tr4("Msza", "Mass", "Messe", "Messa");
+         item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Msza");
          item.color = kViolet;
        }},
   };
@@ -231,72 +232,72 @@ const std::vector<SearchedTable> &searchedTables() {
 }
 
 std::vector<SpotlightItem> quickActions(const QString &parishId) {
-  const QString form = tr4("Formularz", "Form", "Formulaire", "Modulo");
+  const QString form = QCoreApplication::translate("SpotlightSearchService", "Formularz");
   return {
-      {"action_new_baptism", tr4("Nowy chrzest", "New baptism", "Nouveau baptême", "Nuovo battesimo"), tr4("Dodaj nowy wpis do Księgi Ochrzczonych", "Add a new entry to the Book of Baptisms", "Ajouter une fiche au registre des baptêmes", "Aggiungi una voce al registro dei battesimi"), AppIcon::waterDrop, form, kBlue,
+      {"action_new_baptism", QCoreApplication::translate("SpotlightSearchService", "Nowy chrzest"), QCoreApplication::translate("SpotlightSearchService", "Dodaj nowy wpis do Księgi Ochrzczonych"), AppIcon::waterDrop, form, kBlue,
        openForm([](QWidget *ctx, ProviderContainer &c) { return BaptismFormDialog::show(ctx, c, {}); })},
-      {"action_new_first_communion", tr4("Nowa I komunia", "New First Communion", "Nouvelle première communion", "Nuova Prima Comunione"), tr4("Dodaj wpis do Księgi Pierwszych Komunii", "Add an entry to the Book of First Communions", "Ajouter une fiche au registre des premières communions", "Aggiungi una voce al registro delle Prime Comunioni"), AppIcon::menuBook,
+      {"action_new_first_communion", QCoreApplication::translate("SpotlightSearchService", "Nowa I komunia"), QCoreApplication::translate("SpotlightSearchService", "Dodaj wpis do Księgi Pierwszych Komunii"), AppIcon::menuBook,
        form, kYellow, openForm([parishId](QWidget *ctx, ProviderContainer &c) {
          return FirstCommunionFormDialog::show(ctx, c, {std::nullopt, parishId, false});
        })},
-      {"action_new_confirmation", tr4("Nowe bierzmowanie", "New confirmation", "Nouvelle confirmation", "Nuova cresima"), tr4("Dodaj wpis do Księgi Bierzmowanych", "Add an entry to the Book of Confirmations", "Ajouter une fiche au registre des confirmations", "Aggiungi una voce al registro delle cresime"), AppIcon::fireDepartment,
+      {"action_new_confirmation", QCoreApplication::translate("SpotlightSearchService", "Nowe bierzmowanie"), QCoreApplication::translate("SpotlightSearchService", "Dodaj wpis do Księgi Bierzmowanych"), AppIcon::fireDepartment,
        form, kOrange, openForm([parishId](QWidget *ctx, ProviderContainer &c) {
          return ConfirmationFormDialog::show(ctx, c, {std::nullopt, parishId, false});
        })},
-      {"action_new_marriage", tr4("Nowy ślub", "New marriage", "Nouveau mariage", "Nuovo matrimonio"), tr4("Dodaj wpis do Księgi Małżeństw", "Add an entry to the Book of Marriages", "Ajouter une fiche au registre des mariages", "Aggiungi una voce al registro dei matrimoni"), AppIcon::favoriteBorder, form, kPink,
+      {"action_new_marriage", QCoreApplication::translate("SpotlightSearchService", "Nowy ślub"), QCoreApplication::translate("SpotlightSearchService", "Dodaj wpis do Księgi Małżeństw"), AppIcon::favoriteBorder, form, kPink,
        openForm([](QWidget *ctx, ProviderContainer &c) { return MarriageEditDialog::show(ctx, c, {}); })},
-      {"action_new_funeral", tr4("Nowy pogrzeb / zgon", "New funeral / death", "Nouvelles obsèques / décès", "Nuovo funerale / decesso"), tr4("Dodaj wpis do Księgi Zmarłych", "Add an entry to the Book of the Dead", "Ajouter une fiche au registre des défunts", "Aggiungi una voce al registro dei defunti"), AppIcon::church, form, kGrey,
+      {"action_new_funeral", QCoreApplication::translate("SpotlightSearchService", "Nowy pogrzeb / zgon"), QCoreApplication::translate("SpotlightSearchService", "Dodaj wpis do Księgi Zmarłych"), AppIcon::church, form, kGrey,
        openForm([](QWidget *ctx, ProviderContainer &c) { return FuneralFormDialog::show(ctx, c, {}); })},
-      {"action_new_family", tr4("Nowa rodzina", "New family", "Nouvelle famille", "Nuova famiglia"), tr4("Utwórz nową kartotekę rodzinną", "Create a new family card", "Créer une nouvelle fiche familiale", "Crea una nuova scheda della famiglia"), AppIcon::familyRestroom, form, kGreen,
+      {"action_new_family", QCoreApplication::translate("SpotlightSearchService", "Nowa rodzina"), QCoreApplication::translate("SpotlightSearchService", "Utwórz nową kartotekę rodzinną"), AppIcon::familyRestroom, form, kGreen,
        openForm([parishId](QWidget *ctx, ProviderContainer &c) {
          return FamilyEditDialog::open(ctx, c, Family::initial(parishId), true);
        })},
-      {"action_new_intention", tr4("Nowa Intencja Mszalna", "New Mass intention", "Nouvelle intention de messe", "Nuova intenzione di Messa"), tr4("Zapisz nową intencję mszalną w kalendarzu", "Write a new Mass intention into the calendar", "Inscrire une nouvelle intention de messe au calendrier", "Registra una nuova intenzione di Messa nel calendario"),
+      {"action_new_intention", QCoreApplication::translate("SpotlightSearchService", "Nowa Intencja Mszalna"), QCoreApplication::translate("SpotlightSearchService", "Zapisz nową intencję mszalną w kalendarzu"),
        AppIcon::editCalendar, form, kIndigo, openForm([](QWidget *ctx, ProviderContainer &c) {
          IntentionFormDialog::Input input;
          input.selectedDay = platform::system::nowUtc().toLocalTime();
          return IntentionFormDialog::show(ctx, c, input);
        })},
-      {"action_data_quality", tr4("Jakość i Spójność Bazy Danych", "Quality and consistency of the database", "Qualité et cohérence de la base", "Qualità e coerenza del database"),
-       tr4("Skanuj bazy parafialne w poszukiwaniu anomalii i napraw błędy", "Scan the parish records for anomalies and repair the faults", "Analyser les registres de la paroisse et corriger les erreurs", "Analizza i registri della parrocchia e correggi gli errori"), AppIcon::security, tr4("Narzędzie", "Tool", "Outil", "Strumento"), kTeal,
+      {"action_data_quality", QCoreApplication::translate("SpotlightSearchService", "Jakość i Spójność Bazy Danych"),
+       QCoreApplication::translate("SpotlightSearchService", "Skanuj bazy parafialne w poszukiwaniu anomalii i napraw błędy"), AppIcon::security, QCoreApplication::translate("SpotlightSearchService", "Narzędzie"), kTeal,
        [](QWidget *context, ProviderContainer &c) {
          DataQualityRepairDialog::show(c, context ? context->window() : nullptr);
        }},
-      {"action_printouts", tr4("Księgi i Zaświadczenia (Wydruki PDF)", "Books and certificates (PDF printouts)", "Registres et certificats (impressions PDF)", "Registri e certificati (stampe PDF)"),
-       tr4("Pamiątki sakramentów, księgi metrykalne i zaświadczenia parafialne", "Sacrament keepsakes, register books and parish certificates", "Souvenirs de sacrements, registres et certificats paroissiaux", "Ricordi dei sacramenti, registri e certificati parrocchiali"), AppIcon::print, tr4("Wydruki", "Printouts", "Impressions", "Stampe"), kSky,
+      {"action_printouts", QCoreApplication::translate("SpotlightSearchService", "Księgi i Zaświadczenia (Wydruki PDF)"),
+       QCoreApplication::translate("SpotlightSearchService", "Pamiątki sakramentów, księgi metrykalne i zaświadczenia parafialne"), AppIcon::print, QCoreApplication::translate("SpotlightSearchService", "Wydruki"), kSky,
        goTo(QStringLiteral("printouts"))},
   };
 }
 
 std::vector<SpotlightItem> navigationItems() {
-  const QString nav = tr4("Nawigacja", "Navigation", "Navigation", "Navigazione");
+  const QString nav = QCoreApplication::translate("SpotlightSearchService", "Nawigacja");
   const auto entry = [&nav](const char *id, const QString &title, const QString &subtitle, AppIcon icon, const char *route) {
     return SpotlightItem{QString::fromUtf8(id), title, subtitle, icon, nav,
                          std::nullopt, goTo(QString::fromUtf8(route))};
   };
   return {
-      entry("nav_dashboard", tr4("Pulpit Główny", "Dashboard", "Tableau de bord", "Cruscotto"), tr4("Podsumowanie parafii, finanse i kalendarz", "The parish at a glance, finances and calendar", "Aperçu de la paroisse, finances et calendrier", "Panoramica della parrocchia, finanze e calendario"), AppIcon::dashboard,
+      entry("nav_dashboard", QCoreApplication::translate("SpotlightSearchService", "Pulpit Główny"), QCoreApplication::translate("SpotlightSearchService", "Podsumowanie parafii, finanse i kalendarz"), AppIcon::dashboard,
             "dashboard"),
-      entry("nav_baptisms", tr4("Księga Ochrzczonych", "Book of Baptisms", "Registre des baptêmes", "Registro dei battesimi"), tr4("Przejdź do pełnej kartoteki chrztów", "Go to the whole baptism register", "Aller au registre complet des baptêmes", "Vai al registro completo dei battesimi"), AppIcon::waterDrop,
+      entry("nav_baptisms", QCoreApplication::translate("SpotlightSearchService", "Księga Ochrzczonych"), QCoreApplication::translate("SpotlightSearchService", "Przejdź do pełnej kartoteki chrztów"), AppIcon::waterDrop,
             "baptisms"),
-      entry("nav_first_communions", tr4("Księga I Komunii Świętej", "Book of First Holy Communion", "Registre des premières communions", "Registro delle Prime Comunioni"), tr4("Przejdź do kartoteki pierwszych komunii", "Go to the first communion register", "Aller au registre des premières communions", "Vai al registro delle Prime Comunioni"),
+      entry("nav_first_communions", QCoreApplication::translate("SpotlightSearchService", "Księga I Komunii Świętej"), QCoreApplication::translate("SpotlightSearchService", "Przejdź do kartoteki pierwszych komunii"),
             AppIcon::menuBook, "firstCommunions"),
-      entry("nav_confirmations", tr4("Księga Bierzmowanych", "Book of Confirmations", "Registre des confirmations", "Registro delle cresime"), tr4("Przejdź do kartoteki bierzmowań", "Go to the confirmation register", "Aller au registre des confirmations", "Vai al registro delle cresime"), AppIcon::fireDepartment,
+      entry("nav_confirmations", QCoreApplication::translate("SpotlightSearchService", "Księga Bierzmowanych"), QCoreApplication::translate("SpotlightSearchService", "Przejdź do kartoteki bierzmowań"), AppIcon::fireDepartment,
             "confirmations"),
-      entry("nav_marriages", tr4("Księga Małżeństw", "Book of Marriages", "Registre des mariages", "Registro dei matrimoni"), tr4("Przejdź do ewidencji ślubów", "Go to the marriage register", "Aller au registre des mariages", "Vai al registro dei matrimoni"), AppIcon::favoriteBorder, "marriages"),
-      entry("nav_funerals", tr4("Księga Zmarłych", "Book of the Dead", "Registre des défunts", "Registro dei defunti"), tr4("Przejdź do ewidencji pogrzebów i zmarłych", "Go to the register of funerals and the dead", "Aller au registre des obsèques et des défunts", "Vai al registro dei funerali e dei defunti"), AppIcon::church,
+      entry("nav_marriages", QCoreApplication::translate("SpotlightSearchService", "Księga Małżeństw"), QCoreApplication::translate("SpotlightSearchService", "Przejdź do ewidencji ślubów"), AppIcon::favoriteBorder, "marriages"),
+      entry("nav_funerals", QCoreApplication::translate("SpotlightSearchService", "Księga Zmarłych"), QCoreApplication::translate("SpotlightSearchService", "Przejdź do ewidencji pogrzebów i zmarłych"), AppIcon::church,
             "funerals"),
-      entry("nav_families", tr4("Kartoteka Rodzin", "Family file", "Fichier des familles", "Schedario delle famiglie"), tr4("Przejdź do spisu rodzin i adresów", "Go to the list of families and addresses", "Aller à la liste des familles et des adresses", "Vai all'elenco delle famiglie e degli indirizzi"), AppIcon::familyRestroom,
+      entry("nav_families", QCoreApplication::translate("SpotlightSearchService", "Kartoteka Rodzin"), QCoreApplication::translate("SpotlightSearchService", "Przejdź do spisu rodzin i adresów"), AppIcon::familyRestroom,
             "families"),
-      entry("nav_parishioners", tr4("Kartoteka Mieszkańców i Parafian", "Residents and parishioners", "Habitants et paroissiens", "Residenti e parrocchiani"), tr4("Imienny spis wszystkich mieszkańców parafii", "Everyone living in the parish, by name", "Tous les habitants de la paroisse, par nom", "Tutti i residenti della parrocchia, per nome"),
+      entry("nav_parishioners", QCoreApplication::translate("SpotlightSearchService", "Kartoteka Mieszkańców i Parafian"), QCoreApplication::translate("SpotlightSearchService", "Imienny spis wszystkich mieszkańców parafii"),
             AppIcon::people, "registeredParishioners"),
-      entry("nav_intentions", tr4("Intencje Mszalne i Kalendarz", "Mass intentions and calendar", "Intentions de messe et calendrier", "Intenzioni di Messa e calendario"), tr4("Terminarz intencji i grafiki celebracji", "The intentions' diary and the celebrations' schedule", "Agenda des intentions et horaire des célébrations", "Agenda delle intenzioni e orario delle celebrazioni"),
+      entry("nav_intentions", QCoreApplication::translate("SpotlightSearchService", "Intencje Mszalne i Kalendarz"), QCoreApplication::translate("SpotlightSearchService", "Terminarz intencji i grafiki celebracji"),
             AppIcon::calendarMonth, "intentions"),
-      entry("nav_analytics", tr4("Statystyki i Analizy Parafii", "Parish statistics and analyses", "Statistiques et analyses de la paroisse", "Statistiche e analisi della parrocchia"), tr4("Wykresy sakramentów, intencji, ofiar i rodzin", "Charts of sacraments, intentions, offerings and families", "Graphiques des sacrements, intentions, offrandes et familles", "Grafici di sacramenti, intenzioni, offerte e famiglie"),
+      entry("nav_analytics", QCoreApplication::translate("SpotlightSearchService", "Statystyki i Analizy Parafii"), QCoreApplication::translate("SpotlightSearchService", "Wykresy sakramentów, intencji, ofiar i rodzin"),
             AppIcon::barChart, "analytics"),
-      entry("nav_family_analytics", tr4("Statystyki Rodzin", "Family statistics", "Statistiques des familles", "Statistiche delle famiglie"), tr4("Struktura rodzin, wielkość gospodarstw i kolęda", "Families' make-up, household sizes and pastoral visits", "Composition des familles, taille des foyers et visites", "Composizione delle famiglie, dimensioni dei nuclei e visite"),
+      entry("nav_family_analytics", QCoreApplication::translate("SpotlightSearchService", "Statystyki Rodzin"), QCoreApplication::translate("SpotlightSearchService", "Struktura rodzin, wielkość gospodarstw i kolęda"),
             AppIcon::barChart, "familyAnalytics"),
-      entry("nav_settings", tr4("Ustawienia Parafii i Kopia Zapasowa", "Parish settings and backup", "Paramètres de la paroisse et sauvegarde", "Impostazioni della parrocchia e backup"), tr4("Konfiguracja, dane parafii i zabezpieczenia", "Configuration, parish data and security", "Configuration, données de la paroisse et sécurité", "Configurazione, dati della parrocchia e sicurezza"),
+      entry("nav_settings", QCoreApplication::translate("SpotlightSearchService", "Ustawienia Parafii i Kopia Zapasowa"), QCoreApplication::translate("SpotlightSearchService", "Konfiguracja, dane parafii i zabezpieczenia"),
             AppIcon::settings, "settings"),
   };
 }

@@ -16,6 +16,7 @@
 #include "features/agent/domain/agent_task_parser.h"
 #include "platform/router/router.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -36,10 +37,10 @@ QLabel *metricBadge(QWidget *parent, const char *name, const QString &colour) {
 AgentTaskDialog::AgentTaskDialog(ProviderContainer &container, QWidget *parent)
     : QDialog(parent), container_(container), ref_(container, [this] { refresh(); }) {
   setObjectName(QStringLiteral("agentTaskDialog"));
-  setWindowTitle(tr4("Zadania Kancelaryjne i Duszpasterskie", "Office and Pastoral Tasks", "Tâches du secrétariat et pastorales", "Attività di segreteria e pastorali"));
+  setWindowTitle(QCoreApplication::translate("AgentTaskDialog", "Zadania Kancelaryjne i Duszpasterskie"));
   resize(760, 640);
   auto *col = new QVBoxLayout(this);
-  auto *title = new QLabel(tr4("<b>Zadania Kancelaryjne i Duszpasterskie</b>", "<b>Office and Pastoral Tasks</b>", "<b>Tâches du secrétariat et pastorales</b>", "<b>Attività di segreteria e pastorali</b>"), this);
+  auto *title = new QLabel(QCoreApplication::translate("AgentTaskDialog", "<b>Zadania Kancelaryjne i Duszpasterskie</b>"), this);
   title->setStyleSheet(QStringLiteral("font-size: 14pt;"));
   col->addWidget(title);
 
@@ -72,7 +73,7 @@ AgentTaskDialog::AgentTaskDialog(ProviderContainer &container, QWidget *parent)
     connect(chip, &QToolButton::clicked, this, [this, c] { container_.notifier(agentTaskProvider).setCategoryFilter(c); });
     cats->addWidget(chip);
   };
-  addChip(std::nullopt, tr4("Wszystkie", "All", "Toutes", "Tutte"), QStringLiteral("agentTaskCategory_all"));
+  addChip(std::nullopt, QCoreApplication::translate("AgentTaskDialog", "Wszystkie"), QStringLiteral("agentTaskCategory_all"));
   for (AgentTaskCategory c : kAgentTaskCategories)
     addChip(c, categoryLabel(c), QStringLiteral("agentTaskCategory_") + categoryName(c));
   cats->addStretch(1);
@@ -84,22 +85,22 @@ AgentTaskDialog::AgentTaskDialog(ProviderContainer &container, QWidget *parent)
   input_ = new QPlainTextEdit(inputArea_);
   input_->setObjectName(QStringLiteral("agentTaskInput"));
   input_->setFixedHeight(60);
-  input_->setPlaceholderText(tr4("Wpisz lub podyktuj zadania, rozdzielając je przecinkami lub słowem \"oraz\"...", "Type or dictate tasks, separated by commas or the word \"and\"...", "Saisissez ou dictez les tâches, séparées par des virgules ou le mot « et »...", "Scrivi o detta le attività, separate da virgole o dalla parola «e»..."));
+  input_->setPlaceholderText(QCoreApplication::translate("AgentTaskDialog", "Wpisz lub podyktuj zadania, rozdzielając je przecinkami lub słowem \"oraz\"..."));
   in->addWidget(input_);
   auto *inButtons = new QHBoxLayout();
-  listening_ = new QLabel(tr4("Słucham...", "Listening...", "J'écoute...", "In ascolto..."), inputArea_);
+  listening_ = new QLabel(QCoreApplication::translate("AgentTaskDialog", "Słucham..."), inputArea_);
   listening_->setStyleSheet(QStringLiteral("color: #EF4444;"));
   listening_->hide();
   inButtons->addWidget(listening_);
   inButtons->addStretch(1);
-  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), inputArea_);
+  auto *cancel = new QPushButton(QCoreApplication::translate("AgentTaskDialog", "Anuluj"), inputArea_);
   cancel->setObjectName(QStringLiteral("agentTaskCancel"));
   connect(cancel, &QPushButton::clicked, this, [this] {
     input_->clear();
     showInput(false);
   });
   inButtons->addWidget(cancel);
-  auto *submit = new QPushButton(tr4("✓ Dodaj i skategoryzuj", "✓ Add and sort", "✓ Ajouter et classer", "✓ Aggiungi e classifica"), inputArea_);
+  auto *submit = new QPushButton(QCoreApplication::translate("AgentTaskDialog", "✓ Dodaj i skategoryzuj"), inputArea_);
   submit->setObjectName(QStringLiteral("agentTaskSubmit"));
   submit->setStyleSheet(QStringLiteral("QPushButton { background: #102C57; color: white; border-radius: 6px; padding: 4px 12px; }"));
   connect(submit, &QPushButton::clicked, this, [this] { submitDictation(); });
@@ -123,16 +124,16 @@ AgentTaskDialog::AgentTaskDialog(ProviderContainer &container, QWidget *parent)
   dictate_->setObjectName(QStringLiteral("agentTaskDictate"));
   connect(dictate_, &QPushButton::clicked, this, [this] { toggleDictation(); });
   actions->addWidget(dictate_);
-  manual_ = new QPushButton(tr4("📝 Wpisz ręcznie", "📝 Type by hand", "📝 Saisir à la main", "📝 Scrivi a mano"), this);
+  manual_ = new QPushButton(QCoreApplication::translate("AgentTaskDialog", "📝 Wpisz ręcznie"), this);
   manual_->setObjectName(QStringLiteral("agentTaskManual"));
   connect(manual_, &QPushButton::clicked, this, [this] { showInput(true); });
   actions->addWidget(manual_);
-  clearDone_ = new QPushButton(tr4("🧹 Usuń zrobione", "🧹 Remove done", "🧹 Supprimer les terminées", "🧹 Rimuovi completate"), this);
+  clearDone_ = new QPushButton(QCoreApplication::translate("AgentTaskDialog", "🧹 Usuń zrobione"), this);
   clearDone_->setObjectName(QStringLiteral("agentTaskClearDone"));
   connect(clearDone_, &QPushButton::clicked, this, [this] { container_.notifier(agentTaskProvider).clearCompleted(); });
   actions->addWidget(clearDone_);
   actions->addStretch(1);
-  auto *close = new QPushButton(tr4("✕ Zamknij", "✕ Close", "✕ Fermer", "✕ Chiudi"), this);
+  auto *close = new QPushButton(QCoreApplication::translate("AgentTaskDialog", "✕ Zamknij"), this);
   close->setObjectName(QStringLiteral("agentTaskClose"));
   connect(close, &QPushButton::clicked, this, [this] { reject(); });
   actions->addWidget(close);
@@ -169,7 +170,7 @@ void AgentTaskDialog::submitDictation() {
   container_.notifier(agentTaskProvider).addTasks(tasks);
   input_->clear();
   showInput(false);
-  SarvelToast::success(this, tr4("Utworzono i skategoryzowano %1 zadań duszpasterskich.", "Created and sorted %1 pastoral tasks.", "%1 tâches pastorales créées et classées.", "Create e classificate %1 attività pastorali.").arg(tasks.size()));
+  SarvelToast::success(this, QCoreApplication::translate("AgentTaskDialog", "Utworzono i skategoryzowano %1 zadań duszpasterskich.").arg(tasks.size()));
 }
 
 void AgentTaskDialog::toggleDictation() {
@@ -221,7 +222,7 @@ QWidget *AgentTaskDialog::taskCard(const AgentTask &t) {
   QString first = QStringLiteral("<span style=\"color:%1\">%2 · %3</span>")
                       .arg(colour.name(), priorityLabel(t.priority).toHtmlEscaped(), categoryLabel(t.category).toHtmlEscaped());
   if (t.dueDate)
-    first += tr4(" <span style=\"color:%1\">📅 Termin: %2</span>", " <span style=\"color:%1\">📅 Due: %2</span>", " <span style=\"color:%1\">📅 Échéance : %2</span>", " <span style=\"color:%1\">📅 Scadenza: %2</span>")
+    first += QCoreApplication::translate("AgentTaskDialog", " <span style=\"color:%1\">📅 Termin: %2</span>")
                  .arg(colour.name(), QStringLiteral("%1.%2").arg(t.dueDate->date().day()).arg(t.dueDate->date().month(), 2, 10, QLatin1Char('0')));
   auto *meta = new QLabel(first, card);
   meta->setObjectName(QStringLiteral("agentTaskMeta"));
@@ -240,7 +241,7 @@ QWidget *AgentTaskDialog::taskCard(const AgentTask &t) {
     col->addWidget(d);
   }
   if (t.actionTarget && isAllowedTaskTarget(*t.actionTarget)) {
-    auto *open = new QPushButton(QStringLiteral("→ ") + t.actionLabel.value_or(tr4("Otwórz moduł", "Open module", "Ouvrir le module", "Apri il modulo")), card);
+    auto *open = new QPushButton(QStringLiteral("→ ") + t.actionLabel.value_or(QCoreApplication::translate("AgentTaskDialog", "Otwórz moduł")), card);
     open->setObjectName(QStringLiteral("agentTaskOpen"));
     open->setFlat(true);
     const QString route = *t.actionTarget;
@@ -264,10 +265,10 @@ QWidget *AgentTaskDialog::taskCard(const AgentTask &t) {
 
 void AgentTaskDialog::refresh() {
   const AgentTaskState s = container_.read(agentTaskProvider);
-  pending_->setText(tr4("<b>%1</b> Do zrobienia", "<b>%1</b> To do", "<b>%1</b> À faire", "<b>%1</b> Da fare").arg(s.pendingCount()));
-  urgent_->setText(tr4("<b>%1</b> Pilne (P1)", "<b>%1</b> Urgent (P1)", "<b>%1</b> Urgentes (P1)", "<b>%1</b> Urgenti (P1)").arg(s.p1Count()));
-  done_->setText(tr4("<b>%1</b> Zakończone", "<b>%1</b> Done", "<b>%1</b> Terminées", "<b>%1</b> Completate").arg(s.completedCount()));
-  completedOnly_->setText((s.showCompletedOnly ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + tr4("Tylko zakończone", "Done only", "Terminées seulement", "Solo completate"));
+  pending_->setText(QCoreApplication::translate("AgentTaskDialog", "<b>%1</b> Do zrobienia").arg(s.pendingCount()));
+  urgent_->setText(QCoreApplication::translate("AgentTaskDialog", "<b>%1</b> Pilne (P1)").arg(s.p1Count()));
+  done_->setText(QCoreApplication::translate("AgentTaskDialog", "<b>%1</b> Zakończone").arg(s.completedCount()));
+  completedOnly_->setText((s.showCompletedOnly ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + QCoreApplication::translate("AgentTaskDialog", "Tylko zakończone"));
   for (auto *chip : categories_->findChildren<QToolButton *>()) {
     const QString name = chip->objectName().mid(QStringLiteral("agentTaskCategory_").size());
     chip->setChecked(s.categoryFilter ? name == categoryName(*s.categoryFilter) : name == QLatin1String("all"));
@@ -279,27 +280,21 @@ void AgentTaskDialog::refresh() {
   const auto tasks = s.filteredTasks();
   for (const auto &t : tasks) list_->addWidget(taskCard(t));
   if (tasks.empty()) {
-    auto *empty = new QLabel(s.showCompletedOnly ? tr4("✔\nBrak zakończonych zadań w wybranej kategorii.", "✔\nNo finished tasks in the chosen category.", "✔\nAucune tâche terminée dans la catégorie choisie.", "✔\nNessuna attività completata nella categoria scelta.")
-                                                 : tr4("✔\nBrak bieżących zadań. Podyktuj nowe zadania Asystentowi!", "✔\nNo current tasks. Dictate new tasks to the Assistant!", "✔\nAucune tâche en cours. Dictez de nouvelles tâches à l'assistant !", "✔\nNessuna attività in corso. Detta nuove attività all'assistente!"),
+    auto *empty = new QLabel(s.showCompletedOnly ? QCoreApplication::translate("AgentTaskDialog", "✔\nBrak zakończonych zadań w wybranej kategorii.")
+                                                 : QCoreApplication::translate("AgentTaskDialog", "✔\nBrak bieżących zadań. Podyktuj nowe zadania Asystentowi!"),
                              listBox_);
     empty->setObjectName(QStringLiteral("agentTaskEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     list_->addWidget(empty);
   }
   list_->addStretch(1);
-  dictate_->setText(dictating_ ? tr4("⏹ Zatrzymaj", "⏹ Stop", "⏹ Arrêter", "⏹ Ferma") : tr4("🎤 Dyktuj zadania", "🎤 Dictate tasks", "🎤 Dicter des tâches", "🎤 Detta le attività"));
+  dictate_->setText(dictating_ ? QCoreApplication::translate("AgentTaskDialog", "⏹ Zatrzymaj") : QCoreApplication::translate("AgentTaskDialog", "🎤 Dyktuj zadania"));
   dictate_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; padding: 4px 12px; }")
                               .arg(dictating_ ? QStringLiteral("#EF4444") : QStringLiteral("#10B981")));
   listening_->setVisible(dictating_);
-  input_->setPlaceholderText(dictating_ ? tr4("Mów wyraźnie po polsku (np. \"W poniedziałek o 16:00 spotkanie z radą, "
-                                                         "pilnie zadzwonić do organisty, przygotować chrzest dla Kowalskiego\")...",
-                                              "Speak clearly in Polish (e.g. \"W poniedziałek o 16:00 spotkanie z radą, pilnie "
-                                              "zadzwonić do organisty\")...",
-                                              "Parlez distinctement en polonais (p. ex. « W poniedziałek o 16:00 spotkanie z radą, "
-                                              "pilnie zadzwonić do organisty »)...",
-                                              "Parla chiaramente in polacco (ad es. «W poniedziałek o 16:00 spotkanie z radą, "
-                                              "pilnie zadzwonić do organisty»)...")
-                                        : tr4("Wpisz lub podyktuj zadania, rozdzielając je przecinkami lub słowem \"oraz\"...", "Type or dictate tasks, separated by commas or the word \"and\"...", "Saisissez ou dictez les tâches, séparées par des virgules ou le mot « et »...", "Scrivi o detta le attività, separate da virgole o dalla parola «e»..."));
+  input_->setPlaceholderText(dictating_ ? QCoreApplication::translate("AgentTaskDialog", "Mów wyraźnie po polsku (np. \"W poniedziałek o 16:00 spotkanie z radą, "
+                                                         "pilnie zadzwonić do organisty, przygotować chrzest dla Kowalskiego\")...")
+                                        : QCoreApplication::translate("AgentTaskDialog", "Wpisz lub podyktuj zadania, rozdzielając je przecinkami lub słowem \"oraz\"..."));
   clearDone_->setVisible(s.completedCount() > 0);
 }
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -25,10 +26,10 @@ AnalyticsFilter AnalyticsFilter::copyWith(const Changes &changes) const {
 }
 
 QString monthShortName(int month) {
-  const QStringList names = {tr4("Sty", "Jan", "Janv.", "Gen"), tr4("Lut", "Feb", "Févr.", "Feb"), tr4("Mar", "Mar", "Mars", "Mar"),
-                             tr4("Kwi", "Apr", "Avr.", "Apr"), tr4("Maj", "May", "Mai", "Mag"), tr4("Cze", "Jun", "Juin", "Giu"),
-                             tr4("Lip", "Jul", "Juil.", "Lug"), tr4("Sie", "Aug", "Août", "Ago"), tr4("Wrz", "Sep", "Sept.", "Set"),
-                             tr4("Paź", "Oct", "Oct.", "Ott"), tr4("Lis", "Nov", "Nov.", "Nov"), tr4("Gru", "Dec", "Déc.", "Dic")};
+  const QStringList names = {QCoreApplication::translate("AnalyticsModels", "Sty"), QCoreApplication::translate("AnalyticsModels", "Lut"), QCoreApplication::translate("AnalyticsModels", "Mar"),
+                             QCoreApplication::translate("AnalyticsModels", "Kwi"), QCoreApplication::translate("AnalyticsModels", "Maj"), QCoreApplication::translate("AnalyticsModels", "Cze"),
+                             QCoreApplication::translate("AnalyticsModels", "Lip"), QCoreApplication::translate("AnalyticsModels", "Sie"), QCoreApplication::translate("AnalyticsModels", "Wrz"),
+                             QCoreApplication::translate("AnalyticsModels", "Paź"), QCoreApplication::translate("AnalyticsModels", "Lis"), QCoreApplication::translate("AnalyticsModels", "Gru")};
   if (month >= 1 && month <= 12) return names.at(month - 1);
   return QString::number(month);
 }

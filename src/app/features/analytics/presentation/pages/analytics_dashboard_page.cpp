@@ -32,6 +32,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -54,7 +55,7 @@ QLabel *pageLabel(const QString &text, const QString &style, const QString &name
 }
 
 QString nameOf(const std::optional<ParishConfiguration> &configuration) {
-  return configuration && !configuration->name().trimmed().isEmpty() ? configuration->name() : tr4("Parafia", "Parish", "Paroisse", "Parrocchia");
+  return configuration && !configuration->name().trimmed().isEmpty() ? configuration->name() : QCoreApplication::translate("AnalyticsDashboardPage", "Parafia");
 }
 
 // One pass of a queued rebuild per turn of the event loop.
@@ -82,11 +83,11 @@ bool sameOnScreen(ComprehensiveAnalyticsData shown, const ComprehensiveAnalytics
 
 QString AnalyticsTopBar::periodLabel(AnalyticsPeriodType period) {
   switch (period) {
-    case AnalyticsPeriodType::fullYear: return tr4("Cały rok", "Whole year", "Toute l'année", "Tutto l'anno");
-    case AnalyticsPeriodType::q1: return tr4("I kwartał (sty–mar)", "Q1 (Jan–Mar)", "1er trimestre (janv.–mars)", "I trimestre (gen–mar)");
-    case AnalyticsPeriodType::q2: return tr4("II kwartał (kwi–cze)", "Q2 (Apr–Jun)", "2e trimestre (avr.–juin)", "II trimestre (apr–giu)");
-    case AnalyticsPeriodType::q3: return tr4("III kwartał (lip–wrz)", "Q3 (Jul–Sep)", "3e trimestre (juil.–sept.)", "III trimestre (lug–set)");
-    case AnalyticsPeriodType::q4: return tr4("IV kwartał (paź–gru)", "Q4 (Oct–Dec)", "4e trimestre (oct.–déc.)", "IV trimestre (ott–dic)");
+    case AnalyticsPeriodType::fullYear: return QCoreApplication::translate("AnalyticsDashboardPage", "Cały rok");
+    case AnalyticsPeriodType::q1: return QCoreApplication::translate("AnalyticsDashboardPage", "I kwartał (sty–mar)");
+    case AnalyticsPeriodType::q2: return QCoreApplication::translate("AnalyticsDashboardPage", "II kwartał (kwi–cze)");
+    case AnalyticsPeriodType::q3: return QCoreApplication::translate("AnalyticsDashboardPage", "III kwartał (lip–wrz)");
+    case AnalyticsPeriodType::q4: return QCoreApplication::translate("AnalyticsDashboardPage", "IV kwartał (paź–gru)");
     default: return monthShortName(int(period) - int(AnalyticsPeriodType::january) + 1);
   }
 }
@@ -125,7 +126,7 @@ void AnalyticsTopBar::rebuild() {
   auto *year = new QComboBox;
   year->setObjectName(QStringLiteral("analyticsYear"));
   for (int y : years)
-    year->addItem(tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(y) + (y == thisYear() ? tr4("  • Bieżący", "  • Current", "  • En cours", "  • Corrente") : QString()), y);
+    year->addItem(QCoreApplication::translate("AnalyticsDashboardPage", "Rok ") + QString::number(y) + (y == thisYear() ? QCoreApplication::translate("AnalyticsDashboardPage", "  • Bieżący") : QString()), y);
   const auto held = std::find(years.begin(), years.end(), filter.selectedYear);
   year->setCurrentIndex(held != years.end() ? int(held - years.begin()) : 0);
   connect(year, &QComboBox::activated, this, [c, year](int index) {
@@ -133,8 +134,8 @@ void AnalyticsTopBar::rebuild() {
   });
   row->addWidget(year);
   const bool highlighted = filter.comparisonYears.size() >= 2;
-  auto *compare = new QPushButton(mobile ? tr4("Porównaj", "Compare", "Comparer", "Confronta")
-                                         : tr4("Porównaj (", "Compare (", "Comparer (", "Confronta (") + QString::number(filter.comparisonYears.size()) +
+  auto *compare = new QPushButton(mobile ? QCoreApplication::translate("AnalyticsDashboardPage", "Porównaj")
+                                         : QCoreApplication::translate("AnalyticsDashboardPage", "Porównaj (") + QString::number(filter.comparisonYears.size()) +
                                                QStringLiteral(")"));
   compare->setObjectName(QStringLiteral("analyticsCompare"));
   compare->setProperty("highlighted", highlighted);
@@ -154,7 +155,7 @@ void AnalyticsTopBar::rebuild() {
     c->notifier(analyticsFilterNotifierProvider).setPeriod(static_cast<AnalyticsPeriodType>(period->itemData(index).toInt()));
   });
   row->addWidget(period);
-  auto *insights = new QPushButton(mobile ? QStringLiteral("✦") : tr4("✦ Wskazówki", "✦ Insights", "✦ Conseils", "✦ Suggerimenti"));
+  auto *insights = new QPushButton(mobile ? QStringLiteral("✦") : QCoreApplication::translate("AnalyticsDashboardPage", "✦ Wskazówki"));
   insights->setObjectName(QStringLiteral("analyticsInsightsToggle"));
   insights->setCheckable(true);
   insights->setChecked(filter.showAiInsights);
@@ -165,7 +166,7 @@ void AnalyticsTopBar::rebuild() {
   const bool shown = filter.showAiInsights;
   connect(insights, &QPushButton::clicked, this, [c, shown] { c->notifier(analyticsFilterNotifierProvider).setShowAiInsights(!shown); });
   row->addWidget(insights);
-  auto *exportButton = new QPushButton(mobile ? tr4("Eksport", "Export", "Export", "Esporta") : tr4("Raport PDF", "PDF report", "Rapport PDF", "Rapporto PDF"));
+  auto *exportButton = new QPushButton(mobile ? QCoreApplication::translate("AnalyticsDashboardPage", "Eksport") : QCoreApplication::translate("AnalyticsDashboardPage", "Raport PDF"));
   exportButton->setObjectName(QStringLiteral("analyticsExport"));
   exportButton->setIcon(UiIcon(WidgetIcon::download).icon(16, Qt::white));
   exportButton->setStyleSheet(QStringLiteral("QPushButton{background:#102C57;color:white;border-radius:10px;padding:5px 12px;font-weight:700;}"));
@@ -173,18 +174,18 @@ void AnalyticsTopBar::rebuild() {
   row->addWidget(exportButton);
   auto *more = new QToolButton;
   more->setObjectName(QStringLiteral("analyticsMenu"));
-  more->setToolTip(tr4("Więcej opcji", "More options", "Plus d'options", "Altre opzioni"));
+  more->setToolTip(QCoreApplication::translate("AnalyticsDashboardPage", "Więcej opcji"));
   more->setIcon(UiIcon(WidgetIcon::moreVert).icon(18, QColor(0x64, 0x74, 0x8B)));
   more->setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(more);
   menu->setObjectName(QStringLiteral("analyticsMenuPopup"));
-  QAction *pdf = menu->addAction(tr4("Generuj raport PDF", "Generate PDF report", "Générer le rapport PDF", "Genera rapporto PDF"));
+  QAction *pdf = menu->addAction(QCoreApplication::translate("AnalyticsDashboardPage", "Generuj raport PDF"));
   pdf->setObjectName(QStringLiteral("pdf"));
   connect(pdf, &QAction::triggered, this, [self, c] { if (self) showAnalyticsExportDialog(self, *c); });
-  QAction *copy = menu->addAction(tr4("Kopiuj podsumowanie", "Copy summary", "Copier le résumé", "Copia il riepilogo"));
+  QAction *copy = menu->addAction(QCoreApplication::translate("AnalyticsDashboardPage", "Kopiuj podsumowanie"));
   copy->setObjectName(QStringLiteral("copy_summary"));
   connect(copy, &QAction::triggered, this, [self] { if (self) self->copySummary(); });
-  QAction *refresh = menu->addAction(tr4("Odśwież dane", "Refresh data", "Actualiser les données", "Aggiorna i dati"));
+  QAction *refresh = menu->addAction(QCoreApplication::translate("AnalyticsDashboardPage", "Odśwież dane"));
   refresh->setObjectName(QStringLiteral("refresh"));
   connect(refresh, &QAction::triggered, this, [c] { c->invalidate(comprehensiveAnalyticsProvider); });
   more->setMenu(menu);
@@ -198,7 +199,7 @@ void AnalyticsTopBar::copySummary() {
   const QString text =
       AnalyticsExportService::generateMarkdownSummary(*value.valueOrNull(), nameOf(ref_.read(parishConfigurationProvider)));
   QApplication::clipboard()->setText(text);
-  SarvelToast::success(this, tr4("Skopiowano podsumowanie duszpasterskie do schowka", "The pastoral summary was copied to the clipboard", "Le résumé pastoral a été copié dans le presse-papiers", "Il riepilogo pastorale è stato copiato negli appunti"));
+  SarvelToast::success(this, QCoreApplication::translate("AnalyticsDashboardPage", "Skopiowano podsumowanie duszpasterskie do schowka"));
 }
 
 QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platform::state::ProviderContainer &container,
@@ -210,14 +211,14 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
         auto *content = new QWidget;
         content->setObjectName(QStringLiteral("multiYearDialogContent"));
         auto *v = new QVBoxLayout(content);
-        auto *intro = pageLabel(tr4("Zaznacz lata, które mają być zestawione na wykresach i w tabeli porównawczej:", "Tick the years to compare in the charts and the comparison table:", "Cochez les années à comparer dans les graphiques et le tableau comparatif :", "Seleziona gli anni da confrontare nei grafici e nella tabella comparativa:"),
+        auto *intro = pageLabel(QCoreApplication::translate("AnalyticsDashboardPage", "Zaznacz lata, które mają być zestawione na wykresach i w tabeli porównawczej:"),
                                 QStringLiteral("font-size:12px;color:#334155;"));
         intro->setWordWrap(true);
         v->addWidget(intro);
         auto *chips = new QHBoxLayout;
         std::vector<QPushButton *> buttons;
         for (int y : years) {
-          auto *chip = new QPushButton(tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(y));
+          auto *chip = new QPushButton(QCoreApplication::translate("AnalyticsDashboardPage", "Rok ") + QString::number(y));
           chip->setObjectName(QStringLiteral("dialogYearChip_%1").arg(y));
           chips->addWidget(chip);
           buttons.push_back(chip);
@@ -242,7 +243,7 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
             refresh();
           });
         }
-        auto *lastThree = new QPushButton(tr4("Ostatnie 3 lata", "Last 3 years", "3 dernières années", "Ultimi 3 anni"));
+        auto *lastThree = new QPushButton(QCoreApplication::translate("AnalyticsDashboardPage", "Ostatnie 3 lata"));
         lastThree->setObjectName(QStringLiteral("dialogLastThree"));
         lastThree->setFlat(true);
         QObject::connect(lastThree, &QPushButton::clicked, lastThree, [c, years, route] {
@@ -250,14 +251,14 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
               .setComparisonYears(std::vector<int>(years.begin(), years.begin() + std::min<std::size_t>(3, years.size())));
           route->pop();
         });
-        auto *apply = new QPushButton(tr4("✔ Zastosuj", "✔ Apply", "✔ Appliquer", "✔ Applica"));
+        auto *apply = new QPushButton(QCoreApplication::translate("AnalyticsDashboardPage", "✔ Zastosuj"));
         apply->setObjectName(QStringLiteral("dialogApply"));
-        apply->setToolTip(tr4("Zastosuj wybrane roczniki", "Apply the chosen years", "Appliquer les années choisies", "Applica gli anni scelti"));
+        apply->setToolTip(QCoreApplication::translate("AnalyticsDashboardPage", "Zastosuj wybrane roczniki"));
         apply->setStyleSheet(QStringLiteral("QPushButton{background:#102C57;color:white;border-radius:10px;padding:5px 12px;}"));
         QObject::connect(apply, &QPushButton::clicked, apply, [route] { route->pop(); });
         AppDialog::Params params;
-        params.title = tr4("Roczniki do zestawienia", "Years to compare", "Années à comparer", "Anni da confrontare");
-        params.subtitle = tr4("Wybierz lata porównawcze na wykresach", "Choose the years to compare in the charts", "Choisissez les années à comparer dans les graphiques", "Scegli gli anni da confrontare nei grafici");
+        params.title = QCoreApplication::translate("AnalyticsDashboardPage", "Roczniki do zestawienia");
+        params.subtitle = QCoreApplication::translate("AnalyticsDashboardPage", "Wybierz lata porównawcze na wykresach");
         params.icon = WidgetIcon::calendar;
         params.content = content;
         params.actions = std::vector<QWidget *>{lastThree, apply};
@@ -274,13 +275,13 @@ QWidget *AnalyticsTopBar::showMultiYearSelectionDialog(QWidget *context, platfor
 
 QString AnalyticsDashboardPage::tabLabel(AnalyticsTab tab) {
   switch (tab) {
-    case AnalyticsTab::overview: return tr4("Przegląd", "Overview", "Vue d'ensemble", "Panoramica");
-    case AnalyticsTab::sacraments: return tr4("Sakramenty", "Sacraments", "Sacrements", "Sacramenti");
-    case AnalyticsTab::families: return tr4("Rodziny", "Families", "Familles", "Famiglie");
-    case AnalyticsTab::intentions: return tr4("Intencje", "Intentions", "Intentions", "Intenzioni");
-    case AnalyticsTab::offerings: return tr4("Ofiary", "Offerings", "Offrandes", "Offerte");
-    case AnalyticsTab::campaigns: return tr4("Komunikacja", "Communication", "Communication", "Comunicazione");
-    case AnalyticsTab::multiYear: return tr4("Wieloletnie", "Multi-year", "Pluriannuel", "Pluriennale");
+    case AnalyticsTab::overview: return QCoreApplication::translate("AnalyticsDashboardPage", "Przegląd");
+    case AnalyticsTab::sacraments: return QCoreApplication::translate("AnalyticsDashboardPage", "Sakramenty");
+    case AnalyticsTab::families: return QCoreApplication::translate("AnalyticsDashboardPage", "Rodziny");
+    case AnalyticsTab::intentions: return QCoreApplication::translate("AnalyticsDashboardPage", "Intencje");
+    case AnalyticsTab::offerings: return QCoreApplication::translate("AnalyticsDashboardPage", "Ofiary");
+    case AnalyticsTab::campaigns: return QCoreApplication::translate("AnalyticsDashboardPage", "Komunikacja");
+    case AnalyticsTab::multiYear: return QCoreApplication::translate("AnalyticsDashboardPage", "Wieloletnie");
   }
   return QString();
 }
@@ -360,14 +361,14 @@ QWidget *AnalyticsDashboardPage::buildHeader(const QString &name, int year) {
   h->setContentsMargins(0, 0, 0, 0);
   auto *texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(pageLabel(tr4("Kancelaria  /  Statystyki", "Parish office  /  Statistics", "Secrétariat  /  Statistiques", "Ufficio parrocchiale  /  Statistiche"), QStringLiteral("font-size:11px;color:#94A3B8;"),
+  texts->addWidget(pageLabel(QCoreApplication::translate("AnalyticsDashboardPage", "Kancelaria  /  Statystyki"), QStringLiteral("font-size:11px;color:#94A3B8;"),
                              QStringLiteral("analyticsBreadcrumb")));
   const bool dark = analyticsDark();
-  texts->addWidget(pageLabel(tr4("Statystyki", "Statistics", "Statistiques", "Statistiche"),
+  texts->addWidget(pageLabel(QCoreApplication::translate("AnalyticsDashboardPage", "Statystyki"),
                              QStringLiteral("font-size:26px;font-weight:900;color:%1;").arg(dark ? QLatin1String("#F1F5F9") : QLatin1String("#102C57")),
                              QStringLiteral("analyticsTitle")));
-  texts->addWidget(pageLabel(name + tr4(" • Rok ", " • Year ", " • Année ", " • Anno ") + QString::number(year) +
-                                 tr4(" • Zestawienie posług duszpasterskich i kartotek", " • Summary of pastoral services and records", " • Récapitulatif des services pastoraux et des fichiers", " • Riepilogo dei servizi pastorali e degli archivi"),
+  texts->addWidget(pageLabel(name + QCoreApplication::translate("AnalyticsDashboardPage", " • Rok ") + QString::number(year) +
+                                 QCoreApplication::translate("AnalyticsDashboardPage", " • Zestawienie posług duszpasterskich i kartotek"),
                              QStringLiteral("font-size:12px;color:%1;").arg(dark ? QLatin1String("#94A3B8") : QLatin1String("#64748B")),
                              QStringLiteral("analyticsHeaderLine")));
   h->addLayout(texts, 1);
@@ -518,13 +519,13 @@ QWidget *AnalyticsDashboardPage::buildError(const QString &error) {
                                                              "border-radius:28px;min-width:56px;min-height:56px;"));
   badge->setAlignment(Qt::AlignCenter);
   v->addWidget(badge, 0, Qt::AlignHCenter);
-  v->addWidget(pageLabel(tr4("Problem z wczytaniem danych analitycznych", "The statistics could not be loaded", "Impossible de charger les statistiques", "Impossibile caricare le statistiche"),
+  v->addWidget(pageLabel(QCoreApplication::translate("AnalyticsDashboardPage", "Problem z wczytaniem danych analitycznych"),
                          QStringLiteral("font-size:16px;font-weight:800;color:%1;").arg(analyticsDark() ? QLatin1String("#F1F5F9") : QLatin1String("#102C57"))),
                0, Qt::AlignHCenter);
   auto *details = pageLabel(error, QStringLiteral("font-size:11px;color:#94A3B8;"), QStringLiteral("analyticsErrorText"));
   details->setWordWrap(true);
   v->addWidget(details, 0, Qt::AlignHCenter);
-  auto *retry = new QPushButton(tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"));
+  auto *retry = new QPushButton(QCoreApplication::translate("AnalyticsDashboardPage", "Spróbuj ponownie"));
   retry->setObjectName(QStringLiteral("analyticsRetry"));
   retry->setIcon(UiIcon(WidgetIcon::refresh).icon(16, Qt::white));
   retry->setStyleSheet(QStringLiteral("QPushButton{background:#102C57;color:white;border-radius:10px;padding:6px 14px;}"));

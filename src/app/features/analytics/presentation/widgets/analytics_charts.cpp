@@ -9,14 +9,16 @@
 #include "core/theme/app_theme.h"
 #include "core/widgets/sacrament_visuals.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
 namespace {
 
 QStringList comparisonSeries() {
-  return {tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi"), tr4("Śluby", "Marriages", "Mariages", "Matrimoni"),
-          tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali"), tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime")};
+  return {QCoreApplication::translate("AnalyticsCharts", "Chrzty"), QCoreApplication::translate("AnalyticsCharts", "Śluby"),
+          QCoreApplication::translate("AnalyticsCharts", "Pogrzeby"), QCoreApplication::translate("AnalyticsCharts", "Bierzmowania")};
 }
 
 QString withUnit(const QString &value, const QString &unit) { return (value + QLatin1Char(' ') + unit).trimmed(); }
@@ -106,7 +108,7 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
   figure.grouped = true;
   figure.thousandsLabels = false;
   figure.leftAxisWidth = 36;
-  figure.emptyText = tr4("Brak danych do porównania", "No data to compare", "Aucune donnée à comparer", "Nessun dato da confrontare");
+  figure.emptyText = QCoreApplication::translate("AnalyticsCharts", "Brak danych do porównania");
   figure.dark = analyticsDark();
   if (!comparison.snapshots.empty()) {
     std::vector<YearMetricSnapshot> perYear;
@@ -116,7 +118,7 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
                              [year](const YearMetricSnapshot &s) { return s.year == year; });
       perYear.push_back(it != comparison.snapshots.end() ? *it : comparison.snapshots.front());
       figure.barColors.push_back(yearColor(i));
-      figure.legend.emplace_back(yearColor(i), tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(year));
+      figure.legend.emplace_back(yearColor(i), QCoreApplication::translate("AnalyticsCharts", "Rok ") + QString::number(year));
     }
     figure.groupLabels = comparisonSeries();
     figure.groupColors = {AnalyticsThemeColors::navy, AnalyticsThemeColors::deepBlue, AnalyticsThemeColors::slate,
@@ -138,43 +140,42 @@ ComparisonGroupedBarChart::ComparisonGroupedBarChart(const ComparativeAnalyticsD
     const auto values = figure.values;
     const QStringList series = comparisonSeries();
     figure.tooltip = [years, values, series](int group, int bar) {
-      return std::pair<QString, QString>(series[group] + tr4(" (Rok ", " (Year ", " (Année ", " (Anno ") +
+      return std::pair<QString, QString>(series[group] + QCoreApplication::translate("AnalyticsCharts", " (Rok ") +
                                              QString::number(years[bar]) + QStringLiteral(")"),
-                                         analytics_format::cut(values[group][bar]) + tr4(" aktów", " acts", " actes", " atti"));
+                                         analytics_format::cut(values[group][bar]) + QCoreApplication::translate("AnalyticsCharts", " aktów"));
     };
   }
   setFigure(std::move(figure));
 }
 
 QString analyticsEmptyPeriod() {
-  return tr4("Brak danych w wybranym okresie", "No data in the chosen period", "Aucune donnée sur la période choisie",
-             "Nessun dato nel periodo scelto");
+  return QCoreApplication::translate("AnalyticsCharts", "Brak danych w wybranym okresie");
 }
 
 QString analyticsKeyShown(const QString &key) {
   static const QHash<QString, QString> shown = {
-      {QStringLiteral("Pon"), QStringLiteral("Pon|Mon|Lun|Lun")},
-      {QStringLiteral("Wt"), QStringLiteral("Wt|Tue|Mar|Mar")},
-      {QStringLiteral("Śr"), QStringLiteral("Śr|Wed|Mer|Mer")},
-      {QStringLiteral("Czw"), QStringLiteral("Czw|Thu|Jeu|Gio")},
-      {QStringLiteral("Pt"), QStringLiteral("Pt|Fri|Ven|Ven")},
-      {QStringLiteral("Sob"), QStringLiteral("Sob|Sat|Sam|Sab")},
-      {QStringLiteral("Niedz"), QStringLiteral("Niedz|Sun|Dim|Dom")},
-      {QStringLiteral("Nieznany"), QStringLiteral("Nieznany|Unknown|Inconnu|Sconosciuto")},
-      {QStringLiteral("Liczba Chrztów"), QStringLiteral("Liczba Chrztów|Baptisms|Baptêmes|Battesimi")},
-      {QStringLiteral("Liczba Ślubów"), QStringLiteral("Liczba Ślubów|Marriages|Mariages|Matrimoni")},
-      {QStringLiteral("Liczba Pogrzebów"), QStringLiteral("Liczba Pogrzebów|Funerals|Obsèques|Funerali")},
-      {QStringLiteral("Liczba Bierzmowań"), QStringLiteral("Liczba Bierzmowań|Confirmations|Confirmations|Cresime")},
+      {QStringLiteral("Pon"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Pon"))},
+      {QStringLiteral("Wt"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Wt"))},
+      {QStringLiteral("Śr"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Śr"))},
+      {QStringLiteral("Czw"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Czw"))},
+      {QStringLiteral("Pt"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Pt"))},
+      {QStringLiteral("Sob"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Sob"))},
+      {QStringLiteral("Niedz"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Niedz"))},
+      {QStringLiteral("Nieznany"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Nieznany"))},
+      {QStringLiteral("Liczba Chrztów"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Liczba Chrztów"))},
+      {QStringLiteral("Liczba Ślubów"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Liczba Ślubów"))},
+      {QStringLiteral("Liczba Pogrzebów"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Liczba Pogrzebów"))},
+      {QStringLiteral("Liczba Bierzmowań"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Liczba Bierzmowań"))},
       {QStringLiteral("Przyrost Naturalny Parafii"),
-       QStringLiteral("Przyrost Naturalny Parafii|Natural growth of the parish|Solde naturel de la paroisse|Saldo naturale della parrocchia")},
+       QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Przyrost Naturalny Parafii"))},
       {QStringLiteral("Zamówione Intencje Mszalne"),
-       QStringLiteral("Zamówione Intencje Mszalne|Mass intentions requested|Intentions de messe demandées|Intenzioni di messa richieste")},
+       QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Zamówione Intencje Mszalne"))},
       {QStringLiteral("Suma Ofiar i Wpływów"),
-       QStringLiteral("Suma Ofiar i Wpływów|Offerings and income in total|Total des offrandes et recettes|Totale di offerte ed entrate")},
-      {QStringLiteral("aktów"), QStringLiteral("aktów|acts|actes|atti")},
-      {QStringLiteral("osób"), QStringLiteral("osób|people|personnes|persone")},
-      {QStringLiteral("bilans"), QStringLiteral("bilans|balance|solde|saldo")},
-      {QStringLiteral("intencji"), QStringLiteral("intencji|intentions|intentions|intenzioni")},
+       QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Suma Ofiar i Wpływów"))},
+      {QStringLiteral("aktów"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "aktów"))},
+      {QStringLiteral("osób"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "osób"))},
+      {QStringLiteral("bilans"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "bilans"))},
+      {QStringLiteral("intencji"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "intencji"))},
   };
   return pickDescribed(shown.value(key, key));
 }

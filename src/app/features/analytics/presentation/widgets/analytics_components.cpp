@@ -18,6 +18,7 @@
 #include "features/analytics/presentation/widgets/analytics_charts.h"
 #include "platform/state/provider_container.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -207,9 +208,9 @@ AnalyticsChartContainer::AnalyticsChartContainer(Params params, QWidget *parent)
     row->setContentsMargins(3, 3, 3, 3);
     row->setSpacing(2);
     const std::tuple<AnalyticsChartVisualType, const char *, QString> types[] = {
-        {AnalyticsChartVisualType::bar, "bar", tr4("Wykres słupkowy", "Bar chart", "Histogramme", "Grafico a barre")},
-        {AnalyticsChartVisualType::line, "line", tr4("Wykres liniowy", "Line chart", "Graphique linéaire", "Grafico a linee")},
-        {AnalyticsChartVisualType::pie, "pie", tr4("Wykres kołowy", "Pie chart", "Graphique circulaire", "Grafico a torta")}};
+        {AnalyticsChartVisualType::bar, "bar", QCoreApplication::translate("AnalyticsComponents", "Wykres słupkowy")},
+        {AnalyticsChartVisualType::line, "line", QCoreApplication::translate("AnalyticsComponents", "Wykres liniowy")},
+        {AnalyticsChartVisualType::pie, "pie", QCoreApplication::translate("AnalyticsComponents", "Wykres kołowy")}};
     for (const auto &[type, name, tip] : types) {
       auto *b = new QToolButton(group);
       b->setObjectName(QStringLiteral("chartType_") + QString::fromLatin1(name));
@@ -288,26 +289,26 @@ std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::firstStrip(const Comprehe
     return double(current - *previous) / *previous * 100.0;
   };
   const auto baptismChange = change(s.baptismsCount, s.previousBaptismsCount);
-  items.push_back({tr4("Chrzty święte", "Baptisms", "Baptêmes", "Battesimi"), QString::number(s.baptismsCount),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Chrzty święte"), QString::number(s.baptismsCount),
                    baptismChange ? changeText(*baptismChange)
-                                 : QString::number(s.boysCount) + tr4(" chłopców, ", " boys, ", " garçons, ", " maschi, ") +
-                                       QString::number(s.girlsCount) + tr4(" dziewczynek", " girls", " filles", " femmine"),
+                                 : QString::number(s.boysCount) + QCoreApplication::translate("AnalyticsComponents", " chłopców, ") +
+                                       QString::number(s.girlsCount) + QCoreApplication::translate("AnalyticsComponents", " dziewczynek"),
                    !baptismChange || *baptismChange >= 0, AnalyticsThemeColors::navy, AppIcon::waterDrop});
-  items.push_back({tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime"), QString::number(s.confirmationsCount),
-                   s.confirmationsCount == 0 ? tr4("Brak w tym roku", "None this year", "Aucune cette année", "Nessuna quest'anno") : tr4("Szafarz: Biskup", "Minister: bishop", "Ministre : évêque", "Ministro: vescovo"),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Bierzmowania"), QString::number(s.confirmationsCount),
+                   s.confirmationsCount == 0 ? QCoreApplication::translate("AnalyticsComponents", "Brak w tym roku") : QCoreApplication::translate("AnalyticsComponents", "Szafarz: Biskup"),
                    true, AnalyticsThemeColors::gold, AppIcon::fireDepartment});
   const auto marriageChange = change(s.marriagesCount, s.previousMarriagesCount);
-  items.push_back({tr4("Śluby", "Marriages", "Mariages", "Matrimoni"), QString::number(s.marriagesCount), getMarriageDeltaText(s),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Śluby"), QString::number(s.marriagesCount), getMarriageDeltaText(s),
                    !marriageChange || *marriageChange >= 0, AnalyticsThemeColors::deepBlue, AppIcon::favoriteBorder});
-  items.push_back({tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali"), QString::number(s.funeralsCount),
-                   s.funeralsCount == 0 ? tr4("Brak zgonów", "No deaths", "Aucun décès", "Nessun decesso")
-                                        : whole(s.sacramentCoveragePercent()) + tr4("% z sakramentami", "% with sacraments", "% avec sacrements", "% con i sacramenti"),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Pogrzeby"), QString::number(s.funeralsCount),
+                   s.funeralsCount == 0 ? QCoreApplication::translate("AnalyticsComponents", "Brak zgonów")
+                                        : whole(s.sacramentCoveragePercent()) + QCoreApplication::translate("AnalyticsComponents", "% z sakramentami"),
                    s.funeralsCount == 0 || s.sacramentCoveragePercent() >= 75, AnalyticsThemeColors::slate,
                    AppIcon::circleOutline});
   const int balance = s.baptismsCount - s.funeralsCount;
-  items.push_back({tr4("Bilans naturalny", "Natural balance", "Solde naturel", "Saldo naturale"),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Bilans naturalny"),
                    (balance >= 0 ? QStringLiteral("+") : QString()) + QString::number(balance),
-                   balance >= 0 ? tr4("Przyrost", "Growth", "Hausse", "Crescita") : tr4("Ubytek", "Decline", "Baisse", "Calo"), balance >= 0,
+                   balance >= 0 ? QCoreApplication::translate("AnalyticsComponents", "Przyrost") : QCoreApplication::translate("AnalyticsComponents", "Ubytek"), balance >= 0,
                    balance >= 0 ? AnalyticsThemeColors::green : AnalyticsThemeColors::red, AppIcon::accountBalance});
   return items;
 }
@@ -316,32 +317,32 @@ QString AnalyticsQuickStatsGrid::getMarriageDeltaText(const SacramentAnalyticsDa
   if (s.previousMarriagesCount && *s.previousMarriagesCount != 0)
     return changeText(double(s.marriagesCount - *s.previousMarriagesCount) / *s.previousMarriagesCount * 100.0);
   if (s.averageGroomAge > 0 && s.averageBrideAge > 0)
-    return tr4("Średnia ", "Average ", "Moyenne ", "Media ") + whole(s.averageGroomAge) + QStringLiteral(" / ") + whole(s.averageBrideAge) +
-           tr4(" lat", " years", " ans", " anni");
-  return QString::number(s.concordatMarriagesCount) + tr4(" konkordatowych", " concordat", " concordataires", " concordatari");
+    return QCoreApplication::translate("AnalyticsComponents", "Średnia ") + whole(s.averageGroomAge) + QStringLiteral(" / ") + whole(s.averageBrideAge) +
+           QCoreApplication::translate("AnalyticsComponents", " lat");
+  return QString::number(s.concordatMarriagesCount) + QCoreApplication::translate("AnalyticsComponents", " konkordatowych");
 }
 
 std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::secondStrip(const ComprehensiveAnalyticsData &data) {
   std::vector<CategoryStatItem> items;
-  items.push_back({tr4("Rodziny i parafianie", "Families and parishioners", "Familles et paroissiens", "Famiglie e parrocchiani"), QString::number(data.demographics.familiesCount),
-                   QString::number(data.demographics.membersCount) + tr4(" mieszkańców", " residents", " habitants", " residenti"), true,
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Rodziny i parafianie"), QString::number(data.demographics.familiesCount),
+                   QCoreApplication::translate("AnalyticsComponents", "%n mieszkańców", nullptr, data.demographics.membersCount), true,
                    AnalyticsThemeColors::gold, AppIcon::people});
   const auto growth = data.offerings.yoyGrowthPercent();
-  items.push_back({tr4("Ofiary i darowizny", "Offerings and donations", "Offrandes et dons", "Offerte e donazioni"), whole(data.offerings.totalAmount) + tr4(" zł", " zł", " zł", " zł"),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Ofiary i darowizny"), whole(data.offerings.totalAmount) + QCoreApplication::translate("AnalyticsComponents", " zł"),
                    growth ? (*growth >= 0 ? QStringLiteral("+") : QString()) + whole(*growth) + QStringLiteral("% r/r")
-                          : QString::number(data.offerings.offeringsCount) + tr4(" wpłat", " payments", " versements", " versamenti"),
+                          : QCoreApplication::translate("AnalyticsComponents", "%n wpłat", nullptr, data.offerings.offeringsCount),
                    !growth || *growth >= 0, AnalyticsThemeColors::gold, AppIcon::wallet});
   const IntentionAnalyticsData &i = data.intentions;
-  items.push_back({tr4("Intencje mszalne", "Mass intentions", "Intentions de messe", "Intenzioni di messa"), QString::number(i.intentionsCount),
-                   i.intentionsCount == 0 ? tr4("Brak intencji", "No intentions", "Aucune intention", "Nessuna intenzione")
-                                          : whole(i.fulfillmentRatePercent()) + tr4("% odprawionych", "% celebrated", "% célébrées", "% celebrate"),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Intencje mszalne"), QString::number(i.intentionsCount),
+                   i.intentionsCount == 0 ? QCoreApplication::translate("AnalyticsComponents", "Brak intencji")
+                                          : whole(i.fulfillmentRatePercent()) + QCoreApplication::translate("AnalyticsComponents", "% odprawionych"),
                    true, AnalyticsThemeColors::gold, AppIcon::calendarMonth});
   const CampaignAnalyticsData &c = data.campaigns;
-  items.push_back({tr4("Wiadomości i biuletyn", "Messages and newsletter", "Messages et bulletin", "Messaggi e notiziario"),
+  items.push_back({QCoreApplication::translate("AnalyticsComponents", "Wiadomości i biuletyn"),
                    c.campaignsCount == 0 ? QStringLiteral("0") : whole(c.averageOpenRatePercent) + QStringLiteral("%"),
-                   c.campaignsCount == 0 ? tr4("Brak wysyłek", "No mailings", "Aucun envoi", "Nessun invio")
-                                         : tr4("Wskaźnik otwarć (", "Open rate (", "Taux d'ouverture (", "Tasso di apertura (") + QString::number(c.campaignsCount) +
-                                               tr4(" wysyłek)", " mailings)", " envois)", " invii)"),
+                   c.campaignsCount == 0 ? QCoreApplication::translate("AnalyticsComponents", "Brak wysyłek")
+                                         : QCoreApplication::translate("AnalyticsComponents", "Wskaźnik otwarć (") + QString::number(c.campaignsCount) +
+                                               QCoreApplication::translate("AnalyticsComponents", " wysyłek)"),
                    c.campaignsCount == 0 || c.averageOpenRatePercent >= 40, AnalyticsThemeColors::navy,
                    AppIcon::markEmailRead});
   return items;
@@ -354,9 +355,9 @@ AnalyticsQuickStatsGrid::AnalyticsQuickStatsGrid(const ComprehensiveAnalyticsDat
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(12);
-  v->addWidget(strip(AnalyticsThemeColors::navy, tr4("Ruch sakramentalny i bilans naturalny", "Sacramental activity and natural balance", "Vie sacramentelle et solde naturel", "Attività sacramentale e saldo naturale"), dark,
+  v->addWidget(strip(AnalyticsThemeColors::navy, QCoreApplication::translate("AnalyticsComponents", "Ruch sakramentalny i bilans naturalny"), dark,
                      firstStrip(data), QStringLiteral("statStripSacraments")));
-  v->addWidget(strip(AnalyticsThemeColors::deepBlue, tr4("Duszpasterstwo, finanse i wspólnota parafialna", "Pastoral care, finances and the parish community", "Pastorale, finances et communauté paroissiale", "Pastorale, finanze e comunità parrocchiale"),
+  v->addWidget(strip(AnalyticsThemeColors::deepBlue, QCoreApplication::translate("AnalyticsComponents", "Duszpasterstwo, finanse i wspólnota parafialna"),
                      dark, secondStrip(data), QStringLiteral("statStripParish")));
 }
 

@@ -19,6 +19,7 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -44,14 +45,14 @@ AnalyticsExportDialog::AnalyticsExportDialog(platform::state::ProviderContainer 
   auto *header = new QHBoxLayout;
   header->addWidget(new SarvelCircleLogo(36));
   auto *titles = new QVBoxLayout;
-  titles->addWidget(dialogLabel(tr4("Eksport i druk raportu analitycznego", "Export and print the statistics report", "Export et impression du rapport statistique", "Esportazione e stampa del rapporto statistico"),
+  titles->addWidget(dialogLabel(QCoreApplication::translate("AnalyticsExportDialog", "Eksport i druk raportu analitycznego"),
                                 QStringLiteral("font-size:16px;font-weight:900;color:#102C57;")));
-  titles->addWidget(dialogLabel(tr4("Zestawienia A4 dla kurii diecezjalnej, arkusze kalkulacyjne oraz podsumowanie", "A4 summaries for the diocesan curia, spreadsheets and a summary", "Récapitulatifs A4 pour la curie diocésaine, tableurs et résumé", "Riepiloghi A4 per la curia diocesana, fogli di calcolo e sintesi"),
+  titles->addWidget(dialogLabel(QCoreApplication::translate("AnalyticsExportDialog", "Zestawienia A4 dla kurii diecezjalnej, arkusze kalkulacyjne oraz podsumowanie"),
                                 QStringLiteral("font-size:11px;color:#64748B;")));
   header->addLayout(titles, 1);
   auto *close = new QToolButton;
   close->setObjectName(QStringLiteral("exportDialogCloseIcon"));
-  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setToolTip(QCoreApplication::translate("AnalyticsExportDialog", "Zamknij"));
   close->setText(QStringLiteral("✕"));
   close->setAutoRaise(true);
   connect(close, &QToolButton::clicked, this, [this] { if (route_) route_->pop(); });
@@ -71,7 +72,7 @@ AnalyticsExportDialog::AnalyticsExportDialog(platform::state::ProviderContainer 
   v->addWidget(line);
   auto *footer = new QHBoxLayout;
   footer->addStretch(1);
-  auto *closeButton = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  auto *closeButton = new QPushButton(QCoreApplication::translate("AnalyticsExportDialog", "Zamknij"));
   closeButton->setObjectName(QStringLiteral("exportDialogClose"));
   connect(closeButton, &QPushButton::clicked, this, [this] { if (route_) route_->pop(); });
   footer->addWidget(closeButton);
@@ -83,7 +84,7 @@ AnalyticsExportDialog::AnalyticsExportDialog(platform::state::ProviderContainer 
 
 QString AnalyticsExportDialog::parishName() {
   const auto configuration = ref_.read(parishConfigurationProvider);
-  return configuration && !configuration->name().isEmpty() ? configuration->name() : tr4("Parafia", "Parish", "Paroisse", "Parrocchia");
+  return configuration && !configuration->name().isEmpty() ? configuration->name() : QCoreApplication::translate("AnalyticsExportDialog", "Parafia");
 }
 
 void AnalyticsExportDialog::rebuildBody() {
@@ -102,12 +103,12 @@ void AnalyticsExportDialog::rebuildBody() {
     return;
   }
   if (value.hasError()) {
-    v->addWidget(dialogLabel(tr4("Błąd ładowania danych: ", "Loading the data failed: ", "Échec du chargement des données : ", "Caricamento dei dati non riuscito: ") + value.errorText(),
+    v->addWidget(dialogLabel(QCoreApplication::translate("AnalyticsExportDialog", "Błąd ładowania danych: ") + value.errorText(),
                              QStringLiteral("color:#DC2626;"), QStringLiteral("exportLoadError")));
     return;
   }
   const ComprehensiveAnalyticsData &data = *value.valueOrNull();
-  v->addWidget(dialogLabel(tr4("Wybierz format eksportu sprawozdania dla roku ", "Choose the export format of the report for the year ", "Choisissez le format d'export du rapport pour l'année ", "Scegli il formato di esportazione del resoconto per l'anno ") +
+  v->addWidget(dialogLabel(QCoreApplication::translate("AnalyticsExportDialog", "Wybierz format eksportu sprawozdania dla roku ") +
                                QString::number(data.filter.selectedYear) + QStringLiteral(":"),
                            QStringLiteral("font-size:12px;color:#334155;"), QStringLiteral("exportIntro")));
   QPointer<AnalyticsExportDialog> self(this);
@@ -140,31 +141,19 @@ void AnalyticsExportDialog::rebuildBody() {
     }));
   };
   option(QStringLiteral("exportPdf"), WidgetIcon::document, QColor(0xDC, 0x26, 0x26),
-         tr4("Oficjalny raport PDF (format A4)", "Official PDF report (A4)", "Rapport PDF officiel (A4)", "Rapporto PDF ufficiale (A4)"), tr4("Zalecany", "Recommended", "Recommandé", "Consigliato"),
-         tr4("Gotowe, czytelne sprawozdanie statystyczno-duszpasterskie dla kurii diecezjalnej, rady "
-             "parafialnej i do archiwum.",
-             "A ready, readable statistical and pastoral report for the diocesan curia, the parish council and the archive.",
-             "Un rapport statistique et pastoral prêt et lisible pour la curie diocésaine, le conseil paroissial et les archives.",
-             "Un resoconto statistico-pastorale pronto e leggibile per la curia diocesana, il consiglio parrocchiale e l'archivio."),
+         QCoreApplication::translate("AnalyticsExportDialog", "Oficjalny raport PDF (format A4)"), QCoreApplication::translate("AnalyticsExportDialog", "Zalecany"),
+         QCoreApplication::translate("AnalyticsExportDialog", "Gotowe, czytelne sprawozdanie statystyczno-duszpasterskie dla kurii diecezjalnej, rady "
+             "parafialnej i do archiwum."),
          [self] { self->exportPdf(); });
   option(QStringLiteral("exportCsv"), WidgetIcon::table, QColor(0x16, 0xA3, 0x4A),
-         tr4("Arkusz CSV (Microsoft Excel / kalkulator)", "CSV spreadsheet (Microsoft Excel / calc)", "Feuille CSV (Microsoft Excel / tableur)", "Foglio CSV (Microsoft Excel / calc)"), tr4("Tabela", "Table", "Tableau", "Tabella"),
-         tr4("Zawiera tabele danych: chrzty, śluby, zgony, intencje, ofiary, rozkład miesięczny i porównanie "
-             "wieloletnie.",
-             "Holds the data tables: baptisms, marriages, deaths, intentions, offerings, the monthly breakdown and the "
-             "multi-year comparison.",
-             "Contient les tableaux de données : baptêmes, mariages, décès, intentions, offrandes, répartition mensuelle et "
-             "comparaison pluriannuelle.",
-             "Contiene le tabelle dei dati: battesimi, matrimoni, decessi, intenzioni, offerte, andamento mensile e "
-             "confronto pluriennale."),
+         QCoreApplication::translate("AnalyticsExportDialog", "Arkusz CSV (Microsoft Excel / kalkulator)"), QCoreApplication::translate("AnalyticsExportDialog", "Tabela"),
+         QCoreApplication::translate("AnalyticsExportDialog", "Zawiera tabele danych: chrzty, śluby, zgony, intencje, ofiary, rozkład miesięczny i porównanie "
+             "wieloletnie."),
          [self] { self->exportSheet(); });
   option(QStringLiteral("exportSummary"), WidgetIcon::copy, QColor(0xD9, 0x77, 0x06),
-         tr4("Kopiuj podsumowanie duszpasterskie (tekst)", "Copy the pastoral summary (text)", "Copier le résumé pastoral (texte)", "Copia il riepilogo pastorale (testo)"), QString(),
-         tr4("Zwięzłe podsumowanie tekstowe ze wszystkimi kluczowymi wnioskami i wskaźnikami, gotowe do "
-             "wklejenia do ogłoszeń lub e-maila.",
-             "A short text summary with all the key conclusions and figures, ready to paste into announcements or an e-mail.",
-             "Un résumé court avec toutes les conclusions et tous les indicateurs clés, prêt à coller dans des annonces ou un e-mail.",
-             "Un breve riepilogo testuale con tutte le conclusioni e gli indicatori principali, pronto da incollare negli avvisi o in un'e-mail."),
+         QCoreApplication::translate("AnalyticsExportDialog", "Kopiuj podsumowanie duszpasterskie (tekst)"), QString(),
+         QCoreApplication::translate("AnalyticsExportDialog", "Zwięzłe podsumowanie tekstowe ze wszystkimi kluczowymi wnioskami i wskaźnikami, gotowe do "
+             "wklejenia do ogłoszeń lub e-maila."),
          [self] { self->copySummary(); });
   if (busy_) {
     auto *progress = new QProgressBar;
@@ -190,7 +179,7 @@ void AnalyticsExportDialog::exportPdf() {
   const auto value = ref_.read(comprehensiveAnalyticsProvider);
   if (!configuration || !value.valueOrNull() || busy_) return;
   busy_ = true;
-  message_ = tr4("Generowanie dokumentu PDF...", "Generating the PDF document...", "Génération du document PDF...", "Generazione del documento PDF...");
+  message_ = QCoreApplication::translate("AnalyticsExportDialog", "Generowanie dokumentu PDF...");
   success_ = true;
   rebuildBody();
   QPointer<AnalyticsExportDialog> self(this);
@@ -203,14 +192,14 @@ void AnalyticsExportDialog::exportPdf() {
       path = co_await exporting;
     } catch (const std::exception &e) {
       error = QString::fromUtf8(e.what());
-      if (error.isEmpty()) error = tr4("nieznany błąd", "unknown error", "erreur inconnue", "errore sconosciuto");
+      if (error.isEmpty()) error = QCoreApplication::translate("AnalyticsExportDialog", "nieznany błąd");
     }
     if (!self) co_return;
     self->busy_ = false;
     self->success_ = error.isEmpty();
-    self->message_ = !error.isEmpty() ? tr4("Błąd generowania PDF: ", "Generating the PDF failed: ", "Échec de la génération du PDF : ", "Generazione del PDF non riuscita: ") + error
-                     : path           ? tr4("Wygenerowano raport PDF: ", "PDF report generated: ", "Rapport PDF généré : ", "Rapporto PDF generato: ") + *path
-                                      : tr4("Raport PDF został wygenerowany pomyślnie.", "The PDF report was generated.", "Le rapport PDF a été généré.", "Il rapporto PDF è stato generato.");
+    self->message_ = !error.isEmpty() ? QCoreApplication::translate("AnalyticsExportDialog", "Błąd generowania PDF: ") + error
+                     : path           ? QCoreApplication::translate("AnalyticsExportDialog", "Wygenerowano raport PDF: ") + *path
+                                      : QCoreApplication::translate("AnalyticsExportDialog", "Raport PDF został wygenerowany pomyślnie.");
     self->rebuildBody();
   }(self, *value.valueOrNull(), *configuration));
 }
@@ -219,7 +208,7 @@ void AnalyticsExportDialog::exportSheet() {
   const auto value = ref_.read(comprehensiveAnalyticsProvider);
   if (!value.valueOrNull() || busy_) return;
   busy_ = true;
-  message_ = tr4("Generowanie pliku CSV...", "Generating the CSV file...", "Génération du fichier CSV...", "Generazione del file CSV...");
+  message_ = QCoreApplication::translate("AnalyticsExportDialog", "Generowanie pliku CSV...");
   success_ = true;
   rebuildBody();
   QPointer<AnalyticsExportDialog> self(this);
@@ -232,14 +221,14 @@ void AnalyticsExportDialog::exportSheet() {
       path = co_await exporting;
     } catch (const std::exception &e) {
       error = QString::fromUtf8(e.what());
-      if (error.isEmpty()) error = tr4("nieznany błąd", "unknown error", "erreur inconnue", "errore sconosciuto");
+      if (error.isEmpty()) error = QCoreApplication::translate("AnalyticsExportDialog", "nieznany błąd");
     }
     if (!self) co_return;
     self->busy_ = false;
     self->success_ = error.isEmpty();
-    self->message_ = !error.isEmpty() ? tr4("Błąd eksportu: ", "Export failed: ", "Échec de l'export : ", "Esportazione non riuscita: ") + error
-                     : path           ? tr4("Pomyślnie wyeksportowano do: ", "Exported to: ", "Exporté vers : ", "Esportato in: ") + *path
-                                      : tr4("Eksport CSV ukończony.", "CSV export finished.", "Export CSV terminé.", "Esportazione CSV completata.");
+    self->message_ = !error.isEmpty() ? QCoreApplication::translate("AnalyticsExportDialog", "Błąd eksportu: ") + error
+                     : path           ? QCoreApplication::translate("AnalyticsExportDialog", "Pomyślnie wyeksportowano do: ") + *path
+                                      : QCoreApplication::translate("AnalyticsExportDialog", "Eksport CSV ukończony.");
     self->rebuildBody();
   }(self, *value.valueOrNull(), parishName()));
 }
@@ -248,7 +237,7 @@ void AnalyticsExportDialog::copySummary() {
   const auto value = ref_.read(comprehensiveAnalyticsProvider);
   if (!value.valueOrNull()) return;
   QApplication::clipboard()->setText(AnalyticsExportService::generateMarkdownSummary(*value.valueOrNull(), parishName()));
-  message_ = tr4("Skopiowano podsumowanie do schowka.", "The summary was copied to the clipboard.", "Le résumé a été copié dans le presse-papiers.", "Il riepilogo è stato copiato negli appunti.");
+  message_ = QCoreApplication::translate("AnalyticsExportDialog", "Skopiowano podsumowanie do schowka.");
   success_ = true;
   rebuildBody();
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "l10n/generated/app_localizations.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -18,33 +19,33 @@ QHash<QString, QString> auditLabelHash(std::initializer_list<std::pair<const cha
 
 const QHash<QString, QString> &tableLabels() {
   static const QHash<QString, QString> labels = auditLabelHash({
-      {"baptisms", "Księga Chrztów|Baptism register|Registre des baptêmes|Registro dei battesimi"},
-      {"confirmations", "Księga Bierzmowanych|Confirmation register|Registre des confirmations|Registro delle cresime"},
-      {"marriages", "Księga Ślubów|Marriage register|Registre des mariages|Registro dei matrimoni"},
-      {"funerals", "Księga Zmarłych|Register of the deceased|Registre des défunts|Registro dei defunti"},
-      {"intentions", "Księga Intencji Mszalnych|Mass intention book|Livre des intentions de messe|Libro delle intenzioni di messa"},
-      {"families", "Kartoteka Rodzin|Family records|Fichier des familles|Schedario delle famiglie"},
-      {"family_members", "Członkowie Rodzin|Family members|Membres des familles|Membri delle famiglie"},
-      {"masses", "Grafik Mszy|Mass schedule|Horaire des messes|Orario delle messe"},
-      {"mass_schedules", "Szablony Mszy|Mass templates|Modèles de messe|Modelli di messa"},
-      {"priests", "Duszpasterze|Clergy|Prêtres|Sacerdoti"},
-      {"offerings", "Ofiary / Finanse|Offerings / finances|Offrandes / finances|Offerte / finanze"},
-      {"parish_configurations", "Ustawienia Parafii|Parish settings|Paramètres de la paroisse|Impostazioni della parrocchia"},
+      {"baptisms", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Chrztów")},
+      {"confirmations", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Bierzmowanych")},
+      {"marriages", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Ślubów")},
+      {"funerals", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Zmarłych")},
+      {"intentions", QT_TRANSLATE_NOOP("DescribedTexts", "Księga Intencji Mszalnych")},
+      {"families", QT_TRANSLATE_NOOP("DescribedTexts", "Kartoteka Rodzin")},
+      {"family_members", QT_TRANSLATE_NOOP("DescribedTexts", "Członkowie Rodzin")},
+      {"masses", QT_TRANSLATE_NOOP("DescribedTexts", "Grafik Mszy")},
+      {"mass_schedules", QT_TRANSLATE_NOOP("DescribedTexts", "Szablony Mszy")},
+      {"priests", QT_TRANSLATE_NOOP("DescribedTexts", "Duszpasterze")},
+      {"offerings", QT_TRANSLATE_NOOP("DescribedTexts", "Ofiary / Finanse")},
+      {"parish_configurations", QT_TRANSLATE_NOOP("DescribedTexts", "Ustawienia Parafii")},
   });
   return labels;
 }
 
 const QHash<QString, QString> &actionLabels() {
   static const QHash<QString, QString> labels = auditLabelHash({
-      {"create", "Utworzono|Created|Créé|Creato"},
-      {"update", "Zmodyfikowano|Modified|Modifié|Modificato"},
-      {"delete", "Usunięto|Deleted|Supprimé|Eliminato"},
-      {"bulk_delete", "Masowe usunięcie|Bulk delete|Suppression groupée|Eliminazione multipla"},
-      {"rollback", "Przywrócono wersję (Cofnięto)|Version restored (undone)|Version restaurée (annulée)|Versione ripristinata (annullata)"},
-      {"restore", "Przywrócono z kosza|Restored from the bin|Restauré depuis la corbeille|Ripristinato dal cestino"},
-      {"import", "Zaimportowano|Imported|Importé|Importato"},
-      {"sync_insert", "Pobrano (Sync)|Downloaded (sync)|Téléchargé (synchro)|Scaricato (sincronizzazione)"},
-      {"sync_update", "Zaktualizowano (Sync)|Updated (sync)|Mis à jour (synchro)|Aggiornato (sincronizzazione)"},
+      {"create", QT_TRANSLATE_NOOP("DescribedTexts", "Utworzono")},
+      {"update", QT_TRANSLATE_NOOP("DescribedTexts", "Zmodyfikowano")},
+      {"delete", QT_TRANSLATE_NOOP("DescribedTexts", "Usunięto")},
+      {"bulk_delete", QT_TRANSLATE_NOOP("DescribedTexts", "Masowe usunięcie")},
+      {"rollback", QT_TRANSLATE_NOOP("DescribedTexts", "Przywrócono wersję (Cofnięto)")},
+      {"restore", QT_TRANSLATE_NOOP("DescribedTexts", "Przywrócono z kosza")},
+      {"import", QT_TRANSLATE_NOOP("DescribedTexts", "Zaimportowano")},
+      {"sync_insert", QT_TRANSLATE_NOOP("DescribedTexts", "Pobrano (Sync)")},
+      {"sync_update", QT_TRANSLATE_NOOP("DescribedTexts", "Zaktualizowano (Sync)")},
   });
   return labels;
 }

@@ -16,6 +16,7 @@
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -164,22 +165,19 @@ QCoro::Task<std::vector<AuditLogEntry>> RecordRollbackService::getHistory(QStrin
 QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry entry) const {
   const std::optional<Json> version = entry.restorableVersion();
   if (!version || version->empty())
-    co_return DatabaseFailure(tr4("Brak zachowanych danych historycznych dla tej wersji.", "No historical data is kept for this version.", "Aucune donnée historique n'est conservée pour cette version.", "Nessun dato storico conservato per questa versione."));
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Brak zachowanych danych historycznych dla tej wersji."));
   if (!entry.recordId || entry.recordId->isEmpty())
-    co_return DatabaseFailure(tr4("Brak identyfikatora rekordu.", "The record has no identifier.", "L'enregistrement n'a pas d'identifiant.", "Il record non ha un identificativo."));
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Brak identyfikatora rekordu."));
   const QString recordId = *entry.recordId;
   const QString table = entry.affectedTable.toLower();
   if (!supportedTables().contains(table))
-    co_return DatabaseFailure(tr4("Przywracanie wersji dla tabeli \"%1\" nie jest wspierane.",
-                                  "Restoring versions of the table \"%1\" is not supported.",
-                                  "La restauration de versions de la table « %1 » n'est pas prise en charge.",
-                                  "Il ripristino delle versioni della tabella \"%1\" non è supportato.")
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Przywracanie wersji dla tabeli \"%1\" nie jest wspierane.")
                                   .arg(table));
 
   const RollbackAccess access = access_ ? access_() : RollbackAccess{};
   if (!access.currentParishId || access.currentParishId->isEmpty())
-    co_return DatabaseFailure(tr4("Nie wybrano bieżącej parafii.", "No current parish is chosen.", "Aucune paroisse courante n'est choisie.", "Nessuna parrocchia corrente scelta."));
-  if (!access.canWrite) co_return DatabaseFailure(tr4("Brak uprawnień do zmiany rekordów tej parafii.", "You may not change this parish's records.", "Vous n'avez pas le droit de modifier les enregistrements de cette paroisse.", "Non hai i permessi per modificare i record di questa parrocchia."));
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Nie wybrano bieżącej parafii."));
+  if (!access.canWrite) co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Brak uprawnień do zmiany rekordów tej parafii."));
   const QString parishId = *access.currentParishId;
 
   const QDateTime now = platform::system::nowUtc();
@@ -187,7 +185,7 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
   try {
     plan = planFor(table, *version);
   } catch (const std::exception &e) {
-    co_return DatabaseFailure(tr4("Błąd przywracania wersji: ", "Restoring the version failed: ", "Échec de la restauration de la version : ", "Ripristino della versione non riuscito: ") + QString::fromUtf8(e.what()));
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: ") + QString::fromUtf8(e.what()));
   }
 
   const AuditSessionUser user = AuditLogRepositoryImpl::customEventUser();
@@ -204,9 +202,9 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
     const auto current =
         c.select(QStringLiteral("SELECT parish_id, is_deleted FROM ") + table + QStringLiteral(" WHERE id = ?"),
                  {sql::SqlValue(recordId)});
-    if (current.empty()) throw RollbackRefused(tr4("Rekord nie istnieje w lokalnej bazie danych.", "The record does not exist in the local database.", "L'enregistrement n'existe pas dans la base locale.", "Il record non esiste nel database locale."));
+    if (current.empty()) throw RollbackRefused(QCoreApplication::translate("RecordRollbackService", "Rekord nie istnieje w lokalnej bazie danych."));
     if (textOrEmpty(current.row(0).at(0)) != parishId)
-      throw RollbackRefused(tr4("Rekord należy do innej parafii niż bieżąca.", "The record belongs to another parish than the current one.", "L'enregistrement appartient à une autre paroisse que la paroisse courante.", "Il record appartiene a una parrocchia diversa da quella corrente."));
+      throw RollbackRefused(QCoreApplication::translate("RecordRollbackService", "Rekord należy do innej parafii niż bieżąca."));
     const bool wasDeleted = current.row(0).at(1).isInteger() && current.row(0).at(1).integer() != 0;
 
     if (plan.actNumberColumn) {
@@ -216,10 +214,7 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
                                         cv.column + QStringLiteral(" = ? AND is_deleted = 0 AND id <> ? LIMIT 1"),
                                     {sql::SqlValue(parishId), cv.value, sql::SqlValue(recordId)});
         if (!clash.empty())
-          throw RollbackRefused(tr4("Numer aktu %1 jest już używany przez inny wpis tej parafii.",
-                                    "The act number %1 is already used by another entry of this parish.",
-                                    "Le numéro d'acte %1 est déjà utilisé par une autre inscription de cette paroisse.",
-                                    "Il numero di atto %1 è già usato da un'altra iscrizione di questa parrocchia.")
+          throw RollbackRefused(QCoreApplication::translate("RecordRollbackService", "Numer aktu %1 jest już używany przez inny wpis tej parafii.")
                                     .arg(textOrEmpty(cv.value)));
       }
     }
@@ -250,7 +245,7 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
     // The row as stored now goes up, not the audit's few keys; in the
     // registers' snake-case keys.
     auto payload = storedRowPayload(c, table, recordId);
-    if (!payload) throw RollbackRefused(tr4("Rekord nie istnieje w lokalnej bazie danych.", "The record does not exist in the local database.", "L'enregistrement n'existe pas dans la base locale.", "Il record non esiste nel database locale."));
+    if (!payload) throw RollbackRefused(QCoreApplication::translate("RecordRollbackService", "Rekord nie istnieje w lokalnej bazie danych."));
     OutboxWriter::enqueueOn(c, *outboxTable, mapKeysToSnakeCase(*payload), recordId, table, QStringLiteral("update"));
   };
   std::function<QCoro::Task<>(sql::Transaction &)> body = [work](sql::Transaction &tx) { return tx.runVoid(work); };
@@ -260,9 +255,9 @@ QCoro::Task<Result<Unit>> RecordRollbackService::rollbackToVersion(AuditLogEntry
   } catch (const RollbackRefused &refused) {
     co_return DatabaseFailure(refused.text());
   } catch (const std::exception &e) {
-    co_return DatabaseFailure(tr4("Błąd przywracania wersji: ", "Restoring the version failed: ", "Échec de la restauration de la version : ", "Ripristino della versione non riuscito: ") + QString::fromUtf8(e.what()));
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: ") + QString::fromUtf8(e.what()));
   } catch (...) {
-    co_return DatabaseFailure(tr4("Błąd przywracania wersji: nieznany błąd", "Restoring the version failed: unknown error", "Échec de la restauration de la version : erreur inconnue", "Ripristino della versione non riuscito: errore sconosciuto"));
+    co_return DatabaseFailure(QCoreApplication::translate("RecordRollbackService", "Błąd przywracania wersji: nieznany błąd"));
   }
   OutboxWriter::wake();
   co_return Unit{};

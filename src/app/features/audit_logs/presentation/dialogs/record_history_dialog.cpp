@@ -23,6 +23,7 @@
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -72,7 +73,7 @@ RecordHistoryDialog::RecordHistoryDialog(ProviderContainer &container, ModalRout
   icon->setPixmap(UiIcon(WidgetIcon::history).pixmap(22, scheme.primary, devicePixelRatioF()));
   header->addWidget(icon);
   auto *titles = new QVBoxLayout;
-  auto *heading = new QLabel(tr4("Historia edycji rekordu (do 10 wersji wstecz)", "Edit history of the record (up to 10 versions back)", "Historique des modifications (jusqu'à 10 versions)", "Cronologia delle modifiche (fino a 10 versioni)"), this);
+  auto *heading = new QLabel(QCoreApplication::translate("RecordHistoryDialog", "Historia edycji rekordu (do 10 wersji wstecz)"), this);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.15);
@@ -139,18 +140,18 @@ RecordHistoryDialog::~RecordHistoryDialog() = default;
 void RecordHistoryDialog::refresh() {
   const auto history = ref_->watch(recordHistoryProvider({recordId_, table_}));
   if (history.isLoading() && !history.hasValue()) {
-    message_->setText(tr4("Wczytywanie historii...", "Loading the history...", "Chargement de l'historique...", "Caricamento della cronologia..."));
+    message_->setText(QCoreApplication::translate("RecordHistoryDialog", "Wczytywanie historii..."));
     body_->setCurrentIndex(0);
     return;
   }
   if (history.hasError()) {
-    message_->setText(tr4("Błąd pobierania historii: ", "Loading the history failed: ", "Échec du chargement de l'historique : ", "Caricamento della cronologia non riuscito: ") + history.errorText());
+    message_->setText(QCoreApplication::translate("RecordHistoryDialog", "Błąd pobierania historii: ") + history.errorText());
     body_->setCurrentIndex(0);
     return;
   }
   entries_ = history.valueOrNull().value_or(std::vector<AuditLogEntry>{});
   if (entries_.empty()) {
-    message_->setText(tr4("Brak zarejestrowanych wcześniejszych wersji dla tego rekordu.", "No earlier versions are recorded for this record.", "Aucune version antérieure n'est enregistrée pour cet enregistrement.", "Nessuna versione precedente registrata per questo record."));
+    message_->setText(QCoreApplication::translate("RecordHistoryDialog", "Brak zarejestrowanych wcześniejszych wersji dla tego rekordu."));
     body_->setCurrentIndex(0);
     return;
   }
@@ -162,8 +163,8 @@ void RecordHistoryDialog::refresh() {
   for (int i = 0; i < n; ++i) {
     const auto &e = entries_[std::size_t(i)];
     const VersionLook look = lookOf(e.action);
-    QString text = tr4("Wersja #", "Version #", "Version n° ", "Versione n. ") + QString::number(n - i);
-    if (i == 0) text += tr4("   Bieżąca", "   Current", "   Actuelle", "   Attuale");
+    QString text = QCoreApplication::translate("RecordHistoryDialog", "Wersja #") + QString::number(n - i);
+    if (i == 0) text += QCoreApplication::translate("RecordHistoryDialog", "   Bieżąca");
     text += QLatin1Char('\n') + e.actionLabel() + QLatin1Char('\n') + historyTime(e.createdAt);
     auto *item = new QListWidgetItem(look.icon.icon(18, look.colour), text, timeline_);
     item->setForeground(look.colour.darker(110));
@@ -188,16 +189,16 @@ void RecordHistoryDialog::buildDetails() {
   auto *headRow = new QHBoxLayout(head);
   headRow->setContentsMargins(0, 0, 0, 0);
   auto *headTexts = new QVBoxLayout;
-  auto *h = new QLabel(tr4("Szczegóły wybranej wersji", "Details of the chosen version", "Détails de la version choisie", "Dettagli della versione scelta"), head);
+  auto *h = new QLabel(QCoreApplication::translate("RecordHistoryDialog", "Szczegóły wybranej wersji"), head);
   QFont bold = h->font();
   bold.setBold(true);
   h->setFont(bold);
-  auto *by = new QLabel(tr4("Zmodyfikowano przez: ", "Modified by: ", "Modifié par : ", "Modificato da: ") + selected->userLabel(), head);
+  auto *by = new QLabel(QCoreApplication::translate("RecordHistoryDialog", "Zmodyfikowano przez: ") + selected->userLabel(), head);
   by->setObjectName(QStringLiteral("historyAuthor"));
   headTexts->addWidget(h);
   headTexts->addWidget(by);
   headRow->addLayout(headTexts, 1);
-  auto *restore = new QPushButton(rollingBack_ ? QStringLiteral("Przywracanie...") : tr4("Przywróć tę wersję", "Restore this version", "Restaurer cette version", "Ripristina questa versione"), head);
+  auto *restore = new QPushButton(rollingBack_ ? QStringLiteral("Przywracanie...") : QCoreApplication::translate("RecordHistoryDialog", "Przywróć tę wersję"), head);
   restore->setObjectName(QStringLiteral("historyRestore"));
   restore->setIcon(UiIcon(WidgetIcon::history).icon(16, currentTheme().scheme.primary));
   restore->setEnabled(!rollingBack_);
@@ -210,11 +211,11 @@ void RecordHistoryDialog::buildDetails() {
   detailsLayout_->addWidget(line);
 
   if (!shown || shown->empty()) {
-    auto *none = new QLabel(tr4("Brak szczegółowych danych pól dla tego wpisu.", "No field details for this entry.", "Aucun détail des champs pour cette entrée.", "Nessun dettaglio dei campi per questa voce."), details_);
+    auto *none = new QLabel(QCoreApplication::translate("RecordHistoryDialog", "Brak szczegółowych danych pól dla tego wpisu."), details_);
     none->setObjectName(QStringLiteral("historyNoFields"));
     detailsLayout_->addWidget(none);
   } else {
-    detailsLayout_->addWidget(new QLabel(tr4("Zapisany stan pól w tej wersji:", "The fields as saved in this version:", "Les champs tels qu'enregistrés dans cette version :", "I campi come salvati in questa versione:"), details_));
+    detailsLayout_->addWidget(new QLabel(QCoreApplication::translate("RecordHistoryDialog", "Zapisany stan pól w tej wersji:"), details_));
     auto *grid = new QWidget(details_);
     grid->setObjectName(QStringLiteral("historyFields"));
     auto *g = new QGridLayout(grid);
@@ -238,19 +239,13 @@ void RecordHistoryDialog::buildDetails() {
 QCoro::Task<> RecordHistoryDialog::confirmRollback(AuditLogEntry entry) {
   QPointer<RecordHistoryDialog> self(this);
   ConfirmDialogOptions options;
-  options.message = tr4("Czy na pewno chcesz przywrócić stan rekordu z dnia %1?\n\nObecny stan zostanie zarchiwizowany i "
-                        "nadpisany danymi z wybranej wersji.",
-                        "Do you really want to restore the record as it was on %1?\n\nThe current state is archived and "
-                        "replaced by the data of the chosen version.",
-                        "Voulez-vous vraiment restaurer l'enregistrement tel qu'il était le %1 ?\n\nL'état actuel sera "
-                        "archivé et remplacé par les données de la version choisie.",
-                        "Vuoi davvero ripristinare il record com'era il %1?\n\nLo stato attuale verrà archiviato e "
-                        "sostituito dai dati della versione scelta.")
+  options.message = QCoreApplication::translate("RecordHistoryDialog", "Czy na pewno chcesz przywrócić stan rekordu z dnia %1?\n\nObecny stan zostanie zarchiwizowany i "
+                        "nadpisany danymi z wybranej wersji.")
                         .arg(historyTime(entry.createdAt));
-  options.confirmLabel = tr4("Przywróć wersję", "Restore version", "Restaurer la version", "Ripristina versione");
-  options.cancelLabel = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
+  options.confirmLabel = QCoreApplication::translate("RecordHistoryDialog", "Przywróć wersję");
+  options.cancelLabel = QCoreApplication::translate("RecordHistoryDialog", "Anuluj");
   options.isDestructive = false;
-  auto asking = showCustomConfirmDialog(this, tr4("Potwierdzenie przywrócenia wersji", "Confirm the version restore", "Confirmer la restauration de la version", "Conferma il ripristino della versione"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("RecordHistoryDialog", "Potwierdzenie przywrócenia wersji"), options);
   const auto answer = co_await asking;
   if (!self || answer != std::optional<bool>(true)) co_return;
   rollingBack_ = true;
@@ -271,9 +266,9 @@ QCoro::Task<> RecordHistoryDialog::confirmRollback(AuditLogEntry entry) {
   if (!self) co_return;
   if (result->isFailure()) {
     // Shown where the dialog is: its own page keeps the banner.
-    SarvelToast::error(this, tr4("Błąd cofania wersji: ", "Restoring the version failed: ", "Échec de la restauration de la version : ", "Ripristino della versione non riuscito: ") + result->failure().message());
+    SarvelToast::error(this, QCoreApplication::translate("RecordHistoryDialog", "Błąd cofania wersji: ") + result->failure().message());
   } else {
-    SarvelToast::success(this, tr4("Pomyślnie przywrócono wybraną wersję rekordu!", "The chosen version of the record was restored.", "La version choisie de l'enregistrement a été restaurée.", "La versione scelta del record è stata ripristinata."), SarvelToast::kLongMs);
+    SarvelToast::success(this, QCoreApplication::translate("RecordHistoryDialog", "Pomyślnie przywrócono wybraną wersję rekordu!"), SarvelToast::kLongMs);
     invalidateRecordHistory(*container);
     container->invalidate(filteredAuditLogsProvider);
     if (route_) route_->pop(true);

@@ -36,6 +36,7 @@
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -46,39 +47,39 @@ namespace {
 const QString kTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
 
 std::vector<std::pair<QString, QString>> tableOptions() {
-  return {{"all", tr4("Wszystkie kartoteki", "All records", "Tous les fichiers", "Tutti gli archivi")},
-          {"baptisms", tr4("Księga Chrztów", "Baptism register", "Registre des baptêmes", "Registro dei battesimi")},
-          {"confirmations", tr4("Księga Bierzmowanych", "Confirmation register", "Registre des confirmations", "Registro delle cresime")},
-          {"marriages", tr4("Księga Ślubów", "Marriage register", "Registre des mariages", "Registro dei matrimoni")},
-          {"funerals", tr4("Księga Zmarłych", "Register of the deceased", "Registre des défunts", "Registro dei defunti")},
-          {"intentions", tr4("Księga Intencji", "Intention book", "Livre des intentions", "Libro delle intenzioni")},
-          {"families", tr4("Kartoteka Rodzin", "Family records", "Fichier des familles", "Schedario delle famiglie")},
-          {"offerings", tr4("Ofiary i Finanse", "Offerings and finances", "Offrandes et finances", "Offerte e finanze")},
-          {"priests", tr4("Duszpasterze", "Clergy", "Prêtres", "Sacerdoti")},
-          {"parish_configurations", tr4("Ustawienia Parafii", "Parish settings", "Paramètres de la paroisse", "Impostazioni della parrocchia")}};
+  return {{"all", QCoreApplication::translate("AuditLogsPage", "Wszystkie kartoteki")},
+          {"baptisms", QCoreApplication::translate("AuditLogsPage", "Księga Chrztów")},
+          {"confirmations", QCoreApplication::translate("AuditLogsPage", "Księga Bierzmowanych")},
+          {"marriages", QCoreApplication::translate("AuditLogsPage", "Księga Ślubów")},
+          {"funerals", QCoreApplication::translate("AuditLogsPage", "Księga Zmarłych")},
+          {"intentions", QCoreApplication::translate("AuditLogsPage", "Księga Intencji")},
+          {"families", QCoreApplication::translate("AuditLogsPage", "Kartoteka Rodzin")},
+          {"offerings", QCoreApplication::translate("AuditLogsPage", "Ofiary i Finanse")},
+          {"priests", QCoreApplication::translate("AuditLogsPage", "Duszpasterze")},
+          {"parish_configurations", QCoreApplication::translate("AuditLogsPage", "Ustawienia Parafii")}};
 }
 
 std::vector<std::pair<QString, QString>> actionOptions() {
-  return {{"all", tr4("Wszystkie operacje", "All operations", "Toutes les opérations", "Tutte le operazioni")},
-          {"create", tr4("Utworzenie", "Creation", "Création", "Creazione")},
-          {"update", tr4("Edycja / Zmiana", "Edit / change", "Modification", "Modifica")},
-          {"delete", tr4("Usunięcie", "Deletion", "Suppression", "Eliminazione")},
-          {"bulk_delete", tr4("Masowe usunięcie", "Bulk delete", "Suppression groupée", "Eliminazione multipla")},
-          {"rollback", tr4("Przywrócenie wersji (Rollback)", "Version restore (rollback)", "Restauration d'une version (rollback)", "Ripristino di una versione (rollback)")},
-          {"restore", tr4("Przywrócenie z kosza", "Restore from the bin", "Restauration depuis la corbeille", "Ripristino dal cestino")},
-          {"import", tr4("Import danych", "Data import", "Import de données", "Importazione dei dati")},
-          {"sync_insert", tr4("Synchronizacja pobrania", "Sync download", "Synchro : téléchargement", "Sincronizzazione: scaricamento")},
-          {"sync_update", tr4("Synchronizacja aktualizacji", "Sync update", "Synchro : mise à jour", "Sincronizzazione: aggiornamento")}};
+  return {{"all", QCoreApplication::translate("AuditLogsPage", "Wszystkie operacje")},
+          {"create", QCoreApplication::translate("AuditLogsPage", "Utworzenie")},
+          {"update", QCoreApplication::translate("AuditLogsPage", "Edycja / Zmiana")},
+          {"delete", QCoreApplication::translate("AuditLogsPage", "Usunięcie")},
+          {"bulk_delete", QCoreApplication::translate("AuditLogsPage", "Masowe usunięcie")},
+          {"rollback", QCoreApplication::translate("AuditLogsPage", "Przywrócenie wersji (Rollback)")},
+          {"restore", QCoreApplication::translate("AuditLogsPage", "Przywrócenie z kosza")},
+          {"import", QCoreApplication::translate("AuditLogsPage", "Import danych")},
+          {"sync_insert", QCoreApplication::translate("AuditLogsPage", "Synchronizacja pobrania")},
+          {"sync_update", QCoreApplication::translate("AuditLogsPage", "Synchronizacja aktualizacji")}};
 }
 
 std::pair<QString, QColor> badgeOf(const QString &action) {
   const QString a = action.toLower();
-  if (a == QLatin1String("create")) return {tr4("Utworzono", "Created", "Créé", "Creato"), QColor(0x2E7D32)};
-  if (a == QLatin1String("update")) return {tr4("Edycja", "Edit", "Modification", "Modifica"), QColor(0x1565C0)};
-  if (a == QLatin1String("delete")) return {tr4("Usunięto", "Deleted", "Supprimé", "Eliminato"), QColor(0xC62828)};
-  if (a == QLatin1String("bulk_delete")) return {tr4("Masowe usunięcie", "Bulk delete", "Suppression groupée", "Eliminazione multipla"), QColor(0xD84315)};
+  if (a == QLatin1String("create")) return {QCoreApplication::translate("AuditLogsPage", "Utworzono"), QColor(0x2E7D32)};
+  if (a == QLatin1String("update")) return {QCoreApplication::translate("AuditLogsPage", "Edycja"), QColor(0x1565C0)};
+  if (a == QLatin1String("delete")) return {QCoreApplication::translate("AuditLogsPage", "Usunięto"), QColor(0xC62828)};
+  if (a == QLatin1String("bulk_delete")) return {QCoreApplication::translate("AuditLogsPage", "Masowe usunięcie"), QColor(0xD84315)};
   if (a == QLatin1String("rollback")) return {QStringLiteral("Rollback"), QColor(0xEF6C00)};
-  if (a == QLatin1String("restore")) return {tr4("Przywrócono", "Restored", "Restauré", "Ripristinato"), QColor(0x00796B)};
+  if (a == QLatin1String("restore")) return {QCoreApplication::translate("AuditLogsPage", "Przywrócono"), QColor(0x00796B)};
   if (a == QLatin1String("import")) return {QStringLiteral("Import"), QColor(0x283593)};
   return {action, QColor(0x616161)};
 }
@@ -114,24 +115,24 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
   column->setSpacing(12);
 
   auto *titleRow = new QHBoxLayout;
-  auto *title = new QLabel(tr4("Dziennik zdarzeń", "Event log", "Journal des événements", "Registro degli eventi"), this);
+  auto *title = new QLabel(QCoreApplication::translate("AuditLogsPage", "Dziennik zdarzeń"), this);
   title->setObjectName(QStringLiteral("auditTitle"));
   QFont big = title->font();
   big.setBold(true);
   big.setPointSizeF(big.pointSizeF() * 1.6);
   title->setFont(big);
   titleRow->addWidget(title, 1);
-  auto *refreshButton = new QPushButton(tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"), this);
+  auto *refreshButton = new QPushButton(QCoreApplication::translate("AuditLogsPage", "Odśwież"), this);
   refreshButton->setObjectName(QStringLiteral("auditRefresh"));
-  refreshButton->setToolTip(tr4("Odśwież wpisy", "Refresh the entries", "Actualiser les entrées", "Aggiorna le voci"));
+  refreshButton->setToolTip(QCoreApplication::translate("AuditLogsPage", "Odśwież wpisy"));
   refreshButton->setIcon(UiIcon(WidgetIcon::refresh).icon(16, scheme.primary));
   connect(refreshButton, &QPushButton::clicked, this, [this] {
     container_.invalidate(filteredAuditLogsProvider);
     container_.invalidate(auditLogsTotalCountProvider);
   });
-  auto *exportButton = new QPushButton(tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"), this);
+  auto *exportButton = new QPushButton(QCoreApplication::translate("AuditLogsPage", "Eksportuj do CSV"), this);
   exportButton->setObjectName(QStringLiteral("auditExport"));
-  exportButton->setToolTip(tr4("Eksportuj dziennik do CSV", "Export the log to CSV", "Exporter le journal en CSV", "Esporta il registro in CSV"));
+  exportButton->setToolTip(QCoreApplication::translate("AuditLogsPage", "Eksportuj dziennik do CSV"));
   exportButton->setIcon(UiIcon(WidgetIcon::download).icon(16, scheme.primary));
   connect(exportButton, &QPushButton::clicked, this, [this] { platform::state::detach(exportToCsv()); });
   titleRow->addWidget(refreshButton);
@@ -147,7 +148,7 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
   auto *wrap = new WrapLayout(10, 8, filters);
   search_ = new QLineEdit(filters);
   search_->setObjectName(QStringLiteral("auditSearch"));
-  search_->setPlaceholderText(tr4("Szukaj w logach...", "Search the log...", "Rechercher dans le journal...", "Cerca nel registro..."));
+  search_->setPlaceholderText(QCoreApplication::translate("AuditLogsPage", "Szukaj w logach..."));
   search_->setMinimumWidth(240);
   search_->addAction(UiIcon(WidgetIcon::search).icon(16, scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
   connect(search_, &QLineEdit::returnPressed, this, [this] {
@@ -179,19 +180,19 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
     container_.notifier(auditTableFilterProvider).set(tableFilter_->currentData().toString());
     container_.notifier(auditPageOffsetProvider).set(0);
   });
-  labelled(tr4("Kartoteka", "Records", "Fichier", "Archivio"), tableFilter_);
+  labelled(QCoreApplication::translate("AuditLogsPage", "Kartoteka"), tableFilter_);
   actionFilter_ = dropdown(actionOptions(), QStringLiteral("auditActionFilter"), filters);
   connect(actionFilter_, &QComboBox::currentIndexChanged, this, [this] {
     container_.notifier(auditActionFilterProvider).set(actionFilter_->currentData().toString());
     container_.notifier(auditPageOffsetProvider).set(0);
   });
-  labelled(tr4("Typ akcji", "Action type", "Type d'action", "Tipo di azione"), actionFilter_);
+  labelled(QCoreApplication::translate("AuditLogsPage", "Typ akcji"), actionFilter_);
   dateRange_ = new QPushButton(filters);
   dateRange_->setObjectName(QStringLiteral("auditDateRange"));
   dateRange_->setIcon(UiIcon(WidgetIcon::calendar).icon(16, scheme.primary));
   connect(dateRange_, &QPushButton::clicked, this, &AuditLogsPage::pickDateRange);
   wrap->addWidget(dateRange_);
-  reset_ = new QPushButton(tr4("Resetuj filtry", "Reset filters", "Réinitialiser les filtres", "Azzera i filtri"), filters);
+  reset_ = new QPushButton(QCoreApplication::translate("AuditLogsPage", "Resetuj filtry"), filters);
   reset_->setObjectName(QStringLiteral("auditResetFilters"));
   connect(reset_, &QPushButton::clicked, this, &AuditLogsPage::resetFilters);
   wrap->addWidget(reset_);
@@ -218,9 +219,9 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
   table_ = new QTableWidget(body_);
   table_->setObjectName(QStringLiteral("auditTable"));
   table_->setColumnCount(6);
-  table_->setHorizontalHeaderLabels({tr4("Data i godzina", "Date and time", "Date et heure", "Data e ora"), tr4("Użytkownik", "User", "Utilisateur", "Utente"),
-                                     tr4("Akcja", "Action", "Action", "Azione"), tr4("Kartoteka / Zasób", "Records / resource", "Fichier / ressource", "Archivio / risorsa"),
-                                     tr4("ID Rekordu", "Record ID", "ID de l'enregistrement", "ID del record"), tr4("Szczegóły / Wersje", "Details / versions", "Détails / versions", "Dettagli / versioni")});
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("AuditLogsPage", "Data i godzina"), QCoreApplication::translate("AuditLogsPage", "Użytkownik"),
+                                     QCoreApplication::translate("AuditLogsPage", "Akcja"), QCoreApplication::translate("AuditLogsPage", "Kartoteka / Zasób"),
+                                     QCoreApplication::translate("AuditLogsPage", "ID Rekordu"), QCoreApplication::translate("AuditLogsPage", "Szczegóły / Wersje")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -232,9 +233,9 @@ AuditLogsPage::AuditLogsPage(ProviderContainer &container, QWidget *parent) : QW
 
   auto *paging = new QHBoxLayout;
   paging->addStretch(1);
-  previous_ = new QPushButton(tr4("‹ Poprzednia strona", "‹ Previous page", "‹ Page précédente", "‹ Pagina precedente"), this);
+  previous_ = new QPushButton(QCoreApplication::translate("AuditLogsPage", "‹ Poprzednia strona"), this);
   previous_->setObjectName(QStringLiteral("auditPrevious"));
-  next_ = new QPushButton(tr4("Następna strona ›", "Next page ›", "Page suivante ›", "Pagina successiva ›"), this);
+  next_ = new QPushButton(QCoreApplication::translate("AuditLogsPage", "Następna strona ›"), this);
   next_->setObjectName(QStringLiteral("auditNext"));
   connect(previous_, &QPushButton::clicked, this, [this] {
     const int limit = container_.read(auditPageLimitProvider);
@@ -259,8 +260,8 @@ void AuditLogsPage::resizeEvent(QResizeEvent *event) {
   const bool narrow = event->size().width() < 600;
   if (narrow == narrow_ && !refreshButton_->text().isEmpty() != narrow) return;
   narrow_ = narrow;
-  refreshButton_->setText(narrow ? QString() : tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"));
-  exportButton_->setText(narrow ? QString() : tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"));
+  refreshButton_->setText(narrow ? QString() : QCoreApplication::translate("AuditLogsPage", "Odśwież"));
+  exportButton_->setText(narrow ? QString() : QCoreApplication::translate("AuditLogsPage", "Eksportuj do CSV"));
   layout()->setContentsMargins(narrow ? 12 : 24, 20, narrow ? 12 : 24, 16);
 }
 
@@ -283,14 +284,14 @@ void AuditLogsPage::refresh() {
   clearSearch_->setVisible(!search_->text().isEmpty());
   dateRange_->setText(range ? range->start.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral(" - ") +
                                   range->end.toString(QStringLiteral("dd.MM.yy"))
-                            : tr4("Zakres dat", "Date range", "Période", "Intervallo di date"));
+                            : QCoreApplication::translate("AuditLogsPage", "Zakres dat"));
   reset_->setVisible(tableValue != QLatin1String("all") || actionValue != QLatin1String("all") || range ||
                      !search_->text().isEmpty());
 
-  if (total.isLoading()) count_->setText(tr4("Ładowanie liczby wpisów...", "Counting the entries...", "Comptage des entrées...", "Conteggio delle voci..."));
+  if (total.isLoading()) count_->setText(QCoreApplication::translate("AuditLogsPage", "Ładowanie liczby wpisów..."));
   else if (total.hasError()) count_->clear();
-  else count_->setText(tr4("Łącznie znaleziono: %1 zdarzeń", "Found in total: %1 events", "Trouvés au total : %1 événements", "Trovati in totale: %1 eventi").arg(total.requireValue()));
-  range_->setText(tr4("Wyświetlanie wpisów %1 - %2", "Showing entries %1 - %2", "Entrées affichées %1 - %2", "Voci mostrate %1 - %2")
+  else count_->setText(QCoreApplication::translate("AuditLogsPage", "Łącznie znaleziono: %1 zdarzeń").arg(total.requireValue()));
+  range_->setText(QCoreApplication::translate("AuditLogsPage", "Wyświetlanie wpisów %1 - %2")
                       .arg(offset + 1)
                       .arg(offset + limit));
   const int knownTotal = total.isData() ? total.requireValue() : 0;
@@ -298,13 +299,13 @@ void AuditLogsPage::refresh() {
   next_->setEnabled(offset + limit < knownTotal);
 
   if (logs.isLoading()) {
-    message_->setText(tr4("Ładowanie...", "Loading...", "Chargement...", "Caricamento..."));
+    message_->setText(QCoreApplication::translate("AuditLogsPage", "Ładowanie..."));
     body_->setCurrentIndex(0);
   } else if (logs.hasError()) {
-    message_->setText(tr4("Błąd ładowania dziennika: ", "Loading the log failed: ", "Échec du chargement du journal : ", "Caricamento del registro non riuscito: ") + logs.errorText());
+    message_->setText(QCoreApplication::translate("AuditLogsPage", "Błąd ładowania dziennika: ") + logs.errorText());
     body_->setCurrentIndex(0);
   } else if (logs.requireValue().empty()) {
-    message_->setText(tr4("Brak wpisów w dzienniku zdarzeń dla wybranych filtrów.", "No log entries for the chosen filters.", "Aucune entrée du journal pour les filtres choisis.", "Nessuna voce del registro per i filtri scelti."));
+    message_->setText(QCoreApplication::translate("AuditLogsPage", "Brak wpisów w dzienniku zdarzeń dla wybranych filtrów."));
     body_->setCurrentIndex(0);
   } else {
     fillTable(logs.requireValue());
@@ -341,14 +342,14 @@ void AuditLogsPage::fillTable(const std::vector<AuditLogEntry> &entries) {
     row->setContentsMargins(4, 0, 4, 0);
     auto *diff = new QToolButton(actions);
     diff->setObjectName(QStringLiteral("auditDiff_%1").arg(r));
-    diff->setToolTip(tr4("Podgląd zmian (Diff)", "View the changes (diff)", "Voir les modifications (diff)", "Vedi le modifiche (diff)"));
+    diff->setToolTip(QCoreApplication::translate("AuditLogsPage", "Podgląd zmian (Diff)"));
     diff->setIcon(UiIcon(WidgetIcon::eye).icon(16, currentTheme().scheme.primary));
     connect(diff, &QToolButton::clicked, this, [this, e] { platform::state::detach(showDiffDialog(e)); });
     row->addWidget(diff);
     if (e.recordId && !e.recordId->isEmpty()) {
       auto *history = new QToolButton(actions);
       history->setObjectName(QStringLiteral("auditHistory_%1").arg(r));
-      history->setToolTip(tr4("Historia wpisu i przywracanie zmian", "Entry history and restoring changes", "Historique de l'entrée et restauration", "Cronologia della voce e ripristino"));
+      history->setToolTip(QCoreApplication::translate("AuditLogsPage", "Historia wpisu i przywracanie zmian"));
       history->setIcon(UiIcon(WidgetIcon::history).icon(16, currentTheme().scheme.primary));
       ProviderContainer *container = &container_;
       connect(history, &QToolButton::clicked, this, [this, container, e] {
@@ -375,7 +376,7 @@ void AuditLogsPage::resetFilters() {
 void AuditLogsPage::pickDateRange() {
   auto *dialog = new QDialog(this);
   dialog->setObjectName(QStringLiteral("auditDateRangePicker"));
-  dialog->setWindowTitle(tr4("Zakres dat", "Date range", "Période", "Intervallo di date"));
+  dialog->setWindowTitle(QCoreApplication::translate("AuditLogsPage", "Zakres dat"));
   auto *form = new QFormLayout(dialog);
   const QDate first(2020, 1, 1);
   const QDate last = platform::system::nowUtc().toLocalTime().date().addDays(365);
@@ -387,8 +388,8 @@ void AuditLogsPage::pickDateRange() {
     edit->setDateRange(first, last);
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   }
-  form->addRow(tr4("Od", "From", "Du", "Dal"), from);
-  form->addRow(tr4("Do", "To", "Au", "Al"), to);
+  form->addRow(QCoreApplication::translate("AuditLogsPage", "Od"), from);
+  form->addRow(QCoreApplication::translate("AuditLogsPage", "Do"), to);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
   form->addRow(buttons);
   connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -441,10 +442,10 @@ QCoro::Task<> AuditLogsPage::exportToCsv() {
     const QString name = exportFileName(platform::system::nowUtc().toLocalTime());
     auto saving = CrossPlatformFileSaver::saveCsv(exportCsvText(entries), name);
     const auto path = co_await saving;
-    if (path && self) SarvelToast::success(self, tr4("Wyeksportowano dziennik zdarzeń: ", "The event log was exported: ", "Journal des événements exporté : ", "Registro degli eventi esportato: ") + name);
+    if (path && self) SarvelToast::success(self, QCoreApplication::translate("AuditLogsPage", "Wyeksportowano dziennik zdarzeń: ") + name);
   } catch (const std::exception &e) {
     // Shown, not lost in the log: the page stays as it was.
-    if (self) SarvelToast::error(self, tr4("Eksport dziennika nie powiódł się: ", "Exporting the log failed: ", "L'export du journal a échoué : ", "Esportazione del registro non riuscita: ") + QString::fromUtf8(e.what()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("AuditLogsPage", "Eksport dziennika nie powiódł się: ") + QString::fromUtf8(e.what()));
   }
 }
 
@@ -509,17 +510,17 @@ QCoro::Task<> AuditLogsPage::showDiffDialog(AuditLogEntry entry) {
       text->setTextInteractionFlags(Qt::TextSelectableByMouse);
       text->setAlignment(Qt::AlignCenter);
       if (!entry.oldValuesJson && !entry.newValuesJson)
-        text->setText(tr4("Brak zarejestrowanych szczegółów wartości dla tego wpisu.", "No value details are recorded for this entry.", "Aucun détail des valeurs n'est enregistré pour cette entrée.", "Nessun dettaglio dei valori registrato per questa voce."));
+        text->setText(QCoreApplication::translate("AuditLogsPage", "Brak zarejestrowanych szczegółów wartości dla tego wpisu."));
       else
-        text->setText(tr4("Stare wartości: ", "Old values: ", "Anciennes valeurs : ", "Valori precedenti: ") + entry.oldValuesJson.value_or(QStringLiteral("-")) +
-                      tr4("\n\nNowe wartości: ", "\n\nNew values: ", "\n\nNouvelles valeurs : ", "\n\nNuovi valori: ") + entry.newValuesJson.value_or(QStringLiteral("-")));
+        text->setText(QCoreApplication::translate("AuditLogsPage", "Stare wartości: ") + entry.oldValuesJson.value_or(QStringLiteral("-")) +
+                      QCoreApplication::translate("AuditLogsPage", "\n\nNowe wartości: ") + entry.newValuesJson.value_or(QStringLiteral("-")));
       column->addWidget(text);
     }
-    auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+    auto *close = new QPushButton(QCoreApplication::translate("AuditLogsPage", "Zamknij"));
     close->setObjectName(QStringLiteral("diffClose"));
     QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(); });
     AppDialog::Params params;
-    params.title = tr4("Porównanie zmian (Diff)", "Comparison of changes (diff)", "Comparaison des modifications (diff)", "Confronto delle modifiche (diff)");
+    params.title = QCoreApplication::translate("AuditLogsPage", "Porównanie zmian (Diff)");
     params.subtitle = entry.actionLabel() + QStringLiteral(" • ") + entry.tableLabel() + QStringLiteral(" • ID: ") +
                       (entry.recordId && !entry.recordId->isEmpty() ? *entry.recordId : QStringLiteral("-")) +
                       QStringLiteral(" • ") + timeText(entry.createdAt);

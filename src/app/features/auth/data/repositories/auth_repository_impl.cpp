@@ -15,6 +15,9 @@
 #include "platform/backend/supabase_client.h"
 #include "platform/crypto/crypto.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
+#include <QtGlobal>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -58,13 +61,15 @@ QString messageOf(const std::exception_ptr &error) {
   }
 }
 
-// One user sentence in the four interface languages; Polish first.
+// One user sentence: its Polish source, shown in the interface language.
 struct AuthSentence {
-  const char *pl, *en, *fr, *it;
-  QString shown() const { return tr4(pl, en, fr, it); }
+  const char *pl;
+  QString shown() const { return QCoreApplication::translate("AuthRepositoryImpl", pl); }
+  // Whether the text is this sentence in any of the interface's languages.
   bool is(const QString &text) const {
-    for (const char *s : {pl, en, fr, it})
-      if (text == QString::fromUtf8(s)) return true;
+    if (text == QString::fromUtf8(pl)) return true;
+    for (const QString &code : catalogueLanguages())
+      if (text == catalogueOf(code).translate("AuthRepositoryImpl", pl)) return true;
     return false;
   }
 };
@@ -74,18 +79,9 @@ struct TranslationRow {
   AuthSentence sentence;
 };
 
-const AuthSentence kAuthUnexpected{"Wystąpił nieoczekiwany błąd. Spróbuj ponownie.",
-                                   "An unexpected error occurred. Try again.",
-                                   "Une erreur inattendue s'est produite. Réessayez.",
-                                   "Si è verificato un errore imprevisto. Riprova."};
-const AuthSentence kAuthWeakPassword{"Hasło musi mieć co najmniej 6 znaków.",
-                                     "The password must have at least 6 characters.",
-                                     "Le mot de passe doit comporter au moins 6 caractères.",
-                                     "La password deve avere almeno 6 caratteri."};
-const AuthSentence kAuthGeneric{"Nie udało się zalogować. Sprawdź wprowadzone dane i połączenie z siecią.",
-                                "Signing in failed. Check the details you entered and your network connection.",
-                                "La connexion a échoué. Vérifiez les données saisies et votre connexion réseau.",
-                                "Accesso non riuscito. Controlla i dati inseriti e la connessione di rete."};
+const AuthSentence kAuthUnexpected{QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Wystąpił nieoczekiwany błąd. Spróbuj ponownie.")};
+const AuthSentence kAuthWeakPassword{QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Hasło musi mieć co najmniej 6 znaków.")};
+const AuthSentence kAuthGeneric{QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Nie udało się zalogować. Sprawdź wprowadzone dane i połączenie z siecią.")};
 
 }  // namespace
 
@@ -119,53 +115,28 @@ QString AuthRepositoryImpl::translateAuthError(const QString &message) {
   static const std::vector<TranslationRow> kRows = {
       {{"invalid login credentials", "invalid_credentials", "invalid email or password", "grant_type_invalid",
         "bad credentials"},
-       {"Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.",
-        "Incorrect e-mail/phone or password. Check the details you entered.",
-        "E-mail/téléphone ou mot de passe incorrect. Vérifiez les données saisies.",
-        "E-mail/telefono o password errati. Controlla i dati inseriti."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Nieprawidłowy e-mail/telefon lub hasło. Sprawdź wprowadzone dane.")}},
       {{"email not confirmed", "unconfirmed", "confirmation"},
-       {"Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny.",
-        "The account has not been activated yet. Check your mailbox and click the activation link.",
-        "Le compte n'est pas encore activé. Consultez votre boîte e-mail et cliquez sur le lien d'activation.",
-        "L'account non è ancora stato attivato. Controlla la tua casella e-mail e fai clic sul link di "
-        "attivazione."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Konto nie zostało jeszcze aktywowane. Sprawdź swoją skrzynkę e-mail i kliknij link aktywacyjny.")}},
       {{"user not found", "no user"},
-       {"Konto o podanych danych nie istnieje. Sprawdź dane lub zarejestruj nowe konto.",
-        "No account with these details exists. Check the details or register a new account.",
-        "Aucun compte ne correspond à ces données. Vérifiez-les ou créez un nouveau compte.",
-        "Non esiste alcun account con questi dati. Controlla i dati o registra un nuovo account."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Konto o podanych danych nie istnieje. Sprawdź dane lub zarejestruj nowe konto.")}},
       {{"already registered", "already exists", "user_already_exists"},
-       {"Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.",
-        "This e-mail address is already registered. Use the sign-in option.",
-        "Cette adresse e-mail est déjà enregistrée. Utilisez la connexion.",
-        "Questo indirizzo e-mail è già registrato. Usa l'accesso."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Ten adres e-mail jest już zarejestrowany w systemie. Użyj opcji logowania.")}},
       {{"invalid email", "format"},
-       {"Podano nieprawidłowy format adresu e-mail.", "The e-mail address has an invalid format.",
-        "Le format de l'adresse e-mail est invalide.", "Il formato dell'indirizzo e-mail non è valido."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Podano nieprawidłowy format adresu e-mail.")}},
   };
   static const std::vector<TranslationRow> kLaterRows = {
       {{"rate limit", "too many requests", "exceeded"},
-       {"Zbyt wiele nieudanych prób logowania. Ze względów bezpieczeństwa odczekaj chwilę i spróbuj ponownie.",
-        "Too many failed sign-in attempts. For security, wait a moment and try again.",
-        "Trop de tentatives de connexion échouées. Par sécurité, patientez un moment et réessayez.",
-        "Troppi tentativi di accesso non riusciti. Per sicurezza, attendi un momento e riprova."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Zbyt wiele nieudanych prób logowania. Ze względów bezpieczeństwa odczekaj chwilę i spróbuj ponownie.")}},
       {{"socketexception", "network", "failed host lookup", "connection refused", "clientexception",
         "handshakeexception"},
-       {"Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie.",
-        "No connection to the server. Check your Internet connection and try again.",
-        "Pas de connexion au serveur. Vérifiez votre connexion Internet et réessayez.",
-        "Nessuna connessione al server. Controlla la connessione a Internet e riprova."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Brak połączenia z serwerem. Sprawdź połączenie z Internetem i spróbuj ponownie.")}},
       {{"user disabled", "banned", "blocked"},
-       {"Twoje konto zostało zablokowane. Skontaktuj się z administratorem parafii.",
-        "Your account has been blocked. Contact the parish administrator.",
-        "Votre compte a été bloqué. Contactez l'administrateur de la paroisse.",
-        "Il tuo account è stato bloccato. Contatta l'amministratore della parrocchia."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Twoje konto zostało zablokowane. Skontaktuj się z administratorem parafii.")}},
       {{"google"},
-       {"Nie udało się zalogować przez Google. Spróbuj ponownie.", "Signing in with Google failed. Try again.",
-        "La connexion avec Google a échoué. Réessayez.", "Accesso con Google non riuscito. Riprova."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Nie udało się zalogować przez Google. Spróbuj ponownie.")}},
       {{"cancel", "anulowani"},
-       {"Operacja logowania została anulowana.", "The sign-in was cancelled.", "La connexion a été annulée.",
-        "L'accesso è stato annullato."}},
+       {QT_TRANSLATE_NOOP("AuthRepositoryImpl", "Operacja logowania została anulowana.")}},
   };
   // A message that is already one of these sentences (the page translates the failure the repository made)
   // is shown in the current language, never matched again by its words.
@@ -226,7 +197,7 @@ QCoro::Task<Result<Unit>> AuthRepositoryImpl::signUp(QString email, QString pass
     auto pending = client->auth().signUp(email, password, data.empty() ? Json() : data);
     const platform::backend::SignUpResult result = co_await pending;
     if (!result.user || result.user->id.isEmpty())
-      co_return ServerFailure(tr4("Rejestracja nie powiodła się - brak użytkownika w odpowiedzi", "Registration failed - the reply holds no user", "L'inscription a échoué - la réponse ne contient aucun utilisateur", "Registrazione non riuscita - la risposta non contiene alcun utente"));
+      co_return ServerFailure(QCoreApplication::translate("AuthRepositoryImpl", "Rejestracja nie powiodła się - brak użytkownika w odpowiedzi"));
     if (parishService && !result.session) {
       // The address awaits confirmation: the first parish is created by the
       // first session of this user, since the server refuses it signed out.
@@ -310,7 +281,7 @@ QCoro::Task<Result<Unit>> AuthRepositoryImpl::signInWithGoogle() {
     *pendingGoogle_ = flow;
     if (!browser_ || !browser_->open(url)) {
       pendingGoogle_->reset();
-      co_return ServerFailure(tr4("Nie udało się przekierować do logowania Google", "Could not open the Google sign-in", "Impossible d'ouvrir la connexion Google", "Impossibile aprire l'accesso con Google"));
+      co_return ServerFailure(QCoreApplication::translate("AuthRepositoryImpl", "Nie udało się przekierować do logowania Google"));
     }
   } catch (...) {
     pendingGoogle_->reset();

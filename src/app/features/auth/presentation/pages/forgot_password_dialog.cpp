@@ -10,12 +10,13 @@
 #include "features/auth/presentation/widgets/auth_metrics.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace auth_m = auth_metrics;
 
 namespace {
-QString closeText() { return tr4("Zamknij", "Close", "Fermer", "Chiudi"); }
+QString closeText() { return QCoreApplication::translate("ForgotPasswordDialog", "Zamknij"); }
 }  // namespace
 
 ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
@@ -29,7 +30,7 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   auto *col = new QVBoxLayout(p.form);
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(auth_m::kFieldGap);
-  col->addWidget(makeText(tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"), t.labelLarge, t.fieldLabel, p.form,
+  col->addWidget(makeText(QCoreApplication::translate("ForgotPasswordDialog", "Adres e-mail"), t.labelLarge, t.fieldLabel, p.form,
                           QStringLiteral("forgotPasswordEmailLabel")));
   p.email = new QLineEdit(p.form);
   p.email->setObjectName(QStringLiteral("forgotPasswordEmail"));
@@ -39,22 +40,17 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   p.error->hide();
   col->addWidget(p.error);
   body->addWidget(p.form);
-  p.confirmation = makeText(tr4("Instrukcje resetowania hasła zostały wysłane na podany email.",
-                                "Password reset instructions have been sent to the e-mail address given.",
-                                "Les instructions de réinitialisation du mot de passe ont été envoyées à l'adresse indiquée.",
-                                "Le istruzioni per reimpostare la password sono state inviate all'indirizzo indicato."),
+  p.confirmation = makeText(QCoreApplication::translate("ForgotPasswordDialog", "Instrukcje resetowania hasła zostały wysłane na podany email."),
                             t.bodyLarge, t.scheme.onSurface, content, QStringLiteral("forgotPasswordSent"));
   p.confirmation->hide();
   body->addWidget(p.confirmation);
 
   p.close = makeButton(closeText(), ButtonLook::text, nullptr, QStringLiteral("forgotPasswordClose"),
                        AppIcon::close);
-  p.send = makeButton(tr4("Wyślij", "Send", "Envoyer", "Invia"), ButtonLook::filled, nullptr, QStringLiteral("forgotPasswordSend"),
+  p.send = makeButton(QCoreApplication::translate("ForgotPasswordDialog", "Wyślij"), ButtonLook::filled, nullptr, QStringLiteral("forgotPasswordSend"),
                       WidgetIcon::send);
-  p.params.title = tr4("Resetuj hasło", "Reset password", "Réinitialiser le mot de passe", "Reimposta la password");
-  p.params.subtitle = tr4("Wprowadź adres e-mail przypisany do Twojej parafii", "Enter the e-mail address of your parish",
-                          "Saisissez l'adresse e-mail de votre paroisse",
-                          "Inserisci l'indirizzo e-mail della tua parrocchia");
+  p.params.title = QCoreApplication::translate("ForgotPasswordDialog", "Resetuj hasło");
+  p.params.subtitle = QCoreApplication::translate("ForgotPasswordDialog", "Wprowadź adres e-mail przypisany do Twojej parafii");
   p.params.leading = makeIconLabel(WidgetIcon::lockReset, auth_m::kIconMedium + 6, t.scheme.primary, nullptr);
   p.params.content = content;
   p.params.actions = std::vector<QWidget *>{p.close, p.send};
@@ -91,8 +87,7 @@ void ForgotPasswordDialog::send() {
   if (sent_) return;
   const QString text = email_->text();
   if (!text.contains(u'@')) {
-    error_->setText(tr4("Podaj prawidłowy email", "Enter a valid e-mail address", "Saisissez une adresse e-mail valide",
-                        "Inserisci un indirizzo e-mail valido"));
+    error_->setText(QCoreApplication::translate("ForgotPasswordDialog", "Podaj prawidłowy email"));
     error_->show();
     return;
   }

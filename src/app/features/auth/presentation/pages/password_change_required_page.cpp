@@ -22,6 +22,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace auth_m = auth_metrics;
@@ -38,18 +39,13 @@ QString passwordRefusalText(const std::exception_ptr &error) {
     std::rethrow_exception(error);
   } catch (const platform::backend::AuthError &e) {
     if (e.code() == QLatin1String("same_password"))
-      return tr4("Nowe hasło musi się różnić od hasła otrzymanego od administratora.",
-                 "The new password must differ from the one the administrator gave you.",
-                 "Le nouveau mot de passe doit être différent de celui donné par l'administrateur.",
-                 "La nuova password deve essere diversa da quella ricevuta dall'amministratore.");
+      return QCoreApplication::translate("PasswordChangeRequiredPage", "Nowe hasło musi się różnić od hasła otrzymanego od administratora.");
     if (e.code() == QLatin1String("weak_password"))
-      return tr4("Hasło jest zbyt słabe: ", "The password is too weak: ", "Le mot de passe est trop faible : ",
-                 "La password è troppo debole: ") +
+      return QCoreApplication::translate("PasswordChangeRequiredPage", "Hasło jest zbyt słabe: ") +
              e.message();
   } catch (...) {
   }
-  return tr4("Nie udało się zmienić hasła: ", "The password could not be changed: ",
-             "Le mot de passe n'a pas pu être changé : ", "Impossibile cambiare la password: ") +
+  return QCoreApplication::translate("PasswordChangeRequiredPage", "Nie udało się zmienić hasła: ") +
          describeError(error);
 }
 
@@ -82,20 +78,13 @@ PasswordChangeRequiredPage::PasswordChangeRequiredPage(platform::state::Provider
                            .arg(cssColor(withOpacity(t.scheme.primary, 0.1)))
                            .arg(auth_m::kShieldBadge / 2));
   col->addWidget(badge, 0, Qt::AlignHCenter);
-  auto *title = makeText(tr4("Ustaw własne hasło", "Set your own password", "Définissez votre mot de passe",
-                             "Imposta la tua password"),
+  auto *title = makeText(QCoreApplication::translate("PasswordChangeRequiredPage", "Ustaw własne hasło"),
                          t.headlineSmall, t.scheme.onSurface, card_, QStringLiteral("passwordChangeTitle"), 700);
   title->setAlignment(Qt::AlignHCenter);
   col->addWidget(title);
   auto *subtitle = makeText(
-      tr4("Konto zostało założone przez administratora z hasłem tymczasowym. Zanim zaczniesz pracę, ustaw własne "
-          "hasło, znane tylko Tobie.",
-          "The account was set up by the administrator with a temporary password. Before you start, set your own "
-          "password, known only to you.",
-          "Le compte a été créé par l'administrateur avec un mot de passe temporaire. Avant de commencer, définissez "
-          "votre propre mot de passe, connu de vous seul.",
-          "L'account è stato creato dall'amministratore con una password temporanea. Prima di iniziare, imposta una "
-          "password tua, nota solo a te."),
+      QCoreApplication::translate("PasswordChangeRequiredPage", "Konto zostało założone przez administratora z hasłem tymczasowym. Zanim zaczniesz pracę, ustaw własne "
+          "hasło, znane tylko Tobie."),
       t.bodyMedium, t.scheme.onSurfaceVariant, card_, QStringLiteral("passwordChangeSubtitle"));
   subtitle->setAlignment(Qt::AlignHCenter);
   col->addWidget(subtitle);
@@ -108,9 +97,7 @@ PasswordChangeRequiredPage::PasswordChangeRequiredPage(platform::state::Provider
   const UiLang l = passwordPageLang();
   AuthTextField::Options first;
   first.label = AccountSettingsContent::text(l, "newPassword");
-  first.hint = tr4("Minimum 8 znaków, wielka i mała litera oraz cyfra", "At least 8 characters, a capital and a small letter and a digit",
-                   "Au moins 8 caractères, une majuscule, une minuscule et un chiffre",
-                   "Almeno 8 caratteri, una maiuscola, una minuscola e una cifra");
+  first.hint = QCoreApplication::translate("PasswordChangeRequiredPage", "Minimum 8 znaków, wielka i mała litera oraz cyfra");
   first.obscured = true;
   first.autofillHints = QStringList{QStringLiteral("newPassword")};
   first.validator = [](const QString &text) { return InputValidator::passwordProblem(text.trimmed()); };
@@ -144,15 +131,14 @@ PasswordChangeRequiredPage::PasswordChangeRequiredPage(platform::state::Provider
   col->addWidget(errorRow_);
 
   save_ = new AuthButton(QStringLiteral("passwordChangeSave"),
-                         tr4("Zapisz hasło i wejdź", "Save the password and enter", "Enregistrer et entrer",
-                             "Salva la password ed entra"),
+                         QCoreApplication::translate("PasswordChangeRequiredPage", "Zapisz hasło i wejdź"),
                          card_);
   connect(save_, &QPushButton::clicked, this, [this] {
     if (!saving_) ErrorHandlers::runDetached(submit());
   });
   col->addWidget(save_);
   col->addWidget(makeDivider(card_));
-  back_ = makeButton(tr4("Wróć do logowania", "Back to sign-in", "Retour à la connexion", "Torna all'accesso"),
+  back_ = makeButton(QCoreApplication::translate("PasswordChangeRequiredPage", "Wróć do logowania"),
                      ButtonLook::text, card_, QStringLiteral("passwordChangeBack"), AppIcon::logout);
   connect(back_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(backToSignIn()); });
   col->addWidget(back_, 0, Qt::AlignHCenter);
@@ -221,10 +207,7 @@ QCoro::Task<> PasswordChangeRequiredPage::submit() {
   if (!self) co_return;
   if (!refreshed) {
     // The new password holds; a new sign-in gives the session without the mark.
-    SarvelToast::info(self, tr4("Hasło zostało zmienione. Zaloguj się nowym hasłem.",
-                                "The password has been changed. Sign in with the new password.",
-                                "Le mot de passe a été changé. Connectez-vous avec le nouveau mot de passe.",
-                                "La password è stata cambiata. Accedi con la nuova password."));
+    SarvelToast::info(self, QCoreApplication::translate("PasswordChangeRequiredPage", "Hasło zostało zmienione. Zaloguj się nowym hasłem."));
     auto signingOut = container->notifier(authNotifierProvider).signOut();
     co_await signingOut;
     if (!self) co_return;

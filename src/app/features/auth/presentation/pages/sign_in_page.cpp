@@ -27,6 +27,7 @@
 #include "features/security/data/biometric_auth_service.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/local_authentication.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace auth_m = auth_metrics;
@@ -37,8 +38,7 @@ namespace {
 // Messages of the shared validators come in Polish.
 QString localizedValidatorMessage(const QString &message) {
   if (message == QStringLiteral("Nieprawidłowy format numeru telefonu"))
-    return tr4("Nieprawidłowy format numeru telefonu", "Invalid phone number format",
-               "Format de numéro de téléphone invalide", "Formato del numero di telefono non valido");
+    return QCoreApplication::translate("SignInPage", "Nieprawidłowy format numeru telefonu");
   return message;
 }
 
@@ -82,18 +82,17 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(10);
   col->addWidget(new LoginLogo(card), 0, Qt::AlignHCenter);
-  auto *title = makeText(tr4("Witaj ponownie!", "Welcome back!", "Bon retour !", "Bentornato!"), t.headlineSmall, t.scheme.onSurface, card,
+  auto *title = makeText(QCoreApplication::translate("SignInPage", "Witaj ponownie!"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("signInTitle"), 700);
   title->setAlignment(Qt::AlignHCenter);
   col->addWidget(title);
-  auto *subtitle = makeText(tr4("Zaloguj się do swojego konta", "Sign in to your account", "Connectez-vous à votre compte", "Accedi al tuo account"), t.bodyMedium, t.scheme.onSurfaceVariant,
+  auto *subtitle = makeText(QCoreApplication::translate("SignInPage", "Zaloguj się do swojego konta"), t.bodyMedium, t.scheme.onSurfaceVariant,
                             card, QStringLiteral("signInSubtitle"));
   subtitle->setAlignment(Qt::AlignHCenter);
   col->addWidget(subtitle);
 
   AuthTextField::Options idOptions;
-  idOptions.label = tr4("Email lub numer telefonu", "E-mail or phone number", "E-mail ou numéro de téléphone",
-                        "E-mail o numero di telefono");
+  idOptions.label = QCoreApplication::translate("SignInPage", "Email lub numer telefonu");
   idOptions.hint = QStringLiteral("kancelaria@parafia.pl");
   idOptions.keyboard = AuthKeyboard::email;
   idOptions.autofillHints = QStringList{QStringLiteral("email"), QStringLiteral("telephoneNumber")};
@@ -103,17 +102,15 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   col->addWidget(identifier_);
 
   AuthTextField::Options pwOptions;
-  pwOptions.label = tr4("Hasło", "Password", "Mot de passe", "Password");
+  pwOptions.label = QCoreApplication::translate("SignInPage", "Hasło");
   pwOptions.hint = pwOptions.label;
   pwOptions.obscured = true;
   pwOptions.inputAction = InputAction::done;
   pwOptions.validator = [](const QString &text) -> std::optional<QString> {
     if (text.isEmpty())
-      return tr4("Proszę wprowadzić hasło", "Please enter your password", "Veuillez saisir votre mot de passe",
-                 "Inserisci la password");
+      return QCoreApplication::translate("SignInPage", "Proszę wprowadzić hasło");
     if (text.size() < 6)
-      return tr4("Hasło musi mieć co najmniej 6 znaków", "The password must have at least 6 characters",
-                 "Le mot de passe doit comporter au moins 6 caractères", "La password deve avere almeno 6 caratteri");
+      return QCoreApplication::translate("SignInPage", "Hasło musi mieć co najmniej 6 znaków");
     return std::nullopt;
   };
   password_ = new AuthTextField(QStringLiteral("signInPassword"), pwOptions, card);
@@ -137,21 +134,21 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   });
   col->addWidget(password_);
 
-  auto *forgot = makeButton(tr4("Nie pamiętasz hasła?", "Forgot your password?", "Mot de passe oublié ?", "Password dimenticata?"), ButtonLook::text, card,
+  auto *forgot = makeButton(QCoreApplication::translate("SignInPage", "Nie pamiętasz hasła?"), ButtonLook::text, card,
                             QStringLiteral("signInForgotPassword"));
   connect(forgot, &QPushButton::clicked, this, &SignInPage::showForgotPassword);
   col->addWidget(forgot, 0, Qt::AlignRight);
 
   submit_ = new AuthButton(QStringLiteral("signInButton"),
-                           tr4("Zaloguj się", "Sign in", "Se connecter", "Accedi"), card);
+                           QCoreApplication::translate("SignInPage", "Zaloguj się"), card);
   connect(submit_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(signIn()); });
   col->addWidget(submit_);
-  col->addWidget(dividerWithText(tr4("LUB ZALOGUJ SIĘ PRZEZ", "OR SIGN IN WITH", "OU CONNECTEZ-VOUS AVEC", "O ACCEDI CON"), card));
+  col->addWidget(dividerWithText(QCoreApplication::translate("SignInPage", "LUB ZALOGUJ SIĘ PRZEZ"), card));
 
   auto *alternatives = new QHBoxLayout;
   alternatives->setSpacing(12);
   google_ = makeButton(QStringLiteral("G  Google"), ButtonLook::outlined, card, QStringLiteral("signInGoogle"));
-  biometric_ = makeButton(tr4("Biometria", "Biometrics", "Biométrie", "Biometria"), ButtonLook::outlined, card, QStringLiteral("signInBiometric"),
+  biometric_ = makeButton(QCoreApplication::translate("SignInPage", "Biometria"), ButtonLook::outlined, card, QStringLiteral("signInBiometric"),
                           WidgetIcon::fingerprint);
   google_->setMinimumHeight(auth_m::kMinButtonHeight);
   biometric_->setMinimumHeight(auth_m::kMinButtonHeight);
@@ -170,8 +167,7 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
         c->notifier(authNotifierProvider).signInWithBiometrics(identifier_->text(), password_->text()));
   });
 
-  auto *register_ = makeButton(tr4("Nie masz konta parafii? Zarejestruj się", "No parish account? Sign up",
-                                   "Pas de compte ? Inscrivez-vous", "Nessun account? Registrati"), ButtonLook::text, card,
+  auto *register_ = makeButton(QCoreApplication::translate("SignInPage", "Nie masz konta parafii? Zarejestruj się"), ButtonLook::text, card,
                                QStringLiteral("signInRegisterLink"));
   connect(register_, &QPushButton::clicked, this, [c] { c->read(routerProvider)->goNamed(QStringLiteral("register")); });
   col->addWidget(register_, 0, Qt::AlignHCenter);
@@ -222,24 +218,20 @@ void SignInPage::applyTexts() {
     if (auto *w = findChild<QLabel *>(QLatin1String(name))) w->setText(text);
     else if (auto *b = findChild<QPushButton *>(QLatin1String(name))) b->setText(text);
   };
-  set("signInTitle", tr4("Witaj ponownie!", "Welcome back!", "Bon retour !", "Bentornato!"));
-  set("signInSubtitle", tr4("Zaloguj się do swojego konta", "Sign in to your account", "Connectez-vous à votre compte",
-                            "Accedi al tuo account"));
-  const QString idLabel = tr4("Email lub numer telefonu", "E-mail or phone number", "E-mail ou numéro de téléphone",
-                              "E-mail o numero di telefono");
+  set("signInTitle", QCoreApplication::translate("SignInPage", "Witaj ponownie!"));
+  set("signInSubtitle", QCoreApplication::translate("SignInPage", "Zaloguj się do swojego konta"));
+  const QString idLabel = QCoreApplication::translate("SignInPage", "Email lub numer telefonu");
   set("signInIdentifierLabel", idLabel);
   identifier_->edit()->setAccessibleName(idLabel);
-  const QString pwLabel = tr4("Hasło", "Password", "Mot de passe", "Password");
+  const QString pwLabel = QCoreApplication::translate("SignInPage", "Hasło");
   set("signInPasswordLabel", pwLabel);
   password_->edit()->setAccessibleName(pwLabel);
   password_->edit()->setPlaceholderText(pwLabel);
-  set("signInForgotPassword", tr4("Nie pamiętasz hasła?", "Forgot your password?", "Mot de passe oublié ?",
-                                  "Password dimenticata?"));
-  submit_->setLabel(tr4("Zaloguj się", "Sign in", "Se connecter", "Accedi"));
-  set("signInDividerText", tr4("LUB ZALOGUJ SIĘ PRZEZ", "OR SIGN IN WITH", "OU CONNECTEZ-VOUS AVEC", "O ACCEDI CON"));
-  biometric_->setText(tr4("Biometria", "Biometrics", "Biométrie", "Biometria"));
-  set("signInRegisterLink", tr4("Nie masz konta parafii? Zarejestruj się", "No parish account? Sign up",
-                                "Pas de compte ? Inscrivez-vous", "Nessun account? Registrati"));
+  set("signInForgotPassword", QCoreApplication::translate("SignInPage", "Nie pamiętasz hasła?"));
+  submit_->setLabel(QCoreApplication::translate("SignInPage", "Zaloguj się"));
+  set("signInDividerText", QCoreApplication::translate("SignInPage", "LUB ZALOGUJ SIĘ PRZEZ"));
+  biometric_->setText(QCoreApplication::translate("SignInPage", "Biometria"));
+  set("signInRegisterLink", QCoreApplication::translate("SignInPage", "Nie masz konta parafii? Zarejestruj się"));
 }
 
 void SignInPage::showEvent(QShowEvent *event) {
@@ -277,8 +269,7 @@ void SignInPage::refresh() {
 
 std::optional<QString> SignInPage::validateIdentifier(const QString &text) {
   if (text.trimmed().isEmpty())
-    return tr4("Podaj email lub numer telefonu", "Enter an e-mail or phone number",
-               "Saisissez un e-mail ou un numéro de téléphone", "Inserisci un'e-mail o un numero di telefono");
+    return QCoreApplication::translate("SignInPage", "Podaj email lub numer telefonu");
   const QString trimmed = text.trimmed();
   const auto email = InputValidator::validateEmail(trimmed);
   if (email.isSuccess()) {

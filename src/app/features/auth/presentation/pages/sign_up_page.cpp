@@ -25,6 +25,7 @@
 #include "features/auth/presentation/widgets/fading_note.h"
 #include "platform/system/log.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace auth_m = auth_metrics;
@@ -59,8 +60,8 @@ QString optionLine(const ParishDirectoryEntry &e) {
 
 QString contactLine(const ParishDirectoryEntry &e) {
   QStringList parts;
-  if (e.phone && !e.phone->isEmpty()) parts << tr4("Tel: ", "Phone: ", "Tél. : ", "Tel.: ") + *e.phone;
-  if (e.email && !e.email->isEmpty()) parts << tr4("Email: ", "E-mail: ", "E-mail : ", "E-mail: ") + *e.email;
+  if (e.phone && !e.phone->isEmpty()) parts << QCoreApplication::translate("SignUpPage", "Tel: ") + *e.phone;
+  if (e.email && !e.email->isEmpty()) parts << QCoreApplication::translate("SignUpPage", "Email: ") + *e.email;
   return parts.join(QStringLiteral(" • "));
 }
 
@@ -90,11 +91,11 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   // 1. Heading.
   auto *icon = makeIconLabel(AppIcon::accountBalance, auth_m::kIconLarge + 12, t.scheme.primary, card);
   col->addWidget(icon, 0, Qt::AlignHCenter);
-  auto *title = makeText(tr4("Rejestracja parafii", "Parish registration", "Inscription de la paroisse", "Registrazione della parrocchia"), t.headlineSmall, t.scheme.onSurface, card,
+  auto *title = makeText(QCoreApplication::translate("SignUpPage", "Rejestracja parafii"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("signUpTitle"), 700);
   title->setAlignment(Qt::AlignHCenter);
   col->addWidget(title);
-  auto *subtitle = makeText(tr4("Zarejestruj parafię i utwórz konto kancelarii Sarvel", "Register the parish and create the Sarvel office account", "Inscrivez la paroisse et créez le compte Sarvel du secrétariat", "Registra la parrocchia e crea l'account Sarvel della segreteria"), t.bodyMedium,
+  auto *subtitle = makeText(QCoreApplication::translate("SignUpPage", "Zarejestruj parafię i utwórz konto kancelarii Sarvel"), t.bodyMedium,
                             t.scheme.onSurfaceVariant, card, QStringLiteral("signUpSubtitle"));
   subtitle->setAlignment(Qt::AlignHCenter);
   col->addWidget(subtitle);
@@ -108,16 +109,16 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   panelCol->setContentsMargins(14, 12, 14, 12);
   auto *head = new QHBoxLayout;
   head->addWidget(makeIconLabel(WidgetIcon::sparkle, auth_m::kIconMedium, t.scheme.primary, panel));
-  head->addWidget(makeText(tr4("Inteligentna wyszukiwarka parafii (ponad 10 240 parafii)", "Smart parish finder (10,240+ parishes)", "Recherche intelligente de paroisses (plus de 10 240 paroisses)", "Ricerca intelligente delle parrocchie (oltre 10.240 parrocchie)"), t.titleSmall,
+  head->addWidget(makeText(QCoreApplication::translate("SignUpPage", "Inteligentna wyszukiwarka parafii (ponad 10 240 parafii)"), t.titleSmall,
                            t.scheme.primary, panel, QStringLiteral("signUpDirectoryHeading"), 700),
                   1);
   panelCol->addLayout(head);
-  panelCol->addWidget(makeText(tr4("Wpisz nazwę, miasto lub adres, aby automatycznie uzupełnić wszystkie dane "
-                                              "kancelaryjne:", "Type a name, town or address to fill in all the office details automatically:", "Saisissez un nom, une ville ou une adresse pour compléter automatiquement les données :", "Digita un nome, una città o un indirizzo per compilare automaticamente tutti i dati:"),
+  panelCol->addWidget(makeText(QCoreApplication::translate("SignUpPage", "Wpisz nazwę, miasto lub adres, aby automatycznie uzupełnić wszystkie dane "
+                                              "kancelaryjne:"),
                                t.bodySmall, t.scheme.onSurfaceVariant, panel, QStringLiteral("signUpDirectoryText")));
   search_ = new QLineEdit(panel);
   search_->setObjectName(QStringLiteral("signUpDirectorySearch"));
-  search_->setPlaceholderText(tr4("np. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny...", "e.g. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny...", "ex. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny...", "es. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny..."));
+  search_->setPlaceholderText(QCoreApplication::translate("SignUpPage", "np. Warszawa Zbawiciela, Kraków Mariacki, Bytom św. Anny..."));
   search_->addAction(UiIcon(WidgetIcon::search).icon(24, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
   panelCol->addWidget(search_);
   optionsList_ = new QListWidget(panel);
@@ -126,7 +127,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   optionsList_->setMaximumHeight(auth_m::kDirectoryPanelMaxHeight);
   optionsList_->hide();
   panelCol->addWidget(optionsList_);
-  filledNote_ = makeNote(WidgetIcon::checkCircleOutline, tr4("Dane kancelaryjne uzupełnione przez Inteligentnego Asystenta.", "Office details filled in by the Smart Assistant.", "Données du secrétariat complétées par l'Assistant intelligent.", "Dati della segreteria compilati dall'Assistente intelligente."),
+  filledNote_ = makeNote(WidgetIcon::checkCircleOutline, QCoreApplication::translate("SignUpPage", "Dane kancelaryjne uzupełnione przez Inteligentnego Asystenta."),
                          auth_m::kSuccess, withOpacity(auth_m::kSuccess, 0.08), panel, QStringLiteral("signUpDirectoryFilled"));
   filledNote_->hide();
   panelCol->addWidget(filledNote_);
@@ -142,28 +143,28 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
     for (const auto &[w, stretch] : items) r->addWidget(w, stretch);
     col->addLayout(r);
   };
-  fullName_ = addField(QStringLiteral("signUpParishName"), tr4("Pełna oficjalna nazwa parafii", "Full official parish name", "Nom officiel complet de la paroisse", "Nome ufficiale completo della parrocchia"),
-                       tr4("np. Rzymskokatolicka Parafia pw. Świętego Krzyża", "e.g. Roman Catholic Parish of the Holy Cross", "ex. Paroisse catholique de la Sainte-Croix", "es. Parrocchia cattolica della Santa Croce"), AuthKeyboard::text,
-                       required(tr4("Nazwa parafii", "Parish name", "Nom de la paroisse", "Nome della parrocchia")));
-  shortName_ = addField(QStringLiteral("signUpShortName"), tr4("Skrócona nazwa", "Short name", "Nom court", "Nome breve"),
-                        tr4("np. Parafia św. Krzyża", "e.g. Holy Cross Parish", "ex. Paroisse Sainte-Croix", "es. Parrocchia Santa Croce"), AuthKeyboard::text, required(tr4("Nazwa skrócona", "Short name", "Nom court", "Nome breve")));
-  city_ = addField(QStringLiteral("signUpCity"), tr4("Miejscowość", "Town", "Localité", "Località"), tr4("np. Warszawa", "e.g. Warsaw", "ex. Varsovie", "es. Varsavia"),
-                   AuthKeyboard::text, required(tr4("Miejscowość", "Town", "Localité", "Località")));
-  postalCode_ = addField(QStringLiteral("signUpPostalCode"), tr4("Kod pocztowy", "Postal code", "Code postal", "CAP"), QStringLiteral("00-000"),
+  fullName_ = addField(QStringLiteral("signUpParishName"), QCoreApplication::translate("SignUpPage", "Pełna oficjalna nazwa parafii"),
+                       QCoreApplication::translate("SignUpPage", "np. Rzymskokatolicka Parafia pw. Świętego Krzyża"), AuthKeyboard::text,
+                       required(QCoreApplication::translate("SignUpPage", "Nazwa parafii")));
+  shortName_ = addField(QStringLiteral("signUpShortName"), QCoreApplication::translate("SignUpPage", "Skrócona nazwa"),
+                        QCoreApplication::translate("SignUpPage", "np. Parafia św. Krzyża"), AuthKeyboard::text, required(QCoreApplication::translate("SignUpPage", "Nazwa skrócona")));
+  city_ = addField(QStringLiteral("signUpCity"), QCoreApplication::translate("SignUpPage", "Miejscowość"), QCoreApplication::translate("SignUpPage", "np. Warszawa"),
+                   AuthKeyboard::text, required(QCoreApplication::translate("SignUpPage", "Miejscowość")));
+  postalCode_ = addField(QStringLiteral("signUpPostalCode"), QCoreApplication::translate("SignUpPage", "Kod pocztowy"), QStringLiteral("00-000"),
                          AuthKeyboard::text, [](const QString &text) { return Validators::validatePostalCode(text); });
-  street_ = addField(QStringLiteral("signUpStreet"), tr4("Ulica i numer", "Street and number", "Rue et numéro", "Via e numero"),
-                     tr4("np. ul. Krakowskie Przedmieście 3", "e.g. ul. Krakowskie Przedmieście 3", "ex. ul. Krakowskie Przedmieście 3", "es. ul. Krakowskie Przedmieście 3"), AuthKeyboard::text,
-                     required(tr4("Ulica i numer", "Street and number", "Rue et numéro", "Via e numero")));
-  diocese_ = addField(QStringLiteral("signUpDiocese"), tr4("Diecezja / Archidiecezja", "Diocese / Archdiocese", "Diocèse / Archidiocèse", "Diocesi / Arcidiocesi"),
-                      tr4("np. Archidiecezja Warszawska", "e.g. Archdiocese of Warsaw", "ex. Archidiocèse de Varsovie", "es. Arcidiocesi di Varsavia"), AuthKeyboard::text, required(tr4("Diecezja", "Diocese", "Diocèse", "Diocesi")));
-  deanery_ = addField(QStringLiteral("signUpDeanery"), tr4("Dekanat", "Deanery", "Doyenné", "Decanato"), tr4("np. Dekanat Śródmiejski", "e.g. Śródmieście Deanery", "ex. Doyenné de Śródmieście", "es. Decanato di Śródmieście"),
+  street_ = addField(QStringLiteral("signUpStreet"), QCoreApplication::translate("SignUpPage", "Ulica i numer"),
+                     QCoreApplication::translate("SignUpPage", "np. ul. Krakowskie Przedmieście 3"), AuthKeyboard::text,
+                     required(QCoreApplication::translate("SignUpPage", "Ulica i numer")));
+  diocese_ = addField(QStringLiteral("signUpDiocese"), QCoreApplication::translate("SignUpPage", "Diecezja / Archidiecezja"),
+                      QCoreApplication::translate("SignUpPage", "np. Archidiecezja Warszawska"), AuthKeyboard::text, required(QCoreApplication::translate("SignUpPage", "Diecezja")));
+  deanery_ = addField(QStringLiteral("signUpDeanery"), QCoreApplication::translate("SignUpPage", "Dekanat"), QCoreApplication::translate("SignUpPage", "np. Dekanat Śródmiejski"),
                       AuthKeyboard::text, {});
-  nip_ = addField(QStringLiteral("signUpNip"), tr4("NIP parafii (opcjonalnie)", "Parish NIP (optional)", "NIP (facultatif)", "NIP (facoltativo)"), tr4("10 cyfr", "10 digits", "10 chiffres", "10 cifre"),
+  nip_ = addField(QStringLiteral("signUpNip"), QCoreApplication::translate("SignUpPage", "NIP parafii (opcjonalnie)"), QCoreApplication::translate("SignUpPage", "10 cyfr"),
                   AuthKeyboard::number, {});
-  regon_ = addField(QStringLiteral("signUpRegon"), tr4("REGON parafii (opcjonalnie)", "Parish REGON (optional)", "REGON (facultatif)", "REGON (facoltativo)"),
-                    tr4("9 lub 14 cyfr", "9 or 14 digits", "9 ou 14 chiffres", "9 o 14 cifre"), AuthKeyboard::number, {});
-  bank_ = addField(QStringLiteral("signUpBankAccount"), tr4("Numer konta bankowego parafii (NRB 26 cyfr)", "Parish bank account number (NRB, 26 digits)", "Numéro de compte bancaire (NRB, 26 chiffres)", "Conto bancario della parrocchia (NRB, 26 cifre)"),
-                   tr4("np. 12 1020 1026 0000 1234 5678 9012", "e.g. 12 1020 1026 0000 1234 5678 9012", "p. ex. 12 1020 1026 0000 1234 5678 9012", "ad es. 12 1020 1026 0000 1234 5678 9012"), AuthKeyboard::number,
+  regon_ = addField(QStringLiteral("signUpRegon"), QCoreApplication::translate("SignUpPage", "REGON parafii (opcjonalnie)"),
+                    QCoreApplication::translate("SignUpPage", "9 lub 14 cyfr"), AuthKeyboard::number, {});
+  bank_ = addField(QStringLiteral("signUpBankAccount"), QCoreApplication::translate("SignUpPage", "Numer konta bankowego parafii (NRB 26 cyfr)"),
+                   QCoreApplication::translate("SignUpPage", "np. 12 1020 1026 0000 1234 5678 9012"), AuthKeyboard::number,
                    [](const QString &text) { return Validators::validateNrb(text); });
   col->addWidget(fullName_);
   row({{shortName_, 1}, {city_, 1}});
@@ -176,8 +177,8 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   // 4. Account fields.
   col->addSpacing(8);
   col->addWidget(makeDivider(card));
-  email_ = addField(QStringLiteral("signUpEmail"), tr4("Oficjalny email kancelarii", "Official parish office e-mail", "E-mail officiel du secrétariat", "E-mail ufficiale della segreteria"),
-                    tr4("np. kancelaria@parafia.pl lub parafia.krzyz@diecezja.pl", "e.g. kancelaria@parafia.pl or parafia.krzyz@diecezja.pl", "ex. kancelaria@parafia.pl ou parafia.krzyz@diecezja.pl", "es. kancelaria@parafia.pl o parafia.krzyz@diecezja.pl"), AuthKeyboard::email,
+  email_ = addField(QStringLiteral("signUpEmail"), QCoreApplication::translate("SignUpPage", "Oficjalny email kancelarii"),
+                    QCoreApplication::translate("SignUpPage", "np. kancelaria@parafia.pl lub parafia.krzyz@diecezja.pl"), AuthKeyboard::email,
                     [this](const QString &text) -> std::optional<QString> {
                       const auto r = InputValidator::validateEmail(text);
                       if (r.isFailure()) {
@@ -187,40 +188,40 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
                       normalizedEmail_ = r.value();
                       return std::nullopt;
                     });
-  repeatEmail_ = addField(QStringLiteral("signUpRepeatEmail"), tr4("Powtórz email", "Repeat e-mail", "Répéter l'e-mail", "Ripeti l'e-mail"),
-                          tr4("Wpisz ponownie adres email", "Type the e-mail address again", "Saisissez à nouveau l'adresse e-mail", "Digita di nuovo l'indirizzo e-mail"), AuthKeyboard::email,
+  repeatEmail_ = addField(QStringLiteral("signUpRepeatEmail"), QCoreApplication::translate("SignUpPage", "Powtórz email"),
+                          QCoreApplication::translate("SignUpPage", "Wpisz ponownie adres email"), AuthKeyboard::email,
                           [this](const QString &text) -> std::optional<QString> {
-                            if (text.isEmpty()) return tr4("Proszę powtórzyć adres email", "Please repeat the e-mail address", "Veuillez répéter l'adresse e-mail", "Ripeti l'indirizzo e-mail");
+                            if (text.isEmpty()) return QCoreApplication::translate("SignUpPage", "Proszę powtórzyć adres email");
                             const auto r = InputValidator::validateEmail(text);
                             if (r.isFailure()) return r.failure().message();
                             if (normalizedEmail_ && r.value() != *normalizedEmail_)
-                              return tr4("Adresy email nie są identyczne", "The e-mail addresses do not match", "Les adresses e-mail ne correspondent pas", "Gli indirizzi e-mail non coincidono");
+                              return QCoreApplication::translate("SignUpPage", "Adresy email nie są identyczne");
                             return std::nullopt;
                           });
   emailNote_ = new FadingNote(QStringLiteral("signUpEmailMismatch"), WidgetIcon::errorOutline,
-                              tr4("Adresy email muszą być identyczne.", "The e-mail addresses must match.", "Les adresses e-mail doivent être identiques.", "Gli indirizzi e-mail devono coincidere."), t.scheme.error, card);
-  phone_ = addField(QStringLiteral("signUpPhone"), tr4("Numer telefonu (do weryfikacji)", "Phone number (for verification)", "Téléphone (pour la vérification)", "Telefono (per la verifica)"),
-                    tr4("np. +48 600 123 456", "e.g. +48 600 123 456", "p. ex. +48 600 123 456", "ad es. +48 600 123 456"), AuthKeyboard::phone,
+                              QCoreApplication::translate("SignUpPage", "Adresy email muszą być identyczne."), t.scheme.error, card);
+  phone_ = addField(QStringLiteral("signUpPhone"), QCoreApplication::translate("SignUpPage", "Numer telefonu (do weryfikacji)"),
+                    QCoreApplication::translate("SignUpPage", "np. +48 600 123 456"), AuthKeyboard::phone,
                     [this](const QString &text) -> std::optional<QString> {
                       const auto r = InputValidator::validatePhoneNumber(text);
                       if (r.isFailure()) return r.failure().message();
                       normalizedPhone_ = r.value().isEmpty() ? std::nullopt : std::optional<QString>(r.value());
                       return std::nullopt;
                     });
-  password_ = addField(QStringLiteral("signUpPassword"), tr4("Hasło", "Password", "Mot de passe", "Password"), tr4("Hasło dostępu do konta", "Password for the account", "Mot de passe du compte", "Password dell'account"),
+  password_ = addField(QStringLiteral("signUpPassword"), QCoreApplication::translate("SignUpPage", "Hasło"), QCoreApplication::translate("SignUpPage", "Hasło dostępu do konta"),
                        AuthKeyboard::text,
                        [](const QString &text) { return InputValidator::passwordProblem(text); },
                        true);
-  confirmation_ = addField(QStringLiteral("signUpConfirmPassword"), tr4("Potwierdź hasło", "Confirm password", "Confirmer le mot de passe", "Conferma la password"),
-                           tr4("Powtórz hasło", "Repeat the password", "Répétez le mot de passe", "Ripeti la password"), AuthKeyboard::text,
+  confirmation_ = addField(QStringLiteral("signUpConfirmPassword"), QCoreApplication::translate("SignUpPage", "Potwierdź hasło"),
+                           QCoreApplication::translate("SignUpPage", "Powtórz hasło"), AuthKeyboard::text,
                            [this](const QString &text) -> std::optional<QString> {
-                             if (text.isEmpty()) return tr4("Proszę potwierdzić hasło", "Please confirm the password", "Veuillez confirmer le mot de passe", "Conferma la password");
-                             if (text != password_->text()) return tr4("Hasła nie pasują do siebie", "The passwords do not match", "Les mots de passe ne correspondent pas", "Le password non coincidono");
+                             if (text.isEmpty()) return QCoreApplication::translate("SignUpPage", "Proszę potwierdzić hasło");
+                             if (text != password_->text()) return QCoreApplication::translate("SignUpPage", "Hasła nie pasują do siebie");
                              return std::nullopt;
                            },
                            true);
   passwordNote_ = new FadingNote(QStringLiteral("signUpPasswordMismatch"), WidgetIcon::errorOutline,
-                                 tr4("Hasła muszą być identyczne.", "The passwords must match.", "Les mots de passe doivent être identiques.", "Le password devono coincidere."), t.scheme.error, card);
+                                 QCoreApplication::translate("SignUpPage", "Hasła muszą być identyczne."), t.scheme.error, card);
 
   auto *requirements = new QFrame(card);
   requirements->setObjectName(QStringLiteral("signUpPasswordRules"));
@@ -231,7 +232,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   reqCol->setSpacing(4);
   auto *reqHead = new QHBoxLayout;
   reqHead->addWidget(makeIconLabel(WidgetIcon::lock, auth_m::kIconSmall, t.scheme.primary, requirements));
-  reqHead->addWidget(makeText(tr4("Wymogi bezpieczeństwa hasła:", "Password requirements:", "Exigences du mot de passe :", "Requisiti della password:"), t.labelLarge, t.scheme.primary,
+  reqHead->addWidget(makeText(QCoreApplication::translate("SignUpPage", "Wymogi bezpieczeństwa hasła:"), t.labelLarge, t.scheme.primary,
                               requirements, QStringLiteral("signUpPasswordRulesHeading"), 700),
                      1);
   reqCol->addLayout(reqHead);
@@ -287,8 +288,8 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   consent->addWidget(terms_, 0, Qt::AlignTop);
   const QString link = cssColor(t.scheme.primary);
   auto *consentText = new QLabel(
-      tr4("Akceptuję <a href=\"/regulamin\" style=\"color:%1\">Regulamin Sarvel</a> oraz politykę ochrony "
-                     "danych (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">RODO i KIOD</a>)", "I accept the <a href=\"/regulamin\" style=\"color:%1\">Sarvel Terms</a> and the data protection policy (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">GDPR and KIOD</a>)", "J'accepte les <a href=\"/regulamin\" style=\"color:%1\">Conditions de Sarvel</a> et la politique de protection des données (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">RGPD et KIOD</a>)", "Accetto i <a href=\"/regulamin\" style=\"color:%1\">Termini di Sarvel</a> e l'informativa sulla protezione dei dati (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">GDPR e KIOD</a>)")
+      QCoreApplication::translate("SignUpPage", "Akceptuję <a href=\"/regulamin\" style=\"color:%1\">Regulamin Sarvel</a> oraz politykę ochrony "
+                     "danych (<a href=\"/polityka-prywatnosci\" style=\"color:%1\">RODO i KIOD</a>)")
           .arg(link),
       card);
   consentText->setObjectName(QStringLiteral("signUpConsentText"));
@@ -300,23 +301,23 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   consent->addWidget(consentText, 1);
   col->addLayout(consent);
 
-  submit_ = new AuthButton(QStringLiteral("signUpButton"), tr4("Zarejestruj się", "Sign up", "S'inscrire", "Registrati"), card);
+  submit_ = new AuthButton(QStringLiteral("signUpButton"), QCoreApplication::translate("SignUpPage", "Zarejestruj się"), card);
   connect(submit_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(signUp()); });
   col->addWidget(submit_);
   auto *orRow = new QHBoxLayout;
   orRow->addWidget(makeDivider(card), 1);
-  auto *orText = makeText(tr4("LUB", "OR", "OU", "O"), t.labelSmall, t.scheme.onSurfaceVariant, card, QStringLiteral("signUpOr"), 600);
+  auto *orText = makeText(QCoreApplication::translate("SignUpPage", "LUB"), t.labelSmall, t.scheme.onSurfaceVariant, card, QStringLiteral("signUpOr"), 600);
   orText->setWordWrap(false);
   orRow->addWidget(orText);
   orRow->addWidget(makeDivider(card), 1);
   col->addLayout(orRow);
-  google_ = makeButton(tr4("G  Zaloguj przez Google", "G  Sign in with Google", "G  Se connecter avec Google", "G  Accedi con Google"), ButtonLook::outlined, card, QStringLiteral("signUpGoogle"));
+  google_ = makeButton(QCoreApplication::translate("SignUpPage", "G  Zaloguj przez Google"), ButtonLook::outlined, card, QStringLiteral("signUpGoogle"));
   google_->setMinimumHeight(auth_m::kMinButtonHeight);
   platform::state::ProviderContainer *c = &container_;
   connect(google_, &QPushButton::clicked, this,
           [c] { ErrorHandlers::runDetached(c->notifier(authNotifierProvider).signInWithGoogle()); });
   col->addWidget(google_);
-  auto *login = makeButton(tr4("Masz już konto? Zaloguj się", "Have an account? Sign in", "Déjà un compte ? Connectez-vous", "Hai un account? Accedi"), ButtonLook::text, card,
+  auto *login = makeButton(QCoreApplication::translate("SignUpPage", "Masz już konto? Zaloguj się"), ButtonLook::text, card,
                            QStringLiteral("signUpLoginLink"));
   connect(login, &QPushButton::clicked, this, [c] { c->read(routerProvider)->goNamed(QStringLiteral("login")); });
   col->addWidget(login, 0, Qt::AlignHCenter);
@@ -363,7 +364,7 @@ void SignUpPage::refresh() {
 
 void SignUpPage::onAuthChanged(const AuthState &state) {
   if (!state.hasError() || state.isLoading()) return;
-  SarvelToast::show(this, tr4("Błąd rejestracji\n", "Sign-up error\n", "Erreur d'inscription\n", "Errore di registrazione\n") + authErrorText(state), SarvelToastType::error,
+  SarvelToast::show(this, QCoreApplication::translate("SignUpPage", "Błąd rejestracji\n") + authErrorText(state), SarvelToastType::error,
                     std::nullopt, {}, auth_m::kErrorSnackMs);
 }
 
@@ -375,10 +376,9 @@ void SignUpPage::updatePasswordRules() {
   const bool met[] = {text.size() >= 8, upper.match(text).hasMatch() && lower.match(text).hasMatch(),
                       digit.match(text).hasMatch()};
   const QString lines[] = {
-      tr4("Minimum 8 znaków", "At least 8 characters", "Au moins 8 caractères", "Almeno 8 caratteri"),
-      tr4("Wielka i mała litera (A-Z, a-z)", "Capital and lower-case letter (A-Z, a-z)", "Majuscule et minuscule (A-Z, a-z)",
-          "Lettera maiuscola e minuscola (A-Z, a-z)"),
-      tr4("Przynajmniej 1 cyfra (0-9)", "At least 1 digit (0-9)", "Au moins 1 chiffre (0-9)", "Almeno 1 cifra (0-9)")};
+      QCoreApplication::translate("SignUpPage", "Minimum 8 znaków"),
+      QCoreApplication::translate("SignUpPage", "Wielka i mała litera (A-Z, a-z)"),
+      QCoreApplication::translate("SignUpPage", "Przynajmniej 1 cyfra (0-9)")};
   const AppTheme &t = currentTheme();
   for (int i = 0; i < 3 && i < ruleTexts_.size(); ++i) {
     const QColor color = met[i] ? auth_m::kSuccess : t.scheme.onSurfaceVariant;
@@ -434,7 +434,7 @@ void SignUpPage::onSearchChanged(const QString &text) {
     const QString contact = contactLine(e);
     if (!contact.isEmpty()) texts->addWidget(makeText(contact, t.bodySmall, t.scheme.onSurfaceVariant, w));
     h->addLayout(texts, 1);
-    auto *badge = new QLabel(e.isSarvelActive ? tr4("W Sarvel", "In Sarvel", "Dans Sarvel", "In Sarvel") : tr4("Dostępna", "Available", "Disponible", "Disponibile"), w);
+    auto *badge = new QLabel(e.isSarvelActive ? QCoreApplication::translate("SignUpPage", "W Sarvel") : QCoreApplication::translate("SignUpPage", "Dostępna"), w);
     badge->setObjectName(QStringLiteral("signUpOptionBadge"));
     const QColor ink = e.isSarvelActive ? auth_m::kSuccess : t.scheme.onSurfaceVariant;
     badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 8px; font-weight: 600;")
@@ -493,15 +493,15 @@ QCoro::Task<> SignUpPage::signUp() {
     SarvelToast::show(this, text, SarvelToastType::error, std::nullopt, {}, auth_m::kShortSnackMs);
   };
   if (!termsAccepted_) {
-    refuse(tr4("Musisz zaakceptować regulamin oraz zgodę RODO.", "You must accept the terms and the GDPR consent.", "Vous devez accepter les conditions et le consentement RGPD.", "Devi accettare i termini e il consenso GDPR."));
+    refuse(QCoreApplication::translate("SignUpPage", "Musisz zaakceptować regulamin oraz zgodę RODO."));
     co_return;
   }
   if (!emailsMatch_) {
-    refuse(tr4("Adresy email muszą być identyczne.", "The e-mail addresses must match.", "Les adresses e-mail doivent être identiques.", "Gli indirizzi e-mail devono coincidere."));
+    refuse(QCoreApplication::translate("SignUpPage", "Adresy email muszą być identyczne."));
     co_return;
   }
   if (!passwordsMatch_) {
-    refuse(tr4("Hasła muszą być identyczne.", "The passwords must match.", "Les mots de passe doivent être identiques.", "Le password devono coincidere."));
+    refuse(QCoreApplication::translate("SignUpPage", "Hasła muszą być identyczne."));
     co_return;
   }
   const QString phoneText = normalizedPhone_.value_or(phone_->text().trimmed());
@@ -522,7 +522,7 @@ QCoro::Task<> SignUpPage::signUp() {
   auto request = c->notifier(authNotifierProvider).signUp(email, password, phone, metadata);
   co_await request;
   if (!self || c->read(authNotifierProvider).hasError()) co_return;
-  SarvelToast::show(self, tr4("✅ Rejestracja parafii pomyślna!\nSprawdź skrzynkę email i potwierdź adres kancelarii.", "✅ The parish has been registered!\nCheck your inbox and confirm the office address.", "✅ Paroisse inscrite !\nConsultez votre boîte e-mail et confirmez l'adresse du secrétariat.", "✅ Parrocchia registrata!\nControlla la posta e conferma l'indirizzo della segreteria."),
+  SarvelToast::show(self, QCoreApplication::translate("SignUpPage", "✅ Rejestracja parafii pomyślna!\nSprawdź skrzynkę email i potwierdź adres kancelarii."),
                     SarvelToastType::success, std::nullopt, {}, auth_m::kSuccessSnackMs);
   auto wait = platform::system::delay(2000);
   co_await wait;

@@ -510,20 +510,14 @@ QCoro::Task<> AuthNotifier::signInWithBiometrics(QString typedIdentifier, QStrin
       password = typedPassword.trimmed();
     }
     if (!identifier || identifier->trimmed().isEmpty() || !password || password->trimmed().isEmpty()) {
-      setState(errorState(ServerFailure(tr4(
-          "Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.",
-          "No biometric sign-in is stored. Enter your e-mail and password and sign in once to turn biometrics on.",
-          "Aucune donnée biométrique enregistrée. Saisissez l'e-mail et le mot de passe et connectez-vous une fois pour "
-          "activer la biométrie.",
-          "Nessun dato biometrico salvato. Inserisci e-mail e password e accedi una volta per attivare la biometria."))));
+      setState(errorState(ServerFailure(QCoreApplication::translate("AuthProviders", "Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię."))));
       co_return;
     }
     auto biometrics = r.read(biometricAuthServiceProvider);
     auto naming = biometrics->getBiometricTypeName();
     const QString typeName = co_await naming;
     if (!r.mounted()) co_return;
-    auto checking = biometrics->authenticate(tr4("Zaloguj się do aplikacji Sarvel przy użyciu %1", "Sign in to Sarvel with %1",
-                                                        "Connectez-vous à Sarvel avec %1", "Accedi a Sarvel con %1")
+    auto checking = biometrics->authenticate(QCoreApplication::translate("AuthProviders", "Zaloguj się do aplikacji Sarvel przy użyciu %1")
                                                         .arg(typeName));
     const bool accepted = co_await checking;
     if (!r.mounted()) co_return;
@@ -535,8 +529,7 @@ QCoro::Task<> AuthNotifier::signInWithBiometrics(QString typedIdentifier, QStrin
     co_await signingIn;
   } catch (const std::exception &e) {
     if (r.mounted())
-      setState(errorState(UnknownFailure(tr4("Błąd logowania biometrią: ", "Biometric sign-in failed: ",
-                                                     "Échec de la connexion biométrique : ", "Accesso biometrico non riuscito: ") + QString::fromUtf8(e.what()))));
+      setState(errorState(UnknownFailure(QCoreApplication::translate("AuthProviders", "Błąd logowania biometrią: ") + QString::fromUtf8(e.what()))));
   }
 }
 

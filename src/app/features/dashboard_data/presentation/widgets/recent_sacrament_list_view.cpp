@@ -7,6 +7,7 @@
 
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -62,8 +63,7 @@ void RecentSacramentListView::show(const platform::state::AsyncValue<QList<Sacra
   const QString base = sacramentTypeName(type_);
   if (value.hasError()) {
     stateKey_ = base + QStringLiteral("_error");
-    auto *text = new QLabel(tr4("Błąd podczas ładowania danych", "Error loading data", "Erreur lors du chargement des données",
-                                "Errore durante il caricamento dei dati"));
+    auto *text = new QLabel(QCoreApplication::translate("RecentSacramentListView", "Błąd podczas ładowania danych"));
     text->setObjectName(stateKey_);
     text->setAlignment(Qt::AlignCenter);
     layout_->addWidget(text);
@@ -81,7 +81,7 @@ void RecentSacramentListView::show(const platform::state::AsyncValue<QList<Sacra
   const auto entries = value.valueOrNull()->mid(0, kShown);
   if (entries.isEmpty()) {
     stateKey_ = base + QStringLiteral("_empty");
-    auto *text = new QLabel(tr4("Brak danych.", "No entries", "Aucune donnée disponible", "Nessuna voce"));
+    auto *text = new QLabel(QCoreApplication::translate("RecentSacramentListView", "Brak danych."));
     text->setObjectName(stateKey_);
     text->setAlignment(Qt::AlignCenter);
     text->setStyleSheet(QStringLiteral("color: #64748B;"));

@@ -28,6 +28,8 @@
 #include "features/data_sync/presentation/realtime_activator.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -205,10 +207,8 @@ void DashboardHomePage::setRealtimeActivatorEnabled(bool enabled) { realtimeActi
 
 QString DashboardHomePage::greeting(const std::optional<QString> &parishName) {
   if (parishName)
-    return tr4("Szczęść Boże, Księże Proboszczu!", "God bless, Father Pastor!", "Bienvenue, Monsieur le Curé",
-               "Sia lodato Gesù Cristo, Don Parroco!");
-  return tr4("Szczęść Boże, Administratorze!", "God bless, Administrator!", "Bienvenue, Administrateur",
-             "Sia lodato Gesù Cristo, Amministratore!");
+    return QCoreApplication::translate("DashboardHomePage", "Szczęść Boże, Księże Proboszczu!");
+  return QCoreApplication::translate("DashboardHomePage", "Szczęść Boże, Administratorze!");
 }
 
 DashboardHomePage::DashboardHomePage(ProviderContainer &container, QWidget *parent)
@@ -291,13 +291,10 @@ QWidget *DashboardHomePage::loadingView() {
   // Centred upright only: the wrapped line below takes the card's width and the height that width needs.
   column->setAlignment(Qt::AlignVCenter);
   column->addWidget(new DashboardLoadingSpinner, 0, Qt::AlignHCenter);
-  column->addWidget(pageText(tr4("Wczytywanie pulpitu...", "Loading dashboard...", "Chargement du tableau de bord...",
-                                 "Caricamento cruscotto..."),
+  column->addWidget(pageText(QCoreApplication::translate("DashboardHomePage", "Wczytywanie pulpitu..."),
                              16, 700, brandInk()),
                     0, Qt::AlignHCenter);
-  QLabel *sub = pageText(tr4("Przygotowujemy statystyki i intencje parafialne", "Preparing parish statistics and Mass intentions",
-                             "Préparation des statistiques paroissiales...",
-                             "Preparazione delle statistiche e delle intenzioni parrocchiali"),
+  QLabel *sub = pageText(QCoreApplication::translate("DashboardHomePage", "Przygotowujemy statystyki i intencje parafialne"),
                          12.5, 500, currentTheme().scheme.onSurfaceVariant);
   sub->setAlignment(Qt::AlignCenter);
   sub->setWordWrap(true);
@@ -320,15 +317,14 @@ QWidget *DashboardHomePage::errorView(const QString &error) {
   auto *icon = new QLabel;
   icon->setPixmap(UiIcon(WidgetIcon::errorOutline).pixmap(40, QColor::fromRgba(0xFFEF4444), 2.0));
   column->addWidget(icon, 0, Qt::AlignHCenter);
-  QLabel *message = pageText(tr4("Błąd ładowania pulpitu: ", "Error loading dashboard: ", "Erreur lors du chargement : ",
-                                 "Errore durante il caricamento del cruscotto: ") +
+  QLabel *message = pageText(QCoreApplication::translate("DashboardHomePage", "Błąd ładowania pulpitu: ") +
                                  error,
                              13, 500, brandInk());
   message->setObjectName(QStringLiteral("dashboardErrorText"));
   message->setWordWrap(true);
   message->setAlignment(Qt::AlignCenter);
   column->addWidget(message);
-  auto *retry = new QPushButton(tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"));
+  auto *retry = new QPushButton(QCoreApplication::translate("DashboardHomePage", "Spróbuj ponownie"));
   retry->setObjectName(QStringLiteral("dashboardRetry"));
   retry->setProperty("role", QStringLiteral("filled"));
   ProviderContainer *c = &container_;
@@ -415,8 +411,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     auto *searchIcon = new QLabel;
     searchIcon->setPixmap(UiIcon(WidgetIcon::search).pixmap(16, s.onSurfaceVariant, 2.0));
     searchRow->addWidget(searchIcon);
-    auto *searchText = new ElidedLabel(tr4("Szukaj w parafii...", "Search in parish...", "Rechercher dans la paroisse...",
-                                           "Cerca nella parrocchia..."),
+    auto *searchText = new ElidedLabel(QCoreApplication::translate("DashboardHomePage", "Szukaj w parafii..."),
                                        1);
     searchText->setFont(appFont(12.5, 500));
     searchText->setTextColour(s.onSurfaceVariant);
@@ -434,7 +429,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     });
     heroRow->addWidget(search);
     auto *intentionButton =
-        new QPushButton(QStringLiteral("+  ") + tr4("Nowa intencja", "New Intention", "Nouvelle intention", "Nuova intenzione"));
+        new QPushButton(QStringLiteral("+  ") + QCoreApplication::translate("DashboardHomePage", "Nowa intencja"));
     intentionButton->setObjectName(QStringLiteral("dashboardNewIntention"));
     intentionButton->setProperty("role", QStringLiteral("filled"));
     intentionButton->setCursor(Qt::PointingHandCursor);
@@ -449,52 +444,43 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     auto *hubColumn = new QVBoxLayout(hubContent);
     hubColumn->setContentsMargins(0, 0, 0, 0);
     hubColumn->setSpacing(10);
-    hubColumn->addWidget(pageText(tr4("Szybkie akcje", "Quick Actions", "Actions rapides", "Azioni rapide"), 15, 700, brandInk()));
+    hubColumn->addWidget(pageText(QCoreApplication::translate("DashboardHomePage", "Szybkie akcje"), 15, 700, brandInk()));
     // The hub's cards as data, made into widgets by one loop.
     enum class HubTap { newIntention, newAct, route, scans, health };
     struct HubCard {
       UiIcon icon;
       HubTap tap;
       const char *route;
-      const char *title[4];
-      const char *subtitle[4];
+      const char *title;
+      const char *subtitle;
       const char *objectName;
     };
     static const HubCard hubCards[] = {
         {WidgetIcon::add, HubTap::newIntention, nullptr,
-         {"Nowa intencja", "New Intention", "Nouvelle intention", "Nuova intenzione"},
-         {"Wpisz intencję mszalną", "Enter a Mass intention", "Enregistrer une intention de messe et une offrande",
-          "Inserisci un'intenzione di Messa"},
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Nowa intencja"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Wpisz intencję mszalną"),
          "action_newIntention"},
-        {WidgetIcon::document, HubTap::newAct, nullptr, {"Nowy akt", "New Act", "Nouvel acte", "Nuovo atto"},
-         {"Chrzest, ślub, zgon, bierzmowanie", "Baptism, marriage, funeral, confirmation",
-          "Inscrire un baptême, un mariage ou un sacrement", "Battesimo, matrimonio, funerale, cresima"},
+        {WidgetIcon::document, HubTap::newAct, nullptr, QT_TRANSLATE_NOOP("DashboardHomePage", "Nowy akt"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Chrzest, ślub, zgon, bierzmowanie"),
          "action_newAct"},
-        {AppIcon::print, HubTap::route, "printouts", {"Wydruki", "Printouts", "Impressions et certificats", "Stampe"},
-         {"Zaświadczenia i formularze", "Certificates and forms", "Générer des certificats et extraits de registre",
-          "Certificati e moduli"},
+        {AppIcon::print, HubTap::route, "printouts", QT_TRANSLATE_NOOP("DashboardHomePage", "Wydruki"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Zaświadczenia i formularze"),
          "action_printouts"},
-        {AppIcon::people, HubTap::route, "families", {"Rodziny", "Families", "Familles", "Famiglie"},
-         {"Ewidencja parafian i domów", "Registry of parishioners and households",
-          "Fiches des familles et visites pastorales", "Anagrafe dei parrocchiani e famiglie"},
+        {AppIcon::people, HubTap::route, "families", QT_TRANSLATE_NOOP("DashboardHomePage", "Rodziny"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Ewidencja parafian i domów"),
          "action_families"},
-        {AppIcon::wallet, HubTap::route, "offerings", {"Ofiary", "Offerings", "Offrandes et honoraires", "Offerte"},
-         {"Wpłaty, intencje i finanse", "Donations, intentions, and finances",
-          "Suivi des offrandes et registres financiers", "Donazioni, intenzioni e finanze"},
+        {AppIcon::wallet, HubTap::route, "offerings", QT_TRANSLATE_NOOP("DashboardHomePage", "Ofiary"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Wpłaty, intencje i finanse"),
          "action_offerings"},
         {AppIcon::folder, HubTap::scans, nullptr,
-         {"Wgrane skany ksiąg", "Register scans", "Scans des registres", "Scansioni registri"},
-         {"Archiwum i podgląd skanów ksiąg parafialnych", "Archive and preview of the parish registers' scans",
-          "Archives et aperçu des scans des registres paroissiaux",
-          "Archivio e anteprima delle scansioni dei registri parrocchiali"},
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Wgrane skany ksiąg"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Archiwum i podgląd skanów ksiąg parafialnych"),
          "action_scans"},
-        {WidgetIcon::checkCircle, HubTap::health, nullptr, {"Diagnostyka", "Diagnostics", "Diagnostics", "Diagnostica"},
-         {"Stan bazy i spójność danych", "Database health and data consistency",
-          "État de la base de données et intégrité des données", "Stato del database e coerenza dati"},
+        {WidgetIcon::checkCircle, HubTap::health, nullptr, QT_TRANSLATE_NOOP("DashboardHomePage", "Diagnostyka"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Stan bazy i spójność danych"),
          "action_health"},
-        {AppIcon::settings, HubTap::route, "settings", {"Ustawienia", "Settings", "Paramètres", "Impostazioni"},
-         {"Konfiguracja i preferencje", "Configuration and preferences", "Configuration du système et de la paroisse",
-          "Configurazione e preferenze"},
+        {AppIcon::settings, HubTap::route, "settings", QT_TRANSLATE_NOOP("DashboardHomePage", "Ustawienia"),
+         QT_TRANSLATE_NOOP("DashboardHomePage", "Konfiguracja i preferencje"),
          "action_settings"}};
     std::vector<QWidget *> cards;
     for (const HubCard &card : hubCards) {
@@ -510,8 +496,8 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
           };
           break;
       }
-      cards.push_back(actionCard(card.icon, tr4(card.title[0], card.title[1], card.title[2], card.title[3]),
-                                 tr4(card.subtitle[0], card.subtitle[1], card.subtitle[2], card.subtitle[3]),
+      cards.push_back(actionCard(card.icon, QCoreApplication::translate("DashboardHomePage", card.title),
+                                 QCoreApplication::translate("DashboardHomePage", card.subtitle),
                                  std::move(tap), QString::fromLatin1(card.objectName)));
     }
     auto *grid = new DashboardResponsiveGrid(cards, kHubGap);
@@ -548,7 +534,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
   auto *heroColumn = new QVBoxLayout(heroContent);
   heroColumn->setContentsMargins(16, 14, 16, 14);
   heroColumn->setSpacing(3);
-  QLabel *greet = pageText(tr4("Szczęść Boże!", "God bless!", "Bienvenue", "Sia lodato Gesù Cristo!"), 20, 800, s.primary);
+  QLabel *greet = pageText(QCoreApplication::translate("DashboardHomePage", "Szczęść Boże!"), 20, 800, s.primary);
   greet->setObjectName(QStringLiteral("dashboardGreeting"));
   heroColumn->addWidget(greet);
   QLabel *place = pageText(dashboard::placeLabel(name), 13, 600, brandInk());
@@ -586,19 +572,19 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     col->addWidget(l);
     return tile;
   };
-  QString searchLabel = tr4("Szukaj...", "Search...", "Rechercher...", "Cerca...");
+  QString searchLabel = QCoreApplication::translate("DashboardHomePage", "Szukaj...");
   searchLabel.remove(QStringLiteral("..."));
   auto *quick = new QWidget;
   quick->setObjectName(QStringLiteral("dashboardQuickButtons"));
   auto *quickRow = new QHBoxLayout(quick);
   quickRow->setContentsMargins(0, 0, 0, 0);
   quickRow->setSpacing(6);
-  quickRow->addWidget(quickButton(WidgetIcon::add, tr4("Intencje", "Intentions", "Intentions de Messe", "Intenzioni"),
+  quickRow->addWidget(quickButton(WidgetIcon::add, QCoreApplication::translate("DashboardHomePage", "Intencje"),
                                   newIntention, QStringLiteral("quick_intention")), 1);
-  quickRow->addWidget(quickButton(WidgetIcon::document, tr4("Nowy akt", "New Act", "Nouvel acte", "Nuovo atto"), newAct,
+  quickRow->addWidget(quickButton(WidgetIcon::document, QCoreApplication::translate("DashboardHomePage", "Nowy akt"), newAct,
                                   QStringLiteral("quick_newAct")), 1);
   quickRow->addWidget(quickButton(WidgetIcon::search, searchLabel, spotlight, QStringLiteral("quick_search")), 1);
-  quickRow->addWidget(quickButton(AppIcon::print, tr4("Wydruki", "Printouts", "Impressions et certificats", "Stampe"),
+  quickRow->addWidget(quickButton(AppIcon::print, QCoreApplication::translate("DashboardHomePage", "Wydruki"),
                                   go("printouts"), QStringLiteral("quick_printouts")), 1);
   list->addWidget(quick);
 
@@ -609,13 +595,12 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
   statsColumn->setContentsMargins(0, 0, 0, 0);
   statsColumn->setSpacing(6);
   auto *statsHeader = new QHBoxLayout;
-  QLabel *statsTitle = pageText(tr4("Statystyki sakramentów (", "Sacrament Statistics (", "Statistiques sacramentelles (",
-                                    "Statistiche dei sacramenti (") +
+  QLabel *statsTitle = pageText(QCoreApplication::translate("DashboardHomePage", "Statystyki sakramentów (") +
                                     QString::number(dashboardLocalNow().date().year()) + u')',
                                 14, 700, brandInk());
   statsTitle->setMinimumWidth(10);
   statsHeader->addWidget(statsTitle, 1);
-  statsHeader->addWidget(pageText(tr4("4 księgi", "4 books", "Registres canoniques", "4 registri"), 10.5, 600, s.onSurfaceVariant));
+  statsHeader->addWidget(pageText(QCoreApplication::translate("DashboardHomePage", "4 księgi"), 10.5, 600, s.onSurfaceVariant));
   statsColumn->addLayout(statsHeader);
   struct Pill {
     SacramentType type;
@@ -624,11 +609,11 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     const char *route;
   };
   const std::vector<Pill> pills = {
-      {SacramentType::baptism, AppIcon::waterDrop, tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi"), "baptisms"},
-      {SacramentType::confirmation, AppIcon::fireDepartment, tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime"),
+      {SacramentType::baptism, AppIcon::waterDrop, QCoreApplication::translate("DashboardHomePage", "Chrzty"), "baptisms"},
+      {SacramentType::confirmation, AppIcon::fireDepartment, QCoreApplication::translate("DashboardHomePage", "Bierzmowania"),
        "confirmations"},
-      {SacramentType::marriage, AppIcon::favoriteBorder, tr4("Śluby", "Marriages", "Mariages", "Matrimoni"), "marriages"},
-      {SacramentType::funeral, AppIcon::church, tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali"), "funerals"}};
+      {SacramentType::marriage, AppIcon::favoriteBorder, QCoreApplication::translate("DashboardHomePage", "Śluby"), "marriages"},
+      {SacramentType::funeral, AppIcon::church, QCoreApplication::translate("DashboardHomePage", "Pogrzeby"), "funerals"}};
   auto *pillGrid = new QGridLayout;
   pillGrid->setSpacing(6);
   for (size_t i = 0; i < pills.size(); ++i) {
@@ -686,7 +671,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
   auto *shortcutsContent = new QWidget;
   auto *shortcutsColumn = new QVBoxLayout(shortcutsContent);
   shortcutsColumn->setContentsMargins(0, 0, 0, 0);
-  shortcutsColumn->addWidget(pageText(tr4("Kartoteki", "Registries", "REGISTRES", "Registri"), 14, 700, brandInk()));
+  shortcutsColumn->addWidget(pageText(QCoreApplication::translate("DashboardHomePage", "Kartoteki"), 14, 700, brandInk()));
   auto *shortcutRow = new QHBoxLayout;
   shortcutRow->setSpacing(6);
   auto shortcut = [&](const UiIcon &icon, const QString &label, std::function<void()> tap, const QString &objectName) {
@@ -711,12 +696,12 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
     col->addWidget(l);
     shortcutRow->addWidget(tile, 1);
   };
-  shortcut(AppIcon::people, tr4("Rodziny", "Families", "Familles", "Famiglie"), go("families"),
+  shortcut(AppIcon::people, QCoreApplication::translate("DashboardHomePage", "Rodziny"), go("families"),
            QStringLiteral("shortcut_families"));
-  shortcut(AppIcon::wallet, tr4("Ofiary", "Offerings", "Offrandes et honoraires", "Offerte"), go("offerings"),
+  shortcut(AppIcon::wallet, QCoreApplication::translate("DashboardHomePage", "Ofiary"), go("offerings"),
            QStringLiteral("shortcut_offerings"));
-  shortcut(AppIcon::folder, tr4("Skany ksiąg", "Register scans", "Scans des registres", "Scansioni dei registri"), scans, QStringLiteral("shortcut_scans"));
-  shortcut(AppIcon::settings, tr4("Ustawienia", "Settings", "Paramètres", "Impostazioni"), go("settings"),
+  shortcut(AppIcon::folder, QCoreApplication::translate("DashboardHomePage", "Skany ksiąg"), scans, QStringLiteral("shortcut_scans"));
+  shortcut(AppIcon::settings, QCoreApplication::translate("DashboardHomePage", "Ustawienia"), go("settings"),
            QStringLiteral("shortcut_settings"));
   shortcutsColumn->addLayout(shortcutRow);
   auto *shortcuts = new GlassContainer(shortcutsContent, 18, 0, 0.92, QMargins(12, 12, 12, 12), QMargins());

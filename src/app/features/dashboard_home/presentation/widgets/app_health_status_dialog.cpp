@@ -25,6 +25,7 @@
 #include "features/data_sync/domain/services/sync_status.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -54,10 +55,10 @@ UiIcon levelIcon(HealthLevel level) {
 
 QString badgeText(HealthLevel level, bool offline) {
   switch (level) {
-    case HealthLevel::ok: return tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato");
+    case HealthLevel::ok: return QCoreApplication::translate("AppHealthStatusDialog", "Zsynchronizowano");
     case HealthLevel::syncing: return QStringLiteral("Sync...");
-    case HealthLevel::warning: return offline ? QStringLiteral("Offline") : tr4("W kolejce", "Queued", "En attente", "In coda");
-    case HealthLevel::error: return tr4("Błąd!", "Error!", "Erreur !", "Errore!");
+    case HealthLevel::warning: return offline ? QStringLiteral("Offline") : QCoreApplication::translate("AppHealthStatusDialog", "W kolejce");
+    case HealthLevel::error: return QCoreApplication::translate("AppHealthStatusDialog", "Błąd!");
   }
   return {};
 }
@@ -109,32 +110,21 @@ QString AppHealthStatusDialog::clockText(qint64 offsetMs) {
   const qint64 seconds = offsetMs / 1000;  // toward zero
   if (seconds > -2 && seconds < 2) return {};
   const QString signedSeconds = (seconds > 0 ? QStringLiteral("+") : QString()) + QString::number(seconds);
-  return tr4("Wykryto przesunięcie zegara tego komputera o %1s względem serwera. Sarvel automatycznie wyrównuje "
-             "timestampy zapisów, gwarantując niezawodną kolejność zmian (LWW) w kancelarii.",
-             "This computer's clock is %1 s off the server's. Sarvel evens out the times of the changes it saves, so "
-             "that the office's changes keep a reliable order (LWW).",
-             "L'horloge de cet ordinateur est décalée de %1 s par rapport au serveur. Sarvel aligne les horodatages des "
-             "enregistrements pour garantir un ordre fiable des modifications (LWW).",
-             "L'orologio di questo computer è spostato di %1 s rispetto al server. Sarvel allinea gli orari dei "
-             "salvataggi per garantire un ordine affidabile delle modifiche (LWW).")
+  return QCoreApplication::translate("AppHealthStatusDialog", "Wykryto przesunięcie zegara tego komputera o %1s względem serwera. Sarvel automatycznie wyrównuje "
+             "timestampy zapisów, gwarantując niezawodną kolejność zmian (LWW) w kancelarii.")
       .arg(signedSeconds);
 }
 
 QString AppHealthStatusDialog::updateLine(int state, const QString &latest) {
   switch (AutoUpdateState(state)) {
     case AutoUpdateState::readyToInstall:
-      return tr4("Nowa wersja v%1 pobrana w tle – gotowa do zaaplikowania.",
-                 "New version v%1 downloaded in the background – ready to apply.",
-                 "Nouvelle version v%1 téléchargée en arrière-plan – prête à être appliquée.",
-                 "Nuova versione v%1 scaricata in background – pronta da applicare.")
+      return QCoreApplication::translate("AppHealthStatusDialog", "Nowa wersja v%1 pobrana w tle – gotowa do zaaplikowania.")
           .arg(latest);
     case AutoUpdateState::downloading:
-      return tr4("Trwa ciche pobieranie nowej wersji (%1) w tle...", "Downloading the new version (%1) in the background...",
-                 "Téléchargement silencieux de la nouvelle version (%1)...",
-                 "Download silenzioso della nuova versione (%1) in corso...")
+      return QCoreApplication::translate("AppHealthStatusDialog", "Trwa ciche pobieranie nowej wersji (%1) w tle...")
           .arg(latest);
-    case AutoUpdateState::checking: return tr4("Sprawdzanie dostępności nowej wersji...", "Checking for a new version...", "Recherche d'une nouvelle version...", "Ricerca di una nuova versione...");
-    default: return tr4("Aplikacja jest aktualna. Ciche aktualizacje są aktywne.", "The application is up to date. Silent updates are on.", "L'application est à jour. Les mises à jour silencieuses sont actives.", "L'applicazione è aggiornata. Gli aggiornamenti silenziosi sono attivi.");
+    case AutoUpdateState::checking: return QCoreApplication::translate("AppHealthStatusDialog", "Sprawdzanie dostępności nowej wersji...");
+    default: return QCoreApplication::translate("AppHealthStatusDialog", "Aplikacja jest aktualna. Ciche aktualizacje są aktywne.");
   }
 }
 
@@ -205,13 +195,12 @@ void AppHealthStatusDialog::rebuild() {
     QFrame *card = tintedCard(QColor::fromRgba(0xFFEF4444), QStringLiteral("healthOutbox"));
     auto *row = new QHBoxLayout(card);
     auto *column = new QVBoxLayout;
-    QLabel *title = text(tr4("⚠ Kolejka oczekująca na interwencję (", "⚠ Queue waiting for attention (", "⚠ File en attente d'intervention (",
-                             "⚠ Coda in attesa di intervento (") +
+    QLabel *title = text(QCoreApplication::translate("AppHealthStatusDialog", "⚠ Kolejka oczekująca na interwencję (") +
                              QString::number(rows.size()) + u')', 13,
                          700, QColor::fromRgba(0xFFDC2626));
     title->setObjectName(QStringLiteral("healthOutboxTitle"));
     column->addWidget(title);
-    column->addWidget(text(tr4("Poniższe rekordy napotkały błąd walidacji lub klucza obcego podczas wysyłki do bazy chmurowej.", "The records below met a validation or foreign-key error while being sent to the cloud database.", "Les enregistrements ci-dessous ont rencontré une erreur de validation ou de clé étrangère lors de l'envoi vers la base en ligne.", "I record seguenti hanno incontrato un errore di validazione o di chiave esterna durante l'invio al database cloud."),
+    column->addWidget(text(QCoreApplication::translate("AppHealthStatusDialog", "Poniższe rekordy napotkały błąd walidacji lub klucza obcego podczas wysyłki do bazy chmurowej."),
                            11.5, 500, brandInk()));
     for (size_t i = 0; i < std::min<size_t>(5, rows.size()); ++i) {
       auto *line = new QHBoxLayout;
@@ -224,7 +213,7 @@ void AppHealthStatusDialog::rebuild() {
       id->setFont(QFont(QStringLiteral("monospace"), 9));
       id->setMinimumWidth(10);
       line->addWidget(id, 1);
-      QLabel *tries = text(tr4("Próby: ", "Attempts: ", "Tentatives : ", "Tentativi: ") + QString::number(rows[i].retries) + QStringLiteral("/10"), 11, 700,
+      QLabel *tries = text(QCoreApplication::translate("AppHealthStatusDialog", "Próby: ") + QString::number(rows[i].retries) + QStringLiteral("/10"), 11, 700,
                            QColor::fromRgba(0xFFDC2626));
       tries->setWordWrap(false);
       line->addWidget(tries);
@@ -233,17 +222,17 @@ void AppHealthStatusDialog::rebuild() {
     row->addLayout(column, 1);
     auto *buttons = new QVBoxLayout;
     LiquidHoverExpandButton::Options discardLook;
-    discardLook.tooltip = tr4("Usuń uszkodzone wpisy z kolejki", "Remove the broken entries from the queue", "Retirer les entrées défectueuses de la file", "Rimuovi le voci difettose dalla coda");
+    discardLook.tooltip = QCoreApplication::translate("AppHealthStatusDialog", "Usuń uszkodzone wpisy z kolejki");
     discardLook.accentColor = QColor::fromRgba(0xFFEF4444);
-    auto *discard = new LiquidHoverExpandButton(WidgetIcon::deleteBin, tr4("Wyczyść błędy", "Clear errors", "Effacer les erreurs", "Cancella gli errori"), [self] {
+    auto *discard = new LiquidHoverExpandButton(WidgetIcon::deleteBin, QCoreApplication::translate("AppHealthStatusDialog", "Wyczyść błędy"), [self] {
       if (self) self->discardRefused();
     }, discardLook);
     discard->setObjectName(QStringLiteral("healthDiscard"));
     buttons->addWidget(discard);
     LiquidHoverExpandButton::Options retryLook;
-    retryLook.tooltip = tr4("Przywróć do kolejki i wyślij ponownie", "Put back in the queue and send again", "Remettre dans la file et renvoyer", "Rimetti in coda e invia di nuovo");
+    retryLook.tooltip = QCoreApplication::translate("AppHealthStatusDialog", "Przywróć do kolejki i wyślij ponownie");
     retryLook.isPrimary = true;
-    auto *retry = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Ponów próbę", "Try again", "Réessayer", "Riprova"), [self] {
+    auto *retry = new LiquidHoverExpandButton(WidgetIcon::refresh, QCoreApplication::translate("AppHealthStatusDialog", "Ponów próbę"), [self] {
       if (self) self->retryRefused();
     }, retryLook);
     retry->setObjectName(QStringLiteral("healthRetryOutbox"));
@@ -283,8 +272,8 @@ void AppHealthStatusDialog::rebuild() {
   updateTexts->addWidget(line);
   updateRow->addLayout(updateTexts, 1);
   LiquidHoverExpandButton::Options checkLook;
-  checkLook.tooltip = tr4("Wymuś sprawdzenie nowej wersji", "Check for a new version now", "Vérifier maintenant une nouvelle version", "Verifica subito una nuova versione");
-  auto *check = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Sprawdź", "Check", "Vérifier", "Verifica"), [self] {
+  checkLook.tooltip = QCoreApplication::translate("AppHealthStatusDialog", "Wymuś sprawdzenie nowej wersji");
+  auto *check = new LiquidHoverExpandButton(WidgetIcon::refresh, QCoreApplication::translate("AppHealthStatusDialog", "Sprawdź"), [self] {
     if (self) self->checkUpdates();
   }, checkLook);
   check->setObjectName(QStringLiteral("healthCheckUpdates"));
@@ -292,8 +281,7 @@ void AppHealthStatusDialog::rebuild() {
   body_->addWidget(updateCard);
 
   // The registers.
-  body_->addWidget(sectionLabel(tr4("Status poszczególnych kartotek", "Individual registry status",
-                                    "Statut des différents registres", "Stato dei singoli registri")));
+  body_->addWidget(sectionLabel(QCoreApplication::translate("AppHealthStatusDialog", "Status poszczególnych kartotek")));
   for (const ModuleHealthStatus &module : health.modules) {
     auto *row = new QFrame;
     row->setObjectName(QStringLiteral("healthModule"));
@@ -322,8 +310,8 @@ void AppHealthStatusDialog::rebuild() {
   if (auto *sync = qobject_cast<LiquidHoverExpandButton *>(syncButton_)) {
     const bool busy = status.isPushing || status.isPulling;
     sync->setEnabled(!busy);
-    sync->setLabel(busy ? tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento in corso...")
-                        : tr4("Synchronizuj teraz", "Sync now", "Synchroniser maintenant", "Sincronizza ora"));
+    sync->setLabel(busy ? QCoreApplication::translate("AppHealthStatusDialog", "Wczytywanie...")
+                        : QCoreApplication::translate("AppHealthStatusDialog", "Synchronizuj teraz"));
   }
 }
 
@@ -333,15 +321,15 @@ void AppHealthStatusDialog::discardRefused() {
   // The refused entries are deleted only after a yes: they are changes not yet in the cloud.
   platform::state::detach([](QPointer<AppHealthStatusDialog> self, ProviderContainer *c) -> QCoro::Task<> {
     ConfirmDialogOptions options;
-    options.message = tr4("Odrzucone zmiany zostaną usunięte z kolejki i nie trafią do bazy chmurowej.", "The refused changes will be removed from the queue and will not reach the cloud database.", "Les modifications refusées seront retirées de la file et n'atteindront pas la base en ligne.", "Le modifiche rifiutate saranno rimosse dalla coda e non arriveranno al database cloud.");
-    options.confirmText = tr4("Wyczyść błędy", "Clear errors", "Effacer les erreurs", "Cancella gli errori");
-    auto asking = showCustomConfirmDialog(self, tr4("Usunąć odrzucone wpisy?", "Remove the refused entries?", "Supprimer les entrées refusées ?", "Eliminare le voci rifiutate?"), options);
+    options.message = QCoreApplication::translate("AppHealthStatusDialog", "Odrzucone zmiany zostaną usunięte z kolejki i nie trafią do bazy chmurowej.");
+    options.confirmText = QCoreApplication::translate("AppHealthStatusDialog", "Wyczyść błędy");
+    auto asking = showCustomConfirmDialog(self, QCoreApplication::translate("AppHealthStatusDialog", "Usunąć odrzucone wpisy?"), options);
     const auto answer = co_await asking;
     if (!self || !answer || !*answer) co_return;
     auto service = c->read(improvedSyncServiceProvider);
     auto clearing = service->clearAllFailedOutboxItems();
     co_await clearing;
-    if (self) snack(tr4("Wyczyszczono odrzucone rekordy z kolejki.", "The refused records were cleared from the queue.", "Les enregistrements refusés ont été retirés de la file.", "I record rifiutati sono stati rimossi dalla coda."));
+    if (self) snack(QCoreApplication::translate("AppHealthStatusDialog", "Wyczyszczono odrzucone rekordy z kolejki."));
   }(self, c));
 }
 
@@ -350,12 +338,12 @@ void AppHealthStatusDialog::retryRefused() {
     auto service = c->read(improvedSyncServiceProvider);
     auto retrying = service->retryAllFailedOutboxItems();
     co_await retrying;
-    if (self) snack(tr4("Zresetowano próby. Ponawianie wysyłki...", "Attempts reset. Sending again...", "Tentatives réinitialisées. Nouvel envoi...", "Tentativi azzerati. Nuovo invio..."));
+    if (self) snack(QCoreApplication::translate("AppHealthStatusDialog", "Zresetowano próby. Ponawianie wysyłki..."));
   }(QPointer<AppHealthStatusDialog>(this), &container_));
 }
 
 void AppHealthStatusDialog::checkUpdates() {
-  snack(tr4("Sprawdzanie dostępności aktualizacji w tle...", "Checking for updates in the background...", "Recherche de mises à jour en arrière-plan...", "Ricerca di aggiornamenti in background..."));
+  snack(QCoreApplication::translate("AppHealthStatusDialog", "Sprawdzanie dostępności aktualizacji w tle..."));
   platform::state::detach([]() -> QCoro::Task<> {
     auto checking = AutoUpdateService::instance().checkForUpdatesSilently();
     co_await checking;
@@ -363,7 +351,7 @@ void AppHealthStatusDialog::checkUpdates() {
 }
 
 void AppHealthStatusDialog::runAudit() {
-  snack(tr4("Uruchamianie audytu spójności danych...", "Starting the data consistency audit...", "Lancement de l'audit de cohérence des données...", "Avvio della verifica di coerenza dei dati..."));
+  snack(QCoreApplication::translate("AppHealthStatusDialog", "Uruchamianie audytu spójności danych..."));
   platform::state::detach([](ProviderContainer *c) -> QCoro::Task<> {
     auto auditor = c->read(syncAuditorServiceProvider);
     auto running = auditor->runAuditAndReconcile(true);
@@ -374,8 +362,7 @@ void AppHealthStatusDialog::runAudit() {
 void AppHealthStatusDialog::synchronise() {
   const SyncStatus status = container_.read(syncStatusProvider);
   if (status.isPushing || status.isPulling) return;
-  snack(tr4("Uruchamianie wymuszonej synchronizacji z serwerem...", "Starting forced synchronization with server...",
-            "Démarrage de la synchronisation forcée avec le serveur...", "Avvio della sincronizzazione forzata con il server..."));
+  snack(QCoreApplication::translate("AppHealthStatusDialog", "Uruchamianie wymuszonej synchronizacji z serwerem..."));
   platform::state::detach([](ProviderContainer *c) -> QCoro::Task<> {
     auto service = c->read(improvedSyncServiceProvider);
     auto running = service->synchronizeAll(false);
@@ -389,35 +376,29 @@ void showAppHealthStatusDialog(QWidget *context, ProviderContainer &container) {
     auto *body = new AppHealthStatusDialog(*c, route);
     const double window = screenWidth(context);
     QPointer<AppHealthStatusDialog> b(body);
-    auto *note = new QLabel(QStringLiteral("☁ ") + tr4("Baza lokalna działa natychmiastowo w trybie offline-first.",
-                                                       "Local database operates instantly in offline-first mode.",
-                                                       "La base locale fonctionne instantanément en mode offline-first.",
-                                                       "Il database locale opera istantaneamente in modalità offline-first."));
+    auto *note = new QLabel(QStringLiteral("☁ ") + QCoreApplication::translate("AppHealthStatusDialog", "Baza lokalna działa natychmiastowo w trybie offline-first."));
     note->setWordWrap(true);
     note->setFont(appFont(11, 500));
     LiquidHoverExpandButton::Options auditLook;
-    auditLook.tooltip = tr4("Uruchom samoleczący audyt spójności", "Run the self-healing consistency audit", "Lancer l'audit de cohérence auto-réparateur", "Avvia la verifica di coerenza con riparazione automatica");
-    auto *audit = new LiquidHoverExpandButton(WidgetIcon::shield, tr4("Audyt danych", "Data audit", "Audit des données", "Verifica dei dati"), [b] {
+    auditLook.tooltip = QCoreApplication::translate("AppHealthStatusDialog", "Uruchom samoleczący audyt spójności");
+    auto *audit = new LiquidHoverExpandButton(WidgetIcon::shield, QCoreApplication::translate("AppHealthStatusDialog", "Audyt danych"), [b] {
       if (b) b->runAudit();
     }, auditLook);
     audit->setObjectName(QStringLiteral("healthAudit"));
     LiquidHoverExpandButton::Options syncLook;
     syncLook.isPrimary = true;
     syncLook.alwaysExpanded = true;
-    syncLook.tooltip = tr4("Synchronizuj teraz", "Sync now", "Synchroniser maintenant", "Sincronizza ora");
+    syncLook.tooltip = QCoreApplication::translate("AppHealthStatusDialog", "Synchronizuj teraz");
     auto *sync = new LiquidHoverExpandButton(WidgetIcon::sync, *syncLook.tooltip, [b] {
       if (b) b->synchronise();
     }, syncLook);
     sync->setObjectName(QStringLiteral("healthSync"));
-    auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+    auto *close = new QPushButton(QCoreApplication::translate("AppHealthStatusDialog", "Zamknij"));
     close->setObjectName(QStringLiteral("healthClose"));
     QObject::connect(close, &QPushButton::clicked, close, [route] { route->pop(); });
     AppDialog::Params params;
-    params.title = tr4("Stan systemu", "System status", "État du système", "Stato del sistema");
-    params.subtitle = tr4("Diagnostyka bazy lokalnej SQLite, kolejki outbox i replikacji z chmurą",
-                          "Diagnostics of local SQLite database, outbox queue and cloud sync",
-                          "Diagnostic de la base SQLite locale, file d'attente outbox et réplication cloud",
-                          "Diagnostica del database SQLite locale, coda outbox e replica cloud");
+    params.title = QCoreApplication::translate("AppHealthStatusDialog", "Stan systemu");
+    params.subtitle = QCoreApplication::translate("AppHealthStatusDialog", "Diagnostyka bazy lokalnej SQLite, kolejki outbox i replikacji z chmurą");
     params.icon = WidgetIcon::checkCircle;
     params.content = body;
     params.actions = std::vector<QWidget *>{note, audit, sync, close};

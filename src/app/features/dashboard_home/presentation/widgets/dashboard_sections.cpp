@@ -61,6 +61,7 @@
 #include "l10n/office_texts.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -72,7 +73,7 @@ const std::array<SacramentType, 4> kTileTypes = {SacramentType::baptism, Sacrame
                                                  SacramentType::marriage, SacramentType::funeral};
 
 // The year chip and its menu ("Rok 2026").
-QString yearText(int year) { return tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(year); }
+QString yearText(int year) { return QCoreApplication::translate("DashboardSections", "Rok ") + QString::number(year); }
 
 QLabel *dashText(const QString &text, double size, int weight, const QColor &color, QWidget *parent = nullptr) {
   auto *l = new QLabel(text, parent);
@@ -223,8 +224,7 @@ DashboardStatsGrid::DashboardStatsGrid(ProviderContainer &container, QWidget *pa
   title_ = dashText(QString(), 16, 700, brandInk());
   title_->setObjectName(QStringLiteral("statsHeader"));
   header->addWidget(title_, 1);
-  header->addWidget(dashText(tr4("Wszystkie 4 księgi parafialne", "All 4 parish books", "Tous les registres paroissiaux",
-                                 "Tutti i 4 registri parrocchiali"),
+  header->addWidget(dashText(QCoreApplication::translate("DashboardSections", "Wszystkie 4 księgi parafialne"),
                              11.5, 500, mutedText()));
   column->addLayout(header);
   std::vector<QWidget *> cells;
@@ -270,14 +270,13 @@ DashboardStatsGrid::DashboardStatsGrid(ProviderContainer &container, QWidget *pa
 
 void DashboardStatsGrid::refresh() {
   const int year = ref_.watch(selectedSacramentYearProvider);
-  title_->setText(tr4("Statystyki sakramentów (", "Sacrament Statistics (", "Statistiques sacramentelles (",
-                      "Statistiche dei sacramenti (") +
+  title_->setText(QCoreApplication::translate("DashboardSections", "Statystyki sakramentów (") +
                   QString::number(year) + u')');
   for (size_t i = 0; i < kTileTypes.size(); ++i) {
     const SacramentType type = kTileTypes[i];
     values_[i]->setText(QString::number(yearValue(ref_, type)));
     const auto total = ref_.watch(*totalCountProviderOf(type));
-    totals_[i]->setText(tr4("Ogółem: ", "Total: ", "Total : ", "Totale: ") +
+    totals_[i]->setText(QCoreApplication::translate("DashboardSections", "Ogółem: ") +
                         QString::number(total.hasError() ? 0 : valueOf(total).value_or(0)));
   }
 }
@@ -345,22 +344,22 @@ QColor SacramentsAnalyticsChart::barColor(int index) {
 
 QString SacramentsAnalyticsChart::registerLabel(int index) {
   switch (index) {
-    case 0: return tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi");
-    case 1: return tr4("I Komunie", "First Communions", "Premières Communions", "Prime Comunioni");
-    case 2: return tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime");
-    case 3: return tr4("Śluby", "Marriages", "Mariages", "Matrimoni");
-    case 4: return tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali");
+    case 0: return QCoreApplication::translate("DashboardSections", "Chrzty");
+    case 1: return QCoreApplication::translate("DashboardSections", "I Komunie");
+    case 2: return QCoreApplication::translate("DashboardSections", "Bierzmowania");
+    case 3: return QCoreApplication::translate("DashboardSections", "Śluby");
+    case 4: return QCoreApplication::translate("DashboardSections", "Pogrzeby");
   }
   return {};
 }
 
 QString SacramentsAnalyticsChart::tooltipTitle(int index) {
   switch (index) {
-    case 0: return tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi");
-    case 1: return tr4("I Komunie", "First Communions", "Premières communions", "Prime Comunioni");
-    case 2: return tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime");
-    case 3: return tr4("Śluby", "Marriages", "Mariages", "Matrimoni");
-    case 4: return tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali");
+    case 0: return QCoreApplication::translate("DashboardSections", "Chrzty");
+    case 1: return QCoreApplication::translate("DashboardSections", "I Komunie", "First Communions");
+    case 2: return QCoreApplication::translate("DashboardSections", "Bierzmowania");
+    case 3: return QCoreApplication::translate("DashboardSections", "Śluby");
+    case 4: return QCoreApplication::translate("DashboardSections", "Pogrzeby");
     default: return QString();
   }
 }
@@ -440,11 +439,8 @@ void SacramentsAnalyticsChart::paintEvent(QPaintEvent *) {
   if (touched_ >= 0) {
     const QRectF bar = barRect(touched_);
     const QString first = tooltipTitle(touched_);
-    const QString second = QString::number(counts_[touched_]) + QLatin1Char(' ') +
-                           pickText(office_texts::entriesWord(counts_[touched_]),
-                                    counts_[touched_] == 1 ? QStringLiteral("entry") : QStringLiteral("entries"),
-                                    counts_[touched_] == 1 ? QStringLiteral("acte") : QStringLiteral("actes"),
-                                    counts_[touched_] == 1 ? QStringLiteral("atto") : QStringLiteral("atti"));
+    const int count = counts_[touched_];
+    const QString second = QCoreApplication::translate("DashboardSections", "%n wpisów", nullptr, count);
     p.setFont(appFont(12, 700));
     const double w = std::min(120.0, double(std::max(p.fontMetrics().horizontalAdvance(first),
                                                      p.fontMetrics().horizontalAdvance(second)) + 20));
@@ -473,15 +469,14 @@ SacramentsAnalyticsLiveChart::SacramentsAnalyticsLiveChart(ProviderContainer &co
   column->setSpacing(16);
   auto *header = new QHBoxLayout;
   header->addWidget(iconLabel(WidgetIcon::table, 20, dashboard::gold()));
-  QLabel *title = dashText(tr4("Statystyki sakramentów", "Sacrament statistics", "Statistiques des sacrements",
-                               "Statistiche dei sacramenti"),
+  QLabel *title = dashText(QCoreApplication::translate("DashboardSections", "Statystyki sakramentów"),
                            15, 700, brandInk());
   title->setMinimumWidth(20);
   header->addWidget(title, 1);
   chip_ = new QToolButton;
   chip_->setObjectName(QStringLiteral("yearChip"));
   chip_->setCursor(Qt::PointingHandCursor);
-  chip_->setToolTip(tr4("Wybierz rocznik", "Choose the year", "Choisir l'année", "Scegli l'anno"));
+  chip_->setToolTip(QCoreApplication::translate("DashboardSections", "Wybierz rocznik"));
   chip_->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px;"
                                       " padding: 3px 10px; font-weight: 600; }")
                            .arg(cssColor(withOpacity(dashboard::gold(), 0.16)), cssColor(brandInk()),
@@ -515,7 +510,7 @@ SacramentsAnalyticsLiveChart::SacramentsAnalyticsLiveChart(ProviderContainer &co
   chart_ = new SacramentsAnalyticsChart;
   chart_->setMinimumHeight(205);
   column->addWidget(chart_, 1);
-  auto *more = new QPushButton(tr4("Wszystkie statystyki", "All statistics", "Toutes les statistiques", "Tutte le statistiche") +
+  auto *more = new QPushButton(QCoreApplication::translate("DashboardSections", "Wszystkie statystyki") +
                                QStringLiteral(" →"));
   more->setObjectName(QStringLiteral("chartAnalyticsLink"));
   more->setFlat(true);
@@ -569,17 +564,15 @@ DatabaseHealthCard::Tone DatabaseHealthCard::toneOf(double score) {
 
 QString DatabaseHealthCard::bookName(int targetType) {
   switch (targetType) {
-    case 0: return tr4("Kartoteka Rodziny", "Family file", "Fichier des familles", "Schedario delle famiglie");
-    case 1: return tr4("Kartoteka Parafianina", "Parishioner file", "Fichier des paroissiens", "Schedario dei parrocchiani");
-    case 2: return tr4("Księga Chrztów", "Book of Baptisms", "Registre des baptêmes", "Registro dei Battezzati");
-    case 3: return tr4("Księga Małżeństw", "Book of Marriages", "Registre des mariages", "Registro dei Matrimoni");
-    case 4: return tr4("Księga Zmarłych", "Book of Deaths", "Registre des défunts", "Registro dei Defunti");
-    case 5: return tr4("Księga Bierzmowanych", "Book of Confirmations", "Registre des confirmations", "Registro dei Cresimati");
-    case 6: return tr4("Księga I Komunii Świętej", "Book of First Holy Communions", "Registre des premières communions",
-                       "Registro delle Prime Comunioni");
-    case 7: return tr4("Księga Intencji Mszalnych", "Book of Mass Intentions", "Livre des intentions de messe",
-                       "Registro delle intenzioni delle Messe");
-    case 8: return tr4("Kasa i Ofiary", "Cash and offerings", "Caisse et offrandes", "Cassa e offerte");
+    case 0: return QCoreApplication::translate("DashboardSections", "Kartoteka Rodziny");
+    case 1: return QCoreApplication::translate("DashboardSections", "Kartoteka Parafianina");
+    case 2: return QCoreApplication::translate("DashboardSections", "Księga Chrztów");
+    case 3: return QCoreApplication::translate("DashboardSections", "Księga Małżeństw");
+    case 4: return QCoreApplication::translate("DashboardSections", "Księga Zmarłych");
+    case 5: return QCoreApplication::translate("DashboardSections", "Księga Bierzmowanych");
+    case 6: return QCoreApplication::translate("DashboardSections", "Księga I Komunii Świętej");
+    case 7: return QCoreApplication::translate("DashboardSections", "Księga Intencji Mszalnych");
+    case 8: return QCoreApplication::translate("DashboardSections", "Kasa i Ofiary");
     default: return QString();
   }
 }
@@ -596,7 +589,7 @@ QColor toneColor(DatabaseHealthCard::Tone tone) {
 }
 
 QString healthTitle() {
-  return tr4("Jakość bazy", "Database Health", "Santé de la base de données", "Qualità del database");
+  return QCoreApplication::translate("DashboardSections", "Jakość bazy");
 }
 
 QWidget *issuePreview(const DataQualityIssue &issue) {
@@ -622,7 +615,7 @@ QWidget *issuePreview(const DataQualityIssue &issue) {
   texts->addLayout(top);
   const bool stored = issue.originalValue && !issue.originalValue->isEmpty();
   const QString from = stored ? issue.originalValue->toHtmlEscaped()
-                              : QStringLiteral("<s>") + tr4("brak", "none", "aucune", "nessuno") + QStringLiteral("</s>");
+                              : QStringLiteral("<s>") + QCoreApplication::translate("DashboardSections", "brak") + QStringLiteral("</s>");
   const QColor suggestion = issue.isAutoFixable ? QColor::fromRgba(0xFF16A34A) : QColor::fromRgba(0xFFD97706);
   auto *change = new QLabel(QStringLiteral("<span style='color:%1'>%2</span> → <span style='color:%3; font-weight:600'>%4</span>")
                                 .arg(cssColor(mutedText()), from, cssColor(suggestion),
@@ -654,8 +647,7 @@ void DatabaseHealthCard::rebuild() {
     top->addWidget(spin);
     top->addWidget(dashText(healthTitle(), 15, 700, brandInk()), 1);
     layout_->addLayout(top);
-    layout_->addWidget(dashText(tr4("Skanowanie spójności wpisów metrykalnych...", "Scanning metric entry consistency...",
-                                    "Analyse de la base de données...", "Scansione della coerenza dei registri..."),
+    layout_->addWidget(dashText(QCoreApplication::translate("DashboardSections", "Skanowanie spójności wpisów metrykalnych..."),
                                 12, 500, mutedText()));
     auto *bar = new QProgressBar;
     bar->setRange(0, 0);
@@ -670,14 +662,12 @@ void DatabaseHealthCard::rebuild() {
     stateKey_ = QStringLiteral("error");
     auto *row = new QHBoxLayout;
     row->addWidget(iconLabel(WidgetIcon::errorOutline, 22, QColor::fromRgba(0xFFEF4444)));
-    QLabel *text = dashText(tr4("Nie udało się pobrać raportu jakości bazy.", "Failed to fetch database health report.",
-                                "Erreur lors de l'analyse de la base de données",
-                                "Impossibile caricare il rapporto sull'integrità del database."),
+    QLabel *text = dashText(QCoreApplication::translate("DashboardSections", "Nie udało się pobrać raportu jakości bazy."),
                             13, 600, brandInk());
     text->setWordWrap(true);
     row->addWidget(text, 1);
     layout_->addLayout(row);
-    auto *retry = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"),
+    auto *retry = new LiquidHoverExpandButton(WidgetIcon::refresh, QCoreApplication::translate("DashboardSections", "Odśwież"),
                                               [c] { c->invalidate(dataQualityReportProvider); });
     retry->setObjectName(QStringLiteral("healthRetry"));
     layout_->addWidget(retry, 0, Qt::AlignLeft);
@@ -701,12 +691,11 @@ void DatabaseHealthCard::rebuild() {
   const QString count = QString::number(r.issues.size());
   QString line;
   if (!issues)
-    line = tr4("Wszystkie rekordy są w 100% poprawne", "All records are 100% correct",
-               "Tous les enregistrements sont 100% conformes", "Tutti i record sono corretti al 100%");
+    line = QCoreApplication::translate("DashboardSections", "Wszystkie rekordy są w 100% poprawne");
   else
-    line = tr4("Przeanalizowano ", "Analyzed ", "Vérification terminée : ", "Analizzati ") + records +
-           tr4(" wpisów • ", " records • ", " actes analysés, ", " record • ") + count +
-           tr4(" do optymalizacji", " to optimize", " anomalie(s)", " da ottimizzare");
+    line = QCoreApplication::translate("DashboardSections", "Przeanalizowano ") + records +
+           QCoreApplication::translate("DashboardSections", " wpisów • ") + count +
+           QCoreApplication::translate("DashboardSections", " do optymalizacji");
   // Two lines beside the score badge, whose French text is long.
   QLabel *summary = new TwoLineText(line, 11.5, 500, mutedText());
   summary->setObjectName(QStringLiteral("healthSummary"));
@@ -714,8 +703,7 @@ void DatabaseHealthCard::rebuild() {
   titles->addWidget(summary);
   header->addLayout(titles, 1);
   const QString score = QString::number(r.score, 'f', 1);
-  const QString badgeText = tr4("", "", "Score de conformité canonique : ", "") + score +
-                            tr4("% spójności", "% integrity", "%", "% integrità");
+  const QString badgeText = QCoreApplication::translate("DashboardSections", "%1% spójności").arg(score);
   QLabel *badge = dashText(badgeText, 12, 800, toneC);
   badge->setObjectName(QStringLiteral("healthScore"));
   badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %1; border-radius: 10px; padding: 3px 8px;")
@@ -729,12 +717,11 @@ void DatabaseHealthCard::rebuild() {
   bodyLayout->setSpacing(6);
   if (issues) {
     auto *counts = new QHBoxLayout;
-    counts->addWidget(dashText(tr4("Ostatnie pozycje do poprawy", "Latest items to correct", "Derniers éléments à corriger",
-                                   "Ultimi elementi da correggere"),
+    counts->addWidget(dashText(QCoreApplication::translate("DashboardSections", "Ostatnie pozycje do poprawy"),
                                12, 700, brandInk()), 1);
     QLabel *split = dashText(QString::number(r.autoFixableCount()) + QStringLiteral(" auto • ") +
                                  QString::number(r.manualReviewCount()) +
-                                 tr4(" do uzupełnienia", " to complete", " à compléter", " da completare"),
+                                 QCoreApplication::translate("DashboardSections", " do uzupełnienia"),
                              11, 600, mutedText());
     split->setObjectName(QStringLiteral("healthCounts"));
     counts->addWidget(split);
@@ -747,19 +734,13 @@ void DatabaseHealthCard::rebuild() {
     auto *p = new QVBoxLayout(panel);
     auto *top = new QHBoxLayout;
     top->addWidget(iconLabel(WidgetIcon::checkCircle, 22, QColor::fromRgba(0xFF10B981)));
-    top->addWidget(dashText(tr4("Baza spójna i zoptymalizowana", "Database consistent and optimized", "Base de données saine",
-                                "Database coerente e ottimizzato"),
+    top->addWidget(dashText(QCoreApplication::translate("DashboardSections", "Baza spójna i zoptymalizowana"),
                             13, 700, QColor::fromRgba(0xFF047857)),
                    1);
     p->addLayout(top);
     QLabel *description = new TwoLineText(
-        tr4("Baza danych parafii jest w doskonałym stanie. Brak wykrytych literówek w nazwach miast, błędów formatowania kodów "
-            "pocztowych ani braków w numerach aktów.",
-            "The parish database is in excellent condition. No typos in city names, postal code formatting errors, or missing "
-            "record numbers were found.",
-            "Tous les registres et index sont conformes et cohérents.",
-            "Il database parrocchiale è in ottime condizioni. Nessun errore di battitura nei nomi delle città, formattazione CAP "
-            "o numeri di registro mancanti."),
+        QCoreApplication::translate("DashboardSections", "Baza danych parafii jest w doskonałym stanie. Brak wykrytych literówek w nazwach miast, błędów formatowania kodów "
+            "pocztowych ani braków w numerach aktów."),
         11.5, 500, mutedText());
     description->setObjectName(QStringLiteral("healthDescription"));
     p->addWidget(description);
@@ -767,10 +748,10 @@ void DatabaseHealthCard::rebuild() {
     auto *chips = new WrapLayout(8, 2);
     chips->setRowsAtStart(true);
     const QString checks[] = {
-        tr4("Chronologia aktów", "Order of acts", "Chronologie des actes", "Cronologia degli atti"),
-        tr4("Format PESEL / USC", "PESEL / civil registry format", "Format PESEL / état civil", "Formato PESEL / stato civile"),
-        tr4("Adnotacje kanoniczne", "Canonical annotations", "Annotations canoniques", "Annotazioni canoniche"),
-        tr4("Standaryzacja miast", "Town names standardised", "Noms des villes normalisés", "Nomi delle città uniformati")};
+        QCoreApplication::translate("DashboardSections", "Chronologia aktów"),
+        QCoreApplication::translate("DashboardSections", "Format PESEL / USC"),
+        QCoreApplication::translate("DashboardSections", "Adnotacje kanoniczne"),
+        QCoreApplication::translate("DashboardSections", "Standaryzacja miast")};
     for (const QString &chip : checks) {
       QLabel *l = dashText(QStringLiteral("✓ ") + chip, 10.5, 600, QColor::fromRgba(0xFF047857));
       l->setObjectName(QStringLiteral("healthChip"));
@@ -788,9 +769,9 @@ void DatabaseHealthCard::rebuild() {
   reviewLook.isPrimary = issues;
   reviewLook.alwaysExpanded = !narrow;
   const QString reviewLabel =
-      issues ? tr4("Uporządkuj wpisy (", "Clean up records (", "Nettoyer les enregistrements (", "Organizza record (") +
+      issues ? QCoreApplication::translate("DashboardSections", "Uporządkuj wpisy (") +
                    count + u')'
-             : tr4("Szczegóły bazy", "Database details", "Détails de la base", "Dettagli del database");
+             : QCoreApplication::translate("DashboardSections", "Szczegóły bazy");
   auto *review = new LiquidHoverExpandButton(issues ? WidgetIcon::sparkle : WidgetIcon::check, reviewLabel,
                                              [c, self] {
                                                if (self) DataQualityRepairDialog::show(*c, self->window());
@@ -800,10 +781,9 @@ void DatabaseHealthCard::rebuild() {
   buttons->addWidget(review);
   LiquidHoverExpandButton::Options scanLook;
   scanLook.alwaysExpanded = !narrow;
-  scanLook.tooltip = tr4("Przeskanuj bazę ponownie", "Rescan database", "Analyser à nouveau la base de données",
-                         "Riesegui scansione database");
+  scanLook.tooltip = QCoreApplication::translate("DashboardSections", "Przeskanuj bazę ponownie");
   auto *scan = new LiquidHoverExpandButton(
-      WidgetIcon::refresh, tr4("Skanuj bazę", "Scan database", "Analyser la base", "Scansiona database"),
+      WidgetIcon::refresh, QCoreApplication::translate("DashboardSections", "Skanuj bazę"),
       [c] {
         auto &notifier = c->notifier(dataQualityReportProvider);
         platform::state::detach(notifier.refreshReport(false));
@@ -835,10 +815,10 @@ QString ParishIdChip::shownId(const QString &id) {
 void ParishIdChip::refresh() {
   const auto parish = ref_.watch(currentParishProvider);
   id_ = parish ? parish->id : QString();
-  setText(tr4("ID parafii: ", "Parish ID: ", "ID de la paroisse : ", "ID parrocchia: ") + shownId(id_));
+  setText(QCoreApplication::translate("DashboardSections", "ID parafii: ") + shownId(id_));
   setToolTip(id_.isEmpty() ? QString()
-                           : tr4("Pełne ID: ", "Full ID: ", "ID complet : ", "ID completo: ") + id_ +
-                                 tr4("\nDotknij, aby skopiować", "\nClick to copy", "\nCliquez pour copier", "\nFai clic per copiare"));
+                           : QCoreApplication::translate("DashboardSections", "Pełne ID: ") + id_ +
+                                 QCoreApplication::translate("DashboardSections", "\nDotknij, aby skopiować"));
   setCursor(id_.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
@@ -853,11 +833,11 @@ void ParishIdChip::mouseReleaseEvent(QMouseEvent *event) {
 
 QString RecentActivityTabs::typeLabel(SacramentType type) {
   switch (type) {
-    case SacramentType::baptism: return tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi");
-    case SacramentType::firstCommunion: return tr4("I Komunie", "First Communions", "Premières Communions", "Prime Comunioni");
-    case SacramentType::confirmation: return tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime");
-    case SacramentType::marriage: return tr4("Śluby", "Marriages", "Mariages", "Matrimoni");
-    case SacramentType::funeral: return tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali");
+    case SacramentType::baptism: return QCoreApplication::translate("DashboardSections", "Chrzty");
+    case SacramentType::firstCommunion: return QCoreApplication::translate("DashboardSections", "I Komunie");
+    case SacramentType::confirmation: return QCoreApplication::translate("DashboardSections", "Bierzmowania");
+    case SacramentType::marriage: return QCoreApplication::translate("DashboardSections", "Śluby");
+    case SacramentType::funeral: return QCoreApplication::translate("DashboardSections", "Pogrzeby");
   }
   return {};
 }
@@ -872,7 +852,7 @@ namespace {
 void showActionError(QWidget *context, const QString &message) {
   if (!context || !context->isVisible()) return;
   if (const auto &toast = shellHooks().showToast)
-    toast(ToastKind::error, tr4("Błąd pobierania: ", "Fetch error: ", "Erreur de récupération : ", "Errore di caricamento: ") + message,
+    toast(ToastKind::error, QCoreApplication::translate("DashboardSections", "Błąd pobierania: ") + message,
           4000);
 }
 
@@ -965,18 +945,14 @@ struct PrintChoice {
 PrintChoice printChoiceOf(SacramentType type) {
   switch (type) {
     case SacramentType::baptism:
-      return {SacramentPrintActions::baptisms(), tr4("Wybierz wydruk chrztu", "Select baptism printout",
-                                                     "Sélectionner un certificat de baptême", "Seleziona stampa battesimo")};
+      return {SacramentPrintActions::baptisms(), QCoreApplication::translate("DashboardSections", "Wybierz wydruk chrztu")};
     case SacramentType::confirmation:
       return {SacramentPrintActions::confirmations(),
-              tr4("Wybierz wydruk bierzmowania", "Select confirmation printout", "Sélectionner un certificat de confirmation",
-                  "Seleziona stampa cresima")};
+              QCoreApplication::translate("DashboardSections", "Wybierz wydruk bierzmowania")};
     case SacramentType::marriage:
-      return {SacramentPrintActions::marriages(), tr4("Wybierz wydruk małżeństwa", "Select marriage printout",
-                                                      "Sélectionner un certificat de mariage", "Seleziona stampa matrimonio")};
+      return {SacramentPrintActions::marriages(), QCoreApplication::translate("DashboardSections", "Wybierz wydruk małżeństwa")};
     case SacramentType::funeral:
-      return {SacramentPrintActions::funerals(), tr4("Wybierz wydruk pogrzebu", "Select funeral printout",
-                                                     "Sélectionner un certificat de sépulture", "Seleziona stampa funerale")};
+      return {SacramentPrintActions::funerals(), QCoreApplication::translate("DashboardSections", "Wybierz wydruk pogrzebu")};
     case SacramentType::firstCommunion: return {};
   }
   return {};
@@ -1052,10 +1028,10 @@ void previewEntry(QWidget *context, const SacramentInfo &entry, const QString &d
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(dashText(tr4("Data", "Date", "Date", "Data") + QStringLiteral(": ") + date, 13, 500, brandInk()));
-    column->addWidget(dashText(tr4("Typ", "Type", "Type", "Tipo") + QStringLiteral(": ") + typeText, 13, 500, brandInk()));
-    column->addWidget(dashText(tr4("ID", "ID", "N°", "ID") + QStringLiteral(": ") + entry.id, 13, 500, brandInk()));
-    auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+    column->addWidget(dashText(QCoreApplication::translate("DashboardSections", "Data") + QStringLiteral(": ") + date, 13, 500, brandInk()));
+    column->addWidget(dashText(QCoreApplication::translate("DashboardSections", "Typ") + QStringLiteral(": ") + typeText, 13, 500, brandInk()));
+    column->addWidget(dashText(QCoreApplication::translate("DashboardSections", "ID") + QStringLiteral(": ") + entry.id, 13, 500, brandInk()));
+    auto *close = new QPushButton(QCoreApplication::translate("DashboardSections", "Zamknij"));
     close->setObjectName(QStringLiteral("recentPreviewClose"));
     close->setProperty("role", QStringLiteral("filled"));
     QObject::connect(close, &QPushButton::clicked, close, [route] { route->pop(); });
@@ -1107,13 +1083,13 @@ QWidget *activityRow(ProviderContainer *c, const SacramentInfo &entry, const QSt
     QObject::connect(b, &QToolButton::clicked, b, std::move(action));
     h->addWidget(b);
   };
-  button(WidgetIcon::eye, tr4("Podgląd", "Preview", "Aperçu", "Anteprima"), QStringLiteral("recentPreviewButton"),
+  button(WidgetIcon::eye, QCoreApplication::translate("DashboardSections", "Podgląd"), QStringLiteral("recentPreviewButton"),
          [guard, entry, date] {
            if (guard) previewEntry(guard, entry, date);
          });
-  button(WidgetIcon::edit, tr4("Edytuj", "Edit", "Modifier", "Modifica"), QStringLiteral("recentEditButton"),
+  button(WidgetIcon::edit, QCoreApplication::translate("DashboardSections", "Edytuj"), QStringLiteral("recentEditButton"),
          [guard, c, entry] { platform::state::detach(editEntry(guard, c, entry)); });
-  button(WidgetIcon::document, tr4("Drukuj", "Print", "Imprimer", "Stampa"), QStringLiteral("recentPrintButton"),
+  button(WidgetIcon::document, QCoreApplication::translate("DashboardSections", "Drukuj"), QStringLiteral("recentPrintButton"),
          [guard, c, entry] { platform::state::detach(printEntry(guard, c, entry)); });
   return row;
 }
@@ -1129,10 +1105,10 @@ RecentActivityTabs::RecentActivityTabs(ProviderContainer &container, QWidget *pa
   column->setSpacing(8);
   auto *header = new QHBoxLayout;
   header->addWidget(iconLabel(WidgetIcon::history, 20, dashboard::gold()));
-  header->addWidget(dashText(tr4("Ostatnie wpisy", "Recent Entries", "Inscriptions récentes", "Ultime registrazioni"), 15,
+  header->addWidget(dashText(QCoreApplication::translate("DashboardSections", "Ostatnie wpisy"), 15,
                              700, brandInk()),
                     1);
-  QLabel *badge = dashText(tr4("3 ostatnie pozycje", "3 recent items", "Dernières entrées enregistrées", "3 elementi recenti"),
+  QLabel *badge = dashText(QCoreApplication::translate("DashboardSections", "3 ostatnie pozycje"),
                            10.5, 600, currentTheme().scheme.primary);
   badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 9px; padding: 2px 8px;")
                            .arg(cssColor(currentTheme().scheme.primary), cssColor(withOpacity(currentTheme().scheme.primary, 0.08))));
@@ -1157,8 +1133,7 @@ RecentActivityTabs::RecentActivityTabs(ProviderContainer &container, QWidget *pa
   column->addWidget(tabs_);
   views_->setMinimumHeight(220);
   column->addWidget(views_, 1);
-  auto *link = new QPushButton(tr4("Zobacz wszystkie księgi", "View all registries", "Consulter tous les registres",
-                                   "Visualizza tutti i registri") +
+  auto *link = new QPushButton(QCoreApplication::translate("DashboardSections", "Zobacz wszystkie księgi") +
                                QStringLiteral(" →"));
   link->setObjectName(QStringLiteral("recentAllLink"));
   link->setFlat(true);
@@ -1218,8 +1193,7 @@ UpcomingIntentionsList::UpcomingIntentionsList(ProviderContainer &container, QWi
   column->setSpacing(10);
   auto *header = new QHBoxLayout;
   header->addWidget(iconLabel(WidgetIcon::calendar, 20, dashboard::gold()));
-  QLabel *title = dashText(tr4("Bieżące intencje mszalne", "Current Mass Intentions", "Intentions du jour",
-                               "Intenzioni delle Sante Messe in corso"),
+  QLabel *title = dashText(QCoreApplication::translate("DashboardSections", "Bieżące intencje mszalne"),
                            15, 700, brandInk());
   title->setMinimumWidth(20);
   // Beside the print button a narrow card breaks the title rather than cutting it.
@@ -1227,7 +1201,7 @@ UpcomingIntentionsList::UpcomingIntentionsList(ProviderContainer &container, QWi
   header->addWidget(title, 1);
   auto *print = new QToolButton;
   print->setObjectName(QStringLiteral("upcomingPrint"));
-  print->setText(tr4("Drukuj grafik (PDF)", "Print Schedule (PDF)", "Imprimer le calendrier (PDF)", "Stampa orario (PDF)"));
+  print->setText(QCoreApplication::translate("DashboardSections", "Drukuj grafik (PDF)"));
   print->setIcon(UiIcon(AppIcon::print).icon(16, currentTheme().scheme.primary));
   print->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   print->setAutoRaise(true);
@@ -1241,8 +1215,7 @@ UpcomingIntentionsList::UpcomingIntentionsList(ProviderContainer &container, QWi
   body_->setSpacing(8);
   bodyWidget->setMinimumHeight(185);
   column->addWidget(bodyWidget, 1);
-  auto *link = new QPushButton(tr4("Zobacz wszystkie intencje", "All Intentions", "Voir toutes les intentions",
-                                   "Tutte le intenzioni") +
+  auto *link = new QPushButton(QCoreApplication::translate("DashboardSections", "Zobacz wszystkie intencje") +
                                QStringLiteral(" →"));
   link->setObjectName(QStringLiteral("upcomingAllLink"));
   link->setFlat(true);
@@ -1265,8 +1238,7 @@ void UpcomingIntentionsList::rebuild() {
   ProviderContainer *c = &container_;
   QPointer<UpcomingIntentionsList> self(this);
   if (!value.hasValue() && value.hasError()) {
-    QLabel *error = dashText(tr4("Nie udało się załadować intencji.", "Failed to load intentions.",
-                                 "Erreur lors du chargement des intentions", "Impossibile caricare le intenzioni."),
+    QLabel *error = dashText(QCoreApplication::translate("DashboardSections", "Nie udało się załadować intencji."),
                              12.5, 500, mutedText());
     error->setAlignment(Qt::AlignCenter);
     body_->addWidget(error, 1);
@@ -1288,13 +1260,12 @@ void UpcomingIntentionsList::rebuild() {
     auto *empty = new QVBoxLayout;
     empty->setAlignment(Qt::AlignCenter);
     empty->addWidget(iconLabel(WidgetIcon::calendar, 28, mutedText()), 0, Qt::AlignHCenter);
-    QLabel *text = dashText(tr4("Brak nadchodzących intencji.", "No upcoming Mass intentions",
-                                "Aucune intention à venir pour le moment", "Nessuna intenzione imminente"),
+    QLabel *text = dashText(QCoreApplication::translate("DashboardSections", "Brak nadchodzących intencji."),
                             12.5, 500, mutedText());
     text->setObjectName(QStringLiteral("upcomingEmpty"));
     empty->addWidget(text, 0, Qt::AlignHCenter);
     auto *add = new QPushButton(QStringLiteral("+ ") +
-                                tr4("Dodaj intencję", "Add Intention", "Ajouter une intention", "Aggiungi intenzione"));
+                                QCoreApplication::translate("DashboardSections", "Dodaj intencję"));
     add->setObjectName(QStringLiteral("upcomingAdd"));
     add->setCursor(Qt::PointingHandCursor);
     connect(add, &QPushButton::clicked, this, [c, self] {
@@ -1363,8 +1334,7 @@ void UpcomingIntentionsList::printSchedule() {
   if (list.size() > 3) list.resize(3);
   if (list.empty()) {
     if (const auto &toast = shellHooks().showToast)
-      toast(ToastKind::info, tr4("Brak intencji mszalnych do wydruku.", "No Mass intentions to print.",
-                                 "Aucune intention à imprimer", "Nessuna intenzione da stampare."),
+      toast(ToastKind::info, QCoreApplication::translate("DashboardSections", "Brak intencji mszalnych do wydruku."),
             4000);
     return;
   }
@@ -1373,8 +1343,7 @@ void UpcomingIntentionsList::printSchedule() {
     else ZakrystiaIntentionsPdfGenerator::printZakrystiaSheet(this, list, parishName);
   } catch (const std::exception &e) {
     if (const auto &toast = shellHooks().showToast)
-      toast(ToastKind::error, tr4("Błąd podczas generowania grafiku: ", "Error generating schedule: ",
-                                  "Erreur lors de la génération du planning : ", "Errore nella generazione dell'orario: ") +
+      toast(ToastKind::error, QCoreApplication::translate("DashboardSections", "Błąd podczas generowania grafiku: ") +
                                   QString::fromUtf8(e.what()),
             4000);
   }
@@ -1427,21 +1396,17 @@ void showAddSacramentModal(QWidget *context, ProviderContainer &container) {
     };
     const std::vector<Choice> choices = {
         {SacramentType::baptism,
-         tr4("Księga Chrztów", "Book of Baptisms", "Acte de baptême", "Registro dei Battezzati"),
-         tr4("Wpis nowego aktu chrztu świętego", "New holy baptism certificate entry",
-             "Enregistrer un nouveau baptême dans le registre", "Nuova registrazione del battesimo")},
+         QCoreApplication::translate("DashboardSections", "Księga Chrztów", "Book of Baptisms"),
+         QCoreApplication::translate("DashboardSections", "Wpis nowego aktu chrztu świętego")},
         {SacramentType::confirmation,
-         tr4("Księga Bierzmowanych", "Book of Confirmations", "Acte de confirmation", "Registro dei Cresimati"),
-         tr4("Wpis do księgi sakramentu bierzmowania", "Entry into the sacrament of confirmation book",
-             "Enregistrer une confirmation dans le registre", "Registrazione nel registro della cresima")},
+         QCoreApplication::translate("DashboardSections", "Księga Bierzmowanych", "Book of Confirmations"),
+         QCoreApplication::translate("DashboardSections", "Wpis do księgi sakramentu bierzmowania")},
         {SacramentType::marriage,
-         tr4("Księga Małżeństw", "Book of Marriages", "Acte de mariage", "Registro dei Matrimoni"),
-         tr4("Protokół przedślubny i akt ślubu", "Prenuptial protocol and marriage certificate",
-             "Enregistrer un mariage sacramentel", "Verbale prematrimoniale e atto di matrimonio")},
+         QCoreApplication::translate("DashboardSections", "Księga Małżeństw", "Book of Marriages"),
+         QCoreApplication::translate("DashboardSections", "Protokół przedślubny i akt ślubu")},
         {SacramentType::funeral,
-         tr4("Księga Zmarłych", "Book of Deaths", "Acte de sépulture", "Registro dei Defunti"),
-         tr4("Rejestracja pogrzebu i aktu zgonu", "Funeral registration and death certificate",
-             "Enregistrer des funérailles chrétiennes", "Registrazione del funerale e atto di morte")}};
+         QCoreApplication::translate("DashboardSections", "Księga Zmarłych", "Book of Deaths"),
+         QCoreApplication::translate("DashboardSections", "Rejestracja pogrzebu i aktu zgonu")}};
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -1488,8 +1453,7 @@ void showAddSacramentModal(QWidget *context, ProviderContainer &container) {
       column->addWidget(tile);
     }
     AppDialog::Params params;
-    params.title = tr4("Nowy wpis w księgach parafialnych", "New Entry in Parish Books", "Sélectionner le type d'acte",
-                       "Nuova registrazione nei registri parrocchiali");
+    params.title = QCoreApplication::translate("DashboardSections", "Nowy wpis w księgach parafialnych");
     params.icon = WidgetIcon::document;
     params.content = body;
     params.width = 520;

@@ -18,6 +18,7 @@
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -31,7 +32,7 @@ bool hasRealParishName(const std::optional<QString> &name) {
 
 QString placeLabel(const std::optional<QString> &name) {
   if (hasRealParishName(name)) return *name;
-  return tr4("Parafia", "Parish", "Paroisse", "Parrocchia");
+  return QCoreApplication::translate("DashboardUi", "Parafia");
 }
 
 QString formatHeaderDate(const QDateTime &dateTime, const QLocale &locale) {

@@ -25,6 +25,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace {
@@ -109,13 +110,13 @@ class DataQualityIssueCard : public QFrame {
     QString status;
     QColor statusColor;
     if (issue.isAutoFixable && !issue.fromAssistant) {
-      status = tr4("Autopoprawka", "Auto-fix", "Correction automatique", "Correzione automatica");
+      status = QCoreApplication::translate("DataQualityRepairDialog", "Autopoprawka");
       statusColor = QColor(0x16A34A);
     } else if (issue.category == DataQualityIssueCategory::canonicalAnnotations) {
-      status = tr4("Wymaga adnotacji", "Needs an annotation", "Annotation requise", "Richiede un'annotazione");
+      status = QCoreApplication::translate("DataQualityRepairDialog", "Wymaga adnotacji");
       statusColor = QColor(0x8B5CF6);
     } else {
-      status = tr4("Wymaga uzupełnienia", "Requires completion", "Nécessite d'être complété", "Richiede completamento");
+      status = QCoreApplication::translate("DataQualityRepairDialog", "Wymaga uzupełnienia");
       statusColor = kError;
     }
     auto *statusLabel = label(status, QStringLiteral("issueStatus"),
@@ -130,13 +131,13 @@ class DataQualityIssueCard : public QFrame {
     values->setStyleSheet(QStringLiteral("#issueValues { background: #F8FAFC; border: 1px solid #E2E8F0; border-radius: 8px; }"));
     auto *valuesRow = new QHBoxLayout(values);
     auto *left = new QVBoxLayout;
-    left->addWidget(label(tr4("Pole: ", "Field: ", "Champ : ", "Campo: ") + dataQualityShown(issue.fieldLabel), {}, QStringLiteral("color: #475569; font-size: 11px;")));
+    left->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Pole: ") + dataQualityShown(issue.fieldLabel), {}, QStringLiteral("color: #475569; font-size: 11px;")));
     const bool noOriginal = !issue.originalValue || issue.originalValue->isEmpty();
     auto *original = new QLabel;
     original->setObjectName(QStringLiteral("issueOriginal"));
     original->setTextFormat(Qt::PlainText);
     if (noOriginal) {
-      original->setText(tr4("[Brak wartości w bazie]", "[No value in the database]", "[Aucune valeur dans la base]", "[Nessun valore nel database]"));
+      original->setText(QCoreApplication::translate("DataQualityRepairDialog", "[Brak wartości w bazie]"));
       original->setStyleSheet(QStringLiteral("font-style: italic; color: #64748B;"));
     } else {
       original->setText(*issue.originalValue);
@@ -149,7 +150,7 @@ class DataQualityIssueCard : public QFrame {
     valuesRow->addLayout(left, 1);
     valuesRow->addWidget(iconLabel(WidgetIcon::chevronRight, QColor(0x94A3B8)));
     auto *right = new QVBoxLayout;
-    right->addWidget(label(tr4("Sugerowana wartość:", "Suggested value:", "Valeur suggérée :", "Valore suggerito:"), {},
+    right->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Sugerowana wartość:"), {},
                            QStringLiteral("color: #475569; font-size: 11px;")));
     auto *suggestion = new QLabel(dataQualityShown(issue.currentSuggestion));
     suggestion->setObjectName(QStringLiteral("issueSuggestion"));
@@ -161,14 +162,13 @@ class DataQualityIssueCard : public QFrame {
 
     // A suspected duplicate shows both records, so a person decides.
     if (!issue.relatedLabel.isEmpty()) {
-      column->addWidget(label(tr4("Porównaj z wcześniejszym wpisem: ", "Compare with the earlier record: ",
-                                  "Comparer avec l'entrée antérieure : ", "Confronta con la voce precedente: ") +
+      column->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Porównaj z wcześniejszym wpisem: ") +
                                   dataQualityShown(issue.relatedLabel) + QStringLiteral("  ↔  ") + dataQualityShown(issue.targetLabel),
                               QStringLiteral("issueRelated"),
                               QStringLiteral("color: #1E3E6D; background: #EFF6FF; border-radius: 6px; padding: 6px;")));
     }
     if (issue.assistantExplanation && !issue.assistantExplanation->isEmpty()) {
-      column->addWidget(label(QStringLiteral("✦ ") + tr4("Wskazówka Asystenta: ", "Assistant's hint: ", "Conseil de l'assistant : ", "Suggerimento dell'assistente: ") + *issue.assistantExplanation,
+      column->addWidget(label(QStringLiteral("✦ ") + QCoreApplication::translate("DataQualityRepairDialog", "Wskazówka Asystenta: ") + *issue.assistantExplanation,
                               QStringLiteral("issueAssistant"),
                               QStringLiteral("color: #5B21B6; background: #F5F3FF; border-radius: 6px; padding: 6px;")));
     }
@@ -179,7 +179,7 @@ class DataQualityIssueCard : public QFrame {
     description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 4);
     bottom->addWidget(description, 1);
     if (fixed) {
-      bottom->addWidget(label(QStringLiteral("✔ ") + tr4("Naprawiono!", "Fixed!", "Corrigé !", "Risolto!"),
+      bottom->addWidget(label(QStringLiteral("✔ ") + QCoreApplication::translate("DataQualityRepairDialog", "Naprawiono!"),
                               QStringLiteral("issueFixed"),
                               QStringLiteral("color: white; background: #16A34A; border-radius: 10px; padding: 4px 10px;")));
     } else if (state == CardState::saving) {
@@ -187,26 +187,26 @@ class DataQualityIssueCard : public QFrame {
       ring->setRange(0, 0);
       ring->setFixedWidth(40);
       bottom->addWidget(ring);
-      bottom->addWidget(label(tr4("Zapis...", "Saving...", "Enregistrement...", "Salvataggio..."), QStringLiteral("issueSaving")));
+      bottom->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Zapis..."), QStringLiteral("issueSaving")));
     } else if (issue.isAutoFixable && !issue.fromAssistant) {
       LiquidHoverExpandButton::Options o;
-      o.tooltip = tr4("Automatycznie zastosuj proponowaną poprawkę", "Apply the suggested fix automatically", "Appliquer automatiquement la correction proposée", "Applica automaticamente la correzione proposta");
+      o.tooltip = QCoreApplication::translate("DataQualityRepairDialog", "Automatycznie zastosuj proponowaną poprawkę");
       o.accentColor = kGreen;
       o.isPrimary = true;
       o.alwaysExpanded = true;
       QPointer<DataQualityRepairDialog> d(dialog);
-      auto *fix = new LiquidHoverExpandButton(WidgetIcon::check, tr4("Popraw", "Fix", "Corriger", "Correggi"), [d, issue] {
+      auto *fix = new LiquidHoverExpandButton(WidgetIcon::check, QCoreApplication::translate("DataQualityRepairDialog", "Popraw"), [d, issue] {
         if (d) d->autoFix(issue);
       }, o);
       fix->setObjectName(QStringLiteral("issueAutoFix"));
       bottom->addWidget(fix);
     } else {
       LiquidHoverExpandButton::Options o;
-      o.tooltip = tr4("Ręcznie wprowadź brakujące dane", "Enter the missing data by hand", "Saisir à la main les données manquantes", "Inserisci a mano i dati mancanti");
+      o.tooltip = QCoreApplication::translate("DataQualityRepairDialog", "Ręcznie wprowadź brakujące dane");
       o.isPrimary = true;
       o.alwaysExpanded = true;
       QPointer<DataQualityRepairDialog> d(dialog);
-      auto *open = new LiquidHoverExpandButton(WidgetIcon::edit, tr4("Uzupełnij", "Complete", "Compléter", "Completa"), [d, issue] {
+      auto *open = new LiquidHoverExpandButton(WidgetIcon::edit, QCoreApplication::translate("DataQualityRepairDialog", "Uzupełnij"), [d, issue] {
         if (d) d->openManualEntry(issue);
       }, o);
       open->setObjectName(QStringLiteral("issueManual"));
@@ -221,8 +221,7 @@ class DataQualityIssueCard : public QFrame {
 DataQualityRepairDialog::DataQualityRepairDialog(platform::state::ProviderContainer &container, QWidget *parent)
     : QDialog(parent), container_(container) {
   setObjectName(QStringLiteral("dataQualityRepairDialog"));
-  setWindowTitle(tr4("Uporządkowanie danych w bazie", "Database data organization", "Organisation des données",
-                     "Organizzazione dei dati"));
+  setWindowTitle(QCoreApplication::translate("DataQualityRepairDialog", "Uporządkowanie danych w bazie"));
   resize(900, 760);
   setStyleSheet(QStringLiteral("#dataQualityRepairDialog { background: #F1F5F9; }"));
   auto *root = new QVBoxLayout(this);
@@ -242,22 +241,13 @@ DataQualityRepairDialog::DataQualityRepairDialog(platform::state::ProviderContai
                                            "font-size: 10px; font-weight: 700;")));
   titleRow->addStretch();
   titles->addLayout(titleRow);
-  auto *subtitle = label(tr4("Inteligentna weryfikacja, standaryzacja i szybkie poprawki",
-                             "Intelligent verification, standardization and quick fixes",
-                             "Vérification intelligente, standardisation et corrections rapides",
-                             "Verifica intelligente, standardizzazione e correzioni rapide"),
+  auto *subtitle = label(QCoreApplication::translate("DataQualityRepairDialog", "Inteligentna weryfikacja, standaryzacja i szybkie poprawki"),
                          {}, QStringLiteral("color: #475569;"));
   subtitle->setWordWrap(false);
   titles->addWidget(subtitle);
   // What the assistant's button sends, said before it is pressed.
-  auto *sends = label(tr4("„Asystent” wysyła poza komputer do 10 nazw, miejscowości i ulic bez numerów domów – nigdy "
-                          "telefonów, e-maili, dat ani kwot.",
-                          "“Assistant” sends up to 10 names, towns and streets without house numbers off the computer – "
-                          "never telephone numbers, e-mails, dates or amounts.",
-                          "« Assistant » envoie hors de l'ordinateur jusqu'à 10 noms, localités et rues sans numéro – "
-                          "jamais de téléphones, d'e-mails, de dates ni de montants.",
-                          "«Assistente» invia fuori dal computer fino a 10 nomi, località e vie senza numero civico – "
-                          "mai telefoni, e-mail, date o importi."),
+  auto *sends = label(QCoreApplication::translate("DataQualityRepairDialog", "„Asystent” wysyła poza komputer do 10 nazw, miejscowości i ulic bez numerów domów – nigdy "
+                          "telefonów, e-maili, dat ani kwot."),
                       {}, QStringLiteral("color: #64748b; font-size: 11px;"));
   sends->setObjectName(QStringLiteral("assistantSendsNote"));
   sends->setWordWrap(true);
@@ -265,35 +255,25 @@ DataQualityRepairDialog::DataQualityRepairDialog(platform::state::ProviderContai
   header->addLayout(titles, 1);
   const bool wide = width() >= kNarrowWidth;
   LiquidHoverExpandButton::Options assistant;
-  assistant.tooltip = tr4(
-      "Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 "
+  assistant.tooltip = QCoreApplication::translate("DataQualityRepairDialog", "Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 "
       "wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, "
-      "adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.",
-      "In-depth check with the smart assistant. At most 10 values to correct leave the computer (for a language model at "
-      "OpenRouter): first names, surnames, towns, postal codes, times and streets without house numbers. Telephone "
-      "numbers, e-mail addresses, dates, amounts and record identifiers stay on the computer.",
-      "Analyse approfondie avec l'assistant intelligent. Au plus 10 valeurs à corriger quittent l'ordinateur (vers un "
-      "modèle de langage chez OpenRouter) : prénoms, noms, localités, codes postaux, heures et rues sans numéro. "
-      "Téléphones, adresses e-mail, dates, montants et identifiants d'enregistrements restent sur l'ordinateur.",
-      "Analisi approfondita con l'assistente intelligente. Al massimo 10 valori da correggere lasciano il computer (verso "
-      "un modello linguistico su OpenRouter): nomi, cognomi, località, CAP, orari e vie senza numero civico. Telefoni, "
-      "indirizzi e-mail, date, importi e identificativi dei record restano sul computer.");
+      "adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.");
   assistant.alwaysExpanded = wide;
-  auto *deep = new LiquidHoverExpandButton(WidgetIcon::sparkle, tr4("Asystent", "Assistant", "Assistant", "Assistente"), [this] { rescan(true); },
+  auto *deep = new LiquidHoverExpandButton(WidgetIcon::sparkle, QCoreApplication::translate("DataQualityRepairDialog", "Asystent"), [this] { rescan(true); },
                                            assistant);
   deep->setObjectName(QStringLiteral("assistantButton"));
   header->addWidget(deep);
   LiquidHoverExpandButton::Options refresh;
-  refresh.tooltip = tr4("Przeskanuj bazę lokalnie", "Scan the database locally", "Analyser la base localement", "Analizza il database in locale");
+  refresh.tooltip = QCoreApplication::translate("DataQualityRepairDialog", "Przeskanuj bazę lokalnie");
   refresh.alwaysExpanded = wide;
-  auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"),
+  auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, QCoreApplication::translate("DataQualityRepairDialog", "Odśwież"),
                                             [this] { rescan(false); }, refresh);
   again->setObjectName(QStringLiteral("refreshButton"));
   header->addWidget(again);
   auto *close = new QToolButton;
   close->setObjectName(QStringLiteral("closeIcon"));
   close->setIcon(UiIcon(AppIcon::close).icon(18, QColor(0x334155)));
-  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setToolTip(QCoreApplication::translate("DataQualityRepairDialog", "Zamknij"));
   close->setAutoRaise(true);
   connect(close, &QToolButton::clicked, this, &QDialog::reject);
   header->addWidget(close);
@@ -353,22 +333,15 @@ void DataQualityRepairDialog::rebuild() {
     ring->setRange(0, 0);
     ring->setMaximumWidth(240);
     column->addWidget(ring, 0, Qt::AlignHCenter);
-    column->addWidget(label(tr4("Skanowanie bazy danych pod kątem spójności...", "Scanning database for consistency...",
-                                "Analyse de la base de données pour la cohérence...",
-                                "Scansione del database per la coerenza..."),
+    column->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Skanowanie bazy danych pod kątem spójności..."),
                             {}, QStringLiteral("font-weight: 700; color: #102C57;")),
                       0, Qt::AlignHCenter);
-    column->addWidget(label(tr4("Weryfikacja ksiąg metrykalnych, intencji, ofiar i kartotek",
-                                "Verification of sacramental registers, intentions, offerings and records",
-                                "Vérification des registres paroissiaux, intentions, offrandes et dossiers",
-                                "Verifica dei registri parrocchiali, intenzioni, offerte e schede")),
+    column->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Weryfikacja ksiąg metrykalnych, intencji, ofiar i kartotek")),
                       0, Qt::AlignHCenter);
   } else if (state.hasError()) {
     view->setObjectName(QStringLiteral("errorView"));
     column->addWidget(iconLabel(WidgetIcon::errorOutline, kError, 48), 0, Qt::AlignHCenter);
-    column->addWidget(label(tr4("Wystąpił błąd podczas analizy bazy danych", "An error occurred during database analysis",
-                                "Une erreur est survenue lors de l'analyse de la base",
-                                "Si è verificato un errore durante l'analisi del database"),
+    column->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Wystąpił błąd podczas analizy bazy danych"),
                             {}, QStringLiteral("font-weight: 700; color: #102C57;")),
                       0, Qt::AlignHCenter);
     try {
@@ -379,7 +352,7 @@ void DataQualityRepairDialog::rebuild() {
     LiquidHoverExpandButton::Options o;
     o.isPrimary = true;
     auto *retryButton = new LiquidHoverExpandButton(WidgetIcon::refresh,
-                                                    tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"),
+                                                    QCoreApplication::translate("DataQualityRepairDialog", "Spróbuj ponownie"),
                                                     [this] { retry(); }, o);
     retryButton->setObjectName(QStringLiteral("retryButton"));
     column->addWidget(retryButton, 0, Qt::AlignHCenter);
@@ -390,25 +363,18 @@ void DataQualityRepairDialog::rebuild() {
       view->setObjectName(QStringLiteral("cleanView"));
       column->addWidget(iconLabel(WidgetIcon::checkCircle, QColor(0x16A34A), 72), 0, Qt::AlignHCenter);
       // Centred as text in the column's width: a wrapped label centred as a widget gets too little height.
-      QLabel *clean = label(tr4("Baza danych w 100% uporządkowana!", "Database 100% organized!",
-                                "Base de données 100% ordonnée !", "Database al 100% organizzato!"),
+      QLabel *clean = label(QCoreApplication::translate("DataQualityRepairDialog", "Baza danych w 100% uporządkowana!"),
                             {}, QStringLiteral("font-size: 18px; font-weight: 800; color: #15803D;"));
       clean->setAlignment(Qt::AlignCenter);
       column->addWidget(clean);
-      column->addWidget(label(tr4("Przeanalizowano %1 wpisów w kartotekach, księgach metrykalnych, intencjach i ofiarach. "
-                                  "Wszystkie dane są w pełni ustandaryzowane i spójne.",
-                                  "%1 entries in the records, registers, intentions and offerings were checked. All data "
-                                  "is fully standardised and consistent.",
-                                  "%1 entrées des fichiers, registres, intentions et offrandes ont été analysées. Toutes "
-                                  "les données sont entièrement normalisées et cohérentes.",
-                                  "Sono state analizzate %1 voci di archivi, registri, intenzioni e offerte. Tutti i dati "
-                                  "sono pienamente standardizzati e coerenti.")
+      column->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Przeanalizowano %1 wpisów w kartotekach, księgach metrykalnych, intencjach i ofiarach. "
+                                  "Wszystkie dane są w pełni ustandaryzowane i spójne.")
                                   .arg(report_->recordsScanned),
                               QStringLiteral("cleanText")),
                         0, Qt::AlignHCenter);
       LiquidHoverExpandButton::Options o;
       o.isPrimary = true;
-      auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Przeskanuj ponownie", "Scan again", "Analyser à nouveau", "Analizza di nuovo"),
+      auto *again = new LiquidHoverExpandButton(WidgetIcon::refresh, QCoreApplication::translate("DataQualityRepairDialog", "Przeskanuj ponownie"),
                                                 [this] { retry(); }, o);
       again->setObjectName(QStringLiteral("rescanButton"));
       column->addWidget(again, 0, Qt::AlignHCenter);
@@ -431,7 +397,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   auto *summary = new QHBoxLayout;
   const double score = report.score;
   const QColor pill = score >= 95 ? QColor(0x10B981) : score >= 80 ? QColor(0xF59E0B) : kError;
-  auto *scorePill = new QLabel(tr4("%1% spójności", "%1% consistent", "%1 % de cohérence", "%1% di coerenza").arg(QString::number(score, 'f', 1)));
+  auto *scorePill = new QLabel(QCoreApplication::translate("DataQualityRepairDialog", "%1% spójności").arg(QString::number(score, 'f', 1)));
   scorePill->setObjectName(QStringLiteral("scorePill"));
   scorePill->setProperty("pillColor", colorName(pill));
   scorePill->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 12px; padding: 4px 12px; "
@@ -439,10 +405,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
                                .arg(colorName(pill)));
   summary->addWidget(iconLabel(score >= 95 ? WidgetIcon::checkCircle : WidgetIcon::shield, pill, 20));
   summary->addWidget(scorePill);
-  auto *line = label(tr4("Przeanalizowano %1 wpisów • Widoczne sugestie: %2 (z %3)",
-                         "%1 entries checked • Suggestions shown: %2 (of %3)",
-                         "%1 entrées analysées • Suggestions affichées : %2 (sur %3)",
-                         "%1 voci analizzate • Suggerimenti visibili: %2 (su %3)")
+  auto *line = label(QCoreApplication::translate("DataQualityRepairDialog", "Przeanalizowano %1 wpisów • Widoczne sugestie: %2 (z %3)")
                          .arg(report.recordsScanned)
                          .arg(visible.size())
                          .arg(report.issues.size()),
@@ -454,7 +417,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   auto *chipsHost = new QWidget;
   auto *chips = new QHBoxLayout(chipsHost);
   chips->setContentsMargins(0, 0, 0, 0);
-  auto *all = chip(tr4("Wszystkie (%1)", "All (%1)", "Toutes (%1)", "Tutte (%1)").arg(report.issues.size()),
+  auto *all = chip(QCoreApplication::translate("DataQualityRepairDialog", "Wszystkie (%1)").arg(report.issues.size()),
                    !selectedCategory_ && !autoFixOnly_, QStringLiteral("chipAll"));
   connect(all, &QPushButton::clicked, this, [this] {
     selectedCategory_.reset();
@@ -462,8 +425,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
     rebuild();
   });
   chips->addWidget(all);
-  auto *quick = chip(tr4("Szybkie autopoprawki (%1)", "Quick auto-fixes (%1)", "Corrections automatiques rapides (%1)",
-                         "Correzioni automatiche rapide (%1)")
+  auto *quick = chip(QCoreApplication::translate("DataQualityRepairDialog", "Szybkie autopoprawki (%1)")
                          .arg(report.autoFixableCount()),
                      autoFixOnly_, QStringLiteral("chipAutoFix"));
   connect(quick, &QPushButton::clicked, this, [this](bool on) {
@@ -505,14 +467,10 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
     auto *e = new QVBoxLayout(empty);
     e->setAlignment(Qt::AlignCenter);
     e->addWidget(iconLabel(WidgetIcon::checkCircle, QColor(0x16A34A), 40), 0, Qt::AlignHCenter);
-    e->addWidget(label(tr4("Brak wpisów dla wybranego filtra", "No entries for the selected filter",
-                           "Aucune entrée pour le filtre sélectionné", "Nessuna voce per il filtro selezionato"),
+    e->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Brak wpisów dla wybranego filtra"),
                        {}, QStringLiteral("font-weight: 700;")),
                  0, Qt::AlignHCenter);
-    e->addWidget(label(tr4("Wszystkie elementy z tej kategorii zostały uporządkowane lub nie wymagają korekty.",
-                           "All items in this category are organized or do not require correction.",
-                           "Tous les éléments de cette catégorie sont ordonnés ou ne nécessitent aucune correction.",
-                           "Tutti gli elementi di questa categoria sono organizzati o non richiedono correzioni.")),
+    e->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Wszystkie elementy z tej kategorii zostały uporządkowane lub nie wymagają korekty.")),
                  0, Qt::AlignHCenter);
     column->addWidget(empty, 1);
   } else {
@@ -549,7 +507,7 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
   auto *bottom = new QHBoxLayout;
   LiquidHoverExpandButton::Options closeOptions;
   closeOptions.alwaysExpanded = true;
-  auto *close = new LiquidHoverExpandButton(AppIcon::close, tr4("Zamknij", "Close", "Fermer", "Chiudi"),
+  auto *close = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("DataQualityRepairDialog", "Zamknij"),
                                             [this] { reject(); }, closeOptions);
   close->setObjectName(QStringLiteral("closeButton"));
   bottom->addWidget(close);
@@ -564,15 +522,13 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
     o.accentColor = kGreen;
     auto *fixAllButton = new LiquidHoverExpandButton(
         applyingAll_ ? UiIcon(WidgetIcon::timer) : UiIcon(WidgetIcon::checkCircle),
-        applyingAll_ ? tr4("Trwa zapis...", "Saving...", "Enregistrement en cours...", "Salvataggio in corso...")
-                     : tr4("Napraw wszystkie (%1)", "Fix all (%1)", "Tout corriger (%1)", "Correggi tutte (%1)").arg(fixable.size()),
+        applyingAll_ ? QCoreApplication::translate("DataQualityRepairDialog", "Trwa zapis...")
+                     : QCoreApplication::translate("DataQualityRepairDialog", "Napraw wszystkie (%1)").arg(fixable.size()),
         applyingAll_ ? std::function<void()>() : std::function<void()>([this, fixable] { fixAll(fixable); }), o);
     fixAllButton->setObjectName(QStringLiteral("fixAllButton"));
     bottom->addWidget(fixAllButton);
   } else {
-    bottom->addWidget(label(tr4("Wszystkie bezpieczne autopoprawki zostały zastosowane.", "All safe auto-fixes have been applied.",
-                                "Toutes les corrections automatiques sécurisées ont été appliquées.",
-                                "Tutte le correzioni automatiche sicure sono state applicate."),
+    bottom->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Wszystkie bezpieczne autopoprawki zostały zastosowane."),
                             QStringLiteral("allAppliedText"), QStringLiteral("color: #15803D;")));
   }
   column->addLayout(bottom);
@@ -648,12 +604,10 @@ void DataQualityRepairDialog::autoFix(const DataQualityIssue &issue) {
     self->savingIds_.remove(i.id);
     if (failure) {
       self->rebuild();
-      self->snack(tr4("Błąd podczas zapisu: ", "Saving failed: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + dataQualityShown(errorText(failure)), true);
+      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas zapisu: ") + dataQualityShown(errorText(failure)), true);
     } else if (!wrote) {
       self->rebuild();
-      self->snack(tr4("Wpis nie istnieje już w bazie — nic nie zapisano.", "The record no longer exists — nothing was saved.",
-                      "L'enregistrement n'existe plus — rien n'a été enregistré.",
-                      "Il record non esiste più — nulla è stato salvato."),
+      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Wpis nie istnieje już w bazie — nic nie zapisano."),
                   true);
     } else {
       self->afterRepair(i);
@@ -683,18 +637,16 @@ void DataQualityRepairDialog::manualFix(const DataQualityIssue &issue, const QSt
     }
     if (!self) co_return;
     if (failure) {
-      self->snack(tr4("Błąd podczas zapisu: ", "Saving failed: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + dataQualityShown(errorText(failure)), true);
+      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas zapisu: ") + dataQualityShown(errorText(failure)), true);
       co_return;
     }
     if (!wrote) {
-      self->snack(tr4("Wpis nie istnieje już w bazie — nic nie zapisano.", "The record no longer exists — nothing was saved.",
-                      "L'enregistrement n'existe plus — rien n'a été enregistré.",
-                      "Il record non esiste più — nulla è stato salvato."),
+      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Wpis nie istnieje już w bazie — nic nie zapisano."),
                   true);
       co_return;
     }
     self->afterRepair(i);
-    self->snack(QStringLiteral("✅ ") + tr4("Uzupełniono: ", "Completed: ", "Complété : ", "Completato: ") + dataQualityShown(i.fieldLabel) + QStringLiteral(" → ") + v, false);
+    self->snack(QStringLiteral("✅ ") + QCoreApplication::translate("DataQualityRepairDialog", "Uzupełniono: ") + dataQualityShown(i.fieldLabel) + QStringLiteral(" → ") + v, false);
   }(QPointer(this), notifier, issue, value));
 }
 
@@ -724,13 +676,10 @@ void DataQualityRepairDialog::fixAll(QList<DataQualityIssue> issues) {
     }
     if (!self) co_return;
     if (failure) {
-      self->snack(tr4("Błąd podczas masowej naprawy: ", "Fixing all failed: ", "Erreur lors de la correction groupée : ", "Errore durante la correzione multipla: ") + dataQualityShown(errorText(failure)), true);
+      self->snack(QCoreApplication::translate("DataQualityRepairDialog", "Błąd podczas masowej naprawy: ") + dataQualityShown(errorText(failure)), true);
     } else {
       for (const auto &i : list) self->hiddenIds_.insert(i.id);
-      self->snack(QStringLiteral("🎉 ") + tr4("Pomyślnie uporządkowano %1 rekordów w lokalnej bazie danych!",
-                                                  "%1 records in the local database were put in order.",
-                                                  "%1 enregistrements de la base locale ont été mis en ordre.",
-                                                  "%1 record del database locale sono stati sistemati.")
+      self->snack(QStringLiteral("🎉 ") + QCoreApplication::translate("DataQualityRepairDialog", "Pomyślnie uporządkowano %1 rekordów w lokalnej bazie danych!")
                                                   .arg(count),
                   false);
     }
@@ -746,8 +695,7 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   setObjectName(QStringLiteral("manualEntryDialog"));
   setMaximumWidth(580);
   setMinimumWidth(480);
-  setWindowTitle(tr4("Uzupełnij dane w bazie", "Complete data in database", "Compléter les données dans la base",
-                     "Completa i dati nel database"));
+  setWindowTitle(QCoreApplication::translate("DataQualityRepairDialog", "Uzupełnij dane w bazie"));
   auto *root = new QVBoxLayout(this);
   auto *header = new QHBoxLayout;
   header->addWidget(new SarvelCircleLogo(36));
@@ -760,7 +708,7 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   header->addLayout(titles, 1);
   auto *close = new QToolButton;
   close->setIcon(UiIcon(AppIcon::close).icon(16, QColor(0x334155)));
-  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setToolTip(QCoreApplication::translate("DataQualityRepairDialog", "Zamknij"));
   close->setAutoRaise(true);
   connect(close, &QToolButton::clicked, this, &QDialog::reject);
   header->addWidget(close);
@@ -814,7 +762,7 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   error_->hide();
   root->addWidget(error_);
   if (!help.templates.isEmpty()) {
-    root->addWidget(label(tr4("Szybkie szablony i propozycje:", "Quick templates and suggestions:", "Modèles et suggestions rapides :", "Modelli e proposte rapide:"), {}, QStringLiteral("color: #475569;")));
+    root->addWidget(label(QCoreApplication::translate("DataQualityRepairDialog", "Szybkie szablony i propozycje:"), {}, QStringLiteral("color: #475569;")));
     auto *chips = new QVBoxLayout;
     int n = 0;
     for (const QString &t : help.templates) {
@@ -828,11 +776,11 @@ DataQualityManualEntryDialog::DataQualityManualEntryDialog(const DataQualityIssu
   }
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+  auto *cancel = new QPushButton(QCoreApplication::translate("DataQualityRepairDialog", "Anuluj"));
   cancel->setObjectName(QStringLiteral("entryCancel"));
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(cancel);
-  auto *saveButton = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"));
+  auto *saveButton = new QPushButton(QCoreApplication::translate("DataQualityRepairDialog", "Zapisz"));
   saveButton->setObjectName(QStringLiteral("entrySave"));
   saveButton->setDefault(!multi_);
   saveButton->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 8px; padding: 6px 16px;"));
@@ -864,7 +812,7 @@ void DataQualityManualEntryDialog::applyTemplate(const QString &t) {
 
 void DataQualityManualEntryDialog::save() {
   if (text().trimmed().isEmpty()) {
-    error_->setText(tr4("Proszę podać wartość lub anulować", "Enter a value or cancel", "Saisissez une valeur ou annulez", "Inserisci un valore o annulla"));
+    error_->setText(QCoreApplication::translate("DataQualityRepairDialog", "Proszę podać wartość lub anulować"));
     error_->show();
     return;
   }
@@ -880,7 +828,7 @@ void DataQualityManualEntryDialog::save() {
 }
 
 std::optional<QString> DataQualityManualEntryDialog::actNumberProblem(const QString &text) {
-  return FormValidators::sacramentNumber(tr4("aktu", "record", "de l'acte", "dell'atto"))(text);
+  return FormValidators::sacramentNumber(QCoreApplication::translate("DataQualityRepairDialog", "aktu"))(text);
 }
 
 std::optional<QString> DataQualityManualEntryDialog::takenNumberProblem(const DataQualityIssue &issue, const QString &text) {
@@ -888,10 +836,7 @@ std::optional<QString> DataQualityManualEntryDialog::takenNumberProblem(const Da
   if (!issue.id.contains(QLatin1String("_dup_num_")) || !dataQualityIsActNumberField(issue.fieldKey)) return std::nullopt;
   if (text.trimmed().compare(issue.originalValue.value_or(QString()).trimmed(), Qt::CaseInsensitive) != 0)
     return std::nullopt;
-  return tr4("Ten numer ma już inny akt w księdze. Wpisz nowy numer tego aktu.",
-             "Another act of the book has this number. Enter this act's new number.",
-             "Un autre acte du registre porte ce numéro. Saisissez le nouveau numéro de cet acte.",
-             "Un altro atto del registro ha questo numero. Inserisci il nuovo numero di questo atto.");
+  return QCoreApplication::translate("DataQualityRepairDialog", "Ten numer ma już inny akt w księdze. Wpisz nowy numer tego aktu.");
 }
 
 }  // namespace sarvel

@@ -32,6 +32,7 @@
 #include "platform/sql/sql_error.h"
 #include "platform/sql/table_info.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -1246,21 +1247,14 @@ QCoro::Task<SyncResult> ImprovedSyncService::runFullOnce(std::optional<QStringLi
   if (!isTestEnvironment()) {
     if (breaker->isOpen())
       co_return SyncResult{false,
-                           tr4("Synchronizacja wstrzymana z powodu awarii połączenia (Circuit Breaker OPEN). "
-                               "Nastąpi automatyczne wznowienie po ustabilizowaniu sieci.",
-                               "Synchronisation is paused after connection failures (circuit breaker open). It resumes "
-                               "by itself once the network is stable.",
-                               "Synchronisation suspendue après des pannes de connexion (disjoncteur ouvert). Elle "
-                               "reprendra d'elle-même quand le réseau sera stable.",
-                               "Sincronizzazione sospesa per guasti di connessione (circuit breaker aperto). Riprenderà da "
-                               "sola quando la rete sarà stabile."),
+                           QCoreApplication::translate("ImprovedSyncService", "Synchronizacja wstrzymana z powodu awarii połączenia (Circuit Breaker OPEN). "
+                               "Nastąpi automatyczne wznowienie po ustabilizowaniu sieci."),
                            0, 0};
     try {
       auto check = live()->read(syncConnectivityCheckProvider);
       auto asking = check->hasConnection();
       const auto connected = co_await asking;
-      if (connected && !*connected) co_return SyncResult{false, tr4("Brak połączenia z internetem", "No internet connection",
-                                                                        "Pas de connexion Internet", "Nessuna connessione a Internet"),
+      if (connected && !*connected) co_return SyncResult{false, QCoreApplication::translate("ImprovedSyncService", "Brak połączenia z internetem"),
                                             0, 0};
     } catch (...) {
       // The question failed: the run goes on.

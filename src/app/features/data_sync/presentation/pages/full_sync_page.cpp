@@ -21,6 +21,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -68,8 +69,8 @@ QStringList FullSyncPage::metricLines(const SyncStatus &status, const QString &s
   QStringList out;
   for (const auto &r : rows) {
     QString line = r.table + QStringLiteral("  upserts: ") + QString::number(r.pushed) + QStringLiteral("  rows: ") +
-                   QString::number(r.pulled) + tr4("  czas: ", "  time: ", "  durée : ", "  tempo: ") + QString::number(r.duration) +
-                   tr4(" ms  błędy: ", " ms  errors: ", " ms  erreurs : ", " ms  errori: ") + QString::number(r.errors);
+                   QString::number(r.pulled) + QCoreApplication::translate("FullSyncPage", "  czas: ") + QString::number(r.duration) +
+                   QCoreApplication::translate("FullSyncPage", " ms  błędy: ") + QString::number(r.errors);
     const qint64 sum = r.pushed + r.pulled;
     if (sum >= 1 && r.duration >= 1)
       line += QStringLiteral("  avg: ") + QString::number(double(r.duration) / double(sum), 'f', 1) + QStringLiteral(" ms/w");
@@ -100,7 +101,7 @@ FullSyncPage::FullSyncPage(platform::state::ProviderContainer &container, QWidge
   spinner->setTextVisible(false);
   spinner->setMaximumWidth(240);
   column->addWidget(spinner, 0, Qt::AlignHCenter);
-  auto *wait = new QLabel(tr4("Prosimy o chwilę cierpliwości, trwa ładowanie danych", "Please wait a moment, the data is loading", "Merci de patienter un instant, les données se chargent", "Attendi un momento, caricamento dei dati in corso"), this);
+  auto *wait = new QLabel(QCoreApplication::translate("FullSyncPage", "Prosimy o chwilę cierpliwości, trwa ładowanie danych"), this);
   wait->setObjectName(QStringLiteral("fullSyncWaitText"));
   column->addWidget(wait, 0, Qt::AlignHCenter);
   lastRun_ = new QLabel(this);
@@ -113,13 +114,13 @@ FullSyncPage::FullSyncPage(platform::state::ProviderContainer &container, QWidge
   auto *controls = new QHBoxLayout;
   sort_ = new QComboBox(this);
   sort_->setObjectName(QStringLiteral("fullSyncSort"));
-  sort_->addItem(tr4("Sortuj po pobranych", "Sort by downloaded", "Trier par téléchargés", "Ordina per scaricati"), QStringLiteral("pulled"));
-  sort_->addItem(tr4("Sortuj po upsertach", "Sort by upserts", "Trier par upserts", "Ordina per upsert"), QStringLiteral("pushed"));
-  sort_->addItem(tr4("Sortuj po czasie", "Sort by time", "Trier par durée", "Ordina per tempo"), QStringLiteral("duration"));
-  descendingBox_ = new QCheckBox(tr4("Malejąco", "Descending", "Décroissant", "Decrescente"), this);
+  sort_->addItem(QCoreApplication::translate("FullSyncPage", "Sortuj po pobranych"), QStringLiteral("pulled"));
+  sort_->addItem(QCoreApplication::translate("FullSyncPage", "Sortuj po upsertach"), QStringLiteral("pushed"));
+  sort_->addItem(QCoreApplication::translate("FullSyncPage", "Sortuj po czasie"), QStringLiteral("duration"));
+  descendingBox_ = new QCheckBox(QCoreApplication::translate("FullSyncPage", "Malejąco"), this);
   descendingBox_->setObjectName(QStringLiteral("fullSyncDescending"));
   descendingBox_->setChecked(true);
-  onlyChangedBox_ = new QCheckBox(tr4("Tylko zmienione", "Changed only", "Modifiés seulement", "Solo modificati"), this);
+  onlyChangedBox_ = new QCheckBox(QCoreApplication::translate("FullSyncPage", "Tylko zmienione"), this);
   onlyChangedBox_->setObjectName(QStringLiteral("fullSyncOnlyChanged"));
   onlyChangedBox_->setChecked(true);
   controls->addStretch(1);
@@ -132,7 +133,7 @@ FullSyncPage::FullSyncPage(platform::state::ProviderContainer &container, QWidge
   outbox_ = new QLabel(this);
   outbox_->setObjectName(QStringLiteral("fullSyncOutbox"));
   column->addWidget(outbox_, 0, Qt::AlignHCenter);
-  noMetrics_ = new QLabel(tr4("Brak danych metryk", "No metrics", "Aucune mesure", "Nessuna metrica"), this);
+  noMetrics_ = new QLabel(QCoreApplication::translate("FullSyncPage", "Brak danych metryk"), this);
   noMetrics_->setObjectName(QStringLiteral("fullSyncNoMetrics"));
   column->addWidget(noMetrics_, 0, Qt::AlignHCenter);
   tableHolder_ = new QWidget(this);
@@ -142,9 +143,9 @@ FullSyncPage::FullSyncPage(platform::state::ProviderContainer &container, QWidge
   column->addWidget(tableHolder_, 0, Qt::AlignHCenter);
 
   auto *buttons = new QHBoxLayout;
-  auto *again = new QPushButton(tr4("Synchronizuj ponownie", "Synchronise again", "Synchroniser à nouveau", "Sincronizza di nuovo"), this);
+  auto *again = new QPushButton(QCoreApplication::translate("FullSyncPage", "Synchronizuj ponownie"), this);
   again->setObjectName(QStringLiteral("fullSyncAgainButton"));
-  auto *csv = new QPushButton(tr4("Zapisz raport CSV", "Save CSV report", "Enregistrer le rapport CSV", "Salva rapporto CSV"), this);
+  auto *csv = new QPushButton(QCoreApplication::translate("FullSyncPage", "Zapisz raport CSV"), this);
   csv->setObjectName(QStringLiteral("fullSyncCsvButton"));
   buttons->addStretch(1);
   buttons->addWidget(again);
@@ -156,7 +157,7 @@ FullSyncPage::FullSyncPage(platform::state::ProviderContainer &container, QWidge
   errorLabel_->setObjectName(QStringLiteral("fullSyncError"));
   errorLabel_->setStyleSheet(QStringLiteral("color: ") + cssColor(tokens.burgundy) + QLatin1Char(';'));
   column->addWidget(errorLabel_, 0, Qt::AlignHCenter);
-  retry_ = new QPushButton(tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"), this);
+  retry_ = new QPushButton(QCoreApplication::translate("FullSyncPage", "Spróbuj ponownie"), this);
   retry_->setObjectName(QStringLiteral("fullSyncRetryButton"));
   column->addWidget(retry_, 0, Qt::AlignHCenter);
   outer->addLayout(column);
@@ -278,11 +279,10 @@ QCoro::Task<> FullSyncPage::exportMetricsCsv() {
 void FullSyncPage::refresh() {
   const auto status = container_.read(syncStatusProvider);
   const auto metrics = container_.read(backgroundSyncMetricsProvider);
-  lastRun_->setText(tr4("Ostatnia synchronizacja: upserts=", "Last synchronisation: upserts=",
-                        "Dernière synchronisation : upserts=", "Ultima sincronizzazione: upserts=") + QString::number(metrics.lastPushed) +
+  lastRun_->setText(QCoreApplication::translate("FullSyncPage", "Ostatnia synchronizacja: upserts=") + QString::number(metrics.lastPushed) +
                     QStringLiteral(", rows=") + QString::number(metrics.lastPulled));
   elapsed_->setVisible(elapsedMs_.has_value());
-  if (elapsedMs_) elapsed_->setText(tr4("Czas pełnej synchronizacji: ", "Full synchronisation took: ", "Durée de la synchronisation complète : ", "Durata della sincronizzazione completa: ") + QString::number(*elapsedMs_) + QStringLiteral(" ms"));
+  if (elapsedMs_) elapsed_->setText(QCoreApplication::translate("FullSyncPage", "Czas pełnej synchronizacji: ") + QString::number(*elapsedMs_) + QStringLiteral(" ms"));
   outbox_->setText(QStringLiteral("Outbox: queued=") + QString::number(status.outboxQueued) + QStringLiteral(" sent=") +
                    QString::number(status.outboxProcessed) + QStringLiteral(" errors=") +
                    QString::number(status.outboxErrors));

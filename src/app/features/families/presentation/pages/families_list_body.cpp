@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -13,20 +15,20 @@ namespace {
 QString familySortKey(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().toLower(); }
 bool familyBlank(const std::optional<QString> &v) { return v.value_or(QString()).trimmed().isEmpty(); }
 
-// The bar's presets, in its order, with their labels in the four languages.
+// The bar's presets, in its order, with their labels' Polish sources.
 struct FamilyPreset {
   const char *id;
-  const char *pl, *en, *fr, *it;
+  const char *pl;
 };
-const FamilyPreset kFamilyPresets[] = {{"all", "Wszystkie", "All", "Toutes", "Tutte"},
-                                       {"hasNotes", "Z notatkami", "With notes", "Avec remarques", "Con note"},
-                                       {"noNotes", "Bez notatek", "Without notes", "Sans remarques", "Senza note"},
-                                       {"attention", "Wymagają uwagi", "Need attention", "À vérifier", "Da verificare"},
-                                       {"noStreet", "Brak adresu", "No address", "Sans adresse", "Senza indirizzo"}};
+const FamilyPreset kFamilyPresets[] = {{"all", QT_TRANSLATE_NOOP("FamiliesListBody", "Wszystkie")},
+                                       {"hasNotes", QT_TRANSLATE_NOOP("FamiliesListBody", "Z notatkami")},
+                                       {"noNotes", QT_TRANSLATE_NOOP("FamiliesListBody", "Bez notatek")},
+                                       {"attention", QT_TRANSLATE_NOOP("FamiliesListBody", "Wymagają uwagi")},
+                                       {"noStreet", QT_TRANSLATE_NOOP("FamiliesListBody", "Brak adresu")}};
 
 QString presetLabel(std::size_t i) {
   const FamilyPreset &p = kFamilyPresets[i];
-  return tr4(p.pl, p.en, p.fr, p.it);
+  return QCoreApplication::translate("FamiliesListBody", p.pl);
 }
 
 QString familyCell(const std::optional<QString> &v) {
@@ -73,15 +75,15 @@ bool familySameShown(const Family &a, const Family &b) {
 QString FamiliesListBody::sortLabel(FamiliesSort sort) {
   switch (sort) {
     case FamiliesSort::surnameAsc:
-      return tr4("Nazwisko (A → Z)", "Surname (A → Z)", "Nom (A → Z)", "Cognome (A → Z)");
+      return QCoreApplication::translate("FamiliesListBody", "Nazwisko (A → Z)");
     case FamiliesSort::surnameDesc:
-      return tr4("Nazwisko (Z → A)", "Surname (Z → A)", "Nom (Z → A)", "Cognome (Z → A)");
+      return QCoreApplication::translate("FamiliesListBody", "Nazwisko (Z → A)");
     case FamiliesSort::cityAsc:
-      return tr4("Miasto (A → Z)", "Town (A → Z)", "Ville (A → Z)", "Città (A → Z)");
+      return QCoreApplication::translate("FamiliesListBody", "Miasto (A → Z)");
     case FamiliesSort::cityDesc:
-      return tr4("Miasto (Z → A)", "Town (Z → A)", "Ville (Z → A)", "Città (Z → A)");
+      return QCoreApplication::translate("FamiliesListBody", "Miasto (Z → A)");
     case FamiliesSort::updatedDesc:
-      return tr4("Ostatnio aktualizowane", "Recently updated", "Mis à jour récemment", "Aggiornate di recente");
+      return QCoreApplication::translate("FamiliesListBody", "Ostatnio aktualizowane");
   }
   return {};
 }

@@ -44,15 +44,17 @@
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
 namespace {
 
-// What an export names in its message, in the four interface languages.
-const QString kFamiliesExported = QStringLiteral("rodzin|households|familles|famiglie");
+// What an export names in its message (sources of DescribedTexts).
+const QString kFamiliesExported = QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "rodzin"));
 const QString kFamiliesTemplateExported =
-    QStringLiteral("szablonu rodzin|the household template|le modèle des familles|il modello delle famiglie");
+    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "szablonu rodzin"));
 
 }  // namespace
 
@@ -68,15 +70,15 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   ref_->watch(activeParishIdProvider);
   ref_->watch(familyNotifierProvider);
   if (!isTestEnvironment() && !ref_->read(activeParishIdProvider)) {
-    column->addWidget(new ParishPlaceholder(tr4("Oczekiwanie na parafię", "Waiting for the parish", "En attente de la paroisse", "In attesa della parrocchia"),
-                                            tr4("Trwa ładowanie danych Twojej parafii...", "Loading your parish's data...", "Chargement des données de votre paroisse...", "Caricamento dei dati della tua parrocchia..."), WidgetIcon::sync,
+    column->addWidget(new ParishPlaceholder(QCoreApplication::translate("FamiliesListPage", "Oczekiwanie na parafię"),
+                                            QCoreApplication::translate("FamiliesListPage", "Trwa ładowanie danych Twojej parafii..."), WidgetIcon::sync,
                                             this));
     return;
   }
 
   search_ = new QLineEdit(this);
   search_->setObjectName(QLatin1StringView("familiesSearch"));
-  search_->setPlaceholderText(tr4("Szukaj wpisu...", "Search entries...", "Rechercher...", "Cerca..."));
+  search_->setPlaceholderText(QCoreApplication::translate("FamiliesListPage", "Szukaj wpisu..."));
   // The field's own clear button fades in with the first letter, and its
   // animation repaints the field through the frames of that keystroke's
   // search: this one shows at once, where that one shows, and does the same.
@@ -105,7 +107,7 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
 
   sortBox_ = new QComboBox(this);
   sortBox_->setObjectName(QLatin1StringView("familiesSort"));
-  sortBox_->setToolTip(tr4("Sortowanie rodzin", "Sort families", "Trier les familles", "Ordina le famiglie"));
+  sortBox_->setToolTip(QCoreApplication::translate("FamiliesListPage", "Sortowanie rodzin"));
   for (const auto s : FamiliesListBody::sorts()) sortBox_->addItem(FamiliesListBody::sortLabel(s), int(s));
   {
     // Drawn on the page's own colours: the palette's button colour is navy under dark text.
@@ -117,19 +119,19 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
   connect(sortBox_, &QComboBox::activated, this,
           [this](int index) { setSort(FamiliesSort(sortBox_->itemData(index).toInt())); });
 
-  auto *dictate = new QPushButton(tr4("Dyktuj akt", "Dictate", "Dicter", "Detta"), this);
+  auto *dictate = new QPushButton(QCoreApplication::translate("FamiliesListPage", "Dyktuj akt"), this);
   dictate->setObjectName(QLatin1StringView("familiesDictate"));
-  dictate->setToolTip(tr4("Podyktuj głosowo treść nowego aktu", "Dictate a new entry by voice", "Dicter une nouvelle fiche à voix haute", "Detta a voce una nuova scheda"));
+  dictate->setToolTip(QCoreApplication::translate("FamiliesListPage", "Podyktuj głosowo treść nowego aktu"));
   connect(dictate, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId(), true)); });
-  auto *planner = new QPushButton(tr4("Planer kolędy", "Pastoral visit planner", "Planning des visites pastorales", "Pianificatore delle visite pastorali"), this);
+  auto *planner = new QPushButton(QCoreApplication::translate("FamiliesListPage", "Planer kolędy"), this);
   planner->setObjectName(QLatin1StringView("familiesPlanner"));
-  planner->setToolTip(tr4("Planowanie wizyty duszpasterskiej", "Planning of the pastoral visit", "Planification de la visite pastorale", "Pianificazione della visita pastorale"));
+  planner->setToolTip(QCoreApplication::translate("FamiliesListPage", "Planowanie wizyty duszpasterskiej"));
   connect(planner, &QPushButton::clicked, this,
           [this] { container_.read(routerProvider)->push(QStringLiteral("/families/pastoral-visits")); });
   auto *data = new QToolButton(this);
   data->setObjectName(QLatin1StringView("familiesDataMenu"));
-  data->setText(tr4("Dane", "Data", "Données", "Dati"));
-  data->setToolTip(tr4("Dane", "Data", "Données", "Dati"));
+  data->setText(QCoreApplication::translate("FamiliesListPage", "Dane"));
+  data->setToolTip(QCoreApplication::translate("FamiliesListPage", "Dane"));
   data->setPopupMode(QToolButton::InstantPopup);
   data->setStyleSheet(outlinedToolButtonSheet());
   auto *menu = new QMenu(data);
@@ -138,23 +140,23 @@ FamiliesListPage::FamiliesListPage(platform::state::ProviderContainer &container
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [this, run] { platform::state::detach((this->*run)()); });
   };
-  item("printList", tr4("Drukuj listę (PDF)", "Print the list (PDF)", "Imprimer la liste (PDF)", "Stampa l'elenco (PDF)"), &FamiliesListPage::printList);
-  item("exportCsv", tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"), &FamiliesListPage::exportFamiliesToCsv);
-  item("importCsv", tr4("Importuj z CSV", "Import from CSV", "Importer depuis un CSV", "Importa da CSV"), &FamiliesListPage::importFamiliesFromCsv);
-  item("downloadTemplate", tr4("Pobierz szablon CSV", "Download CSV template", "Télécharger le modèle CSV", "Scarica il modello CSV"), &FamiliesListPage::downloadTemplate);
-  item("scanOcr", tr4("Wczytaj ze zdjęcia lub skanu", "Read from a photo or scan", "Lire depuis une photo ou un scan", "Leggi da una foto o una scansione"), &FamiliesListPage::scanRecords);
+  item("printList", QCoreApplication::translate("FamiliesListPage", "Drukuj listę (PDF)"), &FamiliesListPage::printList);
+  item("exportCsv", QCoreApplication::translate("FamiliesListPage", "Eksportuj do CSV"), &FamiliesListPage::exportFamiliesToCsv);
+  item("importCsv", QCoreApplication::translate("FamiliesListPage", "Importuj z CSV"), &FamiliesListPage::importFamiliesFromCsv);
+  item("downloadTemplate", QCoreApplication::translate("FamiliesListPage", "Pobierz szablon CSV"), &FamiliesListPage::downloadTemplate);
+  item("scanOcr", QCoreApplication::translate("FamiliesListPage", "Wczytaj ze zdjęcia lub skanu"), &FamiliesListPage::scanRecords);
   data->setMenu(menu);
-  auto *add = new QPushButton(tr4("Dodaj rodzinę", "Add family", "Ajouter une famille", "Aggiungi famiglia"), this);
+  auto *add = new QPushButton(QCoreApplication::translate("FamiliesListPage", "Dodaj rodzinę"), this);
   add->setObjectName(QLatin1StringView("familiesAdd"));
-  add->setToolTip(tr4("Dodaj rodzinę", "Add family", "Ajouter une famille", "Aggiungi famiglia"));
+  add->setToolTip(QCoreApplication::translate("FamiliesListPage", "Dodaj rodzinę"));
   connect(add, &QPushButton::clicked, this, [this] { platform::state::detach(openAddFamily(parishId())); });
 
   presets_ = new SavedViewsFilterBar(presetId_, FamiliesListBody::presets({}, false),
                                      [this](const SavedViewPreset &p) { setPreset(p.id); }, this);
 
   SacramentListPageTemplate::Sections parts;
-  parts.title = tr4("Rodziny", "Families", "Familles", "Famiglie");
-  parts.subtitle = tr4("Kartoteka parafian i rodzin", "File of parishioners and families", "Fichier des paroissiens et des familles", "Schedario dei parrocchiani e delle famiglie");
+  parts.title = QCoreApplication::translate("FamiliesListPage", "Rodziny");
+  parts.subtitle = QCoreApplication::translate("FamiliesListPage", "Kartoteka parafian i rodzin");
   parts.searchField = search_;
   parts.filterButton = sortBox_;
   parts.actions = {dictate, planner, data};
@@ -272,7 +274,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
   if ((s.status == FamilyStatus::initial || s.status == FamilyStatus::loading) && s.rows().empty())
     kind = QStringLiteral("loading");
   else if (s.status == FamilyStatus::error && s.rows().empty())
-    kind = QStringLiteral("error:") + s.errorMessage.value_or(tr4("Wystąpił nieznany błąd", "An unknown error occurred", "Une erreur inconnue s'est produite", "Si è verificato un errore sconosciuto"));
+    kind = QStringLiteral("error:") + s.errorMessage.value_or(QCoreApplication::translate("FamiliesListPage", "Wystąpił nieznany błąd"));
   else if (shownCount() > 0)
     kind = QStringLiteral("table");
   else
@@ -289,7 +291,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
     return;
   }
   if (kind.startsWith(QLatin1String("error:"))) {
-    auto *error = new QLabel(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + kind.mid(6));
+    auto *error = new QLabel(QCoreApplication::translate("FamiliesListPage", "Błąd: ") + kind.mid(6));
     error->setObjectName(QLatin1StringView("familiesError"));
     frame_->setBody(error);
     return;
@@ -299,9 +301,9 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
     const bool plain = search.isEmpty() && presetId_ == QLatin1String("all");
     QPointer<FamiliesListPage> self(this);
     auto *empty = new EmptyStateView(
-        WidgetIcon::account, filtered ? tr4("Nie znaleziono pasujących wpisów", "No matching entries found", "Aucune fiche correspondante", "Nessuna scheda corrispondente") : tr4("Brak rodzin w kartotece", "No families in the file", "Aucune famille dans le fichier", "Nessuna famiglia nello schedario"),
-        filtered ? tr4("Spróbuj zmienić kryteria wyszukiwania.", "Try changing the search criteria.", "Essayez d'autres critères de recherche.", "Prova a cambiare i criteri di ricerca.") : tr4("Zmień kartotekę lub dodaj nowy wpis.", "Change the view or add a new entry.", "Changez de vue ou ajoutez une nouvelle fiche.", "Cambia vista o aggiungi una nuova scheda."),
-        plain ? tr4("Dodaj rodzinę", "Add family", "Ajouter une famille", "Aggiungi famiglia") : tr4("Pokaż wszystkie", "Show all", "Tout afficher", "Mostra tutte"), [self, plain] {
+        WidgetIcon::account, filtered ? QCoreApplication::translate("FamiliesListPage", "Nie znaleziono pasujących wpisów") : QCoreApplication::translate("FamiliesListPage", "Brak rodzin w kartotece"),
+        filtered ? QCoreApplication::translate("FamiliesListPage", "Spróbuj zmienić kryteria wyszukiwania.") : QCoreApplication::translate("FamiliesListPage", "Zmień kartotekę lub dodaj nowy wpis."),
+        plain ? QCoreApplication::translate("FamiliesListPage", "Dodaj rodzinę") : QCoreApplication::translate("FamiliesListPage", "Pokaż wszystkie"), [self, plain] {
           if (!self) return;
           if (plain)
             platform::state::detach(self->openAddFamily(self->parishId()));
@@ -313,8 +315,8 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
     return;
   }
   SacramentDataTable::Params params;
-  params.headers = {tr4("Nazwisko", "Surname", "Nom", "Cognome"), tr4("Adres", "Address", "Adresse", "Indirizzo"),
-                    tr4("Uwagi", "Notes", "Remarques", "Note"), tr4("Akcje", "Actions", "Actions", "Azioni")};
+  params.headers = {QCoreApplication::translate("FamiliesListPage", "Nazwisko"), QCoreApplication::translate("FamiliesListPage", "Adres"),
+                    QCoreApplication::translate("FamiliesListPage", "Uwagi"), QCoreApplication::translate("FamiliesListPage", "Akcje")};
   QPointer<FamiliesListPage> self(this);
   params.source.count = [self] { return self ? self->shownCount() : 0; };
   params.source.generation = [self] { return self ? self->shownGeneration_ : 0; };
@@ -403,7 +405,7 @@ void FamiliesListPage::showAll() {
 QCoro::Task<> FamiliesListPage::openAddFamily(QString parish, bool dictate) {
   QPointer<FamiliesListPage> self(this);
   if (parish.isEmpty()) {
-    showWarning(this, tr4("Wybierz lub skonfiguruj parafię przed dodaniem wpisu.", "Choose or set up a parish before adding an entry.", "Choisissez ou configurez une paroisse avant d'ajouter une fiche.", "Scegli o configura una parrocchia prima di aggiungere una scheda."));
+    showWarning(this, QCoreApplication::translate("FamiliesListPage", "Wybierz lub skonfiguruj parafię przed dodaniem wpisu."));
     co_return;
   }
   auto opening = FamilyEditDialog::open(this, container_, Family::initial(parish), true, dictate);
@@ -448,13 +450,13 @@ QCoro::Task<> FamiliesListPage::deleteOne(Family family) {
                           family.addressHouseNumber.value_or(QString())).trimmed();
   if (!street.isEmpty()) named += (named.isEmpty() ? QString() : QStringLiteral(", ")) + street;
   options.content = named.isEmpty()
-                        ? tr4("Czy na pewno chcesz usunąć tę rodzinę?", "Do you really want to delete this family?", "Voulez-vous vraiment supprimer cette famille ?", "Vuoi davvero eliminare questa famiglia?")
-                        : tr4("Czy na pewno chcesz usunąć rodzinę: ", "Do you really want to delete the family: ", "Voulez-vous vraiment supprimer la famille : ", "Vuoi davvero eliminare la famiglia: ") +
+                        ? QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć tę rodzinę?")
+                        : QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć rodzinę: ") +
                               named + QLatin1Char('?');
-  auto asking = showCustomConfirmDialog(this, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamiliesListPage", "Potwierdź usunięcie"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
-  const QString message = tr4("Usunięto rodzinę (", "Family deleted (", "Famille supprimée (", "Famiglia eliminata (") + family.familyName.value_or(QString()) + QStringLiteral(").");
+  const QString message = QCoreApplication::translate("FamiliesListPage", "Usunięto rodzinę (") + family.familyName.value_or(QString()) + QStringLiteral(").");
   auto &notifier = self->container_.notifier(familyNotifierProvider);
   notifier.optimisticallyRemove({family.id});
   self->selected_.remove(family.id);
@@ -469,8 +471,8 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
   const QStringList ids(selected_.begin(), selected_.end());
   const QString count = QString::number(ids.size());
   ConfirmDialogOptions options;
-  options.content = tr4("Czy na pewno chcesz usunąć ", "Do you really want to delete ", "Voulez-vous vraiment supprimer ", "Vuoi davvero eliminare ") + count + tr4(" rodzin? Akcję można cofnąć z kosza.", " families? You can undo this from the bin.", " familles ? L'action peut être annulée depuis la corbeille.", " famiglie? L'azione si può annullare dal cestino.");
-  auto asking = showCustomConfirmDialog(this, tr4("Usuwanie wielu rodzin", "Deleting several families", "Suppression de plusieurs familles", "Eliminazione di più famiglie"), options);
+  options.content = QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć ") + count + QCoreApplication::translate("FamiliesListPage", " rodzin? Akcję można cofnąć z kosza.");
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamiliesListPage", "Usuwanie wielu rodzin"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
   self->selected_.clear();
@@ -482,9 +484,9 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
   // A deletion that failed says so, not that it succeeded.
   const FamilyState &s = self->container_.read(familyNotifierProvider);
   if (s.status == FamilyStatus::error)
-    showInfoError(self, s.errorMessage.value_or(tr4("Wystąpił nieznany błąd", "An unknown error occurred", "Une erreur inconnue s'est produite", "Si è verificato un errore sconosciuto")));
+    showInfoError(self, s.errorMessage.value_or(QCoreApplication::translate("FamiliesListPage", "Wystąpił nieznany błąd")));
   else
-    showInfoSuccess(self, tr4("Usunięto ", "Deleted ", "Supprimé : ", "Eliminate: ") + count + tr4(" rodzin.", " families.", " familles.", " famiglie."));
+    showInfoSuccess(self, QCoreApplication::translate("FamiliesListPage", "Usunięto ") + count + QCoreApplication::translate("FamiliesListPage", " rodzin."));
   self->refresh();
 }
 
@@ -492,7 +494,7 @@ QCoro::Task<> FamiliesListPage::exportFamiliesToCsv() {
   QPointer<FamiliesListPage> self(this);
   const std::vector<Family> families = container_.read(familyNotifierProvider).rows();
   if (families.empty()) {
-    showWarning(this, tr4("Brak rodzin do wyeksportowania.", "No families to export.", "Aucune famille à exporter.", "Nessuna famiglia da esportare."));
+    showWarning(this, QCoreApplication::translate("FamiliesListPage", "Brak rodzin do wyeksportowania."));
     co_return;
   }
   try {
@@ -657,18 +659,13 @@ QCoro::Task<> FamiliesListPage::scanRecords() {
     // Only what was stored is announced; a refused store says so, and
     // households already in the register are not counted as added.
     if (stats.errors > 0)
-      SarvelToast::error(self, tr4("Nie udało się zapisać %1 rodzin ze skanu.", "%1 households from the scan could not be saved.",
-                                   "%1 familles du scan n'ont pas pu être enregistrées.",
-                                   "Non è stato possibile salvare %1 famiglie dalla scansione.")
+      SarvelToast::error(self, QCoreApplication::translate("FamiliesListPage", "Nie udało się zapisać %1 rodzin ze skanu.")
                                    .arg(stats.errors));
     else if (stats.inserted > 0)
-      SarvelToast::success(self, tr4("Pomyślnie dodano %1 rodzin do kartoteki.", "%1 households added to the register.",
-                                     "%1 familles ajoutées au fichier.", "%1 famiglie aggiunte allo schedario.")
+      SarvelToast::success(self, QCoreApplication::translate("FamiliesListPage", "Pomyślnie dodano %1 rodzin do kartoteki.")
                                      .arg(stats.inserted));
     else if (stats.duplicates > 0)
-      SarvelToast::info(self, tr4("Rodziny ze skanu są już w kartotece: %1.", "The households of the scan are already in the register: %1.",
-                                  "Les familles du scan figurent déjà au fichier : %1.",
-                                  "Le famiglie della scansione sono già nello schedario: %1.")
+      SarvelToast::info(self, QCoreApplication::translate("FamiliesListPage", "Rodziny ze skanu są już w kartotece: %1.")
                                   .arg(stats.duplicates));
   };
   auto scanning = pickAndProcessBatchOcr(this, *container, onRecords, parish, QStringLiteral("rodzina"));

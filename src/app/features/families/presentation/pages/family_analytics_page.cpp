@@ -17,6 +17,7 @@
 #include "platform/charts/bar_chart_widget.h"
 #include "platform/charts/donut_chart_widget.h"
 #include "platform/charts/line_area_chart_widget.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -64,7 +65,7 @@ QWidget *chartCard(const QString &title, QWidget *chart, int height, const QStri
 }
 
 QWidget *noData() {
-  auto *l = familyStatsLabel(tr4("Brak danych", "No data", "Aucune donnée", "Nessun dato"), QStringLiteral("color:#9E9E9E;"), QStringLiteral("familyNoData"));
+  auto *l = familyStatsLabel(QCoreApplication::translate("FamilyAnalyticsPage", "Brak danych"), QStringLiteral("color:#9E9E9E;"), QStringLiteral("familyNoData"));
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
@@ -84,8 +85,8 @@ FamilyAnalyticsPage::FamilyAnalyticsPage(platform::state::ProviderContainer &con
   setObjectName(QLatin1StringView("familyAnalyticsPage"));
   auto *v = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
-  bar->addWidget(familyStatsLabel(tr4("Analityka", "Analytics", "Analyses", "Analisi"), QStringLiteral("font-size:20px;font-weight:800;")), 1);
-  auto *refresh = new QPushButton(tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"));
+  bar->addWidget(familyStatsLabel(QCoreApplication::translate("FamilyAnalyticsPage", "Analityka"), QStringLiteral("font-size:20px;font-weight:800;")), 1);
+  auto *refresh = new QPushButton(QCoreApplication::translate("FamilyAnalyticsPage", "Odśwież"));
   refresh->setObjectName(QLatin1StringView("familyAnalyticsRefresh"));
   platform::state::ProviderContainer *c = &container;
   connect(refresh, &QPushButton::clicked, this, [c] { c->invalidate(familyAnalyticsProvider); });
@@ -113,10 +114,10 @@ void FamilyAnalyticsPage::rebuild() {
     auto *v = new QVBoxLayout(view);
     v->addStretch(1);
     v->addWidget(familyStatsLabel(QStringLiteral("⚠"), QStringLiteral("font-size:28px;color:#DC2626;")), 0, Qt::AlignHCenter);
-    v->addWidget(familyStatsLabel(tr4("Błąd ładowania analityki: ", "Error loading the analytics: ", "Erreur de chargement des analyses : ", "Errore nel caricamento delle analisi: ") + value.errorText(), QString(),
+    v->addWidget(familyStatsLabel(QCoreApplication::translate("FamilyAnalyticsPage", "Błąd ładowania analityki: ") + value.errorText(), QString(),
                              QStringLiteral("familyAnalyticsErrorText")),
                  0, Qt::AlignHCenter);
-    auto *retry = new QPushButton(tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"));
+    auto *retry = new QPushButton(QCoreApplication::translate("FamilyAnalyticsPage", "Spróbuj ponownie"));
     retry->setObjectName(QLatin1StringView("familyAnalyticsRetry"));
     platform::state::ProviderContainer *c = &ref_.container();
     connect(retry, &QPushButton::clicked, this, [c] { c->invalidate(familyAnalyticsProvider); });
@@ -144,10 +145,10 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
   auto *grid = new QGridLayout(cards);
   grid->setSpacing(16);
   const std::tuple<QString, QString, UiIcon, QString> items[] = {
-      {tr4("Liczba rodzin", "Families", "Familles", "Famiglie"), QString::number(data.totalFamilies), AppIcon::familyRestroom, QStringLiteral("cardFamilies")},
-      {tr4("Liczba mieszkańców", "Residents", "Habitants", "Residenti"), QString::number(data.totalMembers), AppIcon::people, QStringLiteral("cardMembers")},
-      {tr4("Wymagają uwagi", "Need attention", "À vérifier", "Da verificare"), QString::number(data.familiesNeedingAttention), WidgetIcon::warning, QStringLiteral("cardAttention")},
-      {tr4("Status życia", "Living status", "État de vie", "Stato in vita"),
+      {QCoreApplication::translate("FamilyAnalyticsPage", "Liczba rodzin"), QString::number(data.totalFamilies), AppIcon::familyRestroom, QStringLiteral("cardFamilies")},
+      {QCoreApplication::translate("FamilyAnalyticsPage", "Liczba mieszkańców"), QString::number(data.totalMembers), AppIcon::people, QStringLiteral("cardMembers")},
+      {QCoreApplication::translate("FamilyAnalyticsPage", "Wymagają uwagi"), QString::number(data.familiesNeedingAttention), WidgetIcon::warning, QStringLiteral("cardAttention")},
+      {QCoreApplication::translate("FamilyAnalyticsPage", "Status życia"),
        QString::number(data.livingMembers) + QStringLiteral(" / ") + QString::number(data.deceasedMembers),
        AppIcon::favoriteBorder, QStringLiteral("cardLife")}};
   int k = 0;
@@ -218,16 +219,16 @@ QWidget *FamilyAnalyticsPage::buildData(const FamilyAnalyticsData &data) {
     functions = bars;
   }
   if (mobile) {
-    v->addWidget(chartCard(tr4("Struktura wiekowa", "Age structure", "Pyramide des âges", "Struttura per età"), age, 0, QStringLiteral("familyAgeCard")));
-    v->addWidget(chartCard(tr4("Wzrost liczby rodzin (ostatnie 12 m-cy)", "Growth in families (last 12 months)", "Croissance des familles (12 derniers mois)", "Crescita delle famiglie (ultimi 12 mesi)"), growth, 0, QStringLiteral("familyGrowthCard")));
-    v->addWidget(chartCard(tr4("Funkcje w rodzinie", "Roles in the family", "Rôles dans la famille", "Ruoli in famiglia"), functions, 0, QStringLiteral("familyFunctionsCard")));
+    v->addWidget(chartCard(QCoreApplication::translate("FamilyAnalyticsPage", "Struktura wiekowa"), age, 0, QStringLiteral("familyAgeCard")));
+    v->addWidget(chartCard(QCoreApplication::translate("FamilyAnalyticsPage", "Wzrost liczby rodzin (ostatnie 12 m-cy)"), growth, 0, QStringLiteral("familyGrowthCard")));
+    v->addWidget(chartCard(QCoreApplication::translate("FamilyAnalyticsPage", "Funkcje w rodzinie"), functions, 0, QStringLiteral("familyFunctionsCard")));
   } else {
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    row->addWidget(chartCard(tr4("Wzrost liczby rodzin (ostatnie 12 m-cy)", "Growth in families (last 12 months)", "Croissance des familles (12 derniers mois)", "Crescita delle famiglie (ultimi 12 mesi)"), growth, 400, QStringLiteral("familyGrowthCard")), 3, Qt::AlignTop);
-    row->addWidget(chartCard(tr4("Struktura wiekowa", "Age structure", "Pyramide des âges", "Struttura per età"), age, 400, QStringLiteral("familyAgeCard")), 2, Qt::AlignTop);
+    row->addWidget(chartCard(QCoreApplication::translate("FamilyAnalyticsPage", "Wzrost liczby rodzin (ostatnie 12 m-cy)"), growth, 400, QStringLiteral("familyGrowthCard")), 3, Qt::AlignTop);
+    row->addWidget(chartCard(QCoreApplication::translate("FamilyAnalyticsPage", "Struktura wiekowa"), age, 400, QStringLiteral("familyAgeCard")), 2, Qt::AlignTop);
     v->addLayout(row);
-    v->addWidget(chartCard(tr4("Funkcje w rodzinie", "Roles in the family", "Rôles dans la famille", "Ruoli in famiglia"), functions, 350, QStringLiteral("familyFunctionsCard")));
+    v->addWidget(chartCard(QCoreApplication::translate("FamilyAnalyticsPage", "Funkcje w rodzinie"), functions, 350, QStringLiteral("familyFunctionsCard")));
   }
   v->addStretch(1);
   return view;

@@ -38,6 +38,7 @@
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -50,28 +51,28 @@ FamilyDetailsPage::FamilyDetailsPage(platform::state::ProviderContainer &contain
   auto *bar = new QHBoxLayout;
   auto *back = new QPushButton(QStringLiteral("←"), this);
   back->setObjectName(QLatin1StringView("detailsBack"));
-  back->setToolTip(tr4("Powrót do listy kartotek", "Back to the list of cards", "Retour à la liste des fiches", "Torna all'elenco delle schede"));
+  back->setToolTip(QCoreApplication::translate("FamilyDetailsPage", "Powrót do listy kartotek"));
   connect(back, &QPushButton::clicked, this, [this] {
     if (const auto router = container_.read(routerProvider)) router->pop();
   });
   title_ = new QLabel(this);
   title_->setObjectName(QLatin1StringView("detailsTitle"));
-  history_ = new QPushButton(tr4("Historia", "History", "Historique", "Cronologia"), this);
+  history_ = new QPushButton(QCoreApplication::translate("FamilyDetailsPage", "Historia"), this);
   history_->setObjectName(QLatin1StringView("detailsHistory"));
-  history_->setToolTip(tr4("Historia zmian (Dziennik audytu)", "History of changes (audit log)", "Historique des modifications (journal d'audit)", "Cronologia delle modifiche (registro di controllo)"));
-  print_ = new QPushButton(tr4("Drukuj", "Print", "Imprimer", "Stampa"), this);
+  history_->setToolTip(QCoreApplication::translate("FamilyDetailsPage", "Historia zmian (Dziennik audytu)"));
+  print_ = new QPushButton(QCoreApplication::translate("FamilyDetailsPage", "Drukuj"), this);
   print_->setObjectName(QLatin1StringView("detailsPrint"));
-  print_->setToolTip(tr4("Drukuj kartotekę (PDF)", "Print the card (PDF)", "Imprimer la fiche (PDF)", "Stampa la scheda (PDF)"));
+  print_->setToolTip(QCoreApplication::translate("FamilyDetailsPage", "Drukuj kartotekę (PDF)"));
   menu_ = new QToolButton(this);
   menu_->setObjectName(QLatin1StringView("detailsMenu"));
   menu_->setText(QStringLiteral("⋮"));
-  menu_->setToolTip(tr4("Więcej opcji", "More options", "Plus d'options", "Altre opzioni"));
+  menu_->setToolTip(QCoreApplication::translate("FamilyDetailsPage", "Więcej opcji"));
   menu_->setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(menu_);
-  QAction *exportAction = menu->addAction(tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"));
+  QAction *exportAction = menu->addAction(QCoreApplication::translate("FamilyDetailsPage", "Eksportuj do CSV"));
   exportAction->setObjectName(QLatin1StringView("export"));
   menu->addSeparator();
-  QAction *deleteAction = menu->addAction(tr4("Usuń rodzinę", "Delete family", "Supprimer la famille", "Elimina la famiglia"));
+  QAction *deleteAction = menu->addAction(QCoreApplication::translate("FamilyDetailsPage", "Usuń rodzinę"));
   deleteAction->setObjectName(QLatin1StringView("delete"));
   menu_->setMenu(menu);
   QPointer<FamilyDetailsPage> self(this);
@@ -120,7 +121,7 @@ void FamilyDetailsPage::setBody(QWidget *body, const QString &kind) {
 }
 
 void FamilyDetailsPage::redraw() {
-  QString titleText = tr4("Szczegóły rodziny", "Family details", "Détails de la famille", "Dettagli della famiglia");
+  QString titleText = QCoreApplication::translate("FamilyDetailsPage", "Szczegóły rodziny");
   QString kind = QStringLiteral("none");
   std::exception_ptr error;
   if (validId_) {
@@ -132,7 +133,7 @@ void FamilyDetailsPage::redraw() {
       error = family.errorPtr();
     } else if (family.isLoading() && !family.hasValue()) {
       kind = QStringLiteral("loading");
-      titleText = tr4("Wczytywanie rodziny...", "Loading the family...", "Chargement de la famille...", "Caricamento della famiglia...");
+      titleText = QCoreApplication::translate("FamilyDetailsPage", "Wczytywanie rodziny...");
     } else if (known_) {
       kind = QStringLiteral("sheet");
     }
@@ -140,7 +141,7 @@ void FamilyDetailsPage::redraw() {
     known_.reset();
   }
   if (known_) {
-    titleText = tr4("<b>Karta Rodziny: ", "<b>Family card: ", "<b>Fiche familiale : ", "<b>Scheda della famiglia: ") +
+    titleText = QCoreApplication::translate("FamilyDetailsPage", "<b>Karta Rodziny: ") +
                 (known_->familyName ? known_->familyName->toHtmlEscaped() : QStringLiteral("—")) + QStringLiteral("</b>");
   }
   if (kind == QLatin1String("sheet") && bodyKind_ == kind && sheet_) {
@@ -156,11 +157,11 @@ void FamilyDetailsPage::redraw() {
     auto *view = new QWidget;
     view->setObjectName(QLatin1StringView("detailsError"));
     auto *box = new QVBoxLayout(view);
-    auto *text = new QLabel(tr4("⚠ Nie udało się wczytać danych rodziny: ", "⚠ The family's data could not be loaded: ", "⚠ Impossible de charger les données de la famille : ", "⚠ Impossibile caricare i dati della famiglia: ") + describeError(error));
+    auto *text = new QLabel(QCoreApplication::translate("FamilyDetailsPage", "⚠ Nie udało się wczytać danych rodziny: ") + describeError(error));
     text->setObjectName(QLatin1StringView("detailsErrorText"));
     text->setStyleSheet(QStringLiteral("color: #B3261E;"));
     text->setAlignment(Qt::AlignCenter);
-    auto *retry = new QPushButton(tr4("Ponów próbę", "Try again", "Réessayer", "Riprova"));
+    auto *retry = new QPushButton(QCoreApplication::translate("FamilyDetailsPage", "Ponów próbę"));
     retry->setObjectName(QLatin1StringView("detailsRetry"));
     const QString id = familyId_;
     auto *container = &container_;
@@ -174,7 +175,7 @@ void FamilyDetailsPage::redraw() {
     if (kind == QLatin1String("loading")) {
       setBody(new ZizovoruzLoadingView(), kind);
     } else {
-      auto *none = new QLabel(tr4("Nie znaleziono rodziny o podanym identyfikatorze.", "No family with this identifier was found.", "Aucune famille avec cet identifiant.", "Nessuna famiglia con questo identificativo."));
+      auto *none = new QLabel(QCoreApplication::translate("FamilyDetailsPage", "Nie znaleziono rodziny o podanym identyfikatorze."));
       none->setObjectName(QLatin1StringView("detailsNotFound"));
       none->setAlignment(Qt::AlignCenter);
       setBody(none, kind);
@@ -246,9 +247,9 @@ QCoro::Task<> FamilyDetailsPage::exportFamily() {
   try {
     auto exporting = FamilyCsvDataSource::exportFamiliesToCsv({*known_});
     const QString path = co_await exporting;
-    if (self && !path.isEmpty()) SarvelToast::success(self, tr4("Wyeksportowano do: ", "Exported to: ", "Exporté vers : ", "Esportato in: ") + path);
+    if (self && !path.isEmpty()) SarvelToast::success(self, QCoreApplication::translate("FamilyDetailsPage", "Wyeksportowano do: ") + path);
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd eksportu: ", "Export error: ", "Erreur d'exportation : ", "Errore di esportazione: ") + describeError(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("FamilyDetailsPage", "Błąd eksportu: ") + describeError(std::current_exception()));
   }
 }
 
@@ -261,10 +262,10 @@ QCoro::Task<> FamilyDetailsPage::deleteFamily() {
   const QString name = family.familyName.value_or(QString()).trimmed().isEmpty()
                            ? (FamilyCardRules::address(family).isEmpty() ? QStringLiteral("—") : FamilyCardRules::address(family))
                            : *family.familyName;
-  options.content = tr4("Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: ", "Do you really want to delete for good the family card: ", "Voulez-vous vraiment supprimer définitivement la fiche familiale : ", "Vuoi davvero eliminare definitivamente la scheda della famiglia: ") + name + QLatin1Char('?');
-  options.confirmText = tr4("Usuń rodzinę", "Delete family", "Supprimer la famille", "Elimina la famiglia");
+  options.content = QCoreApplication::translate("FamilyDetailsPage", "Czy na pewno chcesz bezpowrotnie usunąć kartotekę rodziny: ") + name + QLatin1Char('?');
+  options.confirmText = QCoreApplication::translate("FamilyDetailsPage", "Usuń rodzinę");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamilyDetailsPage", "Potwierdź usunięcie"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
   auto deleting = self->container_.notifier(familyNotifierProvider).deleteFamily(family.id);

@@ -33,6 +33,7 @@
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -66,15 +67,15 @@ QString koledaDayLabel(const QDate &d) {
 QString koledaStatusText(KoledaVisitStatus s) {
   switch (s) {
     case KoledaVisitStatus::pending:
-      return tr4("Oczekuje", "Waiting", "En attente", "In attesa");
+      return QCoreApplication::translate("PastoralVisitsPage", "Oczekuje");
     case KoledaVisitStatus::accepted:
-      return tr4("Przyjęto kolędę", "Visit received", "Visite reçue", "Visita accolta");
+      return QCoreApplication::translate("PastoralVisitsPage", "Przyjęto kolędę");
     case KoledaVisitStatus::notPresent:
-      return tr4("Nieobecni", "Not at home", "Absents", "Assenti");
+      return QCoreApplication::translate("PastoralVisitsPage", "Nieobecni");
     case KoledaVisitStatus::declined:
-      return tr4("Odmowa", "Declined", "Refus", "Rifiuto");
+      return QCoreApplication::translate("PastoralVisitsPage", "Odmowa");
     case KoledaVisitStatus::rescheduled:
-      return tr4("Przełożona", "Postponed", "Reportée", "Rinviata");
+      return QCoreApplication::translate("PastoralVisitsPage", "Przełożona");
   }
   return {};
 }
@@ -148,20 +149,19 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
 
   auto *titleRow = new QHBoxLayout;
   auto *title = new QLabel(QStringLiteral("<span style='font-size:16pt; font-weight:bold'>") +
-                           tr4("Trasy Kolędowe i Wizyty Duszpasterskie", "Pastoral visit routes and visits",
-                               "Itinéraires et visites pastorales", "Percorsi e visite pastorali") +
+                           QCoreApplication::translate("PastoralVisitsPage", "Trasy Kolędowe i Wizyty Duszpasterskie") +
                            QStringLiteral("</span>"));
   titleRow->addWidget(title, 1);
-  auto *exportButton = new QPushButton(tr4("Eksport CSV", "Export CSV", "Export CSV", "Esporta CSV"));
+  auto *exportButton = new QPushButton(QCoreApplication::translate("PastoralVisitsPage", "Eksport CSV"));
   exportButton->setObjectName(QLatin1StringView("koledaExport"));
-  exportButton->setToolTip(tr4("Eksportuj trasę do arkusza CSV", "Export the route to a CSV sheet", "Exporter l'itinéraire en CSV", "Esporta il percorso in CSV"));
+  exportButton->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Eksportuj trasę do arkusza CSV"));
   exportButton->setStyleSheet(QStringLiteral("background: #102C57; color: white; padding: 6px 12px; border-radius: 8px;"));
   connect(exportButton, &QPushButton::clicked, this, [self] {
     if (self) platform::state::detach(self->exportCsv());
   });
-  auto *back = new QPushButton(tr4("Kartoteka", "Family file", "Fichier", "Schedario"));
+  auto *back = new QPushButton(QCoreApplication::translate("PastoralVisitsPage", "Kartoteka"));
   back->setObjectName(QLatin1StringView("koledaBack"));
-  back->setToolTip(tr4("Wróć do kartoteki rodzin", "Back to the family file", "Retour au fichier des familles", "Torna allo schedario delle famiglie"));
+  back->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Wróć do kartoteki rodzin"));
   connect(back, &QPushButton::clicked, this, [this] {
     if (const auto router = container_.read(routerProvider)) router->go(QStringLiteral("/families"));
   });
@@ -174,11 +174,11 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   panel->setObjectName(QLatin1StringView("koledaConfig"));
   panel->setStyleSheet(QStringLiteral("#koledaConfig { border: 1px solid #e0d8c8; border-radius: 10px; }"));
   auto *panelColumn = new QVBoxLayout(panel);
-  panelColumn->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Konfiguracja Dnia i Trasy Kolędowej", "The day and the route of the visits", "Journée et itinéraire des visites", "Giornata e percorso delle visite") + QStringLiteral("</b>")));
+  panelColumn->addWidget(new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("PastoralVisitsPage", "Konfiguracja Dnia i Trasy Kolędowej") + QStringLiteral("</b>")));
   auto *config = new QHBoxLayout;
   streetBox_ = new QComboBox;
   streetBox_->setObjectName(QLatin1StringView("koledaStreet"));
-  streetBox_->setToolTip(tr4("Ulica kolędowa", "Street of the visits", "Rue des visites", "Via delle visite"));
+  streetBox_->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Ulica kolędowa"));
   streetBox_->setMinimumWidth(180);
   connect(streetBox_, &QComboBox::activated, this, [this](int i) {
     const QString v = streetBox_->itemData(i).toString();
@@ -186,19 +186,19 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   });
   strategyBox_ = new QComboBox;
   strategyBox_->setObjectName(QLatin1StringView("koledaStrategy"));
-  strategyBox_->setToolTip(tr4("Strategia numeracji", "Order of house numbers", "Ordre des numéros", "Ordine dei numeri civici"));
-  strategyBox_->addItem(tr4("Nieparzyste -> Parzyste", "Odd -> Even", "Impairs -> Pairs", "Dispari -> Pari"), int(KoledaStreetStrategy::oddsThenEvens));
-  strategyBox_->addItem(tr4("Rosnąco (1, 2, 3...)", "Ascending (1, 2, 3...)", "Croissant (1, 2, 3...)", "Crescente (1, 2, 3...)"), int(KoledaStreetStrategy::ascending));
-  strategyBox_->addItem(tr4("Malejąco (50, 49, 48...)", "Descending (50, 49, 48...)", "Décroissant (50, 49, 48...)", "Decrescente (50, 49, 48...)"), int(KoledaStreetStrategy::descending));
+  strategyBox_->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Strategia numeracji"));
+  strategyBox_->addItem(QCoreApplication::translate("PastoralVisitsPage", "Nieparzyste -> Parzyste"), int(KoledaStreetStrategy::oddsThenEvens));
+  strategyBox_->addItem(QCoreApplication::translate("PastoralVisitsPage", "Rosnąco (1, 2, 3...)"), int(KoledaStreetStrategy::ascending));
+  strategyBox_->addItem(QCoreApplication::translate("PastoralVisitsPage", "Malejąco (50, 49, 48...)"), int(KoledaStreetStrategy::descending));
   connect(strategyBox_, &QComboBox::activated, this,
           [this](int i) { setStrategy(KoledaStreetStrategy(strategyBox_->itemData(i).toInt())); });
   priest_ = new QLineEdit(kKoledaPriest);
   priest_->setObjectName(QLatin1StringView("koledaPriest"));
-  priest_->setPlaceholderText(tr4("Duszpasterz", "Priest", "Prêtre", "Sacerdote"));
+  priest_->setPlaceholderText(QCoreApplication::translate("PastoralVisitsPage", "Duszpasterz"));
   connect(priest_, &QLineEdit::textChanged, this, [this] { redraw(); });
   dayButton_ = new QPushButton;
   dayButton_->setObjectName(QLatin1StringView("koledaDay"));
-  dayButton_->setToolTip(tr4("Wybierz datę kolędy", "Choose the date of the visits", "Choisir la date des visites", "Scegli la data delle visite"));
+  dayButton_->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Wybierz datę kolędy"));
   connect(dayButton_, &QPushButton::clicked, this, [self] {
     if (!self) return;
     platform::state::detach([](QPointer<PastoralVisitsPage> page) -> QCoro::Task<> {
@@ -209,8 +209,8 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   });
   startEdit_ = new QTimeEdit(start_);
   startEdit_->setObjectName(QLatin1StringView("koledaStartTime"));
-  startEdit_->setDisplayFormat(QLatin1Char('\'') + tr4("Od ", "From ", "Dès ", "Dalle ") + QStringLiteral("'HH:mm"));
-  startEdit_->setToolTip(tr4("Godzina rozpoczęcia kolędy", "Start time of the visits", "Heure de début des visites", "Ora di inizio delle visite"));
+  startEdit_->setDisplayFormat(QLatin1Char('\'') + QCoreApplication::translate("PastoralVisitsPage", "Od ") + QStringLiteral("'HH:mm"));
+  startEdit_->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Godzina rozpoczęcia kolędy"));
   connect(startEdit_, &QTimeEdit::timeChanged, this, [this](const QTime &t) { setStartTime(t); });
   minutesBox_ = new QComboBox;
   minutesBox_->setObjectName(QLatin1StringView("koledaMinutes"));
@@ -225,7 +225,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   auto *timing = new QHBoxLayout;
   timing->addWidget(dayButton_);
   timing->addWidget(startEdit_);
-  timing->addWidget(new QLabel(tr4("Czas/rodzina:", "Time per family:", "Temps par famille :", "Tempo per famiglia:")));
+  timing->addWidget(new QLabel(QCoreApplication::translate("PastoralVisitsPage", "Czas/rodzina:")));
   timing->addWidget(minutesBox_);
   timing->addStretch();
   panelColumn->addLayout(timing);
@@ -234,13 +234,13 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   auto *cards = new QWidget;
   cardsRow_ = new QHBoxLayout(cards);
   cardsRow_->setContentsMargins(0, 0, 0, 0);
-  familiesValue_ = koledaMetric(cardsRow_, tr4("Liczba Rodzin", "Families", "Familles", "Famiglie"), QStringLiteral("#102C57"),
-                                QStringLiteral("koledaFamilies"), nullptr, tr4("Na zaplanowanej trasie", "On the planned route", "Sur l'itinéraire prévu", "Sul percorso previsto"));
-  durationValue_ = koledaMetric(cardsRow_, tr4("Szacowany Czas", "Estimated time", "Durée estimée", "Tempo stimato"), QStringLiteral("#3B82F6"),
+  familiesValue_ = koledaMetric(cardsRow_, QCoreApplication::translate("PastoralVisitsPage", "Liczba Rodzin"), QStringLiteral("#102C57"),
+                                QStringLiteral("koledaFamilies"), nullptr, QCoreApplication::translate("PastoralVisitsPage", "Na zaplanowanej trasie"));
+  durationValue_ = koledaMetric(cardsRow_, QCoreApplication::translate("PastoralVisitsPage", "Szacowany Czas"), QStringLiteral("#3B82F6"),
                                 QStringLiteral("koledaDuration"), &durationSubtitle_, QString());
-  acceptedValue_ = koledaMetric(cardsRow_, tr4("Przyjęto Kolędę", "Visits received", "Visites reçues", "Visite accolte"), QStringLiteral("#10B981"),
-                                QStringLiteral("koledaAccepted"), nullptr, tr4("Wizyt zrealizowanych", "Visits made", "Visites effectuées", "Visite effettuate"));
-  absentValue_ = koledaMetric(cardsRow_, tr4("Nieobecni / Odmowy", "Absent / Declined", "Absents / Refus", "Assenti / Rifiuti"), QStringLiteral("#EF4444"),
+  acceptedValue_ = koledaMetric(cardsRow_, QCoreApplication::translate("PastoralVisitsPage", "Przyjęto Kolędę"), QStringLiteral("#10B981"),
+                                QStringLiteral("koledaAccepted"), nullptr, QCoreApplication::translate("PastoralVisitsPage", "Wizyt zrealizowanych"));
+  absentValue_ = koledaMetric(cardsRow_, QCoreApplication::translate("PastoralVisitsPage", "Nieobecni / Odmowy"), QStringLiteral("#EF4444"),
                               QStringLiteral("koledaAbsent"), &absentSubtitle_, QString());
   column->addWidget(cards);
 
@@ -250,10 +250,10 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
       QStringLiteral("#koledaAnnouncementPanel { border: 1px solid #e0d8c8; border-radius: 10px; }"));
   auto *ann = new QVBoxLayout(announcementPanel);
   auto *annHead = new QHBoxLayout;
-  annHead->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Gotowe Ogłoszenie Duszpasterskie na Ambonę / Biuletyn", "Announcement ready for the pulpit / bulletin", "Annonce prête pour la chaire / le bulletin", "Annuncio pronto per l'ambone / il bollettino") + QStringLiteral("</b>")), 1);
-  auto *copy = new QPushButton(tr4("Kopiuj ogłoszenie", "Copy announcement", "Copier l'annonce", "Copia l'annuncio"));
+  annHead->addWidget(new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("PastoralVisitsPage", "Gotowe Ogłoszenie Duszpasterskie na Ambonę / Biuletyn") + QStringLiteral("</b>")), 1);
+  auto *copy = new QPushButton(QCoreApplication::translate("PastoralVisitsPage", "Kopiuj ogłoszenie"));
   copy->setObjectName(QLatin1StringView("koledaCopy"));
-  copy->setToolTip(tr4("Skopiuj treść ogłoszenia do schowka", "Copy the announcement to the clipboard", "Copier l'annonce dans le presse-papiers", "Copia l'annuncio negli appunti"));
+  copy->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Skopiuj treść ogłoszenia do schowka"));
   connect(copy, &QPushButton::clicked, this, [this] { copyAnnouncement(); });
   annHead->addWidget(copy);
   ann->addLayout(annHead);
@@ -267,7 +267,7 @@ PastoralVisitsPage::PastoralVisitsPage(platform::state::ProviderContainer &conta
   auto *filters = new QHBoxLayout;
   search_ = new QLineEdit;
   search_->setObjectName(QLatin1StringView("koledaSearch"));
-  search_->setPlaceholderText(tr4("Szukaj po nazwisku, numerze domu lub notatce...", "Search by surname, house number or note...", "Rechercher par nom, numéro ou note...", "Cerca per cognome, numero civico o nota..."));
+  search_->setPlaceholderText(QCoreApplication::translate("PastoralVisitsPage", "Szukaj po nazwisku, numerze domu lub notatce..."));
   connect(search_, &QLineEdit::textChanged, this, [this] { redraw(); });
   filters->addWidget(search_, 1);
   auto *chipRow = new QHBoxLayout;
@@ -395,9 +395,9 @@ void PastoralVisitsPage::redraw() {
   const QStringList streets = streetsOf(*families);
   streetBox_->clear();
   if (streets.isEmpty()) {
-    streetBox_->addItem(tr4("Brak zdefiniowanych ulic", "No streets defined", "Aucune rue définie", "Nessuna via definita"), QString());
+    streetBox_->addItem(QCoreApplication::translate("PastoralVisitsPage", "Brak zdefiniowanych ulic"), QString());
     streetBox_->setCurrentIndex(-1);
-    streetBox_->setPlaceholderText(tr4("Ulica kolędowa", "Street of the visits", "Rue des visites", "Via delle visite"));
+    streetBox_->setPlaceholderText(QCoreApplication::translate("PastoralVisitsPage", "Ulica kolędowa"));
   } else {
     for (const auto &s : streets) streetBox_->addItem(s, s);
     streetBox_->setCurrentIndex(std::max(0, int(streets.indexOf(chosenStreet()))));
@@ -415,16 +415,16 @@ void PastoralVisitsPage::redraw() {
   familiesValue_->setText(QString::number(p.stops.size()));
   durationValue_->setText(QString::number(p.estimatedMinutes / 60) + QStringLiteral("h ") +
                           QString::number(p.estimatedMinutes % 60) + QStringLiteral("m"));
-  durationSubtitle_->setText(tr4("Od ", "From ", "Dès ", "Dalle ") + start_.toString(QStringLiteral("HH:mm")));
+  durationSubtitle_->setText(QCoreApplication::translate("PastoralVisitsPage", "Od ") + start_.toString(QStringLiteral("HH:mm")));
   acceptedValue_->setText(QString::number(accepted));
   absentValue_->setText(QString::number(absent + declined));
-  absentSubtitle_->setText(tr4("Nieobecni: ", "Absent: ", "Absents : ", "Assenti: ") + QString::number(absent) + tr4(", Odmowy: ", ", declined: ", ", refus : ", ", rifiuti: ") +
+  absentSubtitle_->setText(QCoreApplication::translate("PastoralVisitsPage", "Nieobecni: ") + QString::number(absent) + QCoreApplication::translate("PastoralVisitsPage", ", Odmowy: ") +
                            QString::number(declined));
   // Four cards side by side from 750 pixels, else two rows of two.
   cardsRow_->setDirection(width() >= 750 || width() == 0 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   announcement_->setText(p.announcementText);
-  const QStringList chipTexts{tr4("Wszystkie", "All", "Toutes", "Tutte"), tr4("Oczekuje (", "Waiting (", "En attente (", "In attesa ("), tr4("Przyjęto (", "Received (", "Reçue (", "Accolta ("),
-                              tr4("Nieobecni (", "Absent (", "Absents (", "Assenti ("), tr4("Odmowa (", "Declined (", "Refus (", "Rifiuto (")};
+  const QStringList chipTexts{QCoreApplication::translate("PastoralVisitsPage", "Wszystkie"), QCoreApplication::translate("PastoralVisitsPage", "Oczekuje ("), QCoreApplication::translate("PastoralVisitsPage", "Przyjęto ("),
+                              QCoreApplication::translate("PastoralVisitsPage", "Nieobecni ("), QCoreApplication::translate("PastoralVisitsPage", "Odmowa (")};
   const std::optional<KoledaVisitStatus> chipStatus[] = {std::nullopt, KoledaVisitStatus::pending, KoledaVisitStatus::accepted,
                                                          KoledaVisitStatus::notPresent, KoledaVisitStatus::declined};
   for (std::size_t i = 0; i < chips_.size(); ++i) {
@@ -433,7 +433,7 @@ void PastoralVisitsPage::redraw() {
     chips_[i]->setChecked(filter_ == chipStatus[i]);
   }
   const auto shown = filteredStops();
-  routeHeading_->setText(QStringLiteral("<b>") + tr4("Trasa według kolejności wizyt (", "Route in the order of the visits (", "Itinéraire dans l'ordre des visites (", "Percorso nell'ordine delle visite (") + QString::number(shown.size()) +
+  routeHeading_->setText(QStringLiteral("<b>") + QCoreApplication::translate("PastoralVisitsPage", "Trasa według kolejności wizyt (") + QString::number(shown.size()) +
                          QStringLiteral(")</b>"));
   while (auto *item = routeList_->takeAt(0)) {
     if (auto *w = item->widget()) {
@@ -444,13 +444,9 @@ void PastoralVisitsPage::redraw() {
   }
   if (shown.empty()) {
     auto *empty = new QLabel(QStringLiteral("<div align='center'><b>") +
-                             tr4("Brak rodzin na wybranej trasie kolędowej.", "No families on the chosen route.",
-                                 "Aucune famille sur l'itinéraire choisi.", "Nessuna famiglia sul percorso scelto.") +
+                             QCoreApplication::translate("PastoralVisitsPage", "Brak rodzin na wybranej trasie kolędowej.") +
                              QStringLiteral("</b><br>") +
-                             tr4("Wybierz inną ulicę lub dodaj adresy w Kartotece Rodzin.",
-                                 "Choose another street or add addresses in the family file.",
-                                 "Choisissez une autre rue ou ajoutez des adresses au fichier des familles.",
-                                 "Scegli un'altra via o aggiungi indirizzi nello schedario delle famiglie.") +
+                             QCoreApplication::translate("PastoralVisitsPage", "Wybierz inną ulicę lub dodaj adresy w Kartotece Rodzin.") +
                              QStringLiteral("</div>"));
     empty->setObjectName(QLatin1StringView("koledaEmpty"));
     empty->setAlignment(Qt::AlignCenter);
@@ -473,11 +469,11 @@ void PastoralVisitsPage::redraw() {
     number->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 8px; font-weight: bold;"));
     row->addWidget(number);
     const QString flat = s.apartmentNumber.value_or(QString()).isEmpty() ? QString() : QLatin1Char('/') + *s.apartmentNumber;
-    QString text = QStringLiteral("<b>") + tr4("nr ", "no. ", "n° ", "n. ") + (s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</b> •  ") +
+    QString text = QStringLiteral("<b>") + QCoreApplication::translate("PastoralVisitsPage", "nr ") + (s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</b> •  ") +
                    s.familyLabel.toHtmlEscaped() + QStringLiteral("<br><small>") +
                    (s.street + QLatin1Char(' ') + s.houseNumber + flat).toHtmlEscaped() + QStringLiteral("</small>");
     if (!s.note.value_or(QString()).isEmpty())
-      text += QStringLiteral("<br><i>") + tr4("Notatka: ", "Note: ", "Note : ", "Nota: ") + s.note->toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+      text += QStringLiteral("<br><i>") + QCoreApplication::translate("PastoralVisitsPage", "Notatka: ") + s.note->toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
               QStringLiteral("</i>");
     auto *label = new QLabel(text);
     label->setObjectName(QLatin1StringView("koledaStopText"));
@@ -496,9 +492,9 @@ void PastoralVisitsPage::redraw() {
     });
     row->addWidget(status);
     const bool hasNote = !s.note.value_or(QString()).isEmpty();
-    auto *note = new QPushButton(hasNote ? tr4("✎ Notatka", "✎ Note", "✎ Note", "✎ Nota") : tr4("＋ Notatka", "＋ Note", "＋ Note", "＋ Nota"));
+    auto *note = new QPushButton(hasNote ? QCoreApplication::translate("PastoralVisitsPage", "✎ Notatka") : QCoreApplication::translate("PastoralVisitsPage", "＋ Notatka"));
     note->setObjectName(QStringLiteral("koledaNote_") + s.familyId);
-    note->setToolTip(tr4("Notatka duszpasterska", "Pastoral note", "Note pastorale", "Nota pastorale"));
+    note->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Notatka duszpasterska"));
     if (hasNote) note->setStyleSheet(QStringLiteral("color: #C5A059;"));
     const QString label2 = s.familyLabel;
     const QString current = s.note.value_or(QString());
@@ -506,9 +502,9 @@ void PastoralVisitsPage::redraw() {
       if (self) platform::state::detach(self->editNote(id, label2, current));
     });
     row->addWidget(note);
-    auto *open = new QPushButton(tr4("Kartoteka", "Family file", "Fichier", "Schedario"));
+    auto *open = new QPushButton(QCoreApplication::translate("PastoralVisitsPage", "Kartoteka"));
     open->setObjectName(QStringLiteral("koledaOpen_") + s.familyId);
-    open->setToolTip(tr4("Otwórz kartotekę rodziny", "Open the family card", "Ouvrir la fiche familiale", "Apri la scheda della famiglia"));
+    open->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Otwórz kartotekę rodziny"));
     connect(open, &QPushButton::clicked, this, [this, id] {
       if (const auto router = container_.read(routerProvider)) router->push(QStringLiteral("/families/") + id);
     });
@@ -579,21 +575,21 @@ QCoro::Task<> PastoralVisitsPage::editNote(QString familyId, QString label, QStr
     auto *text = new QPlainTextEdit(current);
     text->setObjectName(QLatin1StringView("koledaNoteText"));
     text->setPlaceholderText(
-        tr4("Wpisz ustalenia z wizyty kolędowej, prośby o modlitwę, uwagi duszpasterskie...", "Enter what was agreed at the visit, prayer requests, pastoral remarks...", "Saisissez les décisions de la visite, les demandes de prière, les remarques pastorales...", "Inserisci gli accordi della visita, le richieste di preghiera, le osservazioni pastorali..."));
+        QCoreApplication::translate("PastoralVisitsPage", "Wpisz ustalenia z wizyty kolędowej, prośby o modlitwę, uwagi duszpasterskie..."));
     text->setFixedHeight(96);
     text->setFocus();
-    auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+    auto *cancel = new QPushButton(QCoreApplication::translate("PastoralVisitsPage", "Anuluj"));
     cancel->setObjectName(QLatin1StringView("koledaNoteCancel"));
-    auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"));
+    auto *save = new QPushButton(QCoreApplication::translate("PastoralVisitsPage", "Zapisz"));
     save->setObjectName(QLatin1StringView("koledaNoteSave"));
-    save->setToolTip(tr4("Zapisz notatkę duszpasterską", "Save the pastoral note", "Enregistrer la note pastorale", "Salva la nota pastorale"));
+    save->setToolTip(QCoreApplication::translate("PastoralVisitsPage", "Zapisz notatkę duszpasterską"));
     QObject::connect(cancel, &QPushButton::clicked, holder, [route] { route->pop(); });
     QObject::connect(save, &QPushButton::clicked, holder, [route, text, typed] {
       *typed = text->toPlainText();
       route->pop(true);
     });
     AppDialog::Params frame;
-    frame.title = tr4("Notatka duszpasterska", "Pastoral note", "Note pastorale", "Nota pastorale");
+    frame.title = QCoreApplication::translate("PastoralVisitsPage", "Notatka duszpasterska");
     frame.subtitle = label;
     frame.icon = WidgetIcon::document;
     frame.content = text;
@@ -618,16 +614,16 @@ QCoro::Task<> PastoralVisitsPage::exportCsv() {
   auto saving = CrossPlatformFileSaver::saveCsv(text, KoledaRoutePlannerService::routeCsvFileName(p));
   const std::optional<QString> path = co_await saving;
   if (path && !path->isEmpty()) {
-    if (self) SarvelToast::success(self, tr4("Wyeksportowano plan trasy do: ", "Route plan exported to: ", "Plan de l'itinéraire exporté vers : ", "Piano del percorso esportato in: ") + *path);
+    if (self) SarvelToast::success(self, QCoreApplication::translate("PastoralVisitsPage", "Wyeksportowano plan trasy do: ") + *path);
     co_return;
   }
   QGuiApplication::clipboard()->setText(text);
-  if (self) SarvelToast::success(self, tr4("Skopiowano plan kolędy do schowka.", "The visits plan was copied to the clipboard.", "Le plan des visites a été copié dans le presse-papiers.", "Il piano delle visite è stato copiato negli appunti."));
+  if (self) SarvelToast::success(self, QCoreApplication::translate("PastoralVisitsPage", "Skopiowano plan kolędy do schowka."));
 }
 
 void PastoralVisitsPage::copyAnnouncement() {
   QGuiApplication::clipboard()->setText(plan().announcementText);
-  SarvelToast::success(this, tr4("Treść ogłoszenia na ambonę skopiowana do schowka!", "The pulpit announcement was copied to the clipboard!", "L'annonce a été copiée dans le presse-papiers !", "L'annuncio è stato copiato negli appunti!"));
+  SarvelToast::success(this, QCoreApplication::translate("PastoralVisitsPage", "Treść ogłoszenia na ambonę skopiowana do schowka!"));
 }
 
 }  // namespace sarvel

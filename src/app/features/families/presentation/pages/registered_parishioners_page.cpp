@@ -1,8 +1,14 @@
 #include "features/families/presentation/pages/registered_parishioners_page.h"
 
 #include <QHash>
+#include <functional>
 
+#include <QAbstractListModel>
 #include <QApplication>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QClipboard>
@@ -10,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/composition/feedback.h"
@@ -22,6 +27,7 @@
 #include "platform/router/router.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -69,16 +75,21 @@ RegisteredParishionerModel RegisteredParishionerModel::ofMembers(const Family &f
   }
   if (!names.isEmpty()) m.memberNames = names.join(QStringLiteral(", "));
   if (f.familyName && !f.familyName->isEmpty())
-    m.displayName = tr4("Rodzina ", "Family ", "Famille ", "Famiglia ") + *f.familyName;
+    m.displayName = QCoreApplication::translate("RegisteredParishionersPage", "Rodzina ") + *f.familyName;
   else if (!names.isEmpty())
     m.displayName = names.first();
   else
-    m.displayName = tr4("Parafianin / Rodzina #", "Parishioner / family #", "Paroissien / famille n° ", "Parrocchiano / famiglia n. ") + f.id.left(6);
-  m.email = email.isEmpty() ? tr4("Brak adresu e-mail", "No e-mail address", "Pas d'adresse e-mail", "Nessun indirizzo e-mail") : email;
-  m.phone = phone.isEmpty() ? tr4("Brak telefonu", "No telephone", "Pas de téléphone", "Nessun telefono") : phone;
+    m.displayName = QCoreApplication::translate("RegisteredParishionersPage", "Parafianin / Rodzina #") + f.id.left(6);
+  m.email = email.isEmpty() ? QCoreApplication::translate("RegisteredParishionersPage", "Brak adresu e-mail") : email;
+  m.phone = phone.isEmpty() ? QCoreApplication::translate("RegisteredParishionersPage", "Brak telefonu") : phone;
   const QString address = addressText(f);
-  m.address = address.isEmpty() ? tr4("Brak podanego adresu", "No address given", "Aucune adresse indiquée", "Nessun indirizzo indicato") : address;
+  m.address = address.isEmpty() ? QCoreApplication::translate("RegisteredParishionersPage", "Brak podanego adresu") : address;
   return m;
+}
+
+QString RegisteredParishionerModel::searchKey() const {
+  const QChar gap(0x1f);
+  return (displayName + gap + email + gap + address + gap + memberNames.value_or(QString())).toLower();
 }
 
 bool RegisteredParishionerModel::shownFor(const QString &search, const QString &filter) const {
@@ -117,18 +128,168 @@ QString RegisteredParishionerModel::exportText(const std::vector<RegisteredParis
   return out + table;
 }
 
+// The shown households as rows of the list, by their place in the page's
+// models: a keystroke swaps the row numbers, no widget is made.
+class RegisteredParishionersListModel : public QAbstractListModel {
+ public:
+  RegisteredParishionersListModel(const std::vector<RegisteredParishionerModel> &models, const std::vector<int> &rows,
+                                  QObject *parent)
+      : QAbstractListModel(parent), models_(models), rows_(rows) {}
+  int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  QVariant data(const QModelIndex &index, int role) const override {
+    const RegisteredParishionerModel *m = at(index);
+    if (!m) return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return m->displayName;
+    if (role == Qt::ToolTipRole) return m->memberNames.value_or(m->displayName);
+    return {};
+  }
+  const RegisteredParishionerModel *at(const QModelIndex &index) const {
+    if (!index.isValid() || index.row() >= int(rows_.size())) return nullptr;
+    return &models_[std::size_t(rows_[std::size_t(index.row())])];
+  }
+  void reset(const std::function<void()> &change) {
+    beginResetModel();
+    change();
+    endResetModel();
+  }
+
+ private:
+  const std::vector<RegisteredParishionerModel> &models_;
+  const std::vector<int> &rows_;
+};
+
+namespace {
+
+// One household's card, painted: its initial, six lines of text (each cut
+// with an ellipsis where the list is narrower; the whole list of members is
+// the tool tip) and its button ("Karta" or "Zweryfikuj") on the right.
+class ParishionerRowDelegate : public QStyledItemDelegate {
+ public:
+  ParishionerRowDelegate(const RegisteredParishionersListModel *model, std::function<void(const QModelIndex &)> act,
+                         QObject *parent)
+      : QStyledItemDelegate(parent), model_(model), act_(std::move(act)) {}
+
+  static constexpr int kLines = 6;
+  static constexpr int kPad = 8;
+
+  static QString actionText(const RegisteredParishionerModel &m) {
+    return m.isVerified ? QCoreApplication::translate("RegisteredParishionersPage", "Karta") : QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikuj");
+  }
+  static QRect actionRect(const QStyleOptionViewItem &option, const RegisteredParishionerModel &m) {
+    const QFontMetrics fm(option.font);
+    const int w = fm.horizontalAdvance(actionText(m)) + 32;
+    const int h = fm.height() + 14;
+    const QRect r = option.rect;
+    return QRect(r.right() - kPad - w, r.top() + (r.height() - h) / 2, w, h);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override {
+    const QFontMetrics fm(option.font);
+    return QSize(400, kLines * fm.lineSpacing() + 2 * kPad);
+  }
+
+  void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const RegisteredParishionerModel *m = model_->at(index);
+    if (!m) return;
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    QStyle *style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, opt.widget);
+    p->save();
+    const QRect r = option.rect.adjusted(kPad, kPad / 2, -kPad, -kPad / 2);
+    if (!m->isVerified) {
+      p->setPen(QColor(0xe0, 0xa8, 0x00));
+      p->drawRect(option.rect.adjusted(1, 1, -2, -2));
+    }
+    // The initial in its circle.
+    const QRect badge(r.left(), r.top() + (r.height() - 36) / 2, 36, 36);
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(QColor(0xef, 0xe6, 0xd2));
+    p->drawEllipse(badge);
+    QFont bold = option.font;
+    bold.setBold(true);
+    p->setFont(bold);
+    p->setPen(option.palette.color(QPalette::Text));
+    p->drawText(badge, Qt::AlignCenter, m->displayName.isEmpty() ? QStringLiteral("P") : m->displayName.left(1).toUpper());
+
+    const QRect button = actionRect(option, *m);
+    const int left = badge.right() + 12;
+    const int width = std::max(0, button.left() - 12 - left);
+    const QFontMetrics fm(option.font), bfm(bold);
+    const int line = fm.lineSpacing();
+    int y = r.top() + (r.height() - kLines * line) / 2;
+    const auto draw = [&](const QFont &font, const QFontMetrics &metrics, const QString &text) {
+      p->setFont(font);
+      p->drawText(QRect(left, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
+                  metrics.elidedText(text, Qt::ElideRight, width));
+      y += line;
+    };
+    // The name in bold, its status after it.
+    {
+      const QString status = QStringLiteral(" — ") + (m->isVerified ? QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikowany")
+                                                                     : QCoreApplication::translate("RegisteredParishionersPage", "Oczekuje na potwierdzenie"));
+      const QString name = bfm.elidedText(m->displayName, Qt::ElideRight, width);
+      p->setFont(bold);
+      p->drawText(QRect(left, y, width, line), Qt::AlignLeft | Qt::AlignVCenter, name);
+      const int after = bfm.horizontalAdvance(name);
+      p->setFont(option.font);
+      p->drawText(QRect(left + after, y, std::max(0, width - after), line), Qt::AlignLeft | Qt::AlignVCenter,
+                  fm.elidedText(status, Qt::ElideRight, std::max(0, width - after)));
+      y += line;
+    }
+    draw(option.font, fm, m->email + QStringLiteral(" • ") + m->phone);
+    draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Adres: ") + m->address + QStringLiteral(" • ") +
+                              QCoreApplication::translate("RegisteredParishionersPage", "Zarejestrowany: ") +
+                              m->registeredAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")));
+    QFont italic = option.font;
+    italic.setItalic(true);
+    if (m->memberNames)
+      draw(italic, QFontMetrics(italic), QCoreApplication::translate("RegisteredParishionersPage", "Domownicy (") +
+                                             QString::number(m->memberCount) + QStringLiteral("): ") + *m->memberNames);
+    if (!m->roles.isEmpty()) draw(option.font, fm, m->roles.join(QStringLiteral(" · ")));
+    draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Aktywne intencje: 0 • Karta: ") + m->familyId);
+
+    QStyleOptionButton b;
+    b.initFrom(opt.widget);
+    b.rect = button;
+    b.text = actionText(*m);
+    b.state = QStyle::State_Enabled | QStyle::State_Raised;
+    p->setFont(option.font);
+    style->drawControl(QStyle::CE_PushButton, &b, p, opt.widget);
+    p->restore();
+  }
+
+  bool editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override {
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    const RegisteredParishionerModel *m = model_->at(index);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (!m || mouse->button() != Qt::LeftButton || !actionRect(option, *m).contains(mouse->position().toPoint())) return false;
+    act_(index);
+    return true;
+  }
+
+ private:
+  const RegisteredParishionersListModel *model_;
+  std::function<void(const QModelIndex &)> act_;
+};
+
+}  // namespace
+
 RegisteredParishionersPage::RegisteredParishionersPage(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container) {
   setObjectName(QLatin1StringView("RegisteredParishionersPage"));
   auto *column = new QVBoxLayout(this);
   auto *bar = new QHBoxLayout;
-  auto *title = new QLabel(tr4("Zarejestrowani Parafianie", "Registered parishioners", "Paroissiens inscrits", "Parrocchiani registrati"), this);
+  auto *title = new QLabel(QCoreApplication::translate("RegisteredParishionersPage", "Zarejestrowani Parafianie"), this);
   title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 600;"));
   bar->addWidget(title);
   bar->addStretch();
-  auto *exportButton = new QPushButton(tr4("Eksport CSV", "Export CSV", "Export CSV", "Esporta CSV"), this);
+  auto *exportButton = new QPushButton(QCoreApplication::translate("RegisteredParishionersPage", "Eksport CSV"), this);
   exportButton->setObjectName(QLatin1StringView("parishionersExport"));
-  exportButton->setToolTip(tr4("Eksportuj listę wiernych do CSV", "Export the list of the faithful to CSV", "Exporter la liste des fidèles en CSV", "Esporta l'elenco dei fedeli in CSV"));
+  exportButton->setToolTip(QCoreApplication::translate("RegisteredParishionersPage", "Eksportuj listę wiernych do CSV"));
   connect(exportButton, &QPushButton::clicked, this, [this] { exportToClipboard(); });
   bar->addWidget(exportButton);
   column->addLayout(bar);
@@ -145,16 +306,16 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
     counters->addWidget(card);
     return card;
   };
-  all_ = counter("countAll", tr4("Wszyscy Parafianie", "All parishioners", "Tous les paroissiens", "Tutti i parrocchiani"), tr4("Konta zarejestrowane w parafii", "Accounts registered in the parish", "Comptes inscrits dans la paroisse", "Account registrati nella parrocchia"), "#1f3a5f");
-  verified_ = counter("countVerified", tr4("Zweryfikowani", "Verified", "Vérifiés", "Verificati"), tr4("Połączeni z kartoteką kancelarii", "Linked to the office's file", "Liés au fichier du secrétariat", "Collegati allo schedario della segreteria"),
+  all_ = counter("countAll", QCoreApplication::translate("RegisteredParishionersPage", "Wszyscy Parafianie"), QCoreApplication::translate("RegisteredParishionersPage", "Konta zarejestrowane w parafii"), "#1f3a5f");
+  verified_ = counter("countVerified", QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikowani"), QCoreApplication::translate("RegisteredParishionersPage", "Połączeni z kartoteką kancelarii"),
                       "#2e7d32");
-  pending_ = counter("countPending", tr4("Oczekujący", "Waiting", "En attente", "In attesa"), tr4("Nowe konta do potwierdzenia", "New accounts to confirm", "Nouveaux comptes à confirmer", "Nuovi account da confermare"), "#b26a00");
+  pending_ = counter("countPending", QCoreApplication::translate("RegisteredParishionersPage", "Oczekujący"), QCoreApplication::translate("RegisteredParishionersPage", "Nowe konta do potwierdzenia"), "#b26a00");
   column->addLayout(counters);
 
   auto *filters = new QHBoxLayout;
   searchField_ = new QLineEdit(this);
   searchField_->setObjectName(QLatin1StringView("parishionersSearch"));
-  searchField_->setPlaceholderText(tr4("Szukaj parafianina po nazwisku, emailu, telefonie lub ulicy...", "Search a parishioner by surname, e-mail, phone or street...", "Rechercher un paroissien par nom, e-mail, téléphone ou rue...", "Cerca un parrocchiano per cognome, e-mail, telefono o via..."));
+  searchField_->setPlaceholderText(QCoreApplication::translate("RegisteredParishionersPage", "Szukaj parafianina po nazwisku, emailu, telefonie lub ulicy..."));
   connect(searchField_, &QLineEdit::textChanged, this, &RegisteredParishionersPage::setSearch);
   filters->addWidget(searchField_, 1);
   const auto chip = [this, filters](const char *name, const QString &filter) {
@@ -172,12 +333,29 @@ RegisteredParishionersPage::RegisteredParishionersPage(platform::state::Provider
   heading_ = new QLabel(this);
   heading_->setObjectName(QLatin1StringView("parishionersHeading"));
   column->addWidget(heading_);
-  auto *scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  auto *holder = new QWidget(scroll);
-  cards_ = new QVBoxLayout(holder);
-  scroll->setWidget(holder);
-  column->addWidget(scroll, 1);
+  empty_ = new QLabel(this);
+  empty_->setObjectName(QLatin1StringView("parishionersEmpty"));
+  empty_->setWordWrap(true);
+  empty_->hide();
+  column->addWidget(empty_);
+  openFamilies_ = new QPushButton(QCoreApplication::translate("RegisteredParishionersPage", "Otwórz Kartotekę Rodzin"), this);
+  openFamilies_->setObjectName(QLatin1StringView("parishionersOpenFamilies"));
+  openFamilies_->setToolTip(QCoreApplication::translate("RegisteredParishionersPage", "Otwórz kartotekę rodzin"));
+  openFamilies_->hide();
+  connect(openFamilies_, &QPushButton::clicked, this, [this] { container_.read(routerProvider)->go(QStringLiteral("/families")); });
+  column->addWidget(openFamilies_, 0, Qt::AlignLeft);
+  listModel_ = new RegisteredParishionersListModel(models_, shownRows_, this);
+  list_ = new QListView(this);
+  list_->setObjectName(QLatin1StringView("parishionersList"));
+  // Every row as high as the others: the view places thousands without asking each.
+  list_->setUniformItemSizes(true);
+  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setModel(listModel_);
+  list_->setItemDelegate(new ParishionerRowDelegate(listModel_, [this](const QModelIndex &index) { act(index); }, list_));
+  connect(list_, &QListView::activated, this, &RegisteredParishionersPage::act);
+  column->addWidget(list_, 1);
 
   QPointer<RegisteredParishionersPage> self(this);
   ref_ = std::make_unique<platform::state::WidgetRef>(container_, [self] {
@@ -198,14 +376,29 @@ void RegisteredParishionersPage::setFilter(const QString &filter) {
   if (modelsBuilt_) showFiltered(); else refresh();
 }
 
+std::vector<RegisteredParishionerModel> RegisteredParishionersPage::shown() const {
+  std::vector<RegisteredParishionerModel> out;
+  out.reserve(shownRows_.size());
+  for (int i : shownRows_) out.push_back(models_[std::size_t(i)]);
+  return out;
+}
+
+void RegisteredParishionersPage::act(const QModelIndex &index) {
+  const RegisteredParishionerModel *m = listModel_->at(index);
+  if (!m) return;
+  if (m->isVerified)
+    container_.read(routerProvider)->go(QStringLiteral("/families"));
+  else
+    showInfoSuccess(this, QCoreApplication::translate("RegisteredParishionersPage", "Status rekordu zweryfikowany w kartotece parafialnej."));
+}
+
 QString RegisteredParishionersPage::exportToClipboard() {
+  const std::vector<RegisteredParishionerModel> shownNow = shown();
   const QString text =
-      RegisteredParishionerModel::exportText(shown_, platform::system::nowUtc().toLocalTime(), productWebsite());
+      RegisteredParishionerModel::exportText(shownNow, platform::system::nowUtc().toLocalTime(), productWebsite());
   if (auto *clipboard = QApplication::clipboard()) clipboard->setText(text);
-  const QString message = tr4("Wyeksportowano %1 rekordów do CSV i skopiowano do schowka.", "%1 records exported to CSV and copied to the clipboard.",
-                              "%1 enregistrements exportés en CSV et copiés dans le presse-papiers.",
-                              "%1 record esportati in CSV e copiati negli appunti.")
-                              .arg(shown_.size());
+  const QString message = QCoreApplication::translate("RegisteredParishionersPage", "Wyeksportowano %1 rekordów do CSV i skopiowano do schowka.")
+                              .arg(shownNow.size());
   showInfoSuccess(this, message);
   return message;
 }
@@ -223,16 +416,22 @@ void RegisteredParishionersPage::refresh() {
     byFamily.reserve(qsizetype(state.rows().size()));
     for (const auto &member : live) byFamily[member.familyId].push_back(&member);
     static const std::vector<const FamilyMember *> noMembers;
-    models_.clear();
+    listModel_->reset([this] {
+      models_.clear();
+      shownRows_.clear();
+    });
+    keys_.clear();
+    shownValid_ = false;
     models_.reserve(state.rows().size());
+    keys_.reserve(state.rows().size());
     verified_Count = 0;
     for (const auto &f : state.rows()) {
       const auto it = byFamily.constFind(f.id);
       models_.push_back(RegisteredParishionerModel::ofMembers(f, it == byFamily.constEnd() ? noMembers : *it));
+      keys_.push_back(models_.back().searchKey());
       if (f.isSynced) ++verified_Count;
     }
     modelsBuilt_ = true;
-    rowsBuilt_ = false;
   }
   showFiltered();
 }
@@ -248,97 +447,44 @@ void RegisteredParishionersPage::showFiltered() {
   card(all_, all);
   card(verified_, verified);
   card(pending_, all - verified);
-  chipAll_->setText(tr4("Wszyscy", "All", "Tous", "Tutti"));
-  chipVerified_->setText(tr4("Zweryfikowani (", "Verified (", "Vérifiés (", "Verificati (") + QString::number(verified) + QStringLiteral(")"));
-  chipPending_->setText(tr4("Oczekujący (", "Waiting (", "En attente (", "In attesa (") + QString::number(all - verified) + QStringLiteral(")"));
+  chipAll_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Wszyscy"));
+  chipVerified_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikowani (") + QString::number(verified) + QStringLiteral(")"));
+  chipPending_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Oczekujący (") + QString::number(all - verified) + QStringLiteral(")"));
   chipAll_->setChecked(filter_ == QLatin1String("all"));
   chipVerified_->setChecked(filter_ == QLatin1String("verified"));
   chipPending_->setChecked(filter_ == QLatin1String("pending"));
-  shown_.clear();
-  for (const auto &m : models)
-    if (m.shownFor(search_, filter_)) shown_.push_back(m);
-  heading_->setText(tr4("Lista Parafian (", "Parishioners (", "Paroissiens (", "Parrocchiani (") + QString::number(shown_.size()) + QStringLiteral(")"));
-  // The household rows are made once per change of the data and then only
-  // shown or hidden: a keystroke made and laid out thousands of rows anew.
-  for (QWidget *w : extras_) {
-    cards_->removeWidget(w);
-    w->deleteLater();
+  // The rows shown: the last ones narrowed when the search only grew (each
+  // letter typed), else all of them looked through; either way against the
+  // keys made with the models, with nothing lower-cased per household.
+  const QString lower = search_.toLower();
+  const bool narrowing = shownValid_ && filter_ == shownFilter_ && search_.contains(shownSearch_);
+  std::vector<int> next;
+  const auto take = [&](int i) {
+    const RegisteredParishionerModel &m = models[std::size_t(i)];
+    if (filter_ == QLatin1String("verified") && !m.isVerified) return;
+    if (filter_ == QLatin1String("pending") && m.isVerified) return;
+    if (!lower.isEmpty() && !keys_[std::size_t(i)].contains(lower) && !m.phone.contains(search_)) return;
+    next.push_back(i);
+  };
+  if (narrowing) {
+    next.reserve(shownRows_.size());
+    for (int i : shownRows_) take(i);
+  } else {
+    next.reserve(models.size());
+    for (int i = 0; i < all; ++i) take(i);
   }
-  extras_.clear();
-  if (!rowsBuilt_) {
-    while (auto *item = cards_->takeAt(0)) {
-      if (auto *w = item->widget()) w->deleteLater();
-      delete item;
-    }
-    rows_.clear();
-    rows_.reserve(models.size());
-    for (const auto &m : models) {
-      QWidget *row = makeRow(m);
-      row->setVisible(false);
-      cards_->addWidget(row);
-      rows_.push_back(row);
-    }
-    cards_->addStretch();
-    rowsBuilt_ = true;
+  if (next != shownRows_) listModel_->reset([&] { shownRows_.swap(next); });
+  shownSearch_ = search_;
+  shownFilter_ = filter_;
+  shownValid_ = true;
+  heading_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Lista Parafian (") + QString::number(shownRows_.size()) + QStringLiteral(")"));
+  if (shownRows_.empty()) {
+    empty_->setText(all > 0 ? QCoreApplication::translate("RegisteredParishionersPage", "Nie znaleziono parafian spełniających kryteria.\nZmień frazę wyszukiwania lub filtry.")
+                            : QCoreApplication::translate("RegisteredParishionersPage", "Brak zarejestrowanych rodzin w kartotece parafialnej.\nWszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii."));
   }
-  for (std::size_t i = 0; i < models.size() && i < rows_.size(); ++i) rows_[i]->setVisible(models[i].shownFor(search_, filter_));
-  if (shown_.empty()) {
-    auto *empty = new QLabel(all > 0 ? tr4("Nie znaleziono parafian spełniających kryteria.\nZmień frazę wyszukiwania lub filtry.",
-                                           "No parishioners match the criteria.\nChange the search words or the filters.",
-                                           "Aucun paroissien ne correspond aux critères.\nModifiez la recherche ou les filtres.",
-                                           "Nessun parrocchiano corrisponde ai criteri.\nCambia la ricerca o i filtri.")
-                                     : tr4("Brak zarejestrowanych rodzin w kartotece parafialnej.\nWszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancelarii.",
-                                           "No registered families in the parish file.\nAll data come straight from the office's local and cloud database.",
-                                           "Aucune famille inscrite dans le fichier paroissial.\nToutes les données viennent de la base locale et en ligne du secrétariat.",
-                                           "Nessuna famiglia registrata nello schedario parrocchiale.\nTutti i dati provengono dal database locale e cloud della segreteria."));
-    empty->setObjectName(QLatin1StringView("parishionersEmpty"));
-    cards_->insertWidget(0, empty);
-    extras_.push_back(empty);
-    if (all == 0) {
-      auto *open = new QPushButton(tr4("Otwórz Kartotekę Rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"));
-      open->setToolTip(tr4("Otwórz kartotekę rodzin", "Open the family file", "Ouvrir le fichier des familles", "Apri lo schedario delle famiglie"));
-      connect(open, &QPushButton::clicked, this, [this] { container_.read(routerProvider)->go(QStringLiteral("/families")); });
-      cards_->insertWidget(1, open);
-      extras_.push_back(open);
-    }
-  }
-}
-
-QWidget *RegisteredParishionersPage::makeRow(const RegisteredParishionerModel &m) {
-  auto *row = new QWidget;
-  row->setObjectName(QStringLiteral("parishioner_") + m.id);
-  auto *l = new QHBoxLayout(row);
-  auto *badge = new QLabel(m.displayName.isEmpty() ? QStringLiteral("P") : m.displayName.left(1).toUpper(), row);
-  badge->setFixedSize(36, 36);
-  badge->setAlignment(Qt::AlignCenter);
-  badge->setStyleSheet(QStringLiteral("border-radius: 18px; background: #efe6d2; font-weight: 700;"));
-  l->addWidget(badge);
-  QString text = QStringLiteral("<b>") + m.displayName.toHtmlEscaped() + QStringLiteral("</b> — ") +
-                 (m.isVerified ? tr4("Zweryfikowany", "Verified", "Vérifié", "Verificato") : tr4("Oczekuje na potwierdzenie", "Waiting for confirmation", "En attente de confirmation", "In attesa di conferma")) +
-                 QStringLiteral("<br>") + m.email.toHtmlEscaped() + QStringLiteral(" • ") + m.phone.toHtmlEscaped() +
-                 QStringLiteral("<br>") + tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + m.address.toHtmlEscaped() + QStringLiteral(" • ") + tr4("Zarejestrowany: ", "Registered: ", "Inscrit : ", "Registrato: ") +
-                 m.registeredAt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
-  if (m.memberNames)
-    text += QStringLiteral("<br><i>") + tr4("Domownicy (", "Household members (", "Membres du foyer (", "Familiari (") + QString::number(m.memberCount) + QStringLiteral("): ") +
-            m.memberNames->toHtmlEscaped() + QStringLiteral("</i>");
-  if (!m.roles.isEmpty()) text += QStringLiteral("<br>") + m.roles.join(QStringLiteral(" · ")).toHtmlEscaped();
-  text += QStringLiteral("<br>") + tr4("Aktywne intencje: 0 • Karta: ", "Active intentions: 0 • Card: ", "Intentions actives : 0 • Fiche : ", "Intenzioni attive: 0 • Scheda: ") + m.familyId;
-  auto *body = new QLabel(text, row);
-  body->setWordWrap(true);
-  l->addWidget(body, 1);
-  auto *action = new QPushButton(m.isVerified ? tr4("Karta", "Card", "Fiche", "Scheda") : tr4("Zweryfikuj", "Verify", "Vérifier", "Verifica"), row);
-  action->setToolTip(m.isVerified ? tr4("Przejdź do kartoteki rodziny", "Go to the family card", "Aller à la fiche familiale", "Vai alla scheda della famiglia")
-                                  : tr4("Zweryfikuj status w kartotece", "Verify the status in the file", "Vérifier le statut dans le fichier", "Verifica lo stato nello schedario"));
-  const bool verifiedCard = m.isVerified;
-  connect(action, &QPushButton::clicked, this, [this, verifiedCard] {
-    if (verifiedCard)
-      container_.read(routerProvider)->go(QStringLiteral("/families"));
-    else
-      showInfoSuccess(this, tr4("Status rekordu zweryfikowany w kartotece parafialnej.", "The record's status was verified in the parish file.", "Le statut de l'enregistrement a été vérifié dans le fichier paroissial.", "Lo stato del record è stato verificato nello schedario parrocchiale."));
-  });
-  l->addWidget(action);
-  if (!m.isVerified) row->setStyleSheet(QStringLiteral("#parishioner_%1 { border: 1px solid #e0a800; }").arg(m.id));
-  return row;
+  empty_->setVisible(shownRows_.empty());
+  openFamilies_->setVisible(all == 0);
+  list_->setVisible(!shownRows_.empty());
 }
 
 }  // namespace sarvel

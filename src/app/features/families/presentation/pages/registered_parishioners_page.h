@@ -17,8 +17,9 @@
 
 class QLabel;
 class QLineEdit;
+class QListView;
+class QModelIndex;
 class QPushButton;
-class QVBoxLayout;
 
 namespace sarvel::platform::state {
 class ProviderContainer;
@@ -49,10 +50,15 @@ struct RegisteredParishionerModel {
   static QString addressText(const Family &family);
   // Search (as typed; lower-cased but for the telephone) and filter ("all", "verified", "pending").
   bool shownFor(const QString &search, const QString &filter) const;
+  // The lower-cased texts a search looks in, one after another with a
+  // separator no search holds (made once, not per keystroke).
+  QString searchKey() const;
   // The clipboard text of the shown models at `now` (local time).
   static QString exportText(const std::vector<RegisteredParishionerModel> &shown, const QDateTime &now,
                             const QString &portal);
 };
+
+class RegisteredParishionersListModel;
 
 class RegisteredParishionersPage : public QWidget {
   Q_OBJECT
@@ -60,7 +66,8 @@ class RegisteredParishionersPage : public QWidget {
   explicit RegisteredParishionersPage(platform::state::ProviderContainer &container, QWidget *parent = nullptr);
   ~RegisteredParishionersPage() override;
 
-  const std::vector<RegisteredParishionerModel> &shown() const { return shown_; }
+  // The households shown, in order.
+  std::vector<RegisteredParishionerModel> shown() const;
   void setSearch(const QString &text);
   void setFilter(const QString &filter);
   // Puts the shown list on the clipboard; the toast's text.
@@ -69,26 +76,31 @@ class RegisteredParishionersPage : public QWidget {
  private:
   void refresh();
   void showFiltered();
-  QWidget *makeRow(const RegisteredParishionerModel &m);
+  void act(const QModelIndex &index);
 
   platform::state::ProviderContainer &container_;
   std::unique_ptr<platform::state::WidgetRef> ref_;
   QString search_;
   QString filter_ = QStringLiteral("all");
-  std::vector<RegisteredParishionerModel> shown_;
-  // The cards' data of every household, kept while the lists they came from stay.
+  // The cards' data of every household, kept while the lists they came from
+  // stay, with their search keys; the list shows rows of them by position.
   std::vector<RegisteredParishionerModel> models_;
+  std::vector<QString> keys_;
+  std::vector<int> shownRows_;
+  // What shownRows_ was filtered for: a search that holds the last one only
+  // narrows it.
+  QString shownSearch_;
+  QString shownFilter_;
+  bool shownValid_ = false;
   int verified_Count = 0;
   bool modelsBuilt_ = false;
-  // One row per household of models_, shown or hidden by the search and filter.
-  std::vector<QWidget *> rows_;
-  bool rowsBuilt_ = false;
-  // The notice and button of an empty list, made for the one showing.
-  std::vector<QWidget *> extras_;
+  RegisteredParishionersListModel *listModel_ = nullptr;
+  QListView *list_ = nullptr;
+  QLabel *empty_ = nullptr;
+  QPushButton *openFamilies_ = nullptr;
   QLabel *all_, *verified_, *pending_, *heading_;
   QPushButton *chipAll_, *chipVerified_, *chipPending_;
   QLineEdit *searchField_;
-  QVBoxLayout *cards_;
 };
 
 }  // namespace sarvel

@@ -24,6 +24,7 @@
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -72,7 +73,7 @@ QLabel *historyCentred(const QString &text, const QString &name) {
   return l;
 }
 
-QString historyErrorText(const std::exception_ptr &e) { return tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + describeError(e); }
+QString historyErrorText(const std::exception_ptr &e) { return QCoreApplication::translate("FamilyCardHistoryDialog", "Błąd: ") + describeError(e); }
 
 }  // namespace
 
@@ -109,15 +110,15 @@ FamilyCardHistoryDialog::FamilyCardHistoryDialog(platform::state::ProviderContai
   toButton_->setObjectName(QLatin1StringView("historyTo"));
   entityBox_ = new QComboBox(content);
   entityBox_->setObjectName(QLatin1StringView("historyEntityType"));
-  entityBox_->setToolTip(tr4("Typ encji", "Kind of record", "Type d'élément", "Tipo di elemento"));
-  entityBox_->addItem(tr4("Wszystkie", "All", "Toutes", "Tutte"), -1);
+  entityBox_->setToolTip(QCoreApplication::translate("FamilyCardHistoryDialog", "Typ encji"));
+  entityBox_->addItem(QCoreApplication::translate("FamilyCardHistoryDialog", "Wszystkie"), -1);
   for (const auto t : kHistoryTypes) entityBox_->addItem(AuditEntityTypeExtension::displayText(t), int(t));
   actionBox_ = new QComboBox(content);
   actionBox_->setObjectName(QLatin1StringView("historyAction"));
-  actionBox_->setToolTip(tr4("Akcja", "Action", "Action", "Azione"));
-  actionBox_->addItem(tr4("Wszystkie", "All", "Toutes", "Tutte"), -1);
+  actionBox_->setToolTip(QCoreApplication::translate("FamilyCardHistoryDialog", "Akcja"));
+  actionBox_->addItem(QCoreApplication::translate("FamilyCardHistoryDialog", "Wszystkie"), -1);
   for (const auto a : kHistoryActions) actionBox_->addItem(AuditActionExtension::label(a), int(a));
-  clearButton_ = new QPushButton(tr4("Wyczyść filtry", "Clear filters", "Effacer les filtres", "Cancella i filtri"), content);
+  clearButton_ = new QPushButton(QCoreApplication::translate("FamilyCardHistoryDialog", "Wyczyść filtry"), content);
   clearButton_->setObjectName(QLatin1StringView("historyClearFilters"));
   bar->addWidget(fromButton_);
   bar->addWidget(toButton_);
@@ -159,13 +160,13 @@ FamilyCardHistoryDialog::FamilyCardHistoryDialog(platform::state::ProviderContai
     tabs_->addTab(scroll, title);
     return list;
   };
-  versionsList_ = listTab(tr4("Wersje kartoteki", "Card versions", "Versions de la fiche", "Versioni della scheda"), QStringLiteral("historyVersions"));
-  auditList_ = listTab(tr4("Historia zmian", "History of changes", "Historique des modifications", "Cronologia delle modifiche"), QStringLiteral("historyAudit"));
+  versionsList_ = listTab(QCoreApplication::translate("FamilyCardHistoryDialog", "Wersje kartoteki"), QStringLiteral("historyVersions"));
+  auditList_ = listTab(QCoreApplication::translate("FamilyCardHistoryDialog", "Historia zmian"), QStringLiteral("historyAudit"));
   column->addWidget(tabs_, 1);
 
   AppDialog::Params frame;
-  frame.title = tr4("Historia kartoteki rodzinnej", "History of the family card", "Historique de la fiche familiale", "Cronologia della scheda della famiglia");
-  frame.subtitle = tr4("Wersje archiwalne i rejestr zmian", "Archived versions and the log of changes", "Versions archivées et journal des modifications", "Versioni archiviate e registro delle modifiche");
+  frame.title = QCoreApplication::translate("FamilyCardHistoryDialog", "Historia kartoteki rodzinnej");
+  frame.subtitle = QCoreApplication::translate("FamilyCardHistoryDialog", "Wersje archiwalne i rejestr zmian");
   frame.icon = WidgetIcon::history;
   frame.content = content;
   frame.width = 900;
@@ -201,10 +202,10 @@ QCoro::Task<> FamilyCardHistoryDialog::pickDate(bool from) {
 }
 
 void FamilyCardHistoryDialog::redraw() {
-  fromButton_->setText(filters_.from ? tr4("Od: ", "From: ", "Du : ", "Dal: ") + filters_.from->toString(QStringLiteral("dd.MM.yyyy"))
-                                     : tr4("Data od", "Date from", "Date de début", "Data dal"));
-  toButton_->setText(filters_.to ? tr4("Do: ", "To: ", "Au : ", "Al: ") + filters_.to->toString(QStringLiteral("dd.MM.yyyy"))
-                                 : tr4("Data do", "Date to", "Date de fin", "Data al"));
+  fromButton_->setText(filters_.from ? QCoreApplication::translate("FamilyCardHistoryDialog", "Od: ") + filters_.from->toString(QStringLiteral("dd.MM.yyyy"))
+                                     : QCoreApplication::translate("FamilyCardHistoryDialog", "Data od"));
+  toButton_->setText(filters_.to ? QCoreApplication::translate("FamilyCardHistoryDialog", "Do: ") + filters_.to->toString(QStringLiteral("dd.MM.yyyy"))
+                                 : QCoreApplication::translate("FamilyCardHistoryDialog", "Data do"));
   entityBox_->setCurrentIndex(filters_.entityType ? entityBox_->findData(int(*filters_.entityType)) : 0);
   actionBox_->setCurrentIndex(filters_.action ? actionBox_->findData(int(*filters_.action)) : 0);
   clearButton_->setVisible(filters_.any());
@@ -220,12 +221,12 @@ void FamilyCardHistoryDialog::redrawVersions() {
     return;
   }
   if (!versions.hasValue()) {
-    versionsList_->addWidget(historyCentred(tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento..."), QStringLiteral("historyVersionsLoading")));
+    versionsList_->addWidget(historyCentred(QCoreApplication::translate("FamilyCardHistoryDialog", "Wczytywanie..."), QStringLiteral("historyVersionsLoading")));
     return;
   }
   const auto &list = *versions.valueOrNull();
   if (list.empty()) {
-    versionsList_->addWidget(historyCentred(tr4("Brak wersji kartoteki", "No versions of the card", "Aucune version de la fiche", "Nessuna versione della scheda"), QStringLiteral("historyNoVersions")));
+    versionsList_->addWidget(historyCentred(QCoreApplication::translate("FamilyCardHistoryDialog", "Brak wersji kartoteki"), QStringLiteral("historyNoVersions")));
     versionsList_->addStretch();
     return;
   }
@@ -243,23 +244,23 @@ void FamilyCardHistoryDialog::redrawVersions() {
     year->setAlignment(Qt::AlignCenter);
     year->setStyleSheet(QStringLiteral("border-radius: 22px; background: #102C57; color: white; font-weight: bold;"));
     row->addWidget(year);
-    QStringList lines{QStringLiteral("<b>") + tr4("Rok ", "Year ", "Année ", "Anno ") + QString::number(v.year) + QStringLiteral("</b>"),
-                      tr4("Wizyta: ", "Visit: ", "Visite : ", "Visita: ") + dateText(v.visitDate),
-                      QStringLiteral("<small>") + tr4("Utworzono: ", "Created: ", "Créée : ", "Creata: ") + dateText(v.createdAt) + QStringLiteral("</small>")};
+    QStringList lines{QStringLiteral("<b>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Rok ") + QString::number(v.year) + QStringLiteral("</b>"),
+                      QCoreApplication::translate("FamilyCardHistoryDialog", "Wizyta: ") + dateText(v.visitDate),
+                      QStringLiteral("<small>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Utworzono: ") + dateText(v.createdAt) + QStringLiteral("</small>")};
     if (!v.notes.value_or(QString()).isEmpty())
       lines << QStringLiteral("<small><i>Notatki: ") + v.notes->toHtmlEscaped() + QStringLiteral("</i></small>");
     auto *text = new QLabel(lines.join(QStringLiteral("<br>")));
     text->setWordWrap(true);
     row->addWidget(text, 1);
     if (first) {
-      auto *chip = new QLabel(tr4("Aktualna", "Current", "Actuelle", "Attuale"));
+      auto *chip = new QLabel(QCoreApplication::translate("FamilyCardHistoryDialog", "Aktualna"));
       chip->setObjectName(QLatin1StringView("historyCurrentChip"));
       chip->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 10px; padding: 2px 10px;"));
       row->addWidget(chip);
     }
     auto *open = new QPushButton(QStringLiteral("⟲"));
     open->setObjectName(QStringLiteral("historyVersionOpen_") + v.id);
-    open->setToolTip(tr4("Historia wersji", "Version history", "Historique de la version", "Cronologia della versione"));
+    open->setToolTip(QCoreApplication::translate("FamilyCardHistoryDialog", "Historia wersji"));
     QPointer<FamilyCardHistoryDialog> self(this);
     const auto version = v;
     connect(open, &QPushButton::clicked, this, [self, version] {
@@ -280,12 +281,12 @@ void FamilyCardHistoryDialog::redrawAudit() {
     return;
   }
   if (!logs.hasValue()) {
-    auditList_->addWidget(historyCentred(tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento..."), QStringLiteral("historyAuditLoading")));
+    auditList_->addWidget(historyCentred(QCoreApplication::translate("FamilyCardHistoryDialog", "Wczytywanie..."), QStringLiteral("historyAuditLoading")));
     return;
   }
   const auto kept = filtered(*logs.valueOrNull(), filters_);
   if (kept.empty()) {
-    auditList_->addWidget(historyCentred(tr4("Brak wpisów w historii", "No entries in the history", "Aucune entrée dans l'historique", "Nessuna voce nella cronologia"), QStringLiteral("historyNoEntries")));
+    auditList_->addWidget(historyCentred(QCoreApplication::translate("FamilyCardHistoryDialog", "Brak wpisów w historii"), QStringLiteral("historyNoEntries")));
     auditList_->addStretch();
     return;
   }
@@ -310,7 +311,7 @@ void FamilyCardHistoryDialog::redrawAudit() {
                       QStringLiteral("<small>") + e.timestamp.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) +
                           QStringLiteral("</small>")};
     if (e.userName)
-      lines << QStringLiteral("<small><i>") + tr4("Użytkownik: ", "User: ", "Utilisateur : ", "Utente: ") + e.userName->toHtmlEscaped() + QStringLiteral("</i></small>");
+      lines << QStringLiteral("<small><i>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Użytkownik: ") + e.userName->toHtmlEscaped() + QStringLiteral("</i></small>");
     if (!e.description.value_or(QString()).isEmpty())
       lines << QStringLiteral("<small>") + e.description->toHtmlEscaped() + QStringLiteral("</small>");
     auto *text = new QLabel(lines.join(QStringLiteral("<br>")));
@@ -358,19 +359,19 @@ QCoro::Task<> FamilyCardHistoryDialog::showVersionSummary(data::local::FamilyCar
       row->setContentsMargins(0, 4, 0, 4);
       column->addLayout(row);
     };
-    info(tr4("Wizyta duszpasterska", "Pastoral visit", "Visite pastorale", "Visita pastorale"), dateText(version.visitDate));
-    info(tr4("Utworzono", "Created", "Créée", "Creata"), dateText(version.createdAt));
-    info(tr4("Ostatnia aktualizacja", "Last update", "Dernière mise à jour", "Ultimo aggiornamento"), dateText(version.updatedAt));
-    info(tr4("Liczba osób", "People", "Personnes", "Persone"), QString::number(personCount));
-    info(tr4("Liczba małżeństw", "Couples", "Couples", "Coppie"), QString::number(coupleCount));
-    if (!version.notes.value_or(QString()).isEmpty()) info(tr4("Notatki", "Notes", "Notes", "Note"), *version.notes);
+    info(QCoreApplication::translate("FamilyCardHistoryDialog", "Wizyta duszpasterska"), dateText(version.visitDate));
+    info(QCoreApplication::translate("FamilyCardHistoryDialog", "Utworzono"), dateText(version.createdAt));
+    info(QCoreApplication::translate("FamilyCardHistoryDialog", "Ostatnia aktualizacja"), dateText(version.updatedAt));
+    info(QCoreApplication::translate("FamilyCardHistoryDialog", "Liczba osób"), QString::number(personCount));
+    info(QCoreApplication::translate("FamilyCardHistoryDialog", "Liczba małżeństw"), QString::number(coupleCount));
+    if (!version.notes.value_or(QString()).isEmpty()) info(QCoreApplication::translate("FamilyCardHistoryDialog", "Notatki"), *version.notes);
     column->addStretch();
-    auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+    auto *close = new QPushButton(QCoreApplication::translate("FamilyCardHistoryDialog", "Zamknij"));
     close->setObjectName(QLatin1StringView("summaryClose"));
     QObject::connect(close, &QPushButton::clicked, holder, [route] { route->pop(); });
     AppDialog::Params frame;
-    frame.title = tr4("Szczegóły wersji ", "Details of the version ", "Détails de la version ", "Dettagli della versione ") + QString::number(version.year);
-    frame.subtitle = tr4("Podsumowanie stanu kartoteki", "Summary of the card", "Résumé de la fiche", "Riepilogo della scheda");
+    frame.title = QCoreApplication::translate("FamilyCardHistoryDialog", "Szczegóły wersji ") + QString::number(version.year);
+    frame.subtitle = QCoreApplication::translate("FamilyCardHistoryDialog", "Podsumowanie stanu kartoteki");
     frame.icon = WidgetIcon::history;
     frame.content = content;
     frame.actions = std::vector<QWidget *>{close};

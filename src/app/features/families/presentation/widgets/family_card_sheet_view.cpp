@@ -1,4 +1,5 @@
 #include "features/families/presentation/widgets/family_card_sheet_view.h"
+#include "features/families/presentation/widgets/family_form_texts.h"
 
 #include <QButtonGroup>
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -169,12 +171,12 @@ void FamilyCardSheetView::redraw() {
   sheet_->setMinimumWidth(std::min(1100, std::max(320, width() - 40)));
 
   if (members.hasError()) {
-    column->addWidget(sheetLabel(tr4("Błąd wczytywania danych: ", "Error loading the data: ", "Erreur de chargement des données : ", "Errore nel caricamento dei dati: ") + describeError(members.errorPtr()),
+    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Błąd wczytywania danych: ") + describeError(members.errorPtr()),
                                  QStringLiteral("cardSheetError")));
     return;
   }
   if (!members.hasValue()) {
-    column->addWidget(sheetLabel(tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento..."), QStringLiteral("cardSheetLoading")));
+    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Wczytywanie..."), QStringLiteral("cardSheetLoading")));
     return;
   }
   const std::vector<FamilyMember> &list = *members.valueOrNull();
@@ -186,24 +188,24 @@ void FamilyCardSheetView::redraw() {
   auto *nameRow = new QHBoxLayout;
   const QString name = family_.familyName.value_or(QString()).trimmed();
   nameRow->addWidget(sheetLabel(QStringLiteral("<span style='color:#6b6b6b; font-size:8pt; font-weight:bold'>") +
-                                    tr4("NAZWISKO RODZINY", "FAMILY SURNAME", "NOM DE LA FAMILLE", "COGNOME DELLA FAMIGLIA") +
+                                    QCoreApplication::translate("FamilyCardSheetView", "NAZWISKO RODZINY") +
                                     QStringLiteral("</span><br><span style='font-size:18pt; font-weight:bold'>") +
                                     (name.isEmpty() ? QStringLiteral("—") : name.toUpper().toHtmlEscaped()) +
                                     QStringLiteral("</span>"),
                                 QStringLiteral("cardFamilyName")));
   if (family_.attentionRequired) {
-    auto *badge = sheetLabel(tr4("Uwaga", "Attention", "Attention", "Attenzione"), QStringLiteral("cardAttention"));
-    badge->setToolTip(tr4("Wymaga uwagi duszpasterskiej", "Needs pastoral attention", "Nécessite une attention pastorale", "Richiede attenzione pastorale"));
+    auto *badge = sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Uwaga"), QStringLiteral("cardAttention"));
+    badge->setToolTip(QCoreApplication::translate("FamilyCardSheetView", "Wymaga uwagi duszpasterskiej"));
     badge->setStyleSheet(QStringLiteral("background: #FB8C00; color: white; border-radius: 9px; padding: 2px 8px;"));
     nameRow->addWidget(badge, 0, Qt::AlignBottom);
   }
   nameRow->addStretch();
   names->addLayout(nameRow);
   const QString address = FamilyCardRules::address(family_);
-  names->addWidget(sheetCaption(tr4("ADRES ZAMIESZKANIA", "HOME ADDRESS", "ADRESSE", "INDIRIZZO DI RESIDENZA"),
-                                address.isEmpty() ? tr4("Brak adresu w kartotece", "No address on the card", "Aucune adresse sur la fiche", "Nessun indirizzo nella scheda") : address,
+  names->addWidget(sheetCaption(QCoreApplication::translate("FamilyCardSheetView", "ADRES ZAMIESZKANIA"),
+                                address.isEmpty() ? QCoreApplication::translate("FamilyCardSheetView", "Brak adresu w kartotece") : address,
                                 QStringLiteral("cardAddress")));
-  names->addWidget(sheetCaption(tr4("DATA ŚLUBU KOŚCIELNEGO", "DATE OF THE CHURCH WEDDING", "DATE DU MARIAGE RELIGIEUX", "DATA DEL MATRIMONIO RELIGIOSO"),
+  names->addWidget(sheetCaption(QCoreApplication::translate("FamilyCardSheetView", "DATA ŚLUBU KOŚCIELNEGO"),
                                 FamilyCardRules::date(FamilyCardRules::weddingDate(roles.father, roles.mother)),
                                 QStringLiteral("cardWedding")));
   header->addLayout(names, 1);
@@ -213,21 +215,21 @@ void FamilyCardSheetView::redraw() {
     actions->addWidget(b);
     return b;
   };
-  connect(action(tr4("Edytuj", "Edit", "Modifier", "Modifica"), QStringLiteral("cardEditHeader"), tr4("Edytuj nagłówek i adres", "Edit the header and address", "Modifier l'en-tête et l'adresse", "Modifica intestazione e indirizzo")),
+  connect(action(QCoreApplication::translate("FamilyCardSheetView", "Edytuj"), QStringLiteral("cardEditHeader"), QCoreApplication::translate("FamilyCardSheetView", "Edytuj nagłówek i adres")),
           &QPushButton::clicked, this, run([](FamilyCardSheetView *s) { return s->editFamilyHeader(); }));
-  connect(action(tr4("Drzewo", "Tree", "Arbre", "Albero"), QStringLiteral("cardTree"), tr4("Drzewo genealogiczne rodziny", "The family's tree", "Arbre généalogique de la famille", "Albero genealogico della famiglia")),
+  connect(action(QCoreApplication::translate("FamilyCardSheetView", "Drzewo"), QStringLiteral("cardTree"), QCoreApplication::translate("FamilyCardSheetView", "Drzewo genealogiczne rodziny")),
           &QPushButton::clicked, this, run([](FamilyCardSheetView *s) { return s->openTree(); }));
-  connect(action(tr4("Historia", "History", "Historique", "Cronologia"), QStringLiteral("cardHistory"),
-                 tr4("Historia zmian (Dziennik audytu)", "History of changes (audit log)", "Historique des modifications (journal d'audit)", "Cronologia delle modifiche (registro di controllo)")),
+  connect(action(QCoreApplication::translate("FamilyCardSheetView", "Historia"), QStringLiteral("cardHistory"),
+                 QCoreApplication::translate("FamilyCardSheetView", "Historia zmian (Dziennik audytu)")),
           &QPushButton::clicked, this, run([](FamilyCardSheetView *s) { return s->openHistory(); }));
-  connect(action(tr4("Drukuj", "Print", "Imprimer", "Stampa"), QStringLiteral("cardPrint"), tr4("Drukuj kartę rodziny", "Print the family card", "Imprimer la fiche familiale", "Stampa la scheda della famiglia")),
+  connect(action(QCoreApplication::translate("FamilyCardSheetView", "Drukuj"), QStringLiteral("cardPrint"), QCoreApplication::translate("FamilyCardSheetView", "Drukuj kartę rodziny")),
           &QPushButton::clicked, this, [self] {
             if (self && self->onPrint_) self->onPrint_();
           });
   header->addLayout(actions);
   column->addLayout(header);
   if (!family_.notes.value_or(QString()).isEmpty()) {
-    auto *notes = sheetLabel(QStringLiteral("<b>") + tr4("Uwagi duszpasterskie: ", "Pastoral remarks: ", "Remarques pastorales : ", "Osservazioni pastorali: ") + QStringLiteral("</b>") + family_.notes->toHtmlEscaped(),
+    auto *notes = sheetLabel(QStringLiteral("<b>") + QCoreApplication::translate("FamilyCardSheetView", "Uwagi duszpasterskie: ") + QStringLiteral("</b>") + family_.notes->toHtmlEscaped(),
                              QStringLiteral("cardNotes"));
     notes->setStyleSheet(QStringLiteral("background: #FFF8E1; border-radius: 8px; padding: 8px;"));
     column->addWidget(notes);
@@ -244,13 +246,13 @@ void FamilyCardSheetView::redraw() {
     return b;
   };
   auto *coupleHead = new QHBoxLayout;
-  coupleHead->addWidget(sheetHeading(tr4("RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)", "PARENTS / HEAD OF THE HOUSEHOLD (SPOUSES)", "PARENTS / CHEF DE FAMILLE (ÉPOUX)", "GENITORI / CAPOFAMIGLIA (CONIUGI)")));
+  coupleHead->addWidget(sheetHeading(QCoreApplication::translate("FamilyCardSheetView", "RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)")));
   coupleHead->addStretch();
   if (!roles.father)
-    coupleHead->addWidget(addButton(tr4("Dodaj Męża / Ojca", "Add husband / father", "Ajouter le mari / père", "Aggiungi marito / padre"), QStringLiteral("cardAddHusband"),
+    coupleHead->addWidget(addButton(QCoreApplication::translate("FamilyCardSheetView", "Dodaj Męża / Ojca"), QStringLiteral("cardAddHusband"),
                                     QStringLiteral("Ojciec / Mąż"), QStringLiteral("parent")));
   if (!roles.mother)
-    coupleHead->addWidget(addButton(tr4("Dodaj Żonę / Matkę", "Add wife / mother", "Ajouter l'épouse / mère", "Aggiungi moglie / madre"), QStringLiteral("cardAddWife"),
+    coupleHead->addWidget(addButton(QCoreApplication::translate("FamilyCardSheetView", "Dodaj Żonę / Matkę"), QStringLiteral("cardAddWife"),
                                     QStringLiteral("Matka / Żona"), QStringLiteral("parent")));
   column->addLayout(coupleHead);
   const auto spouse = [&](const std::optional<FamilyMember> &m, const QString &label, const QString &mark,
@@ -260,16 +262,16 @@ void FamilyCardSheetView::redraw() {
       return;
     }
     auto *row = new QHBoxLayout;
-    row->addWidget(sheetLabel(QStringLiteral("<b>") + mark + QStringLiteral("</b>  ") + tr4("Brak wpisu dla: ", "No entry for: ", "Aucune fiche pour : ", "Nessuna scheda per: ") + label,
+    row->addWidget(sheetLabel(QStringLiteral("<b>") + mark + QStringLiteral("</b>  ") + QCoreApplication::translate("FamilyCardSheetView", "Brak wpisu dla: ") + label,
                               QStringLiteral("cardEmpty_") + slot));
     row->addStretch();
-    row->addWidget(addButton(tr4("Uzupełnij (", "Fill in (", "Compléter (", "Completa (") + mark + QLatin1Char(')'), QStringLiteral("cardFill_") + slot,
+    row->addWidget(addButton(QCoreApplication::translate("FamilyCardSheetView", "Uzupełnij (") + mark + QLatin1Char(')'), QStringLiteral("cardFill_") + slot,
                              function, QStringLiteral("parent")));
     column->addLayout(row);
   };
-  spouse(roles.father, tr4("MĄŻ / OJCIEC", "HUSBAND / FATHER", "MARI / PÈRE", "MARITO / PADRE"), tr4("M.", "H.", "M.", "Ma."), QStringLiteral("husband"),
+  spouse(roles.father, QCoreApplication::translate("FamilyCardSheetView", "MĄŻ / OJCIEC"), QCoreApplication::translate("FamilyCardSheetView", "M."), QStringLiteral("husband"),
          QStringLiteral("Ojciec / Mąż"));
-  spouse(roles.mother, tr4("ŻONA / MATKA (panieńskie)", "WIFE / MOTHER (maiden name)", "ÉPOUSE / MÈRE (nom de jeune fille)", "MOGLIE / MADRE (da nubile)"), tr4("Ż.", "W.", "É.", "Mo."), QStringLiteral("wife"),
+  spouse(roles.mother, QCoreApplication::translate("FamilyCardSheetView", "ŻONA / MATKA (panieńskie)"), QCoreApplication::translate("FamilyCardSheetView", "Ż."), QStringLiteral("wife"),
          QStringLiteral("Matka / Żona"));
   column->addWidget(sheetDivider());
 
@@ -288,30 +290,30 @@ void FamilyCardSheetView::redraw() {
     for (const auto &p : people) column->addWidget(memberRow(p, kind, ++n));
     column->addWidget(sheetDivider());
   };
-  section(tr4("DZIECI", "CHILDREN", "ENFANTS", "FIGLI"), tr4("Dodaj dziecko", "Add child", "Ajouter un enfant", "Aggiungi figlio"), QStringLiteral("cardAddChild"),
+  section(QCoreApplication::translate("FamilyCardSheetView", "DZIECI"), QCoreApplication::translate("FamilyCardSheetView", "Dodaj dziecko"), QStringLiteral("cardAddChild"),
           QStringLiteral("Dziecko"), QStringLiteral("child"), roles.children, kSheetChild,
-          tr4("Brak wpisanych dzieci w kartotece rodziny.", "No children on the family card.", "Aucun enfant sur la fiche familiale.", "Nessun figlio nella scheda della famiglia."), QStringLiteral("cardNoChildren"));
-  section(tr4("INNI DOMOWNICY / DALSZA RODZINA", "OTHER HOUSEHOLD MEMBERS / WIDER FAMILY", "AUTRES MEMBRES DU FOYER / FAMILLE ÉLARGIE", "ALTRI FAMILIARI / PARENTI"), tr4("Dodaj domownika", "Add household member", "Ajouter un membre du foyer", "Aggiungi un familiare"),
+          QCoreApplication::translate("FamilyCardSheetView", "Brak wpisanych dzieci w kartotece rodziny."), QStringLiteral("cardNoChildren"));
+  section(QCoreApplication::translate("FamilyCardSheetView", "INNI DOMOWNICY / DALSZA RODZINA"), QCoreApplication::translate("FamilyCardSheetView", "Dodaj domownika"),
           QStringLiteral("cardAddOther"), QStringLiteral("Babcia / Dziadek / Lokator"), QStringLiteral("other"),
-          roles.others, kSheetOther, tr4("Brak innych domowników wpisanych pod tym adresem.", "No other household members at this address.", "Aucun autre membre du foyer à cette adresse.", "Nessun altro familiare a questo indirizzo."),
+          roles.others, kSheetOther, QCoreApplication::translate("FamilyCardSheetView", "Brak innych domowników wpisanych pod tym adresem."),
           QStringLiteral("cardNoOthers"));
 
   // 5. Pastoral visits.
   auto *visitsHead = new QHBoxLayout;
-  visitsHead->addWidget(sheetHeading(tr4("WIZYTY DUSZPASTERSKIE (KOLĘDA)", "PASTORAL VISITS", "VISITES PASTORALES", "VISITE PASTORALI")));
+  visitsHead->addWidget(sheetHeading(QCoreApplication::translate("FamilyCardSheetView", "WIZYTY DUSZPASTERSKIE (KOLĘDA)")));
   visitsHead->addStretch();
-  auto *record = sheetButton(tr4("Odnotuj kolędę", "Record a visit", "Noter une visite", "Registra una visita"), QStringLiteral("cardRecordVisit"),
-                             tr4("Odnotuj wizytę duszpasterską", "Record a pastoral visit", "Noter une visite pastorale", "Registra una visita pastorale"));
+  auto *record = sheetButton(QCoreApplication::translate("FamilyCardSheetView", "Odnotuj kolędę"), QStringLiteral("cardRecordVisit"),
+                             QCoreApplication::translate("FamilyCardSheetView", "Odnotuj wizytę duszpasterską"));
   connect(record, &QPushButton::clicked, this, run([](FamilyCardSheetView *s) { return s->addKoledaVisit(); }));
   visitsHead->addWidget(record);
   column->addLayout(visitsHead);
   if (versions.hasError()) {
-    column->addWidget(sheetLabel(tr4("Błąd historii kolęd: ", "Error in the visits' history: ", "Erreur de l'historique des visites : ", "Errore nella cronologia delle visite: ") + describeError(versions.errorPtr()),
+    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Błąd historii kolęd: ") + describeError(versions.errorPtr()),
                                  QStringLiteral("cardVisitsError")));
   } else if (!versions.hasValue()) {
-    column->addWidget(sheetLabel(tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento..."), QStringLiteral("cardVisitsLoading")));
+    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Wczytywanie..."), QStringLiteral("cardVisitsLoading")));
   } else if (versions.valueOrNull()->empty()) {
-    column->addWidget(sheetLabel(tr4("Brak odnotowanych wizyt duszpasterskich w kartotece.", "No pastoral visits recorded on the card.", "Aucune visite pastorale notée sur la fiche.", "Nessuna visita pastorale registrata nella scheda."),
+    column->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Brak odnotowanych wizyt duszpasterskich w kartotece."),
                                  QStringLiteral("cardNoVisits")));
   } else {
     auto sorted = *versions.valueOrNull();
@@ -322,10 +324,10 @@ void FamilyCardSheetView::redraw() {
       row->setObjectName(QStringLiteral("cardVisit_") + v.id);
       auto *line = new QHBoxLayout(row);
       line->setContentsMargins(0, 2, 0, 2);
-      auto *tag = sheetLabel(tr4("KOLĘDA ", "VISIT ", "VISITE ", "VISITA ") + QString::number(v.year));
+      auto *tag = sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "KOLĘDA ") + QString::number(v.year));
       tag->setStyleSheet(QStringLiteral("background: #102C57; color: white; border-radius: 6px; padding: 2px 8px;"));
       line->addWidget(tag);
-      line->addWidget(sheetLabel(tr4("Data wizyty: ", "Visit date: ", "Date de la visite : ", "Data della visita: ") + FamilyCardRules::date(v.visitDate)));
+      line->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Data wizyty: ") + FamilyCardRules::date(v.visitDate)));
       line->addWidget(sheetLabel(FamilyCardRules::cleanedNotes(v.notes), QStringLiteral("cardVisitNotes")), 1);
       auto *status = sheetLabel(sheetBadgeSymbol(badge) + QLatin1Char(' ') + badge, QStringLiteral("cardVisitBadge"));
       status->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(sheetBadgeColour(badge)));
@@ -343,7 +345,7 @@ QWidget *FamilyCardSheetView::memberRow(const FamilyMember &m, int kind, int num
   grid->setContentsMargins(10, 8, 10, 8);
   if (kind == kSheetCouple) {
     const bool husband = number == 1;
-    grid->addWidget(sheetLabel(QStringLiteral("<b>") + QString(husband ? tr4("M.", "H.", "M.", "Ma.") : tr4("Ż.", "W.", "É.", "Mo.")) +
+    grid->addWidget(sheetLabel(QStringLiteral("<b>") + QString(husband ? QCoreApplication::translate("FamilyCardSheetView", "M.") : QCoreApplication::translate("FamilyCardSheetView", "Ż.")) +
                                QStringLiteral("</b>")));
   } else {
     grid->addWidget(sheetLabel(QString::number(number) + QLatin1Char('.')));
@@ -352,13 +354,13 @@ QWidget *FamilyCardSheetView::memberRow(const FamilyMember &m, int kind, int num
   if (m.isDeceased) nameHtml = QStringLiteral("<s>") + nameHtml + QStringLiteral("</s>");
   nameHtml = QStringLiteral("<b>") + nameHtml + QStringLiteral("</b>");
   if (m.isDeceased)
-    nameHtml += QStringLiteral(" <span style='color:#B3261E'>") + tr4("† Zmarły ", "† Died ", "† Décédé ", "† Defunto ") + FamilyCardRules::date(m.dateOfDeath) +
+    nameHtml += QStringLiteral(" <span style='color:#B3261E'>") + QCoreApplication::translate("FamilyCardSheetView", "† Zmarły ") + FamilyCardRules::date(m.dateOfDeath) +
                 QStringLiteral("</span>");
   if (kind == kSheetChild) {
     if (!m.confirmationName.value_or(QString()).isEmpty())
-      nameHtml += QStringLiteral("<br><small>") + tr4("Bierzm.: ", "Conf.: ", "Conf. : ", "Cres.: ") + m.confirmationName->toHtmlEscaped() + QStringLiteral("</small>");
+      nameHtml += QStringLiteral("<br><small>") + QCoreApplication::translate("FamilyCardSheetView", "Bierzm.: ") + m.confirmationName->toHtmlEscaped() + QStringLiteral("</small>");
   } else {
-    nameHtml += QStringLiteral("<br><small>") + m.function.toHtmlEscaped() + QStringLiteral("</small>");
+    nameHtml += QStringLiteral("<br><small>") + familyFunctionLabel(m.function).toHtmlEscaped() + QStringLiteral("</small>");
   }
   grid->addWidget(sheetLabel(nameHtml, QStringLiteral("cardMemberName")), 2);
   const QDate today = platform::system::nowUtc().toLocalTime().date();
@@ -366,23 +368,23 @@ QWidget *FamilyCardSheetView::memberRow(const FamilyMember &m, int kind, int num
   const QString age = FamilyCardRules::age(m.dateOfBirth, today);
   if (!age.isEmpty()) born += QLatin1Char(' ') + age;
   if (kind != kSheetOther && !m.placeOfBirth.value_or(QString()).isEmpty()) born += QStringLiteral(", ") + *m.placeOfBirth;
-  grid->addWidget(sheetCaption(kind == kSheetOther ? tr4("DATA URODZENIA", "DATE OF BIRTH", "DATE DE NAISSANCE", "DATA DI NASCITA") : tr4("DATA I MIEJSCE URODZ.", "DATE AND PLACE OF BIRTH", "DATE ET LIEU DE NAISSANCE", "DATA E LUOGO DI NASCITA"),
+  grid->addWidget(sheetCaption(kind == kSheetOther ? QCoreApplication::translate("FamilyCardSheetView", "DATA URODZENIA") : QCoreApplication::translate("FamilyCardSheetView", "DATA I MIEJSCE URODZ."),
                                born, QStringLiteral("cardMemberBorn")),
                   2);
   QPointer<FamilyCardSheetView> self(this);
   auto *badges = SacramentLinkDialog::badges(row, container_, m, kind == kSheetCouple);
   grid->addLayout(badges, 3);
   const QString contact = m.contactInfo.value_or(QString()).trimmed();
-  auto *contactLabel = sheetCaption(kind == kSheetChild ? tr4("SZKOŁA / PRACA / GRUPA", "SCHOOL / WORK / GROUP", "ÉCOLE / TRAVAIL / GROUPE", "SCUOLA / LAVORO / GRUPPO") : tr4("ZAWÓD / UWAGI", "OCCUPATION / NOTES", "PROFESSION / REMARQUES", "PROFESSIONE / NOTE"),
+  auto *contactLabel = sheetCaption(kind == kSheetChild ? QCoreApplication::translate("FamilyCardSheetView", "SZKOŁA / PRACA / GRUPA") : QCoreApplication::translate("FamilyCardSheetView", "ZAWÓD / UWAGI"),
                                     contact.isEmpty() ? QStringLiteral("—") : contact, QStringLiteral("cardMemberContact"));
   contactLabel->setMaximumHeight(48);
   grid->addWidget(contactLabel, 2);
-  const QString editText = kind == kSheetCouple ? tr4("Edytuj dane osoby", "Edit the person", "Modifier la personne", "Modifica la persona")
-                           : kind == kSheetChild ? tr4("Edytuj dziecko", "Edit the child", "Modifier l'enfant", "Modifica il figlio")
-                                                 : tr4("Edytuj domownika", "Edit the household member", "Modifier le membre du foyer", "Modifica il familiare");
-  const QString deleteText = kind == kSheetCouple ? tr4("Usuń osobę", "Remove person", "Retirer la personne", "Rimuovi la persona")
-                             : kind == kSheetChild ? tr4("Usuń dziecko", "Remove child", "Retirer l'enfant", "Rimuovi il figlio")
-                                                   : tr4("Usuń domownika", "Remove household member", "Retirer le membre du foyer", "Rimuovi il familiare");
+  const QString editText = kind == kSheetCouple ? QCoreApplication::translate("FamilyCardSheetView", "Edytuj dane osoby")
+                           : kind == kSheetChild ? QCoreApplication::translate("FamilyCardSheetView", "Edytuj dziecko")
+                                                 : QCoreApplication::translate("FamilyCardSheetView", "Edytuj domownika");
+  const QString deleteText = kind == kSheetCouple ? QCoreApplication::translate("FamilyCardSheetView", "Usuń osobę")
+                             : kind == kSheetChild ? QCoreApplication::translate("FamilyCardSheetView", "Usuń dziecko")
+                                                   : QCoreApplication::translate("FamilyCardSheetView", "Usuń domownika");
   auto *edit = sheetButton(QStringLiteral("✎"), QStringLiteral("cardEditMember_") + m.id, editText);
   auto *remove = sheetButton(QStringLiteral("✕"), QStringLiteral("cardDeleteMember_") + m.id, deleteText);
   const FamilyMember member = m;
@@ -416,12 +418,12 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
     auto *year = new QLineEdit(QString::number(now.date().year()));
     year->setObjectName(QLatin1StringView("visitYear"));
     year->setInputMethodHints(Qt::ImhDigitsOnly);
-    form->addWidget(new QLabel(tr4("Rok kolędy", "Year of the visit", "Année de la visite", "Anno della visita")));
+    form->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Rok kolędy")));
     form->addWidget(year);
     auto date = std::make_shared<QDateTime>(now);
     auto *dateButton = new QPushButton(FamilyCardRules::date(*date));
     dateButton->setObjectName(QLatin1StringView("visitDate"));
-    form->addWidget(new QLabel(tr4("Data wizyty", "Visit date", "Date de la visite", "Data della visita")));
+    form->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Data wizyty")));
     form->addWidget(dateButton);
     QPointer<QPushButton> dateGuard(dateButton);
     QObject::connect(dateButton, &QPushButton::clicked, dateButton, [dateGuard, date] {
@@ -434,15 +436,15 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
         button->setText(FamilyCardRules::date(*chosen));
       }(dateGuard, date));
     });
-    form->addWidget(new QLabel(tr4("Status wizyty:", "Status of the visit:", "Statut de la visite :", "Stato della visita:")));
+    form->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Status wizyty:")));
     // Two to a row, so that a narrow sheet cuts no word; the chosen one is filled.
     auto *chips = new QGridLayout;
     auto *group = new QButtonGroup(holder);
     group->setExclusive(true);
     // The stored words stay Polish (they are written into the visit's note); the chips say them in the interface's language.
     const QStringList words = FamilyCardRules::visitStatusWords();
-    const QStringList shown{tr4("Przyjęto", "Received", "Reçue", "Accolta"), tr4("Nieobecni", "Not at home", "Absents", "Assenti"),
-                            tr4("Odmowa", "Declined", "Refus", "Rifiuto"), tr4("Przełożona", "Postponed", "Reportée", "Rinviata")};
+    const QStringList shown{QCoreApplication::translate("FamilyCardSheetView", "Przyjęto"), QCoreApplication::translate("FamilyCardSheetView", "Nieobecni"),
+                            QCoreApplication::translate("FamilyCardSheetView", "Odmowa"), QCoreApplication::translate("FamilyCardSheetView", "Przełożona")};
     for (int i = 0; i < words.size(); ++i) {
       auto *chip = new QPushButton(shown.value(i, words[i]));
       chip->setObjectName(QStringLiteral("visitStatus_") + QString::number(i));
@@ -455,14 +457,14 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
       chips->addWidget(chip, i / 2, i % 2);
     }
     form->addLayout(chips);
-    form->addWidget(new QLabel(tr4("Ustalenia kolędowe / Uwagi", "What was agreed / Notes", "Décisions / Remarques", "Accordi / Note")));
+    form->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Ustalenia kolędowe / Uwagi")));
     auto *notes = new QPlainTextEdit;
     notes->setObjectName(QLatin1StringView("visitNotes"));
-    notes->setPlaceholderText(tr4("np. Błogosławieństwo domu, rozmowa o bierzmowaniu, intencje", "e.g. blessing of the home, talk about confirmation, intentions", "p. ex. bénédiction de la maison, entretien sur la confirmation, intentions", "es. benedizione della casa, colloquio sulla cresima, intenzioni"));
+    notes->setPlaceholderText(QCoreApplication::translate("FamilyCardSheetView", "np. Błogosławieństwo domu, rozmowa o bierzmowaniu, intencje"));
     notes->setFixedHeight(72);
     form->addWidget(notes);
-    auto *cancel = sheetButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), QStringLiteral("visitCancel"));
-    auto *save = sheetButton(tr4("Zapisz kolędę", "Save the visit", "Enregistrer la visite", "Salva la visita"), QStringLiteral("visitSave"));
+    auto *cancel = sheetButton(QCoreApplication::translate("FamilyCardSheetView", "Anuluj"), QStringLiteral("visitCancel"));
+    auto *save = sheetButton(QCoreApplication::translate("FamilyCardSheetView", "Zapisz kolędę"), QStringLiteral("visitSave"));
     QObject::connect(cancel, &QPushButton::clicked, holder, [route] { route->pop(); });
     QPointer<QWidget> holderGuard(holder);
     QObject::connect(save, &QPushButton::clicked, holder, [=] {
@@ -487,7 +489,7 @@ QCoro::Task<> FamilyCardSheetView::addKoledaVisit() {
         if (dialog) r->pop(true);
       }(container, family, note, when, chosenYear, word, holderGuard, route, alive));
     });
-    return sheetDialogFrame(holder, tr4("Odnotuj wizytę duszpasterską (Kolędę)", "Record a pastoral visit", "Noter une visite pastorale", "Registra una visita pastorale"), content, {cancel, save}, 520);
+    return sheetDialogFrame(holder, QCoreApplication::translate("FamilyCardSheetView", "Odnotuj wizytę duszpasterską (Kolędę)"), content, {cancel, save}, 520);
   };
   auto showing = showPremiumDialog<bool>(this, build);
   co_await showing;
@@ -514,31 +516,31 @@ QCoro::Task<> FamilyCardSheetView::editFamilyHeader() {
     auto *flat = field(QStringLiteral("headerApartment"), family.addressApartmentNumber);
     auto *postal = field(QStringLiteral("headerPostal"), family.addressPostalCode);
     auto *city = field(QStringLiteral("headerCity"), family.addressCity);
-    grid->addWidget(new QLabel(tr4("Nazwisko rodziny *", "Family surname *", "Nom de la famille *", "Cognome della famiglia *")), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Nazwisko rodziny *")), 0, 0, 1, 3);
     grid->addWidget(name, 1, 0, 1, 3);
-    grid->addWidget(new QLabel(tr4("Ulica", "Street", "Rue", "Via")), 2, 0);
-    grid->addWidget(new QLabel(tr4("Nr domu", "House no.", "N° de maison", "N. civico")), 2, 1);
-    grid->addWidget(new QLabel(tr4("Nr lokalu", "Flat no.", "N° d'appartement", "N. interno")), 2, 2);
+    grid->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Ulica")), 2, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Nr domu")), 2, 1);
+    grid->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Nr lokalu")), 2, 2);
     grid->addWidget(street, 3, 0);
     grid->addWidget(house, 3, 1);
     grid->addWidget(flat, 3, 2);
-    grid->addWidget(new QLabel(tr4("Kod pocztowy", "Postcode", "Code postal", "CAP")), 4, 0);
-    grid->addWidget(new QLabel(tr4("Miejscowość / Miasto", "Town / City", "Localité / Ville", "Località / Città")), 4, 1, 1, 2);
+    grid->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Kod pocztowy")), 4, 0);
+    grid->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Miejscowość / Miasto")), 4, 1, 1, 2);
     grid->addWidget(postal, 5, 0);
     grid->addWidget(city, 5, 1, 1, 2);
-    auto *attention = new QCheckBox(tr4("Oznacz flagą uwagi duszpasterskiej", "Flag for pastoral attention", "Signaler pour attention pastorale", "Segnala per attenzione pastorale"), content);
+    auto *attention = new QCheckBox(QCoreApplication::translate("FamilyCardSheetView", "Oznacz flagą uwagi duszpasterskiej"), content);
     attention->setObjectName(QLatin1StringView("headerAttention"));
     attention->setChecked(family.attentionRequired);
     grid->addWidget(attention, 6, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("<small>") + tr4("Wyróżnia rodzinę na liście kartotek", "Marks the family out on the list of cards", "Met la famille en évidence dans la liste des fiches", "Evidenzia la famiglia nell'elenco delle schede") + QStringLiteral("</small>")), 7, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("<small>") + QCoreApplication::translate("FamilyCardSheetView", "Wyróżnia rodzinę na liście kartotek") + QStringLiteral("</small>")), 7, 0, 1, 3);
     auto *notes = new QPlainTextEdit(family.notes.value_or(QString()), content);
     notes->setObjectName(QLatin1StringView("headerNotes"));
-    notes->setPlaceholderText(tr4("np. wizyty chorych, sytuacja rodzinna, kontakt", "e.g. visits to the sick, family situation, contact", "p. ex. visites aux malades, situation familiale, contact", "es. visite ai malati, situazione familiare, contatto"));
+    notes->setPlaceholderText(QCoreApplication::translate("FamilyCardSheetView", "np. wizyty chorych, sytuacja rodzinna, kontakt"));
     notes->setFixedHeight(72);
-    grid->addWidget(new QLabel(tr4("Uwagi duszpasterskie / Inne dane", "Pastoral remarks / Other details", "Remarques pastorales / Autres données", "Osservazioni pastorali / Altri dati")), 8, 0, 1, 3);
+    grid->addWidget(new QLabel(QCoreApplication::translate("FamilyCardSheetView", "Uwagi duszpasterskie / Inne dane")), 8, 0, 1, 3);
     grid->addWidget(notes, 9, 0, 1, 3);
-    auto *cancel = sheetButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), QStringLiteral("headerCancel"));
-    auto *save = sheetButton(tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"), QStringLiteral("headerSave"));
+    auto *cancel = sheetButton(QCoreApplication::translate("FamilyCardSheetView", "Anuluj"), QStringLiteral("headerCancel"));
+    auto *save = sheetButton(QCoreApplication::translate("FamilyCardSheetView", "Zapisz zmiany"), QStringLiteral("headerSave"));
     QObject::connect(cancel, &QPushButton::clicked, holder, [route] { route->pop(); });
     QPointer<QWidget> guard(holder);
     QObject::connect(save, &QPushButton::clicked, holder, [=] {
@@ -565,12 +567,12 @@ QCoro::Task<> FamilyCardSheetView::editFamilyHeader() {
           co_await logging;
         } else if (dialog) {
           SarvelToast::error(dialog, c->read(familyNotifierProvider).errorMessage.value_or(
-                                         tr4("Nie udało się zapisać zmian rodziny.", "The family's changes could not be saved.", "Impossible d'enregistrer les modifications de la famille.", "Impossibile salvare le modifiche della famiglia.")));
+                                         QCoreApplication::translate("FamilyCardSheetView", "Nie udało się zapisać zmian rodziny.")));
         }
         if (dialog) r->pop(stored);
       }(container, changed, guard, route));
     });
-    return sheetDialogFrame(holder, tr4("Edytuj nagłówek i adres rodziny", "Edit the family's header and address", "Modifier l'en-tête et l'adresse de la famille", "Modifica intestazione e indirizzo della famiglia"), content, {cancel, save}, 600);
+    return sheetDialogFrame(holder, QCoreApplication::translate("FamilyCardSheetView", "Edytuj nagłówek i adres rodziny"), content, {cancel, save}, 600);
   };
   auto showing = showPremiumDialog<bool>(this, build);
   co_await showing;
@@ -630,11 +632,11 @@ QCoro::Task<> FamilyCardSheetView::editMember(FamilyMember member) {
 QCoro::Task<> FamilyCardSheetView::deleteMember(FamilyMember member) {
   QPointer<FamilyCardSheetView> self(this);
   ConfirmDialogOptions options;
-  options.content = tr4("Czy na pewno chcesz usunąć członka rodziny: ", "Do you really want to remove the family member: ", "Voulez-vous vraiment retirer le membre de la famille : ", "Vuoi davvero rimuovere il familiare: ") + member.firstName + QLatin1Char(' ') +
+  options.content = QCoreApplication::translate("FamilyCardSheetView", "Czy na pewno chcesz usunąć członka rodziny: ") + member.firstName + QLatin1Char(' ') +
                     member.lastName + QLatin1Char('?');
-  options.confirmText = tr4("Usuń", "Delete", "Supprimer", "Elimina");
+  options.confirmText = QCoreApplication::translate("FamilyCardSheetView", "Usuń");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamilyCardSheetView", "Potwierdź usunięcie"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
   auto deleting = self->container_.read(familyRepositoryProvider)->deleteMember(member.id);
@@ -661,9 +663,9 @@ QCoro::Task<> FamilyCardSheetView::openTree() {
       route->pop(true);
     });
     tree->setMinimumHeight(520);
-    auto *close = sheetButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), QStringLiteral("treeClose"));
+    auto *close = sheetButton(QCoreApplication::translate("FamilyCardSheetView", "Zamknij"), QStringLiteral("treeClose"));
     QObject::connect(close, &QPushButton::clicked, holder, [route] { route->pop(); });
-    return sheetDialogFrame(holder, tr4("Drzewo genealogiczne rodziny", "The family's tree", "Arbre généalogique de la famille", "Albero genealogico della famiglia"), tree, {close}, 860);
+    return sheetDialogFrame(holder, QCoreApplication::translate("FamilyCardSheetView", "Drzewo genealogiczne rodziny"), tree, {close}, 860);
   };
   auto showing = showPremiumDialog<bool>(this, build);
   co_await showing;

@@ -39,6 +39,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -77,7 +78,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   card->setObjectName(QLatin1StringView("familyHeaderCard"));
   card->setFrameShape(QFrame::StyledPanel);
   auto *grid = new QGridLayout(card);
-  grid->addWidget(familySectionTitle(tr4("DANE KARTOTEKI I ADRES ZAMIESZKANIA", "FAMILY CARD AND HOME ADDRESS", "FICHE DE LA FAMILLE ET ADRESSE", "SCHEDA DELLA FAMIGLIA E INDIRIZZO"), card), 0, 0, 1, 4);
+  grid->addWidget(familySectionTitle(QCoreApplication::translate("FamilyEditDialog", "DANE KARTOTEKI I ADRES ZAMIESZKANIA"), card), 0, 0, 1, 4);
   const auto field = [card](const char *name, const std::optional<QString> &value, const QString &hint) {
     auto *e = new QLineEdit(value.value_or(QString()), card);
     e->setObjectName(QString::fromLatin1(name));
@@ -91,9 +92,8 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     marks_.insert(QString::fromLatin1(key), mark);
     return mark;
   };
-  const QString fromAssistant = tr4("Uzupełniono z asystenta", "Filled in by the assistant", "Rempli par l'assistant",
-                                    "Compilato dall'assistente");
-  const QString filledIn = tr4("Uzupełniono", "Filled in", "Rempli", "Compilato");
+  const QString fromAssistant = QCoreApplication::translate("FamilyEditDialog", "Uzupełniono z asystenta");
+  const QString filledIn = QCoreApplication::translate("FamilyEditDialog", "Uzupełniono");
   const auto labelled = [card](const QString &label, QWidget *w) {
     auto *box = new QWidget(card);
     auto *l = new QVBoxLayout(box);
@@ -102,7 +102,7 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
     l->addWidget(w);
     return box;
   };
-  name_ = field("familyName", family_.familyName, tr4("np. KOWALSCY / NOWAKOWIE", "e.g. KOWALSKI / NOWAK", "p. ex. KOWALSKI / NOWAK", "es. KOWALSKI / NOWAK"));
+  name_ = field("familyName", family_.familyName, QCoreApplication::translate("FamilyEditDialog", "np. KOWALSCY / NOWAKOWIE"));
   // The application's date field: a date it cannot take says why and keeps the stored one.
   weddingBox_ = new ValidatedDateField(QStringLiteral("familyWeddingDate"), QString(),
                                        new TextEditingController(QString(), this), {}, {}, card);
@@ -117,17 +117,17 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   postal_->setFixedWidth(130);
   city_ = field("familyCity", family_.addressCity, QString());
   notes_ = field("familyNotes", family_.notes, QString());
-  attention_ = new QCheckBox(tr4("Szczególna uwaga — Wymaga troski duszpasterskiej", "Special attention — needs pastoral care", "Attention particulière — besoin d'accompagnement pastoral", "Attenzione particolare — richiede cura pastorale"), card);
+  attention_ = new QCheckBox(QCoreApplication::translate("FamilyEditDialog", "Szczególna uwaga — Wymaga troski duszpasterskiej"), card);
   attention_->setObjectName(QLatin1StringView("familyAttention"));
   attention_->setChecked(family_.attentionRequired);
-  grid->addWidget(labelled(tr4("Nazwisko Rodziny *", "Family surname *", "Nom de la famille *", "Cognome della famiglia *"), marked("familyName", name_, fromAssistant)), 1, 0, 1, 3);
-  grid->addWidget(labelled(tr4("Data ślubu kościelnego", "Date of the church wedding", "Date du mariage religieux", "Data del matrimonio religioso"), weddingBox_), 1, 3);
-  grid->addWidget(labelled(tr4("Ulica", "Street", "Rue", "Via"), marked("street", street_, fromAssistant)), 2, 0, 1, 2);
-  grid->addWidget(labelled(tr4("Nr domu", "House no.", "N° de maison", "N. civico"), marked("house", house_, filledIn)), 2, 2);
-  grid->addWidget(labelled(tr4("Nr lokalu", "Flat no.", "N° d'appartement", "N. interno"), marked("apartment", apartment_, filledIn)), 2, 3);
-  grid->addWidget(labelled(tr4("Kod pocztowy", "Postcode", "Code postal", "CAP"), marked("postalCode", postal_, filledIn)), 3, 0);
-  grid->addWidget(labelled(tr4("Miejscowość", "Town", "Localité", "Località"), marked("city", city_, filledIn)), 3, 1, 1, 3);
-  grid->addWidget(labelled(tr4("Uwagi duszpasterskie / Notatki", "Pastoral remarks / Notes", "Remarques pastorales / Notes", "Osservazioni pastorali / Note"), marked("notes", notes_, filledIn)), 4, 0, 1, 3);
+  grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Nazwisko Rodziny *"), marked("familyName", name_, fromAssistant)), 1, 0, 1, 3);
+  grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Data ślubu kościelnego"), weddingBox_), 1, 3);
+  grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Ulica"), marked("street", street_, fromAssistant)), 2, 0, 1, 2);
+  grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Nr domu"), marked("house", house_, filledIn)), 2, 2);
+  grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Nr lokalu"), marked("apartment", apartment_, filledIn)), 2, 3);
+  grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Kod pocztowy"), marked("postalCode", postal_, filledIn)), 3, 0);
+  grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Miejscowość"), marked("city", city_, filledIn)), 3, 1, 1, 3);
+  grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Uwagi duszpasterskie / Notatki"), marked("notes", notes_, filledIn)), 4, 0, 1, 3);
   grid->addWidget(attention_, 4, 3);
   body->addWidget(card);
   connect(weddingField_, &QLineEdit::editingFinished, this, [this] {
@@ -148,14 +148,14 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   error_->setWordWrap(true);
   error_->hide();
   column->addWidget(error_);
-  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
+  auto *cancel = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Anuluj"), this);
   cancel->setObjectName(QLatin1StringView("familyCancel"));
-  save_ = new QPushButton(isNew_ ? tr4("Utwórz kartotekę", "Create the family card", "Créer la fiche", "Crea la scheda") : tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"), this);
+  save_ = new QPushButton(isNew_ ? QCoreApplication::translate("FamilyEditDialog", "Utwórz kartotekę") : QCoreApplication::translate("FamilyEditDialog", "Zapisz zmiany"), this);
   save_->setObjectName(QLatin1StringView("familySave"));
   save_->setDefault(true);
   AppDialog::Params frame;
-  frame.title = isNew_ ? tr4("Nowa Karta Rodziny", "New family card", "Nouvelle fiche familiale", "Nuova scheda della famiglia") : tr4("Edycja Kartoteki Rodziny", "Editing the family card", "Modification de la fiche familiale", "Modifica della scheda della famiglia");
-  frame.subtitle = tr4("Oficjalna Karta Parafialna / Karta Kolędowa", "Official parish card / pastoral visit card", "Fiche paroissiale officielle / fiche de visite pastorale", "Scheda parrocchiale ufficiale / scheda della visita pastorale");
+  frame.title = isNew_ ? QCoreApplication::translate("FamilyEditDialog", "Nowa Karta Rodziny") : QCoreApplication::translate("FamilyEditDialog", "Edycja Kartoteki Rodziny");
+  frame.subtitle = QCoreApplication::translate("FamilyEditDialog", "Oficjalna Karta Parafialna / Karta Kolędowa");
   frame.icon = WidgetIcon::account;
   {
     // The dictation control at the top of the card.
@@ -262,12 +262,11 @@ void FamilyEditDialog::rebuildMembers() {
   parents->setObjectName(QLatin1StringView("familyParentsCard"));
   parents->setFrameShape(QFrame::StyledPanel);
   auto *p = new QVBoxLayout(parents);
-  p->addWidget(familySectionTitle(tr4("RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)", "PARENTS / HEAD OF THE HOUSEHOLD (SPOUSES)", "PARENTS / CHEF DE FAMILLE (ÉPOUX)", "GENITORI / CAPOFAMIGLIA (CONIUGI)"), parents));
-  p->addWidget(parentSlot(tr4("MĄŻ / OJCIEC", "HUSBAND / FATHER", "MARI / PÈRE", "MARITO / PADRE"), QStringLiteral("M"),
-                          tr4("M.", "H.", "M.", "Ma."), roles.father, QStringLiteral("Ojciec / Mąż")));
-  p->addWidget(parentSlot(tr4("ŻONA / MATKA (panieńskie)", "WIFE / MOTHER (maiden name)", "ÉPOUSE / MÈRE (nom de jeune fille)",
-                              "MOGLIE / MADRE (da nubile)"),
-                          QStringLiteral("Ż"), tr4("Ż.", "W.", "É.", "Mo."), roles.mother,
+  p->addWidget(familySectionTitle(QCoreApplication::translate("FamilyEditDialog", "RODZICE / GŁOWA DOMU (MAŁŻONKOWIE)"), parents));
+  p->addWidget(parentSlot(QCoreApplication::translate("FamilyEditDialog", "MĄŻ / OJCIEC"), QStringLiteral("M"),
+                          QCoreApplication::translate("FamilyEditDialog", "M."), roles.father, QStringLiteral("Ojciec / Mąż")));
+  p->addWidget(parentSlot(QCoreApplication::translate("FamilyEditDialog", "ŻONA / MATKA (panieńskie)"),
+                          QStringLiteral("Ż"), QCoreApplication::translate("FamilyEditDialog", "Ż."), roles.mother,
                           QStringLiteral("Matka / Żona")));
   membersBox_->addWidget(parents);
 
@@ -291,16 +290,15 @@ void FamilyEditDialog::rebuildMembers() {
     return card;
   };
   membersBox_->addWidget(listCard("familyChildrenCard",
-                                  tr4("DZIECI (", "CHILDREN (", "ENFANTS (", "FIGLI (") + QString::number(roles.children.size()) + QStringLiteral(")"),
-                                  roles.children, tr4("Dodaj dziecko", "Add child", "Ajouter un enfant", "Aggiungi figlio"), QStringLiteral("Dziecko"),
+                                  QCoreApplication::translate("FamilyEditDialog", "DZIECI (") + QString::number(roles.children.size()) + QStringLiteral(")"),
+                                  roles.children, QCoreApplication::translate("FamilyEditDialog", "Dodaj dziecko"), QStringLiteral("Dziecko"),
                                   QStringLiteral("child"),
-                                  tr4("Brak wpisanych dzieci w kartotece rodziny. Kliknij przycisk powyżej, aby dodać dziecko.", "No children on the family card. Click the button above to add a child.", "Aucun enfant sur la fiche familiale. Cliquez sur le bouton ci-dessus pour en ajouter un.", "Nessun figlio nella scheda della famiglia. Fai clic sul pulsante qui sopra per aggiungerne uno.")));
+                                  QCoreApplication::translate("FamilyEditDialog", "Brak wpisanych dzieci w kartotece rodziny. Kliknij przycisk powyżej, aby dodać dziecko.")));
   membersBox_->addWidget(listCard("familyOthersCard",
-                                  tr4("INNI DOMOWNICY / DALSZA RODZINA (", "OTHER HOUSEHOLD MEMBERS / WIDER FAMILY (",
-                                      "AUTRES MEMBRES DU FOYER / FAMILLE ÉLARGIE (", "ALTRI FAMILIARI / PARENTI (") +
+                                  QCoreApplication::translate("FamilyEditDialog", "INNI DOMOWNICY / DALSZA RODZINA (") +
                                       QString::number(roles.others.size()) + QStringLiteral(")"),
-                                  roles.others, tr4("Dodaj domownika", "Add household member", "Ajouter un membre du foyer", "Aggiungi un familiare"), QStringLiteral("Domownik"),
-                                  QStringLiteral("other"), tr4("Brak innych domowników pod tym adresem.", "No other household members at this address.", "Aucun autre membre du foyer à cette adresse.", "Nessun altro familiare a questo indirizzo.")));
+                                  roles.others, QCoreApplication::translate("FamilyEditDialog", "Dodaj domownika"), QStringLiteral("Domownik"),
+                                  QStringLiteral("other"), QCoreApplication::translate("FamilyEditDialog", "Brak innych domowników pod tym adresem.")));
 }
 
 QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, const QString &letter,
@@ -313,8 +311,8 @@ QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, 
   avatar->setStyleSheet(QStringLiteral("border-radius: 16px; background: #efe6d2; font-weight: 700;"));
   l->addWidget(avatar);
   if (!member) {
-    l->addWidget(new QLabel(tr4("Brak wpisu dla: ", "No entry for: ", "Aucune fiche pour : ", "Nessuna scheda per: ") + title, slot), 1);
-    auto *fill = new QPushButton(tr4("Uzupełnij (", "Fill in (", "Compléter (", "Completa (") + letter + QStringLiteral(")"), slot);
+    l->addWidget(new QLabel(QCoreApplication::translate("FamilyEditDialog", "Brak wpisu dla: ") + title, slot), 1);
+    auto *fill = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Uzupełnij (") + letter + QStringLiteral(")"), slot);
     fill->setObjectName(QStringLiteral("fillParent_") + key);
     connect(fill, &QPushButton::clicked, this, [this, function] { addMemberVia(function, QStringLiteral("parent")); });
     l->addWidget(fill);
@@ -322,14 +320,14 @@ QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, 
   }
   QString line = familyDateText(member->dateOfBirth) + QLatin1Char(' ') +
                  familyAgeText(member->dateOfBirth, platform::system::nowUtc().toLocalTime().date());
-  if (!member->placeOfBirth.value_or(QString()).isEmpty()) line += tr4(", m. ur. ", ", born in ", ", né(e) à ", ", nato/a a ") + *member->placeOfBirth;
+  if (!member->placeOfBirth.value_or(QString()).isEmpty()) line += QCoreApplication::translate("FamilyEditDialog", ", m. ur. ") + *member->placeOfBirth;
   auto *text = new QLabel(title + QStringLiteral("\n") + (member->firstName + QLatin1Char(' ') + member->lastName).toUpper() +
                               QStringLiteral("\n") + line,
                           slot);
   text->setObjectName(QStringLiteral("parentSlot_") + key);
   l->addWidget(text, 1);
-  auto *edit = new QPushButton(tr4("Edytuj dane", "Edit details", "Modifier", "Modifica i dati"), slot);
-  auto *remove = new QPushButton(tr4("Usuń osobę", "Remove person", "Retirer la personne", "Rimuovi la persona"), slot);
+  auto *edit = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Edytuj dane"), slot);
+  auto *remove = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Usuń osobę"), slot);
   const FamilyMember m = *member;
   connect(edit, &QPushButton::clicked, this, [this, m] { editMemberVia(m); });
   connect(remove, &QPushButton::clicked, this, [this, m] { confirmDelete(m); });
@@ -350,17 +348,20 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
   lines->addLayout(l);
   l->addWidget(new QLabel(QString::number(position) + QLatin1Char('.'), row));
   QString name = member.firstName + QLatin1Char(' ') + member.lastName;
-  if (member.isDeceased) name += tr4("  † Zm.", "  † Died", "  † Décédé(e)", "  † Defunto/a");
+  if (member.isDeceased) name += QCoreApplication::translate("FamilyEditDialog", "  † Zm.");
   auto *text = new QLabel(name + QStringLiteral("\n") + familyDateText(member.dateOfBirth) + QLatin1Char(' ') +
                               familyAgeText(member.dateOfBirth, platform::system::nowUtc().toLocalTime().date()),
                           row);
   text->setWordWrap(true);
   l->addWidget(text, 1);
-  const QString role = !member.function.isEmpty() ? member.function : member.memberRole.value_or(QStringLiteral("Domownik"));
-  l->addWidget(new QLabel(role, row));
+  const QString role = !member.function.isEmpty() ? member.function
+                                                  : FamilyMemberEditDialog::roleToDefaultFunction(member.memberRole.value_or(QString()));
+  auto *roleText = new QLabel(familyFunctionLabel(role), row);
+  roleText->setObjectName(QStringLiteral("familyMemberRowRole"));
+  l->addWidget(roleText);
   const QString function = member.function.toLower();
-  auto *edit = new QPushButton(tr4("Edytuj dane", "Edit details", "Modifier", "Modifica i dati"), row);
-  auto *remove = new QPushButton(tr4("Usuń osobę", "Remove person", "Retirer la personne", "Rimuovi la persona"), row);
+  auto *edit = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Edytuj dane"), row);
+  auto *remove = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Usuń osobę"), row);
   connect(edit, &QPushButton::clicked, this, [this, member] { editMemberVia(member); });
   connect(remove, &QPushButton::clicked, this, [this, member] { confirmDelete(member); });
   l->addWidget(edit);
@@ -409,11 +410,11 @@ void FamilyEditDialog::confirmDelete(const FamilyMember &member) {
   QPointer<FamilyEditDialog> self(this);
   platform::state::detach([](QPointer<FamilyEditDialog> self, FamilyMember m) -> QCoro::Task<> {
     ConfirmDialogOptions options;
-    options.content = tr4("Czy na pewno chcesz usunąć z kartoteki: ", "Do you really want to remove from the card: ", "Voulez-vous vraiment retirer de la fiche : ", "Vuoi davvero rimuovere dalla scheda: ") + m.firstName + QLatin1Char(' ') +
-                      m.lastName + QStringLiteral(" (") + m.function + QStringLiteral(")?");
-    options.confirmLabel = tr4("Usuń", "Delete", "Supprimer", "Elimina");
+    options.content = QCoreApplication::translate("FamilyEditDialog", "Czy na pewno chcesz usunąć z kartoteki: ") + m.firstName + QLatin1Char(' ') +
+                      m.lastName + QStringLiteral(" (") + familyFunctionLabel(m.function) + QStringLiteral(")?");
+    options.confirmLabel = QCoreApplication::translate("FamilyEditDialog", "Usuń");
     options.isDestructive = true;
-    auto asking = showCustomConfirmDialog(self, tr4("Potwierdź usunięcie", "Confirm deletion", "Confirmer la suppression", "Conferma l'eliminazione"), options);
+    auto asking = showCustomConfirmDialog(self, QCoreApplication::translate("FamilyEditDialog", "Potwierdź usunięcie"), options);
     const auto answer = co_await asking;
     if (!self || !answer.value_or(false)) co_return;
     auto deleting = self->memberDeleted(m.id);
@@ -471,13 +472,13 @@ QCoro::Task<bool> FamilyEditDialog::save() {
   auto alive = alive_;
   const QString name = name_->text().trimmed();
   if (name.isEmpty()) {
-    showWarning(this, tr4("Nazwisko rodziny jest wymagane.", "The family surname is required.", "Le nom de la famille est obligatoire.", "Il cognome della famiglia è obbligatorio."));
-    error_->setText(tr4("Nazwisko rodziny jest wymagane.", "The family surname is required.", "Le nom de la famille est obligatoire.", "Il cognome della famiglia è obbligatorio."));
+    showWarning(this, QCoreApplication::translate("FamilyEditDialog", "Nazwisko rodziny jest wymagane."));
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Nazwisko rodziny jest wymagane."));
     error_->show();
     co_return false;
   }
   if (const auto problem = weddingBox_->validate()) {
-    error_->setText(tr4("Data ślubu: ", "Wedding date: ", "Date du mariage : ", "Data del matrimonio: ") + *problem);
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Data ślubu: ") + *problem);
     error_->show();
     co_return false;
   }
@@ -509,21 +510,21 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     failure = co_await writing;
     description = QStringLiteral("Utworzono nową kartotekę rodziny: ") + name + QStringLiteral(" z liczbą osób: ") +
                   QString::number(count);
-    toast = tr4("Pomyślnie utworzono kartotekę rodziny: ", "Family card created: ", "Fiche familiale créée : ", "Scheda della famiglia creata: ") + name + QStringLiteral(" (") +
-            QString::number(count) + tr4(" osób).", " people).", " personnes).", " persone).");
+    toast = QCoreApplication::translate("FamilyEditDialog", "Pomyślnie utworzono kartotekę rodziny: ") + name + QStringLiteral(" (") +
+            QCoreApplication::translate("FamilyEditDialog", "%n osób).", nullptr, count);
   } else {
     auto writing = notifier.updateFamily(f);
     const bool ok = co_await writing;
     if (!ok) failure = notifier.mounted() ? notifier.state().errorMessage.value_or(QString()) : QString();
     description = QStringLiteral("Zaktualizowano dane kartoteki rodziny: ") + name;
-    toast = tr4("Zaktualizowano kartotekę rodziny: ", "Family card updated: ", "Fiche familiale mise à jour : ", "Scheda della famiglia aggiornata: ") + name + QStringLiteral(".");
+    toast = QCoreApplication::translate("FamilyEditDialog", "Zaktualizowano kartotekę rodziny: ") + name + QStringLiteral(".");
   }
   if (!*alive || !self) co_return false;
   if (failure) {
     // Nothing more is written: no members, no audit entry; the dialog stays open.
     saving_ = false;
     save_->setEnabled(true);
-    error_->setText(tr4("Błąd podczas zapisywania: ", "Error while saving: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + *failure);
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: ") + *failure);
     error_->show();
     showInfoError(this, error_->text());
     co_return false;
@@ -535,7 +536,7 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     if (!*alive || !self) co_return false;
     saving_ = false;
     save_->setEnabled(true);
-    error_->setText(tr4("Błąd podczas zapisywania: ", "Error while saving: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + describeError(std::current_exception()));
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: ") + describeError(std::current_exception()));
     error_->show();
     co_return false;
   }

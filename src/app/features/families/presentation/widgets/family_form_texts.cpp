@@ -2,7 +2,9 @@
 
 #include "l10n/generated/app_localizations.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QStringList>
 #include <QWidget>
 
 #include "core/registers/ui/field_merge_report.h"
@@ -11,6 +13,7 @@
 #include "core/utils/typed_date.h"
 #include "core/utils/ui_language.h"
 #include "core/widgets/sarvel_toast.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -41,7 +44,7 @@ QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today)
   const QDate b = birth->toLocalTime().date();
   int years = today.year() - b.year();
   if (today.month() < b.month() || (today.month() == b.month() && today.day() < b.day())) --years;
-  return QStringLiteral("(") + QString::number(years) + tr4(" l.)", " y.)", " ans)", " anni)");
+  return QStringLiteral("(") + QString::number(years) + QCoreApplication::translate("FamilyFormTexts", " l.)");
 }
 
 QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report) {
@@ -50,6 +53,38 @@ QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report) {
   const QString message = report.generateUserMessage(code.isEmpty() ? QStringLiteral("pl") : code);
   if (form->isVisible()) SarvelToast::info(form, message, 3000);
   return message;
+}
+
+namespace {
+
+// The office's own function words, stored in Polish and shown in the interface's language.
+constexpr const char *kFamilyFunctionWords[] = {
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Rodzic"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Dziecko"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Dziadek/Babcia"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Domownik"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Członek"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Ojciec / Mąż"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Matka / Żona"),
+    QT_TRANSLATE_NOOP("FamilyFunctions", "Babcia / Dziadek / Lokator"),
+};
+
+QString familyFunctionShown(const char *stored) { return QCoreApplication::translate("FamilyFunctions", stored); }
+
+}  // namespace
+
+QString familyFunctionLabel(const QString &stored) {
+  const QString trimmed = stored.trimmed();
+  for (const char *word : kFamilyFunctionWords)
+    if (trimmed == QString::fromUtf8(word)) return familyFunctionShown(word);
+  return stored;
+}
+
+QString familyFunctionStored(const QString &shown) {
+  const QString trimmed = shown.trimmed();
+  for (const char *word : kFamilyFunctionWords)
+    if (trimmed == familyFunctionShown(word)) return QString::fromUtf8(word);
+  return shown;
 }
 
 }  // namespace sarvel

@@ -28,6 +28,13 @@ std::optional<QDateTime> familyDateFromText(const QString &text);
 // "(" + full years on `today` + " l.)", or empty for no date.
 QString familyAgeText(const std::optional<QDateTime> &birth, const QDate &today);
 
+// A member's stored function in the interface's language when it is one of
+// the office's own words ("Dziecko", "Ojciec / Mąż", …); anything typed by the
+// office is shown as it stands. The stored value itself stays Polish.
+QString familyFunctionLabel(const QString &stored);
+// The stored word for a shown label (the reverse of the above); other text as it stands.
+QString familyFunctionStored(const QString &shown);
+
 // The report of a dictation or scan merge in the form's language, shown as a
 // toast while the form is on screen; empty when the merge changed nothing.
 QString announceFamilyMerge(QWidget *form, const FieldMergeReport &report);

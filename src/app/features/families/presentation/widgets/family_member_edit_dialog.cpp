@@ -26,6 +26,7 @@
 #include "features/families/presentation/widgets/family_form_texts.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -36,10 +37,10 @@ const char *const kMemberRoles[] = {"parent", "child", "grandparent", "other"};
 }  // namespace
 
 QString FamilyMemberEditDialog::roleLabel(const QString &role) {
-  if (role == QLatin1String("parent")) return tr4("Rodzice", "Parents", "Parents", "Genitori");
-  if (role == QLatin1String("child")) return tr4("Dzieci", "Children", "Enfants", "Figli");
-  if (role == QLatin1String("grandparent")) return tr4("Dziadkowie", "Grandparents", "Grands-parents", "Nonni");
-  return tr4("Inni", "Others", "Autres", "Altri");
+  if (role == QLatin1String("parent")) return QCoreApplication::translate("FamilyMemberEditDialog", "Rodzice");
+  if (role == QLatin1String("child")) return QCoreApplication::translate("FamilyMemberEditDialog", "Dzieci");
+  if (role == QLatin1String("grandparent")) return QCoreApplication::translate("FamilyMemberEditDialog", "Dziadkowie");
+  return QCoreApplication::translate("FamilyMemberEditDialog", "Inni");
 }
 
 QString FamilyMemberEditDialog::roleToDefaultFunction(const QString &role) {
@@ -97,11 +98,11 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   }
   auto *names = new QHBoxLayout;
   auto *firstBox = new QVBoxLayout;
-  firstBox->addWidget(new QLabel(tr4("Imię *", "First name *", "Prénom *", "Nome *"), this));
+  firstBox->addWidget(new QLabel(QCoreApplication::translate("FamilyMemberEditDialog", "Imię *"), this));
   firstBox->addWidget(marked("firstName", firstName_));
   firstBox->addWidget(firstNameError_);
   auto *lastBox = new QVBoxLayout;
-  lastBox->addWidget(new QLabel(tr4("Nazwisko *", "Surname *", "Nom *", "Cognome *"), this));
+  lastBox->addWidget(new QLabel(QCoreApplication::translate("FamilyMemberEditDialog", "Nazwisko *"), this));
   lastBox->addWidget(marked("lastName", lastName_));
   lastBox->addWidget(lastNameError_);
   names->addLayout(firstBox);
@@ -113,15 +114,16 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   for (const char *r : kMemberRoles) group_->addItem(roleLabel(QString::fromLatin1(r)), QString::fromLatin1(r));
   // A stored role outside the four shows no choice and is kept.
   group_->setCurrentIndex(group_->findData(role_));
-  function_ = line("memberFunction", member_.function, roleToDefaultFunction(role_));
+  // The office's own words show in the interface's language and are stored in Polish.
+  function_ = line("memberFunction", familyFunctionLabel(member_.function), familyFunctionLabel(roleToDefaultFunction(role_)));
   connect(group_, &QComboBox::activated, this, [this](int index) {
     role_ = index < 0 ? QStringLiteral("other") : group_->itemData(index).toString();
-    if (function_->text().trimmed().isEmpty()) function_->setText(roleToDefaultFunction(role_));
-    function_->setPlaceholderText(roleToDefaultFunction(role_));
+    if (function_->text().trimmed().isEmpty()) function_->setText(familyFunctionLabel(roleToDefaultFunction(role_)));
+    function_->setPlaceholderText(familyFunctionLabel(roleToDefaultFunction(role_)));
     updateRoleLine();
   });
-  form->addRow(tr4("Grupa", "Group", "Groupe", "Gruppo"), marked("role", group_));
-  form->addRow(tr4("Funkcja", "Role in the family", "Rôle dans la famille", "Ruolo in famiglia"), marked("function", function_));
+  form->addRow(QCoreApplication::translate("FamilyMemberEditDialog", "Grupa"), marked("role", group_));
+  form->addRow(QCoreApplication::translate("FamilyMemberEditDialog", "Funkcja"), marked("function", function_));
   // The application's date field: what is typed stays as typed, and a date it cannot take says why under it.
   const auto dateLine = [this](const char *name, const std::optional<QDateTime> &stored) {
     auto *field = new ValidatedDateField(QString::fromLatin1(name), QString(),
@@ -133,25 +135,25 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   auto *weddingField = dateLine("memberWeddingDate", member_.weddingDate);
   birth_ = birthField->input();
   wedding_ = weddingField->input();
-  form->addRow(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"), marked("birthDate", birthField));
-  form->addRow(tr4("Data ślubu", "Wedding date", "Date du mariage", "Data del matrimonio"), marked("weddingDate", weddingField));
+  form->addRow(QCoreApplication::translate("FamilyMemberEditDialog", "Data urodzenia"), marked("birthDate", birthField));
+  form->addRow(QCoreApplication::translate("FamilyMemberEditDialog", "Data ślubu"), marked("weddingDate", weddingField));
   placeOfBirth_ = line("memberPlaceOfBirth", member_.placeOfBirth.value_or(QString()));
   contact_ = line("memberContact", member_.contactInfo.value_or(QString()));
-  form->addRow(tr4("Miejsce urodzenia", "Place of birth", "Lieu de naissance", "Luogo di nascita"), marked("birthPlace", placeOfBirth_));
-  form->addRow(tr4("Kontakt / uwagi", "Contact / notes", "Contact / remarques", "Contatto / note"), marked("contactInfo", contact_));
-  deceased_ = new QCheckBox(tr4("Osoba zmarła", "Deceased", "Personne décédée", "Persona defunta"), this);
+  form->addRow(QCoreApplication::translate("FamilyMemberEditDialog", "Miejsce urodzenia"), marked("birthPlace", placeOfBirth_));
+  form->addRow(QCoreApplication::translate("FamilyMemberEditDialog", "Kontakt / uwagi"), marked("contactInfo", contact_));
+  deceased_ = new QCheckBox(QCoreApplication::translate("FamilyMemberEditDialog", "Osoba zmarła"), this);
   deceased_->setObjectName(QLatin1StringView("memberDeceased"));
   deceased_->setChecked(member_.isDeceased);
   auto *deathField = dateLine("memberDeathDate", member_.dateOfDeath);
   death_ = deathField->input();
-  auto *deathLabel = new QLabel(tr4("Data śmierci", "Date of death", "Date du décès", "Data del decesso"), this);
+  auto *deathLabel = new QLabel(QCoreApplication::translate("FamilyMemberEditDialog", "Data śmierci"), this);
   form->addRow(deceased_);
   auto *deathMark = marked("deathDate", deathField);
   form->addRow(deathLabel, deathMark);
   const auto showDeath = [this, deathLabel, deathMark](bool on) {
     deathMark->setVisible(on);
     deathLabel->setVisible(on);
-    deceased_->setToolTip(on ? tr4("Zakończono kartotekę osoby.", "The person's card is closed.", "La fiche de la personne est close.", "La scheda della persona è chiusa.") : QStringLiteral("—"));
+    deceased_->setToolTip(on ? QCoreApplication::translate("FamilyMemberEditDialog", "Zakończono kartotekę osoby.") : QStringLiteral("—"));
   };
   showDeath(member_.isDeceased);
   connect(deceased_, &QCheckBox::toggled, this, [this, showDeath](bool on) {
@@ -164,13 +166,13 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   column->addWidget(roleLine_);
   updateRoleLine();
 
-  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
+  auto *cancel = new QPushButton(QCoreApplication::translate("FamilyMemberEditDialog", "Anuluj"), this);
   cancel->setObjectName(QLatin1StringView("memberCancel"));
-  auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), this);
+  auto *save = new QPushButton(QCoreApplication::translate("FamilyMemberEditDialog", "Zapisz"), this);
   save->setObjectName(QLatin1StringView("memberSave"));
   save->setDefault(true);
   AppDialog::Params frame;
-  frame.title = tr4("Edytuj członka rodziny", "Edit family member", "Modifier un membre de la famille", "Modifica il familiare");
+  frame.title = QCoreApplication::translate("FamilyMemberEditDialog", "Edytuj członka rodziny");
   frame.icon = WidgetIcon::account;
   {
     // The dictation control at the top of the card.
@@ -217,7 +219,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   setMaximumWidth(620);
 }
 
-void FamilyMemberEditDialog::updateRoleLine() { roleLine_->setText(tr4("Grupa: ", "Group: ", "Groupe : ", "Gruppo: ") + roleLabel(role_)); }
+void FamilyMemberEditDialog::updateRoleLine() { roleLine_->setText(QCoreApplication::translate("FamilyMemberEditDialog", "Grupa: ") + roleLabel(role_)); }
 
 void FamilyMemberEditDialog::setDateText(QLineEdit *field, const std::optional<QDateTime> &date) {
   field->setText(familyDateText(date, QString()));
@@ -236,7 +238,7 @@ FamilyMember FamilyMemberEditDialog::memberFromFields() const {
   m.familyId = familyId_;
   m.firstName = firstName_->text().trimmed();
   m.lastName = lastName_->text().trimmed();
-  const QString function = function_->text().trimmed();
+  const QString function = familyFunctionStored(function_->text().trimmed());
   m.function = function.isEmpty() ? roleToDefaultFunction(role_) : function;
   m.memberRole = role_;
   m.placeOfBirth = optionalText(placeOfBirth_);
@@ -308,7 +310,7 @@ FieldMergeReport FamilyMemberEditDialog::applyDictatedFields(const QVariantMap &
                     [this](const QString &value) {
                       role_ = roleFromKeywords(value);
                       group_->setCurrentIndex(group_->findData(role_));
-                      if (function_->text().trimmed().isEmpty()) function_->setText(roleToDefaultFunction(role_));
+                      if (function_->text().trimmed().isEmpty()) function_->setText(familyFunctionLabel(roleToDefaultFunction(role_)));
                       updateRoleLine();
                     },
                     true, std::nullopt, QStringLiteral("role"));

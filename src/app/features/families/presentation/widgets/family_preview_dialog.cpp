@@ -19,6 +19,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/state/provider_container.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -52,8 +53,8 @@ QString FamilyPreviewDialog::formatAddress(const Family &f) {
 }
 
 QString FamilyPreviewDialog::title(const Family &f) {
-  return f.familyName && !f.familyName->isEmpty() ? tr4("Rodzina ", "Family ", "Famille ", "Famiglia ") + *f.familyName
-                                                  : tr4("Karta Rodziny", "Household card", "Fiche de la famille", "Scheda della famiglia");
+  return f.familyName && !f.familyName->isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Rodzina ") + *f.familyName
+                                                  : QCoreApplication::translate("FamilyPreviewDialog", "Karta Rodziny");
 }
 
 QString FamilyPreviewDialog::linkTypeFor(const FamilyMember &m) {
@@ -93,11 +94,11 @@ RecordSyncBadge *familyPreviewSyncBadge(platform::state::ProviderContainer &cont
   auto *c = &container;
   p.syncNow = [c, id] { return RecordSyncBadge::sendWith(c->read(familySyncNowProvider), id); };
   p.onSynced = [c] { platform::state::detach(c->notifier(familyNotifierProvider).getFamilies()); };
-  p.syncedTooltip = tr4("Kartoteka rodziny zsynchronizowana z bazą w chmurze", "Family card synchronised with the cloud database", "Fiche familiale synchronisée avec la base en ligne", "Scheda della famiglia sincronizzata con il database online");
-  p.localTooltip = tr4("Kliknij, aby natychmiast wysłać tę rodzinę do bazy w chmurze", "Click to send this family to the cloud database now", "Cliquez pour envoyer cette famille vers la base en ligne", "Fai clic per inviare subito questa famiglia al database online");
-  p.successText = tr4("Rodzina została zsynchronizowana z bazą w chmurze.", "The family was synchronised with the cloud database.", "La famille a été synchronisée avec la base en ligne.", "La famiglia è stata sincronizzata con il database online.");
-  p.failureText = tr4("Nie udało się zsynchronizować rodziny. Sprawdź połączenie z siecią.", "The family could not be synchronised. Check the network connection.", "La famille n'a pas pu être synchronisée. Vérifiez la connexion.", "Impossibile sincronizzare la famiglia. Controlla la connessione.");
-  p.errorText = tr4("Wystąpił błąd podczas synchronizacji rodziny.", "An error occurred while synchronising the family.", "Une erreur s'est produite lors de la synchronisation de la famille.", "Errore durante la sincronizzazione della famiglia.");
+  p.syncedTooltip = QCoreApplication::translate("FamilyPreviewDialog", "Kartoteka rodziny zsynchronizowana z bazą w chmurze");
+  p.localTooltip = QCoreApplication::translate("FamilyPreviewDialog", "Kliknij, aby natychmiast wysłać tę rodzinę do bazy w chmurze");
+  p.successText = QCoreApplication::translate("FamilyPreviewDialog", "Rodzina została zsynchronizowana z bazą w chmurze.");
+  p.failureText = QCoreApplication::translate("FamilyPreviewDialog", "Nie udało się zsynchronizować rodziny. Sprawdź połączenie z siecią.");
+  p.errorText = QCoreApplication::translate("FamilyPreviewDialog", "Wystąpił błąd podczas synchronizacji rodziny.");
   return new RecordSyncBadge(container, std::move(p));
 }
 
@@ -125,9 +126,9 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
     badges->addWidget(b);
     return b;
   };
-  badge("badgeName", tr4("Rodzina: ", "Family: ", "Famille : ", "Famiglia: ") + family_.familyName.value_or(QStringLiteral("—")), "#efe6d2");
-  auto *count = badge("badgeMembers", tr4("0 domowników", "0 household members", "0 membres du foyer", "0 membri del nucleo"), "#e8eef6");
-  if (family_.attentionRequired) badge("badgeAttention", tr4("Wymaga uwagi", "Needs attention", "Attention requise", "Richiede attenzione"), "#f8d7da");
+  badge("badgeName", QCoreApplication::translate("FamilyPreviewDialog", "Rodzina: ") + family_.familyName.value_or(QStringLiteral("—")), "#efe6d2");
+  auto *count = badge("badgeMembers", QCoreApplication::translate("FamilyPreviewDialog", "0 domowników"), "#e8eef6");
+  if (family_.attentionRequired) badge("badgeAttention", QCoreApplication::translate("FamilyPreviewDialog", "Wymaga uwagi"), "#f8d7da");
   // As in the registers' previews: "Lokalny" sends this one household (and its members) at a click.
   auto *sync = familyPreviewSyncBadge(container_, family_);
   sync->setObjectName(QLatin1StringView("badgeSync"));
@@ -141,45 +142,45 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
   auto *body = new QVBoxLayout(content);
   scroll->setWidget(content);
   column->addWidget(scroll, 1);
-  body->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Dane adresowe i lokalizacyjne", "Address and location", "Adresse et localisation", "Indirizzo e posizione") + QStringLiteral("</b>"), content));
-  body->addWidget(previewField(tr4("Nazwisko rodziny", "Family name", "Nom de la famille", "Cognome della famiglia"), family_.familyName.value_or(QString()), content));
-  body->addWidget(previewField(tr4("Pełny adres", "Full address", "Adresse complète", "Indirizzo completo"), formatAddress(family_), content));
+  body->addWidget(new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("FamilyPreviewDialog", "Dane adresowe i lokalizacyjne") + QStringLiteral("</b>"), content));
+  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Nazwisko rodziny"), family_.familyName.value_or(QString()), content));
+  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Pełny adres"), formatAddress(family_), content));
   body->addWidget(previewField(
-      tr4("Ulica i numer", "Street and number", "Rue et numéro", "Via e numero"),
+      QCoreApplication::translate("FamilyPreviewDialog", "Ulica i numer"),
       previewJoined({family_.addressStreet,
                      previewJoined({family_.addressHouseNumber, family_.addressApartmentNumber}, QStringLiteral("/"))},
                     QStringLiteral(" ")),
       content));
-  body->addWidget(previewField(tr4("Miejscowość i kod pocztowy", "Town and postcode", "Localité et code postal", "Località e CAP"),
+  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Miejscowość i kod pocztowy"),
                                previewJoined({family_.addressPostalCode, family_.addressCity}, QStringLiteral(" ")),
                                content));
-  body->addWidget(previewField(tr4("Status duszpasterski", "Pastoral status", "Statut pastoral", "Stato pastorale"),
-                               family_.attentionRequired ? tr4("Wymaga szczególnej uwagi duszpasterskiej", "Needs particular pastoral attention", "Requiert une attention pastorale particulière", "Richiede particolare attenzione pastorale")
-                                                         : tr4("Karta standardowa", "Standard card", "Fiche standard", "Scheda standard"),
+  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Status duszpasterski"),
+                               family_.attentionRequired ? QCoreApplication::translate("FamilyPreviewDialog", "Wymaga szczególnej uwagi duszpasterskiej")
+                                                         : QCoreApplication::translate("FamilyPreviewDialog", "Karta standardowa"),
                                content));
   membersTitle_ = new QLabel(content);
   body->addWidget(membersTitle_);
   auto *membersHolder = new QWidget(content);
   membersBox_ = new QVBoxLayout(membersHolder);
   body->addWidget(membersHolder);
-  body->addWidget(new QLabel(QStringLiteral("<b>") + tr4("Notatki kolędowe i duszpasterskie", "Pastoral visit and pastoral notes", "Notes de visite et notes pastorales", "Note della visita e note pastorali") + QStringLiteral("</b>"), content));
+  body->addWidget(new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("FamilyPreviewDialog", "Notatki kolędowe i duszpasterskie") + QStringLiteral("</b>"), content));
   if (family_.attentionRequired && !family_.attentionNotes.value_or(QString()).trimmed().isEmpty())
-    body->addWidget(previewField(tr4("Uwaga duszpasterska / powód szczególnej troski", "Pastoral note / reason for particular care", "Note pastorale / motif d'une attention particulière", "Nota pastorale / motivo di particolare cura"), *family_.attentionNotes,
+    body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Uwaga duszpasterska / powód szczególnej troski"), *family_.attentionNotes,
                                  content));
-  body->addWidget(previewField(tr4("Notatki kolędowe i spostrzeżenia", "Pastoral visit notes and observations", "Notes de visite et observations", "Note della visita e osservazioni"), family_.notes.value_or(QString()), content));
+  body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Notatki kolędowe i spostrzeżenia"), family_.notes.value_or(QString()), content));
   if (!family_.financialNotes.value_or(QString()).trimmed().isEmpty())
-    body->addWidget(previewField(tr4("Adnotacje materialne / ofiary", "Material notes / offerings", "Notes matérielles / offrandes", "Note materiali / offerte"), *family_.financialNotes, content));
+    body->addWidget(previewField(QCoreApplication::translate("FamilyPreviewDialog", "Adnotacje materialne / ofiary"), *family_.financialNotes, content));
   body->addStretch();
 
-  auto *openCard = new QPushButton(tr4("Otwórz pełną kartotekę", "Open the full record", "Ouvrir la fiche complète", "Apri la scheda completa"), this);
+  auto *openCard = new QPushButton(QCoreApplication::translate("FamilyPreviewDialog", "Otwórz pełną kartotekę"), this);
   openCard->setObjectName(QLatin1StringView("previewOpenCard"));
-  auto *edit = new QPushButton(tr4("Edytuj dane rodziny", "Edit the household", "Modifier la famille", "Modifica la famiglia"), this);
+  auto *edit = new QPushButton(QCoreApplication::translate("FamilyPreviewDialog", "Edytuj dane rodziny"), this);
   edit->setObjectName(QLatin1StringView("previewEdit"));
-  auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), this);
+  auto *close = new QPushButton(QCoreApplication::translate("FamilyPreviewDialog", "Zamknij"), this);
   close->setObjectName(QLatin1StringView("previewClose"));
   AppDialog::Params frame;
   frame.title = title(family_);
-  frame.subtitle = tr4("Adres: ", "Address: ", "Adresse : ", "Indirizzo: ") + formatAddress(family_);
+  frame.subtitle = QCoreApplication::translate("FamilyPreviewDialog", "Adres: ") + formatAddress(family_);
   frame.icon = WidgetIcon::account;
   frame.content = inner;
   frame.actions = std::vector<QWidget *>{close, openCard, edit};
@@ -205,7 +206,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
                   .listen([self, countLabel](const Result<std::vector<FamilyMember>> &r) {
                     if (!self) return;
                     const auto members = r.isSuccess() ? r.value() : std::vector<FamilyMember>();
-                    if (countLabel) countLabel->setText(QString::number(members.size()) + tr4(" domowników", " household members", " membres du foyer", " membri del nucleo"));
+                    if (countLabel) countLabel->setText(QString::number(members.size()) + QCoreApplication::translate("FamilyPreviewDialog", " domowników"));
                     self->showMembers(members);
                   });
   showMembers({});
@@ -216,24 +217,24 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
 FamilyPreviewDialog::~FamilyPreviewDialog() { watching_.cancel(); }
 
 void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) {
-  membersTitle_->setText(QStringLiteral("<b>") + tr4("Członkowie rodziny (", "Household members (", "Membres de la famille (", "Membri della famiglia (") + QString::number(members.size()) + QStringLiteral(")</b>"));
+  membersTitle_->setText(QStringLiteral("<b>") + QCoreApplication::translate("FamilyPreviewDialog", "Członkowie rodziny (") + QString::number(members.size()) + QStringLiteral(")</b>"));
   while (auto *item = membersBox_->takeAt(0)) {
     if (auto *w = item->widget()) w->deleteLater();
     delete item;
   }
   if (members.empty()) {
-    membersBox_->addWidget(new QLabel(tr4("Brak przypisanych członków rodziny w bazie.", "No members of the household are recorded.", "Aucun membre de la famille n'est enregistré.", "Nessun membro della famiglia registrato.")));
+    membersBox_->addWidget(new QLabel(QCoreApplication::translate("FamilyPreviewDialog", "Brak przypisanych członków rodziny w bazie.")));
     return;
   }
   for (const auto &m : members) {
     QStringList lines;
     lines << QStringLiteral("<b>") + (m.firstName + QLatin1Char(' ') + m.lastName).trimmed().toHtmlEscaped() +
-                 QStringLiteral("</b> [") + (m.function.isEmpty() ? tr4("Członek", "Member", "Membre", "Membro") : m.function).toHtmlEscaped() +
+                 QStringLiteral("</b> [") + (m.function.isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Członek") : familyFunctionLabel(m.function)).toHtmlEscaped() +
                  QStringLiteral("]") + (m.isDeceased ? QStringLiteral(" †") : QString());
-    if (m.dateOfBirth) lines << tr4("Ur.: ", "Born: ", "Né(e) : ", "Nato/a: ") + familyDateText(m.dateOfBirth);
-    if (m.weddingDate) lines << tr4("Ślub: ", "Married: ", "Mariage : ", "Matrimonio: ") + familyDateText(m.weddingDate);
+    if (m.dateOfBirth) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ur.: ") + familyDateText(m.dateOfBirth);
+    if (m.weddingDate) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ślub: ") + familyDateText(m.weddingDate);
     if (!m.contactInfo.value_or(QString()).trimmed().isEmpty())
-      lines << tr4("Tel./Kontakt: ", "Phone/contact: ", "Tél./contact : ", "Tel./contatto: ") + m.contactInfo->trimmed().toHtmlEscaped();
+      lines << QCoreApplication::translate("FamilyPreviewDialog", "Tel./Kontakt: ") + m.contactInfo->trimmed().toHtmlEscaped();
     auto *card = new QLabel(lines.join(QStringLiteral("<br>")));
     card->setObjectName(QStringLiteral("previewMember_") + m.id);
     card->setStyleSheet(QStringLiteral("padding: 6px; border: 1px solid #e0d8c8; border-radius: 8px;"));
@@ -242,7 +243,7 @@ void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) 
     auto *row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(card, 1);
-    auto *records = new QPushButton(tr4("Sakramenty osoby", "Sacraments of the person", "Sacrements de la personne", "Sacramenti della persona"), holder);
+    auto *records = new QPushButton(QCoreApplication::translate("FamilyPreviewDialog", "Sakramenty osoby"), holder);
     records->setObjectName(QStringLiteral("previewSacraments_") + m.id);
     const SacramentLinkType type = m.isDeceased    ? SacramentLinkType::funeral
                                    : m.weddingDate ? SacramentLinkType::marriage

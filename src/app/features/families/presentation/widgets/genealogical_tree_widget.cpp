@@ -1,4 +1,5 @@
 #include "features/families/presentation/widgets/genealogical_tree_widget.h"
+#include "features/families/presentation/widgets/family_form_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,8 +9,41 @@
 
 #include "features/families/domain/services/family_card_rules.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
+
+namespace {
+
+// The text broken at spaces into at most `lines` lines of `room` pixels; a
+// word wider than a line and the rest after the last line end in an ellipsis.
+// A wrapped label breaks no word, and cut a long surname on both sides.
+QString treeLines(const QString &text, const QFontMetrics &fm, int room, int lines) {
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QStringList out;
+  QString current;
+  int i = 0;
+  for (; i < words.size() && int(out.size()) < lines - 1; ++i) {
+    const QString candidate = current.isEmpty() ? words[i] : current + QLatin1Char(' ') + words[i];
+    if (fm.horizontalAdvance(candidate) <= room) {
+      current = candidate;
+      continue;
+    }
+    if (current.isEmpty()) {
+      out << fm.elidedText(words[i], Qt::ElideRight, room);
+      continue;
+    }
+    out << current;
+    current.clear();
+    --i;
+  }
+  QStringList rest(words.mid(i));
+  if (!current.isEmpty()) rest.prepend(current);
+  if (!rest.isEmpty()) out << fm.elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, room);
+  return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
 
 namespace {
 
@@ -45,7 +79,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   if (members.empty()) {
-    auto *empty = new QLabel(tr4("Brak danych do wyświetlenia drzewa genealogicznego", "No data to draw the family tree", "Aucune donnée pour afficher l'arbre généalogique", "Nessun dato per mostrare l'albero genealogico"), this);
+    auto *empty = new QLabel(QCoreApplication::translate("GenealogicalTreeWidget", "Brak danych do wyświetlenia drzewa genealogicznego"), this);
     empty->setObjectName(QLatin1StringView("treeEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     outer->addWidget(empty);
@@ -61,7 +95,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
   for (std::size_t g = 0; g < generations.size(); ++g) {
     auto *row = new QHBoxLayout;
     row->setSpacing(16);
-    auto *label = new QLabel(QStringLiteral("<b>") + tr4("Pokolenie ", "Generation ", "Génération ", "Generazione ") +
+    auto *label = new QLabel(QStringLiteral("<b>") + QCoreApplication::translate("GenealogicalTreeWidget", "Pokolenie ") +
                                  QString::number(g + 1) + QStringLiteral("</b>"), inner);
     label->setObjectName(QStringLiteral("treeGeneration_") + QString::number(g + 1));
     // 80 pixels, wider where the language's word needs it.
@@ -94,10 +128,10 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
         l->setFont(f);
         const QFontMetrics fm(f);
         // At most the given lines, the rest elided: the whole text is in the tooltip.
-        const QString shown = fm.horizontalAdvance(text) > room * lines ? fm.elidedText(text, Qt::ElideRight, room * lines - fm.averageCharWidth() * 2) : text;
+        const QString shown = treeLines(text, fm, room, lines);
         l->setText(shown);
-        if (shown != text) node->setToolTip(text);
-        l->setWordWrap(lines > 1);
+        if (QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')) != text) node->setToolTip(text);
+        l->setWordWrap(false);
         l->setAlignment(Qt::AlignHCenter);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         texts->addWidget(l);
@@ -106,7 +140,7 @@ GenealogicalTreeWidget::GenealogicalTreeWidget(std::vector<FamilyMember> members
       addLine((m.firstName + QLatin1Char(' ') + m.lastName).trimmed(), "treeNodeName", true, false, 2);
       if (m.dateOfBirth)
         addLine(QStringLiteral("*") + QString::number(m.dateOfBirth->toLocalTime().date().year()), "treeNodeBirth", false, true, 1);
-      if (!m.function.isEmpty()) addLine(m.function, "treeNodeFunction", false, true, 1);
+      if (!m.function.isEmpty()) addLine(familyFunctionLabel(m.function), "treeNodeFunction", false, true, 1);
       node->setFixedHeight(texts->sizeHint().height());
       node->setProperty("shade", int(GenealogicalTreeLayout::shade(m)));
       const FamilyMember tapped = m;

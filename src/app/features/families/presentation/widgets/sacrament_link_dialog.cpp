@@ -37,6 +37,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -91,15 +92,15 @@ QHBoxLayout *SacramentLinkDialog::badges(QWidget *owner, platform::state::Provid
     });
     row->addWidget(b);
   };
-  badge(QStringLiteral("Chrzty"), tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi"), SacramentLinkType::baptism, 0);
-  badge(QStringLiteral("I Komunia"), tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione"),
+  badge(QStringLiteral("Chrzty"), QCoreApplication::translate("SacramentLinkDialog", "Chrzty"), SacramentLinkType::baptism, 0);
+  badge(QStringLiteral("I Komunia"), QCoreApplication::translate("SacramentLinkDialog", "I Komunia"),
         SacramentLinkType::firstCommunion, 1);
-  badge(QStringLiteral("Bierzmowania"), tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime"),
+  badge(QStringLiteral("Bierzmowania"), QCoreApplication::translate("SacramentLinkDialog", "Bierzmowania"),
         SacramentLinkType::confirmation, 2);
   if (withMarriage)
-    badge(QStringLiteral("Małżeństwa"), tr4("Małżeństwa", "Marriages", "Mariages", "Matrimoni"), SacramentLinkType::marriage, 3);
+    badge(QStringLiteral("Małżeństwa"), QCoreApplication::translate("SacramentLinkDialog", "Małżeństwa"), SacramentLinkType::marriage, 3);
   if (m.isDeceased)
-    badge(QStringLiteral("Pogrzeby"), tr4("Pogrzeby", "Funerals", "Obsèques", "Funerali"), SacramentLinkType::funeral, 4);
+    badge(QStringLiteral("Pogrzeby"), QCoreApplication::translate("SacramentLinkDialog", "Pogrzeby"), SacramentLinkType::funeral, 4);
   return row;
 }
 
@@ -109,11 +110,11 @@ SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &con
   setObjectName(QLatin1StringView("sacramentLinkDialog"));
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QLatin1StringView("sacramentLinkTabs"));
-  const QStringList labels{tr4("Chrzest", "Baptism", "Baptême", "Battesimo"),
-                           tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione"),
-                           tr4("Bierzmowanie", "Confirmation", "Confirmation", "Cresima"),
-                           tr4("Ślub", "Marriage", "Mariage", "Matrimonio"),
-                           tr4("Zgon / Pogrzeb", "Death / Funeral", "Décès / Obsèques", "Morte / Funerale")};
+  const QStringList labels{QCoreApplication::translate("SacramentLinkDialog", "Chrzest"),
+                           QCoreApplication::translate("SacramentLinkDialog", "I Komunia"),
+                           QCoreApplication::translate("SacramentLinkDialog", "Bierzmowanie"),
+                           QCoreApplication::translate("SacramentLinkDialog", "Ślub"),
+                           QCoreApplication::translate("SacramentLinkDialog", "Zgon / Pogrzeb")};
   for (int i = 0; i < 5; ++i) {
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -121,7 +122,7 @@ SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &con
     page->setObjectName(QStringLiteral("linkTab_") + QString::fromLatin1(kLinkTabNames[i]));
     auto *column = new QVBoxLayout(page);
     column->setSpacing(8);
-    column->addWidget(new QLabel(tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento...")));
+    column->addWidget(new QLabel(QCoreApplication::translate("SacramentLinkDialog", "Wczytywanie...")));
     scroll->setWidget(page);
     tabs_->addTab(scroll, labels[i]);
     pages_.push_back(column);
@@ -129,13 +130,13 @@ SacramentLinkDialog::SacramentLinkDialog(platform::state::ProviderContainer &con
   tabs_->setCurrentIndex(int(type));
   tabs_->setFixedHeight(360);
   tabs_->setStyleSheet(QStringLiteral("QTabBar::tab:selected { color: #102C57; font-weight: bold; }"));
-  auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  auto *close = new QPushButton(QCoreApplication::translate("SacramentLinkDialog", "Zamknij"));
   close->setObjectName(QLatin1StringView("linkClose"));
   connect(close, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
   });
   AppDialog::Params frame;
-  frame.title = tr4("Sakramenty: ", "Sacraments: ", "Sacrements : ", "Sacramenti: ") + member_.firstName + QLatin1Char(' ') + member_.lastName;
+  frame.title = QCoreApplication::translate("SacramentLinkDialog", "Sakramenty: ") + member_.firstName + QLatin1Char(' ') + member_.lastName;
   frame.icon = WidgetIcon::document;
   frame.content = tabs_;
   frame.actions = std::vector<QWidget *>{close};
@@ -154,41 +155,25 @@ void SacramentLinkDialog::showEmpty(int tab) {
     QString message;
   };
   const Empty empties[] = {
-      {tr4("Brak aktu chrztu w księdze parafialnej", "No baptism record in the parish book",
-           "Aucun acte de baptême au registre paroissial", "Nessun atto di battesimo nel registro parrocchiale"),
-       tr4("Osoba może być ochrzczona w innej parafii lub akt nie został jeszcze wprowadzony do księgi.",
-           "The person may have been baptised in another parish, or the record is not in the book yet.",
-           "La personne a pu être baptisée dans une autre paroisse, ou l'acte n'est pas encore saisi.",
-           "La persona può essere stata battezzata in un'altra parrocchia, o l'atto non è ancora registrato.")},
-      {tr4("Brak wpisu I Komunii Świętej w księdze parafialnej", "No First Holy Communion entry in the parish book",
-           "Aucune première communion au registre paroissial", "Nessuna Prima Comunione nel registro parrocchiale"),
-       tr4("Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.",
-           "The person may have received First Communion in another parish, or the entry is not in the book yet.",
-           "La personne a pu faire sa première communion dans une autre paroisse, ou la fiche n'est pas encore saisie.",
-           "La persona può aver ricevuto la Prima Comunione in un'altra parrocchia, o la scheda non è ancora registrata.")},
-      {tr4("Brak aktu bierzmowania w księdze parafialnej", "No confirmation record in the parish book",
-           "Aucun acte de confirmation au registre paroissial", "Nessun atto di cresima nel registro parrocchiale"),
-       tr4("Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.",
-           "The sacrament may have been received in another parish, or it waits to be entered.",
-           "Le sacrement a pu être reçu dans une autre paroisse, ou il attend d'être saisi.",
-           "Il sacramento può essere stato ricevuto in un'altra parrocchia, o attende di essere registrato.")},
-      {tr4("Brak aktu ślubu w księdze małżeństw", "No marriage record in the book of marriages",
-           "Aucun acte de mariage au registre des mariages", "Nessun atto di matrimonio nel registro dei matrimoni"),
-       tr4("Ślub kościelny mógł zostać zawarty w innej parafii lub osoba jest stanu wolnego.",
-           "The church wedding may have taken place in another parish, or the person is single.",
-           "Le mariage religieux a pu avoir lieu dans une autre paroisse, ou la personne est célibataire.",
-           "Il matrimonio religioso può essere stato celebrato in un'altra parrocchia, o la persona è nubile/celibe.")},
+      {QCoreApplication::translate("SacramentLinkDialog", "Brak aktu chrztu w księdze parafialnej"),
+       QCoreApplication::translate("SacramentLinkDialog", "Osoba może być ochrzczona w innej parafii lub akt nie został jeszcze wprowadzony do księgi.")},
+      {QCoreApplication::translate("SacramentLinkDialog", "Brak wpisu I Komunii Świętej w księdze parafialnej"),
+       QCoreApplication::translate("SacramentLinkDialog", "Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.")},
+      {QCoreApplication::translate("SacramentLinkDialog", "Brak aktu bierzmowania w księdze parafialnej"),
+       QCoreApplication::translate("SacramentLinkDialog", "Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.")},
+      {QCoreApplication::translate("SacramentLinkDialog", "Brak aktu ślubu w księdze małżeństw"),
+       QCoreApplication::translate("SacramentLinkDialog", "Ślub kościelny mógł zostać zawarty w innej parafii lub osoba jest stanu wolnego.")},
   };
   QString title, message;
   if (tab < 4) {
     title = empties[tab].title;
     message = empties[tab].message;
   } else if (member_.isDeceased) {
-    title = tr4("Osoba oznaczona jako zmarła (brak wpisu w księdze)", "Person marked as deceased (no entry in the book)", "Personne marquée comme décédée (aucun acte au registre)", "Persona segnata come defunta (nessun atto nel registro)");
-    message = tr4("Data zgonu w kartotece: ", "Date of death on the card: ", "Date du décès sur la fiche : ", "Data del decesso nella scheda: ") + linkOptDate(member_.dateOfDeath);
+    title = QCoreApplication::translate("SacramentLinkDialog", "Osoba oznaczona jako zmarła (brak wpisu w księdze)");
+    message = QCoreApplication::translate("SacramentLinkDialog", "Data zgonu w kartotece: ") + linkOptDate(member_.dateOfDeath);
   } else {
-    title = tr4("Osoba żyjąca", "Living person", "Personne vivante", "Persona vivente");
-    message = tr4("Brak aktu zgonu w księdze zmarłych parafii.", "No death record in the parish's book of the dead.", "Aucun acte de décès au registre des défunts.", "Nessun atto di morte nel registro dei defunti.");
+    title = QCoreApplication::translate("SacramentLinkDialog", "Osoba żyjąca");
+    message = QCoreApplication::translate("SacramentLinkDialog", "Brak aktu zgonu w księdze zmarłych parafii.");
   }
   auto *box = new QLabel(QStringLiteral("<div align='center'><b style='font-size:14pt'>") + title.toHtmlEscaped() +
                          QStringLiteral("</b><br><span style='color:grey; font-size:12pt'>") + message.toHtmlEscaped() +
@@ -198,8 +183,8 @@ void SacramentLinkDialog::showEmpty(int tab) {
   box->setAlignment(Qt::AlignCenter);
   pages_[std::size_t(tab)]->addWidget(box);
   if (tab == 4) {
-    auto *mark = new QPushButton(member_.isDeceased ? tr4("Zmień datę zgonu", "Change the date of death", "Modifier la date du décès", "Cambia la data del decesso")
-                                                    : tr4("Oznacz jako zmarłą / podaj datę zgonu", "Mark as deceased / give the date of death", "Marquer comme décédée / indiquer la date du décès", "Segna come defunta / indica la data del decesso"));
+    auto *mark = new QPushButton(member_.isDeceased ? QCoreApplication::translate("SacramentLinkDialog", "Zmień datę zgonu")
+                                                    : QCoreApplication::translate("SacramentLinkDialog", "Oznacz jako zmarłą / podaj datę zgonu"));
     mark->setObjectName(QLatin1StringView("linkMarkDeceased"));
     QPointer<SacramentLinkDialog> self(this);
     connect(mark, &QPushButton::clicked, this, [self] {
@@ -332,17 +317,17 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
         const QString parents =
             b.father().firstName().isEmpty() && b.mother().firstName().isEmpty()
                 ? QString()
-                : tr4("• Rodzice: ", "• Parents: ", "• Parents : ", "• Genitori: ") + (b.father().firstName() + QLatin1Char(' ') + b.father().lastName()).trimmed() +
+                : QCoreApplication::translate("SacramentLinkDialog", "• Rodzice: ") + (b.father().firstName() + QLatin1Char(' ') + b.father().lastName()).trimmed() +
                       QStringLiteral(" i ") + (b.mother().firstName() + QLatin1Char(' ') + b.mother().lastName()).trimmed();
         auto edit = [b](QWidget *ctx, platform::state::ProviderContainer &c) {
           return BaptismFormDialog::show(ctx, c, BaptismFormDialog::Input{b, b.parishId(), false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({b.id(), tr4("Akt chrztu nr: ", "Baptism record no.: ", "Acte de baptême n° : ", "Atto di battesimo n.: ") + b.baptismNumber(),
-                         tr4("Data chrztu: ", "Baptism date: ", "Date du baptême : ", "Data del battesimo: ") + fmtDate(b.baptismDate()),
-                         {tr4("• Data urodzenia: ", "• Date of birth: ", "• Date de naissance : ", "• Data di nascita: ") + linkOptDate(b.birthDate()),
-                          linkLine(tr4("Miejsce urodzenia: ", "Place of birth: ", "Lieu de naissance : ", "Luogo di nascita: "), b.birthPlace()), parents,
-                          linkLine(tr4("Uwagi: ", "Notes: ", "Remarques : ", "Note: "), b.notes())},
+        cards.push_back({b.id(), QCoreApplication::translate("SacramentLinkDialog", "Akt chrztu nr: ") + b.baptismNumber(),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data chrztu: ") + fmtDate(b.baptismDate()),
+                         {QCoreApplication::translate("SacramentLinkDialog", "• Data urodzenia: ") + linkOptDate(b.birthDate()),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce urodzenia: "), b.birthPlace()), parents,
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: "), b.notes())},
                          [self, container, b, onEdit] {
                            if (self) platform::state::detach(BaptismPreviewDialog::show(self, *container, b, onEdit));
                          }});
@@ -353,19 +338,19 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
         const FirstCommunion e = FirstCommunionKind::fromRow(row);
         const QString parents = e.fatherName.value_or(QString()).isEmpty() && e.motherName.value_or(QString()).isEmpty()
                                     ? QString()
-                                    : tr4("• Rodzice: ", "• Parents: ", "• Parents : ", "• Genitori: ") + e.fatherName.value_or(QString()) + QLatin1Char(' ') +
+                                    : QCoreApplication::translate("SacramentLinkDialog", "• Rodzice: ") + e.fatherName.value_or(QString()) + QLatin1Char(' ') +
                                           e.lastName + QStringLiteral(" i ") + e.motherName.value_or(QString());
         auto edit = [e](QWidget *ctx, platform::state::ProviderContainer &c) {
           return FirstCommunionFormDialog::show(ctx, c, FirstCommunionFormDialog::Input{e, e.parishId, false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({e.id, e.certificateNumber.isEmpty() ? tr4("I Komunia Święta", "First Holy Communion", "Première communion", "Prima Comunione")
-                                                             : tr4("Zaświadczenie nr: ", "Certificate no.: ", "Certificat n° : ", "Certificato n.: ") + e.certificateNumber,
-                         tr4("Data: ", "Date: ", "Date : ", "Data: ") + fmtDate(e.communionDate),
-                         {e.birthDate ? tr4("• Data urodzenia: ", "• Date of birth: ", "• Date de naissance : ", "• Data di nascita: ") + fmtDate(*e.birthDate) : QString(),
-                          linkLine(tr4("Miejsce: ", "Place: ", "Lieu : ", "Luogo: "), e.placeOfCommunion),
-                          linkLine(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), e.celebrantName), parents,
-                          linkLine(tr4("Uwagi: ", "Notes: ", "Remarques : ", "Note: "), e.notes)},
+        cards.push_back({e.id, e.certificateNumber.isEmpty() ? QCoreApplication::translate("SacramentLinkDialog", "I Komunia Święta")
+                                                             : QCoreApplication::translate("SacramentLinkDialog", "Zaświadczenie nr: ") + e.certificateNumber,
+                         QCoreApplication::translate("SacramentLinkDialog", "Data: ") + fmtDate(e.communionDate),
+                         {e.birthDate ? QCoreApplication::translate("SacramentLinkDialog", "• Data urodzenia: ") + fmtDate(*e.birthDate) : QString(),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce: "), e.placeOfCommunion),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: "), e.celebrantName), parents,
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: "), e.notes)},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(FirstCommunionPreviewDialog::show(self, *container, e, onEdit));
                          }});
@@ -378,10 +363,10 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
           return ConfirmationFormDialog::show(ctx, c, ConfirmationFormDialog::Input{e, e.parishId, false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({e.id, tr4("Akt bierzmowania nr: ", "Confirmation record no.: ", "Acte de confirmation n° : ", "Atto di cresima n.: ") + linkOr(e.certificateNumber, QStringLiteral("—")),
-                         tr4("Data: ", "Date: ", "Date : ", "Data: ") + fmtDate(e.dateOfConfirmation),
-                         {linkLine(tr4("Imię z bierzmowania: ", "Confirmation name: ", "Nom de confirmation : ", "Nome di cresima: "), e.confirmationName),
-                          linkLine(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), e.givenBy), linkLine(tr4("Świadek: ", "Sponsor: ", "Parrain : ", "Padrino: "), e.witness)},
+        cards.push_back({e.id, QCoreApplication::translate("SacramentLinkDialog", "Akt bierzmowania nr: ") + linkOr(e.certificateNumber, QStringLiteral("—")),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data: ") + fmtDate(e.dateOfConfirmation),
+                         {linkLine(QCoreApplication::translate("SacramentLinkDialog", "Imię z bierzmowania: "), e.confirmationName),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: "), e.givenBy), linkLine(QCoreApplication::translate("SacramentLinkDialog", "Świadek: "), e.witness)},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(ConfirmationPreviewDialog::show(self, *container, e, onEdit));
                          }});
@@ -397,11 +382,11 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
           return MarriageEditDialog::show(ctx, c, MarriageEditDialog::Input{m, m.parishId, false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({m.id, tr4("Akt małżeństwa nr: ", "Marriage record no.: ", "Acte de mariage n° : ", "Atto di matrimonio n.: ") + linkOr(m.certificateNumber, QStringLiteral("—")),
-                         tr4("Data ślubu: ", "Wedding date: ", "Date du mariage : ", "Data del matrimonio: ") + fmtDate(m.marriageDate),
-                         {tr4("• Małżonkowie: ", "• Spouses: ", "• Époux : ", "• Coniugi: ") + m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName +
+        cards.push_back({m.id, QCoreApplication::translate("SacramentLinkDialog", "Akt małżeństwa nr: ") + linkOr(m.certificateNumber, QStringLiteral("—")),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data ślubu: ") + fmtDate(m.marriageDate),
+                         {QCoreApplication::translate("SacramentLinkDialog", "• Małżonkowie: ") + m.husbandFirstName + QLatin1Char(' ') + m.husbandLastName +
                               QStringLiteral(" i ") + m.wifeFirstName + QLatin1Char(' ') + m.wifeLastName,
-                          linkLine(tr4("Miejsce ślubu: ", "Place of the wedding: ", "Lieu du mariage : ", "Luogo del matrimonio: "), m.marriagePlace)},
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce ślubu: "), m.marriagePlace)},
                          [self, container, m, onEdit] {
                            if (self) platform::state::detach(MarriagePreviewDialog::show(self, *container, m, onEdit));
                          }});
@@ -415,12 +400,12 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
           return FuneralFormDialog::show(ctx, c, FuneralFormDialog::Input{e, e.parishId, false});
         };
         auto onEdit = linkEditThen(self, container, edit);
-        cards.push_back({e.id, tr4("Akt zgonu / pogrzebu nr: ", "Death / funeral record no.: ", "Acte de décès / d'obsèques n° : ", "Atto di morte / funerale n.: ") + linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—")),
-                         tr4("Data pogrzebu: ", "Funeral date: ", "Date des obsèques : ", "Data del funerale: ") + fmtDate(registers::roleDate(fields, e)),
-                         {tr4("• Data zgonu: ", "• Date of death: ", "• Date du décès : ", "• Data del decesso: ") + fmtDate(e.deathDate),
-                          linkLine(tr4("Miejsce zgonu: ", "Place of death: ", "Lieu du décès : ", "Luogo del decesso: "), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
-                          linkLine(tr4("Cmentarz / Miejsce spoczynku: ", "Cemetery / resting place: ", "Cimetière / lieu de sépulture : ", "Cimitero / luogo di sepoltura: "), registers::roleOptional(fields, e, registers::FieldRole::Place)),
-                          linkLine(tr4("Przyczyna zgonu: ", "Cause of death: ", "Cause du décès : ", "Causa del decesso: "), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
+        cards.push_back({e.id, QCoreApplication::translate("SacramentLinkDialog", "Akt zgonu / pogrzebu nr: ") + linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—")),
+                         QCoreApplication::translate("SacramentLinkDialog", "Data pogrzebu: ") + fmtDate(registers::roleDate(fields, e)),
+                         {QCoreApplication::translate("SacramentLinkDialog", "• Data zgonu: ") + fmtDate(e.deathDate),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce zgonu: "), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Cmentarz / Miejsce spoczynku: "), registers::roleOptional(fields, e, registers::FieldRole::Place)),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Przyczyna zgonu: "), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(FuneralPreviewDialog::show(self, *container, e, onEdit));
                          }});

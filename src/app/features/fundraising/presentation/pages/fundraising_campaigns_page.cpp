@@ -28,6 +28,7 @@
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -83,11 +84,11 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   column->setSpacing(16);
 
   auto *bar = new QHBoxLayout;
-  auto *title = new QLabel(tr4("Zbiórki parafialne", "Parish fundraisers", "Collectes paroissiales", "Raccolte parrocchiali"));
+  auto *title = new QLabel(QCoreApplication::translate("FundraisingCampaignsPage", "Zbiórki parafialne"));
   title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
   bar->addWidget(title, 1);
-  bar->addWidget(createButton(tr4("Nowa zbiórka", "New fundraiser", "Nouvelle collecte", "Nuova raccolta"), "newCampaignButton", [this] { openWizard(parishId()); }));
+  bar->addWidget(createButton(QCoreApplication::translate("FundraisingCampaignsPage", "Nowa zbiórka"), "newCampaignButton", [this] { openWizard(parishId()); }));
   column->addLayout(bar);
 
   auto *stats = new QHBoxLayout;
@@ -98,11 +99,11 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   collectedSum_ = new QLabel(QStringLiteral("0 PLN"));
   collectedSum_->setObjectName(QLatin1StringView("campaignsCollectedSum"));
   collectedSum_->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold; color: #10B981;"));
-  stats->addWidget(statPanel(tr4("Aktywne zbiórki", "Active fundraisers", "Collectes actives", "Raccolte attive"), activeCount_), 1);
-  stats->addWidget(statPanel(tr4("Łącznie zebrano (PLN)", "Collected in total (PLN)", "Total collecté (PLN)", "Raccolto in totale (PLN)"), collectedSum_), 1);
+  stats->addWidget(statPanel(QCoreApplication::translate("FundraisingCampaignsPage", "Aktywne zbiórki"), activeCount_), 1);
+  stats->addWidget(statPanel(QCoreApplication::translate("FundraisingCampaignsPage", "Łącznie zebrano (PLN)"), collectedSum_), 1);
   column->addLayout(stats);
 
-  auto *heading = new QLabel(tr4("Wszystkie Zbiórki i Inwestycje", "All fundraisers and projects", "Toutes les collectes et projets", "Tutte le raccolte e i progetti"));
+  auto *heading = new QLabel(QCoreApplication::translate("FundraisingCampaignsPage", "Wszystkie Zbiórki i Inwestycje"));
   heading->setWordWrap(true);
   heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
   column->addWidget(heading);
@@ -126,16 +127,16 @@ FundraisingCampaignsPage::FundraisingCampaignsPage(ProviderContainer &container,
   auto *emptyIcon = new QLabel;
   emptyIcon->setPixmap(UiIcon(AppIcon::volunteerActivism).pixmap(56, scheme.primary));
   emptyColumn->addWidget(emptyIcon, 0, Qt::AlignHCenter);
-  auto *emptyTitle = new QLabel(tr4("Brak aktywnych zbiórek parafialnych.", "No active parish fundraisers.", "Aucune collecte paroissiale active.", "Nessuna raccolta parrocchiale attiva."));
+  auto *emptyTitle = new QLabel(QCoreApplication::translate("FundraisingCampaignsPage", "Brak aktywnych zbiórek parafialnych."));
   emptyTitle->setStyleSheet(QStringLiteral("font-weight: bold;"));
   emptyColumn->addWidget(emptyTitle, 0, Qt::AlignHCenter);
   auto *emptyText =
-      new QLabel(tr4("Utwórz pierwszą celową zbiórkę parafialną, aby wierni mogli składać ofiary online.", "Create the first parish fundraiser so that the faithful can give online.", "Créez la première collecte paroissiale pour que les fidèles puissent donner en ligne.", "Crea la prima raccolta parrocchiale perché i fedeli possano donare online."));
+      new QLabel(QCoreApplication::translate("FundraisingCampaignsPage", "Utwórz pierwszą celową zbiórkę parafialną, aby wierni mogli składać ofiary online."));
   emptyText->setAlignment(Qt::AlignCenter);
   emptyText->setWordWrap(true);
   emptyText->setStyleSheet(QStringLiteral("color: grey;"));
   emptyColumn->addWidget(emptyText);
-  emptyColumn->addWidget(createButton(tr4("Utwórz zbiórkę", "Create fundraiser", "Créer une collecte", "Crea raccolta"), "createFirstCampaignButton",
+  emptyColumn->addWidget(createButton(QCoreApplication::translate("FundraisingCampaignsPage", "Utwórz zbiórkę"), "createFirstCampaignButton",
                                       [this] { openWizard(parishId()); }),
                          0, Qt::AlignHCenter);
   emptyColumn->addStretch();
@@ -213,8 +214,7 @@ void FundraisingCampaignsPage::refresh() {
       cardColumn->addWidget(description);
       cardColumn->addStretch();
       auto *amounts = new QHBoxLayout;
-      auto *amount = new QLabel(tr4("<b>%1</b> PLN z <b>%2</b> PLN", "<b>%1</b> PLN of <b>%2</b> PLN", "<b>%1</b> PLN sur <b>%2</b> PLN",
-                                        "<b>%1</b> PLN su <b>%2</b> PLN")
+      auto *amount = new QLabel(QCoreApplication::translate("FundraisingCampaignsPage", "<b>%1</b> PLN z <b>%2</b> PLN")
                                     .arg(campaignWhole(c.currentAmount), campaignWhole(c.goalAmount)));
       amount->setObjectName(QLatin1StringView("campaignCardAmounts"));
       amounts->addWidget(amount, 1);
@@ -236,7 +236,7 @@ void FundraisingCampaignsPage::refresh() {
                              .arg(primary.blue())
                              .arg(primary.name()));
       cardColumn->addWidget(bar);
-      auto *details = new QPushButton(UiIcon(WidgetIcon::eye).icon(16, primary), tr4("Szczegóły i kod WWW", "Details and web code", "Détails et code web", "Dettagli e codice web"));
+      auto *details = new QPushButton(UiIcon(WidgetIcon::eye).icon(16, primary), QCoreApplication::translate("FundraisingCampaignsPage", "Szczegóły i kod WWW"));
       details->setObjectName(QLatin1StringView("campaignDetailsButton"));
       details->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 10px; padding: 6px; }")
                                  .arg(primary.name()));
@@ -284,7 +284,7 @@ void FundraisingCampaignsPage::resizeEvent(QResizeEvent *event) {
 
 ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
   if (parishId.isEmpty()) {
-    campaignsNotice(this, tr4("Najpierw wybierz lub skonfiguruj parafię.", "Choose or set up a parish first.", "Choisissez ou configurez d'abord une paroisse.", "Scegli o configura prima una parrocchia."), SarvelToastType::error);
+    campaignsNotice(this, QCoreApplication::translate("FundraisingCampaignsPage", "Najpierw wybierz lub skonfiguruj parafię."), SarvelToastType::error);
     return nullptr;
   }
   QPointer<FundraisingCampaignsPage> self(this);
@@ -306,7 +306,7 @@ ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
       }
       if (error) {
         if (self)
-          campaignsNotice(self, tr4("Błąd zapisu zbiórki w bazie: ", "Saving the fundraiser failed: ", "Échec de l'enregistrement de la collecte : ", "Salvataggio della raccolta non riuscito: ") + describeError(error),
+          campaignsNotice(self, QCoreApplication::translate("FundraisingCampaignsPage", "Błąd zapisu zbiórki w bazie: ") + describeError(error),
                           SarvelToastType::error);
         co_return;
       }
@@ -316,13 +316,10 @@ ModalRoute *FundraisingCampaignsPage::openWizard(const QString &parishId) {
       // device says so.
       if (isProvisionalCampaignId(stored.value().id))
         campaignsNotice(self,
-                        tr4("Zbiórka zapisana na tym komputerze. Zostanie opublikowana po połączeniu z serwerem.",
-                            "The fundraiser is saved on this computer. It will be published once the server is reachable.",
-                            "La collecte est enregistrée sur cet ordinateur. Elle sera publiée dès la connexion au serveur.",
-                            "La raccolta è salvata su questo computer. Verrà pubblicata appena il server sarà raggiungibile."),
+                        QCoreApplication::translate("FundraisingCampaignsPage", "Zbiórka zapisana na tym komputerze. Zostanie opublikowana po połączeniu z serwerem."),
                         SarvelToastType::warning);
       else
-        campaignsNotice(self, tr4("Pomyślnie utworzono i opublikowano nową zbiórkę celową!", "The new fundraiser was created and published.", "La nouvelle collecte a été créée et publiée.", "La nuova raccolta è stata creata e pubblicata."),
+        campaignsNotice(self, QCoreApplication::translate("FundraisingCampaignsPage", "Pomyślnie utworzono i opublikowano nową zbiórkę celową!"),
                         SarvelToastType::success);
     }(self, container, campaign));
   };

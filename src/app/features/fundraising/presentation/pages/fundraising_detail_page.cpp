@@ -20,6 +20,7 @@
 #include "core/widgets/sarvel_toast.h"
 #include "features/fundraising/domain/services/embed_codes.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -77,12 +78,8 @@ QPushButton *detailCopyButton(const QString &label, const char *name, const std:
 // the application's form, or no address of the parish panel configured.
 QString missingComponentReason(const FundraisingCampaign &c) {
   if (!isEmbeddableIdentifier(c.id))
-    return tr4("Kod modułu będzie dostępny po zapisaniu zbiórki.", "The widget code is available once the campaign is saved.",
-               "Le code du module sera disponible une fois la collecte enregistrée.", "Il codice del modulo sarà disponibile dopo il salvataggio della raccolta.");
-  return tr4("Nie można utworzyć kodu modułu: w ustawieniach programu brak adresu panelu parafii (PRODUCT_DASHBOARD_HOST).",
-             "The widget code cannot be made: the program's settings give no address of the parish panel (PRODUCT_DASHBOARD_HOST).",
-             "Impossible de créer le code du module : les paramètres du programme n'indiquent pas l'adresse du panneau paroissial (PRODUCT_DASHBOARD_HOST).",
-             "Impossibile creare il codice del modulo: le impostazioni del programma non indicano l'indirizzo del pannello parrocchiale (PRODUCT_DASHBOARD_HOST).");
+    return QCoreApplication::translate("FundraisingDetailPage", "Kod modułu będzie dostępny po zapisaniu zbiórki.");
+  return QCoreApplication::translate("FundraisingDetailPage", "Nie można utworzyć kodu modułu: w ustawieniach programu brak adresu panelu parafii (PRODUCT_DASHBOARD_HOST).");
 }
 
 // The codes of a campaign whose identifier is of the application's form; none otherwise.
@@ -98,9 +95,9 @@ CampaignCodes campaignCodes(const FundraisingCampaign &c) {
 }  // namespace
 
 QString donorWallName(const DonorWallEntry &entry) {
-  if (entry.isAnonymous) return tr4("Anonimowy Darczyńca", "Anonymous donor", "Donateur anonyme", "Donatore anonimo");
+  if (entry.isAnonymous) return QCoreApplication::translate("FundraisingDetailPage", "Anonimowy Darczyńca");
   const QString name = entry.displayName.value_or(QString());
-  return name.isEmpty() ? tr4("Parafianin", "Parishioner", "Paroissien", "Parrocchiano") : name;
+  return name.isEmpty() ? QCoreApplication::translate("FundraisingDetailPage", "Parafianin") : name;
 }
 
 FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidget *parent)
@@ -130,7 +127,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   auto *share = new QToolButton(this);
   share->setObjectName(QLatin1StringView("fundraisingShare"));
   share->setIcon(UiIcon(WidgetIcon::send).icon(20, scheme.primary));
-  share->setToolTip(tr4("Udostępnij kod na stronę", "Share the code for the website", "Partager le code pour le site", "Condividi il codice per il sito"));
+  share->setToolTip(QCoreApplication::translate("FundraisingDetailPage", "Udostępnij kod na stronę"));
   share->setAutoRaise(true);
   connect(share, &QToolButton::clicked, this, [this] { showEmbedDialog(); });
   bar->addWidget(share);
@@ -149,7 +146,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   auto *summaryColumn = new QVBoxLayout(summary);
   auto *summaryRow = new QHBoxLayout;
   auto *collected = new QVBoxLayout;
-  auto *collectedLabel = new QLabel(tr4("Zebrano dotychczas", "Collected so far", "Collecté à ce jour", "Raccolto finora"));
+  auto *collectedLabel = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Zebrano dotychczas"));
   collectedLabel->setStyleSheet(QStringLiteral("color: %1;").arg(scheme.onSurfaceVariant.name()));
   collected->addWidget(collectedLabel);
   auto *amount = new QLabel(QString::number(campaign_.currentAmount, 'f', 2) + QStringLiteral(" PLN"));
@@ -157,7 +154,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   amount->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold; color: %1;").arg(scheme.primary.name()));
   collected->addWidget(amount);
   summaryRow->addLayout(collected, 1);
-  auto *badge = new QLabel(campaignProgressPercentText(campaign_) + tr4("% celu", "% of the goal", " % de l'objectif", "% dell'obiettivo"));
+  auto *badge = new QLabel(campaignProgressPercentText(campaign_) + QCoreApplication::translate("FundraisingDetailPage", "% celu"));
   badge->setObjectName(QLatin1StringView("fundraisingPercentBadge"));
   badge->setStyleSheet(QStringLiteral("background: rgba(16,185,129,0.15); color: %1; border-radius: 12px; "
                                       "padding: 6px 12px; font-weight: bold;")
@@ -178,10 +175,10 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
                               .arg(scheme.primary.name()));
   summaryColumn->addWidget(progress);
   auto *goalRow = new QHBoxLayout;
-  auto *goal = new QLabel(tr4("Cel: ", "Goal: ", "Objectif : ", "Obiettivo: ") + detailWhole(campaign_.goalAmount) + QStringLiteral(" PLN"));
+  auto *goal = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Cel: ") + detailWhole(campaign_.goalAmount) + QStringLiteral(" PLN"));
   goal->setObjectName(QLatin1StringView("fundraisingGoal"));
   goalRow->addWidget(goal, 1);
-  auto *style = new QLabel(tr4("Styl: ", "Style: ", "Style : ", "Stile: ") + campaign_.visualStyle);
+  auto *style = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Styl: ") + campaign_.visualStyle);
   style->setObjectName(QLatin1StringView("fundraisingStyle"));
   style->setTextFormat(Qt::PlainText);
   style->setStyleSheet(QStringLiteral("font-size: 9pt; font-style: italic;"));
@@ -190,7 +187,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   column->addWidget(glassPanel(summary));
 
   // Codes.
-  column->addWidget(detailHeading(tr4("Udostępnianie na stronie parafii", "Sharing on the parish website", "Partage sur le site de la paroisse", "Condivisione sul sito della parrocchia")));
+  column->addWidget(detailHeading(QCoreApplication::translate("FundraisingDetailPage", "Udostępnianie na stronie parafii")));
   auto *codesRow = new QHBoxLayout;
   codesRow->setSpacing(16);
   const auto codePanel = [](UiIcon icon, const QColor &colour, const QString &heading, QLabel *code,
@@ -210,15 +207,15 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
     panelColumn->addWidget(copy, 0, Qt::AlignLeft);
     return glassPanel(panel);
   };
-  codesRow->addWidget(codePanel(WidgetIcon::document, kDetailBlue, tr4("Kod na stronę parafii", "Code for the parish website", "Code pour le site de la paroisse", "Codice per il sito della parrocchia"),
+  codesRow->addWidget(codePanel(WidgetIcon::document, kDetailBlue, QCoreApplication::translate("FundraisingDetailPage", "Kod na stronę parafii"),
                                 detailCode(codes.shortCode.value_or(QString()), "fundraisingShortCode", false, false),
-                                detailCopyButton(tr4("Kopiuj kod", "Copy code", "Copier le code", "Copia il codice"), "fundraisingCopyShortCode",
-                                                 codes.shortCode, tr4("Skopiowano kod zbiórki!", "The fundraiser code was copied.", "Le code de la collecte a été copié.", "Il codice della raccolta è stato copiato."), this)),
+                                detailCopyButton(QCoreApplication::translate("FundraisingDetailPage", "Kopiuj kod"), "fundraisingCopyShortCode",
+                                                 codes.shortCode, QCoreApplication::translate("FundraisingDetailPage", "Skopiowano kod zbiórki!"), this)),
                       1);
-  codesRow->addWidget(codePanel(AppIcon::dns, kDetailOrange, tr4("Moduł na stronę parafii", "Widget for the parish website", "Module pour le site de la paroisse", "Modulo per il sito della parrocchia"),
+  codesRow->addWidget(codePanel(AppIcon::dns, kDetailOrange, QCoreApplication::translate("FundraisingDetailPage", "Moduł na stronę parafii"),
                                 detailCode(codes.component.value_or(QString()), "fundraisingComponent", true, false),
-                                detailCopyButton(tr4("Kopiuj kod modułu", "Copy the widget code", "Copier le code du module", "Copia il codice del modulo"), "fundraisingCopyComponent",
-                                                 codes.component, tr4("Skopiowano kod modułu!", "The widget code was copied.", "Le code du module a été copié.", "Il codice del modulo è stato copiato."), this,
+                                detailCopyButton(QCoreApplication::translate("FundraisingDetailPage", "Kopiuj kod modułu"), "fundraisingCopyComponent",
+                                                 codes.component, QCoreApplication::translate("FundraisingDetailPage", "Skopiowano kod modułu!"), this,
                                                  missingComponentReason(campaign_))),
                       1);
   column->addLayout(codesRow);
@@ -226,7 +223,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
   // Announcement, when there is one.
   const QString announcement = campaign_.announcementScript.value_or(QString());
   if (!announcement.isEmpty()) {
-    column->addWidget(detailHeading(tr4("Wygenerowany apel na niedzielne msze", "Generated appeal for the Sunday Masses", "Appel généré pour les messes du dimanche", "Appello generato per le messe domenicali"), "fundraisingAppealHeading"));
+    column->addWidget(detailHeading(QCoreApplication::translate("FundraisingDetailPage", "Wygenerowany apel na niedzielne msze"), "fundraisingAppealHeading"));
     auto *panel = new QWidget;
     auto *panelColumn = new QVBoxLayout(panel);
     auto *text = new QLabel(announcement);
@@ -235,19 +232,19 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     panelColumn->addWidget(text);
-    auto *copy = detailCopyButton(tr4("Kopiuj na ogłoszenia", "Copy for the announcements", "Copier pour les annonces", "Copia per gli avvisi"), "fundraisingCopyAnnouncement", announcement,
-                                  tr4("Skopiowano treść apelu!", "The appeal text was copied.", "Le texte de l'appel a été copié.", "Il testo dell'appello è stato copiato."), this);
+    auto *copy = detailCopyButton(QCoreApplication::translate("FundraisingDetailPage", "Kopiuj na ogłoszenia"), "fundraisingCopyAnnouncement", announcement,
+                                  QCoreApplication::translate("FundraisingDetailPage", "Skopiowano treść apelu!"), this);
     copy->setFlat(true);
     panelColumn->addWidget(copy, 0, Qt::AlignRight);
     column->addWidget(glassPanel(panel));
   }
 
   // Donor wall.
-  column->addWidget(detailHeading(tr4("Ściana Darczyńców i Intencji (%1)", "Wall of donors and intentions (%1)", "Mur des donateurs et des intentions (%1)", "Muro dei donatori e delle intenzioni (%1)").arg(campaign_.donorWallEntries.size()),
+  column->addWidget(detailHeading(QCoreApplication::translate("FundraisingDetailPage", "Ściana Darczyńców i Intencji (%1)").arg(campaign_.donorWallEntries.size()),
                                   "fundraisingWallHeading"));
   if (campaign_.donorWallEntries.isEmpty()) {
     auto *empty = new QLabel(
-        tr4("Brak wpłat online. Pierwsza wpłata pojawi się tutaj natychmiast po jej dokonaniu!", "No online donations yet. The first one shows here as soon as it is made.", "Aucun don en ligne pour l'instant. Le premier apparaîtra ici dès qu'il sera fait.", "Nessuna offerta online finora. La prima apparirà qui appena effettuata."));
+        QCoreApplication::translate("FundraisingDetailPage", "Brak wpłat online. Pierwsza wpłata pojawi się tutaj natychmiast po jej dokonaniu!"));
     empty->setObjectName(QLatin1StringView("fundraisingWallEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
@@ -272,7 +269,7 @@ FundraisingDetailPage::FundraisingDetailPage(FundraisingCampaign campaign, QWidg
     texts->addWidget(name);
     const QString message = entry.messageOrIntention.value_or(QString());
     if (!message.isEmpty()) {
-      auto *intention = new QLabel(tr4("Intencja: \"", "Intention: \"", "Intention : \"", "Intenzione: \"") + message + QStringLiteral("\""));
+      auto *intention = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Intencja: \"") + message + QStringLiteral("\""));
       intention->setObjectName(QLatin1StringView("donorIntention"));
       intention->setTextFormat(Qt::PlainText);
       intention->setWordWrap(true);
@@ -298,7 +295,7 @@ ModalRoute *FundraisingDetailPage::showEmbedDialog() {
       [codes, missing](ModalRoute *route) -> QWidget * {
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
-        auto *shortLabel = new QLabel(tr4("Kod krótki (WordPress / Joomla / CMS):", "Shortcode (WordPress / Joomla / CMS):", "Code court (WordPress / Joomla / CMS) :", "Shortcode (WordPress / Joomla / CMS):"));
+        auto *shortLabel = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Kod krótki (WordPress / Joomla / CMS):"));
         shortLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
         column->addWidget(shortLabel);
         auto *shortBox = new QFrame;
@@ -308,36 +305,36 @@ ModalRoute *FundraisingDetailPage::showEmbedDialog() {
         auto *copyShort = new QToolButton;
         copyShort->setObjectName(QLatin1StringView("embedCopyShortCode"));
         copyShort->setIcon(UiIcon(WidgetIcon::copy).icon(18, currentTheme().scheme.primary));
-        copyShort->setToolTip(tr4("Kopiuj kod krótki", "Copy the shortcode", "Copier le code court", "Copia lo shortcode"));
+        copyShort->setToolTip(QCoreApplication::translate("FundraisingDetailPage", "Kopiuj kod krótki"));
         copyShort->setEnabled(codes.shortCode.has_value());
         QObject::connect(copyShort, &QToolButton::clicked, copyShort, [copyShort, codes] {
           if (!codes.shortCode) return;
           if (auto *clipboard = QGuiApplication::clipboard()) clipboard->setText(*codes.shortCode);
-          SarvelToast::success(copyShort, tr4("Skopiowano kod do schowka", "The code was copied to the clipboard", "Le code a été copié dans le presse-papiers", "Il codice è stato copiato negli appunti"), SarvelToast::kLongMs);
+          SarvelToast::success(copyShort, QCoreApplication::translate("FundraisingDetailPage", "Skopiowano kod do schowka"), SarvelToast::kLongMs);
         });
         shortRow->addWidget(copyShort);
         column->addWidget(shortBox);
 
-        auto *moduleLabel = new QLabel(tr4("Kod modułu HTML (dowolna strona www):", "HTML widget code (any website):", "Code HTML du module (tout site web) :", "Codice HTML del modulo (qualsiasi sito):"));
+        auto *moduleLabel = new QLabel(QCoreApplication::translate("FundraisingDetailPage", "Kod modułu HTML (dowolna strona www):"));
         moduleLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
         column->addWidget(moduleLabel);
         auto *moduleBox = new QFrame;
         moduleBox->setFrameShape(QFrame::StyledPanel);
         auto *moduleColumn = new QVBoxLayout(moduleBox);
         moduleColumn->addWidget(detailCode(codes.component.value_or(QString()), "embedComponent", true, false));
-        auto *copyModule = detailCopyButton(tr4("Kopiuj kod modułu", "Copy the widget code", "Copier le code du module", "Copia il codice del modulo"), "embedCopyComponent", codes.component,
-                                            tr4("Skopiowano kod modułu do schowka", "The widget code was copied to the clipboard", "Le code du module a été copié dans le presse-papiers", "Il codice del modulo è stato copiato negli appunti"), moduleBox, missing);
+        auto *copyModule = detailCopyButton(QCoreApplication::translate("FundraisingDetailPage", "Kopiuj kod modułu"), "embedCopyComponent", codes.component,
+                                            QCoreApplication::translate("FundraisingDetailPage", "Skopiowano kod modułu do schowka"), moduleBox, missing);
         copyModule->setFlat(true);
         moduleColumn->addWidget(copyModule, 0, Qt::AlignRight);
         column->addWidget(moduleBox);
 
         auto *close = new LiquidHoverExpandButton(
-            AppIcon::close, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); },
+            AppIcon::close, QCoreApplication::translate("FundraisingDetailPage", "Zamknij"), [route] { route->pop(); },
             LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, true, true, std::nullopt});
         close->setObjectName(QLatin1StringView("embedClose"));
         AppDialog::Params params;
-        params.title = tr4("Kod udostępnienia zbiórki", "Fundraiser sharing code", "Code de partage de la collecte", "Codice di condivisione della raccolta");
-        params.subtitle = tr4("Integracja z witryną internetową parafii", "Integration with the parish website", "Intégration au site de la paroisse", "Integrazione con il sito della parrocchia");
+        params.title = QCoreApplication::translate("FundraisingDetailPage", "Kod udostępnienia zbiórki");
+        params.subtitle = QCoreApplication::translate("FundraisingDetailPage", "Integracja z witryną internetową parafii");
         params.icon = WidgetIcon::document;
         params.content = content;
         params.actions = std::vector<QWidget *>{close};

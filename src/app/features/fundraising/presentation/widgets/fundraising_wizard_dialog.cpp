@@ -24,6 +24,8 @@
 #include "features/fundraising/presentation/widgets/fundraising_assistant_dialog.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -67,57 +69,22 @@ void wizardShowError(QLabel *label, const std::optional<QString> &error) {
 
 std::vector<FundraisingPreset> fundraisingPresets() {
   return {
-      {tr4("Konserwacja i Renowacja Zabytkowego Dachu Świątyni", "Conservation and restoration of the historic church roof",
-           "Conservation et restauration de la toiture historique de l'église",
-           "Conservazione e restauro dello storico tetto della chiesa"),
+      {QCoreApplication::translate("FundraisingWizardDialog", "Konserwacja i Renowacja Zabytkowego Dachu Świątyni"),
        QStringLiteral("45000"),
-       tr4("Prace zabezpieczające poszycie dachowe kościoła przed okresem zimowym oraz wymiana rynien miedzianych.",
-           "Work to protect the church roof before the winter and to replace the copper gutters.",
-           "Travaux de protection de la toiture de l'église avant l'hiver et remplacement des gouttières en cuivre.",
-           "Lavori di protezione della copertura della chiesa prima dell'inverno e sostituzione delle grondaie di rame."),
-       tr4("Drodzy Parafianie, serdecznie dziękujemy za wszelkie ofiary złożone na renowację dachu naszej świątyni. "
-           "Składamy staropolskie Bóg zapłać za Waszą troskę o wspólny dom modlitwy.",
-           "Dear parishioners, thank you warmly for every offering given for the restoration of our church roof. May God "
-           "reward you for your care for our common house of prayer.",
-           "Chers paroissiens, merci de tout cœur pour chaque offrande donnée pour la restauration de la toiture de notre "
-           "église. Que Dieu vous rende votre soin de notre maison de prière commune.",
-           "Cari parrocchiani, grazie di cuore per ogni offerta donata per il restauro del tetto della nostra chiesa. Dio "
-           "vi ricompensi per la cura della nostra comune casa di preghiera.")},
-      {tr4("Modernizacja Ogrzewania i Termomodernizacja Kościoła", "New heating and insulation for the church",
-           "Modernisation du chauffage et isolation de l'église", "Nuovo riscaldamento e isolamento della chiesa"),
+       QCoreApplication::translate("FundraisingWizardDialog", "Prace zabezpieczające poszycie dachowe kościoła przed okresem zimowym oraz wymiana rynien miedzianych."),
+       QCoreApplication::translate("FundraisingWizardDialog", "Drodzy Parafianie, serdecznie dziękujemy za wszelkie ofiary złożone na renowację dachu naszej świątyni. "
+           "Składamy staropolskie Bóg zapłać za Waszą troskę o wspólny dom modlitwy.")},
+      {QCoreApplication::translate("FundraisingWizardDialog", "Modernizacja Ogrzewania i Termomodernizacja Kościoła"),
        QStringLiteral("28000"),
-       tr4("Instalacja nowoczesnych promienników ciepła pod ławkami oraz uszczelnienie zabytkowych okien witrażowych.",
-           "Modern radiant heaters under the pews and sealing of the historic stained-glass windows.",
-           "Installation de radiateurs modernes sous les bancs et calfeutrage des vitraux historiques.",
-           "Installazione di moderni pannelli radianti sotto i banchi e sigillatura delle storiche vetrate."),
-       tr4("Dziękujemy za wsparcie zbiórki na ogrzewanie kościoła. Dzięki Waszym ofiarom nasza świątynia będzie ciepła i "
-           "otwarta dla wszystkich wiernych.",
-           "Thank you for supporting the collection for the church heating. Thanks to your offerings our church will be "
-           "warm and open to all the faithful.",
-           "Merci de soutenir la collecte pour le chauffage de l'église. Grâce à vos offrandes, notre église sera chaude "
-           "et ouverte à tous les fidèles.",
-           "Grazie per il sostegno alla raccolta per il riscaldamento della chiesa. Grazie alle vostre offerte la nostra "
-           "chiesa sarà calda e aperta a tutti i fedeli.")},
-      {tr4("Wsparcie Parafialnego Koła Caritas i Osób Potrzebujących", "Support for the parish Caritas and people in need",
-           "Soutien à la Caritas paroissiale et aux personnes dans le besoin",
-           "Sostegno alla Caritas parrocchiale e alle persone bisognose"),
+       QCoreApplication::translate("FundraisingWizardDialog", "Instalacja nowoczesnych promienników ciepła pod ławkami oraz uszczelnienie zabytkowych okien witrażowych."),
+       QCoreApplication::translate("FundraisingWizardDialog", "Dziękujemy za wsparcie zbiórki na ogrzewanie kościoła. Dzięki Waszym ofiarom nasza świątynia będzie ciepła i "
+           "otwarta dla wszystkich wiernych.")},
+      {QCoreApplication::translate("FundraisingWizardDialog", "Wsparcie Parafialnego Koła Caritas i Osób Potrzebujących"),
        QStringLiteral("12000"),
-       tr4("Zbiórka na paczki żywnościowe, zakup leków dla seniorów oraz wyprawki szkolne dla dzieci z najuboższych "
-           "rodzin naszej parafii.",
-           "A collection for food parcels, medicines for the elderly and school kits for children of the poorest families "
-           "of our parish.",
-           "Une collecte pour des colis alimentaires, des médicaments pour les aînés et des fournitures scolaires pour les "
-           "enfants des familles les plus pauvres de notre paroisse.",
-           "Una raccolta per pacchi alimentari, medicine per gli anziani e corredi scolastici per i bambini delle famiglie "
-           "più povere della nostra parrocchia."),
-       tr4("„Wszystko, co uczyniliście jednemu z tych braci moich najmniejszych, Mnieście uczynili”. Dziękujemy za każdy "
-           "dar serca na rzecz potrzebujących z naszej wspólnoty.",
-           "“Whatever you did for one of the least of these brothers of mine, you did for me.” Thank you for every gift "
-           "of the heart for those in need in our community.",
-           "« Chaque fois que vous l'avez fait à l'un de ces plus petits de mes frères, c'est à moi que vous l'avez "
-           "fait. » Merci pour chaque don du cœur en faveur des personnes dans le besoin de notre communauté.",
-           "«Tutto quello che avete fatto a uno solo di questi miei fratelli più piccoli, l'avete fatto a me». Grazie "
-           "per ogni dono del cuore a favore dei bisognosi della nostra comunità.")},
+       QCoreApplication::translate("FundraisingWizardDialog", "Zbiórka na paczki żywnościowe, zakup leków dla seniorów oraz wyprawki szkolne dla dzieci z najuboższych "
+           "rodzin naszej parafii."),
+       QCoreApplication::translate("FundraisingWizardDialog", "„Wszystko, co uczyniliście jednemu z tych braci moich najmniejszych, Mnieście uczynili”. Dziękujemy za każdy "
+           "dar serca na rzecz potrzebujących z naszej wspólnoty.")},
   };
 }
 
@@ -126,17 +93,17 @@ QString fundraisingPresetChipLabel(const QString &title) {
 }
 
 const std::vector<std::pair<QString, QString>> &fundraisingBarStyles() {
-  // Each label in the four interface languages, "pl|en|fr|it".
+  // Each label a Polish source of DescribedTexts.
   static const std::vector<std::pair<QString, QString>> styles{
-      {QStringLiteral("liquid_progress"), QStringLiteral("Elegancki Pasek Liquid Glass (Zalecany)|Elegant liquid glass bar (recommended)|Barre élégante effet verre liquide (recommandée)|Barra elegante effetto vetro liquido (consigliata)")},
-      {QStringLiteral("classic_meter"), QStringLiteral("Klasyczny Dostojny Miernik Kwotowy|Classic amount gauge|Jauge classique du montant|Indicatore classico dell'importo")},
-      {QStringLiteral("clean_minimal"), QStringLiteral("Minimalistyczny Pasek Prosty|Simple minimal bar|Barre simple et minimaliste|Barra semplice e minimale")},
+      {QStringLiteral("liquid_progress"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Elegancki Pasek Liquid Glass (Zalecany)"))},
+      {QStringLiteral("classic_meter"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Klasyczny Dostojny Miernik Kwotowy"))},
+      {QStringLiteral("clean_minimal"), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Minimalistyczny Pasek Prosty"))},
   };
   return styles;
 }
 
 std::optional<QString> fundraisingTitleError(const QString &title) {
-  if (title.trimmed().isEmpty()) return tr4("Wpisz cel zbiórki", "Enter the purpose of the fundraiser", "Saisissez l'objet de la collecte", "Inserisci lo scopo della raccolta");
+  if (title.trimmed().isEmpty()) return QCoreApplication::translate("FundraisingWizardDialog", "Wpisz cel zbiórki");
   return std::nullopt;
 }
 
@@ -148,9 +115,9 @@ std::optional<double> fundraisingGoalValue(const QString &goal) {
 }
 
 std::optional<QString> fundraisingGoalError(const QString &goal) {
-  if (goal.trimmed().isEmpty()) return tr4("Podaj kwotę", "Enter an amount", "Saisissez un montant", "Inserisci un importo");
+  if (goal.trimmed().isEmpty()) return QCoreApplication::translate("FundraisingWizardDialog", "Podaj kwotę");
   const auto value = fundraisingGoalValue(goal);
-  if (!value || *value <= 0) return tr4("Nieprawidłowa kwota", "Invalid amount", "Montant invalide", "Importo non valido");
+  if (!value || *value <= 0) return QCoreApplication::translate("FundraisingWizardDialog", "Nieprawidłowa kwota");
   return std::nullopt;
 }
 
@@ -180,10 +147,10 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
                             .arg(scheme.primary.blue()));
   header->addWidget(church);
   auto *titles = new QVBoxLayout;
-  auto *heading = new QLabel(tr4("Nowa Zbiórka Parafialna", "New parish fundraiser", "Nouvelle collecte paroissiale", "Nuova raccolta parrocchiale"), form);
+  auto *heading = new QLabel(QCoreApplication::translate("FundraisingWizardDialog", "Nowa Zbiórka Parafialna"), form);
   heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16pt;"));
   auto *subtitle = new QLabel(
-      tr4("Publikacja zbiórki na stronie WWW z płatnością Stripe, BLIK, Apple Pay i kartami.", "Publish the fundraiser on the website with Stripe, BLIK, Apple Pay and card payments.", "Publication de la collecte sur le site avec paiement Stripe, BLIK, Apple Pay et cartes.", "Pubblicazione della raccolta sul sito con pagamenti Stripe, BLIK, Apple Pay e carte."), form);
+      QCoreApplication::translate("FundraisingWizardDialog", "Publikacja zbiórki na stronie WWW z płatnością Stripe, BLIK, Apple Pay i kartami."), form);
   subtitle->setWordWrap(true);
   subtitle->setStyleSheet(QStringLiteral("color: %1;").arg(scheme.onSurfaceVariant.name()));
   titles->addWidget(heading);
@@ -200,12 +167,12 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   column->addLayout(header);
 
   auto *presetsRow = new QHBoxLayout;
-  auto *presetsLabel = new QLabel(tr4("Szybkie szablony celów parafialnych (opcjonalnie):", "Quick templates of parish goals (optional):", "Modèles rapides d'objectifs paroissiaux (facultatif) :", "Modelli rapidi di obiettivi parrocchiali (facoltativo):"), form);
+  auto *presetsLabel = new QLabel(QCoreApplication::translate("FundraisingWizardDialog", "Szybkie szablony celów parafialnych (opcjonalnie):"), form);
   presetsLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
   presetsLabel->setWordWrap(true);
   presetsRow->addWidget(presetsLabel, 1);
   auto *assistant = new LiquidHoverExpandButton(
-      WidgetIcon::sparkle, tr4("Asystent apelu", "Appeal assistant", "Assistant d'appel", "Assistente per l'appello"), [this] { openAssistant(); },
+      WidgetIcon::sparkle, QCoreApplication::translate("FundraisingWizardDialog", "Asystent apelu"), [this] { openAssistant(); },
       LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, false, true, std::nullopt}, form);
   assistant->setObjectName(QLatin1StringView("wizardAssistant"));
   presetsRow->addWidget(assistant);
@@ -228,11 +195,11 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
 
   title_ = new QLineEdit(form);
   title_->setObjectName(QLatin1StringView("wizardTitle"));
-  title_->setPlaceholderText(tr4("Np. Renowacja zabytkowego ołtarza głównego", "E.g. restoration of the historic high altar", "P. ex. restauration du maître-autel historique", "Ad es. restauro dello storico altare maggiore"));
+  title_->setPlaceholderText(QCoreApplication::translate("FundraisingWizardDialog", "Np. Renowacja zabytkowego ołtarza głównego"));
   titleError_ = wizardFieldError("wizardTitleError", form);
   goal_ = new QLineEdit(form);
   goal_->setObjectName(QLatin1StringView("wizardGoal"));
-  goal_->setPlaceholderText(tr4("Np. 35000", "E.g. 35000", "P. ex. 35000", "Ad es. 35000"));
+  goal_->setPlaceholderText(QCoreApplication::translate("FundraisingWizardDialog", "Np. 35000"));
   goal_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   auto *goalBox = new QWidget(form);
   auto *goalRow = new QHBoxLayout(goalBox);
@@ -243,17 +210,17 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   goalRow->addWidget(suffix);
   goalError_ = wizardFieldError("wizardGoalError", form);
   auto *fieldsRow = new QHBoxLayout;
-  fieldsRow->addLayout(wizardLabelled(tr4("Cel zbiórki (Tytuł publiczny)", "Fundraiser purpose (public title)", "Objet de la collecte (titre public)", "Scopo della raccolta (titolo pubblico)"), title_, titleError_), 3);
-  fieldsRow->addLayout(wizardLabelled(tr4("Kwota docelowa (PLN)", "Target amount (PLN)", "Montant visé (PLN)", "Importo obiettivo (PLN)"), goalBox, goalError_), 2);
+  fieldsRow->addLayout(wizardLabelled(QCoreApplication::translate("FundraisingWizardDialog", "Cel zbiórki (Tytuł publiczny)"), title_, titleError_), 3);
+  fieldsRow->addLayout(wizardLabelled(QCoreApplication::translate("FundraisingWizardDialog", "Kwota docelowa (PLN)"), goalBox, goalError_), 2);
   column->addLayout(fieldsRow);
 
   description_ = wizardTextArea(
-      "wizardDescription", tr4("Krótkie wyjaśnienie dlaczego ta inwestycja jest ważna dla wspólnoty...", "A short explanation of why this project matters to the community...", "Une brève explication de l'importance de ce projet pour la communauté...", "Una breve spiegazione del perché questo progetto è importante per la comunità..."), 3,
+      "wizardDescription", QCoreApplication::translate("FundraisingWizardDialog", "Krótkie wyjaśnienie dlaczego ta inwestycja jest ważna dla wspólnoty..."), 3,
       form);
-  column->addLayout(wizardLabelled(tr4("Opis celu dla parafian (widoczny na stronie)", "Description for parishioners (shown on the website)", "Description pour les paroissiens (visible sur le site)", "Descrizione per i parrocchiani (visibile sul sito)"), description_));
+  column->addLayout(wizardLabelled(QCoreApplication::translate("FundraisingWizardDialog", "Opis celu dla parafian (widoczny na stronie)"), description_));
   announcement_ =
-      wizardTextArea("wizardAnnouncement", tr4("Tekst, który proboszcz może odczytać w niedzielę...", "A text the parish priest can read out on Sunday...", "Un texte que le curé peut lire le dimanche...", "Un testo che il parroco può leggere la domenica..."), 2, form);
-  column->addLayout(wizardLabelled(tr4("Treść ogłoszenia duszpasterskiego / podziękowania z ambony", "Pastoral announcement / thanks from the pulpit", "Annonce pastorale / remerciements en chaire", "Avviso pastorale / ringraziamento dall'ambone"),
+      wizardTextArea("wizardAnnouncement", QCoreApplication::translate("FundraisingWizardDialog", "Tekst, który proboszcz może odczytać w niedzielę..."), 2, form);
+  column->addLayout(wizardLabelled(QCoreApplication::translate("FundraisingWizardDialog", "Treść ogłoszenia duszpasterskiego / podziękowania z ambony"),
                                    announcement_));
 
   auto *optionsRow = new QHBoxLayout;
@@ -262,13 +229,13 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   style_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   style_->setMinimumContentsLength(14);
   for (const auto &[value, label] : fundraisingBarStyles()) style_->addItem(pickDescribed(label), value);
-  optionsRow->addLayout(wizardLabelled(tr4("Styl paska postępu na stronie WWW", "Progress bar style on the website", "Style de la barre de progression sur le site", "Stile della barra di avanzamento sul sito"), style_), 1);
+  optionsRow->addLayout(wizardLabelled(QCoreApplication::translate("FundraisingWizardDialog", "Styl paska postępu na stronie WWW"), style_), 1);
   auto *switchColumn = new QVBoxLayout;
-  blik_ = new QCheckBox(tr4("Aktywuj polski BLIK i karty Stripe", "Turn on Polish BLIK and Stripe cards", "Activer BLIK polonais et les cartes Stripe", "Attiva BLIK polacco e le carte Stripe"), form);
+  blik_ = new QCheckBox(QCoreApplication::translate("FundraisingWizardDialog", "Aktywuj polski BLIK i karty Stripe"), form);
   blik_->setObjectName(QLatin1StringView("wizardBlik"));
   blik_->setChecked(true);
   switchColumn->addWidget(blik_);
-  auto *switchSubtitle = new QLabel(tr4("Bezpośrednia wpłata na konto parafii", "Direct payment to the parish account", "Versement direct sur le compte de la paroisse", "Versamento diretto sul conto della parrocchia"), form);
+  auto *switchSubtitle = new QLabel(QCoreApplication::translate("FundraisingWizardDialog", "Bezpośrednia wpłata na konto parafii"), form);
   switchSubtitle->setStyleSheet(QStringLiteral("color: %1; font-size: 9pt;").arg(scheme.onSurfaceVariant.name()));
   switchColumn->addWidget(switchSubtitle);
   optionsRow->addLayout(switchColumn, 1);
@@ -276,7 +243,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
 
   auto *actions = new QHBoxLayout;
   actions->addStretch();
-  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), form);
+  auto *cancel = new QPushButton(QCoreApplication::translate("FundraisingWizardDialog", "Anuluj"), form);
   cancel->setObjectName(QLatin1StringView("wizardCancel"));
   cancel->setFlat(true);
   connect(cancel, &QPushButton::clicked, this, [this] {
@@ -284,7 +251,7 @@ FundraisingWizardDialog::FundraisingWizardDialog(QString parishId, OnCreated onC
   });
   actions->addWidget(cancel);
   auto *save = new LiquidHoverExpandButton(
-      WidgetIcon::send, tr4("Zapisz zbiórkę", "Save fundraiser", "Enregistrer la collecte", "Salva raccolta"), [this] { submit(); },
+      WidgetIcon::send, QCoreApplication::translate("FundraisingWizardDialog", "Zapisz zbiórkę"), [this] { submit(); },
       LiquidHoverExpandButton::Options{std::nullopt, std::nullopt, std::nullopt, true, true, std::nullopt}, form);
   save->setObjectName(QLatin1StringView("wizardSave"));
   actions->addWidget(save);

@@ -24,6 +24,7 @@
 #include "platform/backend/http_client.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -85,7 +86,7 @@ ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer 
   top->addWidget(globe);
   auto *texts = new QVBoxLayout;
   auto *titleRow = new QHBoxLayout;
-  auto *title = new QLabel(tr4("Synchronizacja ze stroną parafialną", "Synchronisation with the parish website", "Synchronisation avec le site paroissial", "Sincronizzazione con il sito parrocchiale"), this);
+  auto *title = new QLabel(QCoreApplication::translate("ParishWebsiteSyncCard", "Synchronizacja ze stroną parafialną"), this);
   title->setStyleSheet(QStringLiteral("font-weight: bold;"));
   titleRow->addWidget(title);
   badge_ = new QLabel(this);
@@ -101,12 +102,12 @@ ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer 
   top->addLayout(texts, 1);
   if (wide_) {
     auto *check = new LiquidHoverExpandButton(
-        WidgetIcon::refresh, tr4("Sprawdź stan", "Check status", "Vérifier l'état", "Verifica lo stato"), [this] { if (!checking_) checkStatus(); },
-        LiquidHoverExpandButton::Options{tr4("Sprawdź odpowiedź witryny", "Check the website's answer", "Vérifier la réponse du site", "Verifica la risposta del sito"), {}, {}, false, false, {}}, this);
+        WidgetIcon::refresh, QCoreApplication::translate("ParishWebsiteSyncCard", "Sprawdź stan"), [this] { if (!checking_) checkStatus(); },
+        LiquidHoverExpandButton::Options{QCoreApplication::translate("ParishWebsiteSyncCard", "Sprawdź odpowiedź witryny"), {}, {}, false, false, {}}, this);
     check->setObjectName(QLatin1StringView("websiteCheckButton"));
     auto *site = new LiquidHoverExpandButton(
-        AppIcon::dns, tr4("Strona parafii", "Parish website", "Site de la paroisse", "Sito della parrocchia"), [this] { showIntegrationDialog(); },
-        LiquidHoverExpandButton::Options{tr4("Instrukcja oraz kody instalacji na stronie parafii", "Instructions and codes to install on the parish website", "Instructions et codes d'installation pour le site paroissial", "Istruzioni e codici da installare sul sito parrocchiale"), {}, {},
+        AppIcon::dns, QCoreApplication::translate("ParishWebsiteSyncCard", "Strona parafii"), [this] { showIntegrationDialog(); },
+        LiquidHoverExpandButton::Options{QCoreApplication::translate("ParishWebsiteSyncCard", "Instrukcja oraz kody instalacji na stronie parafii"), {}, {},
                                          false, false, {}},
         this);
     site->setObjectName(QLatin1StringView("websiteIntegrationButton"));
@@ -120,9 +121,9 @@ ParishWebsiteSyncCard::ParishWebsiteSyncCard(platform::state::ProviderContainer 
   layout->addWidget(divider);
 
   auto *metrics = new QHBoxLayout;
-  metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsCount"), tr4("Ofiary online w tym miesiącu:", "Online offerings this month:", "Offrandes en ligne ce mois-ci :", "Offerte online questo mese:"),
+  metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsCount"), QCoreApplication::translate("ParishWebsiteSyncCard", "Ofiary online w tym miesiącu:"),
                                 kBlue, &onlineCount_, this));
-  metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsSum"), tr4("Wpływy internetowe:", "Online income:", "Recettes en ligne :", "Entrate online:"), kSyncGreen,
+  metrics->addWidget(metricPill(QStringLiteral("onlineOfferingsSum"), QCoreApplication::translate("ParishWebsiteSyncCard", "Wpływy internetowe:"), kSyncGreen,
                                 &onlineSum_, this));
   if (!wide_) {
     auto *refresh = new QToolButton(this);
@@ -187,13 +188,11 @@ QCoro::Task<> ParishWebsiteSyncCard::runCheck(ParishWebsiteSyncCard *card,
 
 void ParishWebsiteSyncCard::refresh() {
   const bool connected = online_.value_or(false);
-  badge_->setText(QStringLiteral("● ") + (connected ? tr4("Połączono", "Connected", "Connecté", "Connesso") : tr4("Brak odpowiedzi", "No answer", "Pas de réponse", "Nessuna risposta")));
+  badge_->setText(QStringLiteral("● ") + (connected ? QCoreApplication::translate("ParishWebsiteSyncCard", "Połączono") : QCoreApplication::translate("ParishWebsiteSyncCard", "Brak odpowiedzi")));
   badge_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colourName(connected ? kSyncGreen : kOrange)));
-  QString line = tr4("Witryna: ", "Website: ", "Site : ", "Sito: ") + shownSite() +
-                 tr4(" · Kanały: BLIK, szybkie przelewy, karty płatnicze", " · Channels: BLIK, instant transfers, payment cards",
-                     " · Canaux : BLIK, virements instantanés, cartes de paiement",
-                     " · Canali: BLIK, bonifici istantanei, carte di pagamento");
-  if (lastCheck_) line += tr4(" · Ostatni test: ", " · Last check: ", " · Dernier test : ", " · Ultima verifica: ") + lastCheck_->toString(QStringLiteral("HH:mm"));
+  QString line = QCoreApplication::translate("ParishWebsiteSyncCard", "Witryna: ") + shownSite() +
+                 QCoreApplication::translate("ParishWebsiteSyncCard", " · Kanały: BLIK, szybkie przelewy, karty płatnicze");
+  if (lastCheck_) line += QCoreApplication::translate("ParishWebsiteSyncCard", " · Ostatni test: ") + lastCheck_->toString(QStringLiteral("HH:mm"));
   siteLine_->setText(line);
 
   const auto offerings = ref_->watch(offeringsListProvider);
@@ -206,7 +205,7 @@ void ParishWebsiteSyncCard::refresh() {
       sum += o.amount;
     }
   }
-  onlineCount_->setText(QString::number(count) + tr4(" transakcji", " transactions", " transactions", " transazioni"));
+  onlineCount_->setText(QCoreApplication::translate("ParishWebsiteSyncCard", "%n transakcji", nullptr, count));
   onlineSum_->setText(QLocale(QLocale::Polish, QLocale::Poland).toCurrencyString(sum, QStringLiteral("PLN"), 2));
 }
 
@@ -221,14 +220,8 @@ void ParishWebsiteSyncCard::showIntegrationDialog() {
   openPremiumDialog(this, [shortCode, component, target](ModalRoute *route) -> QWidget * {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
-    auto *safe = new QLabel(tr4("Bezpieczne ofiary od parafian bez ręcznego sprawdzania wyciągów. Środki trafiają bezpośrednio na "
-                                "rachunek parafii, a wpisy w Sarvel tworzą się samoczynnie.",
-                                "Safe offerings from parishioners without checking statements by hand. The money goes straight "
-                                "to the parish's account and Sarvel makes the entries by itself.",
-                                "Des offrandes sûres sans vérifier les relevés à la main. Les fonds arrivent directement sur le "
-                                "compte de la paroisse et Sarvel crée les entrées tout seul.",
-                                "Offerte sicure senza controllare gli estratti a mano. I fondi arrivano direttamente sul conto "
-                                "della parrocchia e Sarvel crea le voci da solo."));
+    auto *safe = new QLabel(QCoreApplication::translate("ParishWebsiteSyncCard", "Bezpieczne ofiary od parafian bez ręcznego sprawdzania wyciągów. Środki trafiają bezpośrednio na "
+                                "rachunek parafii, a wpisy w Sarvel tworzą się samoczynnie."));
     safe->setWordWrap(true);
     safe->setStyleSheet(QStringLiteral("background: rgba(16,185,129,0.12); border-radius: 8px; padding: 10px;"));
     column->addWidget(safe);
@@ -243,7 +236,7 @@ void ParishWebsiteSyncCard::showIntegrationDialog() {
       label->setStyleSheet(QStringLiteral("font-weight: bold;"));
       row->addWidget(label);
       row->addStretch();
-      auto *copy = new QPushButton(UiIcon(WidgetIcon::copy).icon(16, kBlue), tr4("Kopiuj", "Copy", "Copier", "Copia"));
+      auto *copy = new QPushButton(UiIcon(WidgetIcon::copy).icon(16, kBlue), QCoreApplication::translate("ParishWebsiteSyncCard", "Kopiuj"));
       copy->setObjectName(name + QStringLiteral("Copy"));
       copy->setFlat(true);
       copy->setEnabled(code.has_value());
@@ -257,29 +250,28 @@ void ParishWebsiteSyncCard::showIntegrationDialog() {
       // No code is shown for an identifier or host that is not of the expected form.
       codes->addWidget(codeText(code.value_or(QString()), name, box));
     };
-    codeBlock(tr4("1. Gotowy kod na stronę parafii:", "1. Ready code for the parish website:", "1. Code prêt pour le site paroissial :", "1. Codice pronto per il sito parrocchiale:"), shortCode,
-              tr4("Skopiowano kod na stronę parafii", "The code for the parish website was copied", "Code du site paroissial copié", "Codice per il sito parrocchiale copiato"), QStringLiteral("parishShortCode"));
+    codeBlock(QCoreApplication::translate("ParishWebsiteSyncCard", "1. Gotowy kod na stronę parafii:"), shortCode,
+              QCoreApplication::translate("ParishWebsiteSyncCard", "Skopiowano kod na stronę parafii"), QStringLiteral("parishShortCode"));
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     codes->addWidget(divider);
-    codeBlock(tr4("2. Uniwersalny kod na stronę:", "2. Universal code for a website:", "2. Code universel pour un site :", "2. Codice universale per un sito:"), component, tr4("Skopiowano kod na stronę", "The website code was copied", "Code du site copié", "Codice del sito copiato"),
+    codeBlock(QCoreApplication::translate("ParishWebsiteSyncCard", "2. Uniwersalny kod na stronę:"), component, QCoreApplication::translate("ParishWebsiteSyncCard", "Skopiowano kod na stronę"),
               QStringLiteral("universalComponent"));
     column->addWidget(box);
 
-    auto *site = new QLabel(tr4("Witryna docelowa: ", "Target website: ", "Site cible : ", "Sito di destinazione: ") + target +
-                            tr4(" · Zgodność z bankowym standardem szyfrowania SSL", " · Meets the banks' SSL encryption standard",
-                                " · Conforme au standard de chiffrement SSL bancaire", " · Conforme allo standard di cifratura SSL bancario"));
+    auto *site = new QLabel(QCoreApplication::translate("ParishWebsiteSyncCard", "Witryna docelowa: ") + target +
+                            QCoreApplication::translate("ParishWebsiteSyncCard", " · Zgodność z bankowym standardem szyfrowania SSL"));
     site->setObjectName(QLatin1StringView("integrationTarget"));
     site->setTextFormat(Qt::PlainText);
     site->setWordWrap(true);
     column->addWidget(site);
 
-    auto *close = new QPushButton(UiIcon(WidgetIcon::check).icon(16, Qt::white), tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+    auto *close = new QPushButton(UiIcon(WidgetIcon::check).icon(16, Qt::white), QCoreApplication::translate("ParishWebsiteSyncCard", "Zamknij"));
     close->setObjectName(QLatin1StringView("integrationClose"));
     QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(); });
     AppDialog::Params params;
-    params.title = tr4("Integracja ze stroną parafii", "Integration with the parish website", "Intégration au site de la paroisse", "Integrazione con il sito della parrocchia");
-    params.subtitle = tr4("Bezpieczny moduł ofiar online dla witryny parafialnej", "A safe online offerings module for the parish website", "Un module sûr d'offrandes en ligne pour le site paroissial", "Un modulo sicuro di offerte online per il sito parrocchiale");
+    params.title = QCoreApplication::translate("ParishWebsiteSyncCard", "Integracja ze stroną parafii");
+    params.subtitle = QCoreApplication::translate("ParishWebsiteSyncCard", "Bezpieczny moduł ofiar online dla witryny parafialnej");
     params.icon = AppIcon::dns;
     params.content = content;
     params.actions = std::vector<QWidget *>{close};

@@ -7,6 +7,7 @@
 #include "data/remote/postgrest_api.h"
 #include "platform/backend/supabase_client.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -27,13 +28,13 @@ Json SupportTicketRemoteDatasourceImpl::announcement(const SupportTicket &ticket
 }
 
 QCoro::Task<> SupportTicketRemoteDatasourceImpl::createSupportTicket(SupportTicket ticket) {
-  if (!api_) throw ServerException(tr4("Brak połączenia z serwerem.", "No connection to the server.", "Pas de connexion au serveur.", "Nessuna connessione al server."));
+  if (!api_) throw ServerException(QCoreApplication::translate("SupportTicketRemoteDatasource", "Brak połączenia z serwerem."));
   std::exception_ptr failure;
   try {
     std::vector<Json> rows{ticket.toMap()};
     auto storing = api_->upsert(QString::fromLatin1(kTable), std::move(rows));
     const UpsertReport report = co_await storing;
-    if (!report.complete()) failure = std::make_exception_ptr(ServerException(tr4("Zgłoszenie nie zostało zapisane.", "The ticket was not saved.", "La demande n'a pas été enregistrée.", "La richiesta non è stata salvata.")));
+    if (!report.complete()) failure = std::make_exception_ptr(ServerException(QCoreApplication::translate("SupportTicketRemoteDatasource", "Zgłoszenie nie zostało zapisane.")));
   } catch (const ServerException &) {
     failure = std::current_exception();
   } catch (const std::exception &e) {
@@ -52,7 +53,7 @@ QCoro::Task<> SupportTicketRemoteDatasourceImpl::createSupportTicket(SupportTick
 
 QCoro::Task<std::vector<SupportTicket>> SupportTicketRemoteDatasourceImpl::listSupportTickets(std::optional<QString> parishId,
                                                                                                QString userId) {
-  if (!api_) throw ServerException(tr4("Brak połączenia z serwerem.", "No connection to the server.", "Pas de connexion au serveur.", "Nessuna connessione al server."));
+  if (!api_) throw ServerException(QCoreApplication::translate("SupportTicketRemoteDatasource", "Brak połączenia z serwerem."));
   std::vector<Json> rows;
   std::exception_ptr failure;
   try {

@@ -3,6 +3,7 @@
 #include "core/error/exceptions.h"
 #include "features/help/data/datasources/support_ticket_remote_datasource.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -16,7 +17,7 @@ Failure supportFailureOf(std::exception_ptr error) {
   } catch (const std::exception &e) {
     return UnknownFailure(QString::fromUtf8(e.what()));
   } catch (...) {
-    return UnknownFailure(tr4("Nieznany błąd", "Unknown error", "Erreur inconnue", "Errore sconosciuto"));
+    return UnknownFailure(QCoreApplication::translate("SupportTicketRepositoryImpl", "Nieznany błąd"));
   }
 }
 

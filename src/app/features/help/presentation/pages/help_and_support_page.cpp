@@ -28,6 +28,7 @@
 #include "features/help/presentation/widgets/support_links.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -46,16 +47,16 @@ QLabel *helpTitle(const QString &text, int px, QWidget *parent) {
 
 Validator requiredNoTrim() {
   return [](const std::optional<QString> &v) -> std::optional<QString> {
-    if (!v || v->isEmpty()) return tr4("To pole jest wymagane", "This field is required", "Ce champ est obligatoire", "Questo campo è obbligatorio");
+    if (!v || v->isEmpty()) return QCoreApplication::translate("HelpAndSupportPage", "To pole jest wymagane");
     return std::nullopt;
   };
 }
 
 Validator emailRule() {
   return [](const std::optional<QString> &v) -> std::optional<QString> {
-    if (!v || v->isEmpty()) return tr4("To pole jest wymagane", "This field is required", "Ce champ est obligatoire", "Questo campo è obbligatorio");
+    if (!v || v->isEmpty()) return QCoreApplication::translate("HelpAndSupportPage", "To pole jest wymagane");
     static const QRegularExpression pattern(QStringLiteral("^[\\w.\\-]+@([\\w\\-]+\\.)+[\\w\\-]{2,4}$"));
-    if (!pattern.match(*v).hasMatch()) return tr4("Proszę podać poprawny adres e-mail", "Please enter a valid e-mail address", "Veuillez saisir une adresse e-mail valide", "Inserisci un indirizzo e-mail valido");
+    if (!pattern.match(*v).hasMatch()) return QCoreApplication::translate("HelpAndSupportPage", "Proszę podać poprawny adres e-mail");
     return std::nullopt;
   };
 }
@@ -67,9 +68,9 @@ class HelpParishIdChip : public QLabel {
       : QLabel(parent), id_(id), copied_(std::move(copied)) {
     setObjectName(QStringLiteral("parishIdChip"));
     const QString shown = id.isEmpty() ? QStringLiteral("—") : id.size() < 18 ? id : id.left(8);
-    setText(tr4("ID parafii: ", "Parish ID: ", "ID de la paroisse : ", "ID della parrocchia: ") + shown);
+    setText(QCoreApplication::translate("HelpAndSupportPage", "ID parafii: ") + shown);
     if (!id.isEmpty()) {
-      setToolTip(tr4("Pełne ID: ", "Full ID: ", "ID complet : ", "ID completo: ") + id + tr4("\nDotknij, aby skopiować", "\nClick to copy", "\nCliquez pour copier", "\nFai clic per copiare"));
+      setToolTip(QCoreApplication::translate("HelpAndSupportPage", "Pełne ID: ") + id + QCoreApplication::translate("HelpAndSupportPage", "\nDotknij, aby skopiować"));
       setCursor(Qt::PointingHandCursor);
     }
     setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 4px 10px; }")
@@ -97,87 +98,40 @@ struct HelpFaqEntry {
 
 std::vector<HelpFaqEntry> helpFaq() {
   return {
-      {tr4("Jak wydać odpis lub świadectwo chrztu i małżeństwa?",
-           "How do I issue a copy or certificate of baptism or marriage?",
-           "Comment délivrer un extrait ou un certificat de baptême ou de mariage ?",
-           "Come rilascio un estratto o un certificato di battesimo o di matrimonio?"),
-       tr4("Otwórz księgę chrztów lub małżeństw, wyszukaj osobę i na karcie podglądu użyj przycisku drukowania lub "
-           "świadectwa. Urzędowy formularz powstaje z danymi parafii i podpisem proboszcza.",
-           "Open the baptism or marriage register, find the person and use the print or certificate button on the "
-           "preview card. The official form is made with the parish's details and the parish priest's signature.",
-           "Ouvrez le registre des baptêmes ou des mariages, recherchez la personne et utilisez le bouton d'impression "
-           "ou de certificat sur la fiche d'aperçu. Le formulaire officiel reprend les données de la paroisse et la "
-           "signature du curé.",
-           "Apri il registro dei battesimi o dei matrimoni, cerca la persona e usa il pulsante di stampa o di "
-           "certificato nella scheda di anteprima. Il modulo ufficiale riporta i dati della parrocchia e la firma del "
-           "parroco.")},
-      {tr4("W jaki sposób działa system w przypadku braku połączenia z internetem?",
-           "How does the system work without an internet connection?",
-           "Comment le système fonctionne-t-il sans connexion internet ?",
-           "Come funziona il sistema senza connessione a internet?"),
-       tr4("Każdy wpis zapisuje się od razu w bazie lokalnej na tym komputerze. Gdy połączenie wróci, zmiany same "
-           "synchronizują się z chmurą parafii.",
-           "Every entry is saved at once in the local database on this computer. When the connection is back, the "
-           "changes are synchronised with the parish's cloud by themselves.",
-           "Chaque saisie est enregistrée aussitôt dans la base locale de cet ordinateur. Dès que la connexion revient, "
-           "les modifications se synchronisent d'elles-mêmes avec le cloud de la paroisse.",
-           "Ogni voce viene salvata subito nel database locale di questo computer. Quando la connessione torna, le "
-           "modifiche si sincronizzano da sole con il cloud della parrocchia.")},
-      {tr4("W jaki sposób wysyłać ogłoszenia i biuletyny do parafian?",
-           "How do I send announcements and newsletters to parishioners?",
-           "Comment envoyer des annonces et des bulletins aux paroissiens ?",
-           "Come invio avvisi e notiziari ai parrocchiani?"),
-       tr4("Przez system korespondencji w module komunikacji: wybierz szablon duszpasterski, dopasuj go z pomocą "
-           "asystenta i zaplanuj wysyłkę do parafian, którzy się zapisali.",
-           "Through the mailing system in the communication module: choose a pastoral template, adapt it with the "
-           "assistant's help and schedule the sending to the parishioners who signed up.",
-           "Par la messagerie du module de communication : choisissez un modèle pastoral, adaptez-le avec l'aide de "
-           "l'assistant et planifiez l'envoi aux paroissiens inscrits.",
-           "Con il sistema di corrispondenza del modulo di comunicazione: scegli un modello pastorale, adattalo con "
-           "l'aiuto dell'assistente e programma l'invio ai parrocchiani iscritti.")},
-      {tr4("Jak wykonać i zabezpieczyć kopię zapasową bazy danych?",
-           "How do I make and keep a backup of the database?",
-           "Comment faire et protéger une sauvegarde de la base de données ?",
-           "Come faccio e proteggo una copia di sicurezza del database?"),
-       tr4("W ustawieniach, w sekcji kopii zapasowych, w każdej chwili pobierzesz zaszyfrowany plik z pełnymi księgami "
-           "i konfiguracją. Chmura przechowuje też codzienne kopie przez 7 dni.",
-           "In the settings, under backups, you can download at any time an encrypted file with all the registers and "
-           "the configuration. The cloud also keeps daily copies for 7 days.",
-           "Dans les paramètres, rubrique sauvegardes, vous téléchargez à tout moment un fichier chiffré contenant "
-           "tous les registres et la configuration. Le cloud conserve aussi des copies quotidiennes pendant 7 jours.",
-           "Nelle impostazioni, alla sezione copie di sicurezza, puoi scaricare in qualsiasi momento un file cifrato con "
-           "tutti i registri e la configurazione. Il cloud conserva anche copie giornaliere per 7 giorni.")},
-      {tr4("Gdzie generowane są raporty statystyczne KPK 535 dla Kurii Diecezjalnej?",
-           "Where are the canon 535 statistical reports for the diocesan curia made?",
-           "Où sont produits les rapports statistiques du canon 535 pour la curie diocésaine ?",
-           "Dove vengono generati i rapporti statistici del can. 535 per la Curia diocesana?"),
-       tr4("W module analiz i w zestawieniach kancelarii: tam powstaje roczne sprawozdanie duszpasterskie i z ksiąg, "
-           "do wydruku lub wysłania do kurii diecezjalnej.",
-           "In the analytics module and the office's summaries: there the yearly pastoral and register report is made, "
-           "to print or to send to the diocesan curia.",
-           "Dans le module d'analyses et les récapitulatifs du secrétariat : c'est là qu'est établi le rapport annuel "
-           "pastoral et des registres, à imprimer ou à envoyer à la curie diocésaine.",
-           "Nel modulo delle analisi e nei riepiloghi dell'ufficio: lì si prepara il resoconto annuale pastorale e dei "
-           "registri, da stampare o inviare alla curia diocesana.")},
+      {QCoreApplication::translate("HelpAndSupportPage", "Jak wydać odpis lub świadectwo chrztu i małżeństwa?"),
+       QCoreApplication::translate("HelpAndSupportPage", "Otwórz księgę chrztów lub małżeństw, wyszukaj osobę i na karcie podglądu użyj przycisku drukowania lub "
+           "świadectwa. Urzędowy formularz powstaje z danymi parafii i podpisem proboszcza.")},
+      {QCoreApplication::translate("HelpAndSupportPage", "W jaki sposób działa system w przypadku braku połączenia z internetem?"),
+       QCoreApplication::translate("HelpAndSupportPage", "Każdy wpis zapisuje się od razu w bazie lokalnej na tym komputerze. Gdy połączenie wróci, zmiany same "
+           "synchronizują się z chmurą parafii.")},
+      {QCoreApplication::translate("HelpAndSupportPage", "W jaki sposób wysyłać ogłoszenia i biuletyny do parafian?"),
+       QCoreApplication::translate("HelpAndSupportPage", "Przez system korespondencji w module komunikacji: wybierz szablon duszpasterski, dopasuj go z pomocą "
+           "asystenta i zaplanuj wysyłkę do parafian, którzy się zapisali.")},
+      {QCoreApplication::translate("HelpAndSupportPage", "Jak wykonać i zabezpieczyć kopię zapasową bazy danych?"),
+       QCoreApplication::translate("HelpAndSupportPage", "W ustawieniach, w sekcji kopii zapasowych, w każdej chwili pobierzesz zaszyfrowany plik z pełnymi księgami "
+           "i konfiguracją. Chmura przechowuje też codzienne kopie przez 7 dni.")},
+      {QCoreApplication::translate("HelpAndSupportPage", "Gdzie generowane są raporty statystyczne KPK 535 dla Kurii Diecezjalnej?"),
+       QCoreApplication::translate("HelpAndSupportPage", "W module analiz i w zestawieniach kancelarii: tam powstaje roczne sprawozdanie duszpasterskie i z ksiąg, "
+           "do wydruku lub wysłania do kurii diecezjalnej.")},
   };
 }
 
 // A ticket's status as shown; the stored value stays the Polish name.
 QString ticketStatusShown(TicketStatus status) {
   switch (status) {
-    case TicketStatus::nowy: return tr4("Nowy", "New", "Nouveau", "Nuovo");
-    case TicketStatus::wTrakcie: return tr4("W trakcie", "In progress", "En cours", "In corso");
-    case TicketStatus::zamkniety: return tr4("Zamknięty", "Closed", "Fermé", "Chiuso");
+    case TicketStatus::nowy: return QCoreApplication::translate("HelpAndSupportPage", "Nowy");
+    case TicketStatus::wTrakcie: return QCoreApplication::translate("HelpAndSupportPage", "W trakcie");
+    case TicketStatus::zamkniety: return QCoreApplication::translate("HelpAndSupportPage", "Zamknięty");
   }
-  return tr4("Nowy", "New", "Nouveau", "Nuovo");
+  return QCoreApplication::translate("HelpAndSupportPage", "Nowy");
 }
 
 QWidget *knowledgeBase(QWidget *parent) {
   auto *box = helpCard(parent, QStringLiteral("helpKnowledgeBase"));
   auto *v = new QVBoxLayout(box);
   v->setContentsMargins(20, 18, 20, 18);
-  v->addWidget(helpTitle(tr4("Baza Wiedzy & Najczęstsze Pytania (FAQ)", "Knowledge base & frequently asked questions (FAQ)", "Base de connaissances & questions fréquentes (FAQ)", "Base di conoscenza & domande frequenti (FAQ)"), 16, box));
-  auto *sub = new QLabel(tr4("Szybkie odpowiedzi na codzienne pytania dotyczące prowadzenia kancelarii", "Quick answers to everyday questions about running the parish office", "Des réponses rapides aux questions quotidiennes sur la tenue du secrétariat paroissial", "Risposte rapide alle domande quotidiane sulla gestione dell'ufficio parrocchiale"), box);
+  v->addWidget(helpTitle(QCoreApplication::translate("HelpAndSupportPage", "Baza Wiedzy & Najczęstsze Pytania (FAQ)"), 16, box));
+  auto *sub = new QLabel(QCoreApplication::translate("HelpAndSupportPage", "Szybkie odpowiedzi na codzienne pytania dotyczące prowadzenia kancelarii"), box);
   sub->setWordWrap(true);
   v->addWidget(sub);
   auto *line = new QFrame(box);
@@ -234,12 +188,9 @@ HelpAndSupportPage::HelpAndSupportPage(ProviderContainer &container, QWidget *pa
   column->setSpacing(16);
   scroll->setWidget(body);
 
-  column->addWidget(helpTitle(tr4("Wsparcie IT", "IT support", "Assistance informatique", "Assistenza informatica"), 26, body));
-  auto *intro = new QLabel(tr4("Masz pytania lub potrzebujesz pomocy? Wypełnij formularz, a my skontaktujemy się z "
-                                          "Tobą najszybciej, jak to możliwe.",
-                                          "Questions or need help? Fill in the form and we will get back to you as soon as we can.",
-                                          "Des questions ou besoin d'aide ? Remplissez le formulaire et nous vous répondrons au plus vite.",
-                                          "Hai domande o ti serve aiuto? Compila il modulo e ti ricontatteremo il prima possibile."),
+  column->addWidget(helpTitle(QCoreApplication::translate("HelpAndSupportPage", "Wsparcie IT"), 26, body));
+  auto *intro = new QLabel(QCoreApplication::translate("HelpAndSupportPage", "Masz pytania lub potrzebujesz pomocy? Wypełnij formularz, a my skontaktujemy się z "
+                                          "Tobą najszybciej, jak to możliwe."),
                            body);
   intro->setWordWrap(true);
   column->addWidget(intro);
@@ -247,7 +198,7 @@ HelpAndSupportPage::HelpAndSupportPage(ProviderContainer &container, QWidget *pa
   QPointer<HelpAndSupportPage> self(this);
   column->addWidget(new HelpParishIdChip(parish ? parish->id : QString(),
                                          [self] {
-                                           if (self) self->notify(true, tr4("Skopiowano ID parafii do schowka", "The parish ID was copied to the clipboard", "L'ID de la paroisse a été copié dans le presse-papiers", "L'ID della parrocchia è stato copiato negli appunti"));
+                                           if (self) self->notify(true, QCoreApplication::translate("HelpAndSupportPage", "Skopiowano ID parafii do schowka"));
                                          },
                                          body));
 
@@ -256,28 +207,28 @@ HelpAndSupportPage::HelpAndSupportPage(ProviderContainer &container, QWidget *pa
   auto *fv = new QVBoxLayout(form_);
   fv->setContentsMargins(20, 18, 20, 18);
   fv->setSpacing(10);
-  fv->addWidget(new ValidatedTextField(QStringLiteral("helpName"), tr4("Imię i nazwisko", "Full name", "Nom et prénom", "Nome e cognome"), name_,
+  fv->addWidget(new ValidatedTextField(QStringLiteral("helpName"), QCoreApplication::translate("HelpAndSupportPage", "Imię i nazwisko"), name_,
                                        {requiredNoTrim(), KeyboardKind::text, 1, std::nullopt, {}}, form_));
-  fv->addWidget(new ValidatedTextField(QStringLiteral("helpEmail"), tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"), email_,
+  fv->addWidget(new ValidatedTextField(QStringLiteral("helpEmail"), QCoreApplication::translate("HelpAndSupportPage", "Adres e-mail"), email_,
                                        {emailRule(), KeyboardKind::text, 1, std::nullopt, {}}, form_));
   connect(email_, &TextEditingController::textChanged, this, [this] {
     if (!pageWrites_) emailTypedByUser_ = true;
   });
-  fv->addWidget(new QLabel(tr4("Kategoria", "Category", "Catégorie", "Categoria"), form_));
+  fv->addWidget(new QLabel(QCoreApplication::translate("HelpAndSupportPage", "Kategoria"), form_));
   category_ = new QComboBox(form_);
   category_->setObjectName(QStringLiteral("helpCategory"));
   // The stored category stays Polish; the box shows it in the interface language.
   for (const QString &value : categories()) category_->addItem(helpCategoryShown(value), value);
   fv->addWidget(category_);
-  fv->addWidget(new ValidatedTextField(QStringLiteral("helpSubject"), tr4("Temat", "Subject", "Objet", "Oggetto"), subject_,
+  fv->addWidget(new ValidatedTextField(QStringLiteral("helpSubject"), QCoreApplication::translate("HelpAndSupportPage", "Temat"), subject_,
                                        {requiredNoTrim(), KeyboardKind::text, 1, std::nullopt, {}}, form_));
-  fv->addWidget(new ValidatedTextField(QStringLiteral("helpMessage"), tr4("Wiadomość", "Message", "Message", "Messaggio"), message_,
+  fv->addWidget(new ValidatedTextField(QStringLiteral("helpMessage"), QCoreApplication::translate("HelpAndSupportPage", "Wiadomość"), message_,
                                        {requiredNoTrim(), KeyboardKind::text, 5, std::nullopt, {}}, form_));
   LiquidHoverExpandButton::Options sendLook;
   sendLook.isPrimary = true;
   sendLook.alwaysExpanded = true;
-  sendLook.tooltip = tr4("Wyślij zgłoszenie do zespołu wsparcia Sarvel", "Send the ticket to the Sarvel support team", "Envoyer la demande à l'équipe d'assistance Sarvel", "Invia la richiesta al team di assistenza Sarvel");
-  send_ = new LiquidHoverExpandButton(WidgetIcon::send, tr4("Wyślij wiadomość", "Send message", "Envoyer le message", "Invia messaggio"), [this] { submitTicket(); }, sendLook,
+  sendLook.tooltip = QCoreApplication::translate("HelpAndSupportPage", "Wyślij zgłoszenie do zespołu wsparcia Sarvel");
+  send_ = new LiquidHoverExpandButton(WidgetIcon::send, QCoreApplication::translate("HelpAndSupportPage", "Wyślij wiadomość"), [this] { submitTicket(); }, sendLook,
                                       form_);
   send_->setObjectName(QStringLiteral("helpSendButton"));
   fv->addWidget(send_, 0, Qt::AlignLeft);
@@ -287,15 +238,15 @@ HelpAndSupportPage::HelpAndSupportPage(ProviderContainer &container, QWidget *pa
   auto *pv = new QVBoxLayout(panel_);
   pv->setContentsMargins(20, 18, 20, 18);
   pv->setSpacing(10);
-  pv->addWidget(helpTitle(tr4("Informacje kontaktowe", "Contact details", "Coordonnées", "Recapiti"), 16, panel_));
-  auto *mail = supportContactCard(WidgetIcon::email, tr4("Email", "E-mail", "E-mail", "E-mail"), supportEmailAddress(),
+  pv->addWidget(helpTitle(QCoreApplication::translate("HelpAndSupportPage", "Informacje kontaktowe"), 16, panel_));
+  auto *mail = supportContactCard(WidgetIcon::email, QCoreApplication::translate("HelpAndSupportPage", "Email"), supportEmailAddress(),
                                   [self] {
                                     if (self) self->launchUrl(supportMailLink().toString());
                                   },
                                   panel_);
   mail->setObjectName(QStringLiteral("helpEmailRow"));
   pv->addWidget(mail);
-  auto *phone = supportContactCard(WidgetIcon::info, tr4("Telefon", "Phone", "Téléphone", "Telefono"), supportPhoneNumber(),
+  auto *phone = supportContactCard(WidgetIcon::info, QCoreApplication::translate("HelpAndSupportPage", "Telefon"), supportPhoneNumber(),
                                    [self] {
                                      if (self) self->launchUrl(supportPhoneLink().toString());
                                    },
@@ -304,8 +255,8 @@ HelpAndSupportPage::HelpAndSupportPage(ProviderContainer &container, QWidget *pa
   pv->addWidget(phone);
   LiquidHoverExpandButton::Options ticketsLook;
   ticketsLook.alwaysExpanded = true;
-  ticketsLook.tooltip = tr4("Przeglądaj historię zgłoszeń serwisowych", "Browse the history of your support tickets", "Parcourir l'historique de vos demandes d'assistance", "Sfoglia lo storico delle richieste di assistenza");
-  auto *tickets = new LiquidHoverExpandButton(WidgetIcon::account, tr4("Twoje zgłoszenia", "Your tickets", "Vos demandes", "Le tue richieste"),
+  ticketsLook.tooltip = QCoreApplication::translate("HelpAndSupportPage", "Przeglądaj historię zgłoszeń serwisowych");
+  auto *tickets = new LiquidHoverExpandButton(WidgetIcon::account, QCoreApplication::translate("HelpAndSupportPage", "Twoje zgłoszenia"),
                                               [this] { openTicketsDialog(); }, ticketsLook, panel_);
   tickets->setObjectName(QStringLiteral("helpTicketsButton"));
   pv->addWidget(tickets, 0, Qt::AlignLeft);
@@ -368,14 +319,14 @@ void HelpAndSupportPage::submitTicket() {
 void HelpAndSupportPage::applySendButton(const SupportTicketState &state) {
   const bool loading = state.kind == SupportTicketState::Kind::loading;
   send_->setEnabled(!loading);
-  send_->setLabel(loading ? tr4("Wysyłanie...", "Sending...", "Envoi...", "Invio in corso...") : tr4("Wyślij wiadomość", "Send message", "Envoyer le message", "Invia messaggio"));
+  send_->setLabel(loading ? QCoreApplication::translate("HelpAndSupportPage", "Wysyłanie...") : QCoreApplication::translate("HelpAndSupportPage", "Wyślij wiadomość"));
 }
 
 void HelpAndSupportPage::onSendState(const SupportTicketState &state) {
   using Kind = SupportTicketState::Kind;
   applySendButton(state);
   if (state.kind == Kind::success) {
-    notify(true, tr4("Zgłoszenie zostało wysłane! Dziękujemy.", "The ticket was sent. Thank you!", "La demande a été envoyée. Merci !", "La richiesta è stata inviata. Grazie!"));
+    notify(true, QCoreApplication::translate("HelpAndSupportPage", "Zgłoszenie zostało wysłane! Dziękujemy."));
     // The form reset: the messages of the last validation go.
     for (auto *label : form_->findChildren<QLabel *>()) {
       if (!label->objectName().endsWith(QLatin1String("ValidationError"))) continue;
@@ -393,7 +344,7 @@ void HelpAndSupportPage::onSendState(const SupportTicketState &state) {
     message_->clear();
     platform::state::detach(container_.notifier(supportTicketsListProvider).refresh());
   } else if (state.kind == Kind::error) {
-    notify(false, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + state.message);
+    notify(false, QCoreApplication::translate("HelpAndSupportPage", "Błąd: ") + state.message);
   }
 }
 
@@ -403,12 +354,12 @@ void HelpAndSupportPage::notify(bool success, const QString &text) {
 }
 
 void HelpAndSupportPage::launchUrl(const QString &link) {
-  if (!openSupportLink(container_, QUrl(link), launcher_)) notify(false, tr4("Nie można otworzyć ", "Cannot open ", "Impossible d'ouvrir ", "Impossibile aprire ") + link);
+  if (!openSupportLink(container_, QUrl(link), launcher_)) notify(false, QCoreApplication::translate("HelpAndSupportPage", "Nie można otworzyć ") + link);
 }
 
 namespace {
 
-QString ticketCount(std::size_t n) { return QString::number(n) + tr4(" zgł.", " tickets", " demandes", " richieste"); }
+QString ticketCount(std::size_t n) { return QString::number(n) + QCoreApplication::translate("HelpAndSupportPage", " zgł."); }
 
 void openTicketMessage(QWidget *context, const SupportTicket &ticket) {
   openPremiumDialog(
@@ -421,7 +372,7 @@ void openTicketMessage(QWidget *context, const SupportTicket &ticket) {
         LiquidHoverExpandButton::Options look;
         look.isPrimary = true;
         look.alwaysExpanded = true;
-        auto *close = new LiquidHoverExpandButton(WidgetIcon::check, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); }, look);
+        auto *close = new LiquidHoverExpandButton(WidgetIcon::check, QCoreApplication::translate("HelpAndSupportPage", "Zamknij"), [route] { route->pop(); }, look);
         close->setObjectName(QStringLiteral("ticketMessageClose"));
         AppDialog::Params p;
         p.title = ticket.subject;
@@ -446,16 +397,16 @@ void fillTicketsBody(QVBoxLayout *v, QWidget *host, const SupportTicketsList &li
     v->addStretch(1);
   };
   if (list.hasError()) {
-    centred(tr4("Błąd wczytywania zgłoszeń: ", "Loading the tickets failed: ", "Échec du chargement des demandes : ", "Caricamento delle richieste non riuscito: ") + list.errorText(), QStringLiteral("ticketsError"));
+    centred(QCoreApplication::translate("HelpAndSupportPage", "Błąd wczytywania zgłoszeń: ") + list.errorText(), QStringLiteral("ticketsError"));
     return;
   }
   if (!list.hasValue()) {
-    centred(tr4("Wczytywanie…", "Loading…", "Chargement…", "Caricamento…"), QStringLiteral("ticketsLoading"));
+    centred(QCoreApplication::translate("HelpAndSupportPage", "Wczytywanie…"), QStringLiteral("ticketsLoading"));
     return;
   }
   const std::vector<SupportTicket> &tickets = *list.valueOrNull();
   if (tickets.empty()) {
-    centred(tr4("Brak zgłoszeń.", "No tickets.", "Aucune demande.", "Nessuna richiesta."), QStringLiteral("ticketsEmpty"));
+    centred(QCoreApplication::translate("HelpAndSupportPage", "Brak zgłoszeń."), QStringLiteral("ticketsEmpty"));
     return;
   }
   // Grouped by category in ascending character order, each group newest first.
@@ -520,10 +471,10 @@ void HelpAndSupportPage::openTicketsDialog() {
         LiquidHoverExpandButton::Options look;
         look.isPrimary = true;
         look.alwaysExpanded = true;
-        auto *close = new LiquidHoverExpandButton(WidgetIcon::check, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); }, look);
+        auto *close = new LiquidHoverExpandButton(WidgetIcon::check, QCoreApplication::translate("HelpAndSupportPage", "Zamknij"), [route] { route->pop(); }, look);
         close->setObjectName(QStringLiteral("ticketsClose"));
         AppDialog::Params p;
-        p.title = tr4("Twoje zgłoszenia", "Your tickets", "Vos demandes", "Le tue richieste");
+        p.title = QCoreApplication::translate("HelpAndSupportPage", "Twoje zgłoszenia");
         p.content = scroll;
         p.actions = std::vector<QWidget *>{close};
         p.width = 720;

@@ -11,6 +11,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -74,7 +75,7 @@ QCoro::Task<> SupportTicketNotifier::createTicket(QString category, QString subj
   setState(SupportTicketState::loading());
   const std::optional<User> user = signedInUser(ref().read(authNotifierProvider));
   if (!user) {
-    setState(SupportTicketState::error(tr4("Użytkownik nie jest zalogowany.", "The user is not signed in.", "L'utilisateur n'est pas connecté.", "L'utente non ha effettuato l'accesso.")));
+    setState(SupportTicketState::error(QCoreApplication::translate("SupportProviders", "Użytkownik nie jest zalogowany.")));
     co_return;
   }
   SupportTicket ticket;
@@ -110,7 +111,7 @@ QCoro::Task<> SupportTicketsListNotifier::refresh() {
   auto self = shared_from_this();
   const std::optional<User> user = signedInUser(ref().read(authNotifierProvider));
   if (!user) {
-    setState(SupportTicketsList::error(std::make_exception_ptr(AppError(tr4("Brak zalogowanego użytkownika", "No user is signed in", "Aucun utilisateur connecté", "Nessun utente connesso")))));
+    setState(SupportTicketsList::error(std::make_exception_ptr(AppError(QCoreApplication::translate("SupportProviders", "Brak zalogowanego użytkownika")))));
     co_return;
   }
   const quint64 generation = generation_;

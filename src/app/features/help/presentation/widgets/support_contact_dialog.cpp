@@ -28,6 +28,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -37,7 +38,7 @@ namespace {
 
 Validator requiredTrimmed() {
   return [](const std::optional<QString> &v) -> std::optional<QString> {
-    if (!v || v->trimmed().isEmpty()) return tr4("To pole jest wymagane", "This field is required", "Ce champ est obligatoire", "Questo campo è obbligatorio");
+    if (!v || v->trimmed().isEmpty()) return QCoreApplication::translate("SupportContactDialog", "To pole jest wymagane");
     return std::nullopt;
   };
 }
@@ -105,9 +106,9 @@ SupportContactDialog::SupportContactDialog(ProviderContainer &container, ModalRo
   auto *header = new QHBoxLayout;
   header->addWidget(new SarvelCircleLogo(48, std::nullopt, 1.2, this));
   auto *titles = new QVBoxLayout;
-  auto *title = new QLabel(tr4("Wsparcie Techniczne Sarvel", "Sarvel technical support", "Assistance technique Sarvel", "Assistenza tecnica Sarvel"), this);
+  auto *title = new QLabel(QCoreApplication::translate("SupportContactDialog", "Wsparcie Techniczne Sarvel"), this);
   title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
-  auto *subtitle = new QLabel(tr4("Bezpośredni kontakt z inżynierami i dyżurnym administratorem systemu", "Direct contact with the engineers and the system administrator on duty", "Contact direct avec les ingénieurs et l'administrateur système de permanence", "Contatto diretto con gli ingegneri e l'amministratore di sistema di turno"), this);
+  auto *subtitle = new QLabel(QCoreApplication::translate("SupportContactDialog", "Bezpośredni kontakt z inżynierami i dyżurnym administratorem systemu"), this);
   subtitle->setWordWrap(true);
   titles->addWidget(title);
   titles->addWidget(subtitle);
@@ -115,7 +116,7 @@ SupportContactDialog::SupportContactDialog(ProviderContainer &container, ModalRo
   auto *close = new QToolButton(this);
   close->setObjectName(QStringLiteral("supportClose"));
   close->setText(QStringLiteral("✕"));
-  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setToolTip(QCoreApplication::translate("SupportContactDialog", "Zamknij"));
   close->setAutoRaise(true);
   connect(close, &QToolButton::clicked, this, [this] {
     if (route_) route_->pop();
@@ -138,13 +139,13 @@ SupportContactDialog::SupportContactDialog(ProviderContainer &container, ModalRo
 
   QPointer<SupportContactDialog> self(this);
   auto *cards = new QHBoxLayout;
-  auto *mail = supportContactCard(WidgetIcon::email, tr4("Oficjalny E-mail", "Official e-mail", "E-mail officiel", "E-mail ufficiale"), supportEmailAddress(),
+  auto *mail = supportContactCard(WidgetIcon::email, QCoreApplication::translate("SupportContactDialog", "Oficjalny E-mail"), supportEmailAddress(),
                                   [self] {
                                     if (self) openSupportLink(self->container_, supportMailLink(), self->launcher_);
                                   },
                                   middle);
   mail->setObjectName(QStringLiteral("supportMailCard"));
-  auto *phone = supportContactCard(WidgetIcon::info, tr4("Infolinia Techniczna", "Technical helpline", "Assistance téléphonique", "Linea di assistenza tecnica"), supportPhoneNumber(),
+  auto *phone = supportContactCard(WidgetIcon::info, QCoreApplication::translate("SupportContactDialog", "Infolinia Techniczna"), supportPhoneNumber(),
                                    [self] {
                                      if (self) openSupportLink(self->container_, supportPhoneLink(), self->launcher_);
                                    },
@@ -153,7 +154,7 @@ SupportContactDialog::SupportContactDialog(ProviderContainer &container, ModalRo
   cards->addWidget(mail, 1);
   cards->addWidget(phone, 1);
   mv->addLayout(cards);
-  auto *separator = new QLabel(tr4("LUB WYŚLIJ ZGŁOSZENIE Z APLIKACJI", "OR SEND A TICKET FROM THE APPLICATION", "OU ENVOYEZ UNE DEMANDE DEPUIS L'APPLICATION", "OPPURE INVIA UNA RICHIESTA DALL'APPLICAZIONE"), middle);
+  auto *separator = new QLabel(QCoreApplication::translate("SupportContactDialog", "LUB WYŚLIJ ZGŁOSZENIE Z APLIKACJI"), middle);
   separator->setAlignment(Qt::AlignCenter);
   separator->setStyleSheet(QStringLiteral("font-size: 11px; letter-spacing: 1px; color: %1; border-top: 1px solid %2; padding-top: 8px;")
                                .arg(cssColor(currentTheme().scheme.onSurfaceVariant), cssColor(withOpacity(currentTheme().scheme.outline, 0.4))));
@@ -163,32 +164,32 @@ SupportContactDialog::SupportContactDialog(ProviderContainer &container, ModalRo
   auto *fv = new QVBoxLayout(form_);
   fv->setContentsMargins(0, 0, 0, 0);
   fv->setSpacing(10);
-  fv->addWidget(new ValidatedTextField(QStringLiteral("supportName"), tr4("Imię i nazwisko osoby zgłaszającej", "Full name of the person reporting", "Nom et prénom du demandeur", "Nome e cognome di chi segnala"), name_,
-                                       {requiredTrimmed(), KeyboardKind::text, 1, tr4("np. ks. Jan Kowalski", "e.g. Fr. Jan Kowalski", "p. ex. abbé Jan Kowalski", "ad es. don Jan Kowalski"), {}}, form_));
-  fv->addWidget(new QLabel(tr4("Kategoria zgłoszenia", "Ticket category", "Catégorie de la demande", "Categoria della richiesta"), form_));
+  fv->addWidget(new ValidatedTextField(QStringLiteral("supportName"), QCoreApplication::translate("SupportContactDialog", "Imię i nazwisko osoby zgłaszającej"), name_,
+                                       {requiredTrimmed(), KeyboardKind::text, 1, QCoreApplication::translate("SupportContactDialog", "np. ks. Jan Kowalski"), {}}, form_));
+  fv->addWidget(new QLabel(QCoreApplication::translate("SupportContactDialog", "Kategoria zgłoszenia"), form_));
   category_ = new QComboBox(form_);
   category_->setObjectName(QStringLiteral("supportCategory"));
   for (const QString &value : categories()) category_->addItem(helpCategoryShown(value), value);
   fv->addWidget(category_);
-  fv->addWidget(new ValidatedTextField(QStringLiteral("supportSubject"), tr4("Temat zgłoszenia", "Ticket subject", "Objet de la demande", "Oggetto della richiesta"), subject_,
+  fv->addWidget(new ValidatedTextField(QStringLiteral("supportSubject"), QCoreApplication::translate("SupportContactDialog", "Temat zgłoszenia"), subject_,
                                        {requiredTrimmed(), KeyboardKind::text, 1,
-                                        tr4("Krótki opis, np. Pytanie o eksport do Kurii", "A short description, e.g. a question about the export for the curia", "Brève description, p. ex. question sur l'export pour la curie", "Breve descrizione, ad es. domanda sull'esportazione per la curia"), {}},
+                                        QCoreApplication::translate("SupportContactDialog", "Krótki opis, np. Pytanie o eksport do Kurii"), {}},
                                        form_));
-  fv->addWidget(new ValidatedTextField(QStringLiteral("supportMessage"), tr4("Treść wiadomości / opis problemu", "Message / description of the problem", "Message / description du problème", "Messaggio / descrizione del problema"),
+  fv->addWidget(new ValidatedTextField(QStringLiteral("supportMessage"), QCoreApplication::translate("SupportContactDialog", "Treść wiadomości / opis problemu"),
                                        message_,
                                        {requiredTrimmed(), KeyboardKind::text, 4,
-                                        tr4("Opisz szczegółowo sytuację lub pytanie...", "Describe the situation or question in detail...", "Décrivez en détail la situation ou la question...", "Descrivi nel dettaglio la situazione o la domanda..."), {}},
+                                        QCoreApplication::translate("SupportContactDialog", "Opisz szczegółowo sytuację lub pytanie..."), {}},
                                        form_));
   auto *box = new QFrame(form_);
   box->setObjectName(QStringLiteral("supportSnapshotBox"));
   box->setStyleSheet(QStringLiteral("#supportSnapshotBox { border: 1px solid %1; border-radius: 10px; }")
                          .arg(cssColor(withOpacity(currentTheme().scheme.outline, 0.4))));
   auto *bv = new QVBoxLayout(box);
-  snapshot_ = new QCheckBox(tr4("Dołącz bezpieczny zrzut diagnostyczny konfiguracji", "Attach a safe diagnostic snapshot of the configuration", "Joindre un instantané de diagnostic sûr de la configuration", "Allega un'istantanea diagnostica sicura della configurazione"), box);
+  snapshot_ = new QCheckBox(QCoreApplication::translate("SupportContactDialog", "Dołącz bezpieczny zrzut diagnostyczny konfiguracji"), box);
   snapshot_->setObjectName(QStringLiteral("supportSnapshot"));
   snapshot_->setChecked(true);
   bv->addWidget(snapshot_);
-  auto *note = new QLabel(tr4("Do wiadomości zostanie dołączony stan techniczny aplikacji (wersja, status bazy lokalnej, nazwa parafii), co pozwala inżynierom błyskawicznie rozwiązać problem.", "The application's technical state (version, state of the local database, parish name) is attached to the message, so that the engineers can solve the problem quickly.", "L'état technique de l'application (version, état de la base locale, nom de la paroisse) est joint au message, ce qui permet aux ingénieurs de résoudre rapidement le problème.", "Al messaggio viene allegato lo stato tecnico dell'applicazione (versione, stato del database locale, nome della parrocchia), così gli ingegneri possono risolvere subito il problema."),
+  auto *note = new QLabel(QCoreApplication::translate("SupportContactDialog", "Do wiadomości zostanie dołączony stan techniczny aplikacji (wersja, status bazy lokalnej, nazwa parafii), co pozwala inżynierom błyskawicznie rozwiązać problem."),
                           box);
   note->setWordWrap(true);
   note->setStyleSheet(QStringLiteral("font-size: 11px;"));
@@ -199,16 +200,13 @@ SupportContactDialog::SupportContactDialog(ProviderContainer &container, ModalRo
 
   // Footer.
   auto *footer = new QHBoxLayout;
-  auto *team = new QLabel(tr4("Zgłoszenie trafi bezpośrednio do dyżurnego zespołu Sarvel (%1).",
-                              "The ticket goes straight to the Sarvel team on duty (%1).",
-                              "La demande parvient directement à l'équipe Sarvel de permanence (%1).",
-                              "La richiesta arriva direttamente al team Sarvel di turno (%1).")
+  auto *team = new QLabel(QCoreApplication::translate("SupportContactDialog", "Zgłoszenie trafi bezpośrednio do dyżurnego zespołu Sarvel (%1).")
                               .arg(supportEmailAddress()),
                           this);
   team->setWordWrap(true);
   team->setStyleSheet(QStringLiteral("font-size: 11px;"));
   footer->addWidget(team, 1);
-  cancel_ = new LiquidHoverExpandButton(WidgetIcon::cancel, tr4("Anuluj", "Cancel", "Annuler", "Annulla"),
+  cancel_ = new LiquidHoverExpandButton(WidgetIcon::cancel, QCoreApplication::translate("SupportContactDialog", "Anuluj"),
                                         [self] {
                                           if (self && self->route_) self->route_->pop();
                                         },
@@ -217,7 +215,7 @@ SupportContactDialog::SupportContactDialog(ProviderContainer &container, ModalRo
   LiquidHoverExpandButton::Options look;
   look.isPrimary = true;
   look.alwaysExpanded = true;
-  send_ = new LiquidHoverExpandButton(WidgetIcon::send, tr4("Wyślij zgłoszenie", "Send ticket", "Envoyer la demande", "Invia richiesta"),
+  send_ = new LiquidHoverExpandButton(WidgetIcon::send, QCoreApplication::translate("SupportContactDialog", "Wyślij zgłoszenie"),
                                       [self] {
                                         if (self) self->submitForm();
                                       },
@@ -250,7 +248,7 @@ void SupportContactDialog::setSending(bool sending) {
   sending_ = sending;
   send_->setEnabled(!sending);
   cancel_->setEnabled(!sending);
-  send_->setLabel(sending ? tr4("Wysyłanie...", "Sending...", "Envoi...", "Invio in corso...") : tr4("Wyślij zgłoszenie", "Send ticket", "Envoyer la demande", "Invia richiesta"));
+  send_->setLabel(sending ? QCoreApplication::translate("SupportContactDialog", "Wysyłanie...") : QCoreApplication::translate("SupportContactDialog", "Wyślij zgłoszenie"));
 }
 
 void SupportContactDialog::submitForm() {
@@ -267,12 +265,12 @@ void SupportContactDialog::onSendState(const SupportTicketState &state) {
   if (state.kind == SupportTicketState::Kind::success) {
     setSending(false);
     if (const auto &toast = shellHooks().showToast)
-      toast(ToastKind::success, tr4("Zgłoszenie zostało pomyślnie wysłane do zespołu technicznego Sarvel! Dziękujemy.", "The ticket was sent to the Sarvel technical team. Thank you!", "La demande a bien été envoyée à l'équipe technique Sarvel. Merci !", "La richiesta è stata inviata al team tecnico Sarvel. Grazie!"),
+      toast(ToastKind::success, QCoreApplication::translate("SupportContactDialog", "Zgłoszenie zostało pomyślnie wysłane do zespołu technicznego Sarvel! Dziękujemy."),
             4000);
     if (route_) route_->pop();
   } else if (state.kind == SupportTicketState::Kind::error) {
     setSending(false);
-    if (const auto &toast = shellHooks().showToast) toast(ToastKind::error, tr4("Błąd wysyłania: ", "Sending failed: ", "Échec de l'envoi : ", "Invio non riuscito: ") + state.message, 5000);
+    if (const auto &toast = shellHooks().showToast) toast(ToastKind::error, QCoreApplication::translate("SupportContactDialog", "Błąd wysyłania: ") + state.message, 5000);
   }
 }
 

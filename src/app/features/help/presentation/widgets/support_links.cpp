@@ -13,6 +13,7 @@
 #include "features/help/presentation/providers/support_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -55,15 +56,15 @@ QWidget *supportContactCard(UiIcon icon, const QString &label, const QString &va
 }
 
 QString helpCategoryShown(const QString &value) {
-  if (value == QLatin1String("Zgłoś błąd")) return tr4("Zgłoś błąd", "Report a bug", "Signaler un bug", "Segnala un errore");
-  if (value == QLatin1String("Nowa funkcja")) return tr4("Nowa funkcja", "New feature", "Nouvelle fonction", "Nuova funzione");
-  if (value == QLatin1String("Rozliczenia")) return tr4("Rozliczenia", "Billing", "Facturation", "Fatturazione");
+  if (value == QLatin1String("Zgłoś błąd")) return QCoreApplication::translate("SupportLinks", "Zgłoś błąd");
+  if (value == QLatin1String("Nowa funkcja")) return QCoreApplication::translate("SupportLinks", "Nowa funkcja");
+  if (value == QLatin1String("Rozliczenia")) return QCoreApplication::translate("SupportLinks", "Rozliczenia");
   if (value == QLatin1String("Problem z synchronizacją"))
-    return tr4("Problem z synchronizacją", "Synchronisation problem", "Problème de synchronisation", "Problema di sincronizzazione");
+    return QCoreApplication::translate("SupportLinks", "Problem z synchronizacją");
   if (value == QLatin1String("Rozliczenia i Licencja"))
-    return tr4("Rozliczenia i Licencja", "Billing and licence", "Facturation et licence", "Fatturazione e licenza");
-  if (value == QLatin1String("Inne zapytanie")) return tr4("Inne zapytanie", "Other question", "Autre question", "Altra domanda");
-  return tr4("Inne", "Other", "Autre", "Altro");
+    return QCoreApplication::translate("SupportLinks", "Rozliczenia i Licencja");
+  if (value == QLatin1String("Inne zapytanie")) return QCoreApplication::translate("SupportLinks", "Inne zapytanie");
+  return QCoreApplication::translate("SupportLinks", "Inne");
 }
 
 }  // namespace sarvel

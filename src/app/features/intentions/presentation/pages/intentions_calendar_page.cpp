@@ -61,6 +61,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -121,7 +122,7 @@ QString calendarPageCapitalise(const QString &text) { return text.isEmpty() ? te
 const QStringList kIntentionsExpectedHeaders = IntentionCsv::headers();
 
 QString calendarPageTitle() {
-  return tr4("Intencje Mszalne", "Mass Intentions", "Intentions de Messe", "Intenzioni delle Sante Messe");
+  return QCoreApplication::translate("IntentionsCalendarPage", "Intencje Mszalne");
 }
 
 // One line, cut with an ellipsis when the row is narrower than the text.
@@ -164,14 +165,8 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   outer->setContentsMargins(16, 12, 16, 12);
   outer->addWidget(buildHeader());
   body_ = new QStackedWidget(this);
-  loading_ = new ZizovoruzLoadingView(tr4("Wczytywanie intencji mszalnych...",
-                                          "Loading mass intentions...",
-                                          "Chargement des intentions de messe...",
-                                          "Caricamento delle intenzioni delle messe..."),
-                                      tr4("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane...",
-                                          "Please wait a moment, your data is being loaded...",
-                                          "Merci de patienter, vos données sont en cours de chargement...",
-                                          "Attendi un momento, stiamo caricando i tuoi dati..."),
+  loading_ = new ZizovoruzLoadingView(QCoreApplication::translate("IntentionsCalendarPage", "Wczytywanie intencji mszalnych..."),
+                                      QCoreApplication::translate("IntentionsCalendarPage", "Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane..."),
                                       body_);
   loading_->setObjectName(QLatin1StringView("intentionsLoading"));
   error_ = new QLabel(body_);
@@ -211,7 +206,7 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
     auto *dayAdd = new QToolButton(mobileDayBar_);
     dayAdd->setObjectName(QLatin1StringView("intentionsMobileDayAdd"));
     dayAdd->setText(QStringLiteral("+"));
-    dayAdd->setToolTip(tr4("Dodaj intencję", "Add intention", "Ajouter une intention", "Aggiungi intenzione"));
+    dayAdd->setToolTip(QCoreApplication::translate("IntentionsCalendarPage", "Dodaj intencję"));
     dayAdd->setCursor(Qt::PointingHandCursor);
     dayAdd->setAutoRaise(true);
     connect(dayAdd, &QToolButton::clicked, this, [this] { addAction(); });
@@ -220,8 +215,8 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
   listHolder_ = new QWidget(mobileTabs_);
   auto *listColumn = new QVBoxLayout(listHolder_);
   listColumn->setContentsMargins(0, 0, 0, 0);
-  mobileTabs_->addTab(calendarTab_, tr4("Kalendarz", "Calendar", "Calendrier", "Calendario"));
-  mobileTabs_->addTab(listHolder_, tr4("Lista", "List", "Liste", "Elenco"));
+  mobileTabs_->addTab(calendarTab_, QCoreApplication::translate("IntentionsCalendarPage", "Kalendarz"));
+  mobileTabs_->addTab(listHolder_, QCoreApplication::translate("IntentionsCalendarPage", "Lista"));
   body_->addWidget(loading_);
   body_->addWidget(error_);
   body_->addWidget(loaded_);
@@ -244,8 +239,7 @@ IntentionsCalendarPage::IntentionsCalendarPage(platform::state::ProviderContaine
               [self](const std::optional<std::optional<QString>> &, const std::optional<QString> &now) {
                 if (!self || !now) return;
                 self->chosenIntentionId_ = *now;
-                self->showFeedback(tr4("Intencja została zapisana.", "The intention has been saved.",
-                                       "L'intention a été enregistrée.", "L'intenzione è stata salvata."));
+                self->showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Intencja została zapisana."));
                 self->highlightEnd_.startSingleShot(1600, [self] {
                   if (self) self->container().notifier(lastSavedIntentionIdProvider).set(std::nullopt);
                 });
@@ -288,9 +282,9 @@ QWidget *IntentionsCalendarPage::buildHeader() {
 QString IntentionsCalendarPage::paidFilterName(PaidFilter filter) {
   switch (filter) {
     case PaidFilter::paid:
-      return tr4("Tylko opłacone", "Paid only", "Offrandes acquittées uniquement", "Solo pagati");
+      return QCoreApplication::translate("IntentionsCalendarPage", "Tylko opłacone");
     case PaidFilter::unpaid:
-      return tr4("Tylko nieopłacone", "Unpaid only", "En attente d'offrande", "Solo non pagati");
+      return QCoreApplication::translate("IntentionsCalendarPage", "Tylko nieopłacone");
     case PaidFilter::all:
       break;
   }
@@ -302,7 +296,7 @@ QString IntentionsCalendarPage::paidFilterLabel(PaidFilter filter) {
 }
 
 QString IntentionsCalendarPage::paidFilterSubtitle() {
-  return tr4("Status ofiary", "Stipend status", "Statut de l'offrande", "Stato offerta");
+  return QCoreApplication::translate("IntentionsCalendarPage", "Status ofiary");
 }
 
 QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
@@ -315,10 +309,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   title->setAlignment(Qt::AlignCenter);
   title->setStyleSheet(QStringLiteral("font-size: 24px; font-weight: 700; color: %1;").arg(cssColor(brandInk())));
   title->setMinimumWidth(0);
-  auto *subtitle = new QLabel(tr4("Harmonogram i rezerwacja intencji mszalnych",
-                                  "Schedule and booking of mass intentions",
-                                  "Planning et réservation des intentions de messe",
-                                  "Calendario e prenotazione delle intenzioni delle messe"), header);
+  auto *subtitle = new QLabel(QCoreApplication::translate("IntentionsCalendarPage", "Harmonogram i rezerwacja intencji mszalnych"), header);
   subtitle->setObjectName(QLatin1StringView("intentionsSubtitle"));
   subtitle->setAlignment(Qt::AlignCenter);
   v->addWidget(title);
@@ -334,8 +325,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   actions->setRowsAtStart(true);
   search_ = new LiquidSearchField(
       [this](const QString &t) { container().notifier(intentionsSearchQueryProvider).set(t); },
-      tr4("Szukaj intencji...", "Search intentions...",
-          "Rechercher des intentions...", "Cerca intenzioni..."), nullptr, header);
+      QCoreApplication::translate("IntentionsCalendarPage", "Szukaj intencji..."), nullptr, header);
   search_->setObjectName(QLatin1StringView("intentionsSearch"));
   search_->input()->setObjectName(QLatin1StringView("intentionsSearchField"));
   search_->setMaximumExpandedWidth(200);
@@ -345,7 +335,7 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   // The paid filter: a menu on a pill that names the chosen filter.
   filterMenu_ = new QMenu(header);
   filterMenu_->setObjectName(QLatin1StringView("intentionsPaidFilterMenu"));
-  filterMenu_->setToolTip(tr4("Filtruj intencje", "Filter intentions", "Filtrer les intentions", "Filtra intenzioni"));
+  filterMenu_->setToolTip(QCoreApplication::translate("IntentionsCalendarPage", "Filtruj intencje"));
   filterMenu_->setToolTipsVisible(true);
   auto *filterGroup = new QActionGroup(filterMenu_);
   const std::pair<PaidFilter, const char *> filterItems[] = {
@@ -363,30 +353,21 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
       WidgetIcon::list, paidFilterLabel(current),
       [this] { filterMenu_->popup(filter_->mapToGlobal(QPoint(0, filter_->height()))); },
       LiquidHoverExpandButton::Options{
-          .tooltip = tr4("Filtruj intencje", "Filter intentions", "Filtrer les intentions", "Filtra intenzioni"),
+          .tooltip = QCoreApplication::translate("IntentionsCalendarPage", "Filtruj intencje"),
           .alwaysExpanded = true,
           .subtitle = paidFilterSubtitle()},
       header);
   filter_->setObjectName(QLatin1StringView("intentionsPaidFilter"));
   actions->addWidget(filter_);
 
-  auto *print = calendarPageButton(tr4("Wydruki",
-                                       "Printouts",
-                                       "Impressions",
-                                       "Stampe"), tr4("Wydruki intencji", "Intention printouts",
-                                                      "Impressions des intentions", "Stampe delle intenzioni"),
+  auto *print = calendarPageButton(QCoreApplication::translate("IntentionsCalendarPage", "Wydruki"), QCoreApplication::translate("IntentionsCalendarPage", "Wydruki intencji"),
                                    QStringLiteral("intentionsPrintButton"), header);
   auto *printMenu = new QMenu(print);
   printMenu->setObjectName(QLatin1StringView("intentionsPrintMenu"));
-  printMenu->setToolTip(tr4("Wydruki intencji mszalnych", "Mass intention printouts",
-                            "Impressions des intentions de messe", "Stampe delle intenzioni delle messe"));
-  printMenu->addAction(tr4("Grafik intencji (PDF)", "Intention schedule (PDF)",
-                           "Planning des intentions (PDF)", "Calendario delle intenzioni (PDF)"), this,
+  printMenu->setToolTip(QCoreApplication::translate("IntentionsCalendarPage", "Wydruki intencji mszalnych"));
+  printMenu->addAction(QCoreApplication::translate("IntentionsCalendarPage", "Grafik intencji (PDF)"), this,
                        [this] { onSharedServiceRequested(QStringLiteral("printIntentions")); });
-  printMenu->addAction(tr4("Potwierdzenie intencji (Gregoriańskie / Suplikacyjne)",
-                           "Intention confirmation (Gregorian / supplicatory)",
-                           "Confirmation d'intention (grégoriennes / supplicatoires)",
-                           "Conferma dell'intenzione (gregoriane / supplicatorie)"), this,
+  printMenu->addAction(QCoreApplication::translate("IntentionsCalendarPage", "Potwierdzenie intencji (Gregoriańskie / Suplikacyjne)"), this,
                        [this] { onSharedServiceRequested(QStringLiteral("printReceipt")); });
   print->setMenu(printMenu);
   print->setPopupMode(QToolButton::InstantPopup);
@@ -405,50 +386,35 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
                                                 step(&IntentionsCalendarPage::downloadTemplate),
                                                 [self] { return calendarPageScan(self); }};
   auto *data = new ImportExportMenuButton(std::move(dataActions),
-                                          tr4("Wczytaj ze zdjęcia lub pliku", "Load from a photo or a file",
-                                              "Charger depuis une photo ou un fichier",
-                                              "Carica da una foto o da un file"),
+                                          QCoreApplication::translate("IntentionsCalendarPage", "Wczytaj ze zdjęcia lub pliku"),
                                           header);
   data->setObjectName(QLatin1StringView("intentionsDataMenuButton"));
   actions->addWidget(data);
 
-  auto *reminders = calendarPageButton(tr4("Przypomnienia", "Reminders", "Rappels", "Promemoria"),
-                                       tr4("Powiadomienia i przypomnienia na dzień",
-                                           "Notices and reminders for the day",
-                                           "Avis et rappels du jour",
-                                           "Avvisi e promemoria del giorno"),
+  auto *reminders = calendarPageButton(QCoreApplication::translate("IntentionsCalendarPage", "Przypomnienia"),
+                                       QCoreApplication::translate("IntentionsCalendarPage", "Powiadomienia i przypomnienia na dzień"),
                                        QStringLiteral("intentionsRemindersButton"), header);
   connect(reminders, &QToolButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
   actions->addWidget(reminders);
   // What parishioners asked for through the portal.
-  auto *requests = calendarPageButton(tr4("Wnioski parafian", "Parishioners' requests", "Demandes des paroissiens",
-                                          "Richieste dei parrocchiani"),
-                                      tr4("Intencje i zaświadczenia zamówione przez parafian",
-                                          "Intentions and certificates requested by parishioners",
-                                          "Intentions et certificats demandés par les paroissiens",
-                                          "Intenzioni e certificati richiesti dai parrocchiani"),
+  auto *requests = calendarPageButton(QCoreApplication::translate("IntentionsCalendarPage", "Wnioski parafian"),
+                                      QCoreApplication::translate("IntentionsCalendarPage", "Intencje i zaświadczenia zamówione przez parafian"),
                                       QStringLiteral("intentionsRequestsButton"), header);
   connect(requests, &QToolButton::clicked, this, [this] {
     if (auto router = container().read(routerProvider)) router->go(QStringLiteral("/parish/requests"));
   });
   actions->addWidget(requests);
-  auto *dictate = calendarPageButton(tr4("Dyktuj intencję", "Dictate intention",
-                                         "Dicter une intention", "Detta intenzione"),
-                                     tr4("Podyktuj głosowo treść nowej intencji",
-                                         "Dictate the text of a new intention",
-                                         "Dictez le texte d'une nouvelle intention",
-                                         "Detta a voce il testo di una nuova intenzione"),
+  auto *dictate = calendarPageButton(QCoreApplication::translate("IntentionsCalendarPage", "Dyktuj intencję"),
+                                     QCoreApplication::translate("IntentionsCalendarPage", "Podyktuj głosowo treść nowej intencji"),
                                      QStringLiteral("intentionsDictateButton"), header);
   connect(dictate, &QToolButton::clicked, this, [this] {
     const auto s = container().read(intentionCalendarStateProvider);
     openForm(s.isLoaded() ? s.selectedDay : platform::system::nowUtc().toLocalTime(), QString(), std::nullopt, true);
   });
   actions->addWidget(dictate);
-  auto *add = new QPushButton(tr4("+ Nowa intencja", "+ New intention",
-                                  "+ Nouvelle intention", "+ Nuova intenzione"), header);
+  auto *add = new QPushButton(QCoreApplication::translate("IntentionsCalendarPage", "+ Nowa intencja"), header);
   add->setObjectName(QLatin1StringView("intentionsAddButton"));
-  add->setToolTip(tr4("Dodaj nową intencję mszalną", "Add a new mass intention",
-                      "Ajouter une nouvelle intention de messe", "Aggiungi una nuova intenzione della messa"));
+  add->setToolTip(QCoreApplication::translate("IntentionsCalendarPage", "Dodaj nową intencję mszalną"));
   add->setStyleSheet(calendarPageFilledStyle("QPushButton", "6px 12px"));
   connect(add, &QPushButton::clicked, this, [this] { addAction(); });
   actions->addWidget(add);
@@ -475,17 +441,14 @@ QWidget *IntentionsCalendarPage::buildDesktopHeader(QWidget *parent) {
   // The month controls, centred on the row however many lines the actions take.
   const auto nav = [row](QWidget *w) { row->addWidget(w, 0, Qt::AlignVCenter); };
 
-  auto *prev = calendarPageButton(QStringLiteral("‹"), tr4("Poprzedni miesiąc", "Previous month",
-                                                           "Mois précédent", "Mese precedente"),
+  auto *prev = calendarPageButton(QStringLiteral("‹"), QCoreApplication::translate("IntentionsCalendarPage", "Poprzedni miesiąc"),
                                   QStringLiteral("intentionsPreviousMonth"), header);
   monthTitle_ = new QLabel(header);
   monthTitle_->setObjectName(QLatin1StringView("intentionsMonthTitle"));
   monthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
-  auto *next = calendarPageButton(QStringLiteral("›"), tr4("Następny miesiąc", "Next month",
-                                                           "Mois suivant", "Mese successivo"),
+  auto *next = calendarPageButton(QStringLiteral("›"), QCoreApplication::translate("IntentionsCalendarPage", "Następny miesiąc"),
                                   QStringLiteral("intentionsNextMonth"), header);
-  auto *today = calendarPageButton(tr4("Dziś", "Today",
-                                       "Aujourd'hui", "Oggi"), QString(), QStringLiteral("intentionsToday"), header);
+  auto *today = calendarPageButton(QCoreApplication::translate("IntentionsCalendarPage", "Dziś"), QString(), QStringLiteral("intentionsToday"), header);
   connect(prev, &QToolButton::clicked, this, [this] { stepMonth(-1); });
   connect(next, &QToolButton::clicked, this, [this] { stepMonth(1); });
   connect(today, &QToolButton::clicked, this, [this] { goToToday(); });
@@ -527,17 +490,15 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
 
   // Month navigation.
   auto *nav = new QHBoxLayout();
-  auto *prev = calendarPageButton(QStringLiteral("‹"), tr4("Poprzedni miesiąc", "Previous month",
-                                                           "Mois précédent", "Mese precedente"),
+  auto *prev = calendarPageButton(QStringLiteral("‹"), QCoreApplication::translate("IntentionsCalendarPage", "Poprzedni miesiąc"),
                                   QStringLiteral("intentionsMobilePreviousMonth"), header);
   mobileMonthTitle_ = new QLabel(header);
   mobileMonthTitle_->setObjectName(QLatin1StringView("intentionsMobileMonthTitle"));
   mobileMonthTitle_->setAlignment(Qt::AlignCenter);
   mobileMonthTitle_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
-  auto *next = calendarPageButton(QStringLiteral("›"), tr4("Następny miesiąc", "Next month",
-                                                           "Mois suivant", "Mese successivo"),
+  auto *next = calendarPageButton(QStringLiteral("›"), QCoreApplication::translate("IntentionsCalendarPage", "Następny miesiąc"),
                                   QStringLiteral("intentionsMobileNextMonth"), header);
-  auto *today = calendarPageButton(tr4("Dzisiaj", "Today", "Aujourd'hui", "Oggi"), QString(),
+  auto *today = calendarPageButton(QCoreApplication::translate("IntentionsCalendarPage", "Dzisiaj"), QString(),
                                    QStringLiteral("intentionsMobileToday"), header);
   connect(prev, &QToolButton::clicked, this, [this] { stepMonth(-1); });
   connect(next, &QToolButton::clicked, this, [this] { stepMonth(1); });
@@ -552,8 +513,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   auto *actions = new QHBoxLayout();
   mobileSearch_ = new QLineEdit(header);
   mobileSearch_->setObjectName(QLatin1StringView("intentionsMobileSearchField"));
-  mobileSearch_->setPlaceholderText(tr4("Szukaj intencji...", "Search intentions...",
-                                        "Rechercher des intentions...", "Cerca intenzioni..."));
+  mobileSearch_->setPlaceholderText(QCoreApplication::translate("IntentionsCalendarPage", "Szukaj intencji..."));
   mobileSearch_->setClearButtonEnabled(true);
   mobileSearch_->setText(container().read(intentionsSearchQueryProvider));
   connect(mobileSearch_, &QLineEdit::textChanged, this,
@@ -561,8 +521,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   actions->addWidget(mobileSearch_, 1);
   auto *more = new QToolButton(header);
   more->setObjectName(QLatin1StringView("intentionsMoreButton"));
-  more->setToolTip(tr4("Więcej opcji (Import/Eksport/Wydruki)", "More options (import/export/printouts)",
-                       "Plus d'options (import/export/impressions)", "Altre opzioni (importa/esporta/stampe)"));
+  more->setToolTip(QCoreApplication::translate("IntentionsCalendarPage", "Więcej opcji (Import/Eksport/Wydruki)"));
   more->setIcon(UiIcon(WidgetIcon::upload).icon(20, brandInk()));
   more->setCursor(Qt::PointingHandCursor);
   auto *menu = new QMenu(more);
@@ -572,31 +531,25 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, std::move(run));
   };
-  item(tr4("Wczytaj ze zdjęcia lub skanu", "Load from a photo or a scan",
-           "Charger depuis une photo ou un scan", "Carica da una foto o da una scansione"), "intentionsMoreScan",
+  item(QCoreApplication::translate("IntentionsCalendarPage", "Wczytaj ze zdjęcia lub skanu"), "intentionsMoreScan",
        [this] { onSharedServiceRequested(QStringLiteral("scan")); });
   menu->addSeparator();
-  item(tr4("Grafik intencji (PDF)", "Intention schedule (PDF)",
-           "Planning des intentions (PDF)", "Calendario delle intenzioni (PDF)"), "intentionsMorePrintList",
+  item(QCoreApplication::translate("IntentionsCalendarPage", "Grafik intencji (PDF)"), "intentionsMorePrintList",
        [this] { onSharedServiceRequested(QStringLiteral("printIntentions")); });
-  item(tr4("Potwierdzenie intencji", "Intention confirmation",
-           "Confirmation d'intention", "Conferma dell'intenzione"), "intentionsMoreReceipt",
+  item(QCoreApplication::translate("IntentionsCalendarPage", "Potwierdzenie intencji"), "intentionsMoreReceipt",
        [this] { onSharedServiceRequested(QStringLiteral("printReceipt")); });
   menu->addSeparator();
-  item(tr4("Importuj z CSV", "Import from CSV",
-           "Importer depuis un CSV", "Importa da CSV"), "intentionsMoreImport", [self] {
+  item(QCoreApplication::translate("IntentionsCalendarPage", "Importuj z CSV"), "intentionsMoreImport", [self] {
     if (self) detach(self->importCsv());
   });
-  item(tr4("Eksportuj do CSV", "Export to CSV", "Exporter en CSV", "Esporta in CSV"), "intentionsMoreExport", [self] {
+  item(QCoreApplication::translate("IntentionsCalendarPage", "Eksportuj do CSV"), "intentionsMoreExport", [self] {
     if (self) detach(self->exportCsv());
   });
-  item(tr4("Pobierz szablon CSV", "Download CSV template",
-           "Télécharger le modèle CSV", "Scarica il modello CSV"), "intentionsMoreTemplate", [self] {
+  item(QCoreApplication::translate("IntentionsCalendarPage", "Pobierz szablon CSV"), "intentionsMoreTemplate", [self] {
     if (self) detach(self->downloadTemplate());
   });
   menu->addSeparator();
-  item(tr4("Powiadomienia i przypomnienia", "Notices and reminders",
-           "Avis et rappels", "Avvisi e promemoria"), "intentionsMoreReminders",
+  item(QCoreApplication::translate("IntentionsCalendarPage", "Powiadomienia i przypomnienia"), "intentionsMoreReminders",
        [this] { onSharedServiceRequested(QStringLiteral("reminders")); });
   more->setMenu(menu);
   more->setPopupMode(QToolButton::InstantPopup);
@@ -604,7 +557,7 @@ QWidget *IntentionsCalendarPage::buildMobileHeader(QWidget *parent) {
   auto *add = new QToolButton(header);
   add->setObjectName(QLatin1StringView("intentionsMobileAddButton"));
   add->setText(QStringLiteral("+"));
-  add->setToolTip(tr4("Dodaj intencję", "Add intention", "Ajouter une intention", "Aggiungi intenzione"));
+  add->setToolTip(QCoreApplication::translate("IntentionsCalendarPage", "Dodaj intencję"));
   add->setCursor(Qt::PointingHandCursor);
   add->setStyleSheet(calendarPageFilledStyle("QToolButton", "4px 10px; font-size: 16px; font-weight: 700"));
   connect(add, &QToolButton::clicked, this, [this] { addAction(); });
@@ -637,16 +590,15 @@ void IntentionsCalendarPage::refreshAfterUndo() {
 
 std::vector<SavedViewPreset> IntentionsCalendarPage::paidPresets(bool mobile) {
   if (!mobile)
-    return {SavedViewPreset{QStringLiteral("all"), tr4("Wszystkie", "All", "Tous", "Tutti"), {}, std::nullopt},
-            SavedViewPreset{QStringLiteral("paid"), tr4("Opłacone", "Paid", "Acquittées", "Pagate"), {}, std::nullopt},
-            SavedViewPreset{QStringLiteral("unpaid"), tr4("Nieopłacone", "Unpaid",
-                                                          "Non acquittées", "Non pagate"), {}, std::nullopt}};
-  return {SavedViewPreset{QStringLiteral("all"), tr4("Wszystkie", "All", "Tous", "Tutti"), {}, std::nullopt},
+    return {SavedViewPreset{QStringLiteral("all"), QCoreApplication::translate("IntentionsCalendarPage", "Wszystkie"), {}, std::nullopt},
+            SavedViewPreset{QStringLiteral("paid"), QCoreApplication::translate("IntentionsCalendarPage", "Opłacone"), {}, std::nullopt},
+            SavedViewPreset{QStringLiteral("unpaid"), QCoreApplication::translate("IntentionsCalendarPage", "Nieopłacone"), {}, std::nullopt}};
+  return {SavedViewPreset{QStringLiteral("all"), QCoreApplication::translate("IntentionsCalendarPage", "Wszystkie"), {}, std::nullopt},
           SavedViewPreset{QStringLiteral("paid"),
-                          tr4("Tylko opłacone", "Paid only", "Offrandes acquittées uniquement", "Solo pagati"), {},
+                          QCoreApplication::translate("IntentionsCalendarPage", "Tylko opłacone"), {},
                           std::nullopt},
           SavedViewPreset{QStringLiteral("unpaid"),
-                          tr4("Tylko nieopłacone", "Unpaid only", "En attente d'offrande", "Solo non pagati"), {},
+                          QCoreApplication::translate("IntentionsCalendarPage", "Tylko nieopłacone"), {},
                           std::nullopt}};
 }
 
@@ -1001,20 +953,14 @@ QCoro::Task<> IntentionsCalendarPage::togglePaid(Intention intention) {
   auto refreshing = calendarPtr->refreshData();
   co_await refreshing;
   if (!self) co_return;
-  showFeedback(paid ? tr4("Stypendium oznaczone jako OPŁACONE.", "Stipend marked as PAID.",
-                          "Offrande marquée comme ACQUITTÉE.", "Offerta segnata come PAGATA.")
-                    : tr4("Stypendium oznaczone jako NIEOPŁACONE.", "Stipend marked as UNPAID.",
-                          "Offrande marquée comme NON ACQUITTÉE.", "Offerta segnata come NON PAGATA."));
+  showFeedback(paid ? QCoreApplication::translate("IntentionsCalendarPage", "Stypendium oznaczone jako OPŁACONE.")
+                    : QCoreApplication::translate("IntentionsCalendarPage", "Stypendium oznaczone jako NIEOPŁACONE."));
 }
 
 QString IntentionsCalendarPage::deletionQuestion(const Intention &intention, bool fromButton) {
   QString question = fromButton
-                         ? tr4("Czy na pewno chcesz usunąć tę intencję? Tego nie można cofnąć.",
-                               "Are you sure you want to delete this intention? This cannot be undone.",
-                               "Voulez-vous vraiment supprimer cette intention ? Cette action est irréversible.",
-                               "Vuoi davvero eliminare questa intenzione? L'operazione non può essere annullata.")
-                         : tr4("Czy na pewno chcesz usunąć tę intencję?", "Are you sure you want to delete this intention?",
-                               "Voulez-vous vraiment supprimer cette intention ?", "Vuoi davvero eliminare questa intenzione?");
+                         ? QCoreApplication::translate("IntentionsCalendarPage", "Czy na pewno chcesz usunąć tę intencję? Tego nie można cofnąć.")
+                         : QCoreApplication::translate("IntentionsCalendarPage", "Czy na pewno chcesz usunąć tę intencję?");
   QString when = intention.intentionDate.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy"));
   const QString time = intention.time.value_or(QString()).trimmed();
   if (!time.isEmpty()) when += QStringLiteral(", ") + time;
@@ -1030,10 +976,9 @@ QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
   QPointer<IntentionsCalendarPage> self(this);
   ConfirmDialogOptions options;
   options.content = deletionQuestion(intention, true);
-  options.confirmText = tr4("Usuń", "Delete", "Supprimer", "Elimina");
+  options.confirmText = QCoreApplication::translate("IntentionsCalendarPage", "Usuń");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, tr4("Usuń intencję", "Delete intention",
-                                                  "Supprimer l'intention", "Elimina intenzione"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("IntentionsCalendarPage", "Usuń intencję"), options);
   const auto answer = co_await asking;
   if (!self || answer != std::optional<bool>(true)) co_return;
   if (!isTestEnvironment()) {
@@ -1056,26 +1001,22 @@ QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
   const auto deleted = co_await deleting;
   if (!self) co_return;
   if (!deleted.ok()) {
-    showFeedback(tr4("Błąd usuwania: ",
-                     "Deletion failed: ",
-                     "Échec de la suppression : ",
-                     "Eliminazione non riuscita: ") + describeError(deleted.error()), false, true);
+    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: ") + describeError(deleted.error()), false, true);
     co_return;
   }
   auto refreshing = calendarPtr->refreshData();
   co_await refreshing;
   if (!self) co_return;
-  showFeedback(tr4("Intencja usunięta.", "Intention deleted.", "Intention supprimée.", "Intenzione eliminata."), true);
+  showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Intencja usunięta."), true);
 }
 
 QCoro::Task<bool> IntentionsCalendarPage::deleteBySwipe(Intention intention) {
   QPointer<IntentionsCalendarPage> self(this);
   ConfirmDialogOptions options;
   options.content = deletionQuestion(intention, false);
-  options.confirmText = tr4("Usuń", "Delete", "Supprimer", "Elimina");
+  options.confirmText = QCoreApplication::translate("IntentionsCalendarPage", "Usuń");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, tr4("Usuń intencję", "Delete intention",
-                                                  "Supprimer l'intention", "Elimina intenzione"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("IntentionsCalendarPage", "Usuń intencję"), options);
   const auto answer = co_await asking;
   if (!self || answer != std::optional<bool>(true)) co_return false;
   auto calendarPtr = container().notifier(intentionCalendarStateProvider).shared_from_this();
@@ -1084,16 +1025,12 @@ QCoro::Task<bool> IntentionsCalendarPage::deleteBySwipe(Intention intention) {
   if (!self) co_return deleted.ok();
   // A refused deletion is said, not passed over: the card comes back.
   if (!deleted.ok()) {
-    showFeedback(tr4("Błąd usuwania: ",
-                     "Deletion failed: ",
-                     "Échec de la suppression : ",
-                     "Eliminazione non riuscita: ") + describeError(deleted.error()), false, true);
+    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: ") + describeError(deleted.error()), false, true);
     co_return false;
   }
   auto refreshing = calendarPtr->refreshData();
   co_await refreshing;
-  if (self) showFeedback(tr4("Intencja usunięta.", "Intention deleted.",
-                             "Intention supprimée.", "Intenzione eliminata."), true);
+  if (self) showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Intencja usunięta."), true);
   co_return true;
 }
 
@@ -1101,8 +1038,7 @@ QCoro::Task<> IntentionsCalendarPage::exportCsv() {
   QPointer<IntentionsCalendarPage> self(this);
   const auto s = container().read(intentionCalendarStateProvider);
   if (!s.isLoaded() || s.intentions.empty()) {
-    showFeedback(tr4("Brak intencji do wyeksportowania.", "No intentions to export.",
-                     "Aucune intention à exporter.", "Nessuna intenzione da esportare."));
+    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Brak intencji do wyeksportowania."));
     co_return;
   }
   const auto parish = container().read(currentParishProvider);
@@ -1150,9 +1086,7 @@ QCoro::Task<> IntentionsCalendarPage::storeScanned(QPointer<IntentionsCalendarPa
   // The review stays open for what was refused; what was stored leaves it.
   throwOnRefusedScans(stats);
   if (self)
-    self->showFeedback(tr4("Pomyślnie dodano %1 intencji mszalnych ze skanu.", "Added %1 mass intentions from the scan.",
-                           "%1 intentions de messe ajoutées depuis le scan.",
-                           "Aggiunte %1 intenzioni di Messa dalla scansione.")
+    self->showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Pomyślnie dodano %1 intencji mszalnych ze skanu.")
                            .arg(stats.inserted));
 }
 

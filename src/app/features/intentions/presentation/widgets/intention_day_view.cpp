@@ -17,6 +17,7 @@
 #include "core/widgets/wrap_layout.h"
 #include "core/widgets/elided_label.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -43,11 +44,7 @@ QString intentionDayHeading(const QDateTime &day, bool capitalise) {
 }
 
 QString IntentionCard::orderLine(const Intention &i) {
-  QString line = tr4("Zamówiona przez: ",
-                     "Ordered by: ",
-                     "Demandée par : ",
-                     "Richiesta da: ") + (i.orderedBy.isEmpty() ? tr4("Parafianin", "Parishioner",
-                                                                      "Paroissien", "Parrocchiano") : i.orderedBy);
+  QString line = QCoreApplication::translate("IntentionDayView", "Zamówiona przez: ") + (i.orderedBy.isEmpty() ? QCoreApplication::translate("IntentionDayView", "Parafianin") : i.orderedBy);
   if (i.amount > 0) line += QStringLiteral(" · ") + QString::number(i.amount, 'f', 2) + QStringLiteral(" PLN");
   return line;
 }
@@ -76,14 +73,8 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
   auto *row = new QHBoxLayout(face_);
   row->setContentsMargins(10, 8, 6, 8);
   auto *paid = dayViewButton(intention.isPaid ? QStringLiteral("✔") : QStringLiteral("○"),
-                             intention.isPaid ? tr4("Stypendium opłacone (Przeciągnij w prawo, aby zmienić)",
-                                                    "Stipend paid (swipe right to change)",
-                                                    "Offrande acquittée (glissez vers la droite pour changer)",
-                                                    "Offerta pagata (scorri a destra per cambiare)")
-                                              : tr4("Stypendium nieopłacone (Przeciągnij w prawo, aby opłacić)",
-                                                    "Stipend unpaid (swipe right to mark it paid)",
-                                                    "Offrande non acquittée (glissez vers la droite pour l'acquitter)",
-                                                    "Offerta non pagata (scorri a destra per segnarla pagata)"),
+                             intention.isPaid ? QCoreApplication::translate("IntentionDayView", "Stypendium opłacone (Przeciągnij w prawo, aby zmienić)")
+                                              : QCoreApplication::translate("IntentionDayView", "Stypendium nieopłacone (Przeciągnij w prawo, aby opłacić)"),
                              QStringLiteral("intentionPaid_") + intention.id, face_);
   paid->setStyleSheet(QStringLiteral("color: %1; font-size: 16px;")
                           .arg(intention.isPaid ? cssColor(tokens.forest) : cssColor(withOpacity(tokens.slate, 0.6))));
@@ -114,12 +105,10 @@ IntentionCard::IntentionCard(const Intention &intention, bool highlighted, bool 
     std::function<void(const Intention &)> fn;
   };
   const Act acts[] = {{"✉",
-                       tr4("Powiadomienia i Potwierdzenie (SMS / E-mail / Bilet)",
-                           "Notices and confirmation (SMS / e-mail / ticket)", "Avis et confirmation (SMS / e-mail / billet)",
-                           "Avvisi e conferma (SMS / e-mail / biglietto)"),
+                       QCoreApplication::translate("IntentionDayView", "Powiadomienia i Potwierdzenie (SMS / E-mail / Bilet)"),
                        "intentionNotices_", actions_.notices},
-                      {"✎", tr4("Edytuj", "Edit", "Modifier", "Modifica"), "intentionEdit_", actions_.edit},
-                      {"✕", tr4("Usuń", "Delete", "Supprimer", "Elimina"), "intentionDelete_", actions_.remove}};
+                      {"✎", QCoreApplication::translate("IntentionDayView", "Edytuj"), "intentionEdit_", actions_.edit},
+                      {"✕", QCoreApplication::translate("IntentionDayView", "Usuń"), "intentionDelete_", actions_.remove}};
   for (const auto &a : acts) {
     auto *b = dayViewButton(QString::fromUtf8(a.text), a.tooltip, QString::fromLatin1(a.name) + intention.id, face_);
     auto fn = a.fn;
@@ -140,12 +129,9 @@ void IntentionCard::setSwipeOffset(int offset) {
     return;
   }
   const bool right = offset_ > 0;
-  swipePanel_->setText(right ? (intention_.isPaid ? tr4("  ✔ Oznacz jako nieopłacone", "  ✔ Mark as unpaid",
-                                                        "  ✔ Marquer comme non acquittée", "  ✔ Segna come non pagata")
-                                                  : tr4("  ✔ Oznacz jako opłacone", "  ✔ Mark as paid",
-                                                        "  ✔ Marquer comme acquittée", "  ✔ Segna come pagata"))
-                             : tr4("Usuń intencję 🗑  ", "Delete intention 🗑  ",
-                                   "Supprimer l'intention 🗑  ", "Elimina intenzione 🗑  "));
+  swipePanel_->setText(right ? (intention_.isPaid ? QCoreApplication::translate("IntentionDayView", "  ✔ Oznacz jako nieopłacone")
+                                                  : QCoreApplication::translate("IntentionDayView", "  ✔ Oznacz jako opłacone"))
+                             : QCoreApplication::translate("IntentionDayView", "Usuń intencję 🗑  "));
   swipePanel_->setAlignment(Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight));
   swipePanel_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: 700; border-radius: 10px; }")
                                  .arg(right ? QStringLiteral("#10B981") : QStringLiteral("#DC2626")));
@@ -325,20 +311,14 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
   outer->addWidget(scroll, 1);
 
   if (dayMasses.empty() && dayIntentions.empty()) {
-    auto *empty = new QLabel(tr4("Brak mszy i intencji na ten dzień.",
-                                 "No masses or intentions on this day.",
-                                 "Aucune messe ni intention ce jour-là.",
-                                 "Nessuna messa né intenzione in questo giorno."), body);
+    auto *empty = new QLabel(QCoreApplication::translate("IntentionDayView", "Brak mszy i intencji na ten dzień."), body);
     empty->setObjectName(QLatin1StringView("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     list->addStretch();
     list->addWidget(empty);
     if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty())
-      list->addWidget(chips(tr4("Dostępne godziny z harmonogramu:",
-                                "Available times from the schedule:",
-                                "Horaires disponibles du planning :",
-                                "Orari disponibili dal calendario:"), *input_.scheduleTimes,
+      list->addWidget(chips(QCoreApplication::translate("IntentionDayView", "Dostępne godziny z harmonogramu:"), *input_.scheduleTimes,
                             QStringLiteral("dayViewAvailableTimes")));
     else if (input_.scheduleLoading)
       list->addWidget(new QLabel(QStringLiteral("…"), body));
@@ -352,10 +332,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
     }
     const auto rest = unmatched(dayIntentions, dayMasses);
     if (!rest.empty()) {
-      auto *h = new QLabel(tr4("☰ Intencje bez dopasowanej mszy",
-                               "☰ Intentions without a matching mass",
-                               "☰ Intentions sans messe correspondante",
-                               "☰ Intenzioni senza una messa corrispondente"), body);
+      auto *h = new QLabel(QCoreApplication::translate("IntentionDayView", "☰ Intencje bez dopasowanej mszy"), body);
       h->setObjectName(QLatin1StringView("dayViewUnmatchedHeading"));
       h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
       list->addWidget(h);
@@ -371,10 +348,7 @@ IntentionDayView::IntentionDayView(Input input, IntentionCardActions actions,
   // An empty day lists its hours above already.
   const bool listedAbove = dayMasses.empty() && dayIntentions.empty();
   if (input_.scheduleTimes && !input_.scheduleTimes->isEmpty() && !listedAbove)
-    outer->addWidget(chips(tr4("Godziny z harmonogramu (dla wybranego dnia):",
-                               "Times from the schedule (for the selected day):",
-                               "Horaires du planning (pour le jour choisi) :",
-                               "Orari dal calendario (per il giorno scelto):"), *input_.scheduleTimes,
+    outer->addWidget(chips(QCoreApplication::translate("IntentionDayView", "Godziny z harmonogramu (dla wybranego dnia):"), *input_.scheduleTimes,
                            QStringLiteral("dayViewScheduleTimes")));
 }
 
@@ -383,15 +357,12 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   auto addAction = input_.addAction;
   if (dayIntentions.empty() && dayMasses.empty()) {
     outer->addStretch();
-    auto *empty = new QLabel(tr4("Brak mszy i intencji na ten dzień.",
-                                 "No masses or intentions on this day.",
-                                 "Aucune messe ni intention ce jour-là.",
-                                 "Nessuna messa né intenzione in questo giorno."), this);
+    auto *empty = new QLabel(QCoreApplication::translate("IntentionDayView", "Brak mszy i intencji na ten dzień."), this);
     empty->setObjectName(QLatin1StringView("dayViewEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setWordWrap(true);
     outer->addWidget(empty);
-    auto *add = new QPushButton(tr4("+ Dodaj intencję", "+ Add intention", "+ Ajouter une intention", "+ Aggiungi intenzione"), this);
+    auto *add = new QPushButton(QCoreApplication::translate("IntentionDayView", "+ Dodaj intencję"), this);
     add->setObjectName(QLatin1StringView("dayListAddButton"));
     QObject::connect(add, &QPushButton::clicked, this, [addAction] {
       if (addAction) addAction();
@@ -405,10 +376,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   heading->setObjectName(QLatin1StringView("dayViewHeading"));
   heading->setStyleSheet(QStringLiteral("font-weight: 700;"));
   head->addWidget(heading, 1);
-  auto *add = dayViewButton(QStringLiteral("+"), tr4("Dodaj intencję",
-                                                     "Add intention",
-                                                     "Ajouter une intention",
-                                                     "Aggiungi intenzione"), QStringLiteral("dayListAdd"), this);
+  auto *add = dayViewButton(QStringLiteral("+"), QCoreApplication::translate("IntentionDayView", "Dodaj intencję"), QStringLiteral("dayListAdd"), this);
   QObject::connect(add, &QToolButton::clicked, this, [addAction] {
     if (addAction) addAction();
   });
@@ -431,8 +399,7 @@ void IntentionDayView::buildList(QVBoxLayout *outer, const std::vector<Intention
   }
   const auto rest = unmatched(dayIntentions, dayMasses);
   if (!rest.empty()) {
-    auto *h = new QLabel(tr4("Intencje bez mszy", "Intentions without a mass",
-                             "Intentions sans messe", "Intenzioni senza messa"), body);
+    auto *h = new QLabel(QCoreApplication::translate("IntentionDayView", "Intencje bez mszy"), body);
     h->setObjectName(QLatin1StringView("dayViewUnmatchedHeading"));
     h->setStyleSheet(QStringLiteral("font-weight: 700; margin-top: 8px;"));
     list->addWidget(h);
@@ -454,14 +421,11 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   auto *v = new QVBoxLayout(slot);
   v->setSpacing(6);
   auto *head = new QHBoxLayout();
-  auto *title = new QLabel(tr4("Msza o ", "Mass at ", "Messe à ", "Messa alle ") + mass.massTime, slot);
+  auto *title = new QLabel(QCoreApplication::translate("IntentionDayView", "Msza o ") + mass.massTime, slot);
   title->setObjectName(QLatin1StringView("massSlotTitle"));
   title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(ink)));
   head->addWidget(title, 1);
-  auto *add = dayViewButton(QStringLiteral("+"), tr4("Dodaj intencję do tej mszy",
-                                                     "Add an intention to this mass",
-                                                     "Ajouter une intention à cette messe",
-                                                     "Aggiungi un'intenzione a questa messa"),
+  auto *add = dayViewButton(QStringLiteral("+"), QCoreApplication::translate("IntentionDayView", "Dodaj intencję do tej mszy"),
                             QStringLiteral("massSlotAdd_") + mass.massTime.trimmed(), slot);
   auto addAt = addAt_;
   const QDateTime date = mass.massDate;
@@ -472,8 +436,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   head->addWidget(add);
   v->addLayout(head);
   if (booked.empty()) {
-    auto *none = new QLabel(tr4("Brak intencji dla tej mszy.", "No intentions for this mass.",
-                                "Aucune intention pour cette messe.", "Nessuna intenzione per questa messa."), slot);
+    auto *none = new QLabel(QCoreApplication::translate("IntentionDayView", "Brak intencji dla tej mszy."), slot);
     none->setObjectName(QLatin1StringView("massSlotEmpty"));
     none->setStyleSheet(QStringLiteral("font-style: italic; color: %1;").arg(cssColor(withOpacity(ink, 0.7))));
     v->addWidget(none);
@@ -502,8 +465,7 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
     chip->setObjectName(QLatin1StringView("timeChip"));
     chip->setProperty("time", t);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setToolTip(tr4("Dodaj intencję na ", "Add an intention at ",
-                         "Ajouter une intention à ", "Aggiungi un'intenzione alle ") + t);
+    chip->setToolTip(QCoreApplication::translate("IntentionDayView", "Dodaj intencję na ") + t);
     chip->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 10px; padding: 2px 8px; "
                                        "background: transparent; font-size: 13px; font-weight: 400; } QPushButton:hover { background: %3; }")
                             .arg(cssColor(ink), cssColor(withOpacity(ink, 0.35)), cssColor(withOpacity(ink, 0.10))));

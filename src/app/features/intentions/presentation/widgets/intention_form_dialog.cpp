@@ -54,6 +54,8 @@
 #include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -65,7 +67,7 @@ const QString kFormCustomType = QStringLiteral("__custom__");
 
 QString formDate(const QDateTime &d) { return d.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy")); }
 // Day and month names in the interface's language.
-QLocale intentionFormLocale() { return QLocale(tr4("pl", "en", "fr", "it")); }
+QLocale intentionFormLocale() { return QLocale(QCoreApplication::translate("IntentionFormDialog", "pl")); }
 
 QString formAmountText(double amount) {
   if (amount <= 0) return QString();
@@ -149,29 +151,21 @@ QString IntentionFormDialog::seriesMassNote(const QList<QDateTime> &dates, const
   }
   QString note;
   if (!missing.isEmpty())
-    note += tr4("\n\nBez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą "
-                "się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.",
-                "\n\nNo mass at %1 in the schedule (%2 days): %3. These intentions will be saved at %1 and shown among "
-                "the intentions without a matching mass; they can be moved to another time later.",
-                "\n\nPas de messe à %1 dans l'horaire (%2 jours) : %3. Ces intentions seront enregistrées à %1 et "
-                "affichées parmi les intentions sans messe correspondante ; elles pourront être déplacées plus tard.",
-                "\n\nNessuna Messa alle %1 nell'orario (%2 giorni): %3. Queste intenzioni saranno salvate alle %1 e "
-                "mostrate tra le intenzioni senza Messa corrispondente; si potranno spostare in seguito.")
+    note += QCoreApplication::translate("IntentionFormDialog", "\n\nBez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą "
+                "się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.")
                 .arg(hour, QString::number(missing.size()), missing.join(QStringLiteral(", ")));
   if (!feasts.isEmpty())
-    note += tr4("\n\nŚwięta w tej serii, w które porządek Mszy może być inny niż w grafiku: ",
-                "\n\nFeasts in this series, when the order of masses may differ from the schedule: ",
-                "\n\nFêtes de cette série, où l'ordre des messes peut différer de l'horaire : ",
-                "\n\nFeste di questa serie, in cui l'ordine delle Messe può differire dall'orario: ") +
+    note += QCoreApplication::translate("IntentionFormDialog", "\n\nŚwięta w tej serii, w które porządek Mszy może być inny niż w grafiku: ") +
             feasts.join(QStringLiteral(", ")) + QLatin1Char('.');
   return note;
 }
 
 QString IntentionFormDialog::subtitleFor(const QDateTime &day, const QString &time) {
-  const QString date = intentionFormLocale().toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")) +
-                       tr4(" r.", "", "", "");
+  // "r." (roku) follows a Polish date only.
+  const QString date = QCoreApplication::translate("IntentionFormDialog", "%1 r.")
+                           .arg(intentionFormLocale().toString(day.toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")));
   // A form opened without an hour names none.
-  return time.trimmed().isEmpty() ? date : date + tr4(", godz. ", ", ", ", ", ", ore ") + time.trimmed();
+  return time.trimmed().isEmpty() ? date : date + QCoreApplication::translate("IntentionFormDialog", ", godz. ") + time.trimmed();
 }
 
 IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &providers, ModalRoute *route, Input input,
@@ -199,7 +193,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   if (!edit) {
     auto *tools = new QHBoxLayout();
     tools->addStretch();
-    auto *assistant = new QPushButton(tr4("Autouzupełnianie", "Autofill", "Remplissage auto", "Compilazione automatica"), this);
+    auto *assistant = new QPushButton(QCoreApplication::translate("IntentionFormDialog", "Autouzupełnianie"), this);
     assistant->setObjectName(QLatin1StringView("autocompleteButton"));
     assistant->setStyleSheet(intentionFormButtonSheet());
     assistant->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, currentTheme().scheme.primary));
@@ -234,11 +228,11 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   massInfo_->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #d8cfbd; border-radius: 10px; padding: 8px; }"));
   v->addWidget(highlight(massInfo_, {QStringLiteral("massDate"), QStringLiteral("massTime")}, body_));
 
-  v->addWidget(formCaption(tr4("Godzina Mszy *", "Mass time *", "Heure de la messe *", "Ora della Messa *"), body_));
+  v->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Godzina Mszy *"), body_));
   times_ = new QComboBox(body_);
   field_styles::applyOutlined(times_);
   times_->setObjectName(QLatin1StringView("massTimeField"));
-  times_->setPlaceholderText(tr4("Wybierz godzinę Mszy", "Choose the mass time", "Choisissez l'heure de la messe", "Scegli l'ora della Messa"));
+  times_->setPlaceholderText(QCoreApplication::translate("IntentionFormDialog", "Wybierz godzinę Mszy"));
   connect(times_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     const QString chosen = times_->itemData(index).toString();
@@ -258,7 +252,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   timesInfo_ = new QLabel(body_);
   timesInfo_->setObjectName(QLatin1StringView("massTimesInfo"));
   timesInfo_->setWordWrap(true);
-  addSchedule_ = new QPushButton(tr4("Dodaj", "Add", "Ajouter", "Aggiungi"), body_);
+  addSchedule_ = new QPushButton(QCoreApplication::translate("IntentionFormDialog", "Dodaj"), body_);
   addSchedule_->setObjectName(QLatin1StringView("addScheduleButton"));
   connect(addSchedule_, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("massForm")); });
   infoRow->addWidget(timesInfo_, 1);
@@ -275,28 +269,28 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   auto *descBox = new QWidget(body_);
   auto *descRow = new QHBoxLayout(descBox);
   descRow->setContentsMargins(0, 0, 0, 0);
-  description_ = formLine(QStringLiteral("descriptionField"), tr4("np. Za śp. Jana Kowalskiego...", "e.g. For the late Jan Kowalski...", "p. ex. Pour le défunt Jan Kowalski...", "es. Per il defunto Jan Kowalski..."), body_);
+  description_ = formLine(QStringLiteral("descriptionField"), QCoreApplication::translate("IntentionFormDialog", "np. Za śp. Jana Kowalskiego..."), body_);
   connect(description_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateDescription(t);
   });
   auto *liturgical = new QPushButton(QStringLiteral("✝"), body_);
   liturgical->setObjectName(QLatin1StringView("liturgicalFormulaButton"));
-  liturgical->setToolTip(tr4("Formatowanie liturgiczne", "Liturgical formatting", "Mise en forme liturgique", "Formattazione liturgica"));
+  liturgical->setToolTip(QCoreApplication::translate("IntentionFormDialog", "Formatowanie liturgiczne"));
   connect(liturgical, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("liturgical")); });
-  v->addWidget(formCaption(tr4("Opis intencji *", "Intention *", "Intention *", "Intenzione *"), body_));
+  v->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Opis intencji *"), body_));
   descRow->addWidget(description_, 1);
   descRow->addWidget(liturgical);
   v->addWidget(highlight(descBox, {QStringLiteral("description")}, body_));
 
   if (!edit) {
-    v->addWidget(formCaption(tr4("Rodzaj wpisu / cykl intencji:", "Kind of entry / series:", "Type d'inscription / série :", "Tipo di voce / serie:"), body_));
+    v->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Rodzaj wpisu / cykl intencji:"), body_));
     series_ = new QWidget(body_);
     auto *sr = new QHBoxLayout(series_);
     sr->setContentsMargins(0, 0, 0, 0);
     auto *sg = new QButtonGroup(series_);
-    const std::pair<const char *, FormSeriesType> kinds[] = {{"Jednorazowa|Single|Unique|Singola", FormSeriesType::single},
-                                                             {"Gregoriańska (30)|Gregorian (30)|Grégorienne (30)|Gregoriana (30)", FormSeriesType::gregorian},
-                                                             {"Suplikacyjna (7)|Supplicatory (7)|Supplicatoire (7)|Supplicatoria (7)", FormSeriesType::supplicatory}};
+    const std::pair<const char *, FormSeriesType> kinds[] = {{QT_TRANSLATE_NOOP("DescribedTexts", "Jednorazowa"), FormSeriesType::single},
+                                                             {QT_TRANSLATE_NOOP("DescribedTexts", "Gregoriańska (30)"), FormSeriesType::gregorian},
+                                                             {QT_TRANSLATE_NOOP("DescribedTexts", "Suplikacyjna (7)"), FormSeriesType::supplicatory}};
     const char *const seriesNames[] = {"seriesSingle", "seriesGregorian", "seriesSupplicatory"};
     int n = 0;
     for (const auto &[text, kind] : kinds) {
@@ -317,12 +311,12 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     frequencies_ = new QWidget(body_);
     auto *fv = new QVBoxLayout(frequencies_);
     fv->setContentsMargins(0, 0, 0, 0);
-    fv->addWidget(formCaption(tr4("Częstotliwość w kalendarzu:", "Frequency in the calendar:", "Fréquence dans le calendrier :", "Frequenza nel calendario:"), frequencies_));
+    fv->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Częstotliwość w kalendarzu:"), frequencies_));
     auto *fr = new QHBoxLayout();
     auto *fg = new QButtonGroup(frequencies_);
-    const std::pair<const char *, FormFrequency> rhythms[] = {{"Codziennie|Daily|Chaque jour|Ogni giorno", FormFrequency::daily},
-                                                              {"Dni powszednie|Weekdays|Jours de semaine|Giorni feriali", FormFrequency::weekdays},
-                                                              {"Co tydzień|Weekly|Chaque semaine|Ogni settimana", FormFrequency::weekly}};
+    const std::pair<const char *, FormFrequency> rhythms[] = {{QT_TRANSLATE_NOOP("DescribedTexts", "Codziennie"), FormFrequency::daily},
+                                                              {QT_TRANSLATE_NOOP("DescribedTexts", "Dni powszednie"), FormFrequency::weekdays},
+                                                              {QT_TRANSLATE_NOOP("DescribedTexts", "Co tydzień"), FormFrequency::weekly}};
     const char *const frequencyNames[] = {"frequencyDaily", "frequencyWeekdays", "frequencyWeekly"};
     n = 0;
     for (const auto &[text, rhythm] : rhythms) {
@@ -344,7 +338,7 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     summary_->setObjectName(QLatin1StringView("seriesSummary"));
     summary_->setStyleSheet(QStringLiteral("QLabel { background: #f3efe6; border-radius: 8px; padding: 6px; }"));
     fv->addWidget(summary_);
-    gregorianWizard_ = new QPushButton(tr4("Otwórz Zaawansowany Kreator Serii 30 Dni", "Open the advanced 30-day series wizard", "Ouvrir l'assistant avancé de série de 30 jours", "Apri la procedura avanzata della serie di 30 giorni"), frequencies_);
+    gregorianWizard_ = new QPushButton(QCoreApplication::translate("IntentionFormDialog", "Otwórz Zaawansowany Kreator Serii 30 Dni"), frequencies_);
     gregorianWizard_->setObjectName(QLatin1StringView("gregorianWizardButton"));
     connect(gregorianWizard_, &QPushButton::clicked, this,
             [this] { onSharedServiceRequested(QStringLiteral("gregorianWizard")); });
@@ -352,13 +346,13 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
     v->addWidget(frequencies_);
   }
 
-  v->addWidget(formCaption(tr4("Zamawiający *", "Ordered by *", "Demandée par *", "Richiesta da *"), body_));
-  orderedBy_ = formLine(QStringLiteral("orderedByField"), tr4("Imię i nazwisko osoby zamawiającej", "Name of the person ordering", "Nom de la personne qui la demande", "Nome di chi la richiede"), body_);
+  v->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Zamawiający *"), body_));
+  orderedBy_ = formLine(QStringLiteral("orderedByField"), QCoreApplication::translate("IntentionFormDialog", "Imię i nazwisko osoby zamawiającej"), body_);
   connect(orderedBy_, &QLineEdit::textChanged, this, [this](const QString &t) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateOrderedBy(t);
   });
   v->addWidget(highlight(orderedBy_, {QStringLiteral("orderedBy")}, body_));
-  v->addWidget(formCaption(tr4("Kwota ofiary (zł)", "Offering (PLN)", "Offrande (PLN)", "Offerta (PLN)"), body_));
+  v->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Kwota ofiary (zł)"), body_));
   amount_ = formLine(QStringLiteral("amountField"), QStringLiteral("0.00"), body_);
   amount_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   connect(amount_, &QLineEdit::textChanged, this, [this](const QString &t) {
@@ -369,12 +363,12 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   payment->setObjectName(QLatin1StringView("paymentStatusSection"));
   auto *switches = new QHBoxLayout(payment);
   switches->setContentsMargins(0, 0, 0, 0);
-  paid_ = new QCheckBox(tr4("Opłacona", "Paid", "Payée", "Pagata"), payment);
+  paid_ = new QCheckBox(QCoreApplication::translate("IntentionFormDialog", "Opłacona"), payment);
   paid_->setObjectName(QLatin1StringView("paidSwitch"));
   connect(paid_, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsPaid(on);
   });
-  recorded_ = new QCheckBox(tr4("Wpisana w księdze", "Entered in the book", "Inscrite au registre", "Registrata nel libro"), payment);
+  recorded_ = new QCheckBox(QCoreApplication::translate("IntentionFormDialog", "Wpisana w księdze"), payment);
   recorded_->setObjectName(QLatin1StringView("recordedSwitch"));
   connect(recorded_, &QCheckBox::toggled, this, [this](bool on) {
     if (!filling_) container().notifier(intentionFormStateNotifierProvider).updateIsRecorded(on);
@@ -384,11 +378,11 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   switches->addStretch();
   v->addWidget(highlight(payment, {QStringLiteral("isPaid")}, body_));
 
-  v->addWidget(formCaption(tr4("Rodzaj intencji", "Kind of intention", "Type d'intention", "Tipo di intenzione"), body_));
+  v->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Rodzaj intencji"), body_));
   types_Box_ = new QComboBox(body_);
   field_styles::applyOutlined(types_Box_);
   types_Box_->setObjectName(QLatin1StringView("intentionTypeField"));
-  types_Box_->setPlaceholderText(tr4("Wybierz rodzaj intencji", "Choose the kind of intention", "Choisissez le type d'intention", "Scegli il tipo di intenzione"));
+  types_Box_->setPlaceholderText(QCoreApplication::translate("IntentionFormDialog", "Wybierz rodzaj intencji"));
   connect(types_Box_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     const QString value = types_Box_->itemData(index).toString();
@@ -409,26 +403,26 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   customType_ = new QWidget(body_);
   auto *cv = new QVBoxLayout(customType_);
   cv->setContentsMargins(0, 0, 0, 0);
-  customName_ = formLine(QStringLiteral("customTypeField"), tr4("np. Błagalna o zdrowie", "e.g. For good health", "p. ex. Pour la santé", "es. Per la salute"), customType_);
+  customName_ = formLine(QStringLiteral("customTypeField"), QCoreApplication::translate("IntentionFormDialog", "np. Błagalna o zdrowie"), customType_);
   customName_->setMaxLength(120);
   connect(customName_, &QLineEdit::returnPressed, this, [this] { detach(saveCustomType()); });
   customError_ = new QLabel(customType_);
   customError_->setObjectName(QLatin1StringView("customTypeError"));
   customError_->setStyleSheet(QStringLiteral("color: #a12a2a;"));
-  auto *saveType = new QPushButton(tr4("+ Zapisz rodzaj", "+ Save kind", "+ Enregistrer le type", "+ Salva tipo"), customType_);
+  auto *saveType = new QPushButton(QCoreApplication::translate("IntentionFormDialog", "+ Zapisz rodzaj"), customType_);
   saveType->setObjectName(QLatin1StringView("saveCustomTypeButton"));
   connect(saveType, &QPushButton::clicked, this, [this] { detach(saveCustomType()); });
-  cv->addWidget(formCaption(tr4("Wpisz rodzaj intencji", "Type the kind of intention", "Saisissez le type d'intention", "Scrivi il tipo di intenzione"), customType_));
+  cv->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Wpisz rodzaj intencji"), customType_));
   cv->addWidget(customName_);
   cv->addWidget(customError_);
   cv->addWidget(saveType, 0, Qt::AlignRight);
   v->addWidget(customType_);
 
-  v->addWidget(formCaption(tr4("Kapłan", "Priest", "Prêtre", "Sacerdote"), body_));
+  v->addWidget(formCaption(QCoreApplication::translate("IntentionFormDialog", "Kapłan"), body_));
   priests_ = new QComboBox(body_);
   field_styles::applyOutlined(priests_);
   priests_->setObjectName(QLatin1StringView("priestField"));
-  priests_->setPlaceholderText(tr4("Wybierz kapłana", "Choose the priest", "Choisissez le prêtre", "Scegli il sacerdote"));
+  priests_->setPlaceholderText(QCoreApplication::translate("IntentionFormDialog", "Wybierz kapłana"));
   connect(priests_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     const QString id = priests_->itemData(index).toString();
@@ -446,11 +440,11 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   v->addWidget(error_);
 
   auto *actions = new QHBoxLayout();
-  auto *scan = new QPushButton(tr4("Wczytaj ze skanu", "Read from a scan", "Lire depuis un scan", "Leggi da una scansione"), this);
+  auto *scan = new QPushButton(QCoreApplication::translate("IntentionFormDialog", "Wczytaj ze skanu"), this);
   scan->setObjectName(QLatin1StringView("scanButton"));
-  scan->setToolTip(tr4("Wczytaj dane z dokumentu lub skanu papierowego", "Read the data from a document or a paper scan", "Lire les données d'un document ou d'un scan papier", "Leggi i dati da un documento o da una scansione cartacea"));
+  scan->setToolTip(QCoreApplication::translate("IntentionFormDialog", "Wczytaj dane z dokumentu lub skanu papierowego"));
   connect(scan, &QPushButton::clicked, this, [this] { onSharedServiceRequested(QStringLiteral("scan")); });
-  cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
+  cancel_ = new QPushButton(QCoreApplication::translate("IntentionFormDialog", "Anuluj"), this);
   cancel_->setObjectName(QLatin1StringView("cancelButton"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (route_) route_->pop();
@@ -544,7 +538,7 @@ QCoro::Task<> IntentionFormDialog::loadDay() {
   }
   if (!self) co_return;
   if (failure) {
-    timesError_ = tr4("Błąd ładowania godzin mszy: ", "Error loading the mass times: ", "Erreur de chargement des heures de messe : ", "Errore di caricamento degli orari delle Messe: ") + describeError(failure);
+    timesError_ = QCoreApplication::translate("IntentionFormDialog", "Błąd ładowania godzin mszy: ") + describeError(failure);
   } else {
     timesError_.reset();
     combined_ = combined;
@@ -567,7 +561,7 @@ QCoro::Task<> IntentionFormDialog::loadTypes() {
     types_ = listed.value();
     typesError_.reset();
   } else {
-    typesError_ = tr4("Błąd ładowania typów: ", "Error loading the kinds: ", "Erreur de chargement des types : ", "Errore di caricamento dei tipi: ") + describeError(listed.error());
+    typesError_ = QCoreApplication::translate("IntentionFormDialog", "Błąd ładowania typów: ") + describeError(listed.error());
   }
   refresh();
 }
@@ -576,16 +570,16 @@ QCoro::Task<> IntentionFormDialog::saveCustomType() {
   QPointer<IntentionFormDialog> self(this);
   const QString name = customName_->text().trimmed();
   if (name.isEmpty()) {
-    customError_->setText(tr4("Podaj nazwę rodzaju intencji", "Give the name of the kind", "Indiquez le nom du type", "Indica il nome del tipo"));
+    customError_->setText(QCoreApplication::translate("IntentionFormDialog", "Podaj nazwę rodzaju intencji"));
     co_return;
   }
   if (name.length() > 120) {
-    customError_->setText(tr4("Nazwa może mieć maksymalnie 120 znaków", "The name may have at most 120 characters", "Le nom peut comporter au plus 120 caractères", "Il nome può avere al massimo 120 caratteri"));
+    customError_->setText(QCoreApplication::translate("IntentionFormDialog", "Nazwa może mieć maksymalnie 120 znaków"));
     co_return;
   }
   for (const auto &k : types_.value_or(std::vector<data::local::IntentionType>{})) {
     if (k.name.trimmed().toLower() == name.toLower()) {
-      customError_->setText(tr4("Taki rodzaj już istnieje", "This kind already exists", "Ce type existe déjà", "Questo tipo esiste già"));
+      customError_->setText(QCoreApplication::translate("IntentionFormDialog", "Taki rodzaj już istnieje"));
       co_return;
     }
   }
@@ -606,8 +600,7 @@ QCoro::Task<> IntentionFormDialog::saveCustomType() {
 QString IntentionFormDialog::seriesSummary() const {
   if (seriesType_ == FormSeriesType::single) return QString();
   const auto dates = calculateSeriesDates(input_.selectedDay, seriesType_, frequency_);
-  return tr4("Harmonogram %1 Mszy: od %2 do %3", "Schedule of %1 masses: from %2 to %3",
-             "Programme de %1 messes : du %2 au %3", "Programma di %1 Messe: dal %2 al %3")
+  return QCoreApplication::translate("IntentionFormDialog", "Harmonogram %1 Mszy: od %2 do %3")
       .arg(QString::number(dates.size()), formDate(dates.front()), formDate(dates.back()));
 }
 
@@ -623,12 +616,12 @@ void IntentionFormDialog::refreshSeries() {
 void IntentionFormDialog::refresh() {
   const auto s = container().read(intentionFormStateNotifierProvider);
   const bool edit = isEditMode();
-  if (s.isSaving || seriesRunning_) save_->setText(tr4("Zapisywanie...", "Saving...", "Enregistrement...", "Salvataggio..."));
-  else save_->setText(edit ? tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche") : tr4("Zapisz intencję", "Save intention", "Enregistrer l'intention", "Salva l'intenzione"));
+  if (s.isSaving || seriesRunning_) save_->setText(QCoreApplication::translate("IntentionFormDialog", "Zapisywanie..."));
+  else save_->setText(edit ? QCoreApplication::translate("IntentionFormDialog", "Zapisz zmiany") : QCoreApplication::translate("IntentionFormDialog", "Zapisz intencję"));
   save_->setEnabled(initialised_ && !s.isSaving && !seriesRunning_ && s.isValid());
   if (!initialised_) return;
   const QString shownTime = s.massTime.isEmpty() ? input_.initialTime : s.massTime;
-  massInfo_->setText(tr4("Msza Święta\n", "Holy Mass\n", "Sainte Messe\n", "Santa Messa\n") + subtitleFor(input_.selectedDay, shownTime));
+  massInfo_->setText(QCoreApplication::translate("IntentionFormDialog", "Msza Święta\n") + subtitleFor(input_.selectedDay, shownTime));
   filling_ = true;
   paid_->setChecked(s.isPaid);
   recorded_->setChecked(s.isRecorded);
@@ -666,23 +659,20 @@ void IntentionFormDialog::rebuildTimes() {
   auto *model = qobject_cast<QStandardItemModel *>(times_->model());
   for (const QString &t : options) {
     const bool taken = occupied_.contains(t) && t != current;
-    times_->addItem(taken ? t + tr4(" (zajęta)", " (taken)", " (occupée)", " (occupata)") : t, t);
+    times_->addItem(taken ? t + QCoreApplication::translate("IntentionFormDialog", " (zajęta)") : t, t);
     // Left selectable (a disabled row let the click fall through to another
     // time); choosing it is refused with its reason.
     if (taken && model) model->item(times_->count() - 1)->setForeground(QColor(0x8a, 0x80, 0x70));
   }
   times_->setCurrentIndex(options.indexOf(current));
   if (!refusedTime_.isEmpty()) {
-    timesInfo_->setText(tr4("Godzina %1 ma już intencję — wybierz inną godzinę albo zapisz intencję zbiorczą o tej godzinie.",
-                            "%1 already holds an intention — choose another time, or save a collective intention at that time.",
-                            "%1 a déjà une intention — choisissez une autre heure ou enregistrez une intention collective à cette heure.",
-                            "Alle %1 c'è già un'intenzione — scegli un altro orario o salva un'intenzione collettiva a quell'ora.")
+    timesInfo_->setText(QCoreApplication::translate("IntentionFormDialog", "Godzina %1 ma już intencję — wybierz inną godzinę albo zapisz intencję zbiorczą o tej godzinie.")
                             .arg(refusedTime_));
     timesInfo_->show();
   }
   if (combined_ && options.isEmpty()) {
     timesInfo_->setText(
-        tr4("Brak zdefiniowanych godzin mszy dla tego dnia. Dodaj harmonogram w Ustawieniach.", "No mass times are set for this day. Add a schedule in the settings.", "Aucune heure de messe n'est définie pour ce jour. Ajoutez un horaire dans les paramètres.", "Nessun orario delle Messe per questo giorno. Aggiungi un orario nelle impostazioni."));
+        QCoreApplication::translate("IntentionFormDialog", "Brak zdefiniowanych godzin mszy dla tego dnia. Dodaj harmonogram w Ustawieniach."));
     timesInfo_->show();
     addSchedule_->show();
   }
@@ -702,14 +692,14 @@ void IntentionFormDialog::rebuildTypes() {
     return;
   }
   types_Box_->show();
-  types_Box_->addItem(tr4("Brak typu", "No kind", "Aucun type", "Nessun tipo"), QString());
+  types_Box_->addItem(QCoreApplication::translate("IntentionFormDialog", "Brak typu"), QString());
   int shown = 0;
   const QString chosen = s.intentionTypeId.value_or(QString()).trimmed();
   for (const auto &k : types_.value_or(std::vector<data::local::IntentionType>{})) {
     types_Box_->addItem(k.name, k.id);
     if (!chosen.isEmpty() && k.id == chosen) shown = types_Box_->count() - 1;
   }
-  types_Box_->addItem(tr4("Inne", "Other", "Autre", "Altro"), kFormCustomType);
+  types_Box_->addItem(QCoreApplication::translate("IntentionFormDialog", "Inne"), kFormCustomType);
   types_Box_->setCurrentIndex(customTypeOpen_ ? types_Box_->count() - 1 : shown);
   customType_->setVisible(customTypeOpen_);
   filling_ = false;
@@ -725,7 +715,7 @@ void IntentionFormDialog::rebuildPriests() {
   });
   filling_ = true;
   priests_->clear();
-  priests_->addItem(tr4("Brak kapłana", "No priest", "Aucun prêtre", "Nessun sacerdote"), QString());
+  priests_->addItem(QCoreApplication::translate("IntentionFormDialog", "Brak kapłana"), QString());
   int shown = 0;
   for (const auto &p : priests) {
     const QString label =
@@ -768,7 +758,7 @@ void IntentionFormDialog::refreshCollision() {
   title->setWordWrap(true);
   if (!r.hasCollision && !r.isOutsideSchedule) {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { color: #1e6b3a; }"));
-    title->setText(tr4("✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.", "✔ Free — in line with the parish's mass schedule.", "✔ Libre — conforme à l'horaire des messes de la paroisse.", "✔ Libero — conforme all'orario delle Messe della parrocchia."));
+    title->setText(QCoreApplication::translate("IntentionFormDialog", "✔ Termin wolny — zgodny z porządkiem nabożeństw parafii."));
     bannerLayout_->addWidget(title);
     return;
   }
@@ -778,33 +768,21 @@ void IntentionFormDialog::refreshCollision() {
   if (r.hasCollision) {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { background: #fbe9e9; color: #8a1f1f; "
                                           "border: 1px solid #e3b4b4; border-radius: 8px; }"));
-    title->setText(tr4("Wykryto kolizję terminu Mszy Świętej!", "This mass already holds an intention!", "Cette messe a déjà une intention !", "Questa Messa ha già un'intenzione!"));
-    text->setText(tr4("Na %1 przyjęto już intencję: \"%2\". Możesz zapisać intencję jako zbiorczą lub wybrać inną godzinę.",
-                      "An intention is already booked at %1: \"%2\". You can save this one as a collective intention or "
-                      "choose another time.",
-                      "Une intention est déjà inscrite à %1 : « %2 ». Vous pouvez l'enregistrer comme intention "
-                      "collective ou choisir une autre heure.",
-                      "Alle %1 è già prenotata un'intenzione: «%2». Puoi salvarla come intenzione collettiva o "
-                      "scegliere un altro orario.")
+    title->setText(QCoreApplication::translate("IntentionFormDialog", "Wykryto kolizję terminu Mszy Świętej!"));
+    text->setText(QCoreApplication::translate("IntentionFormDialog", "Na %1 przyjęto już intencję: \"%2\". Możesz zapisać intencję jako zbiorczą lub wybrać inną godzinę.")
                       .arg(time, r.conflictingDescriptions.value(0)));
   } else {
     banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { background: #fdf3df; color: #7a5200; "
                                           "border: 1px solid #ecd29a; border-radius: 8px; }"));
-    title->setText(tr4("⚠ Godzina poza stałym porządkiem nabożeństw", "⚠ A time outside the regular mass schedule", "⚠ Heure hors de l'horaire habituel des messes", "⚠ Ora fuori dall'orario abituale delle Messe"));
-    text->setText(tr4("Godzina %1 nie występuje w stałym grafiku mszy w tym dniu tygodnia (np. msza okolicznościowa, "
-                      "ślubna lub pogrzebowa).",
-                      "The time %1 is not in the regular mass schedule on this weekday (e.g. an occasional, wedding or "
-                      "funeral mass).",
-                      "L'heure %1 ne figure pas dans l'horaire habituel de ce jour de la semaine (p. ex. messe de "
-                      "circonstance, de mariage ou d'obsèques).",
-                      "L'ora %1 non è nell'orario abituale delle Messe di questo giorno (ad es. Messa d'occasione, di "
-                      "matrimonio o funebre).")
+    title->setText(QCoreApplication::translate("IntentionFormDialog", "⚠ Godzina poza stałym porządkiem nabożeństw"));
+    text->setText(QCoreApplication::translate("IntentionFormDialog", "Godzina %1 nie występuje w stałym grafiku mszy w tym dniu tygodnia (np. msza okolicznościowa, "
+                      "ślubna lub pogrzebowa).")
                       .arg(time));
   }
   bannerLayout_->addWidget(title);
   bannerLayout_->addWidget(text);
   if (!r.freeScheduleTimes.isEmpty()) {
-    bannerLayout_->addWidget(new QLabel(tr4("Wolne godziny w tym dniu z porządku nabożeństw:", "Free times of the schedule on this day:", "Heures libres de l'horaire ce jour-là :", "Orari liberi del programma in questo giorno:"), banner_));
+    bannerLayout_->addWidget(new QLabel(QCoreApplication::translate("IntentionFormDialog", "Wolne godziny w tym dniu z porządku nabożeństw:"), banner_));
     auto *row = new QHBoxLayout();
     for (const QString &free : r.freeScheduleTimes) {
       auto *chip = new QPushButton(QStringLiteral("") + free, banner_);
@@ -882,19 +860,14 @@ QCoro::Task<> IntentionFormDialog::onSave() {
         for (const auto &m : stored.value())
           if (m.parishId == parish->id) masses.push_back(m);
     }
-    options.content = tr4("Czy na pewno chcesz utworzyć cykl %1 intencji mszalnych w kalendarzu od %2 do %3?",
-                          "Do you want to create a series of %1 mass intentions in the calendar from %2 to %3?",
-                          "Voulez-vous créer une série de %1 intentions de messe dans le calendrier du %2 au %3 ?",
-                          "Vuoi creare una serie di %1 intenzioni di Messa nel calendario dal %2 al %3?")
+    options.content = QCoreApplication::translate("IntentionFormDialog", "Czy na pewno chcesz utworzyć cykl %1 intencji mszalnych w kalendarzu od %2 do %3?")
                           .arg(n, formDate(dates.front()), formDate(dates.back())) +
                       seriesMassNote(dates, hour, masses);
-    options.confirmText = tr4("Utwórz %1 Mszy", "Create %1 masses", "Créer %1 messes", "Crea %1 Messe").arg(n);
+    options.confirmText = QCoreApplication::translate("IntentionFormDialog", "Utwórz %1 Mszy").arg(n);
     const QString title =
         seriesType_ == FormSeriesType::gregorian
-            ? tr4("Utwórz cykl mszy: Gregoriańskich (30)", "Create a series: Gregorian masses (30)",
-                  "Créer une série : messes grégoriennes (30)", "Crea una serie: Messe gregoriane (30)")
-            : tr4("Utwórz cykl mszy: Suplikacyjnych (7)", "Create a series: supplicatory masses (7)",
-                  "Créer une série : messes supplicatoires (7)", "Crea una serie: Messe supplicatorie (7)");
+            ? QCoreApplication::translate("IntentionFormDialog", "Utwórz cykl mszy: Gregoriańskich (30)")
+            : QCoreApplication::translate("IntentionFormDialog", "Utwórz cykl mszy: Suplikacyjnych (7)");
     auto asking = showCustomConfirmDialog(this, title, options);
     const auto answer = co_await asking;
     if (!self || answer != std::optional<bool>(true)) co_return;
@@ -947,7 +920,7 @@ QCoro::Task<std::optional<bool>> IntentionFormDialog::show(QWidget *context, pla
   std::function<QWidget *(ModalRoute *)> builder = [&container, input](ModalRoute *route) -> QWidget * {
     auto *content = new IntentionFormDialog(container, route, input);
     AppDialog::Params p;
-    p.title = input.intention ? tr4("Edytuj intencję", "Edit intention", "Modifier l'intention", "Modifica intenzione") : tr4("Dodaj intencję mszalną", "Add mass intention", "Ajouter une intention de messe", "Aggiungi intenzione di Messa");
+    p.title = input.intention ? QCoreApplication::translate("IntentionFormDialog", "Edytuj intencję") : QCoreApplication::translate("IntentionFormDialog", "Dodaj intencję mszalną");
     p.subtitle = subtitleFor(input.selectedDay, input.initialTime);
     p.icon = AppIcon::church;
     p.content = content;
@@ -1135,7 +1108,7 @@ QCoro::Task<> IntentionFormDialog::openOcrSheet() {
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
     if (!self) return;
     self->applyDictatedFields(record.toDictationFields());
-    if (self) SarvelToast::success(self, tr4("Odczyt ze zdjęcia: Wprowadzono dane intencji do formularza.", "Read from the photo: the intention's data is in the form.", "Lecture de la photo : les données de l'intention sont dans le formulaire.", "Lettura della foto: i dati dell'intenzione sono nel modulo."));
+    if (self) SarvelToast::success(self, QCoreApplication::translate("IntentionFormDialog", "Odczyt ze zdjęcia: Wprowadzono dane intencji do formularza."));
   };
   auto scanning = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("intencja"));
   co_await scanning;
@@ -1164,7 +1137,7 @@ QCoro::Task<> IntentionFormDialog::showAiParserDialog() {
   if (parsed.isPaid) form.updateIsPaid(true);
   filling_ = false;
   refresh();
-  SarvelToast::info(this, tr4("Pomyślnie uzupełniono formularz przez Asystenta Kancelarii!", "The office assistant filled in the form.", "L'assistant du secrétariat a rempli le formulaire.", "L'assistente della segreteria ha compilato il modulo."), 4000);
+  SarvelToast::info(this, QCoreApplication::translate("IntentionFormDialog", "Pomyślnie uzupełniono formularz przez Asystenta Kancelarii!"), 4000);
 }
 
 QCoro::Task<> IntentionFormDialog::openLiturgicalAssistant() {

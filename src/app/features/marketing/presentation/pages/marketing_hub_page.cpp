@@ -19,6 +19,8 @@
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "features/marketing/presentation/widgets/newsletter_hero_input_view.h"
 #include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
+#include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -26,19 +28,11 @@ namespace mu = marketing_ui;
 using Lhe = LiquidHoverExpandButton;
 
 QString MarketingHubPage::mktTab1(const QString &code, int count) {
-  QString t = QStringLiteral("Odbiorcy (");
-  if (code == QLatin1String("en")) t = QStringLiteral("Recipients (");
-  if (code == QLatin1String("it")) t = QStringLiteral("Destinatari (");
-  if (code == QLatin1String("fr")) t = QStringLiteral("Destinataires (");
-  return t + QString::number(count) + QLatin1Char(')');
+  return catalogueOf(code).translate("MarketingHubPage", "Odbiorcy (%1)").arg(count);
 }
 
 QString MarketingHubPage::mktTab2(const QString &code, int count) {
-  QString t = QStringLiteral("Historia & Zbiórki (");
-  if (code == QLatin1String("en")) t = QStringLiteral("History & Fundraisers (");
-  if (code == QLatin1String("it")) t = QStringLiteral("Cronologia & Raccolte (");
-  if (code == QLatin1String("fr")) t = QStringLiteral("Historique & Collectes (");
-  return t + QString::number(count) + QLatin1Char(')');
+  return catalogueOf(code).translate("MarketingHubPage", "Historia & Zbiórki (%1)").arg(count);
 }
 
 MarketingHubPage::MarketingHubPage(platform::state::ProviderContainer &container, QWidget *parent)
@@ -53,13 +47,10 @@ MarketingHubPage::MarketingHubPage(platform::state::ProviderContainer &container
   auto *col = new QVBoxLayout(body_);
   col->setSpacing(12);
 
-  title_ = mu::text(mu::pick("Newslettery", "Newsletters", "Bollettini", "Bulletins"), 20, 800);
+  title_ = mu::text(QCoreApplication::translate("MarketingHubPage", "Newslettery"), 20, 800);
   title_->setObjectName(QStringLiteral("marketingTitle"));
   col->addWidget(title_);
-  subtitle_ = mu::text(mu::pick("Twórz biuletyny, zbiórki celowe i wysyłaj wiadomości do parafian",
-                                "Create bulletins, target fundraisers and send messages to parishioners",
-                                "Crea bollettini, raccolte fondi e invia messaggi ai parrocchiani",
-                                "Créez des bulletins, collectes de fonds et envoyez des messages aux paroissiens"),
+  subtitle_ = mu::text(QCoreApplication::translate("MarketingHubPage", "Twórz biuletyny, zbiórki celowe i wysyłaj wiadomości do parafian"),
                        10.5, 400, mu::muted());
   subtitle_->setObjectName(QStringLiteral("marketingSubtitle"));
   subtitle_->setMinimumWidth(40);
@@ -116,14 +107,13 @@ void MarketingHubPage::buildGeneratorTab() {
   }
   auto *toolbar = new QHBoxLayout;
   platform::state::ProviderContainer *c = container_;
-  auto *back = new Lhe(WidgetIcon::undo, mu::pick("Nowy pomysł", "New idea", "Nuova idea", "Nouvelle idée"),
+  auto *back = new Lhe(WidgetIcon::undo, QCoreApplication::translate("MarketingHubPage", "Nowy pomysł"),
                        [c] { c->notifier(marketingHubProvider).returnToHero(); },
-                       Lhe::Options{.tooltip = mu::pick("Wróć do ekranu głównego newslettera", "Back to newsletter home screen",
-                                                        "Torna alla schermata principale del bollettino", "Retour à l'accueil du bulletin")});
+                       Lhe::Options{.tooltip = QCoreApplication::translate("MarketingHubPage", "Wróć do ekranu głównego newslettera")});
   back->setObjectName(QStringLiteral("newIdeaButton"));
   toolbar->addWidget(back);
   QPointer<MarketingHubPage> self(this);
-  auto *templates = new Lhe(AppIcon::menuBook, mu::pick("Baza newsletterów", "Newsletter templates", "Modelli bollettini", "Modèles de bulletins"),
+  auto *templates = new Lhe(AppIcon::menuBook, QCoreApplication::translate("MarketingHubPage", "Baza newsletterów"),
                             [self, c] {
                               if (!self) return;
                               std::weak_ptr<bool> alive = c->lifetime();
@@ -131,14 +121,11 @@ void MarketingHubPage::buildGeneratorTab() {
                                 if (!alive.expired()) c->notifier(marketingHubProvider).startDraftFromTemplate(t);
                               });
                             },
-                            Lhe::Options{.tooltip = mu::pick("Otwórz bazę gotowych newsletterów parafialnych", "Open parish newsletter templates",
-                                                             "Apri modelli di bollettino parrocchiale",
-                                                             "Ouvrir les modèles de bulletins paroissiaux")});
+                            Lhe::Options{.tooltip = QCoreApplication::translate("MarketingHubPage", "Otwórz bazę gotowych newsletterów parafialnych")});
   templates->setObjectName(QStringLiteral("templatesButton"));
   toolbar->addWidget(templates);
   toolbar->addStretch();
-  auto *studio = mu::text(QStringLiteral("✦ ") + mu::pick("Studio Newslettera Sarvel", "Sarvel Newsletter Studio", "Studio Bollettini Sarvel",
-                                                         "Studio Newsletter Sarvel"),
+  auto *studio = mu::text(QStringLiteral("✦ ") + QCoreApplication::translate("MarketingHubPage", "Studio Newslettera Sarvel"),
                           9, 700, mu::primary());
   studio->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:11px;padding:4px 10px;").arg(mu::primary().name()));
   toolbar->addWidget(studio);
@@ -179,8 +166,7 @@ void MarketingHubPage::resizeEvent(QResizeEvent *event) {
 void MarketingHubPage::refresh() {
   const MarketingHubState s = ref_.watch(marketingHubProvider);
   const QString code = mu::lang();
-  const QString labels[3] = {QStringLiteral("✎  ") + mu::pick("Biuletyn & Generator", "Bulletin & Generator", "Bollettino & Generatore",
-                                                              "Bulletin & Générateur"),
+  const QString labels[3] = {QStringLiteral("✎  ") + QCoreApplication::translate("MarketingHubPage", "Biuletyn & Generator"),
                              QStringLiteral("👥  ") + mktTab1(code, static_cast<int>(s.subscribers.size())),
                              QStringLiteral("🕘  ") + mktTab2(code, static_cast<int>(s.sentCampaigns.size()))};
   for (int i = 0; i < 3; ++i) {

@@ -27,6 +27,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -70,14 +71,14 @@ NewsletterEditorPage::NewsletterEditorPage(platform::state::ProviderContainer &c
   setStyleSheet(QStringLiteral("#newsletterEditorPage{background:#F7F8FA;}"));
   auto *root = new QVBoxLayout(this);
   root->setContentsMargins(16, 12, 16, 12);
-  auto *title = mu::text(mu::pick("Biuletyn", "Newsletter", "Bollettino", "Bulletin"), 18, 800);
+  auto *title = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Biuletyn"), 18, 800);
   title->setObjectName(QStringLiteral("editorPageTitle"));
   root->addWidget(title);
   tabs_ = new QTabWidget;
   tabs_->setObjectName(QStringLiteral("editorTabs"));
-  tabs_->addTab(buildEditorTab(), QStringLiteral("📝 ") + mu::pick("Edytor", "Editor", "Editor", "Éditeur"));
-  tabs_->addTab(buildSubscribersTab(), QStringLiteral("👥 ") + mu::pick("Odbiorcy", "Recipients", "Destinatari", "Destinataires"));
-  tabs_->addTab(buildHistoryTab(), QStringLiteral("🕘 ") + mu::pick("Historia", "History", "Cronologia", "Historique"));
+  tabs_->addTab(buildEditorTab(), QStringLiteral("📝 ") + QCoreApplication::translate("NewsletterEditorPage", "Edytor"));
+  tabs_->addTab(buildSubscribersTab(), QStringLiteral("👥 ") + QCoreApplication::translate("NewsletterEditorPage", "Odbiorcy"));
+  tabs_->addTab(buildHistoryTab(), QStringLiteral("🕘 ") + QCoreApplication::translate("NewsletterEditorPage", "Historia"));
   root->addWidget(tabs_, 1);
   refreshBlocks();
   refreshSubscribers();
@@ -103,21 +104,20 @@ QWidget *NewsletterEditorPage::buildEditorTab() {
     h->addLayout(box, 1);
     return f;
   };
-  title_ = field(mu::pick("Nazwa robocza biuletynu", "Draft newsletter title", "Titolo bozza bollettino", "Titre de travail du bulletin"),
+  title_ = field(QCoreApplication::translate("NewsletterEditorPage", "Nazwa robocza biuletynu"),
                  QStringLiteral("Biuletyn Niedzielny"), QStringLiteral("editorTitleField"));
-  subject_ = field(mu::pick("Temat e-maila dla parafian", "Email subject for parishioners", "Oggetto e-mail per i parrocchiani",
-                            "Objet du courriel pour les paroissiens"),
+  subject_ = field(QCoreApplication::translate("NewsletterEditorPage", "Temat e-maila dla parafian"),
                    QStringLiteral("Słowo Proboszcza i Ogłoszenia Duszpasterskie"), QStringLiteral("editorSubjectField"));
   auto *buttons = new QHBoxLayout;
   buttons->setSpacing(8);
-  auto *kep = new Lhe(WidgetIcon::sparkle, mu::pick("Ogłoszenia KEP", "Announcements", "Annunci", "Annonces"),
+  auto *kep = new Lhe(WidgetIcon::sparkle, QCoreApplication::translate("NewsletterEditorPage", "Ogłoszenia KEP"),
                       [this] { showAiAnnouncementsDialog(); }, Lhe::Options{.accentColor = QColor(0xB7, 0x8A, 0x1D)});
   kep->setObjectName(QStringLiteral("announcementsButton"));
   buttons->addWidget(kep);
-  auto *preview = new Lhe(WidgetIcon::eye, mu::pick("Podgląd wiadomości", "Preview", "Anteprima", "Aperçu"), [this] { showPreviewModal(); });
+  auto *preview = new Lhe(WidgetIcon::eye, QCoreApplication::translate("NewsletterEditorPage", "Podgląd wiadomości"), [this] { showPreviewModal(); });
   preview->setObjectName(QStringLiteral("previewButton"));
   buttons->addWidget(preview);
-  auto *send = new Lhe(WidgetIcon::send, mu::pick("Wyślij biuletyn", "Send Newsletter", "Invia bollettino", "Envoyer le bulletin"),
+  auto *send = new Lhe(WidgetIcon::send, QCoreApplication::translate("NewsletterEditorPage", "Wyślij biuletyn", "Send Newsletter"),
                        [this] { sendNewsletter(); }, Lhe::Options{.isPrimary = true});
   send->setObjectName(QStringLiteral("editorSendButton"));
   buttons->addWidget(send);
@@ -128,10 +128,7 @@ QWidget *NewsletterEditorPage::buildEditorTab() {
   auto *canvasHost = new QWidget;
   auto *cl = new QVBoxLayout(canvasHost);
   cl->setContentsMargins(0, 0, 0, 0);
-  emptyCanvas_ = mu::text(QStringLiteral("📭\n") + mu::pick("Dodaj pierwszy blok z przybornika po prawej stronie",
-                                                           "Add your first block from the toolbox on the right",
-                                                           "Aggiungi il primo blocco dalla casella degli strumenti a destra",
-                                                           "Ajoutez votre premier bloc depuis la boîte à outils à droite"),
+  emptyCanvas_ = mu::text(QStringLiteral("📭\n") + QCoreApplication::translate("NewsletterEditorPage", "Dodaj pierwszy blok z przybornika po prawej stronie"),
                           12, 600, mu::muted());
   emptyCanvas_->setObjectName(QStringLiteral("emptyCanvas"));
   emptyCanvas_->setAlignment(Qt::AlignCenter);
@@ -169,7 +166,7 @@ QWidget *NewsletterEditorPage::buildToolbox() {
   auto *l = new QVBoxLayout(box);
   l->setContentsMargins(14, 8, 4, 8);
   l->setSpacing(12);
-  l->addWidget(mu::text(mu::pick("Przybornik Bloków", "Content Blocks Toolbox", "Casella dei blocchi", "Boîte à outils de blocs"), 11.5, 800));
+  l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Przybornik Bloków"), 11.5, 800));
   auto item = [&](const QString &icon, const QString &label, const QString &name, std::function<void()> onTap) {
     auto *b = new QPushButton(icon + QStringLiteral("  ") + label);
     b->setObjectName(name);
@@ -181,13 +178,13 @@ QWidget *NewsletterEditorPage::buildToolbox() {
     l->addWidget(b);
   };
   auto &n = ref_.notifier(newsletterEditorProvider);
-  item(QStringLiteral("𝐓"), mu::pick("Nagłówek / Tytuł", "Heading / Title", "Intestazione / Titolo", "En-tête / Titre"),
+  item(QStringLiteral("𝐓"), QCoreApplication::translate("NewsletterEditorPage", "Nagłówek / Tytuł"),
        QStringLiteral("toolboxHeading"), [&n] { n.addTextBlock(); });
-  item(QStringLiteral("¶"), mu::pick("Akapit Tekstu", "Text Paragraph", "Paragrafo di testo", "Paragraphe de texte"),
+  item(QStringLiteral("¶"), QCoreApplication::translate("NewsletterEditorPage", "Akapit Tekstu"),
        QStringLiteral("toolboxParagraph"), [&n] { n.addTextBlock(); });
-  item(QStringLiteral("🖼"), mu::pick("Zdjęcie / Grafika", "Image / Graphic", "Immagine / Grafica", "Image / Graphique"),
+  item(QStringLiteral("🖼"), QCoreApplication::translate("NewsletterEditorPage", "Zdjęcie / Grafika"),
        QStringLiteral("toolboxImage"), [&n] { n.addImageBlock(); });
-  item(QStringLiteral("🔗"), mu::pick("Przycisk Akcji / Link", "Action Button / Link", "Pulsante d'azione / Link", "Bouton d'action / Lien"),
+  item(QStringLiteral("🔗"), QCoreApplication::translate("NewsletterEditorPage", "Przycisk Akcji / Link"),
        QStringLiteral("toolboxButton"), [&n] { n.addCampaignBlock(); });
   l->addStretch();
   return box;
@@ -217,8 +214,7 @@ QWidget *NewsletterEditorPage::buildBlockWidget(const NewsletterBlock &block) {
     auto *edit = new QPlainTextEdit(t->content);
     edit->setObjectName(QStringLiteral("textBlockEdit"));
     edit->setProperty("blockId", id);
-    edit->setPlaceholderText(mu::pick("Wpisz treść wiadomości duszpasterskiej...", "Enter pastoral message content...",
-                                      "Inserisci il contenuto del messaggio pastorale...", "Saisissez le contenu du message pastoral..."));
+    edit->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Wpisz treść wiadomości duszpasterskiej..."));
     edit->setStyleSheet(QStringLiteral("QPlainTextEdit{border:none;background:transparent;font-size:13px;}"));
     const int lines = std::max(2, static_cast<int>(t->content.count(QLatin1Char('\n'))) + 2);
     edit->setFixedHeight(std::min(320, edit->fontMetrics().lineSpacing() * lines + 16));
@@ -228,8 +224,7 @@ QWidget *NewsletterEditorPage::buildBlockWidget(const NewsletterBlock &block) {
     });
     row->addWidget(edit, 1);
   } else if (std::holds_alternative<ImageBlock>(block)) {
-    auto *placeholder = mu::text(QStringLiteral("🖼\n") + mu::pick("Zdjęcie w biuletynie (dopasowane do ekranu)", "Newsletter image (adapted to screen)",
-                                                                  "Immagine nel bollettino (adattata allo schermo)", "Image du bulletin (adaptée à l'écran)"),
+    auto *placeholder = mu::text(QStringLiteral("🖼\n") + QCoreApplication::translate("NewsletterEditorPage", "Zdjęcie w biuletynie (dopasowane do ekranu)"),
                                  10, 500, mu::muted());
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setFixedHeight(160);
@@ -273,13 +268,11 @@ QWidget *NewsletterEditorPage::buildSubscribersTab() {
   auto *row = new QHBoxLayout;
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("editorRecipientSearch"));
-  search_->setPlaceholderText(mu::pick("Szukaj subskrybenta po nazwisku, e-mailu lub grupie...", "Search recipient by name, email or group...",
-                                       "Cerca destinatario per nome, e-mail o gruppo...",
-                                       "Rechercher un destinataire par nom, e-mail ou groupe..."));
+  search_->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Szukaj subskrybenta po nazwisku, e-mailu lub grupie..."));
   search_->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #CBD5E0;border-radius:10px;padding:7px 10px;background:white;}"));
   connect(search_, &QLineEdit::textChanged, this, [this] { refreshSubscribers(); });
   row->addWidget(search_, 1);
-  auto *add = new Lhe(WidgetIcon::account, mu::pick("Nowy subskrybent", "New recipient", "Nuovo destinatario", "Nouveau destinataire"),
+  auto *add = new Lhe(WidgetIcon::account, QCoreApplication::translate("NewsletterEditorPage", "Nowy subskrybent"),
                       [this] { showAddSubscriberDialog(); }, Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
   add->setObjectName(QStringLiteral("editorAddRecipient"));
   row->addWidget(add);
@@ -297,12 +290,11 @@ QWidget *NewsletterEditorPage::buildSubscribersTab() {
 void NewsletterEditorPage::refreshSubscribers() {
   mu::clearLayout(recipientsList_);
   const auto shown = matchingRecipients(recipients_, search_->text());
-  recipientsHeading_->setText(mu::pick("Aktywni Subskrybenci (", "Active Recipients (", "Destinatari attivi (", "Destinataires actifs (") +
+  recipientsHeading_->setText(QCoreApplication::translate("NewsletterEditorPage", "Aktywni Subskrybenci (") +
                               QString::number(shown.size()) + QLatin1Char(')'));
   if (shown.empty()) {
-    auto *t = mu::text(QStringLiteral("✉\n") + mu::pick("Brak subskrybentów na liście", "No recipients on the list", "Nessun destinatario nell'elenco",
-                                                        "Aucun destinataire sur la liste") +
-                           tr4("\nKliknij \"Dodaj subskrybenta\" powyżej, aby wprowadzić odbiorców biuletynu.", "\nClick \"Add recipient\" above to enter the newsletter's recipients.", "\nCliquez sur « Ajouter un destinataire » ci-dessus pour saisir les destinataires du bulletin.", "\nFai clic su \"Aggiungi destinatario\" qui sopra per inserire i destinatari del bollettino."),
+    auto *t = mu::text(QStringLiteral("✉\n") + QCoreApplication::translate("NewsletterEditorPage", "Brak subskrybentów na liście") +
+                           QCoreApplication::translate("NewsletterEditorPage", "\nKliknij \"Dodaj subskrybenta\" powyżej, aby wprowadzić odbiorców biuletynu."),
                        10, 500, mu::muted());
     t->setObjectName(QStringLiteral("noRecipients"));
     t->setAlignment(Qt::AlignCenter);
@@ -358,18 +350,18 @@ void NewsletterEditorPage::showAddSubscriberDialog() {
   l->setContentsMargins(0, 0, 0, 0);
   auto *name = new QLineEdit;
   name->setObjectName(QStringLiteral("recipientName"));
-  name->setPlaceholderText(tr4("Imię i nazwisko", "Full name", "Nom et prénom", "Nome e cognome"));
+  name->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Imię i nazwisko"));
   auto *email = new QLineEdit;
   email->setObjectName(QStringLiteral("recipientEmail"));
-  email->setPlaceholderText(tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"));
+  email->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Adres e-mail"));
   auto *group = new QComboBox;
   group->setObjectName(QStringLiteral("recipientGroup"));
   group->addItems(recipientGroups());
-  l->addWidget(mu::text(tr4("Imię i nazwisko", "Full name", "Nom et prénom", "Nome e cognome"), 9, 600, mu::muted()));
+  l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Imię i nazwisko"), 9, 600, mu::muted()));
   l->addWidget(name);
-  l->addWidget(mu::text(tr4("Adres e-mail", "E-mail address", "Adresse e-mail", "Indirizzo e-mail"), 9, 600, mu::muted()));
+  l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Adres e-mail"), 9, 600, mu::muted()));
   l->addWidget(email);
-  l->addWidget(mu::text(tr4("Grupa parafialna", "Parish group", "Groupe paroissial", "Gruppo parrocchiale"), 9, 600, mu::muted()));
+  l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Grupa parafialna"), 9, 600, mu::muted()));
   l->addWidget(group);
   QPointer<NewsletterEditorPage> self(this);
   QPointer<QLineEdit> n(name), m(email);
@@ -378,14 +370,14 @@ void NewsletterEditorPage::showAddSubscriberDialog() {
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
-        p.title = tr4("Nowy subskrybent", "New recipient", "Nouveau destinataire", "Nuovo destinatario");
-        p.subtitle = tr4("Dodawanie odbiorcy do biuletynu parafialnego", "Adding a recipient to the parish newsletter", "Ajout d'un destinataire au bulletin paroissial", "Aggiunta di un destinatario al bollettino parrocchiale");
+        p.title = QCoreApplication::translate("NewsletterEditorPage", "Nowy subskrybent");
+        p.subtitle = QCoreApplication::translate("NewsletterEditorPage", "Dodawanie odbiorcy do biuletynu parafialnego");
         p.icon = WidgetIcon::account;
         p.content = content;
         p.width = 480;
-        auto *cancel = new Lhe(WidgetIcon::cancel, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); });
+        auto *cancel = new Lhe(WidgetIcon::cancel, QCoreApplication::translate("NewsletterEditorPage", "Anuluj"), [route] { route->pop(); });
         auto *add = new Lhe(
-            WidgetIcon::check, tr4("Dodaj odbiorcę", "Add recipient", "Ajouter le destinataire", "Aggiungi destinatario"),
+            WidgetIcon::check, QCoreApplication::translate("NewsletterEditorPage", "Dodaj odbiorcę"),
             [=] {
               if (!self || !n || !m) return;
               if (n->text().trimmed().isEmpty() || m->text().trimmed().isEmpty()) return;
@@ -406,8 +398,7 @@ QWidget *NewsletterEditorPage::buildHistoryTab() {
   auto *tab = new QWidget;
   auto *col = new QVBoxLayout(tab);
   col->setContentsMargins(0, 10, 0, 0);
-  col->addWidget(mu::text(mu::pick("Zrealizowane Kampanie i Statystyki", "Completed Campaigns & Analytics", "Campagne completate e statistiche",
-                                   "Campagnes terminées et statistiques"),
+  col->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Zrealizowane Kampanie i Statystyki"),
                           12, 800));
   auto *card = mu::card(tab);
   historyList_ = new QVBoxLayout(card);
@@ -419,9 +410,8 @@ QWidget *NewsletterEditorPage::buildHistoryTab() {
 void NewsletterEditorPage::refreshHistory() {
   mu::clearLayout(historyList_);
   if (history_.empty()) {
-    auto *t = mu::text(QStringLiteral("🕘\n") + mu::pick("Brak wysłanych biuletynów w historii", "No newsletter dispatches in history",
-                                                        "Nessun bollettino inviato nella cronologia", "Aucun bulletin envoyé dans l'historique") +
-                           tr4("\nPo zatwierdzeniu i wysłaniu biuletynu w zakładce \"Edytor\" jego statystyki pojawią się w tym miejscu.", "\nOnce a newsletter is approved and sent from the \"Editor\" tab, its statistics appear here.", "\nUne fois un bulletin validé et envoyé depuis l'onglet « Éditeur », ses statistiques apparaîtront ici.", "\nDopo l'approvazione e l'invio di un bollettino dalla scheda \"Editor\", le sue statistiche compariranno qui."),
+    auto *t = mu::text(QStringLiteral("🕘\n") + QCoreApplication::translate("NewsletterEditorPage", "Brak wysłanych biuletynów w historii") +
+                           QCoreApplication::translate("NewsletterEditorPage", "\nPo zatwierdzeniu i wysłaniu biuletynu w zakładce \"Edytor\" jego statystyki pojawią się w tym miejscu."),
                        10, 500, mu::muted());
     t->setObjectName(QStringLiteral("noHistory"));
     t->setAlignment(Qt::AlignCenter);
@@ -435,15 +425,15 @@ void NewsletterEditorPage::refreshHistory() {
     auto *l = new QHBoxLayout(row);
     auto *texts = new QVBoxLayout;
     texts->addWidget(mu::text(recipientText(h, "title"), 10.5, 800));
-    texts->addWidget(mu::text(tr4("Temat: ", "Subject: ", "Objet : ", "Oggetto: ") + recipientText(h, "subject"), 9, 400, mu::muted()));
-    texts->addWidget(mu::text(tr4("Data: ", "Date: ", "Date : ", "Data: ") + recipientText(h, "date") + tr4(" • Status: ", " • Status: ", " • Statut : ", " • Stato: ") + recipientText(h, "status"),
+    texts->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Temat: ") + recipientText(h, "subject"), 9, 400, mu::muted()));
+    texts->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Data: ") + recipientText(h, "date") + QCoreApplication::translate("NewsletterEditorPage", " • Status: ") + recipientText(h, "status"),
                               9, 400, mu::muted()));
     l->addLayout(texts, 1);
     auto *figures = new QVBoxLayout;
-    auto *count = mu::text(tr4("Odbiorcy: ", "Recipients: ", "Destinataires : ", "Destinatari: ") + recipientText(h, "recipients"), 9.5, 600);
+    auto *count = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Odbiorcy: ") + recipientText(h, "recipients"), 9.5, 600);
     count->setAlignment(Qt::AlignRight);
     figures->addWidget(count);
-    auto *rates = mu::text(tr4("Otwartość: ", "Open rate: ", "Taux d'ouverture : ", "Tasso di apertura: ") + recipientText(h, "openRate") + tr4(" | Kliknięcia: ", " | Clicks: ", " | Clics : ", " | Clic: ") +
+    auto *rates = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Otwartość: ") + recipientText(h, "openRate") + QCoreApplication::translate("NewsletterEditorPage", " | Kliknięcia: ") +
                                recipientText(h, "clickRate"),
                            8.5, 500, mu::primary());
     rates->setAlignment(Qt::AlignRight);
@@ -457,7 +447,7 @@ void NewsletterEditorPage::showPreviewModal() {
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *subject = mu::text(tr4("Temat: ", "Subject: ", "Objet : ", "Oggetto: ") + subject_->text(), 11, 800);
+  auto *subject = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Temat: ") + subject_->text(), 11, 800);
   subject->setObjectName(QStringLiteral("previewSubject"));
   subject->setWordWrap(true);
   l->addWidget(subject);
@@ -467,10 +457,10 @@ void NewsletterEditorPage::showPreviewModal() {
   auto *greeting = mu::text(QStringLiteral("Szanowni Parafianie,\n\nPrzesyłamy cotygodniowy biuletyn nabożeństw i ogłoszeń z naszej parafii."), 10);
   greeting->setWordWrap(true);
   l->addWidget(greeting);
-  auto *action = mu::text(tr4("Przycisk akcji: ", "Action button: ", "Bouton d'action : ", "Pulsante d'azione: ") + QStringLiteral("Zapraszamy na stronę parafii"), 10, 600, mu::primary());
+  auto *action = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Przycisk akcji: ") + QStringLiteral("Zapraszamy na stronę parafii"), 10, 600, mu::primary());
   action->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:10px;padding:10px;").arg(mu::primary().name()));
   l->addWidget(action);
-  auto *footer = mu::text(tr4("Stopka RODO: ", "GDPR footer: ", "Pied de page RGPD : ", "Piè di pagina GDPR: ") +
+  auto *footer = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Stopka RODO: ") +
                               QStringLiteral("Wiadomość wygenerowana przez Sarvel (") + MarketingBackendService::siteDomain() +
                               QStringLiteral(") na zlecenie Parafii."),
                           8.5, 400, mu::muted());
@@ -480,12 +470,12 @@ void NewsletterEditorPage::showPreviewModal() {
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
-        p.title = tr4("Podgląd biuletynu", "Newsletter preview", "Aperçu du bulletin", "Anteprima del bollettino");
-        p.subtitle = tr4("Wstępny widok przygotowanej wiadomości e-mail", "A first look at the prepared e-mail", "Aperçu de l'e-mail préparé", "Anteprima dell'e-mail preparata");
+        p.title = QCoreApplication::translate("NewsletterEditorPage", "Podgląd biuletynu");
+        p.subtitle = QCoreApplication::translate("NewsletterEditorPage", "Wstępny widok przygotowanej wiadomości e-mail");
         p.icon = WidgetIcon::eye;
         p.content = content;
         p.width = 520;
-        auto *close = new Lhe(WidgetIcon::cancel, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); },
+        auto *close = new Lhe(WidgetIcon::cancel, QCoreApplication::translate("NewsletterEditorPage", "Zamknij"), [route] { route->pop(); },
                               Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
         p.actions = std::vector<QWidget *>{close};
         auto *d = new AppDialog(p);
@@ -500,20 +490,14 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *intro = mu::text(tr4("Wprowadź luźne notatki lub punkty z życia parafii. Asystent Sarvel sformatuje je w 4 kanoniczne "
-                             "sekcje Konferencji Episkopatu Polski:",
-                             "Enter loose notes or points from parish life. The Sarvel assistant formats them into the 4 standard "
-                             "sections of the Polish Bishops' Conference:",
-                             "Saisissez des notes libres ou des points de la vie paroissiale. L'assistant Sarvel les mettra en forme "
-                             "dans les 4 sections canoniques de la Conférence épiscopale polonaise :",
-                             "Inserisci note libere o punti della vita parrocchiale. L'assistente Sarvel li formatterà nelle 4 sezioni "
-                             "canoniche della Conferenza episcopale polacca:"),
+  auto *intro = mu::text(QCoreApplication::translate("NewsletterEditorPage", "Wprowadź luźne notatki lub punkty z życia parafii. Asystent Sarvel sformatuje je w 4 kanoniczne "
+                             "sekcje Konferencji Episkopatu Polski:"),
                          10);
   intro->setWordWrap(true);
   l->addWidget(intro);
   auto *chips = new WrapLayout(6, 6);
-  for (const QString &c : {tr4("1. Liturgia", "1. Liturgy", "1. Liturgie", "1. Liturgia"), tr4("2. Duszpasterstwo", "2. Pastoral care", "2. Pastorale", "2. Pastorale"), tr4("3. Kancelaria & Inwestycje", "3. Office & Investments", "3. Secrétariat & travaux", "3. Segreteria & investimenti"),
-                           tr4("4. Podziękowania", "4. Thanks", "4. Remerciements", "4. Ringraziamenti")}) {
+  for (const QString &c : {QCoreApplication::translate("NewsletterEditorPage", "1. Liturgia"), QCoreApplication::translate("NewsletterEditorPage", "2. Duszpasterstwo"), QCoreApplication::translate("NewsletterEditorPage", "3. Kancelaria & Inwestycje"),
+                           QCoreApplication::translate("NewsletterEditorPage", "4. Podziękowania")}) {
     auto *chip = mu::text(c, 8.5, 700, mu::primary());
     chip->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:9px;padding:2px 8px;").arg(mu::primary().name()));
     chips->addWidget(chip);
@@ -521,17 +505,11 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
   l->addLayout(chips);
   auto *notes = new QPlainTextEdit;
   notes->setObjectName(QStringLiteral("announcementNotes"));
-  notes->setPlaceholderText(tr4("Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów "
-                               "w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)...",
-                               "Type notes (e.g. Ash Wednesday Masses 8, 10, 18; Friday Stations of the Cross 17:15; altar servers' "
-                               "meeting Saturday at 10; collection for the roof on Sunday; thanks for cleaning the church)...",
-                               "Saisissez des notes (p. ex. mercredi des Cendres messes 8, 10, 18 ; vendredi chemin de croix 17:15 ; "
-                               "réunion des servants samedi à 10 ; quête pour le toit dimanche ; merci pour le ménage de l'église)...",
-                               "Scrivi le note (ad es. mercoledì delle Ceneri Messe 8, 10, 18; venerdì Via Crucis 17:15; incontro dei "
-                               "chierichetti sabato alle 10; colletta per il tetto domenica; grazie per la pulizia della chiesa)..."));
+  notes->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Wpisz notatki (np. środa Popielec msze 8, 10, 18; piątek Droga Krzyżowa 17:15; zbiórka ministrantów "
+                               "w sobotę o 10; taca na dach w niedzielę; podziękowanie za sprzątanie kościoła)..."));
   notes->setFixedHeight(notes->fontMetrics().lineSpacing() * 6 + 16);
   l->addWidget(notes);
-  auto *sample = new QPushButton(tr4("📋 Wklej przykładowe punkty", "📋 Paste sample points", "📋 Coller des exemples", "📋 Incolla punti di esempio"));
+  auto *sample = new QPushButton(QCoreApplication::translate("NewsletterEditorPage", "📋 Wklej przykładowe punkty"));
   sample->setObjectName(QStringLiteral("pasteSampleNotes"));
   sample->setStyleSheet(QStringLiteral("QPushButton{border:none;color:%1;text-align:left;font-weight:600;}").arg(mu::primary().name()));
   QPointer<QPlainTextEdit> field(notes);
@@ -544,14 +522,14 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
-        p.title = tr4("Generator Ogłoszeń", "Announcements Generator", "Générateur d'annonces", "Generatore di avvisi");
-        p.subtitle = tr4("Formatowanie notatek według standardu KEP", "Notes formatted to the Polish Bishops' Conference standard", "Mise en forme des notes selon la norme de la Conférence épiscopale polonaise", "Formattazione delle note secondo lo standard della Conferenza episcopale polacca");
+        p.title = QCoreApplication::translate("NewsletterEditorPage", "Generator Ogłoszeń");
+        p.subtitle = QCoreApplication::translate("NewsletterEditorPage", "Formatowanie notatek według standardu KEP");
         p.icon = WidgetIcon::sparkle;
         p.content = content;
         p.width = 580;
-        auto *cancel = new Lhe(WidgetIcon::cancel, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); });
+        auto *cancel = new Lhe(WidgetIcon::cancel, QCoreApplication::translate("NewsletterEditorPage", "Anuluj"), [route] { route->pop(); });
         auto *generate = new Lhe(
-            WidgetIcon::sparkle, tr4("Generuj i wstaw", "Generate and insert", "Générer et insérer", "Genera e inserisci"),
+            WidgetIcon::sparkle, QCoreApplication::translate("NewsletterEditorPage", "Generuj i wstaw"),
             [=] {
               if (!self || !field) return;
               const QString text = field->toPlainText().trimmed();
@@ -561,7 +539,7 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
               self->title_->setText(result.title);
               self->subject_->setText(QStringLiteral("Ogłoszenia Duszpasterskie i Kalendarz Tygodnia"));
               route->pop();
-              mu::notice(self, tr4("Wygenerowano ogłoszenia w 4 kanonicznych sekcjach KEP!", "Announcements generated in the 4 standard sections!", "Annonces générées dans les 4 sections canoniques !", "Avvisi generati nelle 4 sezioni canoniche!"));
+              mu::notice(self, QCoreApplication::translate("NewsletterEditorPage", "Wygenerowano ogłoszenia w 4 kanonicznych sekcjach KEP!"));
             },
             Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
         generate->setObjectName(QStringLiteral("generateAnnouncements"));
@@ -576,18 +554,18 @@ void NewsletterEditorPage::showAiAnnouncementsDialog() {
 
 void NewsletterEditorPage::sendNewsletter() {
   if (ref_.read(newsletterEditorProvider).empty()) {
-    mu::notice(this, tr4("Dodaj przynajmniej jeden blok treści przed wysyłką.", "Add at least one content block before sending.", "Ajoutez au moins un bloc de contenu avant l'envoi.", "Aggiungi almeno un blocco di contenuto prima dell'invio."));
+    mu::notice(this, QCoreApplication::translate("NewsletterEditorPage", "Dodaj przynajmniej jeden blok treści przed wysyłką."));
     return;
   }
   QPointer<NewsletterEditorPage> self(this);
   platform::state::detach([](QPointer<NewsletterEditorPage> page) -> QCoro::Task<> {
     const int n = static_cast<int>(page->recipients_.size());
     ConfirmDialogOptions o;
-    o.content = tr4("Czy na pewno chcesz wysłać newsletter do %1 aktywnych subskrybentów?", "Are you sure you want to send the newsletter to %1 active recipients?", "Voulez-vous vraiment envoyer le bulletin à %1 destinataires actifs ?", "Vuoi davvero inviare il bollettino a %1 destinatari attivi?").arg(n);
-    o.confirmText = tr4("Wyślij biuletyn", "Send newsletter", "Envoyer le bulletin", "Invia il bollettino");
+    o.content = QCoreApplication::translate("NewsletterEditorPage", "Czy na pewno chcesz wysłać newsletter do %1 aktywnych subskrybentów?").arg(n);
+    o.confirmText = QCoreApplication::translate("NewsletterEditorPage", "Wyślij biuletyn");
     o.icon = WidgetIcon::send;
     o.isDestructive = false;
-    auto asking = showCustomConfirmDialog(page, tr4("Wysyłka biuletynu", "Sending the newsletter", "Envoi du bulletin", "Invio del bollettino"), o);
+    auto asking = showCustomConfirmDialog(page, QCoreApplication::translate("NewsletterEditorPage", "Wysyłka biuletynu"), o);
     const std::optional<bool> answer = co_await asking;
     if (answer != true || !page) co_return;
     page->history_.insert(page->history_.begin(),
@@ -600,7 +578,7 @@ void NewsletterEditorPage::sendNewsletter() {
                                       {QStringLiteral("status"), QStringLiteral("Kolejkowanie")}});
     page->refreshHistory();
     // Nothing has reached a mail provider yet: the entry waits in the queue.
-    mu::notice(page, tr4("Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców.", "The newsletter was queued – it has not been sent to the recipients yet.", "Le bulletin a été mis en file d'attente – il n'a pas encore été envoyé aux destinataires.", "Il bollettino è stato messo in coda – non è ancora stato inviato ai destinatari."), mu::success);
+    mu::notice(page, QCoreApplication::translate("NewsletterEditorPage", "Newsletter dodano do kolejki – nie został jeszcze wysłany do odbiorców."), mu::success);
   }(self));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -93,15 +94,9 @@ MarketingHubState MarketingHubNotifier::build() {
   s.activeDraft = draft;
   s.chatMessages.push_back(MarketingChatMessage{
       QStringLiteral("msg_welcome"),
-      tr4("Szczęść Boże! Wpisz polecenie (np. *„Biuletyn na niedzielę”* lub *„Zbiórka na ogrzewanie”*), aby "
-          "przygotować treść wiadomości z gotowym wzorcem Sarvel.",
-          "God bless! Type a request (e.g. *\"Sunday newsletter\"* or *\"Heating fundraiser\"*) to prepare the "
-          "message from a ready-made Sarvel template.",
-          "Que Dieu vous bénisse ! Saisissez une demande (p. ex. *« Bulletin du dimanche »* ou *« Collecte pour le "
-          "chauffage »*) pour préparer le message à partir d'un modèle Sarvel.",
-          "Dio vi benedica! Scrivi una richiesta (ad es. *«Bollettino domenicale»* o *«Raccolta per il "
-          "riscaldamento»*) per preparare il messaggio da un modello Sarvel pronto."),
-      MarketingMessageSender::assistant, hubNow(), tr4("Gotowy", "Ready", "Prêt", "Pronto")});
+      QCoreApplication::translate("MarketingHubProvider", "Szczęść Boże! Wpisz polecenie (np. *„Biuletyn na niedzielę”* lub *„Zbiórka na ogrzewanie”*), aby "
+          "przygotować treść wiadomości z gotowym wzorcem Sarvel."),
+      MarketingMessageSender::assistant, hubNow(), QCoreApplication::translate("MarketingHubProvider", "Gotowy")});
 
   const int generation = generation_;
   std::weak_ptr<MarketingHubNotifier> weak = weak_from_this();
@@ -184,12 +179,12 @@ QCoro::Task<> MarketingHubNotifier::sendUserPrompt(QString prompt) {
   }
   if (!mounted() || generation != generation_) co_return;
   if (result) {
-    appendMessage(assistantMessage(result->summary, tr4("Asystent Sarvel", "Sarvel assistant", "Assistant Sarvel", "Assistente Sarvel")));
+    appendMessage(assistantMessage(result->summary, QCoreApplication::translate("MarketingHubProvider", "Asystent Sarvel")));
     setState(state().copyWith({.activeDraft = result->toCampaign(state().activeDraft), .isAiThinking = false}));
   } else {
     appendMessage(assistantMessage(
-        tr4("Zaktualizowano projekt biuletynu parafialnego na podstawie podanych wytycznych.", "The parish newsletter draft was updated from your instructions.", "Le projet de bulletin paroissial a été mis à jour selon vos consignes.", "La bozza del bollettino parrocchiale è stata aggiornata secondo le indicazioni."),
-        tr4("Aktualizacja lokalna", "Local update", "Mise à jour locale", "Aggiornamento locale")));
+        QCoreApplication::translate("MarketingHubProvider", "Zaktualizowano projekt biuletynu parafialnego na podstawie podanych wytycznych."),
+        QCoreApplication::translate("MarketingHubProvider", "Aktualizacja lokalna")));
     setState(state().copyWith({.isAiThinking = false}));
   }
   auto saving = saveCache();
@@ -218,16 +213,10 @@ void MarketingHubNotifier::applyTemplate(const MarketingTemplate &tpl) {
   if (tpl.type == MarketingCampaignType::fundraising) ch.targetGoalName = tpl.title;
   ch.goalAmount = tpl.goalAmount;
   setState(state().copyWith({.activeDraft = state().activeDraft.copyWith(ch)}));
-  appendMessage(assistantMessage(tr4("Zastosowano wzorzec **„%1”**. Zaktualizowano treść wiadomości, temat i moduł wpłat w "
-                                     "podglądzie. Możesz teraz dostosować tekst lub przejść do wysyłki.",
-                                     "Template **\"%1\"** applied. The message body, subject and donation block were updated in "
-                                     "the preview. You can now adjust the text or go on to sending.",
-                                     "Modèle **« %1 »** appliqué. Le contenu, l'objet et le module de dons ont été mis à jour "
-                                     "dans l'aperçu. Vous pouvez maintenant ajuster le texte ou passer à l'envoi.",
-                                     "Modello **«%1»** applicato. Testo, oggetto e modulo delle offerte sono stati aggiornati "
-                                     "nell'anteprima. Ora puoi modificare il testo o passare all'invio.")
+  appendMessage(assistantMessage(QCoreApplication::translate("MarketingHubProvider", "Zastosowano wzorzec **„%1”**. Zaktualizowano treść wiadomości, temat i moduł wpłat w "
+                                     "podglądzie. Możesz teraz dostosować tekst lub przejść do wysyłki.")
                                      .arg(tpl.title),
-                                 tr4("Wzorzec załadowany", "Template loaded", "Modèle chargé", "Modello caricato")));
+                                 QCoreApplication::translate("MarketingHubProvider", "Wzorzec załadowany")));
 }
 
 void MarketingHubNotifier::returnToHero() { setState(state().copyWith({.isWorkspaceOpen = false})); }
@@ -286,16 +275,10 @@ QCoro::Task<bool> MarketingHubNotifier::sendCampaign() {
   if (!mounted() || generation != generation_) co_return false;
   if (!result.delivered()) {
     appendMessage(assistantMessage(
-        tr4("⚠️ **Biuletyn nie został wysłany.** Żaden kanał pocztowy nie przyjął wiadomości – była to tylko "
-            "symulacja lokalna (0 z %1 odbiorców). Sprawdź konfigurację serwera mailingowego Sarvel.",
-            "⚠️ **The newsletter was not sent.** No mail channel accepted the message – it was only a local "
-            "simulation (0 of %1 recipients). Check the Sarvel mailing server settings.",
-            "⚠️ **Le bulletin n'a pas été envoyé.** Aucun canal de messagerie n'a accepté le message – ce n'était "
-            "qu'une simulation locale (0 sur %1 destinataires). Vérifiez la configuration du serveur d'envoi Sarvel.",
-            "⚠️ **Il bollettino non è stato inviato.** Nessun canale di posta ha accettato il messaggio – era solo "
-            "una simulazione locale (0 su %1 destinatari). Controlla la configurazione del server di posta Sarvel.")
+        QCoreApplication::translate("MarketingHubProvider", "⚠️ **Biuletyn nie został wysłany.** Żaden kanał pocztowy nie przyjął wiadomości – była to tylko "
+            "symulacja lokalna (0 z %1 odbiorców). Sprawdź konfigurację serwera mailingowego Sarvel.")
             .arg(recipients.size()),
-        tr4("Symulacja", "Simulation", "Simulation", "Simulazione")));
+        QCoreApplication::translate("MarketingHubProvider", "Symulacja")));
     co_return false;
   }
   // Only the addresses with a recorded consent were handed over.
@@ -313,21 +296,12 @@ QCoro::Task<bool> MarketingHubNotifier::sendCampaign() {
   campaigns.insert(campaigns.begin(), state().activeDraft.copyWith(ch));
   setState(state().copyWith({.sentCampaigns = std::move(campaigns)}));
   appendMessage(assistantMessage(
-      tr4("🎉 **Biuletyn został pomyślnie wysłany do %1 odbiorców!**\n\nWiadomość trafiła do skrzynek parafian "
+      QCoreApplication::translate("MarketingHubProvider", "🎉 **Biuletyn został pomyślnie wysłany do %1 odbiorców!**\n\nWiadomość trafiła do skrzynek parafian "
           "zgodnie ze standardem `%2` i linkami RODO. Statystyki otwarć i doręczeń są monitorowane w "
-          "zakładce *Historia i Zbiórki*.",
-          "🎉 **The newsletter was sent to %1 recipients!**\n\nThe message reached the parishioners' mailboxes "
-          "following the `%2` standard with GDPR links. Open and delivery statistics are tracked in the "
-          "*History & Fundraisers* tab.",
-          "🎉 **Le bulletin a bien été envoyé à %1 destinataires !**\n\nLe message est arrivé dans les boîtes des "
-          "paroissiens selon la norme `%2` avec les liens RGPD. Les statistiques d'ouverture et de remise sont suivies "
-          "dans l'onglet *Historique & Collectes*.",
-          "🎉 **Il bollettino è stato inviato a %1 destinatari!**\n\nIl messaggio è arrivato nelle caselle dei "
-          "parrocchiani secondo lo standard `%2` con i link GDPR. Le statistiche di apertura e consegna sono "
-          "monitorate nella scheda *Cronologia & Raccolte*.")
+          "zakładce *Historia i Zbiórki*.")
           .arg(count)
           .arg(productDomain()),
-      tr4("Wysłano", "Sent", "Envoyé", "Inviato")));
+      QCoreApplication::translate("MarketingHubProvider", "Wysłano")));
   auto saving = saveCache();
   co_await saving;
   co_return true;

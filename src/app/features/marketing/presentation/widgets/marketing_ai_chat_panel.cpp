@@ -19,6 +19,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -146,22 +147,17 @@ MarketingAiChatPanel::MarketingAiChatPanel(platform::state::ProviderContainer &c
   header->addWidget(emblem);
   auto *titles = new QVBoxLayout;
   titles->setSpacing(0);
-  auto *title = mu::text(mu::pick(QStringLiteral("Inteligentny Asystent Biuletynu"), QStringLiteral("Intelligent Bulletin Assistant"),
-                                  QStringLiteral("Assistente Intelligente Bollettino"), QStringLiteral("Assistant Intelligent du Bulletin")),
+  auto *title = mu::text(QCoreApplication::translate("MarketingAiChatPanel", "Inteligentny Asystent Biuletynu"),
                          11.5, 800);
   // It wraps in a narrow panel instead of holding the page wider than its window.
   title->setWordWrap(true);
   titles->addWidget(title);
-  auto *sub = mu::text(mu::pick(QStringLiteral("Wpisz własną intencję lub skorzystaj z szybkich tematów"),
-                                QStringLiteral("Type your intention or select from quick topics"),
-                                QStringLiteral("Scrivi il tuo argomento o scegli tra i temi rapidi"),
-                                QStringLiteral("Saisissez votre sujet ou choisissez parmi les thèmes rapides")),
+  auto *sub = mu::text(QCoreApplication::translate("MarketingAiChatPanel", "Wpisz własną intencję lub skorzystaj z szybkich tematów"),
                        9, 400, mu::muted());
   sub->setWordWrap(true);
   titles->addWidget(sub);
   header->addLayout(titles, 1);
-  auto *pill = mu::text(QStringLiteral("● ") + mu::pick(QStringLiteral("Kancelaria"), QStringLiteral("Chancery"),
-                                                       QStringLiteral("Cancelleria"), QStringLiteral("Chancellerie")),
+  auto *pill = mu::text(QStringLiteral("● ") + QCoreApplication::translate("MarketingAiChatPanel", "Kancelaria"),
                         8.5, 700, mu::green());
   pill->setStyleSheet(QStringLiteral("color:%1;background:#E8F5EE;border-radius:10px;padding:3px 9px;").arg(mu::green().name()));
   header->addWidget(pill, 0, Qt::AlignTop);
@@ -200,7 +196,7 @@ MarketingAiChatPanel::MarketingAiChatPanel(platform::state::ProviderContainer &c
   spinner->setFixedSize(40, 5);
   spinner->setTextVisible(false);
   w->addWidget(spinner);
-  w->addWidget(mu::text(tr4("Trwa redagowanie treści komunikatu...", "Drafting the message...", "Rédaction du message en cours...", "Redazione del messaggio in corso..."), 9, 600, mu::primary()));
+  w->addWidget(mu::text(QCoreApplication::translate("MarketingAiChatPanel", "Trwa redagowanie treści komunikatu..."), 9, 600, mu::primary()));
   w->addStretch();
   root->addWidget(working_);
 
@@ -209,10 +205,7 @@ MarketingAiChatPanel::MarketingAiChatPanel(platform::state::ProviderContainer &c
   auto *inputRow = new QHBoxLayout;
   input_ = new QPlainTextEdit;
   input_->setObjectName(QStringLiteral("chatInput"));
-  input_->setPlaceholderText(mu::pick(QStringLiteral("Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)..."),
-                                      QStringLiteral("Type instructions or content (e.g. add a $2,500 goal and quote)..."),
-                                      QStringLiteral("Inserisci istruzioni o testo (es. aggiungi obiettivo di 2.500 € e citazione)..."),
-                                      QStringLiteral("Entrez des instructions ou du texte (ex. objectif 2 500 € et citation)...")));
+  input_->setPlaceholderText(QCoreApplication::translate("MarketingAiChatPanel", "Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)..."));
   const int line = input_->fontMetrics().lineSpacing();
   input_->setMinimumHeight(line + 18);
   input_->setMaximumHeight(line * 3 + 18);

@@ -21,6 +21,8 @@
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -94,11 +96,10 @@ QString MarketingCampaignsTab::shortcode(const MarketingCampaign &c) {
 }
 
 QString MarketingCampaignsTab::subjectLine(const QString &code, const MarketingCampaign &c) {
-  QString prefix = QStringLiteral("Temat: "), middle = QStringLiteral(" • Do "), suffix = QStringLiteral(" odbiorców");
-  if (code == QLatin1String("en")) prefix = "Subject: ", middle = " • To ", suffix = " recipients";
-  if (code == QLatin1String("it")) prefix = "Oggetto: ", middle = " • A ", suffix = " destinatari";
-  if (code == QLatin1String("fr")) prefix = "Objet : ", middle = QString::fromUtf8(" • À "), suffix = " destinataires";
-  return prefix + QLatin1Char('"') + c.subject + QLatin1Char('"') + middle + QString::number(c.recipientsCount) + suffix;
+  const int recipients = c.recipientsCount;
+  return catalogueOf(code)
+      .translate("MarketingCampaignsTab", "Temat: \"%1\" • Do %n odbiorców", nullptr, recipients)
+      .arg(c.subject);
 }
 
 MarketingCampaignsTab::MarketingCampaignsTab(platform::state::ProviderContainer &container, QWidget *parent)
@@ -125,14 +126,11 @@ void MarketingCampaignsTab::refresh() {
   mu::clearLayout(column_);
   const QString code = mu::lang();
 
-  auto *gateway = mu::text(QStringLiteral("⚡ ") + mu::pick("Bramka BLIK Aktywna", "Online Gateway Active", "Gateway Online Attivo",
-                                                           "Passerelle en ligne active"),
+  auto *gateway = mu::text(QStringLiteral("⚡ ") + QCoreApplication::translate("MarketingCampaignsTab", "Bramka BLIK Aktywna"),
                            8.5, 700, mu::green());
   gateway->setStyleSheet(QStringLiteral("color:%1;background:#E3F4EA;border-radius:9px;padding:2px 8px;").arg(mu::green().name()));
   column_->addWidget(sectionHeader(AppIcon::volunteerActivism,
-                                   mu::pick("Aktywne Cele Finansowe i Zbiórki Online", "Active Financial Goals & Online Fundraisers",
-                                            "Obiettivi Finanziari Attivi e Raccolte Online",
-                                            "Objectifs financiers actifs et collectes en ligne"),
+                                   QCoreApplication::translate("MarketingCampaignsTab", "Aktywne Cele Finansowe i Zbiórki Online"),
                                    gateway));
   int fundraisers = 0;
   for (const MarketingCampaign &c : s.sentCampaigns) {
@@ -156,9 +154,7 @@ void MarketingCampaignsTab::refresh() {
     auto *name = mu::text(f.name, 11, 800);
     name->setObjectName(QStringLiteral("fundraiserName"));
     names->addWidget(name);
-    names->addWidget(mu::text(mu::pick("Wspólny cel parafialny • Płatności online BLIK/Karta", "Parish community goal • Online Card & Instant Pay",
-                                       "Obiettivo parrocchiale comunitario • Pagamenti online con carta",
-                                       "Objectif paroissial commun • Paiements en ligne par carte"),
+    names->addWidget(mu::text(QCoreApplication::translate("MarketingCampaignsTab", "Wspólny cel parafialny • Płatności online BLIK/Karta"),
                               8.5, 400, mu::muted()));
     top->addLayout(names, 1);
     auto *amounts = new QVBoxLayout;
@@ -184,25 +180,20 @@ void MarketingCampaignsTab::refresh() {
     l->addWidget(bar);
     auto *bottom = new QHBoxLayout;
     auto *donors = mu::text(QStringLiteral("👥 ") + QString::number(f.donors) + QLatin1Char(' ') +
-                                mu::pick("ofiarodawców", "donors", "donatori", "donateurs"),
+                                QCoreApplication::translate("MarketingCampaignsTab", "ofiarodawców"),
                             9, 500, mu::muted());
     donors->setObjectName(QStringLiteral("fundraiserDonors"));
     bottom->addWidget(donors);
     bottom->addStretch();
     QPointer<MarketingCampaignsTab> self(this);
     const QString code2 = shortcode(c);
-    auto *copy = new Lhe(WidgetIcon::copy, mu::pick("Kopiuj kod", "Copy code", "Copia codice", "Copier code"),
+    auto *copy = new Lhe(WidgetIcon::copy, QCoreApplication::translate("MarketingCampaignsTab", "Kopiuj kod"),
                          [self, code2] {
                            QApplication::clipboard()->setText(code2);
                            if (self)
-                             mu::notice(self, mu::pick("Skopiowano kod zbiórki na stronę parafii!", "Fundraiser embed code copied to clipboard!",
-                                                       "Codice della raccolta fondi copiato negli appunti!",
-                                                       "Code d'intégration de la collecte copié dans le presse-papiers !"));
+                             mu::notice(self, QCoreApplication::translate("MarketingCampaignsTab", "Skopiowano kod zbiórki na stronę parafii!"));
                          },
-                         Lhe::Options{.tooltip = mu::pick("Kopiuj kod zbiórki na stronę internetową parafii",
-                                                          "Copy fundraiser widget code for parish website",
-                                                          "Copia il codice del widget per il sito parrocchiale",
-                                                          "Copier le code du widget pour le site web paroissial")});
+                         Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCampaignsTab", "Kopiuj kod zbiórki na stronę internetową parafii")});
     copy->setObjectName(QStringLiteral("copyShortcode"));
     bottom->addWidget(copy);
     l->addLayout(bottom);
@@ -216,16 +207,12 @@ void MarketingCampaignsTab::refresh() {
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(UiIcon(AppIcon::volunteerActivism).pixmap(30, mu::muted(), 2.0));
     l->addWidget(icon);
-    auto *a = mu::text(mu::pick("Brak aktywnych zbiórek celowych.", "No active target fundraisers.", "Nessuna raccolta fondi attiva.",
-                                "Aucune collecte ciblée active."),
+    auto *a = mu::text(QCoreApplication::translate("MarketingCampaignsTab", "Brak aktywnych zbiórek celowych."),
                        10.5, 700, QColor(0x2D, 0x37, 0x48));
     a->setObjectName(QStringLiteral("noFundraisers"));
     a->setAlignment(Qt::AlignCenter);
     l->addWidget(a);
-    auto *b = mu::text(mu::pick("Uruchom cel lub zbiórkę celową w generatorze biuletynów.",
-                                "Launch a financial goal or fundraiser in the bulletin generator.",
-                                "Avvia una raccolta fondi nel generatore di bollettini.",
-                                "Lancez un objectif ou une collecte dans le générateur de bulletins."),
+    auto *b = mu::text(QCoreApplication::translate("MarketingCampaignsTab", "Uruchom cel lub zbiórkę celową w generatorze biuletynów."),
                        9, 400, mu::muted());
     b->setAlignment(Qt::AlignCenter);
     l->addWidget(b);
@@ -243,26 +230,18 @@ void MarketingCampaignsTab::refresh() {
     trailing = spinner;
   } else {
     QPointer<MarketingCampaignsTab> self(this);
-    auto *refreshButton = new Lhe(WidgetIcon::sync, mu::pick("Odśwież", "Refresh", "Aggiorna", "Actualiser"),
+    auto *refreshButton = new Lhe(WidgetIcon::sync, QCoreApplication::translate("MarketingCampaignsTab", "Odśwież"),
                                   [self] {
                                     if (!self) return;
                                     platform::state::detach(self->ref_.notifier(marketingHubProvider).refreshAnalytics());
-                                    mu::notice(self, mu::pick("Zsynchronizowano statystyki z systemu mailingowego Sarvel.",
-                                                              "Analytics synchronized from Sarvel mail system.",
-                                                              "Statistiche sincronizzate dal sistema email Sarvel.",
-                                                              "Statistiques synchronisées depuis le système de messagerie Sarvel."));
+                                    mu::notice(self, QCoreApplication::translate("MarketingCampaignsTab", "Zsynchronizowano statystyki z systemu mailingowego Sarvel."));
                                   },
-                                  Lhe::Options{.tooltip = mu::pick("Odśwież statystyki z serwera mailingowego Sarvel",
-                                                                   "Refresh analytics from Sarvel mail system",
-                                                                   "Aggiorna le statistiche dal sistema email Sarvel",
-                                                                   "Actualiser les statistiques du système de messagerie Sarvel")});
+                                  Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCampaignsTab", "Odśwież statystyki z serwera mailingowego Sarvel")});
     refreshButton->setObjectName(QStringLiteral("campaignsRefresh"));
     trailing = refreshButton;
   }
   column_->addWidget(sectionHeader(AppIcon::markEmailRead,
-                                   mu::pick("Historia Wysłanych Kampanii i Statystyki Otwieralności", "Sent Campaigns History & Open Rate Analytics",
-                                            "Cronologia Campagne Inviate e Statistiche di Apertura",
-                                            "Historique des campagnes envoyées et statistiques"),
+                                   QCoreApplication::translate("MarketingCampaignsTab", "Historia Wysłanych Kampanii i Statystyki Otwieralności"),
                                    trailing));
   auto *history = mu::card();
   auto *hl = new QVBoxLayout(history);
@@ -270,11 +249,8 @@ void MarketingCampaignsTab::refresh() {
   hl->setSpacing(0);
   if (s.sentCampaigns.empty()) {
     hl->addWidget(new EmptyStateView(AppIcon::markEmailRead,
-                                     mu::pick("Brak wysłanych kampanii", "No sent campaigns", "Nessuna campagna inviata", "Aucune campagne envoyée"),
-                                     mu::pick("Wysłane biuletyny parafialne i apele duszpasterskie pojawią się w tym miejscu wraz ze statystykami otwarć i kliknięć.",
-                                              "Sent parish bulletins and pastoral appeals will appear here alongside open and click rates.",
-                                              "I bollettini parrocchiali e gli appelli inviati appariranno qui insieme ai dati di apertura e clic.",
-                                              "Les bulletins paroissiaux et appels envoyés apparaîtront ici avec les taux d'ouverture et de clics.")));
+                                     QCoreApplication::translate("MarketingCampaignsTab", "Brak wysłanych kampanii"),
+                                     QCoreApplication::translate("MarketingCampaignsTab", "Wysłane biuletyny parafialne i apele duszpasterskie pojawią się w tym miejscu wraz ze statystykami otwarć i kliknięć.")));
   }
   bool first = true;
   for (const MarketingCampaign &c : s.sentCampaigns) {
@@ -308,26 +284,23 @@ void MarketingCampaignsTab::refresh() {
     subject->setMinimumWidth(40);
     texts->addWidget(subject);
     r->addLayout(texts, 1);
-    r->addWidget(metricBadge(QColor(0x2B, 0x6C, 0xB0), tr4("Otwarcia", "Open Rate", "Taux d'ouverture", "Tasso di apertura"), c.openRatePercent));
-    r->addWidget(metricBadge(mu::green(), tr4("Kliknięcia", "Click Rate", "Taux de clics", "Tasso di clic"), c.clickRatePercent));
+    r->addWidget(metricBadge(QColor(0x2B, 0x6C, 0xB0), QCoreApplication::translate("MarketingCampaignsTab", "Otwarcia"), c.openRatePercent));
+    r->addWidget(metricBadge(mu::green(), QCoreApplication::translate("MarketingCampaignsTab", "Kliknięcia"), c.clickRatePercent));
     auto *load = new QToolButton;
     load->setObjectName(QStringLiteral("historyLoad"));
     load->setText(QStringLiteral("✎"));
-    load->setToolTip(mu::pick("Wczytaj do edytora generatora", "Load into bulletin editor", "Carica nell'editor del generatore",
-                              "Charger dans l'éditeur du bulletin"));
+    load->setToolTip(QCoreApplication::translate("MarketingCampaignsTab", "Wczytaj do edytora generatora"));
     load->setStyleSheet(QStringLiteral("QToolButton{border:none;font-size:15px;color:%1;padding:4px;}").arg(mu::primary().name()));
     connect(load, &QToolButton::clicked, this, [this, c] {
       ref_.notifier(marketingHubProvider).duplicateCampaignAsDraft(c);
-      mu::notice(this, mu::pick("Wczytano treść kampanii do edytora generatora.", "Campaign loaded into bulletin editor.",
-                                "Contenuto caricato nell'editor del generatore.", "Contenu chargé dans le générateur."),
+      mu::notice(this, QCoreApplication::translate("MarketingCampaignsTab", "Wczytano treść kampanii do edytora generatora."),
                  mu::success);
     });
     r->addWidget(load);
     auto *del = new QToolButton;
     del->setObjectName(QStringLiteral("historyDelete"));
     del->setText(QStringLiteral("🗑"));
-    del->setToolTip(mu::pick("Usuń kampanię z historii", "Delete campaign from history", "Elimina campagna dalla cronologia",
-                             "Supprimer la campagne de l'historique"));
+    del->setToolTip(QCoreApplication::translate("MarketingCampaignsTab", "Usuń kampanię z historii"));
     del->setStyleSheet(QStringLiteral("QToolButton{border:none;font-size:15px;color:%1;padding:4px;}").arg(mu::danger().name()));
     connect(del, &QToolButton::clicked, this, [this, c] { handleDeleteCampaign(c); });
     r->addWidget(del);
@@ -339,9 +312,7 @@ void MarketingCampaignsTab::refresh() {
 
 void MarketingCampaignsTab::loadIntoGenerator(const MarketingCampaign &c) {
   ref_.notifier(marketingHubProvider).duplicateCampaignAsDraft(c);
-  mu::notice(this, mu::pick("Wczytano treść kampanii do edytora generatora.", "Campaign loaded into bulletin generator.",
-                            "Contenuto della campagna caricato nell'editor del generatore.",
-                            "Contenu de la campagne chargé dans le générateur."),
+  mu::notice(this, QCoreApplication::translate("MarketingCampaignsTab", "Wczytano treść kampanii do edytora generatora.", "Campaign loaded into bulletin generator."),
              mu::success);
 }
 
@@ -358,15 +329,15 @@ void MarketingCampaignsTab::showCampaignDetailsDialog(const MarketingCampaign &c
     row->addWidget(mu::text(value, 10, 800, colour));
     bl->addLayout(row);
   };
-  line(mu::pick("Wysłano do:", "Sent to:", "Inviato a:", "Envoyé à :"),
-       QString::number(c.recipientsCount) + QLatin1Char(' ') + mu::pick("parafian", "parishioners", "parrocchiani", "paroissiens"),
+  line(QCoreApplication::translate("MarketingCampaignsTab", "Wysłano do:"),
+       QString::number(c.recipientsCount) + QLatin1Char(' ') + QCoreApplication::translate("MarketingCampaignsTab", "parafian"),
        QColor(0x1A, 0x20, 0x2C));
-  line(mu::pick("Wskaźnik otwarć (Open Rate):", "Open Rate:", "Tasso di apertura (Open Rate):", "Taux d'ouverture (Open Rate) :"),
+  line(QCoreApplication::translate("MarketingCampaignsTab", "Wskaźnik otwarć (Open Rate):"),
        QString::number(c.openRatePercent) + QStringLiteral("%"), mu::primary());
-  line(mu::pick("Kliknięcia (Click Rate):", "Click Rate:", "Tasso di clic (Click Rate):", "Taux de clics (Click Rate) :"),
+  line(QCoreApplication::translate("MarketingCampaignsTab", "Kliknięcia (Click Rate):"),
        QString::number(c.clickRatePercent) + QStringLiteral("%"), mu::green());
   l->addWidget(box);
-  l->addWidget(mu::text(mu::pick("Podgląd treści:", "Content preview:", "Anteprima del contenuto:", "Aperçu du contenu :"), 10, 700));
+  l->addWidget(mu::text(QCoreApplication::translate("MarketingCampaignsTab", "Podgląd treści:"), 10, 700));
   auto *scroll = new QScrollArea;
   scroll->setMaximumHeight(160);
   scroll->setWidgetResizable(true);
@@ -377,7 +348,7 @@ void MarketingCampaignsTab::showCampaignDetailsDialog(const MarketingCampaign &c
   scroll->setWidget(body);
   l->addWidget(scroll);
   QPointer<MarketingCampaignsTab> self(this);
-  const QString prefix = mu::pick("Temat: ", "Subject: ", "Oggetto: ", "Objet : ");
+  const QString prefix = QCoreApplication::translate("MarketingCampaignsTab", "Temat: ");
   openPremiumDialog(
       this,
       [=](ModalRoute *route) {
@@ -387,10 +358,9 @@ void MarketingCampaignsTab::showCampaignDetailsDialog(const MarketingCampaign &c
         p.icon = AppIcon::markEmailRead;
         p.content = content;
         p.width = 560;
-        auto *close = new QPushButton(mu::pick("Zamknij", "Close", "Chiudi", "Fermer"));
+        auto *close = new QPushButton(QCoreApplication::translate("MarketingCampaignsTab", "Zamknij"));
         QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(); });
-        auto *load = new QPushButton(QStringLiteral("✎ ") + mu::pick("Wczytaj do Generatora", "Load into Generator", "Carica nel Generatore",
-                                                                    "Charger dans le générateur"));
+        auto *load = new QPushButton(QStringLiteral("✎ ") + QCoreApplication::translate("MarketingCampaignsTab", "Wczytaj do Generatora"));
         load->setObjectName(QStringLiteral("detailsLoad"));
         load->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:10px;padding:8px 14px;font-weight:700;}")
                                 .arg(mu::primary().name()));
@@ -412,19 +382,13 @@ void MarketingCampaignsTab::handleDeleteCampaign(const MarketingCampaign &c) {
     const QString code = mu::lang();
     ConfirmDialogOptions o;
     const QString quoted = QLatin1Char('"') + campaign.title + QLatin1Char('"');
-    o.content = mu::pick("Czy na pewno chcesz usunąć ", "Are you sure you want to delete ", "Sei sicuro di voler eliminare ",
-                         "Voulez-vous vraiment supprimer ") +
+    o.content = QCoreApplication::translate("MarketingCampaignsTab", "Czy na pewno chcesz usunąć ") +
                 quoted +
-                mu::pick(" z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.",
-                         " from delivery history? Statistics for this campaign will be removed.",
-                         " dalla cronologia di invio? Le statistiche verranno rimosse.",
-                         " de l'historique d'envoi ? Les statistiques seront supprimées.");
-    o.confirmText = mu::pick("Usuń kampanię", "Delete campaign", "Elimina campagna", "Supprimer la campagne");
-    o.cancelText = mu::pick("Anuluj", "Cancel", "Annulla", "Annuler");
+                QCoreApplication::translate("MarketingCampaignsTab", " z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.");
+    o.confirmText = QCoreApplication::translate("MarketingCampaignsTab", "Usuń kampanię");
+    o.cancelText = QCoreApplication::translate("MarketingCampaignsTab", "Anuluj");
     o.isDestructive = true;
-    auto asking = showCustomConfirmDialog(view, mu::pick("Usunąć kampanię z historii?", "Delete campaign from history?",
-                                                         "Eliminare la campagna dalla cronologia?",
-                                                         "Supprimer la campagne de l'historique ?"),
+    auto asking = showCustomConfirmDialog(view, QCoreApplication::translate("MarketingCampaignsTab", "Usunąć kampanię z historii?"),
                                           o);
     const std::optional<bool> answer = co_await asking;
     if (answer != true || !view) co_return;

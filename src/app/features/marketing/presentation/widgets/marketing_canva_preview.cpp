@@ -28,6 +28,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -83,15 +84,14 @@ ModalRoute *openCanvaDialog(QWidget *context, const QString &title, const QStrin
 // The theme's name in the interface language; the looks keep the Polish one.
 QString themeLabelShown(const QString &label) {
   if (label == QStringLiteral("Klasyczny granat parafialny"))
-    return tr4("Klasyczny granat parafialny", "Classic parish navy", "Bleu marine paroissial classique", "Blu parrocchiale classico");
+    return QCoreApplication::translate("MarketingCanvaPreview", "Klasyczny granat parafialny");
   if (label == QStringLiteral("Maryjny (uroczystości Matki Bożej)"))
-    return tr4("Maryjny (uroczystości Matki Bożej)", "Marian (feasts of Our Lady)", "Marial (fêtes de la Vierge Marie)",
-               "Mariano (feste della Madonna)");
+    return QCoreApplication::translate("MarketingCanvaPreview", "Maryjny (uroczystości Matki Bożej)");
   if (label == QStringLiteral("Wielki Post i Adwent"))
-    return tr4("Wielki Post i Adwent", "Lent and Advent", "Carême et Avent", "Quaresima e Avvento");
-  if (label == QStringLiteral("Okres zwykły")) return tr4("Okres zwykły", "Ordinary Time", "Temps ordinaire", "Tempo ordinario");
+    return QCoreApplication::translate("MarketingCanvaPreview", "Wielki Post i Adwent");
+  if (label == QStringLiteral("Okres zwykły")) return QCoreApplication::translate("MarketingCanvaPreview", "Okres zwykły");
   if (label == QStringLiteral("Zesłanie Ducha Świętego i męczennicy"))
-    return tr4("Zesłanie Ducha Świętego i męczennicy", "Pentecost and martyrs", "Pentecôte et martyrs", "Pentecoste e martiri");
+    return QCoreApplication::translate("MarketingCanvaPreview", "Zesłanie Ducha Świętego i męczennicy");
   return label;
 }
 
@@ -178,7 +178,7 @@ MarketingCanvaPreview::MarketingCanvaPreview(platform::state::ProviderContainer 
   bar->setSpacing(6);
   eyeIcon_ = new QLabel;
   bar->addWidget(eyeIcon_);
-  bar->addWidget(mu::text(tr4("Podgląd i wysyłka", "Preview and sending", "Aperçu et envoi", "Anteprima e invio"), 11, 800));
+  bar->addWidget(mu::text(QCoreApplication::translate("MarketingCanvaPreview", "Podgląd i wysyłka"), 11, 800));
   const std::pair<CanvaViewMode, QString> modes[] = {{CanvaViewMode::desktop, QStringLiteral("🖥")},
                                                      {CanvaViewMode::mobile, QStringLiteral("📱")},
                                                      {CanvaViewMode::printA4, QStringLiteral("📄")}};
@@ -194,7 +194,7 @@ MarketingCanvaPreview::MarketingCanvaPreview(platform::state::ProviderContainer 
   }
   themeChip_ = new QPushButton;
   themeChip_->setObjectName(QStringLiteral("themeChip"));
-  themeChip_->setToolTip(tr4("Szata i kolor liturgiczny", "Liturgical vestment and colour", "Habit et couleur liturgique", "Veste e colore liturgico"));
+  themeChip_->setToolTip(QCoreApplication::translate("MarketingCanvaPreview", "Szata i kolor liturgiczny"));
   themeChip_->setCursor(Qt::PointingHandCursor);
   connect(themeChip_, &QPushButton::clicked, this, [this] {
     QMenu menu(this);
@@ -215,21 +215,21 @@ MarketingCanvaPreview::MarketingCanvaPreview(platform::state::ProviderContainer 
   editToggle_->setCursor(Qt::PointingHandCursor);
   connect(editToggle_, &QPushButton::clicked, this, [this] { toggleEditing(); });
   bar->addWidget(editToggle_);
-  auto *print = new Lhe(AppIcon::print, tr4("Druk A4", "Print A4", "Impression A4", "Stampa A4"), [this] { showPrintNoticeDialog(); },
-                        Lhe::Options{.tooltip = tr4("Drukuj na tablicę ogłoszeń (A4)", "Print for the notice board (A4)", "Imprimer pour le panneau d'affichage (A4)", "Stampa per la bacheca degli avvisi (A4)")});
+  auto *print = new Lhe(AppIcon::print, QCoreApplication::translate("MarketingCanvaPreview", "Druk A4"), [this] { showPrintNoticeDialog(); },
+                        Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Drukuj na tablicę ogłoszeń (A4)")});
   print->setObjectName(QStringLiteral("printA4Button"));
   bar->addWidget(print);
-  auto *pulpit = new Lhe(WidgetIcon::copy, tr4("Na ambonę", "For the pulpit", "Pour l'ambon", "Per l'ambone"), [this] { copyForPulpit(); },
-                         Lhe::Options{.tooltip = tr4("Kopiuj ogłoszenia na ambonę", "Copy the announcements for the pulpit", "Copier les annonces pour l'ambon", "Copia gli avvisi per l'ambone")});
+  auto *pulpit = new Lhe(WidgetIcon::copy, QCoreApplication::translate("MarketingCanvaPreview", "Na ambonę"), [this] { copyForPulpit(); },
+                         Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Kopiuj ogłoszenia na ambonę")});
   pulpit->setObjectName(QStringLiteral("pulpitButton"));
   bar->addWidget(pulpit);
-  auto *embed = new Lhe(WidgetIcon::document, tr4("Kod WWW", "Web code", "Code web", "Codice web"), [this] { showEmbedCodeModal(); },
-                        Lhe::Options{.tooltip = tr4("Kod widgetu na stronę WWW", "Widget code for the website", "Code du widget pour le site web", "Codice del widget per il sito web")});
+  auto *embed = new Lhe(WidgetIcon::document, QCoreApplication::translate("MarketingCanvaPreview", "Kod WWW"), [this] { showEmbedCodeModal(); },
+                        Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Kod widgetu na stronę WWW")});
   embed->setObjectName(QStringLiteral("embedCodeButton"));
   bar->addWidget(embed);
   bar->addStretch();
-  sendButton_ = new Lhe(WidgetIcon::send, tr4("Wyślij (0)", "Send (0)", "Envoyer (0)", "Invia (0)"), [this] { handleSend(); },
-                        Lhe::Options{.tooltip = tr4("Wyślij biuletyn do parafian", "Send the newsletter to parishioners", "Envoyer le bulletin aux paroissiens", "Invia il bollettino ai parrocchiani"), .isPrimary = true,
+  sendButton_ = new Lhe(WidgetIcon::send, QCoreApplication::translate("MarketingCanvaPreview", "Wyślij (0)"), [this] { handleSend(); },
+                        Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Wyślij biuletyn do parafian"), .isPrimary = true,
                                      .alwaysExpanded = true});
   sendButton_->setObjectName(QStringLiteral("canvaSendButton"));
   bar->addWidget(sendButton_);
@@ -311,13 +311,13 @@ void MarketingCanvaPreview::refresh() {
   themeChip_->setStyleSheet(QStringLiteral("QPushButton{color:%1;border:1px solid %1;border-radius:13px;padding:4px 10px;"
                                            "background:white;font-weight:700;}")
                                 .arg(look.primaryColor.name()));
-  editToggle_->setText(isEditing_ ? tr4("✓ Zapisz zmiany", "✓ Save changes", "✓ Enregistrer", "✓ Salva modifiche") : tr4("✎ Edytuj ręcznie", "✎ Edit by hand", "✎ Modifier à la main", "✎ Modifica a mano"));
+  editToggle_->setText(isEditing_ ? QCoreApplication::translate("MarketingCanvaPreview", "✓ Zapisz zmiany") : QCoreApplication::translate("MarketingCanvaPreview", "✎ Edytuj ręcznie"));
   editToggle_->setStyleSheet(isEditing_ ? QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:13px;"
                                                          "padding:5px 12px;font-weight:700;}")
                                               .arg(mu::green().name())
                                         : QStringLiteral("QPushButton{background:white;color:#2D3748;border:1px solid #CBD5E0;"
                                                          "border-radius:13px;padding:5px 12px;}"));
-  sendButton_->setLabel(tr4("Wyślij (", "Send (", "Envoyer (", "Invia (") + QString::number(s.subscribers.size()) + QStringLiteral(")"));
+  sendButton_->setLabel(QCoreApplication::translate("MarketingCanvaPreview", "Wyślij (") + QString::number(s.subscribers.size()) + QStringLiteral(")"));
   rebuildCard(s);
 }
 
@@ -367,7 +367,7 @@ void MarketingCanvaPreview::rebuildCard(const MarketingHubState &s) {
   b->setContentsMargins(side, 16, side, 16);
   b->setSpacing(10);
   if (isEditing_) {
-    auto *label = mu::text(tr4("Temat wiadomości e-mail", "E-mail subject", "Objet de l'e-mail", "Oggetto dell'e-mail"), 9, 600, mu::muted());
+    auto *label = mu::text(QCoreApplication::translate("MarketingCanvaPreview", "Temat wiadomości e-mail"), 9, 600, mu::muted());
     b->addWidget(label);
     subjectField_->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #CBD5E0;border-radius:8px;padding:6px;}"));
     b->addWidget(subjectField_);
@@ -396,7 +396,7 @@ void MarketingCanvaPreview::rebuildCard(const MarketingHubState &s) {
   divider->setStyleSheet(QStringLiteral("color:#E2E8F0;"));
   b->addWidget(divider);
   if (isEditing_) {
-    b->addWidget(mu::text(tr4("Treść wiadomości", "Message body", "Contenu du message", "Testo del messaggio"), 9, 600, mu::muted()));
+    b->addWidget(mu::text(QCoreApplication::translate("MarketingCanvaPreview", "Treść wiadomości"), 9, 600, mu::muted()));
     contentField_->setMinimumHeight(contentField_->fontMetrics().lineSpacing() * 8 + 16);
     contentField_->setStyleSheet(QStringLiteral("QPlainTextEdit{border:1px solid #CBD5E0;border-radius:8px;padding:6px;}"));
     b->addWidget(contentField_);
@@ -496,7 +496,7 @@ void MarketingCanvaPreview::rebuildCard(const MarketingHubState &s) {
   unsubscribe->setCursor(Qt::PointingHandCursor);
   unsubscribe->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;color:#2B6CB0;text-decoration:underline;}"));
   connect(unsubscribe, &QPushButton::clicked, this,
-          [this] { mu::notice(this, tr4("Podgląd aktywnego linku rezygnacji (unsubscribe).", "Preview of the active unsubscribe link.", "Aperçu du lien de désinscription actif.", "Anteprima del link di disiscrizione attivo.")); });
+          [this] { mu::notice(this, QCoreApplication::translate("MarketingCanvaPreview", "Podgląd aktywnego linku rezygnacji (unsubscribe).")); });
   fo->addWidget(unsubscribe, 0, Qt::AlignHCenter);
   cardLayout_->addWidget(footer);
 }
@@ -504,13 +504,13 @@ void MarketingCanvaPreview::rebuildCard(const MarketingHubState &s) {
 void MarketingCanvaPreview::copyForPulpit() {
   const MarketingCampaign d = ref_.read(marketingHubProvider).activeDraft;
   QApplication::clipboard()->setText(d.subject + QStringLiteral("\n\n") + d.content);
-  mu::notice(this, tr4("Skopiowano treść ogłoszeń do schowka!", "Announcements copied to the clipboard!", "Annonces copiées dans le presse-papiers !", "Avvisi copiati negli appunti!"), mu::success);
+  mu::notice(this, QCoreApplication::translate("MarketingCanvaPreview", "Skopiowano treść ogłoszeń do schowka!"), mu::success);
 }
 
 void MarketingCanvaPreview::handleSend() {
   const MarketingHubState s = ref_.read(marketingHubProvider);
   if (s.subscribers.empty()) {
-    mu::notice(this, tr4("Brak odbiorców na liście wysyłkowej. Dodaj odbiorców lub zaimportuj ich z kartoteki parafialnej.", "No recipients on the mailing list. Add recipients or import them from the parish files.", "Aucun destinataire sur la liste d'envoi. Ajoutez des destinataires ou importez-les du fichier paroissial.", "Nessun destinatario nella lista di invio. Aggiungi destinatari o importali dallo schedario parrocchiale."));
+    mu::notice(this, QCoreApplication::translate("MarketingCanvaPreview", "Brak odbiorców na liście wysyłkowej. Dodaj odbiorców lub zaimportuj ich z kartoteki parafialnej."));
     return;
   }
   // Addresses offered without a recorded consent are not mailed, so they are not counted.
@@ -518,29 +518,29 @@ void MarketingCanvaPreview::handleSend() {
   for (const auto &entry : s.subscribers)
     if (entry.value(QStringLiteral("rodoConsent")).toBool()) ++n;
   if (n == 0) {
-    mu::notice(this, tr4("Żaden odbiorca na liście nie ma zapisanej zgody RODO. Uzupełnij zgody w zakładce odbiorców.", "No recipient on the list has a recorded GDPR consent. Record consents in the recipients tab.", "Aucun destinataire de la liste n'a de consentement RGPD enregistré. Complétez les consentements dans l'onglet des destinataires.", "Nessun destinatario della lista ha un consenso GDPR registrato. Completa i consensi nella scheda dei destinatari."));
+    mu::notice(this, QCoreApplication::translate("MarketingCanvaPreview", "Żaden odbiorca na liście nie ma zapisanej zgody RODO. Uzupełnij zgody w zakładce odbiorców."));
     return;
   }
   const auto &look = liturgicalThemeLook(theme_);
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *question = mu::text(tr4("Czy na pewno chcesz wysłać tę wiadomość do %1 aktywnych odbiorców parafii?", "Are you sure you want to send this message to %1 active parish recipients?", "Voulez-vous vraiment envoyer ce message à %1 destinataires actifs de la paroisse ?", "Vuoi davvero inviare questo messaggio a %1 destinatari attivi della parrocchia?").arg(n), 10.5, 600);
+  auto *question = mu::text(QCoreApplication::translate("MarketingCanvaPreview", "Czy na pewno chcesz wysłać tę wiadomość do %1 aktywnych odbiorców parafii?").arg(n), 10.5, 600);
   question->setWordWrap(true);
   l->addWidget(question);
-  l->addWidget(tintedBox(look.primaryColor, {boxLine(tr4("• Temat: \"", "• Subject: \"", "• Objet : \"", "• Oggetto: \"") + s.activeDraft.subject + QStringLiteral("\"")),
-                                             boxLine(tr4("• Szata graficzna: ", "• Design: ", "• Thème graphique : ", "• Veste grafica: ") + themeLabelShown(look.label)),
-                                             boxLine(tr4("• Zgodność z RODO i stopka Sarvel: Tak (100%)", "• GDPR compliance and Sarvel footer: Yes (100%)", "• Conformité RGPD et pied de page Sarvel : Oui (100 %)", "• Conformità GDPR e piè di pagina Sarvel: Sì (100%)"), mu::green(), 700)}));
+  l->addWidget(tintedBox(look.primaryColor, {boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Temat: \"") + s.activeDraft.subject + QStringLiteral("\"")),
+                                             boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Szata graficzna: ") + themeLabelShown(look.label)),
+                                             boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Zgodność z RODO i stopka Sarvel: Tak (100%)"), mu::green(), 700)}));
   QPointer<MarketingCanvaPreview> self(this);
   openCanvaDialog(
-      this, tr4("Potwierdzenie wysyłki", "Confirm sending", "Confirmation d'envoi", "Conferma dell'invio"), tr4("Wysyłka biuletynu do bazy parafian", "Sending the newsletter to the parishioners", "Envoi du bulletin aux paroissiens", "Invio del bollettino ai parrocchiani"), WidgetIcon::send, 520,
+      this, QCoreApplication::translate("MarketingCanvaPreview", "Potwierdzenie wysyłki"), QCoreApplication::translate("MarketingCanvaPreview", "Wysyłka biuletynu do bazy parafian"), WidgetIcon::send, 520,
       content,
       [self, n](ModalRoute *route) -> std::vector<QWidget *> {
-        auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+        auto *cancel = new QPushButton(QCoreApplication::translate("MarketingCanvaPreview", "Anuluj"));
         cancel->setObjectName(QStringLiteral("sendCancel"));
         QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
         auto *confirm = new Lhe(
-            WidgetIcon::send, tr4("Zatwierdź i wyślij", "Approve and send", "Valider et envoyer", "Conferma e invia"),
+            WidgetIcon::send, QCoreApplication::translate("MarketingCanvaPreview", "Zatwierdź i wyślij"),
             [self, route, n] {
               route->pop();
               if (!self) return;
@@ -549,13 +549,13 @@ void MarketingCanvaPreview::handleSend() {
                 const bool sent = co_await sending;
                 if (!view) co_return;
                 if (sent)
-                  mu::notice(view, tr4("Biuletyn został pomyślnie wysłany do %1 parafian!", "The newsletter was sent to %1 parishioners!", "Le bulletin a bien été envoyé à %1 paroissiens !", "Il bollettino è stato inviato a %1 parrocchiani!").arg(count), mu::success);
+                  mu::notice(view, QCoreApplication::translate("MarketingCanvaPreview", "Biuletyn został pomyślnie wysłany do %1 parafian!").arg(count), mu::success);
                 else
-                  mu::notice(view, tr4("Biuletyn nie został wysłany: żaden kanał pocztowy go nie przyjął (symulacja lokalna).", "The newsletter was not sent: no mail channel accepted it (local simulation).", "Le bulletin n'a pas été envoyé : aucun canal de messagerie ne l'a accepté (simulation locale).", "Il bollettino non è stato inviato: nessun canale di posta l'ha accettato (simulazione locale)."),
+                  mu::notice(view, QCoreApplication::translate("MarketingCanvaPreview", "Biuletyn nie został wysłany: żaden kanał pocztowy go nie przyjął (symulacja lokalna)."),
                              mu::failure);
               }(self, n));
             },
-            Lhe::Options{.tooltip = tr4("Wyślij biuletyn do parafian", "Send the newsletter to parishioners", "Envoyer le bulletin aux paroissiens", "Invia il bollettino ai parrocchiani"), .isPrimary = true, .alwaysExpanded = true});
+            Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Wyślij biuletyn do parafian"), .isPrimary = true, .alwaysExpanded = true});
         confirm->setObjectName(QStringLiteral("sendConfirm"));
         return {cancel, confirm};
       },
@@ -566,19 +566,19 @@ void MarketingCanvaPreview::showPrintNoticeDialog() {
   const MarketingHubState s = ref_.read(marketingHubProvider);
   const MarketingCampaign draft = s.activeDraft;
   const QDate date = canvaToday();
-  auto *summary = tintedBox(QColor(0x1A, 0x36, 0x5D), {boxLine(tr4("Parafia: ", "Parish: ", "Paroisse : ", "Parrocchia: ") + s.parishName, QColor(0x1A, 0x20, 0x2C), 800),
-                                                       boxLine(tr4("Tytuł: ", "Title: ", "Titre : ", "Titolo: ") + draft.subject),
+  auto *summary = tintedBox(QColor(0x1A, 0x36, 0x5D), {boxLine(QCoreApplication::translate("MarketingCanvaPreview", "Parafia: ") + s.parishName, QColor(0x1A, 0x20, 0x2C), 800),
+                                                       boxLine(QCoreApplication::translate("MarketingCanvaPreview", "Tytuł: ") + draft.subject),
                                                        boxLine(issueDate(date), mu::muted())});
   QPointer<MarketingCanvaPreview> self(this);
   const QString parishName = s.parishName;
   openCanvaDialog(
-      this, tr4("Druk na tablicę ogłoszeń", "Print for the notice board", "Impression pour le panneau d'affichage", "Stampa per la bacheca"), tr4("Format A4 do gabloty lub kruchty kościoła", "A4 format for the notice case or church porch", "Format A4 pour la vitrine ou le porche de l'église", "Formato A4 per la bacheca o il portico della chiesa"), AppIcon::print,
+      this, QCoreApplication::translate("MarketingCanvaPreview", "Druk na tablicę ogłoszeń"), QCoreApplication::translate("MarketingCanvaPreview", "Format A4 do gabloty lub kruchty kościoła"), AppIcon::print,
       500, summary,
       [self, parishName, draft, date](ModalRoute *route) -> std::vector<QWidget *> {
-        auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+        auto *close = new QPushButton(QCoreApplication::translate("MarketingCanvaPreview", "Zamknij"));
         QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(); });
         auto *download = new Lhe(
-            WidgetIcon::download, tr4("Pobierz PDF (A4)", "Download PDF (A4)", "Télécharger le PDF (A4)", "Scarica PDF (A4)"),
+            WidgetIcon::download, QCoreApplication::translate("MarketingCanvaPreview", "Pobierz PDF (A4)"),
             [self, route, parishName, draft, date] {
               platform::state::detach([](QPointer<MarketingCanvaPreview> view, QPointer<ModalRoute> r, QString parish,
                                          MarketingCampaign d, QDate day) -> QCoro::Task<> {
@@ -588,10 +588,10 @@ void MarketingCanvaPreview::showPrintNoticeDialog() {
                 const std::optional<QString> path = co_await saving;
                 if (r) r->pop();
                 if (view && path)
-                  mu::notice(view, tr4("Przygotowano wydruk PDF biuletynu A4 do pobrania!", "The A4 newsletter PDF is ready to download!", "Le PDF A4 du bulletin est prêt à être téléchargé !", "Il PDF A4 del bollettino è pronto da scaricare!"), mu::success);
+                  mu::notice(view, QCoreApplication::translate("MarketingCanvaPreview", "Przygotowano wydruk PDF biuletynu A4 do pobrania!"), mu::success);
               }(self, route, parishName, draft, date));
             },
-            Lhe::Options{.tooltip = tr4("Pobierz plik PDF", "Download the PDF file", "Télécharger le fichier PDF", "Scarica il file PDF"), .isPrimary = true, .alwaysExpanded = true});
+            Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Pobierz plik PDF"), .isPrimary = true, .alwaysExpanded = true});
         download->setObjectName(QStringLiteral("downloadPdf"));
         return {close, download};
       },
@@ -607,19 +607,19 @@ void MarketingCanvaPreview::showEmbedCodeModal() {
   code->setStyleSheet(QStringLiteral("QTextBrowser{background:#1A202C;color:#68D391;font-family:monospace;border-radius:10px;padding:8px;}"));
   QPointer<MarketingCanvaPreview> self(this);
   openCanvaDialog(
-      this, tr4("Kod modułu na stronę www", "Module code for the website", "Code du module pour le site web", "Codice del modulo per il sito web"),
-      tr4("Wklej ten kod na stronę parafii, aby automatycznie zbierać zgłoszenia parafian", "Paste this code into the parish website to collect parishioners' sign-ups automatically", "Collez ce code sur le site de la paroisse pour recueillir automatiquement les inscriptions des paroissiens", "Incolla questo codice nel sito della parrocchia per raccogliere automaticamente le iscrizioni dei parrocchiani"), WidgetIcon::document, 560, code,
+      this, QCoreApplication::translate("MarketingCanvaPreview", "Kod modułu na stronę www"),
+      QCoreApplication::translate("MarketingCanvaPreview", "Wklej ten kod na stronę parafii, aby automatycznie zbierać zgłoszenia parafian"), WidgetIcon::document, 560, code,
       [self](ModalRoute *route) -> std::vector<QWidget *> {
         auto *copy = new Lhe(
-            WidgetIcon::copy, tr4("Kopiuj kod", "Copy code", "Copier le code", "Copia il codice"),
+            WidgetIcon::copy, QCoreApplication::translate("MarketingCanvaPreview", "Kopiuj kod"),
             [self, route] {
               QApplication::clipboard()->setText(embedCodeText());
               route->pop();
-              if (self) mu::notice(self, tr4("Skopiowano kod widgetu do schowka!", "Widget code copied to the clipboard!", "Code du widget copié dans le presse-papiers !", "Codice del widget copiato negli appunti!"), mu::success);
+              if (self) mu::notice(self, QCoreApplication::translate("MarketingCanvaPreview", "Skopiowano kod widgetu do schowka!"), mu::success);
             },
-            Lhe::Options{.tooltip = tr4("Skopiuj kod widgetu do schowka", "Copy the widget code to the clipboard", "Copier le code du widget dans le presse-papiers", "Copia il codice del widget negli appunti"), .isPrimary = true, .alwaysExpanded = true});
+            Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Skopiuj kod widgetu do schowka"), .isPrimary = true, .alwaysExpanded = true});
         copy->setObjectName(QStringLiteral("copyEmbedCode"));
-        auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+        auto *close = new QPushButton(QCoreApplication::translate("MarketingCanvaPreview", "Zamknij"));
         QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(); });
         return {copy, close};
       },
@@ -630,10 +630,10 @@ void MarketingCanvaPreview::showOfferingPreviewDialog(std::optional<int> amount)
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *intro = mu::text(tr4("Tak wygląda formularz wpłaty dla parafianina po kliknięciu w link w biuletynie:", "This is the donation form a parishioner sees after clicking the link in the newsletter:", "Voici le formulaire de don que voit un paroissien après avoir cliqué sur le lien du bulletin :", "Ecco il modulo di offerta che vede un parrocchiano dopo aver cliccato il link nel bollettino:"), 10);
+  auto *intro = mu::text(QCoreApplication::translate("MarketingCanvaPreview", "Tak wygląda formularz wpłaty dla parafianina po kliknięciu w link w biuletynie:"), 10);
   intro->setWordWrap(true);
   l->addWidget(intro);
-  l->addWidget(mu::text(tr4("Kwota ofiary (PLN)", "Offering amount (PLN)", "Montant de l'offrande (PLN)", "Importo dell'offerta (PLN)"), 9, 600, mu::muted()));
+  l->addWidget(mu::text(QCoreApplication::translate("MarketingCanvaPreview", "Kwota ofiary (PLN)"), 9, 600, mu::muted()));
   auto *field = new QLineEdit(QString::number(amount.value_or(100)));
   field->setObjectName(QStringLiteral("offeringAmount"));
   field->addAction(QIcon(), QLineEdit::LeadingPosition);
@@ -643,26 +643,26 @@ void MarketingCanvaPreview::showOfferingPreviewDialog(std::optional<int> amount)
   amountRow->addWidget(mu::text(QStringLiteral("PLN "), 10, 700));
   amountRow->addWidget(field, 1);
   l->addLayout(amountRow);
-  l->addWidget(tintedBox(mu::violet(), {boxLine(tr4("• Płatność: BLIK / Szybki Przelew", "• Payment: BLIK / instant transfer", "• Paiement : BLIK / virement instantané", "• Pagamento: BLIK / bonifico istantaneo")),
-                                        boxLine(tr4("• Bezpośrednio na rachunek parafii", "• Straight to the parish account", "• Directement sur le compte de la paroisse", "• Direttamente sul conto della parrocchia")),
-                                        boxLine(tr4("• Automatyczne podziękowanie i potwierdzenie", "• Automatic thanks and confirmation", "• Remerciement et confirmation automatiques", "• Ringraziamento e conferma automatici"), mu::green(), 700)}));
+  l->addWidget(tintedBox(mu::violet(), {boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Płatność: BLIK / Szybki Przelew")),
+                                        boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Bezpośrednio na rachunek parafii")),
+                                        boxLine(QCoreApplication::translate("MarketingCanvaPreview", "• Automatyczne podziękowanie i potwierdzenie"), mu::green(), 700)}));
   QPointer<MarketingCanvaPreview> self(this);
   QPointer<QLineEdit> amountField(field);
   openCanvaDialog(
-      this, tr4("Wsparcie online / BLIK", "Online support / BLIK", "Soutien en ligne / BLIK", "Sostegno online / BLIK"), tr4("Podgląd formularza wpłaty dla parafianina", "Preview of the parishioner's donation form", "Aperçu du formulaire de don du paroissien", "Anteprima del modulo di offerta del parrocchiano"),
+      this, QCoreApplication::translate("MarketingCanvaPreview", "Wsparcie online / BLIK"), QCoreApplication::translate("MarketingCanvaPreview", "Podgląd formularza wpłaty dla parafianina"),
       AppIcon::volunteerActivism, 480, content,
       [self, amountField](ModalRoute *route) -> std::vector<QWidget *> {
-        auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+        auto *close = new QPushButton(QCoreApplication::translate("MarketingCanvaPreview", "Zamknij"));
         QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(); });
         auto *simulate = new Lhe(
-            WidgetIcon::timer, tr4("Symuluj wpłatę BLIK", "Simulate a BLIK payment", "Simuler un paiement BLIK", "Simula un pagamento BLIK"),
+            WidgetIcon::timer, QCoreApplication::translate("MarketingCanvaPreview", "Symuluj wpłatę BLIK"),
             [self, route, amountField] {
               const QString typed = amountField ? amountField->text() : QString();
               route->pop();
               if (self)
-                mu::notice(self, tr4("Symulacja wpłaty ", "Simulated payment of ", "Simulation d'un paiement de ", "Simulazione del pagamento di ") + typed + tr4(" zł zakończona pomyślnie!", " zł completed!", " zł réussie !", " zł riuscita!"), mu::success);
+                mu::notice(self, QCoreApplication::translate("MarketingCanvaPreview", "Symulacja wpłaty ") + typed + QCoreApplication::translate("MarketingCanvaPreview", " zł zakończona pomyślnie!"), mu::success);
             },
-            Lhe::Options{.tooltip = tr4("Symulacja płatności", "Payment simulation", "Simulation de paiement", "Simulazione di pagamento"), .isPrimary = true, .alwaysExpanded = true});
+            Lhe::Options{.tooltip = QCoreApplication::translate("MarketingCanvaPreview", "Symulacja płatności"), .isPrimary = true, .alwaysExpanded = true});
         simulate->setObjectName(QStringLiteral("simulateBlik"));
         return {close, simulate};
       },

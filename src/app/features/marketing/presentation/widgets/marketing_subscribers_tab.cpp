@@ -31,6 +31,7 @@
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -183,13 +184,11 @@ class SubscriberRow : public QWidget {
       QObject::connect(b, &QToolButton::clicked, tab, [this, act, action] { act(action, entry_); });
       r->addWidget(b);
     };
-    tool(sendIcon, mu::pick("Wyślij testowy biuletyn do tego odbiorcy", "Send test bulletin to this recipient",
-                            "Invia bollettino di prova a questo destinatario", "Envoyer un bulletin de test à ce destinataire"),
+    tool(sendIcon, QCoreApplication::translate("MarketingSubscribersTab", "Wyślij testowy biuletyn do tego odbiorcy"),
          QStringLiteral("subscriberSendTest"), 0);
-    tool(editIcon, mu::pick("Edytuj dane odbiorcy", "Edit recipient details", "Modifica dati destinatario",
-                            "Modifier les données du destinataire"),
+    tool(editIcon, QCoreApplication::translate("MarketingSubscribersTab", "Edytuj dane odbiorcy"),
          QStringLiteral("subscriberEdit"), 1);
-    tool(removeIcon, mu::pick("Usuń odbiorcę", "Remove recipient", "Elimina destinatario", "Supprimer le destinataire"),
+    tool(removeIcon, QCoreApplication::translate("MarketingSubscribersTab", "Usuń odbiorcę"),
          QStringLiteral("subscriberRemove"), 2);
   }
 
@@ -210,7 +209,7 @@ class SubscriberRow : public QWidget {
                                 (source.isEmpty() ? QStringLiteral("Sarvel") : source) + QStringLiteral(" • ") +
                                 (date.isEmpty() || date == QLatin1String("Dzisiaj") ? todayWord : date));
     const bool consent = e.value(QStringLiteral("rodoConsent")).toBool();
-    setTextIfChanged(consent_, consent ? tr4("✓ RODO OK", "✓ GDPR OK", "✓ RGPD OK", "✓ GDPR OK") : tr4("Brak zgody RODO", "No GDPR consent", "Pas de consentement RGPD", "Nessun consenso GDPR"));
+    setTextIfChanged(consent_, consent ? QCoreApplication::translate("MarketingSubscribersTab", "✓ RODO OK") : QCoreApplication::translate("MarketingSubscribersTab", "Brak zgody RODO"));
     const QVariant was = consent_->property("consent");
     if (!was.isValid() || was.toBool() != consent) {
       consent_->setProperty("consent", consent);
@@ -319,20 +318,18 @@ MarketingSubscribersTab::MarketingSubscribersTab(platform::state::ProviderContai
   auto *stats = new QHBoxLayout;
   stats->setSpacing(10);
   statAll_ = statCard(host, stats, mu::primary(), AppIcon::people,
-                      mu::pick("Wszyscy odbiorcy", "All recipients", "Tutti i destinatari", "Tous les destinataires"), "statAll");
+                      QCoreApplication::translate("MarketingSubscribersTab", "Wszyscy odbiorcy"), "statAll");
   statImported_ = statCard(host, stats, mu::teal(), AppIcon::familyRestroom,
-                           mu::pick("Import z Kartoteki", "Census Import", "Import da Anagrafica", "Import du Registre"),
+                           QCoreApplication::translate("MarketingSubscribersTab", "Import z Kartoteki"),
                            "statImported");
   statConsent_ = statCard(host, stats, mu::green(), WidgetIcon::shield,
-                          mu::pick("Zgody RODO", "GDPR Consents", "Consensi GDPR", "Consentements RGPD"), "statConsent");
+                          QCoreApplication::translate("MarketingSubscribersTab", "Zgody RODO"), "statConsent");
   col->addLayout(stats);
 
   auto *toolbar = new QHBoxLayout;
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("subscriberSearch"));
-  search_->setPlaceholderText(mu::pick("Szukaj odbiorcy po nazwisku, e-mailu lub grupie...", "Search recipient by name, email or group...",
-                                       "Cerca destinatario per nome, email o gruppo...",
-                                       "Rechercher un destinataire par nom, e-mail ou groupe..."));
+  search_->setPlaceholderText(QCoreApplication::translate("MarketingSubscribersTab", "Szukaj odbiorcy po nazwisku, e-mailu lub grupie..."));
   search_->setClearButtonEnabled(true);
   search_->addAction(UiIcon(WidgetIcon::search).icon(16, mu::muted()), QLineEdit::LeadingPosition);
   search_->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid #D5DCE5;border-radius:12px;padding:8px 10px;background:white;}"));
@@ -341,24 +338,18 @@ MarketingSubscribersTab::MarketingSubscribersTab(platform::state::ProviderContai
     rebuildList();
   });
   toolbar->addWidget(search_, 1);
-  auto *exportButton = new Lhe(WidgetIcon::download, mu::pick("Eksport", "Export", "Esporta", "Exporter"), [this] { exportCsv(); },
-                               Lhe::Options{.tooltip = mu::pick("Eksportuj listę odbiorców do CSV", "Export recipients list to CSV",
-                                                                "Esporta lista destinatari in CSV",
-                                                                "Exporter la liste des destinataires en CSV")});
+  auto *exportButton = new Lhe(WidgetIcon::download, QCoreApplication::translate("MarketingSubscribersTab", "Eksport"), [this] { exportCsv(); },
+                               Lhe::Options{.tooltip = QCoreApplication::translate("MarketingSubscribersTab", "Eksportuj listę odbiorców do CSV")});
   exportButton->setObjectName(QStringLiteral("subscribersExport"));
   toolbar->addWidget(exportButton);
-  auto *importButton = new Lhe(WidgetIcon::sync, mu::pick("Import", "Import", "Importa", "Importer"),
+  auto *importButton = new Lhe(WidgetIcon::sync, QCoreApplication::translate("MarketingSubscribersTab", "Import"),
                                [this] { handleImportFromParishioners(); },
-                               Lhe::Options{.tooltip = mu::pick("Importuj parafian z kartoteki", "Import parishioners from registry",
-                                                                "Importa parrocchiani dall'anagrafica",
-                                                                "Importer les paroissiens depuis le registre")});
+                               Lhe::Options{.tooltip = QCoreApplication::translate("MarketingSubscribersTab", "Importuj parafian z kartoteki")});
   importButton->setObjectName(QStringLiteral("subscribersImport"));
   toolbar->addWidget(importButton);
-  auto *addButton = new Lhe(WidgetIcon::account, mu::pick("Dodaj odbiorcę", "Add recipient", "Aggiungi destinatario", "Ajouter destinataire"),
+  auto *addButton = new Lhe(WidgetIcon::account, QCoreApplication::translate("MarketingSubscribersTab", "Dodaj odbiorcę"),
                             [this] { showAddSubscriberDialog(); },
-                            Lhe::Options{.tooltip = mu::pick("Dodaj nowego odbiorcę biuletynu", "Add new bulletin recipient",
-                                                             "Aggiungi nuovo destinatario al bollettino",
-                                                             "Ajouter un nouveau destinataire au bulletin"),
+                            Lhe::Options{.tooltip = QCoreApplication::translate("MarketingSubscribersTab", "Dodaj nowego odbiorcę biuletynu"),
                                          .isPrimary = true, .alwaysExpanded = true});
   addButton->setObjectName(QStringLiteral("subscribersAdd"));
   toolbar->addWidget(addButton);
@@ -514,26 +505,19 @@ void MarketingSubscribersTab::rebuildList() {
     }
     emptyView_ = nullptr;
     if (emptyKind == noEntries)
-      emptyView_ = new EmptyStateView(AppIcon::people, mu::pick("Brak odbiorców biuletynu", "No bulletin recipients",
-                                                                "Nessun destinatario del bollettino", "Aucun destinataire du bulletin"),
-                                      mu::pick("Baza newslettera jest pusta. Dodaj pierwszego odbiorcę lub zaimportuj parafian bezpośrednio z kartoteki.",
-                                               "Newsletter list is empty. Add your first recipient or import parishioners directly from the parish registry.",
-                                               "La lista è vuota. Aggiungi il primo destinatario o importa i parrocchiani dall'anagrafica parrocchiale.",
-                                               "La liste de diffusion est vide. Ajoutez un premier destinataire ou importez directement depuis le registre paroissial."),
-                                      mu::pick("Importuj z Kartoteki", "Import from Registry", "Importa da Anagrafica", "Importer du Registre"),
+      emptyView_ = new EmptyStateView(AppIcon::people, QCoreApplication::translate("MarketingSubscribersTab", "Brak odbiorców biuletynu"),
+                                      QCoreApplication::translate("MarketingSubscribersTab", "Baza newslettera jest pusta. Dodaj pierwszego odbiorcę lub zaimportuj parafian bezpośrednio z kartoteki."),
+                                      QCoreApplication::translate("MarketingSubscribersTab", "Importuj z Kartoteki"),
                                       [this] { handleImportFromParishioners(); });
     else if (emptyKind == noMatch)
-      emptyView_ = new EmptyStateView(AppIcon::people, mu::pick("Brak wyników wyszukiwania", "No search results", "Nessun risultato trovato", "Aucun résultat"),
-                                      mu::pick("Nie znaleziono odbiorców odpowiadających podanym kryteriom.",
-                                               "No recipients match the specified search criteria.",
-                                               "Nessun destinatario corrisponde ai criteri di ricerca impostati.",
-                                               "Aucun destinataire ne correspond aux critères de recherche."));
+      emptyView_ = new EmptyStateView(AppIcon::people, QCoreApplication::translate("MarketingSubscribersTab", "Brak wyników wyszukiwania"),
+                                      QCoreApplication::translate("MarketingSubscribersTab", "Nie znaleziono odbiorców odpowiadających podanym kryteriom."));
     if (emptyView_) list_->insertWidget(0, emptyView_);
     emptyKind_ = emptyKind;
   }
 
-  sourceWord_ = mu::pick("Źródło", "Source", "Fonte", "Source");
-  todayWord_ = mu::pick("Dzisiaj", "Today", "Oggi", "Aujourd'hui");
+  sourceWord_ = QCoreApplication::translate("MarketingSubscribersTab", "Źródło");
+  todayWord_ = QCoreApplication::translate("MarketingSubscribersTab", "Dzisiaj");
   if (rowHeight_ == 0 && shownRows_ > 0) makeRow();
   canvas_->setRows(shownRows_, rowHeight_ + 1);
   placeRows();
@@ -578,14 +562,11 @@ void MarketingSubscribersTab::showAddSubscriberDialog() {
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *name = dialogField(mu::pick("Imię i nazwisko", "Full name", "Nome e cognome", "Nom et prénom"), QString(), "addName", l);
-  auto *email = dialogField(mu::pick("Adres e-mail", "Email address", "Indirizzo e-mail", "Adresse e-mail"), QString(), "addEmail", l);
-  auto *group = dialogField(mu::pick("Grupa parafialna", "Parish group", "Gruppo parrocchiale", "Groupe paroissial"),
-                            mu::pick("Parafianie", "Parishioners", "Parrocchiani", "Paroissiens"), "addGroup", l);
-  auto *note = mu::text(QStringLiteral("🛡 ") + mu::pick("Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.",
-                                                        "GDPR consent will be marked as verified per Sarvel standards.",
-                                                        "Il consenso GDPR sarà contrassegnato come verificato secondo gli standard Sarvel.",
-                                                        "Le consentement RGPD sera marqué comme vérifié selon les normes Sarvel."),
+  auto *name = dialogField(QCoreApplication::translate("MarketingSubscribersTab", "Imię i nazwisko"), QString(), "addName", l);
+  auto *email = dialogField(QCoreApplication::translate("MarketingSubscribersTab", "Adres e-mail"), QString(), "addEmail", l);
+  auto *group = dialogField(QCoreApplication::translate("MarketingSubscribersTab", "Grupa parafialna"),
+                            QCoreApplication::translate("MarketingSubscribersTab", "Parafianie"), "addGroup", l);
+  auto *note = mu::text(QStringLiteral("🛡 ") + QCoreApplication::translate("MarketingSubscribersTab", "Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel."),
                         9, 500, mu::green());
   note->setWordWrap(true);
   note->setStyleSheet(QStringLiteral("color:%1;background:#E8F5EE;border-radius:10px;padding:8px;").arg(mu::green().name()));
@@ -596,22 +577,20 @@ void MarketingSubscribersTab::showAddSubscriberDialog() {
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
-        p.title = mu::pick("Dodaj Odbiorcę do Biuletynu", "Add Recipient to Bulletin", "Aggiungi Destinatario al Bollettino",
-                           "Ajouter un destinataire au bulletin");
-        p.subtitle = tr4("Wprowadź dane odbiorcy biuletynu", "Enter the newsletter recipient's details", "Saisissez les coordonnées du destinataire du bulletin", "Inserisci i dati del destinatario del bollettino");
+        p.title = QCoreApplication::translate("MarketingSubscribersTab", "Dodaj Odbiorcę do Biuletynu");
+        p.subtitle = QCoreApplication::translate("MarketingSubscribersTab", "Wprowadź dane odbiorcy biuletynu");
         p.icon = WidgetIcon::account;
         p.content = content;
         p.width = 480;
-        auto *cancel = new QPushButton(mu::pick("Anuluj", "Cancel", "Annulla", "Annuler"));
+        auto *cancel = new QPushButton(QCoreApplication::translate("MarketingSubscribersTab", "Anuluj"));
         QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
         auto *add = new Lhe(
-            WidgetIcon::check, mu::pick("Dodaj odbiorcę", "Add recipient", "Aggiungi destinatario", "Ajouter le destinataire"),
+            WidgetIcon::check, QCoreApplication::translate("MarketingSubscribersTab", "Dodaj odbiorcę", "Add recipient"),
             [=] {
               if (!self || !m || m->text().trimmed().isEmpty()) return;
               self->ref_.notifier(marketingHubProvider).addSubscriber(m->text().trimmed(), n->text().trimmed(), g->text().trimmed());
               route->pop();
-              mu::notice(self, mu::pick("Dodano odbiorcę do bazy biuletynu!", "Recipient added to newsletter list!",
-                                        "Destinatario aggiunto alla lista del bollettino!", "Destinataire ajouté à la liste du bulletin !"),
+              mu::notice(self, QCoreApplication::translate("MarketingSubscribersTab", "Dodano odbiorcę do bazy biuletynu!"),
                          mu::success);
             },
             Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
@@ -629,12 +608,11 @@ void MarketingSubscribersTab::showEditSubscriberDialog(const MarketingSubscriber
   auto *content = new QWidget;
   auto *l = new QVBoxLayout(content);
   l->setContentsMargins(0, 0, 0, 0);
-  auto *name = dialogField(mu::pick("Imię i nazwisko", "Full name", "Nome e cognome", "Nom et prénom"), subText(entry, "name"), "editName", l);
+  auto *name = dialogField(QCoreApplication::translate("MarketingSubscribersTab", "Imię i nazwisko"), subText(entry, "name"), "editName", l);
   const QString groupValue = subText(entry, "group");
-  auto *group = dialogField(mu::pick("Grupa parafialna", "Parish group", "Gruppo parrocchiale", "Groupe paroissial"),
+  auto *group = dialogField(QCoreApplication::translate("MarketingSubscribersTab", "Grupa parafialna"),
                             groupValue.isEmpty() ? QStringLiteral("Parafianie") : groupValue, "editGroup", l);
-  auto *consent = new QCheckBox(mu::pick("Zgoda RODO potwierdzona przez odbiorcę", "GDPR consent confirmed by the recipient",
-                                         "Consenso GDPR confermato dal destinatario", "Consentement RGPD confirmé par le destinataire"));
+  auto *consent = new QCheckBox(QCoreApplication::translate("MarketingSubscribersTab", "Zgoda RODO potwierdzona przez odbiorcę"));
   consent->setObjectName(QStringLiteral("editConsent"));
   consent->setChecked(entry.value(QStringLiteral("rodoConsent"), true).toBool());
   l->addWidget(consent);
@@ -645,21 +623,20 @@ void MarketingSubscribersTab::showEditSubscriberDialog(const MarketingSubscriber
       this,
       [=](ModalRoute *route) {
         AppDialog::Params p;
-        p.title = mu::pick("Edytuj Dane Odbiorcy", "Edit Recipient Details", "Modifica Dati Destinatario", "Modifier les détails du destinataire");
+        p.title = QCoreApplication::translate("MarketingSubscribersTab", "Edytuj Dane Odbiorcy");
         p.subtitle = email;
         p.icon = WidgetIcon::edit;
         p.content = content;
         p.width = 480;
-        auto *cancel = new QPushButton(mu::pick("Anuluj", "Cancel", "Annulla", "Annuler"));
+        auto *cancel = new QPushButton(QCoreApplication::translate("MarketingSubscribersTab", "Anuluj"));
         QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
         auto *save = new Lhe(
-            WidgetIcon::check, mu::pick("Zapisz", "Save", "Salva", "Enregistrer"),
+            WidgetIcon::check, QCoreApplication::translate("MarketingSubscribersTab", "Zapisz"),
             [=] {
               if (!self || !n) return;
               self->ref_.notifier(marketingHubProvider).updateSubscriber(email, g->text().trimmed(), n->text().trimmed(), c->isChecked());
               route->pop();
-              mu::notice(self, mu::pick("Zaktualizowano dane odbiorcy!", "Recipient details updated!", "Dati del destinatario aggiornati!",
-                                        "Données du destinataire mises à jour !"),
+              mu::notice(self, QCoreApplication::translate("MarketingSubscribersTab", "Zaktualizowano dane odbiorcy!"),
                          mu::success);
             },
             Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
@@ -678,22 +655,19 @@ void MarketingSubscribersTab::handleDeleteSubscriber(const MarketingSubscriber &
   QPointer<MarketingSubscribersTab> self(this);
   platform::state::detach([](QPointer<MarketingSubscribersTab> view, QString address, QString who) -> QCoro::Task<> {
     ConfirmDialogOptions o;
-    o.content = mu::pick("Czy na pewno chcesz usunąć ", "Are you sure you want to remove ", "Sei sicuro di voler rimuovere ",
-                         "Voulez-vous vraiment supprimer ") +
+    o.content = QCoreApplication::translate("MarketingSubscribersTab", "Czy na pewno chcesz usunąć ") +
                 who + QStringLiteral(" (") + address + QStringLiteral(") ") +
-                mu::pick("z bazy newslettera?", "from the newsletter list?", "dalla lista del bollettino?", "de la liste du bulletin ?");
-    o.confirmText = mu::pick("Usuń odbiorcę", "Remove recipient", "Rimuovi destinatario", "Supprimer le destinataire");
-    o.cancelText = mu::pick("Anuluj", "Cancel", "Annulla", "Annuler");
+                QCoreApplication::translate("MarketingSubscribersTab", "z bazy newslettera?");
+    o.confirmText = QCoreApplication::translate("MarketingSubscribersTab", "Usuń odbiorcę", "Remove recipient");
+    o.cancelText = QCoreApplication::translate("MarketingSubscribersTab", "Anuluj");
     o.isDestructive = true;
-    auto asking = showCustomConfirmDialog(view, mu::pick("Usunąć odbiorcę?", "Remove recipient?", "Rimuovere destinatario?",
-                                                         "Supprimer le destinataire ?"),
+    auto asking = showCustomConfirmDialog(view, QCoreApplication::translate("MarketingSubscribersTab", "Usunąć odbiorcę?"),
                                           o);
     const std::optional<bool> answer = co_await asking;
     if (!view || answer != true) co_return;
     view->ref_.notifier(marketingHubProvider).removeSubscriber(address);
-    mu::notice(view, mu::pick("Usunięto ", "Removed ", "Rimosso ", "Suppression de ") + address +
-                         mu::pick(" z listy odbiorców.", " from recipients list.", " dall'elenco dei destinatari.",
-                                  " de la liste des destinataires effectuée."));
+    mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Usunięto ") + address +
+                         QCoreApplication::translate("MarketingSubscribersTab", " z listy odbiorców."));
   }(self, email, name));
 }
 
@@ -704,12 +678,10 @@ void MarketingSubscribersTab::handleSendTest(const QString &email) {
     const bool ok = co_await sending;
     if (!view) co_return;
     if (ok)
-      mu::notice(view, mu::pick("Wysłano wiadomość testową na adres: ", "Test email sent to: ", "Email di prova inviata a: ",
-                                "E-mail de test envoyé à : ") + address,
+      mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Wysłano wiadomość testową na adres: ") + address,
                  mu::success);
     else
-      mu::notice(view, mu::pick("Błąd wysyłki wiadomości testowej.", "Failed to send test email.",
-                                "Errore durante l'invio dell'email di prova.", "Échec de l'envoi de l'e-mail de test."),
+      mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Błąd wysyłki wiadomości testowej."),
                  mu::failure);
   }(self, email));
 }
@@ -717,23 +689,15 @@ void MarketingSubscribersTab::handleSendTest(const QString &email) {
 void MarketingSubscribersTab::handleImportFromParishioners() {
   const FamilyState families = ref_.read(familyNotifierProvider);
   if (families.rows().empty()) {
-    mu::notice(this, mu::pick("Brak rodzin w kartotece parafialnej do zaimportowania.", "No families found in parish registry to import.",
-                              "Nessuna famiglia trovata nell'anagrafica parrocchiale da importare.",
-                              "Aucune famille trouvée dans le registre paroissial à importer."));
+    mu::notice(this, QCoreApplication::translate("MarketingSubscribersTab", "Brak rodzin w kartotece parafialnej do zaimportowania."));
     return;
   }
   const int added = ref_.notifier(marketingHubProvider).importFromParishioners(families.rows());
   if (added == 0) {
-    mu::notice(this, mu::pick("Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.",
-                              "All parishioners with email addresses are already in the newsletter list.",
-                              "Tutti i parrocchiani con indirizzo e-mail sono già presenti nella lista.",
-                              "Tous les paroissiens avec adresse e-mail sont déjà dans la liste de diffusion."));
+    mu::notice(this, QCoreApplication::translate("MarketingSubscribersTab", "Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu."));
     return;
   }
-  mu::notice(this, mu::pick("Pomyślnie zaimportowano %1 nowych adresów e-mail z kartoteki parafialnej!",
-                            "Successfully imported %1 new email addresses from parish registry!",
-                            "Importati con successo %1 nuovi indirizzi email dall'anagrafica!",
-                            "Importation réussie de %1 nouvelles adresses e-mail depuis le registre !")
+  mu::notice(this, QCoreApplication::translate("MarketingSubscribersTab", "Pomyślnie zaimportowano %1 nowych adresów e-mail z kartoteki parafialnej!")
                        .arg(added),
              mu::success);
 }
@@ -741,13 +705,11 @@ void MarketingSubscribersTab::handleImportFromParishioners() {
 void MarketingSubscribersTab::exportCsv() {
   const MarketingHubState s = ref_.read(marketingHubProvider);
   if (s.subscribers.empty()) {
-    mu::notice(this, mu::pick("Brak odbiorców do wyeksportowania.", "No recipients to export.", "Nessun destinatario da esportare.",
-                              "Aucun destinataire à exporter."));
+    mu::notice(this, QCoreApplication::translate("MarketingSubscribersTab", "Brak odbiorców do wyeksportowania."));
     return;
   }
   QApplication::clipboard()->setText(csvText(s.subscribers));
-  mu::notice(this, mu::pick("Skopiowano listę subskrybentów CSV do schowka!", "CSV subscriber list copied to clipboard!",
-                            "Elenco iscritti in formato CSV copiato negli appunti!", "Liste des abonnés CSV copiée dans le presse-papiers !"),
+  mu::notice(this, QCoreApplication::translate("MarketingSubscribersTab", "Skopiowano listę subskrybentów CSV do schowka!"),
              mu::success);
 }
 

@@ -15,14 +15,6 @@ QString lang() {
   return QStringLiteral("pl");
 }
 
-QString pick(const QString &pl, const QString &en, const QString &it, const QString &fr) {
-  const QString l = lang();
-  if (l == QLatin1String("en")) return en;
-  if (l == QLatin1String("it")) return it;
-  if (l == QLatin1String("fr")) return fr;
-  return pl;
-}
-
 QColor primary() { return QColor(0x1A, 0x36, 0x5D); }
 QColor green() { return QColor(0x27, 0x67, 0x49); }
 QColor teal() { return QColor(0x23, 0x7A, 0x7A); }

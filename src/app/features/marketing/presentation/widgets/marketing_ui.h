@@ -16,8 +16,6 @@ namespace sarvel::marketing_ui {
 
 // "pl", "en", "it" or "fr" (every other language reads Polish).
 QString lang();
-// The text of the current language.
-QString pick(const QString &pl, const QString &en, const QString &it, const QString &fr);
 
 QColor primary();
 QColor green();

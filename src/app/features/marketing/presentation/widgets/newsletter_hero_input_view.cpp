@@ -18,6 +18,7 @@
 #include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -63,46 +64,16 @@ std::vector<PromptEntry> NewsletterHeroInputView::heroInspirations(const QString
 
 QStringList NewsletterHeroInputView::rotatingExamples() {
   return {
-      tr4("np. Zapowiedź wizyty duszpasterskiej (kolędy) i plan spotkań z rodzinami...",
-          "e.g. Announcing the pastoral visit to homes and the plan of meetings with families...",
-          "p. ex. Annonce de la visite pastorale dans les foyers et planning des rencontres avec les familles...",
-          "ad es. Annuncio della benedizione delle case e calendario degli incontri con le famiglie..."),
-      tr4("np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...",
-          "e.g. An appeal to support the collection for heating the church in winter...",
-          "p. ex. Appel à soutenir la collecte pour le chauffage de l'église en hiver...",
-          "ad es. Appello a sostenere la raccolta per il riscaldamento della chiesa in inverno..."),
-      tr4("np. Niedzielny biuletyn ze słowem proboszcza i ogłoszeniami duszpasterskimi...",
-          "e.g. A Sunday newsletter with the parish priest's word and parish announcements...",
-          "p. ex. Bulletin dominical avec le mot du curé et les annonces paroissiales...",
-          "ad es. Bollettino domenicale con il pensiero del parroco e gli avvisi parrocchiali..."),
-      tr4("np. Zbiórka celowa na pilny remont zabytkowego dachu i wieży kościoła...",
-          "e.g. A fundraiser for urgent repairs to the historic church roof and tower...",
-          "p. ex. Collecte pour la réparation urgente du toit historique et du clocher...",
-          "ad es. Raccolta fondi per il restauro urgente del tetto storico e del campanile..."),
-      tr4("np. Zaproszenie młodzieży i rodziców na rekolekcje parafialne...",
-          "e.g. Inviting young people and parents to the parish retreat...",
-          "p. ex. Invitation des jeunes et des parents à la retraite paroissiale...",
-          "ad es. Invito ai giovani e ai genitori agli esercizi spirituali parrocchiali..."),
-      tr4("np. Montaż paneli fotowoltaicznych – budujemy samowystarczalną eko-parafię...",
-          "e.g. Installing solar panels – building a self-sufficient eco-parish...",
-          "p. ex. Installation de panneaux solaires – vers une paroisse écologique autonome...",
-          "ad es. Installazione di pannelli solari – costruiamo una parrocchia ecologica autosufficiente..."),
-      tr4("np. Podziękowanie parafianom za ofiary na renowację organów piszczałkowych...",
-          "e.g. Thanking parishioners for their gifts towards restoring the pipe organ...",
-          "p. ex. Remerciements aux paroissiens pour leurs dons pour la restauration de l'orgue...",
-          "ad es. Ringraziamento ai parrocchiani per le offerte per il restauro dell'organo..."),
-      tr4("np. Świąteczna paczka Caritas i pomoc dla potrzebujących rodzin...",
-          "e.g. A Caritas Christmas parcel and help for families in need...",
-          "p. ex. Colis de Noël Caritas et aide aux familles dans le besoin...",
-          "ad es. Pacco natalizio Caritas e aiuto alle famiglie bisognose..."),
-      tr4("np. Informacje organizacyjne dla rodziców dzieci I Komunii Świętej i bierzmowania...",
-          "e.g. Practical information for parents of First Communion and Confirmation children...",
-          "p. ex. Informations pratiques pour les parents des enfants de la première communion et de la confirmation...",
-          "ad es. Informazioni pratiche per i genitori dei bambini della Prima Comunione e della Cresima..."),
-      tr4("np. Zaproszenie na odpust parafialny i festyn integracyjny przy plebanii...",
-          "e.g. An invitation to the parish feast and the fair by the presbytery...",
-          "p. ex. Invitation à la fête patronale et à la kermesse près du presbytère...",
-          "ad es. Invito alla festa patronale e alla sagra presso la canonica...")};
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Zapowiedź wizyty duszpasterskiej (kolędy) i plan spotkań z rodzinami..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Niedzielny biuletyn ze słowem proboszcza i ogłoszeniami duszpasterskimi..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Zbiórka celowa na pilny remont zabytkowego dachu i wieży kościoła..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Zaproszenie młodzieży i rodziców na rekolekcje parafialne..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Montaż paneli fotowoltaicznych – budujemy samowystarczalną eko-parafię..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Podziękowanie parafianom za ofiary na renowację organów piszczałkowych..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Świąteczna paczka Caritas i pomoc dla potrzebujących rodzin..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Informacje organizacyjne dla rodziców dzieci I Komunii Świętej i bierzmowania..."),
+      QCoreApplication::translate("NewsletterHeroInputView", "np. Zaproszenie na odpust parafialny i festyn integracyjny przy plebanii...")};
 }
 
 QString NewsletterHeroInputView::exampleAsIdea(const QString &example) {
@@ -139,20 +110,14 @@ NewsletterHeroInputView::NewsletterHeroInputView(platform::state::ProviderContai
   logoRow->addWidget(new SarvelCircleLogo(54));
   logoRow->addStretch();
   col->addLayout(logoRow);
-  auto *title = mu::text(mu::pick(QStringLiteral("Cyfrowy Asystent Biuletynu Parafialnego"),
-                                  QStringLiteral("Digital Parish Bulletin Assistant"),
-                                  QStringLiteral("Assistente Digitale per il Bollettino"),
-                                  QStringLiteral("Assistant Numérique du Bulletin Paroissial")),
+  auto *title = mu::text(QCoreApplication::translate("NewsletterHeroInputView", "Cyfrowy Asystent Biuletynu Parafialnego"),
                          20, 800);
   title->setObjectName(QStringLiteral("heroTitle"));
   title->setAlignment(Qt::AlignCenter);
   title->setWordWrap(true);
   col->addWidget(title);
   auto *subtitle = mu::text(
-      mu::pick(QStringLiteral("Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów"),
-               QStringLiteral("Type your own parish bulletin idea here or select one from the template library"),
-               QStringLiteral("Inserisci qui la tua idea per il bollettino o selezionala dalla banca modelli"),
-               QStringLiteral("Saisissez votre idée de bulletin paroissial ici ou choisissez un modèle prêt")),
+      QCoreApplication::translate("NewsletterHeroInputView", "Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów"),
       11, 400, mu::muted());
   subtitle->setAlignment(Qt::AlignCenter);
   subtitle->setWordWrap(true);
@@ -183,20 +148,15 @@ NewsletterHeroInputView::NewsletterHeroInputView(platform::state::ProviderContai
   cap->addWidget(field_, 1);
   connect(field_, &QLineEdit::textChanged, this, [this] { onTextChanged(); });
   connect(field_, &QLineEdit::returnPressed, this, [this] { handleSubmit(); });
-  auto *templates = new QPushButton(QStringLiteral("📖 ") + mu::pick(QStringLiteral("Baza wzorców"), QStringLiteral("Template base"),
-                                                                    QStringLiteral("Banca modelli"), QStringLiteral("Modèles")));
+  auto *templates = new QPushButton(QStringLiteral("📖 ") + QCoreApplication::translate("NewsletterHeroInputView", "Baza wzorców"));
   templates->setObjectName(QStringLiteral("heroTemplatesChip"));
-  templates->setToolTip(mu::pick(QStringLiteral("Baza gotowych newsletterów parafialnych"),
-                                 QStringLiteral("Parish newsletter templates library"),
-                                 QStringLiteral("Banca modelli di bollettini parrocchiali"),
-                                 QStringLiteral("Banque de modèles de bulletins paroissiaux")));
+  templates->setToolTip(QCoreApplication::translate("NewsletterHeroInputView", "Baza gotowych newsletterów parafialnych"));
   mu::styleChip(templates, false);
   connect(templates, &QPushButton::clicked, this, [this] { openTemplatesDialog(); });
   cap->addWidget(templates);
   auto *generate = new LiquidHoverExpandButton(
       WidgetIcon::upload,
-      mu::pick(QStringLiteral("Generuj biuletyn"), QStringLiteral("Generate bulletin"), QStringLiteral("Genera bollettino"),
-               QStringLiteral("Générer le bulletin")),
+      QCoreApplication::translate("NewsletterHeroInputView", "Generuj biuletyn"),
       [this] { handleSubmit(); }, LiquidHoverExpandButton::Options{.isPrimary = true});
   generate->setObjectName(QStringLiteral("heroGenerate"));
   cap->addWidget(generate);
@@ -225,10 +185,7 @@ NewsletterHeroInputView::NewsletterHeroInputView(platform::state::ProviderContai
   spinner->setFixedSize(60, 6);
   spinner->setTextVisible(false);
   w->addWidget(spinner);
-  w->addWidget(mu::text(mu::pick(QStringLiteral("Cyfrowy Asystent redaguje treść biuletynu..."),
-                                 QStringLiteral("Digital Assistant is drafting the bulletin..."),
-                                 QStringLiteral("L'Assistente Digitale sta redigendo il bollettino..."),
-                                 QStringLiteral("L'Assistant Numérique rédige le bulletin...")),
+  w->addWidget(mu::text(QCoreApplication::translate("NewsletterHeroInputView", "Cyfrowy Asystent redaguje treść biuletynu..."),
                         10, 600, mu::primary()));
   w->addStretch();
   col->addWidget(working_);

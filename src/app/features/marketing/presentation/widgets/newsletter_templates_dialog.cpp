@@ -18,6 +18,7 @@
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -60,13 +61,13 @@ QWidget *templateBadge(const MarketingTemplate &t) {
 // The category stays Polish as the templates name it; the chip shows it in
 // the interface language.
 QString categoryShown(const QString &category) {
-  if (category == QLatin1String("Wszystkie")) return tr4("Wszystkie", "All", "Tous", "Tutti");
-  if (category == QLatin1String("Biuletyny")) return tr4("Biuletyny", "Newsletters", "Bulletins", "Bollettini");
-  if (category == QStringLiteral("Zbiórki Celowe")) return tr4("Zbiórki Celowe", "Fundraisers", "Collectes", "Raccolte fondi");
-  if (category == QLatin1String("Inwestycje")) return tr4("Inwestycje", "Investments", "Travaux", "Investimenti");
-  if (category == QLatin1String("Duszpasterstwo")) return tr4("Duszpasterstwo", "Pastoral care", "Pastorale", "Pastorale");
-  if (category == QLatin1String("Caritas i Pomoc")) return tr4("Caritas i Pomoc", "Caritas and aid", "Caritas et entraide", "Caritas e aiuto");
-  if (category == QStringLiteral("Stałe Wsparcie")) return tr4("Stałe Wsparcie", "Regular support", "Soutien régulier", "Sostegno regolare");
+  if (category == QLatin1String("Wszystkie")) return QCoreApplication::translate("NewsletterTemplatesDialog", "Wszystkie");
+  if (category == QLatin1String("Biuletyny")) return QCoreApplication::translate("NewsletterTemplatesDialog", "Biuletyny");
+  if (category == QStringLiteral("Zbiórki Celowe")) return QCoreApplication::translate("NewsletterTemplatesDialog", "Zbiórki Celowe");
+  if (category == QLatin1String("Inwestycje")) return QCoreApplication::translate("NewsletterTemplatesDialog", "Inwestycje");
+  if (category == QLatin1String("Duszpasterstwo")) return QCoreApplication::translate("NewsletterTemplatesDialog", "Duszpasterstwo");
+  if (category == QLatin1String("Caritas i Pomoc")) return QCoreApplication::translate("NewsletterTemplatesDialog", "Caritas i Pomoc");
+  if (category == QStringLiteral("Stałe Wsparcie")) return QCoreApplication::translate("NewsletterTemplatesDialog", "Stałe Wsparcie");
   return category;
 }
 
@@ -100,7 +101,7 @@ QString NewsletterTemplatesDialog::contentPreview(const QString &content) {
 }
 
 QString NewsletterTemplatesDialog::goalChipText(double goal) {
-  return tr4("Cel: ", "Goal: ", "Objectif : ", "Obiettivo: ") + QString::number(static_cast<qlonglong>(goal)) + QStringLiteral(" zł");
+  return QCoreApplication::translate("NewsletterTemplatesDialog", "Cel: ") + QString::number(static_cast<qlonglong>(goal)) + QStringLiteral(" zł");
 }
 
 NewsletterTemplatesDialog::NewsletterTemplatesDialog(std::function<void(const MarketingTemplate &)> onSelected,
@@ -122,15 +123,15 @@ NewsletterTemplatesDialog::NewsletterTemplatesDialog(std::function<void(const Ma
   header->addWidget(new SarvelCircleLogo(38));
   auto *titles = new QVBoxLayout;
   auto *titleRow = new QHBoxLayout;
-  titleRow->addWidget(mu::text(tr4("Baza Gotowych Newsletterów", "Ready-made Newsletters", "Bulletins prêts à l'emploi", "Bollettini pronti"), 15, 800));
-  auto *count = mu::text(QString::number(curatedMarketingTemplates().size()) + tr4(" gotowych wzorów", " ready-made templates", " modèles prêts", " modelli pronti"), 9, 700,
+  titleRow->addWidget(mu::text(QCoreApplication::translate("NewsletterTemplatesDialog", "Baza Gotowych Newsletterów"), 15, 800));
+  auto *count = mu::text(QString::number(curatedMarketingTemplates().size()) + QCoreApplication::translate("NewsletterTemplatesDialog", " gotowych wzorów"), 9, 700,
                          mu::primary());
   count->setObjectName(QStringLiteral("templatesCount"));
   count->setStyleSheet(QStringLiteral("color:%1;background:#E6EDF6;border-radius:9px;padding:2px 8px;").arg(mu::primary().name()));
   titleRow->addWidget(count);
   titleRow->addStretch();
   titles->addLayout(titleRow);
-  auto *subtitle = mu::text(tr4("Wybierz sprawdzony wzorzec duszpasterski, zbiórkę celową lub biuletyn", "Choose a proven pastoral template, a fundraiser or a newsletter", "Choisissez un modèle pastoral éprouvé, une collecte ou un bulletin", "Scegli un modello pastorale collaudato, una raccolta o un bollettino"), 10, 400, mu::muted());
+  auto *subtitle = mu::text(QCoreApplication::translate("NewsletterTemplatesDialog", "Wybierz sprawdzony wzorzec duszpasterski, zbiórkę celową lub biuletyn"), 10, 400, mu::muted());
   subtitle->setWordWrap(true);
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);
@@ -147,7 +148,7 @@ NewsletterTemplatesDialog::NewsletterTemplatesDialog(std::function<void(const Ma
 
   search_ = new QLineEdit;
   search_->setObjectName(QStringLiteral("templatesSearch"));
-  search_->setPlaceholderText(tr4("Szukaj wzorca (np. ogrzewanie, dach, kolęda)...", "Search templates (e.g. heating, roof, pastoral visit)...", "Rechercher un modèle (p. ex. chauffage, toit, visite pastorale)...", "Cerca un modello (ad es. riscaldamento, tetto, benedizione delle case)..."));
+  search_->setPlaceholderText(QCoreApplication::translate("NewsletterTemplatesDialog", "Szukaj wzorca (np. ogrzewanie, dach, kolęda)..."));
   search_->setClearButtonEnabled(true);
   search_->addAction(UiIcon(WidgetIcon::search).icon(16, mu::muted()),
                      QLineEdit::LeadingPosition);
@@ -220,7 +221,7 @@ void NewsletterTemplatesDialog::rebuildList() {
     icon->setPixmap(UiIcon(WidgetIcon::search).pixmap(40, mu::muted(), 2.0));
     icon->setAlignment(Qt::AlignCenter);
     l->addWidget(icon);
-    auto *t = mu::text(tr4("Nie znaleziono wzorców dla podanych kryteriów", "No templates match these criteria", "Aucun modèle ne correspond à ces critères", "Nessun modello corrisponde a questi criteri"), 11, 600, mu::muted());
+    auto *t = mu::text(QCoreApplication::translate("NewsletterTemplatesDialog", "Nie znaleziono wzorców dla podanych kryteriów"), 11, 600, mu::muted());
     t->setObjectName(QStringLiteral("templatesEmpty"));
     t->setAlignment(Qt::AlignCenter);
     l->addWidget(t);
@@ -264,7 +265,7 @@ void NewsletterTemplatesDialog::rebuildList() {
     col->addWidget(content);
     row->addLayout(col, 1);
     auto *choose = new LiquidHoverExpandButton(
-        WidgetIcon::check, tr4("Wybierz szablon", "Choose template", "Choisir le modèle", "Scegli il modello"),
+        WidgetIcon::check, QCoreApplication::translate("NewsletterTemplatesDialog", "Wybierz szablon"),
         [this, t] {
           auto onSelected = onSelected_;
           QPointer<ModalRoute> route = route_;

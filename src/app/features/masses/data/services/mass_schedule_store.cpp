@@ -10,6 +10,7 @@
 #include "platform/sql/database.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -106,9 +107,9 @@ QString formatScheduleDaysSummary(const QString &daysOfWeek) {
   const auto numbers = massStoreNumbers(daysOfWeek);
   if (!numbers) return daysOfWeek;
   const QList<int> days = massStoreSortedDistinct(*numbers);
-  if (days.size() == 7) return tr4("Codziennie", "Daily", "Tous les jours", "Ogni giorno");
-  if (days == QList<int>{6}) return tr4("Niedziele i uroczystości", "Sundays and solemnities", "Dimanches et solennités", "Domeniche e solennità");
-  if (days.size() == 6 && !days.contains(6)) return tr4("Dni powszednie (Pon–Sob)", "Weekdays (Mon–Sat)", "Jours de semaine (lun.–sam.)", "Giorni feriali (lun–sab)");
+  if (days.size() == 7) return QCoreApplication::translate("MassScheduleStore", "Codziennie");
+  if (days == QList<int>{6}) return QCoreApplication::translate("MassScheduleStore", "Niedziele i uroczystości");
+  if (days.size() == 6 && !days.contains(6)) return QCoreApplication::translate("MassScheduleStore", "Dni powszednie (Pon–Sob)");
   return massStoreJoin(days);
 }
 

@@ -1,4 +1,6 @@
 #include "features/masses/domain/calendar/feast_days.h"
+#include <QtGlobal>
+#include "l10n/catalogues.h"
 
 namespace sarvel::feast_days {
 
@@ -13,7 +15,7 @@ QDate easterSunday(int year) {
 namespace {
 
 struct FeastName {
-  const char *pl, *en, *it, *fr;
+  const char *pl;
 };
 
 const FeastName *feastOf(const QDate &day) {
@@ -22,16 +24,15 @@ const FeastName *feastOf(const QDate &day) {
     FeastName name;
   };
   static const Fixed fixed[] = {
-      {1, 1, {"Świętej Bożej Rodzicielki", "Mary, Mother of God", "Maria Santissima Madre di Dio", "Sainte Marie, Mère de Dieu"}},
-      {1, 6, {"Objawienie Pańskie", "Epiphany", "Epifania del Signore", "Épiphanie"}},
-      {8, 15, {"Wniebowzięcie NMP", "Assumption of Mary", "Assunzione di Maria", "Assomption"}},
-      {11, 1, {"Wszystkich Świętych", "All Saints", "Tutti i Santi", "Toussaint"}},
-      {12, 25, {"Boże Narodzenie", "Christmas Day", "Natale del Signore", "Noël"}},
-      {12, 26, {"drugi dzień Bożego Narodzenia", "second day of Christmas", "Santo Stefano", "Saint Étienne"}},
+      {1, 1, {QT_TRANSLATE_NOOP("FeastDays", "Świętej Bożej Rodzicielki")}},
+      {1, 6, {QT_TRANSLATE_NOOP("FeastDays", "Objawienie Pańskie")}},
+      {8, 15, {QT_TRANSLATE_NOOP("FeastDays", "Wniebowzięcie NMP")}},
+      {11, 1, {QT_TRANSLATE_NOOP("FeastDays", "Wszystkich Świętych")}},
+      {12, 25, {QT_TRANSLATE_NOOP("FeastDays", "Boże Narodzenie")}},
+      {12, 26, {QT_TRANSLATE_NOOP("FeastDays", "drugi dzień Bożego Narodzenia")}},
   };
-  static const FeastName easterMonday{"Poniedziałek Wielkanocny", "Easter Monday", "Lunedì dell'Angelo",
-                                      "Lundi de Pâques"};
-  static const FeastName corpusChristi{"Boże Ciało", "Corpus Christi", "Corpus Domini", "Fête-Dieu"};
+  static const FeastName easterMonday{QT_TRANSLATE_NOOP("FeastDays", "Poniedziałek Wielkanocny")};
+  static const FeastName corpusChristi{QT_TRANSLATE_NOOP("FeastDays", "Boże Ciało")};
   if (!day.isValid() || day.dayOfWeek() == Qt::Sunday) return nullptr;
   for (const auto &f : fixed)
     if (day.month() == f.month && day.day() == f.day) return &f.name;
@@ -45,7 +46,7 @@ const FeastName *feastOf(const QDate &day) {
 
 QString weekdayFeastName(const QDate &day, UiLang lang) {
   const FeastName *feast = feastOf(day);
-  return feast ? tr4(lang, feast->pl, feast->en, feast->it, feast->fr) : QString();
+  return feast ? catalogueOf(lang).translate("FeastDays", feast->pl) : QString();
 }
 
 int scheduleWeekday(const QDate &day) { return feastOf(day) ? Qt::Sunday : day.dayOfWeek(); }

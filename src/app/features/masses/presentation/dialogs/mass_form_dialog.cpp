@@ -22,6 +22,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -41,9 +42,9 @@ QString massWeekdayChipStyle() {
 }
 
 QStringList massWeekdayChipLabels() {
-  return {tr4("Pon", "Mon", "Lun", "Lun"), tr4("Wt", "Tue", "Mar", "Mar"), tr4("Śr", "Wed", "Mer", "Mer"),
-          tr4("Czw", "Thu", "Jeu", "Gio"), tr4("Pt", "Fri", "Ven", "Ven"),  tr4("Sob", "Sat", "Sam", "Sab"),
-          tr4("Nd", "Sun", "Dim", "Dom")};
+  return {QCoreApplication::translate("MassFormDialog", "Pon"), QCoreApplication::translate("MassFormDialog", "Wt"), QCoreApplication::translate("MassFormDialog", "Śr"),
+          QCoreApplication::translate("MassFormDialog", "Czw"), QCoreApplication::translate("MassFormDialog", "Pt"),  QCoreApplication::translate("MassFormDialog", "Sob"),
+          QCoreApplication::translate("MassFormDialog", "Nd")};
 }
 
 MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, std::optional<QString> scheduleId,
@@ -67,10 +68,10 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
 
   name_ = new QLineEdit;
   name_->setObjectName(QStringLiteral("massFormName"));
-  name_->setPlaceholderText(tr4("Nazwa / opis (np. Msza dla dzieci)", "Name / description (e.g. Mass for children)", "Nom / description (p. ex. messe des enfants)", "Nome / descrizione (ad es. messa per i bambini)"));
+  name_->setPlaceholderText(QCoreApplication::translate("MassFormDialog", "Nazwa / opis (np. Msza dla dzieci)"));
   column->addWidget(name_);
 
-  auto *daysHeading = new QLabel(tr4("Dni tygodnia *", "Days of the week *", "Jours de la semaine *", "Giorni della settimana *"));
+  auto *daysHeading = new QLabel(QCoreApplication::translate("MassFormDialog", "Dni tygodnia *"));
   daysHeading->setStyleSheet(QStringLiteral("font-weight:600;"));
   column->addWidget(daysHeading);
   auto *chips = new QHBoxLayout;
@@ -104,7 +105,7 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
   connect(toButton_, &QPushButton::clicked, this, [this] { platform::state::detach(pickDate(false)); });
   column->addLayout(dates);
 
-  enabledSwitch_ = new QCheckBox(tr4("Aktywna", "Active", "Active", "Attiva"));
+  enabledSwitch_ = new QCheckBox(QCoreApplication::translate("MassFormDialog", "Aktywna"));
   enabledSwitch_->setObjectName(QStringLiteral("massFormEnabled"));
   enabledSwitch_->setChecked(true);
   connect(enabledSwitch_, &QCheckBox::toggled, this, [this](bool on) { enabled_ = on; });
@@ -128,26 +129,26 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
   body_->addWidget(loadingPage);
 
   std::vector<QWidget *> actions;
-  auto *cancel = new LiquidHoverExpandButton(AppIcon::close, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [this] { close(false); },
+  auto *cancel = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("MassFormDialog", "Anuluj"), [this] { close(false); },
                                              LiquidHoverExpandButton::Options{.alwaysExpanded = true});
   cancel->setObjectName(QStringLiteral("massFormCancel"));
   actions.push_back(cancel);
   if (!id_) {
     auto *next = new LiquidHoverExpandButton(
-        WidgetIcon::add, tr4("Zapisz i dodaj kolejną", "Save and add another", "Enregistrer et en ajouter une autre", "Salva e aggiungine un'altra"), [this] { platform::state::detach(save(true)); },
+        WidgetIcon::add, QCoreApplication::translate("MassFormDialog", "Zapisz i dodaj kolejną"), [this] { platform::state::detach(save(true)); },
         LiquidHoverExpandButton::Options{.alwaysExpanded = true});
     next->setObjectName(QStringLiteral("massFormSaveNext"));
     actions.push_back(next);
   }
   auto *saveButton = new LiquidHoverExpandButton(
-      WidgetIcon::check, tr4("Zapisz mszę", "Save the Mass", "Enregistrer la messe", "Salva la messa"), [this] { platform::state::detach(save(false)); },
+      WidgetIcon::check, QCoreApplication::translate("MassFormDialog", "Zapisz mszę"), [this] { platform::state::detach(save(false)); },
       LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true});
   saveButton->setObjectName(QStringLiteral("massFormSave"));
   actions.push_back(saveButton);
 
   AppDialog::Params params;
-  params.title = id_ ? tr4("Edytuj mszę świętą", "Edit the Holy Mass", "Modifier la messe", "Modifica la santa messa") : tr4("Dodaj mszę świętą", "Add a Holy Mass", "Ajouter une messe", "Aggiungi una santa messa");
-  params.subtitle = tr4("Harmonogram stałych i okresowych nabożeństw", "Schedule of regular and seasonal services", "Horaire des offices réguliers et saisonniers", "Orario delle funzioni regolari e stagionali");
+  params.title = id_ ? QCoreApplication::translate("MassFormDialog", "Edytuj mszę świętą") : QCoreApplication::translate("MassFormDialog", "Dodaj mszę świętą");
+  params.subtitle = QCoreApplication::translate("MassFormDialog", "Harmonogram stałych i okresowych nabożeństw");
   params.icon = WidgetIcon::timer;
   params.content = body_;
   params.actions = actions;
@@ -163,15 +164,15 @@ MassFormDialog::MassFormDialog(platform::state::ProviderContainer &container, st
 
 void MassFormDialog::refresh() {
   body_->setCurrentIndex(loading_ ? 1 : 0);
-  timeButton_->setText(time_ && !time_->isEmpty() ? *time_ : tr4("Wybierz godzinę *", "Choose the time *", "Choisir l'heure *", "Scegli l'ora *"));
+  timeButton_->setText(time_ && !time_->isEmpty() ? *time_ : QCoreApplication::translate("MassFormDialog", "Wybierz godzinę *"));
   for (int i = 0; i < dayChips_.size(); ++i) {
     const QSignalBlocker block(dayChips_[i]);
     dayChips_[i]->setChecked(weekdays_.contains(i));
   }
   fromButton_->setText(validFrom_ ? validFrom_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
-                                  : tr4("Data od", "Date from", "Date de début", "Data di inizio"));
+                                  : QCoreApplication::translate("MassFormDialog", "Data od"));
   toButton_->setText(validTo_ ? validTo_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
-                              : tr4("Data do (opcjonalnie)", "Date to (optional)", "Date de fin (facultative)", "Data di fine (facoltativa)"));
+                              : QCoreApplication::translate("MassFormDialog", "Data do (opcjonalnie)"));
   {
     const QSignalBlocker block(enabledSwitch_);
     enabledSwitch_->setChecked(enabled_);
@@ -236,17 +237,17 @@ QCoro::Task<> MassFormDialog::save(bool addNext) {
   QPointer<MassFormDialog> self(this);
   const auto parish = container_.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) {
-    error_ = tr4("Brak wybranej parafii", "No parish chosen", "Aucune paroisse choisie", "Nessuna parrocchia scelta");
+    error_ = QCoreApplication::translate("MassFormDialog", "Brak wybranej parafii");
     refresh();
     co_return;
   }
   if (!time_ || time_->trimmed().isEmpty()) {
-    error_ = tr4("Godzina jest wymagana", "The time is required", "L'heure est obligatoire", "L'ora è obbligatoria");
+    error_ = QCoreApplication::translate("MassFormDialog", "Godzina jest wymagana");
     refresh();
     co_return;
   }
   if (weekdays_.isEmpty()) {
-    error_ = tr4("Wybierz co najmniej jeden dzień tygodnia", "Choose at least one day of the week", "Choisissez au moins un jour de la semaine", "Scegli almeno un giorno della settimana");
+    error_ = QCoreApplication::translate("MassFormDialog", "Wybierz co najmniej jeden dzień tygodnia");
     refresh();
     co_return;
   }
@@ -272,12 +273,12 @@ QCoro::Task<> MassFormDialog::save(bool addNext) {
   } catch (const std::exception &e) {
     failure = QString::fromUtf8(e.what());
   } catch (...) {
-    failure = tr4("nieznany błąd", "unknown error", "erreur inconnue", "errore sconosciuto");
+    failure = QCoreApplication::translate("MassFormDialog", "nieznany błąd");
   }
   if (!self) co_return;
   saving_ = false;
   if (failure) {
-    error_ = tr4("Błąd zapisu: ", "Saving failed: ", "Échec de l'enregistrement : ", "Salvataggio non riuscito: ") + *failure;
+    error_ = QCoreApplication::translate("MassFormDialog", "Błąd zapisu: ") + *failure;
     refresh();
     co_return;
   }
@@ -289,7 +290,7 @@ QCoro::Task<> MassFormDialog::save(bool addNext) {
     validTo_.reset();
     error_.reset();
     refresh();
-    SarvelToast::success(this, tr4("Zapisano. Dodaj kolejną.", "Saved. Add the next one.", "Enregistré. Ajoutez la suivante.", "Salvato. Aggiungi la successiva."));
+    SarvelToast::success(this, QCoreApplication::translate("MassFormDialog", "Zapisano. Dodaj kolejną."));
     co_return;
   }
   close(true);

@@ -22,6 +22,7 @@
 #include "features/masses/presentation/dialogs/mass_form_dialog.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -50,7 +51,7 @@ MassesManagementDialog::MassesManagementDialog(platform::state::ProviderContaine
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(12);
   if (parishId_.isEmpty()) {
-    auto *none = new QLabel(tr4("Wybierz lub skonfiguruj parafię, aby zarządzać Mszami.", "Choose or set up a parish to manage its Masses.", "Choisissez ou configurez une paroisse pour gérer ses messes.", "Scegli o configura una parrocchia per gestire le sue messe."));
+    auto *none = new QLabel(QCoreApplication::translate("MassesManagementDialog", "Wybierz lub skonfiguruj parafię, aby zarządzać Mszami."));
     none->setObjectName(QStringLiteral("massesManagementNoParish"));
     none->setAlignment(Qt::AlignCenter);
     column->addWidget(none);
@@ -58,8 +59,8 @@ MassesManagementDialog::MassesManagementDialog(platform::state::ProviderContaine
     auto *header = new QHBoxLayout;
     segments_ = new QButtonGroup(this);
     segments_->setExclusive(true);
-    const QStringList labels = {tr4("Wszystkie", "All", "Toutes", "Tutte"), tr4("Niedziele", "Sundays", "Dimanches", "Domeniche"),
-                                tr4("Dni powszednie", "Weekdays", "Jours de semaine", "Giorni feriali")};
+    const QStringList labels = {QCoreApplication::translate("MassesManagementDialog", "Wszystkie"), QCoreApplication::translate("MassesManagementDialog", "Niedziele"),
+                                QCoreApplication::translate("MassesManagementDialog", "Dni powszednie")};
     const QStringList names = {"massFilterAll", "massFilterSundays", "massFilterWeekdays"};
     const auto &scheme = currentTheme().scheme;
     for (int i = 0; i < 3; ++i) {
@@ -77,7 +78,7 @@ MassesManagementDialog::MassesManagementDialog(platform::state::ProviderContaine
     }
     connect(segments_, &QButtonGroup::idClicked, this, [this](int id) { setFilter(MassFilter(id)); });
     header->addStretch();
-    auto *add = new LiquidHoverExpandButton(WidgetIcon::add, tr4("Nowa Msza", "New Mass", "Nouvelle messe", "Nuova messa"),
+    auto *add = new LiquidHoverExpandButton(WidgetIcon::add, QCoreApplication::translate("MassesManagementDialog", "Nowa Msza"),
                                             [this] { platform::state::detach(openAddMassDialog()); },
                                             LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true});
     add->setObjectName(QStringLiteral("massesManagementAdd"));
@@ -106,15 +107,15 @@ MassesManagementDialog::MassesManagementDialog(platform::state::ProviderContaine
   }
 
   auto *close = new LiquidHoverExpandButton(
-      AppIcon::close, tr4("Zamknij", "Close", "Fermer", "Chiudi"),
+      AppIcon::close, QCoreApplication::translate("MassesManagementDialog", "Zamknij"),
       [this] {
         if (auto *route = ModalRoute::of(this)) route->pop();
       },
       LiquidHoverExpandButton::Options{.alwaysExpanded = true});
   close->setObjectName(QStringLiteral("massesManagementClose"));
   AppDialog::Params params;
-  params.title = tr4("Godziny i grafik Mszy Świętych", "Mass times and schedule", "Horaires et planning des messes", "Orari e calendario delle messe");
-  params.subtitle = tr4("Harmonogram stałych nabożeństw parafialnych dla kancelarii i wiernych", "The parish's regular services for the office and the faithful", "Les offices réguliers de la paroisse, pour le secrétariat et les fidèles", "Le funzioni regolari della parrocchia, per l'ufficio e i fedeli");
+  params.title = QCoreApplication::translate("MassesManagementDialog", "Godziny i grafik Mszy Świętych");
+  params.subtitle = QCoreApplication::translate("MassesManagementDialog", "Harmonogram stałych nabożeństw parafialnych dla kancelarii i wiernych");
   params.icon = WidgetIcon::timer;
   params.content = body;
   params.actions = std::vector<QWidget *>{close};
@@ -156,16 +157,16 @@ void MassesManagementDialog::rebuild() {
   massesDialogClear(listLayout_);
   if (!loaded_) {
     listLayout_->addWidget(
-        new ZizovoruzLoadingView(tr4("Wczytywanie godzin Mszy...", "Loading Mass times...", "Chargement des horaires des messes...", "Caricamento degli orari delle messe..."), tr4("Pobieranie harmonogramu parafialnego", "Fetching the parish schedule", "Récupération de l'horaire paroissial", "Recupero dell'orario parrocchiale")));
+        new ZizovoruzLoadingView(QCoreApplication::translate("MassesManagementDialog", "Wczytywanie godzin Mszy..."), QCoreApplication::translate("MassesManagementDialog", "Pobieranie harmonogramu parafialnego")));
     return;
   }
   const auto rows = shownRows();
   if (rows.empty()) {
-    auto *empty = new EmptyStateView(WidgetIcon::timer, tr4("Brak godzin Mszy Świętych", "No Mass times", "Aucun horaire de messe", "Nessun orario di messa"),
+    auto *empty = new EmptyStateView(WidgetIcon::timer, QCoreApplication::translate("MassesManagementDialog", "Brak godzin Mszy Świętych"),
                                      filter_ == MassFilter::all
-                                         ? tr4("W parafii nie skonfigurowano jeszcze stałego grafiku nabożeństw.", "The parish has no regular schedule of services yet.", "La paroisse n'a pas encore d'horaire régulier des offices.", "La parrocchia non ha ancora un orario regolare delle funzioni.")
-                                         : tr4("Brak Mszy spełniających wybrane kryterium filtra.", "No Mass matches the chosen filter.", "Aucune messe ne correspond au filtre choisi.", "Nessuna messa corrisponde al filtro scelto."),
-                                     tr4("Dodaj pierwszą Mszę", "Add the first Mass", "Ajouter la première messe", "Aggiungi la prima messa"),
+                                         ? QCoreApplication::translate("MassesManagementDialog", "W parafii nie skonfigurowano jeszcze stałego grafiku nabożeństw.")
+                                         : QCoreApplication::translate("MassesManagementDialog", "Brak Mszy spełniających wybrane kryterium filtra."),
+                                     QCoreApplication::translate("MassesManagementDialog", "Dodaj pierwszą Mszę"),
                                      [this] { platform::state::detach(openAddMassDialog()); });
     empty->setObjectName(QStringLiteral("massesManagementEmpty"));
     listLayout_->addWidget(empty);
@@ -196,13 +197,13 @@ QWidget *MassesManagementDialog::cardFor(const MassSchedule &row) {
   auto *titleRow = new QHBoxLayout;
   const QString name = row.name.value_or(QString()).trimmed();
   auto *title = new QLabel(!name.isEmpty() ? name
-                           : sunday        ? tr4("Msza niedzielna", "Sunday Mass", "Messe dominicale", "Messa domenicale")
-                                           : tr4("Msza św. powszednia", "Weekday Mass", "Messe de semaine", "Messa feriale"));
+                           : sunday        ? QCoreApplication::translate("MassesManagementDialog", "Msza niedzielna")
+                                           : QCoreApplication::translate("MassesManagementDialog", "Msza św. powszednia"));
   title->setObjectName(QStringLiteral("massCardTitle"));
   title->setStyleSheet(QStringLiteral("font-weight:700;"));
   titleRow->addWidget(title);
   if (sunday) {
-    auto *tag = new QLabel(tr4("Niedziela", "Sunday", "Dimanche", "Domenica"));
+    auto *tag = new QLabel(QCoreApplication::translate("MassesManagementDialog", "Niedziela"));
     tag->setObjectName(QStringLiteral("massCardSundayBadge"));
     tag->setStyleSheet(QStringLiteral("color:%1;border:1px solid %1;border-radius:6px;padding:1px 6px;font-size:11px;")
                            .arg(scheme.primary.name()));
@@ -211,7 +212,7 @@ QWidget *MassesManagementDialog::cardFor(const MassSchedule &row) {
   titleRow->addStretch();
   texts->addLayout(titleRow);
   QString days = formatScheduleDaysSummary(row.daysOfWeek);
-  if (row.validTo) days += tr4("   Do ", "   Until ", "   Jusqu'au ", "   Fino al ") + row.validTo->toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
+  if (row.validTo) days += QCoreApplication::translate("MassesManagementDialog", "   Do ") + row.validTo->toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
   auto *daysLabel = new QLabel(days);
   daysLabel->setObjectName(QStringLiteral("massCardDays"));
   texts->addWidget(daysLabel);
@@ -222,19 +223,19 @@ QWidget *MassesManagementDialog::cardFor(const MassSchedule &row) {
   auto *toggle = new QCheckBox;
   toggle->setObjectName(QStringLiteral("massCardEnabled"));
   toggle->setChecked(enabled);
-  toggle->setToolTip(enabled ? tr4("Kliknij, aby zawiesić tę Mszę", "Click to suspend this Mass", "Cliquez pour suspendre cette messe", "Fai clic per sospendere questa messa") : tr4("Kliknij, aby aktywować", "Click to activate", "Cliquez pour l'activer", "Fai clic per attivarla"));
+  toggle->setToolTip(enabled ? QCoreApplication::translate("MassesManagementDialog", "Kliknij, aby zawiesić tę Mszę") : QCoreApplication::translate("MassesManagementDialog", "Kliknij, aby aktywować"));
   connect(toggle, &QCheckBox::clicked, this, [this, id, enabled] { platform::state::detach(toggleEnabled(id, enabled)); });
   layout->addWidget(toggle);
   auto *edit = new QToolButton;
   edit->setObjectName(QStringLiteral("massCardEdit"));
-  edit->setToolTip(tr4("Edytuj parametry Mszy", "Edit the Mass's details", "Modifier les paramètres de la messe", "Modifica i dati della messa"));
+  edit->setToolTip(QCoreApplication::translate("MassesManagementDialog", "Edytuj parametry Mszy"));
   edit->setIcon(QIcon(UiIcon(WidgetIcon::edit).pixmap(18, scheme.primary)));
   edit->setAutoRaise(true);
   connect(edit, &QToolButton::clicked, this, [this, id] { platform::state::detach(openEditMassDialog(id)); });
   layout->addWidget(edit);
   auto *remove = new QToolButton;
   remove->setObjectName(QStringLiteral("massCardDelete"));
-  remove->setToolTip(tr4("Usuń z grafiku", "Remove from the schedule", "Retirer de l'horaire", "Togli dall'orario"));
+  remove->setToolTip(QCoreApplication::translate("MassesManagementDialog", "Usuń z grafiku"));
   remove->setIcon(QIcon(UiIcon(WidgetIcon::deleteBin).pixmap(18, scheme.error)));
   remove->setAutoRaise(true);
   const QString time = row.time;
@@ -260,21 +261,18 @@ QCoro::Task<> MassesManagementDialog::toggleEnabled(QString id, bool current) {
 QCoro::Task<> MassesManagementDialog::confirmDelete(QString id, QString time) {
   QPointer<MassesManagementDialog> self(this);
   ConfirmDialogOptions options;
-  options.content = tr4("Czy na pewno chcesz usunąć Mszę Świętą o godz. %1?\nTa operacja usunie ją z harmonogramu parafii.",
-                        "Do you really want to delete the Holy Mass at %1?\nThis removes it from the parish schedule.",
-                        "Voulez-vous vraiment supprimer la messe de %1 ?\nElle sera retirée de l'horaire de la paroisse.",
-                        "Vuoi davvero eliminare la Santa Messa delle %1?\nVerrà tolta dall'orario della parrocchia.")
+  options.content = QCoreApplication::translate("MassesManagementDialog", "Czy na pewno chcesz usunąć Mszę Świętą o godz. %1?\nTa operacja usunie ją z harmonogramu parafii.")
                         .arg(time);
-  options.confirmText = tr4("Usuń", "Delete", "Supprimer", "Elimina");
+  options.confirmText = QCoreApplication::translate("MassesManagementDialog", "Usuń");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, tr4("Usunięcie godziny Mszy", "Delete a Mass time", "Suppression d'un horaire de messe", "Eliminazione di un orario di messa"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("MassesManagementDialog", "Usunięcie godziny Mszy"), options);
   const auto answer = co_await asking;
   if (!self || answer != std::optional<bool>(true)) co_return;
   auto store = std::make_shared<MassScheduleStore>(container_.read(appDatabaseProvider));
   auto writing = store->remove(id);
   co_await writing;
   if (self && !container_.read(testModeProvider))
-    SarvelToast::success(this, tr4("Godzina Mszy została usunięta", "The Mass time was deleted", "L'horaire de la messe a été supprimé", "L'orario della messa è stato eliminato"));
+    SarvelToast::success(this, QCoreApplication::translate("MassesManagementDialog", "Godzina Mszy została usunięta"));
 }
 
 QCoro::Task<> MassesManagementDialog::openEditMassDialog(QString id) {
@@ -282,7 +280,7 @@ QCoro::Task<> MassesManagementDialog::openEditMassDialog(QString id) {
   auto opening = MassFormDialog::open(this, container_, id);
   const auto result = co_await opening;
   if (self && result == std::optional<bool>(true) && !container_.read(testModeProvider))
-    SarvelToast::success(this, tr4("Zaktualizowano harmonogram Mszy Świętej", "The Mass schedule was updated", "L'horaire de la messe a été mis à jour", "L'orario della messa è stato aggiornato"));
+    SarvelToast::success(this, QCoreApplication::translate("MassesManagementDialog", "Zaktualizowano harmonogram Mszy Świętej"));
 }
 
 QCoro::Task<> MassesManagementDialog::openAddMassDialog() {
@@ -290,7 +288,7 @@ QCoro::Task<> MassesManagementDialog::openAddMassDialog() {
   auto opening = MassFormDialog::open(this, container_, std::nullopt);
   const auto result = co_await opening;
   if (self && result == std::optional<bool>(true) && !container_.read(testModeProvider))
-    SarvelToast::success(this, tr4("Pomyślnie dodano godzinę Mszy Świętej", "The Mass time was added", "L'horaire de la messe a été ajouté", "L'orario della messa è stato aggiunto"));
+    SarvelToast::success(this, QCoreApplication::translate("MassesManagementDialog", "Pomyślnie dodano godzinę Mszy Świętej"));
 }
 
 QCoro::Task<> showMassesManagementDialog(QWidget *context, platform::state::ProviderContainer &container) {

@@ -21,6 +21,7 @@
 #include "features/masses/presentation/widgets/mass_time_picker.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -32,12 +33,12 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(24, 16, 24, 16);
   auto *bar = new QHBoxLayout;
-  auto *title = new QLabel(id_ ? tr4("Edytuj godzinę Mszy", "Edit the Mass time", "Modifier l'horaire de la messe", "Modifica l'orario della messa") : tr4("Dodaj godzinę Mszy", "Add a Mass time", "Ajouter un horaire de messe", "Aggiungi un orario di messa"));
+  auto *title = new QLabel(id_ ? QCoreApplication::translate("MassFormPage", "Edytuj godzinę Mszy") : QCoreApplication::translate("MassFormPage", "Dodaj godzinę Mszy"));
   title->setObjectName(QStringLiteral("massFormPageTitle"));
   title->setStyleSheet(QStringLiteral("font-size:20px;font-weight:700;"));
   bar->addWidget(title);
   bar->addStretch();
-  auto *barSave = new QPushButton(QIcon(UiIcon(WidgetIcon::check).pixmap(18, scheme.primary)), tr4("Zapisz", "Save", "Enregistrer", "Salva"));
+  auto *barSave = new QPushButton(QIcon(UiIcon(WidgetIcon::check).pixmap(18, scheme.primary)), QCoreApplication::translate("MassFormPage", "Zapisz"));
   barSave->setObjectName(QStringLiteral("massFormPageBarSave"));
   connect(barSave, &QPushButton::clicked, this, [this] { platform::state::detach(save()); });
   bar->addWidget(barSave);
@@ -47,23 +48,23 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
   auto *form = new QWidget;
   auto *column = new QVBoxLayout(form);
   auto *timeRow = new QHBoxLayout;
-  timeRow->addWidget(new QLabel(tr4("Godzina mszy *", "Mass time *", "Heure de la messe *", "Ora della messa *")));
+  timeRow->addWidget(new QLabel(QCoreApplication::translate("MassFormPage", "Godzina mszy *")));
   timeLabel_ = new QLabel;
   timeLabel_->setObjectName(QStringLiteral("massFormPageTime"));
   timeLabel_->setStyleSheet(QStringLiteral("font-weight:700;"));
   timeRow->addWidget(timeLabel_);
   timeRow->addStretch();
-  auto *pick = new QPushButton(QIcon(UiIcon(WidgetIcon::timer).pixmap(18, scheme.primary)), tr4("Wybierz", "Choose", "Choisir", "Scegli"));
+  auto *pick = new QPushButton(QIcon(UiIcon(WidgetIcon::timer).pixmap(18, scheme.primary)), QCoreApplication::translate("MassFormPage", "Wybierz"));
   pick->setObjectName(QStringLiteral("massFormPagePickTime"));
   connect(pick, &QPushButton::clicked, this, [this] { platform::state::detach(pickTime()); });
   timeRow->addWidget(pick);
   column->addLayout(timeRow);
-  timeRequired_ = new QLabel(tr4("Godzina jest wymagana", "The time is required", "L'heure est obligatoire", "L'ora è obbligatoria"));
+  timeRequired_ = new QLabel(QCoreApplication::translate("MassFormPage", "Godzina jest wymagana"));
   timeRequired_->setObjectName(QStringLiteral("massFormPageTimeRequired"));
   timeRequired_->setStyleSheet(QStringLiteral("color:%1;").arg(scheme.error.name()));
   column->addWidget(timeRequired_);
 
-  auto *daysHeading = new QLabel(tr4("Dni tygodnia *", "Days of the week *", "Jours de la semaine *", "Giorni della settimana *"));
+  auto *daysHeading = new QLabel(QCoreApplication::translate("MassFormPage", "Dni tygodnia *"));
   daysHeading->setStyleSheet(QStringLiteral("font-weight:600;"));
   column->addWidget(daysHeading);
   auto *chips = new QHBoxLayout;
@@ -81,7 +82,7 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
   }
   chips->addStretch();
   column->addLayout(chips);
-  auto *periodHeading = new QLabel(tr4("Okres obowiązywania", "Valid period", "Période de validité", "Periodo di validità"));
+  auto *periodHeading = new QLabel(QCoreApplication::translate("MassFormPage", "Okres obowiązywania"));
   periodHeading->setStyleSheet(QStringLiteral("font-weight:600;"));
   column->addWidget(periodHeading);
   auto *dates = new QHBoxLayout;
@@ -94,11 +95,11 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
   connect(fromButton_, &QPushButton::clicked, this, [this] { platform::state::detach(pickDate(true)); });
   connect(toButton_, &QPushButton::clicked, this, [this] { platform::state::detach(pickDate(false)); });
   column->addLayout(dates);
-  enabledSwitch_ = new QCheckBox(tr4("Aktywna", "Active", "Active", "Attiva"));
+  enabledSwitch_ = new QCheckBox(QCoreApplication::translate("MassFormPage", "Aktywna"));
   enabledSwitch_->setObjectName(QStringLiteral("massFormPageEnabled"));
   connect(enabledSwitch_, &QCheckBox::toggled, this, [this](bool on) { enabled_ = on; });
   column->addWidget(enabledSwitch_);
-  auto *save = new QPushButton(QIcon(UiIcon(WidgetIcon::save).pixmap(18, scheme.primary)), tr4("Zapisz", "Save", "Enregistrer", "Salva"));
+  auto *save = new QPushButton(QIcon(UiIcon(WidgetIcon::save).pixmap(18, scheme.primary)), QCoreApplication::translate("MassFormPage", "Zapisz"));
   save->setObjectName(QStringLiteral("massFormPageSave"));
   connect(save, &QPushButton::clicked, this, [this] { platform::state::detach(this->save()); });
   column->addWidget(save);
@@ -114,15 +115,15 @@ MassFormPage::MassFormPage(platform::state::ProviderContainer &container, std::o
 
 void MassFormPage::refresh() {
   body_->setCurrentIndex(loading_ ? 1 : 0);
-  timeLabel_->setText(time_ ? *time_ : tr4("Wybierz godzinę", "Choose the time", "Choisir l'heure", "Scegli l'ora"));
+  timeLabel_->setText(time_ ? *time_ : QCoreApplication::translate("MassFormPage", "Wybierz godzinę"));
   timeRequired_->setVisible(!time_);
   for (int i = 0; i < dayChips_.size(); ++i) {
     const QSignalBlocker block(dayChips_[i]);
     dayChips_[i]->setChecked(weekdays_.contains(i));
   }
-  fromButton_->setText(validFrom_ ? validFrom_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd")) : tr4("Data od", "Date from", "Date de début", "Data di inizio"));
+  fromButton_->setText(validFrom_ ? validFrom_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd")) : QCoreApplication::translate("MassFormPage", "Data od"));
   toButton_->setText(validTo_ ? validTo_->toLocalTime().toString(QStringLiteral("yyyy-MM-dd"))
-                              : tr4("Data do (opcjonalnie)", "Date to (optional)", "Date de fin (facultative)", "Data di fine (facoltativa)"));
+                              : QCoreApplication::translate("MassFormPage", "Data do (opcjonalnie)"));
   const QSignalBlocker block(enabledSwitch_);
   enabledSwitch_->setChecked(enabled_);
 }
@@ -181,15 +182,15 @@ QCoro::Task<> MassFormPage::save() {
   QPointer<MassFormPage> self(this);
   const auto parish = container_.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) {
-    SarvelToast::warning(this, tr4("Brak wybranej parafii", "No parish chosen", "Aucune paroisse choisie", "Nessuna parrocchia scelta"));
+    SarvelToast::warning(this, QCoreApplication::translate("MassFormPage", "Brak wybranej parafii"));
     co_return;
   }
   if (weekdays_.isEmpty()) {
-    SarvelToast::warning(this, tr4("Wybierz co najmniej jeden dzień tygodnia", "Choose at least one day of the week", "Choisissez au moins un jour de la semaine", "Scegli almeno un giorno della settimana"));
+    SarvelToast::warning(this, QCoreApplication::translate("MassFormPage", "Wybierz co najmniej jeden dzień tygodnia"));
     co_return;
   }
   if (!time_) {
-    SarvelToast::warning(this, tr4("Godzina jest wymagana", "The time is required", "L'heure est obligatoire", "L'ora è obbligatoria"));
+    SarvelToast::warning(this, QCoreApplication::translate("MassFormPage", "Godzina jest wymagana"));
     co_return;
   }
   MassScheduleFields fields;
@@ -215,7 +216,7 @@ QCoro::Task<> MassFormPage::save() {
   }
   if (!self) co_return;
   if (failure) {
-    SarvelToast::error(this, tr4("Błąd zapisu: ", "Saving failed: ", "Échec de l'enregistrement : ", "Salvataggio non riuscito: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("MassFormPage", "Błąd zapisu: ") + *failure);
     co_return;
   }
   closed_ = true;

@@ -25,6 +25,7 @@
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -55,25 +56,23 @@ MassesListPage::MassesListPage(platform::state::ProviderContainer &container, QW
   outer->setSpacing(12);
 
   auto *bar = new QHBoxLayout;
-  auto *title = new QLabel(tr4("Godziny mszy świętych", "Mass schedule", "Horaires des messes", "Orari delle messe"));
+  auto *title = new QLabel(QCoreApplication::translate("MassesListPage", "Godziny mszy świętych"));
   title->setObjectName(QStringLiteral("massesListTitle"));
   title->setStyleSheet(QStringLiteral("font-size:20px;font-weight:700;"));
   bar->addWidget(title);
   bar->addStretch();
   add_ = new LiquidHoverExpandButton(
-      WidgetIcon::add, tr4("Dodaj mszę", "Add Mass", "Ajouter une messe", "Aggiungi messa"),
+      WidgetIcon::add, QCoreApplication::translate("MassesListPage", "Dodaj mszę"),
       [this] { platform::state::detach(openAddMassDialog()); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Dodaj nową godzinę mszy świętej", "Add a new Mass time",
-                                                      "Ajouter un nouvel horaire de messe",
-                                                      "Aggiungi un nuovo orario della messa"),
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("MassesListPage", "Dodaj nową godzinę mszy świętej"),
                                        .isPrimary = true,
                                        .alwaysExpanded = true});
   add_->setObjectName(QStringLiteral("massesAddButton"));
   // The whole schedule, suspended rows included: the only way to reactivate a switched-off mass.
   auto *manage = new LiquidHoverExpandButton(
-      WidgetIcon::timer, tr4("Zarządzaj grafikiem", "Manage schedule", "Gérer les horaires", "Gestisci orari"),
+      WidgetIcon::timer, QCoreApplication::translate("MassesListPage", "Zarządzaj grafikiem"),
       [this] { platform::state::detach(showMassesManagementDialog(this, container_)); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Godziny i grafik Mszy Świętych", "Mass times and schedule", "Horaires et planning des messes", "Orari e calendario delle messe"),
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("MassesListPage", "Godziny i grafik Mszy Świętych"),
                                        .alwaysExpanded = true});
   manage->setObjectName(QStringLiteral("massesManageButton"));
   bar->addWidget(manage);
@@ -130,31 +129,24 @@ void MassesListPage::rebuild() {
   massesListClear(contentLayout_);
   if (parishId_.isEmpty()) {
     contentLayout_->addWidget(new ParishPlaceholder(
-        tr4("Oczekiwanie na parafię", "Waiting for parish", "En attente de la paroisse", "In attesa della parrocchia"),
-        tr4("Trwa ładowanie danych Twojej parafii...", "Loading your parish data...",
-            "Chargement des données de votre paroisse...", "Caricamento dei dati della parrocchia in corso..."),
+        QCoreApplication::translate("MassesListPage", "Oczekiwanie na parafię"),
+        QCoreApplication::translate("MassesListPage", "Trwa ładowanie danych Twojej parafii..."),
         WidgetIcon::sync));
     return;
   }
   if (!loaded_ || (rows_.empty() && hydrating_)) {
     auto *loading = new ZizovoruzLoadingView(
-        tr4("Wczytywanie godzin mszy...", "Loading Mass schedule...", "Chargement des horaires des messes...",
-            "Caricamento orario delle messe..."),
-        tr4("Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane...", "Please wait a moment, loading your data...",
-            "Veuillez patienter un instant, chargement de vos données...",
-            "Attendere un momento, caricamento dei dati in corso..."));
+        QCoreApplication::translate("MassesListPage", "Wczytywanie godzin mszy..."),
+        QCoreApplication::translate("MassesListPage", "Prosimy o chwilę cierpliwości, wczytujemy teraz Twoje dane..."));
     loading->setObjectName(QStringLiteral("massesLoading"));
     contentLayout_->addWidget(loading);
     return;
   }
   if (rows_.empty()) {
     auto *empty = new EmptyStateView(
-        WidgetIcon::timer, tr4("Brak mszy w grafiku", "No Masses in schedule", "Aucune messe au planning",
-                               "Nessuna messa in programma"),
-        tr4("Zdefiniuj stały grafik nabożeństw i mszy świętych.", "Define regular schedule of services and holy Masses.",
-            "Définissez les horaires réguliers des offices et des saintes messes.",
-            "Definisci l'orario regolare delle funzioni e delle sante messe."),
-        tr4("Dodaj mszę", "Add Mass", "Ajouter une messe", "Aggiungi messa"),
+        WidgetIcon::timer, QCoreApplication::translate("MassesListPage", "Brak mszy w grafiku"),
+        QCoreApplication::translate("MassesListPage", "Zdefiniuj stały grafik nabożeństw i mszy świętych."),
+        QCoreApplication::translate("MassesListPage", "Dodaj mszę"),
         [this] { platform::state::detach(openAddMassDialog()); });
     empty->setObjectName(QStringLiteral("massesEmpty"));
     contentLayout_->addWidget(empty);
@@ -185,9 +177,9 @@ QWidget *MassesListPage::tileFor(const MassSchedule &row) {
   auto *title = new QLabel(row.time + QStringLiteral("  •  ") + formatScheduleDays(row.daysOfWeek));
   title->setObjectName(QStringLiteral("massTileTitle"));
   title->setStyleSheet(QStringLiteral("font-weight:700;font-size:15px;"));
-  QString subtitle = tr4("Od", "From", "Du", "Da") + QLatin1Char(' ') + massesListDate(row.validFrom);
+  QString subtitle = QCoreApplication::translate("MassesListPage", "Od") + QLatin1Char(' ') + massesListDate(row.validFrom);
   if (row.validTo)
-    subtitle += QStringLiteral("  ") + tr4("do", "to", "au", "al") + QLatin1Char(' ') + massesListDate(*row.validTo);
+    subtitle += QStringLiteral("  ") + QCoreApplication::translate("MassesListPage", "do") + QLatin1Char(' ') + massesListDate(*row.validTo);
   auto *sub = new QLabel(subtitle);
   sub->setObjectName(QStringLiteral("massTileSubtitle"));
   sub->setStyleSheet(QStringLiteral("color:%1;").arg(scheme.onSurfaceVariant.name()));
@@ -202,13 +194,13 @@ QWidget *MassesListPage::tileFor(const MassSchedule &row) {
   menuButton->setAutoRaise(true);
   auto *menu = new QMenu(menuButton);
   const QString id = row.id;
-  auto *edit = menu->addAction(tr4("Edytuj", "Edit", "Modifier", "Modifica"));
+  auto *edit = menu->addAction(QCoreApplication::translate("MassesListPage", "Edytuj"));
   edit->setObjectName(QStringLiteral("massTileEdit"));
   edit->setData(QStringLiteral("edit"));
-  auto *disable = menu->addAction(tr4("Wyłącz", "Disable", "Désactiver", "Disattiva"));
+  auto *disable = menu->addAction(QCoreApplication::translate("MassesListPage", "Wyłącz"));
   disable->setObjectName(QStringLiteral("massTileDisable"));
   disable->setData(QStringLiteral("disable"));
-  auto *remove = menu->addAction(tr4("Usuń", "Delete", "Supprimer", "Elimina"));
+  auto *remove = menu->addAction(QCoreApplication::translate("MassesListPage", "Usuń"));
   remove->setObjectName(QStringLiteral("massTileDelete"));
   remove->setData(QStringLiteral("delete"));
   connect(edit, &QAction::triggered, this, [this, id] { platform::state::detach(openEditMassDialog(id)); });
@@ -226,8 +218,7 @@ QCoro::Task<> MassesListPage::openAddMassDialog() {
   const auto result = co_await opening;
   if (!self || result != std::optional<bool>(true)) co_return;
   if (!container_.read(testModeProvider))
-    SarvelToast::success(this, tr4("Pomyślnie zapisano godzinę mszy świętej.", "Mass time successfully saved.",
-                                   "Horaire de messe enregistré avec succès.", "Orario della messa salvato con successo."));
+    SarvelToast::success(this, QCoreApplication::translate("MassesListPage", "Pomyślnie zapisano godzinę mszy świętej."));
 }
 
 QCoro::Task<> MassesListPage::openEditMassDialog(QString id) {
@@ -236,8 +227,7 @@ QCoro::Task<> MassesListPage::openEditMassDialog(QString id) {
   const auto result = co_await opening;
   if (!self || result != std::optional<bool>(true)) co_return;
   if (!container_.read(testModeProvider))
-    SarvelToast::success(this, tr4("Ustawienia zostały pomyślnie zapisane", "Settings saved successfully",
-                                   "Paramètres enregistrés avec succès", "Impostazioni salvate con successo"));
+    SarvelToast::success(this, QCoreApplication::translate("MassesListPage", "Ustawienia zostały pomyślnie zapisane"));
 }
 
 QCoro::Task<> MassesListPage::disableRow(QString id) {

@@ -8,6 +8,7 @@
 
 #include "core/widgets/app_dialog.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -29,15 +30,12 @@ QCoro::Task<std::optional<QTime>> massTimeDialogPicker(QWidget *context, QTime i
       if (now > 0 && edit->text() == QLatin1String(":")) edit->setCursorPosition(0);
     });
     column->addWidget(edit);
-    auto *invalid = new QLabel(pickText(QStringLiteral("Podaj godzinę jako GG:MM"), QStringLiteral("Enter the time as HH:MM"),
-                                        QStringLiteral("Indiquez l'heure au format HH:MM"),
-                                        QStringLiteral("Inserisci l'ora come HH:MM")),
+    auto *invalid = new QLabel(QCoreApplication::translate("MassTimePicker", "Podaj godzinę jako GG:MM"),
                                content);
     invalid->setObjectName(QStringLiteral("massTimePickerInvalid"));
     invalid->hide();
     column->addWidget(invalid);
-    auto *cancel = new QPushButton(pickText(QStringLiteral("Anuluj"), QStringLiteral("Cancel"), QStringLiteral("Annuler"),
-                                            QStringLiteral("Annulla")));
+    auto *cancel = new QPushButton(QCoreApplication::translate("MassTimePicker", "Anuluj"));
     cancel->setObjectName(QStringLiteral("massTimePickerCancel"));
     auto *ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("massTimePickerOk"));
@@ -55,8 +53,7 @@ QCoro::Task<std::optional<QTime>> massTimeDialogPicker(QWidget *context, QTime i
     QObject::connect(edit, &QLineEdit::returnPressed, route, confirm);
     QObject::connect(edit, &QLineEdit::textEdited, invalid, &QWidget::hide);
     AppDialog::Params params;
-    params.title = pickText(QStringLiteral("Wybierz godzinę"), QStringLiteral("Choose the time"),
-                            QStringLiteral("Choisir l'heure"), QStringLiteral("Scegli l'ora"));
+    params.title = QCoreApplication::translate("MassTimePicker", "Wybierz godzinę");
     params.icon = WidgetIcon::timer;
     params.content = content;
     params.actions = std::vector<QWidget *>{cancel, ok};

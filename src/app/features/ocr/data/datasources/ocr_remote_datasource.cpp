@@ -10,6 +10,7 @@
 #include "platform/backend/backend_error.h"
 #include "platform/backend/http_client.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -50,22 +51,10 @@ OcrUploadTooLarge::OcrUploadTooLarge() : std::runtime_error("Plik jest zbyt duż
 OcrNotConfigured::OcrNotConfigured(bool serverConfigured)
     : std::runtime_error(
           ((serverConfigured
-                ? tr4("Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. ",
-                      "The OCR server does not answer and no vision model key is set. ",
-                      "Le serveur OCR ne répond pas et aucune clé de modèle de vision n'est définie. ",
-                      "Il server OCR non risponde e non è impostata alcuna chiave del modello di visione. ")
-                : tr4("Nie ustawiono serwera OCR ani klucza modelu wizyjnego. ",
-                      "No OCR server and no vision model key is set. ",
-                      "Aucun serveur OCR ni clé de modèle de vision n'est défini. ",
-                      "Non è impostato alcun server OCR né una chiave del modello di visione. ")) +
-           tr4("Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY "
-               "w zmiennych środowiskowych lub w pęku kluczy systemu.",
-               "Enter the OCR server's address in Settings (OCR), or set GEMINI_API_KEY or OPENROUTER_API_KEY in the "
-               "environment or the system keychain.",
-               "Indiquez l'adresse du serveur OCR dans Paramètres (OCR), ou définissez GEMINI_API_KEY ou "
-               "OPENROUTER_API_KEY dans l'environnement ou le trousseau du système.",
-               "Inserisci l'indirizzo del server OCR in Impostazioni (OCR), oppure imposta GEMINI_API_KEY o "
-               "OPENROUTER_API_KEY nell'ambiente o nel portachiavi di sistema."))
+                ? QCoreApplication::translate("OcrRemoteDatasource", "Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. ")
+                : QCoreApplication::translate("OcrRemoteDatasource", "Nie ustawiono serwera OCR ani klucza modelu wizyjnego. ")) +
+           QCoreApplication::translate("OcrRemoteDatasource", "Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY "
+               "w zmiennych środowiskowych lub w pęku kluczy systemu."))
               .toStdString()) {}
 
 OcrRemoteDataSourceImpl::OcrRemoteDataSourceImpl(QString baseUrl, std::shared_ptr<platform::backend::HttpClient> http,

@@ -38,6 +38,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -117,14 +118,14 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
   if (needsReadableDate(in_.registerCode))
     for (ParishRecordDto &r : records_)
       if (!hasReadableDate(r, in_.registerCode))
-        r.validationWarnings << tr4("Nieczytelna data sakramentu – uzupełnij ją przed zapisem.", "Unreadable date of the sacrament – fill it in before saving.", "Date du sacrement illisible – complétez-la avant l'enregistrement.", "Data del sacramento illeggibile – completala prima del salvataggio.");
+        r.validationWarnings << QCoreApplication::translate("BatchOcrReviewDialog", "Nieczytelna data sakramentu – uzupełnij ją przed zapisem.");
   // An offering's amount is never made up: one that cannot be read is asked for.
   if (in_.registerCode.toLower() == QLatin1String("ofiara")) {
     static const QRegularExpression number(QStringLiteral("\\d"));
     for (ParishRecordDto &r : records_)
       if (!reviewText(r.notes).contains(number) && !reviewText(r.placeOrParish).contains(number) &&
           !reviewText(r.actNumber).contains(number))
-        r.validationWarnings << tr4("Nieczytelna kwota – uzupełnij ją przed zapisem.", "Unreadable amount – fill it in before saving.", "Montant illisible – complétez-le avant l'enregistrement.", "Importo illeggibile – completalo prima del salvataggio.");
+        r.validationWarnings << QCoreApplication::translate("BatchOcrReviewDialog", "Nieczytelna kwota – uzupełnij ją przed zapisem.");
   }
   for (int i = 0; i < int(records_.size()); ++i) selected_ << i;
 
@@ -154,14 +155,8 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
   head->addLayout(titles, 1);
   column->addLayout(head);
 
-  auto *notice = new QLabel(tr4("<b>Sprawdź dane przed zapisaniem</b><br>Sprawdź i zatwierdź każdy wpis. Nic nie "
-                                "zapisze się w księdze bez Twojej zgody.",
-                                "<b>Check the data before saving</b><br>Check and approve each entry. Nothing is written "
-                                "into the register without your consent.",
-                                "<b>Vérifiez les données avant l'enregistrement</b><br>Vérifiez et validez chaque entrée. "
-                                "Rien n'est inscrit dans le registre sans votre accord.",
-                                "<b>Controlla i dati prima del salvataggio</b><br>Controlla e approva ogni atto. Nulla "
-                                "viene scritto nel registro senza il tuo consenso."),
+  auto *notice = new QLabel(QCoreApplication::translate("BatchOcrReviewDialog", "<b>Sprawdź dane przed zapisaniem</b><br>Sprawdź i zatwierdź każdy wpis. Nic nie "
+                                "zapisze się w księdze bez Twojej zgody."),
                             this);
   notice->setObjectName(QStringLiteral("scanReviewNotice"));
   notice->setWordWrap(true);
@@ -190,12 +185,12 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
   connect(filters_, &QButtonGroup::idClicked, this, [this](int id) { setFilter(Filter(id)); });
   auto *search = new QLineEdit(this);
   search->setObjectName(QStringLiteral("scanReviewSearch"));
-  search->setPlaceholderText(tr4("Szukaj w wynikach...", "Search the results...", "Rechercher dans les résultats...", "Cerca nei risultati..."));
+  search->setPlaceholderText(QCoreApplication::translate("BatchOcrReviewDialog", "Szukaj w wynikach..."));
   search->setClearButtonEnabled(true);
   connect(search, &QLineEdit::textChanged, this, [this](const QString &t) { setSearch(t); });
   tools->addWidget(search, 1);
-  auto *tableSwitch = reviewIconButton(QStringLiteral("▤"), tr4("Tabela", "Table", "Tableau", "Tabella"), QStringLiteral("scanReviewTableView"), this);
-  auto *cardSwitch = reviewIconButton(QStringLiteral("▦"), tr4("Karty", "Cards", "Fiches", "Schede"), QStringLiteral("scanReviewCardsView"), this);
+  auto *tableSwitch = reviewIconButton(QStringLiteral("▤"), QCoreApplication::translate("BatchOcrReviewDialog", "Tabela"), QStringLiteral("scanReviewTableView"), this);
+  auto *cardSwitch = reviewIconButton(QStringLiteral("▦"), QCoreApplication::translate("BatchOcrReviewDialog", "Karty"), QStringLiteral("scanReviewCardsView"), this);
   connect(tableSwitch, &QToolButton::clicked, this, [this] { setTableView(true); });
   connect(cardSwitch, &QToolButton::clicked, this, [this] { setTableView(false); });
   tools->addWidget(tableSwitch);
@@ -204,15 +199,15 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
 
   body_ = new QStackedWidget(this);
   body_->setObjectName(QStringLiteral("scanReviewBody"));
-  empty_ = new QLabel(tr4("Brak pozycji do wyświetlenia. Dodaj skan księgi.", "Nothing to show. Add a register scan.", "Aucune entrée à afficher. Ajoutez un scan du registre.", "Nessun atto da mostrare. Aggiungi una scansione del registro."), body_);
+  empty_ = new QLabel(QCoreApplication::translate("BatchOcrReviewDialog", "Brak pozycji do wyświetlenia. Dodaj skan księgi."), body_);
   empty_->setObjectName(QStringLiteral("scanReviewEmpty"));
   empty_->setAlignment(Qt::AlignCenter);
   table_ = new QTableWidget(0, 8, body_);
   table_->setObjectName(QStringLiteral("scanReviewTable"));
-  table_->setHorizontalHeaderLabels({tr4("Wybór", "Select", "Choix", "Scelta"), tr4("Nr aktu", "Act no.", "N° d'acte", "N. atto"),
-                                     tr4("Imię i nazwisko / Podmiot", "Name / Subject", "Nom / Sujet", "Nome / Soggetto"), tr4("Data sakramentu", "Sacrament date", "Date du sacrement", "Data del sacramento"),
-                                     tr4("Urodzenie / Zgon", "Birth / Death", "Naissance / Décès", "Nascita / Morte"), tr4("Osoby powiązane", "Related people", "Personnes liées", "Persone collegate"),
-                                     tr4("Pewność", "Confidence", "Fiabilité", "Affidabilità"), tr4("Akcje", "Actions", "Actions", "Azioni")});
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("BatchOcrReviewDialog", "Wybór"), QCoreApplication::translate("BatchOcrReviewDialog", "Nr aktu"),
+                                     QCoreApplication::translate("BatchOcrReviewDialog", "Imię i nazwisko / Podmiot"), QCoreApplication::translate("BatchOcrReviewDialog", "Data sakramentu"),
+                                     QCoreApplication::translate("BatchOcrReviewDialog", "Urodzenie / Zgon"), QCoreApplication::translate("BatchOcrReviewDialog", "Osoby powiązane"),
+                                     QCoreApplication::translate("BatchOcrReviewDialog", "Pewność"), QCoreApplication::translate("BatchOcrReviewDialog", "Akcje")});
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setFixedHeight(44);
   table_->verticalHeader()->setDefaultSectionSize(56);
@@ -246,7 +241,7 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
 
   auto *actions = new QHBoxLayout;
   actions->setSpacing(12);
-  all_ = new QCheckBox(tr4("Wszystkie", "All", "Tous", "Tutti"), this);
+  all_ = new QCheckBox(QCoreApplication::translate("BatchOcrReviewDialog", "Wszystkie"), this);
   all_->setObjectName(QStringLiteral("scanReviewAll"));
   connect(all_, &QCheckBox::clicked, this, [this] { toggleAll(); });
   actions->addWidget(all_);
@@ -261,22 +256,22 @@ BatchOcrReviewDialog::BatchOcrReviewDialog(BatchReviewInputs inputs, std::functi
     actions->addWidget(b);
     return b;
   };
-  pill(WidgetIcon::checkCircle, tr4("Zatwierdź pewne", "Approve the sure ones", "Valider les sûrs", "Approva quelli sicuri"),
-       tr4("Zaznacz tylko pozycje z wysoką pewnością (≥85%) bez uwag", "Select only entries read with high confidence (≥85%) and no warnings", "Sélectionner uniquement les entrées à fiabilité élevée (≥85 %) sans remarque", "Seleziona solo gli atti con affidabilità alta (≥85%) senza avvisi"), "scanReviewSure",
+  pill(WidgetIcon::checkCircle, QCoreApplication::translate("BatchOcrReviewDialog", "Zatwierdź pewne"),
+       QCoreApplication::translate("BatchOcrReviewDialog", "Zaznacz tylko pozycje z wysoką pewnością (≥85%) bez uwag"), "scanReviewSure",
        [this] { selectHighConfidence(); });
-  bulk_ = pill(WidgetIcon::sparkle, tr4("Hurtowe formuły", "Bulk formulas", "Formules groupées", "Formule in blocco"),
-               tr4("Zastosuj wspólnego szafarza, parafię, rok lub formułę do zaznaczonych pozycji", "Apply a common minister, parish, year or formula to the selected entries", "Appliquer un ministre, une paroisse, une année ou une formule communs aux entrées sélectionnées", "Applica un ministro, una parrocchia, un anno o una formula comuni agli atti selezionati"),
+  bulk_ = pill(WidgetIcon::sparkle, QCoreApplication::translate("BatchOcrReviewDialog", "Hurtowe formuły"),
+               QCoreApplication::translate("BatchOcrReviewDialog", "Zastosuj wspólnego szafarza, parafię, rok lub formułę do zaznaczonych pozycji"),
                "scanReviewBulk", [self] { if (self) platform::state::detach(self->openBulkFormulaWizard()); });
-  pill(WidgetIcon::add, tr4("Kolejny skan", "Next scan", "Scan suivant", "Scansione successiva"), tr4("Dodaj kolejną stronę A4 do tej samej partii", "Add another A4 page to the same batch", "Ajouter une autre page A4 au même lot", "Aggiungi un'altra pagina A4 allo stesso lotto"),
+  pill(WidgetIcon::add, QCoreApplication::translate("BatchOcrReviewDialog", "Kolejny skan"), QCoreApplication::translate("BatchOcrReviewDialog", "Dodaj kolejną stronę A4 do tej samej partii"),
        "scanReviewMore", [self] { if (self) platform::state::detach(self->addScans()); });
   if (!in_.rawText.value_or(QString()).trimmed().isEmpty())
-    pill(WidgetIcon::document, tr4("Tekst źródłowy", "Source text", "Texte source", "Testo sorgente"), tr4("Podgląd surowego tekstu ze skanu (Ground Truth)", "Preview of the raw text from the scan (ground truth)", "Aperçu du texte brut du scan (vérité terrain)", "Anteprima del testo grezzo della scansione (ground truth)"),
+    pill(WidgetIcon::document, QCoreApplication::translate("BatchOcrReviewDialog", "Tekst źródłowy"), QCoreApplication::translate("BatchOcrReviewDialog", "Podgląd surowego tekstu ze skanu (Ground Truth)"),
          "scanReviewRaw", [this] { showRawTranscription(); });
-  pill(WidgetIcon::download, tr4("Pobierz CSV", "Download CSV", "Télécharger le CSV", "Scarica CSV"), tr4("Eksportuj zweryfikowaną listę do pliku CSV", "Export the checked list to a CSV file", "Exporter la liste vérifiée vers un fichier CSV", "Esporta l'elenco verificato in un file CSV"),
+  pill(WidgetIcon::download, QCoreApplication::translate("BatchOcrReviewDialog", "Pobierz CSV"), QCoreApplication::translate("BatchOcrReviewDialog", "Eksportuj zweryfikowaną listę do pliku CSV"),
        "scanReviewCsv", [self] { if (self) platform::state::detach(self->exportToCsv()); });
   actions->addStretch(1);
-  save_ = pill(WidgetIcon::save, tr4("Zapisz (0)", "Save (0)", "Enregistrer (0)", "Salva (0)"),
-               tr4("Zapisz zaznaczone pozycje bezpośrednio w księdze parafialnej", "Save the selected entries straight into the parish register", "Enregistrer les entrées sélectionnées directement dans le registre paroissial", "Salva gli atti selezionati direttamente nel registro parrocchiale"), "scanReviewSave",
+  save_ = pill(WidgetIcon::save, QCoreApplication::translate("BatchOcrReviewDialog", "Zapisz (0)"),
+               QCoreApplication::translate("BatchOcrReviewDialog", "Zapisz zaznaczone pozycje bezpośrednio w księdze parafialnej"), "scanReviewSave",
                [self] { if (self) platform::state::detach(self->handleSave()); }, true);
   column->addLayout(actions);
   rebuild();
@@ -296,16 +291,16 @@ bool BatchOcrReviewDialog::needsReadableDate(const QString &registerCode) {
 
 QString BatchOcrReviewDialog::sacramentTitle(const QString &code) {
   const QString c = code.toLower();
-  if (c == QLatin1String("chrzest")) return tr4("Księga Chrztów (Liber Baptisatorum)", "Baptism Register (Liber Baptisatorum)", "Registre des baptêmes (Liber Baptisatorum)", "Registro dei battesimi (Liber Baptisatorum)");
-  if (c == QLatin1String("slub")) return tr4("Księga Małżeństw (Liber Matrimoniorum)", "Marriage Register (Liber Matrimoniorum)", "Registre des mariages (Liber Matrimoniorum)", "Registro dei matrimoni (Liber Matrimoniorum)");
-  if (c == QLatin1String("zgon")) return tr4("Księga Zmarłych (Liber Defunctorum)", "Register of the Dead (Liber Defunctorum)", "Registre des défunts (Liber Defunctorum)", "Registro dei defunti (Liber Defunctorum)");
-  if (c == QLatin1String("bierzmowanie")) return tr4("Księga Bierzmowanych", "Confirmation Register", "Registre des confirmations", "Registro delle cresime");
+  if (c == QLatin1String("chrzest")) return QCoreApplication::translate("BatchOcrReviewDialog", "Księga Chrztów (Liber Baptisatorum)");
+  if (c == QLatin1String("slub")) return QCoreApplication::translate("BatchOcrReviewDialog", "Księga Małżeństw (Liber Matrimoniorum)");
+  if (c == QLatin1String("zgon")) return QCoreApplication::translate("BatchOcrReviewDialog", "Księga Zmarłych (Liber Defunctorum)");
+  if (c == QLatin1String("bierzmowanie")) return QCoreApplication::translate("BatchOcrReviewDialog", "Księga Bierzmowanych");
   if (c == QLatin1String("komunia") || c == QLatin1String("pierwsza_komunia"))
-    return tr4("Księga I Komunii Świętej (Liber Primocommunicantium)", "First Communion Register (Liber Primocommunicantium)", "Registre des premières communions (Liber Primocommunicantium)", "Registro delle prime comunioni (Liber Primocommunicantium)");
-  if (c == QLatin1String("intencja")) return tr4("Księga Intencji Mszalnych", "Mass Intentions Book", "Registre des intentions de messe", "Registro delle intenzioni di Messa");
-  if (c == QLatin1String("rodzina")) return tr4("Kartoteka Rodzin (Kolędowa)", "Family Files (pastoral visits)", "Fichier des familles (visites pastorales)", "Schedario delle famiglie (benedizioni)");
-  if (c == QLatin1String("ofiara") || c == QLatin1String("ofiary")) return tr4("Księga Ofiar i Wpływów", "Offerings and Income Book", "Registre des offrandes et recettes", "Registro delle offerte e delle entrate");
-  return tr4("Księga Parafialna", "Parish Register", "Registre paroissial", "Registro parrocchiale");
+    return QCoreApplication::translate("BatchOcrReviewDialog", "Księga I Komunii Świętej (Liber Primocommunicantium)");
+  if (c == QLatin1String("intencja")) return QCoreApplication::translate("BatchOcrReviewDialog", "Księga Intencji Mszalnych");
+  if (c == QLatin1String("rodzina")) return QCoreApplication::translate("BatchOcrReviewDialog", "Kartoteka Rodzin (Kolędowa)");
+  if (c == QLatin1String("ofiara") || c == QLatin1String("ofiary")) return QCoreApplication::translate("BatchOcrReviewDialog", "Księga Ofiar i Wpływów");
+  return QCoreApplication::translate("BatchOcrReviewDialog", "Księga Parafialna");
 }
 
 ParishRecordDto BatchOcrReviewDialog::applyBulkFormula(const ParishRecordDto &record, const BulkFormulaResult &v) {
@@ -447,8 +442,8 @@ void BatchOcrReviewDialog::selectHighConfidence() {
   for (int i = 0; i < int(records_.size()); ++i)
     if (records_[std::size_t(i)].confidence >= 0.85 && records_[std::size_t(i)].validationWarnings.isEmpty()) selected_ << i;
   rebuild();
-  SarvelToast::success(this, tr4("Zaznaczono ", "Selected ", "Sélectionné(s) : ", "Selezionati ") + QString::number(selected_.size()) +
-                                 tr4(" pozycji zweryfikowanych z wysoką pewnością (≥85%).", " entries checked with high confidence (≥85%).", " entrées vérifiées à fiabilité élevée (≥85 %).", " atti verificati con affidabilità alta (≥85%)."),
+  SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zaznaczono ") + QString::number(selected_.size()) +
+                                 QCoreApplication::translate("BatchOcrReviewDialog", " pozycji zweryfikowanych z wysoką pewnością (≥85%)."),
                        2000);
 }
 
@@ -495,8 +490,8 @@ QCoro::Task<> BatchOcrReviewDialog::openBulkFormulaWizard() {
   }
   for (int i : selected_) records_[std::size_t(i)] = applyBulkFormula(records_[std::size_t(i)], *values);
   rebuild();
-  SarvelToast::success(this, tr4("Zastosowano hurtowe formuły dla ", "Bulk formulas applied to ", "Formules groupées appliquées à ", "Formule in blocco applicate a ") + QString::number(selected_.size()) +
-                                 tr4(" pozycji.", " entries.", " entrées.", " atti."));
+  SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zastosowano hurtowe formuły dla ") + QString::number(selected_.size()) +
+                                 QCoreApplication::translate("BatchOcrReviewDialog", " pozycji."));
 }
 
 QCoro::Task<> BatchOcrReviewDialog::addScans() {
@@ -521,7 +516,7 @@ std::vector<ParishRecordDto> BatchOcrReviewDialog::selectedRecords() const {
 QCoro::Task<> BatchOcrReviewDialog::exportToCsv() {
   const std::vector<ParishRecordDto> chosen = selectedRecords();
   if (chosen.empty()) {
-    SarvelToast::info(this, tr4("Zaznacz co najmniej jedną pozycję do eksportu.", "Select at least one entry to export.", "Sélectionnez au moins une entrée à exporter.", "Seleziona almeno un atto da esportare."), 4000);
+    SarvelToast::info(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zaznacz co najmniej jedną pozycję do eksportu."), 4000);
     co_return;
   }
   std::weak_ptr<bool> alive = alive_;
@@ -536,17 +531,17 @@ QCoro::Task<> BatchOcrReviewDialog::exportToCsv() {
   }
   if (alive.expired()) co_return;
   if (!error.isEmpty()) {
-    SarvelToast::error(this, tr4("Nie udało się zapisać pliku CSV: ", "Could not save the CSV file: ", "Impossible d'enregistrer le fichier CSV : ", "Impossibile salvare il file CSV: ") + error);
+    SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Nie udało się zapisać pliku CSV: ") + error);
     co_return;
   }
-  if (path) SarvelToast::success(this, tr4("Pobrano plik CSV z rozpoznanymi aktami: ", "CSV file with the recognised entries saved: ", "Fichier CSV des actes reconnus enregistré : ", "File CSV con gli atti riconosciuti salvato: ") + *path);
+  if (path) SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Pobrano plik CSV z rozpoznanymi aktami: ") + *path);
 }
 
 QCoro::Task<> BatchOcrReviewDialog::handleSave() {
   if (saving_) co_return;
   const std::vector<ParishRecordDto> chosen = selectedRecords();
   if (chosen.empty()) {
-    SarvelToast::info(this, tr4("Zaznacz co najmniej jedną pozycję do zapisania.", "Select at least one entry to save.", "Sélectionnez au moins une entrée à enregistrer.", "Seleziona almeno un atto da salvare."), 4000);
+    SarvelToast::info(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zaznacz co najmniej jedną pozycję do zapisania."), 4000);
     co_return;
   }
   // A date the register needs is never made up: the reviewer gives it first.
@@ -556,7 +551,7 @@ QCoro::Task<> BatchOcrReviewDialog::handleSave() {
       if (!hasReadableDate(records_[std::size_t(i)], in_.registerCode))
         missing << QString::number(i + 1);
     if (!missing.isEmpty()) {
-      SarvelToast::error(this, tr4("Uzupełnij datę sakramentu przed zapisem (pozycje: ", "Fill in the date of the sacrament before saving (entries: ", "Complétez la date du sacrement avant l'enregistrement (entrées : ", "Completa la data del sacramento prima del salvataggio (atti: ") +
+      SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Uzupełnij datę sakramentu przed zapisem (pozycje: ") +
                                    missing.join(QStringLiteral(", ")) + QStringLiteral(")."));
       co_return;
     }
@@ -589,7 +584,7 @@ QCoro::Task<> BatchOcrReviewDialog::handleSave() {
       if (position >= 0 && position < sent.size()) storedIndices << sent[position];
     removeIndices(storedIndices);
     rebuild();
-    SarvelToast::error(this, tr4("Błąd zapisu do księgi: ", "Error saving to the register: ", "Erreur d'enregistrement dans le registre : ", "Errore di salvataggio nel registro: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("BatchOcrReviewDialog", "Błąd zapisu do księgi: ") + *failure);
     co_return;
   }
   if (in_.preferences) {
@@ -621,22 +616,22 @@ void BatchOcrReviewDialog::showRawTranscription() {
     view->setFont(QFont(QStringLiteral("monospace")));
     view->setFixedSize(640, 420);
     auto *copy = new LiquidHoverExpandButton(
-        WidgetIcon::copy, tr4("Kopiuj tekst", "Copy text", "Copier le texte", "Copia il testo"),
+        WidgetIcon::copy, QCoreApplication::translate("BatchOcrReviewDialog", "Kopiuj tekst"),
         [text, view] {
           if (auto *clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
-          SarvelToast::success(view, tr4("Skopiowano tekst źródłowy do schowka.", "Source text copied to the clipboard.", "Texte source copié dans le presse-papiers.", "Testo sorgente copiato negli appunti."), 2000);
+          SarvelToast::success(view, QCoreApplication::translate("BatchOcrReviewDialog", "Skopiowano tekst źródłowy do schowka."), 2000);
         },
-        LiquidHoverExpandButton::Options{.tooltip = tr4("Skopiuj cały surowy tekst do schowka systemowego", "Copy all the raw text to the system clipboard", "Copier tout le texte brut dans le presse-papiers", "Copia tutto il testo grezzo negli appunti di sistema"),
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("BatchOcrReviewDialog", "Skopiuj cały surowy tekst do schowka systemowego"),
                                          .alwaysExpanded = true});
     copy->setObjectName(QStringLiteral("scanRawCopy"));
     auto *close = new LiquidHoverExpandButton(
-        WidgetIcon::check, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); },
-        LiquidHoverExpandButton::Options{.tooltip = tr4("Zamknij podgląd tekstu", "Close the text preview", "Fermer l'aperçu du texte", "Chiudi l'anteprima del testo"), .isPrimary = true,
+        WidgetIcon::check, QCoreApplication::translate("BatchOcrReviewDialog", "Zamknij"), [route] { route->pop(); },
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("BatchOcrReviewDialog", "Zamknij podgląd tekstu"), .isPrimary = true,
                                          .alwaysExpanded = true});
     close->setObjectName(QStringLiteral("scanRawClose"));
     AppDialog::Params p;
-    p.title = tr4("Tekst źródłowy ze skanu (Ground Truth)", "Source text from the scan (ground truth)", "Texte source du scan (vérité terrain)", "Testo sorgente della scansione (ground truth)");
-    p.subtitle = tr4("Surowy odczyt tekstu ze stron przed podziałem na pozycje księgi", "The raw text read from the pages before it is split into register entries", "Texte brut lu sur les pages avant le découpage en entrées du registre", "Il testo grezzo letto dalle pagine prima della suddivisione in atti del registro");
+    p.title = QCoreApplication::translate("BatchOcrReviewDialog", "Tekst źródłowy ze skanu (Ground Truth)");
+    p.subtitle = QCoreApplication::translate("BatchOcrReviewDialog", "Surowy odczyt tekstu ze stron przed podziałem na pozycje księgi");
     p.icon = WidgetIcon::document;
     p.content = view;
     p.actions = std::vector<QWidget *>{copy, close};
@@ -650,22 +645,22 @@ void BatchOcrReviewDialog::showRawTranscription() {
 void BatchOcrReviewDialog::rebuild() {
   const int n = int(records_.size());
   const int doubtful = warningsCount();
-  count_->setText(tr4("Odczytano ", "Read ", "Lu : ", "Lette ") + QString::number(n) +
-                  tr4(" osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.", " people from the photo. Check the data before saving to the register.", " personnes sur la photo. Vérifiez les données avant l'enregistrement.", " persone dalla foto. Controlla i dati prima di salvarli nel registro."));
+  count_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Odczytano ") + QString::number(n) +
+                  QCoreApplication::translate("BatchOcrReviewDialog", " osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi."));
   const double average = averageConfidence();
-  average_->setText(tr4("Pewność: ", "Confidence: ", "Fiabilité : ", "Affidabilità: ") + reviewPercent(average));
+  average_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Pewność: ") + reviewPercent(average));
   average_->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: 700; border: 1px solid %1; border-radius: 10px; "
                                          "padding: 2px 10px; }")
                               .arg(reviewConfidenceColour(average).darker(130).name()));
-  selectedBadge_->setText(tr4("Zaznaczono ", "Selected ", "Sélectionné(s) : ", "Selezionati ") + QString::number(selected_.size()) + tr4(" z ", " of ", " sur ", " di ") +
+  selectedBadge_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Zaznaczono ") + QString::number(selected_.size()) + QCoreApplication::translate("BatchOcrReviewDialog", " z ") +
                           QString::number(n));
-  filters_->button(0)->setText(tr4("Wszystkie (", "All (", "Tous (", "Tutti (") + QString::number(n) + QLatin1Char(')'));
-  filters_->button(1)->setText((doubtful > 0 ? QStringLiteral("⚠ ") : QString()) + tr4("Do weryfikacji (", "To check (", "À vérifier (", "Da verificare (") +
+  filters_->button(0)->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Wszystkie (") + QString::number(n) + QLatin1Char(')'));
+  filters_->button(1)->setText((doubtful > 0 ? QStringLiteral("⚠ ") : QString()) + QCoreApplication::translate("BatchOcrReviewDialog", "Do weryfikacji (") +
                                QString::number(doubtful) + QLatin1Char(')'));
-  filters_->button(2)->setText(tr4("✓ Pewne (", "✓ Sure (", "✓ Sûrs (", "✓ Sicuri (") + QString::number(n - doubtful) + QLatin1Char(')'));
+  filters_->button(2)->setText(QCoreApplication::translate("BatchOcrReviewDialog", "✓ Pewne (") + QString::number(n - doubtful) + QLatin1Char(')'));
   all_->setChecked(n > 0 && selected_.size() == n);
   bulk_->setEnabled(!selected_.isEmpty());
-  save_->setLabel(saving_ ? tr4("Zapisywanie...", "Saving...", "Enregistrement...", "Salvataggio...") : tr4("Zapisz (", "Save (", "Enregistrer (", "Salva (") + QString::number(selected_.size()) + QLatin1Char(')'));
+  save_->setLabel(saving_ ? QCoreApplication::translate("BatchOcrReviewDialog", "Zapisywanie...") : QCoreApplication::translate("BatchOcrReviewDialog", "Zapisz (") + QString::number(selected_.size()) + QLatin1Char(')'));
   save_->setEnabled(!saving_);
   const std::vector<int> visible = visibleIndices();
   if (records_.empty()) {
@@ -698,7 +693,7 @@ void BatchOcrReviewDialog::buildTable(const std::vector<int> &visible) {
       return item;
     };
     const QString act = reviewText(r.actNumber);
-    QTableWidgetItem *actItem = cell(1, act.isEmpty() ? tr4("Brak nr", "No number", "Sans numéro", "Senza numero") : act);
+    QTableWidgetItem *actItem = cell(1, act.isEmpty() ? QCoreApplication::translate("BatchOcrReviewDialog", "Brak nr") : act);
     if (act.isEmpty()) actItem->setForeground(QColor(0xE6, 0x7E, 0x00));
     if (!r.validationWarnings.isEmpty()) {
       actItem->setText(actItem->text() + QStringLiteral("  ⚠"));
@@ -708,7 +703,7 @@ void BatchOcrReviewDialog::buildTable(const std::vector<int> &visible) {
     if (!first.isEmpty() && !reviewText(r.confirmationName).isEmpty())
       first += QStringLiteral(" (") + *r.confirmationName + QLatin1Char(')');
     if (first.isEmpty())
-      first = reviewText(r.notes).isEmpty() ? tr4("Pozycja ", "Entry ", "Entrée ", "Atto ") + QString::number(index + 1) : *r.notes;
+      first = reviewText(r.notes).isEmpty() ? QCoreApplication::translate("BatchOcrReviewDialog", "Pozycja ") + QString::number(index + 1) : *r.notes;
     const QString school =
         reviewText(r.schoolName) + (r.className ? QStringLiteral(" kl. ") + *r.className : QString());
     const QString second = reviewJoin({reviewText(r.placeOrParish), school.trimmed(), reviewBookReference(r)},
@@ -722,10 +717,10 @@ void BatchOcrReviewDialog::buildTable(const std::vector<int> &visible) {
                    (reviewText(r.causeOfDeath).isEmpty() ? QString() : QStringLiteral(" (") + *r.causeOfDeath + QLatin1Char(')'));
     cell(4, lives.isEmpty() ? QStringLiteral("—") : lives.join(QLatin1Char('\n')));
     const QString people = reviewJoin(
-        {reviewText(r.fatherName).isEmpty() ? QString() : tr4("O: ", "F: ", "P : ", "P: ") + *r.fatherName,
-         reviewMother(r).isEmpty() ? QString() : tr4("M: ", "M: ", "M : ", "M: ") + reviewMother(r),
-         r.godparentsOrWitnesses.isEmpty() ? QString() : tr4("Św/Chrz: ", "Wit./Godp.: ", "Tém./Parr. : ", "Test./Padr.: ") + r.godparentsOrWitnesses.join(QStringLiteral(", ")),
-         reviewText(r.priestOrBishop).isEmpty() ? QString() : tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: ") + *r.priestOrBishop},
+        {reviewText(r.fatherName).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "O: ") + *r.fatherName,
+         reviewMother(r).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "M: ") + reviewMother(r),
+         r.godparentsOrWitnesses.isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "Św/Chrz: ") + r.godparentsOrWitnesses.join(QStringLiteral(", ")),
+         reviewText(r.priestOrBishop).isEmpty() ? QString() : QCoreApplication::translate("BatchOcrReviewDialog", "Szafarz: ") + *r.priestOrBishop},
         QStringLiteral(" · "));
     cell(5, people.isEmpty() ? QStringLiteral("—") : people)->setToolTip(people);
     QTableWidgetItem *confidence = cell(6, reviewPercent(r.confidence));
@@ -733,8 +728,8 @@ void BatchOcrReviewDialog::buildTable(const std::vector<int> &visible) {
     auto *rowActions = new QWidget(table_);
     auto *line = new QHBoxLayout(rowActions);
     line->setContentsMargins(2, 0, 2, 0);
-    auto *edit = reviewIconButton(QStringLiteral("✎"), tr4("Edytuj wpis", "Edit entry", "Modifier l'entrée", "Modifica l'atto"), QStringLiteral("scanReviewEdit%1").arg(index), rowActions);
-    auto *reject = reviewIconButton(QStringLiteral("✕"), tr4("Odrzuć z listy", "Remove from the list", "Retirer de la liste", "Togli dall'elenco"), QStringLiteral("scanReviewReject%1").arg(index), rowActions);
+    auto *edit = reviewIconButton(QStringLiteral("✎"), QCoreApplication::translate("BatchOcrReviewDialog", "Edytuj wpis"), QStringLiteral("scanReviewEdit%1").arg(index), rowActions);
+    auto *reject = reviewIconButton(QStringLiteral("✕"), QCoreApplication::translate("BatchOcrReviewDialog", "Odrzuć z listy"), QStringLiteral("scanReviewReject%1").arg(index), rowActions);
     connect(edit, &QToolButton::clicked, this, [self, index] { if (self) platform::state::detach(self->editRecord(index)); });
     connect(reject, &QToolButton::clicked, this, [self, index] {
       // Later: the table is rebuilt inside, and this button goes with it.
@@ -773,16 +768,16 @@ void BatchOcrReviewDialog::buildCards(const std::vector<int> &visible) {
                                 Qt::QueuedConnection);
     });
     top->addWidget(pick);
-    auto *title = new QLabel(reviewText(r.actNumber).isEmpty() ? tr4("Pozycja ", "Entry ", "Entrée ", "Atto ") + QString::number(index + 1)
-                                                               : tr4("Akt nr ", "Entry no. ", "Acte n° ", "Atto n. ") + *r.actNumber,
+    auto *title = new QLabel(reviewText(r.actNumber).isEmpty() ? QCoreApplication::translate("BatchOcrReviewDialog", "Pozycja ") + QString::number(index + 1)
+                                                               : QCoreApplication::translate("BatchOcrReviewDialog", "Akt nr ") + *r.actNumber,
                              card);
     title->setStyleSheet(QStringLiteral("font-weight: 700;"));
     top->addWidget(title);
-    top->addWidget(reviewBadge(tr4("Pewność ", "Confidence ", "Fiabilité ", "Affidabilità ") + reviewPercent(r.confidence), reviewConfidenceColour(r.confidence),
+    top->addWidget(reviewBadge(QCoreApplication::translate("BatchOcrReviewDialog", "Pewność ") + reviewPercent(r.confidence), reviewConfidenceColour(r.confidence),
                                QStringLiteral("scanReviewCardConfidence%1").arg(index), card));
     top->addStretch(1);
-    auto *edit = reviewIconButton(QStringLiteral("✎"), tr4("Edytuj wpis", "Edit entry", "Modifier l'entrée", "Modifica l'atto"), QStringLiteral("scanReviewCardEdit%1").arg(index), card);
-    auto *reject = reviewIconButton(QStringLiteral("✕"), tr4("Odrzuć", "Reject", "Rejeter", "Scarta"), QStringLiteral("scanReviewCardReject%1").arg(index), card);
+    auto *edit = reviewIconButton(QStringLiteral("✎"), QCoreApplication::translate("BatchOcrReviewDialog", "Edytuj wpis"), QStringLiteral("scanReviewCardEdit%1").arg(index), card);
+    auto *reject = reviewIconButton(QStringLiteral("✕"), QCoreApplication::translate("BatchOcrReviewDialog", "Odrzuć"), QStringLiteral("scanReviewCardReject%1").arg(index), card);
     connect(edit, &QToolButton::clicked, this, [self, index] { if (self) platform::state::detach(self->editRecord(index)); });
     connect(reject, &QToolButton::clicked, this, [self, index] {
       QMetaObject::invokeMethod(self, [self, index] { if (self) self->deleteRecord(index); }, Qt::QueuedConnection);
@@ -792,7 +787,7 @@ void BatchOcrReviewDialog::buildCards(const std::vector<int> &visible) {
     column->addLayout(top);
     QString name = reviewName(r);
     const bool nameIsNotes = name.isEmpty() && !reviewText(r.notes).isEmpty();
-    if (name.isEmpty()) name = r.notes ? *r.notes : tr4("Brak danych osoby", "No personal data", "Aucune donnée sur la personne", "Nessun dato della persona");
+    if (name.isEmpty()) name = r.notes ? *r.notes : QCoreApplication::translate("BatchOcrReviewDialog", "Brak danych osoby");
     auto *nameLine = new QLabel(name, card);
     nameLine->setObjectName(QStringLiteral("scanReviewCardName%1").arg(index));
     nameLine->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600;"));
@@ -802,20 +797,20 @@ void BatchOcrReviewDialog::buildCards(const std::vector<int> &visible) {
     const auto detail = [&](const QString &label, const QString &value) {
       if (!value.isEmpty()) details << label + value;
     };
-    detail(tr4("Data sakramentu: ", "Date of the sacrament: ", "Date du sacrement : ", "Data del sacramento: "), reviewText(r.dateOfSacrament));
-    detail(tr4("Urodzenie: ", "Birth: ", "Naissance : ", "Nascita: "), reviewText(r.dateOfBirth));
-    detail(tr4("Zgon: ", "Death: ", "Décès : ", "Morte: "), reviewText(r.dateOfDeath).isEmpty() ? QString()
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Data sakramentu: "), reviewText(r.dateOfSacrament));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Urodzenie: "), reviewText(r.dateOfBirth));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Zgon: "), reviewText(r.dateOfDeath).isEmpty() ? QString()
                                      : *r.dateOfDeath + (reviewText(r.causeOfDeath).isEmpty() ? QString()
                                                          : QStringLiteral(" (") + *r.causeOfDeath + QLatin1Char(')')));
-    detail(tr4("Patron (bierzm.): ", "Confirmation patron: ", "Patron (confirmation) : ", "Patrono (cresima): "), reviewText(r.confirmationName));
-    detail(tr4("Miejsce: ", "Place: ", "Lieu : ", "Luogo: "), reviewText(r.placeOrParish));
-    detail(tr4("Ojciec: ", "Father: ", "Père : ", "Padre: "), reviewText(r.fatherName));
-    detail(tr4("Matka: ", "Mother: ", "Mère : ", "Madre: "), reviewMother(r));
-    detail(tr4("Świadkowie/Chrzestni: ", "Witnesses/Godparents: ", "Témoins/Parrains : ", "Testimoni/Padrini: "), r.godparentsOrWitnesses.join(QStringLiteral(", ")));
-    detail(tr4("Szafarz: ", "Minister: ", "Ministre : ", "Ministro: "), reviewText(r.priestOrBishop));
-    detail(tr4("Szkoła/klasa: ", "School/class: ", "École/classe : ", "Scuola/classe: "), (reviewText(r.schoolName) + QLatin1Char(' ') + reviewText(r.className)).trimmed());
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Patron (bierzm.): "), reviewText(r.confirmationName));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Miejsce: "), reviewText(r.placeOrParish));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Ojciec: "), reviewText(r.fatherName));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Matka: "), reviewMother(r));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Świadkowie/Chrzestni: "), r.godparentsOrWitnesses.join(QStringLiteral(", ")));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szafarz: "), reviewText(r.priestOrBishop));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szkoła/klasa: "), (reviewText(r.schoolName) + QLatin1Char(' ') + reviewText(r.className)).trimmed());
     const QString book = reviewBookReference(r);
-    detail(tr4("Księga: ", "Register: ", "Registre : ", "Registro: "), book.isEmpty() ? QString() : book.mid(4));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Księga: "), book.isEmpty() ? QString() : book.mid(4));
     if (!details.isEmpty()) {
       auto *lines = new QLabel(details.join(QLatin1Char('\n')), card);
       lines->setObjectName(QStringLiteral("scanReviewCardDetails%1").arg(index));
@@ -823,7 +818,7 @@ void BatchOcrReviewDialog::buildCards(const std::vector<int> &visible) {
       column->addWidget(lines);
     }
     if (!reviewText(r.notes).isEmpty() && !nameIsNotes) {
-      auto *notes = new QLabel(tr4("Adnotacje: ", "Annotations: ", "Annotations : ", "Annotazioni: ") + *r.notes, card);
+      auto *notes = new QLabel(QCoreApplication::translate("BatchOcrReviewDialog", "Adnotacje: ") + *r.notes, card);
       notes->setStyleSheet(QStringLiteral("font-style: italic;"));
       notes->setWordWrap(true);
       column->addWidget(notes);
@@ -840,7 +835,7 @@ QCoro::Task<bool> BatchOcrReviewDialog::show(QWidget *context, BatchReviewInputs
     auto *review = new BatchOcrReviewDialog(*shared, [route](bool saved) { route->pop(saved); });
     review->setMinimumSize(1000, 600);
     AppDialog::Params p;
-    p.title = tr4("Wczytaj ze zdjęcia lub skanu", "Import from photo or scan", "Importer depuis photo ou scan", "Carica da foto o scansione");
+    p.title = QCoreApplication::translate("BatchOcrReviewDialog", "Wczytaj ze zdjęcia lub skanu");
     p.icon = WidgetIcon::scanner;
     p.content = review;
     p.width = 1100;

@@ -12,6 +12,7 @@
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -89,11 +90,8 @@ BulkFormulaDialog::BulkFormulaDialog(int, QString registerCode, QStringList reme
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
-  auto *intro = new QLabel(tr4("Wprowadź wartości, które mają zostać przypisane do zaznaczonych aktów. "
-                               "Pozostaw puste pola, jeśli nie chcesz ich zmieniać.",
-                               "Enter the values to give the selected entries. Leave a field empty to keep it unchanged.",
-                               "Saisissez les valeurs à attribuer aux actes sélectionnés. Laissez vide un champ à ne pas modifier.",
-                               "Inserisci i valori da assegnare agli atti selezionati. Lascia vuoto un campo da non modificare."),
+  auto *intro = new QLabel(QCoreApplication::translate("BulkFormulaDialog", "Wprowadź wartości, które mają zostać przypisane do zaznaczonych aktów. "
+                               "Pozostaw puste pola, jeśli nie chcesz ich zmieniać."),
                            this);
   intro->setWordWrap(true);
   intro->setStyleSheet(QStringLiteral("font-size: 12px; color: palette(placeholder-text);"));
@@ -109,8 +107,8 @@ BulkFormulaDialog::BulkFormulaDialog(int, QString registerCode, QStringList reme
   row->setSpacing(12);
   auto *left = new QVBoxLayout;
   left->setSpacing(4);
-  left->addWidget(bulkCaption(tr4("Szafarz / Celebrans", "Minister / Celebrant", "Ministre / Célébrant", "Ministro / Celebrante"), this));
-  celebrant_ = lineField("bulkCelebrant", tr4("np. ks. prob. Jan Kowalski", "e.g. Fr. Jan Kowalski, parish priest", "p. ex. abbé Jan Kowalski, curé", "ad es. don Jan Kowalski, parroco"));
+  left->addWidget(bulkCaption(QCoreApplication::translate("BulkFormulaDialog", "Szafarz / Celebrans"), this));
+  celebrant_ = lineField("bulkCelebrant", QCoreApplication::translate("BulkFormulaDialog", "np. ks. prob. Jan Kowalski"));
   left->addWidget(celebrant_);
   if (!rememberedPriests.isEmpty()) {
     QLineEdit *celebrant = celebrant_;
@@ -122,23 +120,23 @@ BulkFormulaDialog::BulkFormulaDialog(int, QString registerCode, QStringList reme
   left->addStretch(1);
   auto *right = new QVBoxLayout;
   right->setSpacing(4);
-  right->addWidget(bulkCaption(tr4("Rok sakramentu", "Year of the sacrament", "Année du sacrement", "Anno del sacramento"), this));
-  year_ = lineField("bulkYear", tr4("np. 1985", "e.g. 1985", "p. ex. 1985", "ad es. 1985"));
+  right->addWidget(bulkCaption(QCoreApplication::translate("BulkFormulaDialog", "Rok sakramentu"), this));
+  year_ = lineField("bulkYear", QCoreApplication::translate("BulkFormulaDialog", "np. 1985"));
   right->addWidget(year_);
   right->addStretch(1);
   row->addLayout(left, 3);
   row->addLayout(right, 2);
   column->addLayout(row);
-  column->addWidget(bulkCaption(tr4("Parafia / Miejscowość", "Parish / Place", "Paroisse / Localité", "Parrocchia / Località"), this));
-  parish_ = lineField("bulkParish", tr4("np. Parafia pw. św. Wojciecha", "e.g. St Adalbert's Parish", "p. ex. Paroisse Saint-Adalbert", "ad es. Parrocchia di Sant'Adalberto"));
+  column->addWidget(bulkCaption(QCoreApplication::translate("BulkFormulaDialog", "Parafia / Miejscowość"), this));
+  parish_ = lineField("bulkParish", QCoreApplication::translate("BulkFormulaDialog", "np. Parafia pw. św. Wojciecha"));
   column->addWidget(parish_);
-  column->addWidget(bulkCaption(tr4("Formuła kanoniczna / Adnotacja", "Canonical formula / Annotation", "Formule canonique / Annotation", "Formula canonica / Annotazione"), this));
+  column->addWidget(bulkCaption(QCoreApplication::translate("BulkFormulaDialog", "Formuła kanoniczna / Adnotacja"), this));
   formula_ = new QPlainTextEdit(this);
   formula_->setObjectName(QStringLiteral("bulkFormulaText"));
-  formula_->setPlaceholderText(tr4("Wpisz lub wybierz z gotowych szablonów poniżej", "Type or pick one of the ready templates below", "Saisissez ou choisissez un des modèles ci-dessous", "Scrivi o scegli uno dei modelli pronti qui sotto"));
+  formula_->setPlaceholderText(QCoreApplication::translate("BulkFormulaDialog", "Wpisz lub wybierz z gotowych szablonów poniżej"));
   formula_->setFixedHeight(56);
   column->addWidget(formula_);
-  auto *presets = new QLabel(tr4("Szybkie szablony formuł dla tej księgi:", "Quick formula templates for this register:", "Modèles de formules rapides pour ce registre :", "Modelli rapidi di formule per questo registro:"), this);
+  auto *presets = new QLabel(QCoreApplication::translate("BulkFormulaDialog", "Szybkie szablony formuł dla tej księgi:"), this);
   presets->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700;"));
   column->addWidget(presets);
   QPlainTextEdit *formula = formula_;
@@ -163,18 +161,18 @@ QCoro::Task<std::optional<BulkFormulaResult>> BulkFormulaDialog::show(QWidget *c
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(form);
     scroll->setMinimumHeight(380);
-    auto *cancel = new LiquidHoverExpandButton(AppIcon::close, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); },
+    auto *cancel = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("BulkFormulaDialog", "Anuluj"), [route] { route->pop(); },
                                                LiquidHoverExpandButton::Options{.alwaysExpanded = true});
     cancel->setObjectName(QStringLiteral("bulkCancel"));
     auto *apply = new LiquidHoverExpandButton(
-        WidgetIcon::checkCircle, tr4("Zastosuj", "Apply", "Appliquer", "Applica"), [route, form] { route->pop(form->result()); },
-        LiquidHoverExpandButton::Options{.tooltip = tr4("Zastosuj te formuły do zaznaczonych pozycji", "Apply these formulas to the selected entries", "Appliquer ces formules aux entrées sélectionnées", "Applica queste formule agli atti selezionati"),
+        WidgetIcon::checkCircle, QCoreApplication::translate("BulkFormulaDialog", "Zastosuj"), [route, form] { route->pop(form->result()); },
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("BulkFormulaDialog", "Zastosuj te formuły do zaznaczonych pozycji"),
                                          .isPrimary = true,
                                          .alwaysExpanded = true});
     apply->setObjectName(QStringLiteral("bulkApply"));
     AppDialog::Params p;
-    p.title = tr4("Hurtowe formuły księgi", "Bulk register formulas", "Formules groupées du registre", "Formule in blocco del registro");
-    p.subtitle = tr4("Zastosuj do ", "Apply to ", "Appliquer à ", "Applica a ") + QString::number(selectedCount) + tr4(" zaznaczonych pozycji", " selected entries", " entrées sélectionnées", " atti selezionati");
+    p.title = QCoreApplication::translate("BulkFormulaDialog", "Hurtowe formuły księgi");
+    p.subtitle = QCoreApplication::translate("BulkFormulaDialog", "Zastosuj do ") + QString::number(selectedCount) + QCoreApplication::translate("BulkFormulaDialog", " zaznaczonych pozycji");
     p.icon = WidgetIcon::sparkle;
     p.content = scroll;
     p.actions = std::vector<QWidget *>{cancel, apply};

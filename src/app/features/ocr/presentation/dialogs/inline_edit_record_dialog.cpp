@@ -12,6 +12,8 @@
 #include "core/widgets/app_dialog.h"
 #include "core/widgets/liquid_hover_expand_button.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -29,67 +31,67 @@ struct EditorSection {
   std::vector<EditorRow> rows;
 };
 
-const char *const kDateHint = "RRRR-MM-DD lub DD.MM.RRRR|YYYY-MM-DD or DD.MM.YYYY|AAAA-MM-JJ ou JJ.MM.AAAA|AAAA-MM-GG o GG.MM.AAAA";
+const char *const kDateHint = QT_TRANSLATE_NOOP("DescribedTexts", "RRRR-MM-DD lub DD.MM.RRRR");
 
 std::vector<EditorSection> editorSections(const QString &layout) {
   if (layout == QLatin1String("chrzest"))
-    return {{"Dane ochrzczonego|Baptised person|Personne baptisée|Battezzato",
-             {{{"Imię ochrzczonego|First name of the baptised|Prénom du baptisé|Nome del battezzato", "firstName"}, {"Nazwisko|Surname|Nom|Cognome", "lastName"}},
-              {{"Data urodzenia|Date of birth|Date de naissance|Data di nascita", "dateOfBirth", kDateHint}, {"Miejscowość / Parafia chrztu|Place / Parish of baptism|Localité / Paroisse du baptême|Località / Parrocchia del battesimo", "placeOrParish"}}}},
-            {"Rodzice i szafarz|Parents and minister|Parents et ministre|Genitori e ministro",
-             {{{"Ojciec (imię i nazwisko)|Father (full name)|Père (nom complet)|Padre (nome e cognome)", "fatherName"}, {"Matka (imię)|Mother (first name)|Mère (prénom)|Madre (nome)", "motherName"}},
-              {{"Nazwisko panieńskie matki|Mother's maiden name|Nom de jeune fille de la mère|Cognome da nubile della madre", "motherMaidenName"}, {"Szafarz chrztu (kapłan)|Minister of baptism (priest)|Ministre du baptême (prêtre)|Ministro del battesimo (sacerdote)", "priestOrBishop"}},
-              {{"Rodzice chrzestni (oddzieleni przecinkami)|Godparents (separated by commas)|Parrain et marraine (séparés par des virgules)|Padrini (separati da virgole)", "godparentsOrWitnesses"}}}}};
+    return {{QT_TRANSLATE_NOOP("DescribedTexts", "Dane ochrzczonego"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Imię ochrzczonego"), "firstName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko"), "lastName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Data urodzenia"), "dateOfBirth", kDateHint}, {QT_TRANSLATE_NOOP("DescribedTexts", "Miejscowość / Parafia chrztu"), "placeOrParish"}}}},
+            {QT_TRANSLATE_NOOP("DescribedTexts", "Rodzice i szafarz"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Ojciec (imię i nazwisko)"), "fatherName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Matka (imię)"), "motherName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko panieńskie matki"), "motherMaidenName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Szafarz chrztu (kapłan)"), "priestOrBishop"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Rodzice chrzestni (oddzieleni przecinkami)"), "godparentsOrWitnesses"}}}}};
   if (layout == QLatin1String("bierzmowanie"))
-    return {{"Dane bierzmowanego|Confirmed person|Personne confirmée|Cresimato",
-             {{{"Imię bierzmowanego|First name of the confirmed|Prénom du confirmé|Nome del cresimato", "firstName"}, {"Nazwisko|Surname|Nom|Cognome", "lastName"}},
-              {{"Imię z bierzmowania (Patron)|Confirmation name (patron)|Nom de confirmation (patron)|Nome di cresima (patrono)", "confirmationName"}, {"Data urodzenia|Date of birth|Date de naissance|Data di nascita", "dateOfBirth"}}}},
-            {"Świadek i szafarz sakramentu|Sponsor and minister of the sacrament|Parrain et ministre du sacrement|Padrino e ministro del sacramento",
-             {{{"Świadek bierzmowania|Confirmation sponsor|Parrain de confirmation|Padrino di cresima", "godparentsOrWitnesses"}, {"Parafia pochodzenia świadka|Sponsor's home parish|Paroisse d'origine du parrain|Parrocchia di provenienza del padrino", "witnessOriginParish"}},
-              {{"Szafarz (Biskup / Delegat)|Minister (bishop / delegate)|Ministre (évêque / délégué)|Ministro (vescovo / delegato)", "priestOrBishop"}, {"Kościół / Parafia bierzmowania|Church / Parish of confirmation|Église / Paroisse de la confirmation|Chiesa / Parrocchia della cresima", "placeOrParish"}}}}};
+    return {{QT_TRANSLATE_NOOP("DescribedTexts", "Dane bierzmowanego"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Imię bierzmowanego"), "firstName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko"), "lastName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Imię z bierzmowania (Patron)"), "confirmationName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Data urodzenia"), "dateOfBirth"}}}},
+            {QT_TRANSLATE_NOOP("DescribedTexts", "Świadek i szafarz sakramentu"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Świadek bierzmowania"), "godparentsOrWitnesses"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Parafia pochodzenia świadka"), "witnessOriginParish"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Szafarz (Biskup / Delegat)"), "priestOrBishop"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Kościół / Parafia bierzmowania"), "placeOrParish"}}}}};
   if (layout == QLatin1String("slub"))
-    return {{"Narzeczony (Mąż)|Groom (husband)|Fiancé (époux)|Sposo (marito)",
-             {{{"Imię męża|Husband's first name|Prénom de l'époux|Nome del marito", "firstName", nullptr, 3}, {"Nazwisko męża|Husband's surname|Nom de l'époux|Cognome del marito", "lastName", nullptr, 3},
-               {"Data ur. męża|Husband's date of birth|Date de naissance de l'époux|Data di nascita del marito", "husbandBirthDate", nullptr, 2}}}},
-            {"Narzeczona (Żona)|Bride (wife)|Fiancée (épouse)|Sposa (moglie)",
-             {{{"Imię żony|Wife's first name|Prénom de l'épouse|Nome della moglie", "motherName", nullptr, 3}, {"Nazwisko rodowe żony|Wife's maiden name|Nom de naissance de l'épouse|Cognome da nubile della moglie", "motherMaidenName", nullptr, 3},
-               {"Data ur. żony|Wife's date of birth|Date de naissance de l'épouse|Data di nascita della moglie", "wifeBirthDate", nullptr, 2}}}},
-            {"Asystujący kapłan i świadkowie|Assisting priest and witnesses|Prêtre assistant et témoins|Sacerdote assistente e testimoni",
-             {{{"Asystujący kapłan|Assisting priest|Prêtre assistant|Sacerdote assistente", "priestOrBishop"}, {"Parafia / Kościół ślubu|Parish / Church of the wedding|Paroisse / Église du mariage|Parrocchia / Chiesa del matrimonio", "placeOrParish"}},
-              {{"Świadkowie ślubu (oddzieleni przecinkami)|Wedding witnesses (separated by commas)|Témoins du mariage (séparés par des virgules)|Testimoni di nozze (separati da virgole)", "godparentsOrWitnesses"}}}}};
+    return {{QT_TRANSLATE_NOOP("DescribedTexts", "Narzeczony (Mąż)"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Imię męża"), "firstName", nullptr, 3}, {QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko męża"), "lastName", nullptr, 3},
+               {QT_TRANSLATE_NOOP("DescribedTexts", "Data ur. męża"), "husbandBirthDate", nullptr, 2}}}},
+            {QT_TRANSLATE_NOOP("DescribedTexts", "Narzeczona (Żona)"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Imię żony"), "motherName", nullptr, 3}, {QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko rodowe żony"), "motherMaidenName", nullptr, 3},
+               {QT_TRANSLATE_NOOP("DescribedTexts", "Data ur. żony"), "wifeBirthDate", nullptr, 2}}}},
+            {QT_TRANSLATE_NOOP("DescribedTexts", "Asystujący kapłan i świadkowie"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Asystujący kapłan"), "priestOrBishop"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Parafia / Kościół ślubu"), "placeOrParish"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Świadkowie ślubu (oddzieleni przecinkami)"), "godparentsOrWitnesses"}}}}};
   if (layout == QLatin1String("zgon"))
-    return {{"Dane zmarłego|Deceased|Défunt|Defunto",
-             {{{"Imię zmarłego|First name of the deceased|Prénom du défunt|Nome del defunto", "firstName"}, {"Nazwisko zmarłego|Surname of the deceased|Nom du défunt|Cognome del defunto", "lastName"}},
-              {{"Data zgonu|Date of death|Date du décès|Data del decesso", "dateOfDeath"}, {"Data urodzenia|Date of birth|Date de naissance|Data di nascita", "dateOfBirth"}},
-              {{"Przyczyna zgonu|Cause of death|Cause du décès|Causa del decesso", "causeOfDeath"}, {"Miejsce zgonu / Cmentarz|Place of death / Cemetery|Lieu du décès / Cimetière|Luogo del decesso / Cimitero", "placeOrParish"}}}},
-            {"Ceremonia pogrzebowa|Funeral service|Cérémonie des obsèques|Rito funebre",
-             {{{"Kapłan prowadzący pogrzeb|Priest leading the funeral|Prêtre célébrant les obsèques|Sacerdote che celebra il funerale", "priestOrBishop"}, {"Rodzina / Zgłaszający zgon|Family / Person reporting the death|Famille / Déclarant du décès|Famiglia / Dichiarante del decesso", "fatherName"}}}}};
+    return {{QT_TRANSLATE_NOOP("DescribedTexts", "Dane zmarłego"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Imię zmarłego"), "firstName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko zmarłego"), "lastName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Data zgonu"), "dateOfDeath"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Data urodzenia"), "dateOfBirth"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Przyczyna zgonu"), "causeOfDeath"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Miejsce zgonu / Cmentarz"), "placeOrParish"}}}},
+            {QT_TRANSLATE_NOOP("DescribedTexts", "Ceremonia pogrzebowa"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Kapłan prowadzący pogrzeb"), "priestOrBishop"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Rodzina / Zgłaszający zgon"), "fatherName"}}}}};
   if (layout == QLatin1String("komunia"))
-    return {{"Dane dziecka|Child|Enfant|Bambino",
-             {{{"Imię dziecka|Child's first name|Prénom de l'enfant|Nome del bambino", "firstName"}, {"Nazwisko|Surname|Nom|Cognome", "lastName"}},
-              {{"Data urodzenia|Date of birth|Date de naissance|Data di nascita", "dateOfBirth"}, {"Miejsce chrztu / Parafia|Place of baptism / Parish|Lieu du baptême / Paroisse|Luogo del battesimo / Parrocchia", "placeOrParish"}}}},
-            {"Szkoła i katecheza|School and catechesis|École et catéchèse|Scuola e catechesi",
-             {{{"Szkoła|School|École|Scuola", "schoolName"}, {"Klasa|Class|Classe|Classe", "className"}},
-              {{"Ojciec|Father|Père|Padre", "fatherName"}, {"Matka|Mother|Mère|Madre", "motherName"}},
-              {{"Celebrans / Kapłan udzielający Komunii|Celebrant / Priest giving Communion|Célébrant / Prêtre donnant la communion|Celebrante / Sacerdote che dà la Comunione", "priestOrBishop"}}}}};
+    return {{QT_TRANSLATE_NOOP("DescribedTexts", "Dane dziecka"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Imię dziecka"), "firstName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko"), "lastName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Data urodzenia"), "dateOfBirth"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Miejsce chrztu / Parafia"), "placeOrParish"}}}},
+            {QT_TRANSLATE_NOOP("DescribedTexts", "Szkoła i katecheza"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Szkoła"), "schoolName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Klasa"), "className"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Ojciec"), "fatherName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Matka"), "motherName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Celebrans / Kapłan udzielający Komunii"), "priestOrBishop"}}}}};
   if (layout == QLatin1String("rodzina"))
-    return {{"Dane rodziny|Family|Famille|Famiglia",
-             {{{"Nazwisko rodziny|Family name|Nom de la famille|Cognome della famiglia", "lastName"}, {"Imię głowy rodziny / Małżonków|Head of the family / Spouses' first names|Prénom du chef de famille / des époux|Nome del capofamiglia / dei coniugi", "firstName"}},
-              {{"Ulica i numer domu / lokalu|Street and house / flat number|Rue et numéro / appartement|Via e numero civico / interno", "placeOrParish"}, {"Miejscowość / Kod|Town / Postcode|Localité / Code postal|Località / CAP", "fatherName"}},
-              {{"Domownicy / Dzieci (oddzieleni przecinkami)|Household members / Children (separated by commas)|Membres du foyer / Enfants (séparés par des virgules)|Familiari / Figli (separati da virgole)", "godparentsOrWitnesses"}}}}};
+    return {{QT_TRANSLATE_NOOP("DescribedTexts", "Dane rodziny"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko rodziny"), "lastName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Imię głowy rodziny / Małżonków"), "firstName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Ulica i numer domu / lokalu"), "placeOrParish"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Miejscowość / Kod"), "fatherName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Domownicy / Dzieci (oddzieleni przecinkami)"), "godparentsOrWitnesses"}}}}};
   if (layout == QLatin1String("intencja"))
-    return {{"Szczegóły intencji mszalnej|Mass intention details|Détails de l'intention de messe|Dettagli dell'intenzione di Messa",
-             {{{"Treść intencji mszalnej|Mass intention text|Texte de l'intention de messe|Testo dell'intenzione di Messa", "firstName"}},
-              {{"Osoba zamawiająca intencję|Person requesting the intention|Personne demandant l'intention|Persona che chiede l'intenzione", "fatherName"}, {"Celebrans odprawiający Mszę św.|Celebrant of the Holy Mass|Célébrant de la messe|Celebrante della Santa Messa", "priestOrBishop"}}}}};
+    return {{QT_TRANSLATE_NOOP("DescribedTexts", "Szczegóły intencji mszalnej"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Treść intencji mszalnej"), "firstName"}},
+              {{QT_TRANSLATE_NOOP("DescribedTexts", "Osoba zamawiająca intencję"), "fatherName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Celebrans odprawiający Mszę św."), "priestOrBishop"}}}}};
   if (layout == QLatin1String("ofiara"))
-    return {{"Dane ofiary / wpłaty|Offering / payment|Offrande / versement|Offerta / versamento",
-             {{{"Ofiarodawca / Darczyńca|Donor|Donateur|Offerente / Donatore", "firstName"}, {"Tytuł wpłaty / Kategoria ofiary|Payment title / Offering category|Motif du versement / Catégorie d'offrande|Causale / Categoria dell'offerta", "placeOrParish"}}}}};
-  return {{"Dane podmiotu aktu|Subject of the entry|Sujet de l'acte|Soggetto dell'atto",
-           {{{"Imię|First name|Prénom|Nome", "firstName"}, {"Nazwisko|Surname|Nom|Cognome", "lastName"}},
-            {{"Data urodzenia|Date of birth|Date de naissance|Data di nascita", "dateOfBirth"}, {"Miejscowość / Parafia|Place / Parish|Localité / Paroisse|Località / Parrocchia", "placeOrParish"}}}},
-          {"Osoby powiązane|Related people|Personnes liées|Persone collegate",
-           {{{"Ojciec / Powiązany 1|Father / Related person 1|Père / Personne liée 1|Padre / Persona collegata 1", "fatherName"}, {"Matka / Powiązany 2|Mother / Related person 2|Mère / Personne liée 2|Madre / Persona collegata 2", "motherName"}},
-            {{"Świadkowie / Osoby towarzyszące|Witnesses / Accompanying people|Témoins / Accompagnants|Testimoni / Accompagnatori", "godparentsOrWitnesses"}}}}};
+    return {{QT_TRANSLATE_NOOP("DescribedTexts", "Dane ofiary / wpłaty"),
+             {{{QT_TRANSLATE_NOOP("DescribedTexts", "Ofiarodawca / Darczyńca"), "firstName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Tytuł wpłaty / Kategoria ofiary"), "placeOrParish"}}}}};
+  return {{QT_TRANSLATE_NOOP("DescribedTexts", "Dane podmiotu aktu"),
+           {{{QT_TRANSLATE_NOOP("DescribedTexts", "Imię"), "firstName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko"), "lastName"}},
+            {{QT_TRANSLATE_NOOP("DescribedTexts", "Data urodzenia"), "dateOfBirth"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Miejscowość / Parafia"), "placeOrParish"}}}},
+          {QT_TRANSLATE_NOOP("DescribedTexts", "Osoby powiązane"),
+           {{{QT_TRANSLATE_NOOP("DescribedTexts", "Ojciec / Powiązany 1"), "fatherName"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Matka / Powiązany 2"), "motherName"}},
+            {{QT_TRANSLATE_NOOP("DescribedTexts", "Świadkowie / Osoby towarzyszące"), "godparentsOrWitnesses"}}}}};
 }
 
 QLabel *editorSectionHeader(const QString &title, QWidget *parent) {
@@ -127,7 +129,7 @@ InlineEditRecordDialog::InlineEditRecordDialog(ParishRecordDto record, QString r
   addField(QStringLiteral("godparentsOrWitnesses"), record_.godparentsOrWitnesses.join(QStringLiteral(", ")));
   notes_ = new QPlainTextEdit(record_.notes.value_or(QString()), this);
   notes_->setObjectName(QStringLiteral("edit_notes"));
-  notes_->setPlaceholderText(tr4("Wszelkie dodatkowe informacje odczytane ze strony", "Any other information read from the page", "Toute autre information lue sur la page", "Qualsiasi altra informazione letta dalla pagina"));
+  notes_->setPlaceholderText(QCoreApplication::translate("InlineEditRecordDialog", "Wszelkie dodatkowe informacje odczytane ze strony"));
   notes_->setFixedHeight(64);
 
   auto *column = new QVBoxLayout(this);
@@ -151,17 +153,17 @@ InlineEditRecordDialog::InlineEditRecordDialog(ParishRecordDto record, QString r
     }
     return line;
   };
-  column->addWidget(editorSectionHeader(tr4("Identyfikacja w księdze parafialnej", "Place in the parish register", "Identification dans le registre paroissial", "Identificazione nel registro parrocchiale"), this));
-  column->addLayout(place({{"Nr aktu|Act no.|N° d'acte|N. atto", "actNumber", nullptr, 2}, {"Data sakramentu / zdarzenia|Date of the sacrament / event|Date du sacrement / de l'événement|Data del sacramento / dell'evento", "dateOfSacrament", kDateHint, 3}}));
-  column->addLayout(place({{"Tom / Księga|Volume / Book|Tome / Registre|Volume / Libro", "bookNumber", "np. I, II, 1980-1990|e.g. I, II, 1980-1990|p. ex. I, II, 1980-1990|ad es. I, II, 1980-1990"},
-                           {"Folium / Strona|Folio / Page|Folio / Page|Foglio / Pagina", "pageNumber", "np. 45|e.g. 45|p. ex. 45|ad es. 45"},
-                           {"Pozycja w księdze|Entry in the book|Entrée dans le registre|Posizione nel registro", "entryNumberInBook", "np. 3|e.g. 3|p. ex. 3|ad es. 3"}}));
+  column->addWidget(editorSectionHeader(QCoreApplication::translate("InlineEditRecordDialog", "Identyfikacja w księdze parafialnej"), this));
+  column->addLayout(place({{QT_TRANSLATE_NOOP("DescribedTexts", "Nr aktu"), "actNumber", nullptr, 2}, {QT_TRANSLATE_NOOP("DescribedTexts", "Data sakramentu / zdarzenia"), "dateOfSacrament", kDateHint, 3}}));
+  column->addLayout(place({{QT_TRANSLATE_NOOP("DescribedTexts", "Tom / Księga"), "bookNumber", QT_TRANSLATE_NOOP("DescribedTexts", "np. I, II, 1980-1990")},
+                           {QT_TRANSLATE_NOOP("DescribedTexts", "Folium / Strona"), "pageNumber", QT_TRANSLATE_NOOP("DescribedTexts", "np. 45")},
+                           {QT_TRANSLATE_NOOP("DescribedTexts", "Pozycja w księdze"), "entryNumberInBook", QT_TRANSLATE_NOOP("DescribedTexts", "np. 3")}}));
   for (const EditorSection &section : editorSections(layoutFor(registerCode))) {
     column->addWidget(editorSectionHeader(pickDescribed(QString::fromUtf8(section.title)), this));
     for (const EditorRow &row : section.rows) column->addLayout(place(row));
   }
-  column->addWidget(editorSectionHeader(tr4("Uwagi i formuły kanoniczne", "Notes and canonical formulas", "Remarques et formules canoniques", "Note e formule canoniche"), this));
-  auto *notesCaption = new QLabel(tr4("Uwagi / adnotacje marginesowe / formuły", "Notes / margin annotations / formulas", "Remarques / annotations marginales / formules", "Note / annotazioni a margine / formule"), this);
+  column->addWidget(editorSectionHeader(QCoreApplication::translate("InlineEditRecordDialog", "Uwagi i formuły kanoniczne"), this));
+  auto *notesCaption = new QLabel(QCoreApplication::translate("InlineEditRecordDialog", "Uwagi / adnotacje marginesowe / formuły"), this);
   notesCaption->setStyleSheet(QStringLiteral("font-size: 11px; color: palette(placeholder-text);"));
   column->addWidget(notesCaption);
   column->addWidget(notes_);
@@ -197,18 +199,18 @@ QCoro::Task<std::optional<ParishRecordDto>> InlineEditRecordDialog::show(QWidget
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(editor);
     scroll->setMinimumHeight(460);
-    auto *cancel = new LiquidHoverExpandButton(AppIcon::close, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); },
+    auto *cancel = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("InlineEditRecordDialog", "Anuluj"), [route] { route->pop(); },
                                                LiquidHoverExpandButton::Options{.alwaysExpanded = true});
     cancel->setObjectName(QStringLiteral("inlineEditCancel"));
     auto *confirm = new LiquidHoverExpandButton(
-        WidgetIcon::check, tr4("Zatwierdź", "Approve", "Valider", "Conferma"), [route, editor] { route->pop(editor->result()); },
-        LiquidHoverExpandButton::Options{.tooltip = tr4("Zapisz skorygowany wpis i oznacz jako zweryfikowany", "Save the corrected entry and mark it as checked", "Enregistrer l'entrée corrigée et la marquer comme vérifiée", "Salva l'atto corretto e segnalo come verificato"),
+        WidgetIcon::check, QCoreApplication::translate("InlineEditRecordDialog", "Zatwierdź"), [route, editor] { route->pop(editor->result()); },
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("InlineEditRecordDialog", "Zapisz skorygowany wpis i oznacz jako zweryfikowany"),
                                          .isPrimary = true,
                                          .alwaysExpanded = true});
     confirm->setObjectName(QStringLiteral("inlineEditConfirm"));
     AppDialog::Params p;
-    p.title = tr4("Sprawdź i popraw dane", "Check and correct the data", "Vérifier et corriger les données", "Controlla e correggi i dati");
-    p.subtitle = tr4("Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: ", "Make sure the data is right before saving • Reading confidence: ", "Vérifiez que les données sont correctes avant l'enregistrement • Fiabilité de lecture : ", "Assicurati che i dati siano corretti prima del salvataggio • Affidabilità della lettura: ") +
+    p.title = QCoreApplication::translate("InlineEditRecordDialog", "Sprawdź i popraw dane");
+    p.subtitle = QCoreApplication::translate("InlineEditRecordDialog", "Upewnij się, że dane są poprawne przed zapisaniem • Pewność odczytu: ") +
                  QString::number(qRound(record.confidence * 100)) + QLatin1Char('%');
     p.icon = WidgetIcon::edit;
     p.content = scroll;

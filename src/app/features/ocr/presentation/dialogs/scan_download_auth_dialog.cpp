@@ -23,6 +23,7 @@
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -95,9 +96,9 @@ ScanDownloadAuthDialog::ScanDownloadAuthDialog(UploadedScanRecord record, ScanDo
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
-  auto *warning = new QLabel(tr4("Pobierasz niezaszyfrowaną kopię pliku skanu: „", "You are downloading an unencrypted copy of the scan file “", "Vous téléchargez une copie non chiffrée du fichier de scan « ", "Stai scaricando una copia non cifrata del file di scansione «") + record_.filename +
-                                 tr4("” (", "” (", " » (", "» (") + scanSacramentLabel(record_.sacramentType) +
-                                 tr4("). Wprowadź hasło konta, aby potwierdzić tożsamość.", "). Enter your account password to confirm your identity.", "). Saisissez le mot de passe du compte pour confirmer votre identité.", "). Inserisci la password dell'account per confermare la tua identità."),
+  auto *warning = new QLabel(QCoreApplication::translate("ScanDownloadAuthDialog", "Pobierasz niezaszyfrowaną kopię pliku skanu: „") + record_.filename +
+                                 QCoreApplication::translate("ScanDownloadAuthDialog", "” (") + scanSacramentLabel(record_.sacramentType) +
+                                 QCoreApplication::translate("ScanDownloadAuthDialog", "). Wprowadź hasło konta, aby potwierdzić tożsamość."),
                              this);
   warning->setObjectName(QStringLiteral("scanAuthWarning"));
   warning->setWordWrap(true);
@@ -106,7 +107,7 @@ ScanDownloadAuthDialog::ScanDownloadAuthDialog(UploadedScanRecord record, ScanDo
   column->addWidget(warning);
   const std::optional<QString> email = credentials_.sessionEmail ? credentials_.sessionEmail() : std::nullopt;
   auto *account = new QHBoxLayout;
-  auto *who = new QLabel(email.value_or(tr4("Duszpasterz (zalogowany)", "Priest (signed in)", "Prêtre (connecté)", "Sacerdote (connesso)")), this);
+  auto *who = new QLabel(email.value_or(QCoreApplication::translate("ScanDownloadAuthDialog", "Duszpasterz (zalogowany)")), this);
   who->setObjectName(QStringLiteral("scanAuthAccount"));
   who->setStyleSheet(QStringLiteral("font-weight: 600;"));
   account->addWidget(who, 1);
@@ -115,21 +116,21 @@ ScanDownloadAuthDialog::ScanDownloadAuthDialog(UploadedScanRecord record, ScanDo
                                     "font-size: 11px; }"));
   account->addWidget(aes);
   column->addLayout(account);
-  column->addWidget(new QLabel(tr4("Hasło konta", "Account password", "Mot de passe du compte", "Password dell'account"), this));
+  column->addWidget(new QLabel(QCoreApplication::translate("ScanDownloadAuthDialog", "Hasło konta"), this));
   auto *passwordRow = new QHBoxLayout;
   password_ = new QLineEdit(this);
   password_->setObjectName(QStringLiteral("scanAuthPassword"));
-  password_->setPlaceholderText(tr4("Wprowadź hasło...", "Enter the password...", "Saisissez le mot de passe...", "Inserisci la password..."));
+  password_->setPlaceholderText(QCoreApplication::translate("ScanDownloadAuthDialog", "Wprowadź hasło..."));
   password_->setEchoMode(QLineEdit::Password);
   passwordRow->addWidget(password_, 1);
   eye_ = new QPushButton(QStringLiteral("👁"), this);
   eye_->setObjectName(QStringLiteral("scanAuthEye"));
   eye_->setFlat(true);
-  eye_->setToolTip(tr4("Pokaż hasło", "Show password", "Afficher le mot de passe", "Mostra password"));
+  eye_->setToolTip(QCoreApplication::translate("ScanDownloadAuthDialog", "Pokaż hasło"));
   connect(eye_, &QPushButton::clicked, this, [this] {
     const bool hidden = password_->echoMode() == QLineEdit::Password;
     password_->setEchoMode(hidden ? QLineEdit::Normal : QLineEdit::Password);
-    eye_->setToolTip(hidden ? tr4("Ukryj hasło", "Hide password", "Masquer le mot de passe", "Nascondi password") : tr4("Pokaż hasło", "Show password", "Afficher le mot de passe", "Mostra password"));
+    eye_->setToolTip(hidden ? QCoreApplication::translate("ScanDownloadAuthDialog", "Ukryj hasło") : QCoreApplication::translate("ScanDownloadAuthDialog", "Pokaż hasło"));
   });
   passwordRow->addWidget(eye_);
   column->addLayout(passwordRow);
@@ -139,18 +140,18 @@ ScanDownloadAuthDialog::ScanDownloadAuthDialog(UploadedScanRecord record, ScanDo
   error_->setStyleSheet(QStringLiteral("color: #c62828;"));
   error_->hide();
   column->addWidget(error_);
-  biometric_ = new QPushButton(tr4("Użyj biometrii (Touch ID / PIN)", "Use biometrics (Touch ID / PIN)", "Utiliser la biométrie (Touch ID / PIN)", "Usa la biometria (Touch ID / PIN)"), this);
+  biometric_ = new QPushButton(QCoreApplication::translate("ScanDownloadAuthDialog", "Użyj biometrii (Touch ID / PIN)"), this);
   biometric_->setObjectName(QStringLiteral("scanAuthBiometric"));
   biometric_->hide();
   column->addWidget(biometric_);
   QPointer<ScanDownloadAuthDialog> self(this);
   connect(password_, &QLineEdit::returnPressed, this, [self] { if (self) platform::state::detach(self->authenticateWithPassword()); });
   connect(biometric_, &QPushButton::clicked, this, [self] { if (self) platform::state::detach(self->authenticateWithBiometrics()); });
-  cancel_ = new LiquidHoverExpandButton(AppIcon::close, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), std::move(onCancel),
+  cancel_ = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("ScanDownloadAuthDialog", "Anuluj"), std::move(onCancel),
                                         LiquidHoverExpandButton::Options{.alwaysExpanded = true});
   cancel_->setObjectName(QStringLiteral("scanAuthCancel"));
   confirm_ = new LiquidHoverExpandButton(
-      WidgetIcon::lock, tr4("Potwierdź i pobierz", "Confirm and download", "Confirmer et télécharger", "Conferma e scarica"),
+      WidgetIcon::lock, QCoreApplication::translate("ScanDownloadAuthDialog", "Potwierdź i pobierz"),
       [self] { if (self && !self->verifying_) platform::state::detach(self->authenticateWithPassword()); },
       LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true});
   confirm_->setObjectName(QStringLiteral("scanAuthConfirm"));
@@ -190,7 +191,7 @@ void ScanDownloadAuthDialog::setVerifying(bool on) {
   password_->setEnabled(!on);
   biometric_->setEnabled(!on);
   cancel_->setEnabled(!on);
-  confirm_->setLabel(on ? tr4("Weryfikacja...", "Checking...", "Vérification...", "Verifica...") : tr4("Potwierdź i pobierz", "Confirm and download", "Confirmer et télécharger", "Conferma e scarica"));
+  confirm_->setLabel(on ? QCoreApplication::translate("ScanDownloadAuthDialog", "Weryfikacja...") : QCoreApplication::translate("ScanDownloadAuthDialog", "Potwierdź i pobierz"));
 }
 
 void ScanDownloadAuthDialog::failed(const QString &email, const QString &text) {
@@ -209,7 +210,7 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithPassword() {
   if (verifying_) co_return;
   const QString typed = password_->text();
   if (typed.isEmpty()) {
-    setError(tr4("Wprowadź hasło swojego konta.", "Enter your account password.", "Saisissez le mot de passe de votre compte.", "Inserisci la password del tuo account."));
+    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Wprowadź hasło swojego konta."));
     co_return;
   }
   const std::optional<QString> email = credentials_.sessionEmail ? credentials_.sessionEmail() : std::nullopt;
@@ -217,11 +218,11 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithPassword() {
   const AuthTries tries = authTries().value(authUserKey(email));
   if (tries.failures >= kFreeTries && now < tries.waitUntilMs) {
     const qint64 seconds = (tries.waitUntilMs - now + 999) / 1000;
-    setError(tr4("Zbyt wiele nieudanych prób. Spróbuj ponownie za ", "Too many failed attempts. Try again in ", "Trop de tentatives infructueuses. Réessayez dans ", "Troppi tentativi falliti. Riprova tra ") + QString::number(seconds) +
+    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Zbyt wiele nieudanych prób. Spróbuj ponownie za ") + QString::number(seconds) +
              QStringLiteral(" s."));
     co_return;
   }
-  const QString refused = tr4("Niepoprawne hasło. Podaj prawidłowe hasło, aby pobrać skan.", "Wrong password. Enter the correct password to download the scan.", "Mot de passe incorrect. Saisissez le bon mot de passe pour télécharger le scan.", "Password errata. Inserisci la password corretta per scaricare la scansione.");
+  const QString refused = QCoreApplication::translate("ScanDownloadAuthDialog", "Niepoprawne hasło. Podaj prawidłowe hasło, aby pobrać skan.");
   // Nobody signed in: there is no one to prove.
   if (!email || email->isEmpty()) {
     failed(QString(), refused);
@@ -246,8 +247,8 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithPassword() {
       if (e.status() >= 400 && e.status() < 500) {
         const QString message = e.message();
         failed(*email, message.contains(QStringLiteral("Invalid")) || message.contains(QStringLiteral("credential"))
-                           ? tr4("Niepoprawne hasło konta. Dostęp zablokowany.", "Wrong account password. Access blocked.", "Mot de passe du compte incorrect. Accès bloqué.", "Password dell'account errata. Accesso bloccato.")
-                           : tr4("Błąd uwierzytelnienia: ", "Authentication error: ", "Erreur d'authentification : ", "Errore di autenticazione: ") + message);
+                           ? QCoreApplication::translate("ScanDownloadAuthDialog", "Niepoprawne hasło konta. Dostęp zablokowany.")
+                           : QCoreApplication::translate("ScanDownloadAuthDialog", "Błąd uwierzytelnienia: ") + message);
         co_return;
       }
       platform::system::printLine(QStringLiteral("[ScanDownloadAuth] Brak odpowiedzi serwera autoryzacji: ") + e.message());
@@ -270,7 +271,7 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithPassword() {
     failed(*email, refused);
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
-    setError(tr4("Wystąpił błąd podczas sprawdzania hasła: ", "An error occurred while checking the password: ", "Une erreur s'est produite lors de la vérification du mot de passe : ", "Si è verificato un errore durante la verifica della password: ") + QString::fromUtf8(e.what()));
+    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Wystąpił błąd podczas sprawdzania hasła: ") + QString::fromUtf8(e.what()));
     setVerifying(false);
   }
 }
@@ -281,17 +282,17 @@ QCoro::Task<> ScanDownloadAuthDialog::authenticateWithBiometrics() {
   setError(std::nullopt);
   std::weak_ptr<bool> alive = alive_;
   try {
-    auto checking = credentials_.biometricCheck(tr4("Autoryzacja eksportu wrażliwego skanu księgi parafialnej", "Authorising the export of a sensitive parish register scan", "Autorisation de l'export d'un scan sensible du registre paroissial", "Autorizzazione all'esportazione di una scansione riservata del registro parrocchiale"));
+    auto checking = credentials_.biometricCheck(QCoreApplication::translate("ScanDownloadAuthDialog", "Autoryzacja eksportu wrażliwego skanu księgi parafialnej"));
     const bool ok = co_await checking;
     if (alive.expired()) co_return;
     if (ok) {
       if (onProven_) onProven_();
       co_return;
     }
-    setError(tr4("Autoryzacja biometryczna nie powiodła się.", "Biometric authorisation failed.", "L'autorisation biométrique a échoué.", "L'autorizzazione biometrica non è riuscita."));
+    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Autoryzacja biometryczna nie powiodła się."));
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
-    setError(tr4("Błąd biometrii: ", "Biometrics error: ", "Erreur biométrique : ", "Errore della biometria: ") + QString::fromUtf8(e.what()));
+    setError(QCoreApplication::translate("ScanDownloadAuthDialog", "Błąd biometrii: ") + QString::fromUtf8(e.what()));
   }
   setVerifying(false);
 }
@@ -302,8 +303,8 @@ QCoro::Task<bool> ScanDownloadAuthDialog::show(QWidget *context, UploadedScanRec
     route->setBarrierDismissible(false);
     auto *auth = new ScanDownloadAuthDialog(record, credentials, [route] { route->pop(true); }, [route] { route->pop(false); });
     AppDialog::Params p;
-    p.title = tr4("Wymagana autoryzacja", "Authorisation required", "Autorisation requise", "Autorizzazione richiesta");
-    p.subtitle = tr4("Ochrona danych osobowych ksiąg parafialnych", "Protecting the personal data of the parish registers", "Protection des données personnelles des registres paroissiaux", "Protezione dei dati personali dei registri parrocchiali");
+    p.title = QCoreApplication::translate("ScanDownloadAuthDialog", "Wymagana autoryzacja");
+    p.subtitle = QCoreApplication::translate("ScanDownloadAuthDialog", "Ochrona danych osobowych ksiąg parafialnych");
     p.icon = WidgetIcon::lock;
     p.content = auth;
     p.actions = auth->actions();

@@ -28,6 +28,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -57,7 +58,7 @@ QString archivePill(bool on) {
 
 std::vector<std::pair<QString, QString>> UploadedScansArchiveDialog::registryFilters() {
   return [] {
-    std::vector<std::pair<QString, QString>> out{{QStringLiteral("all"), tr4("Wszystkie kartoteki", "All registers", "Tous les registres", "Tutti i registri")}};
+    std::vector<std::pair<QString, QString>> out{{QStringLiteral("all"), QCoreApplication::translate("UploadedScansArchiveDialog", "Wszystkie kartoteki")}};
     for (const auto &r : archiveRegisters()) out.push_back(r);
     return out;
   }();
@@ -76,24 +77,24 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
   auto *head = new QHBoxLayout;
-  auto *text = new QLabel(tr4("Cyfrowe archiwum skanów i zdjęć przetworzonych w kartotekach kancelaryjnych parafii.", "A digital archive of the scans and photos processed in the parish office's registers.", "Archive numérique des scans et photos traités dans les registres du secrétariat paroissial.", "Archivio digitale delle scansioni e delle foto elaborate nei registri della segreteria parrocchiale."), this);
+  auto *text = new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "Cyfrowe archiwum skanów i zdjęć przetworzonych w kartotekach kancelaryjnych parafii."), this);
   text->setWordWrap(true);
   head->addWidget(text, 1);
   auto *badges = new QHBoxLayout;
-  auto *parishBadge = new QLabel(QStringLiteral("⛪ ") + (parish && !parish->name.isEmpty() ? parish->name : tr4("Parafia", "Parish", "Paroisse", "Parrocchia")), this);
+  auto *parishBadge = new QLabel(QStringLiteral("⛪ ") + (parish && !parish->name.isEmpty() ? parish->name : QCoreApplication::translate("UploadedScansArchiveDialog", "Parafia")), this);
   parishBadge->setObjectName(QStringLiteral("scanArchiveParish"));
   parishBadge->setStyleSheet(QStringLiteral("QLabel { border: 1px solid palette(mid); border-radius: 10px; padding: 2px 8px; }"));
   badges->addWidget(parishBadge);
-  auto *lock = new QLabel(tr4("🔒 Zaszyfrowano AES-256 (Klucz parafii)", "🔒 Encrypted AES-256 (parish key)", "🔒 Chiffré AES-256 (clé de la paroisse)", "🔒 Cifrato AES-256 (chiave della parrocchia)"), this);
+  auto *lock = new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "🔒 Zaszyfrowano AES-256 (Klucz parafii)"), this);
   lock->setStyleSheet(QStringLiteral("QLabel { color: #047857; border: 1px solid #10b981; border-radius: 10px; padding: 2px 8px; }"));
   badges->addWidget(lock);
   badges->addStretch(1);
-  auto *upload = new LiquidHoverExpandButton(WidgetIcon::upload, tr4("Wgraj skany", "Upload scans", "Importer des scans", "Carica scansioni"),
+  auto *upload = new LiquidHoverExpandButton(WidgetIcon::upload, QCoreApplication::translate("UploadedScansArchiveDialog", "Wgraj skany"),
                                              [self] { if (self) platform::state::detach(self->pickAndUploadScans()); },
                                              LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true}, this);
   upload->setObjectName(QStringLiteral("scanArchiveUpload"));
   head->addWidget(upload);
-  auto *refresh = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"), [self] { if (self) self->loadScans(); },
+  auto *refresh = new LiquidHoverExpandButton(WidgetIcon::refresh, QCoreApplication::translate("UploadedScansArchiveDialog", "Odśwież"), [self] { if (self) self->loadScans(); },
                                               LiquidHoverExpandButton::Options{.alwaysExpanded = true}, this);
   refresh->setObjectName(QStringLiteral("scanArchiveRefresh"));
   head->addWidget(refresh);
@@ -106,7 +107,7 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   column->addLayout(badges);
 
   auto *modeBar = new QHBoxLayout;
-  modeBar->addWidget(new QLabel(tr4("Tryb wgrania:", "Upload mode:", "Mode d'import :", "Modalità di caricamento:"), this));
+  modeBar->addWidget(new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "Tryb wgrania:"), this));
   modes_ = new QButtonGroup(this);
   const QStringList modeCodes = {QStringLiteral("all"), QStringLiteral("pojedyncze"), QStringLiteral("masowe")};
   for (int i = 0; i < modeCodes.size(); ++i) {
@@ -146,26 +147,26 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   auto *searchRow = new QHBoxLayout;
   searchField_ = new QLineEdit(this);
   searchField_->setObjectName(QStringLiteral("scanArchiveSearch"));
-  searchField_->setPlaceholderText(tr4("Szukaj po nazwie pliku, nazwisku, dacie...", "Search by file name, surname, date...", "Rechercher par nom de fichier, nom, date...", "Cerca per nome file, cognome, data..."));
+  searchField_->setPlaceholderText(QCoreApplication::translate("UploadedScansArchiveDialog", "Szukaj po nazwie pliku, nazwisku, dacie..."));
   searchField_->setClearButtonEnabled(true);
   connect(searchField_, &QLineEdit::textChanged, this, [this](const QString &t) { setSearch(t); });
   searchRow->addWidget(searchField_, 1);
   sortBox_ = new QComboBox(this);
   sortBox_->setObjectName(QStringLiteral("scanArchiveSort"));
-  sortBox_->addItem(tr4("Najnowsze wgrane", "Newest uploads", "Derniers importés", "Caricati più di recente"), QStringLiteral("newest"));
-  sortBox_->addItem(tr4("Najstarsze wgrane", "Oldest uploads", "Premiers importés", "Caricati meno di recente"), QStringLiteral("oldest"));
-  sortBox_->addItem(tr4("Liczba aktów (malejąco)", "Number of entries (descending)", "Nombre d'actes (décroissant)", "Numero di atti (decrescente)"), QStringLiteral("records"));
+  sortBox_->addItem(QCoreApplication::translate("UploadedScansArchiveDialog", "Najnowsze wgrane"), QStringLiteral("newest"));
+  sortBox_->addItem(QCoreApplication::translate("UploadedScansArchiveDialog", "Najstarsze wgrane"), QStringLiteral("oldest"));
+  sortBox_->addItem(QCoreApplication::translate("UploadedScansArchiveDialog", "Liczba aktów (malejąco)"), QStringLiteral("records"));
   connect(sortBox_, &QComboBox::activated, this, [this](int i) { setSort(sortBox_->itemData(i).toString()); });
   searchRow->addWidget(sortBox_);
   auto *refreshIcon = new QPushButton(QStringLiteral("⟳"), this);
   refreshIcon->setObjectName(QStringLiteral("scanArchiveRefreshIcon"));
-  refreshIcon->setToolTip(tr4("Odśwież archiwum", "Refresh archive", "Actualiser l'archive", "Aggiorna l'archivio"));
+  refreshIcon->setToolTip(QCoreApplication::translate("UploadedScansArchiveDialog", "Odśwież archiwum"));
   connect(refreshIcon, &QPushButton::clicked, this, [this] { loadScans(); });
   searchRow->addWidget(refreshIcon);
   column->addLayout(searchRow);
 
   body_ = new QStackedWidget(this);
-  auto *loading = new QLabel(tr4("Wczytywanie archiwum...", "Loading archive...", "Chargement de l'archive...", "Caricamento dell'archivio..."), body_);
+  auto *loading = new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "Wczytywanie archiwum..."), body_);
   loading->setAlignment(Qt::AlignCenter);
   body_->addWidget(loading);
   auto *gridScroll = new QScrollArea(body_);
@@ -185,23 +186,17 @@ UploadedScansArchiveDialog::UploadedScansArchiveDialog(platform::state::Provider
   emptyIcon->setAlignment(Qt::AlignCenter);
   emptyIcon->setStyleSheet(QStringLiteral("font-size: 36px;"));
   emptyColumn->addWidget(emptyIcon);
-  auto *emptyTitle = new QLabel(tr4("Brak wgranych skanów spełniających wybrane kryteria", "No uploaded scans match the chosen criteria", "Aucun scan importé ne correspond aux critères choisis", "Nessuna scansione caricata corrisponde ai criteri scelti"), empty);
+  auto *emptyTitle = new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "Brak wgranych skanów spełniających wybrane kryteria"), empty);
   emptyTitle->setAlignment(Qt::AlignCenter);
   emptyTitle->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
   emptyColumn->addWidget(emptyTitle);
-  auto *emptyText = new QLabel(tr4("Skany i zdjęcia wgrane w kartotekach podczas wprowadzania aktów lub importu "
-                                              "rozkładówek ksiąg pojawią się w tym miejscu automatycznie.",
-                                  "Scans and photos uploaded in the registers while entering records or importing "
-                                  "register spreads appear here automatically.",
-                                  "Les scans et photos importés dans les registres lors de la saisie des actes ou de l'import "
-                                  "de doubles pages apparaîtront ici automatiquement.",
-                                  "Le scansioni e le foto caricate nei registri durante l'inserimento degli atti o l'importazione "
-                                  "delle doppie pagine compariranno qui automaticamente."),
+  auto *emptyText = new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "Skany i zdjęcia wgrane w kartotekach podczas wprowadzania aktów lub importu "
+                                              "rozkładówek ksiąg pojawią się w tym miejscu automatycznie."),
                                empty);
   emptyText->setAlignment(Qt::AlignCenter);
   emptyText->setWordWrap(true);
   emptyColumn->addWidget(emptyText);
-  reset_ = new QPushButton(tr4("Zresetuj filtry", "Reset filters", "Réinitialiser les filtres", "Azzera i filtri"), empty);
+  reset_ = new QPushButton(QCoreApplication::translate("UploadedScansArchiveDialog", "Zresetuj filtry"), empty);
   reset_->setObjectName(QStringLiteral("scanArchiveReset"));
   connect(reset_, &QPushButton::clicked, this, [this] { resetFilters(); });
   emptyColumn->addWidget(reset_, 0, Qt::AlignCenter);
@@ -288,10 +283,10 @@ std::vector<UploadedScanRecord> UploadedScansArchiveDialog::filteredScans() cons
 }
 
 void UploadedScansArchiveDialog::rebuild() {
-  total_->setText(tr4("Razem: ", "Total: ", "Total : ", "Totale: ") + QString::number(records_.size()) + tr4(" skanów", " scans", " scans", " scansioni"));
+  total_->setText(QCoreApplication::translate("UploadedScansArchiveDialog", "Razem: ") + QString::number(records_.size()) + QCoreApplication::translate("UploadedScansArchiveDialog", " skanów"));
   const QStringList modeCodes = {QStringLiteral("all"), QStringLiteral("pojedyncze"), QStringLiteral("masowe")};
-  const QStringList modeLabels = {tr4("Wszystkie tryby", "All modes", "Tous les modes", "Tutte le modalità"), tr4("Pojedyncze (formularz)", "Single (form)", "Unitaire (formulaire)", "Singola (modulo)"),
-                                  tr4("Masowe (księgi 3–8)", "Bulk (register spreads 3–8)", "En masse (registres 3–8)", "In blocco (registri 3–8)")};
+  const QStringList modeLabels = {QCoreApplication::translate("UploadedScansArchiveDialog", "Wszystkie tryby"), QCoreApplication::translate("UploadedScansArchiveDialog", "Pojedyncze (formularz)"),
+                                  QCoreApplication::translate("UploadedScansArchiveDialog", "Masowe (księgi 3–8)")};
   for (int i = 0; i < modeCodes.size(); ++i) {
     auto *b = modes_->button(i);
     b->setText(modeLabels[i] + QStringLiteral("  ") + QString::number(modeCount(modeCodes[i])));
@@ -345,7 +340,7 @@ void UploadedScansArchiveDialog::rebuild() {
 QCoro::Task<> UploadedScansArchiveDialog::pickAndUploadScans() {
   const QString parish = parishId();
   if (parish.isEmpty()) {
-    SarvelToast::show(this, tr4("Wybierz lub skonfiguruj parafię przed wgraniem skanów.", "Choose or set up a parish before uploading scans.", "Choisissez ou configurez une paroisse avant d'importer des scans.", "Scegli o configura una parrocchia prima di caricare le scansioni."), SarvelToastType::warning,
+    SarvelToast::show(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Wybierz lub skonfiguruj parafię przed wgraniem skanów."), SarvelToastType::warning,
                       std::nullopt, {}, 4000);
     co_return;
   }
@@ -381,52 +376,46 @@ QCoro::Task<> UploadedScansArchiveDialog::pickAndUploadScans() {
       ++filed;
     }
     loadScans();
-    SarvelToast::success(this, tr4("Pomyślnie zaszyfrowano i zapisano ", "Encrypted and saved ", "Chiffrement et enregistrement réussis de ", "Cifrate e salvate ") + QString::number(filed) +
-                                   tr4(" skanów w archiwum parafii.", " scans in the parish archive.", " scans dans l'archive de la paroisse.", " scansioni nell'archivio della parrocchia."));
+    SarvelToast::success(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Pomyślnie zaszyfrowano i zapisano ") + QString::number(filed) +
+                                   QCoreApplication::translate("UploadedScansArchiveDialog", " skanów w archiwum parafii."));
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
     loading_ = false;
     rebuild();
-    SarvelToast::error(this, tr4("Błąd podczas zapisywania skanów: ", "Error while saving the scans: ", "Erreur lors de l'enregistrement des scans : ", "Errore durante il salvataggio delle scansioni: ") + QString::fromUtf8(e.what()));
+    SarvelToast::error(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Błąd podczas zapisywania skanów: ") + QString::fromUtf8(e.what()));
   }
 }
 
 QCoro::Task<> UploadedScansArchiveDialog::deleteScan(UploadedScanRecord record) {
   std::weak_ptr<bool> alive = alive_;
   ConfirmDialogOptions options;
-  options.message = tr4("Czy na pewno chcesz usunąć plik „", "Are you sure you want to delete the file “", "Voulez-vous vraiment supprimer le fichier « ", "Vuoi davvero eliminare il file «") + record.filename +
-                    tr4("” z historii skanów parafii? Wpisy już wprowadzone do księgi pozostaną nienaruszone.", "” from the parish scan history? Entries already in the register stay untouched.", " » de l'historique des scans de la paroisse ? Les actes déjà saisis dans le registre restent intacts.", "» dalla cronologia delle scansioni della parrocchia? Gli atti già inseriti nel registro restano invariati.");
-  options.confirmText = tr4("Usuń skan", "Delete scan", "Supprimer le scan", "Elimina scansione");
-  options.cancelText = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
+  options.message = QCoreApplication::translate("UploadedScansArchiveDialog", "Czy na pewno chcesz usunąć plik „") + record.filename +
+                    QCoreApplication::translate("UploadedScansArchiveDialog", "” z historii skanów parafii? Wpisy już wprowadzone do księgi pozostaną nienaruszone.");
+  options.confirmText = QCoreApplication::translate("UploadedScansArchiveDialog", "Usuń skan");
+  options.cancelText = QCoreApplication::translate("UploadedScansArchiveDialog", "Anuluj");
   options.isDestructive = true;
   auto asking = showCustomConfirmDialog(this, QStringLiteral("Usunąć skan z archiwum?"), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!confirmed || !*confirmed || alive.expired()) co_return;
   archive_->deleteScan(parishId(), record.id);
   loadScans();
-  SarvelToast::info(this, tr4("Skan został usunięty z archiwum.", "The scan was removed from the archive.", "Le scan a été supprimé de l'archive.", "La scansione è stata rimossa dall'archivio."), 4000);
+  SarvelToast::info(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Skan został usunięty z archiwum."), 4000);
 }
 
 QCoro::Task<> UploadedScansArchiveDialog::clearAll() {
   std::weak_ptr<bool> alive = alive_;
   ConfirmDialogOptions options;
-  options.message = tr4("Ta operacja usunie wszystkie miniatury i historię wgranych skanów ksiąg tej parafii. "
-                        "Zapisane dane w kartotekach parafialnych NIE zostaną zmienione.",
-                        "This removes all thumbnails and the history of uploaded register scans of this parish. "
-                        "The data saved in the parish registers will NOT change.",
-                        "Cette opération supprime toutes les miniatures et l'historique des scans importés de cette paroisse. "
-                        "Les données enregistrées dans les registres NE seront PAS modifiées.",
-                        "Questa operazione elimina tutte le miniature e la cronologia delle scansioni caricate di questa parrocchia. "
-                        "I dati salvati nei registri parrocchiali NON verranno modificati.");
-  options.confirmText = tr4("Wyczyść wszystko", "Clear everything", "Tout effacer", "Cancella tutto");
-  options.cancelText = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
+  options.message = QCoreApplication::translate("UploadedScansArchiveDialog", "Ta operacja usunie wszystkie miniatury i historię wgranych skanów ksiąg tej parafii. "
+                        "Zapisane dane w kartotekach parafialnych NIE zostaną zmienione.");
+  options.confirmText = QCoreApplication::translate("UploadedScansArchiveDialog", "Wyczyść wszystko");
+  options.cancelText = QCoreApplication::translate("UploadedScansArchiveDialog", "Anuluj");
   options.isDestructive = true;
   auto asking = showCustomConfirmDialog(this, QStringLiteral("Wyczyścić całe archiwum skanów?"), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!confirmed || !*confirmed || alive.expired()) co_return;
   archive_->clearAllScans(parishId());
   loadScans();
-  SarvelToast::info(this, tr4("Wyczyszczono archiwum skanów parafii.", "The parish scan archive was cleared.", "L'archive des scans de la paroisse a été vidée.", "L'archivio delle scansioni della parrocchia è stato svuotato."), 4000);
+  SarvelToast::info(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Wyczyszczono archiwum skanów parafii."), 4000);
 }
 
 QCoro::Task<> UploadedScansArchiveDialog::openLightbox(UploadedScanRecord record) {
@@ -447,14 +436,14 @@ QCoro::Task<> UploadedScansArchiveDialog::downloadScan(UploadedScanRecord record
   const std::optional<QByteArray> bytes = co_await reading;
   if (alive.expired()) co_return;
   if (!bytes) {
-    SarvelToast::show(this, tr4("Nie udało się odszyfrować pliku do pobrania.", "Could not decrypt the file for download.", "Impossible de déchiffrer le fichier à télécharger.", "Impossibile decifrare il file da scaricare."), SarvelToastType::error,
+    SarvelToast::show(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Nie udało się odszyfrować pliku do pobrania."), SarvelToastType::error,
                       std::nullopt, {}, 4000);
     co_return;
   }
   const QString extension = record.filename.contains(QLatin1Char('.')) ? record.filename.section(QLatin1Char('.'), -1)
                                                                       : QStringLiteral("jpg");
   try {
-    auto picking = FileDialogs::instance().pickSavePath(record.filename, tr4("Zapisz kopię skanu księgi", "Save a copy of the register scan", "Enregistrer une copie du scan du registre", "Salva una copia della scansione del registro"),
+    auto picking = FileDialogs::instance().pickSavePath(record.filename, QCoreApplication::translate("UploadedScansArchiveDialog", "Zapisz kopię skanu księgi"),
                                                         {extension});
     const std::optional<QString> path = co_await picking;
     if (!path || alive.expired()) co_return;
@@ -475,10 +464,10 @@ QCoro::Task<> UploadedScansArchiveDialog::downloadScan(UploadedScanRecord record
     } catch (...) {
     }
     if (alive.expired()) co_return;
-    SarvelToast::success(this, tr4("Bezpiecznie wyeksportowano plik: ", "File exported safely: ", "Fichier exporté en toute sécurité : ", "File esportato in modo sicuro: ") + record.filename);
+    SarvelToast::success(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Bezpiecznie wyeksportowano plik: ") + record.filename);
   } catch (const std::exception &e) {
     if (alive.expired()) co_return;
-    SarvelToast::error(this, tr4("Błąd zapisu pliku: ", "Error writing the file: ", "Erreur d'écriture du fichier : ", "Errore di scrittura del file: ") + QString::fromUtf8(e.what()));
+    SarvelToast::error(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Błąd zapisu pliku: ") + QString::fromUtf8(e.what()));
   }
 }
 
@@ -487,26 +476,23 @@ QCoro::Task<std::optional<ScanUploadConfig>> UploadedScansArchiveDialog::askUplo
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *info = new QLabel(tr4("🔒 Wybrano plików do wgrania: ", "🔒 Files chosen for upload: ", "🔒 Fichiers choisis pour l'import : ", "🔒 File scelti per il caricamento: ") + QString::number(files) +
-                                tr4(". Każdy plik zostanie zaszyfrowany dedykowanym kluczem Twojej parafii przed "
-                                    "zapisem na dysk.",
-                                    ". Each file is encrypted with your parish's own key before it is written to disk.",
-                                    ". Chaque fichier sera chiffré avec la clé propre à votre paroisse avant l'écriture sur le disque.",
-                                    ". Ogni file verrà cifrato con la chiave dedicata della tua parrocchia prima del salvataggio su disco."),
+    auto *info = new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "🔒 Wybrano plików do wgrania: ") + QString::number(files) +
+                                QCoreApplication::translate("UploadedScansArchiveDialog", ". Każdy plik zostanie zaszyfrowany dedykowanym kluczem Twojej parafii przed "
+                                    "zapisem na dysk."),
                             content);
     info->setWordWrap(true);
     info->setStyleSheet(QStringLiteral("QLabel { border: 1px solid palette(mid); border-radius: 8px; padding: 8px; }"));
     column->addWidget(info);
-    column->addWidget(new QLabel(tr4("Kartoteka docelowa", "Target register", "Registre de destination", "Registro di destinazione"), content));
+    column->addWidget(new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "Kartoteka docelowa"), content));
     auto *registers = new QComboBox(content);
     registers->setObjectName(QStringLiteral("scanUploadRegister"));
     for (const auto &[code, label] : archiveRegisters()) registers->addItem(label, code);
     column->addWidget(registers);
-    column->addWidget(new QLabel(tr4("Tryb archiwizacji", "Archiving mode", "Mode d'archivage", "Modalità di archiviazione"), content));
+    column->addWidget(new QLabel(QCoreApplication::translate("UploadedScansArchiveDialog", "Tryb archiwizacji"), content));
     auto *tiles = new QHBoxLayout;
-    auto *single = new QPushButton(tr4("👤 Pojedynczy akt", "👤 Single entry", "👤 Acte unique", "👤 Atto singolo"), content);
+    auto *single = new QPushButton(QCoreApplication::translate("UploadedScansArchiveDialog", "👤 Pojedynczy akt"), content);
     single->setObjectName(QStringLiteral("scanUploadSingle"));
-    auto *spread = new QPushButton(tr4("📖 Rozkładówka (3-8)", "📖 Spread (3-8)", "📖 Double page (3-8)", "📖 Doppia pagina (3-8)"), content);
+    auto *spread = new QPushButton(QCoreApplication::translate("UploadedScansArchiveDialog", "📖 Rozkładówka (3-8)"), content);
     spread->setObjectName(QStringLiteral("scanUploadBatch"));
     for (QPushButton *b : {single, spread}) {
       b->setCheckable(true);
@@ -518,11 +504,11 @@ QCoro::Task<std::optional<ScanUploadConfig>> UploadedScansArchiveDialog::askUplo
     group->addButton(spread, 1);
     single->setChecked(true);
     column->addLayout(tiles);
-    auto *cancel = new LiquidHoverExpandButton(AppIcon::close, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); },
+    auto *cancel = new LiquidHoverExpandButton(AppIcon::close, QCoreApplication::translate("UploadedScansArchiveDialog", "Anuluj"), [route] { route->pop(); },
                                                LiquidHoverExpandButton::Options{.alwaysExpanded = true});
     cancel->setObjectName(QStringLiteral("scanUploadCancel"));
     auto *confirm = new LiquidHoverExpandButton(
-        WidgetIcon::lock, tr4("Zaszyfruj i zapisz", "Encrypt and save", "Chiffrer et enregistrer", "Cifra e salva"),
+        WidgetIcon::lock, QCoreApplication::translate("UploadedScansArchiveDialog", "Zaszyfruj i zapisz"),
         [route, registers, group] {
           route->pop(ScanUploadConfig{registers->currentData().toString(),
                                       group->checkedId() == 1 ? ScanUploadMode::batch : ScanUploadMode::single});
@@ -530,8 +516,8 @@ QCoro::Task<std::optional<ScanUploadConfig>> UploadedScansArchiveDialog::askUplo
         LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true});
     confirm->setObjectName(QStringLiteral("scanUploadConfirm"));
     AppDialog::Params p;
-    p.title = tr4("Zapisz skany w archiwum", "Save scans in the archive", "Enregistrer les scans dans l'archive", "Salva le scansioni nell'archivio");
-    p.subtitle = tr4("Szyfrowanie AES-256 z izolacją parafii", "AES-256 encryption with parish isolation", "Chiffrement AES-256 avec isolation de la paroisse", "Cifratura AES-256 con isolamento della parrocchia");
+    p.title = QCoreApplication::translate("UploadedScansArchiveDialog", "Zapisz skany w archiwum");
+    p.subtitle = QCoreApplication::translate("UploadedScansArchiveDialog", "Szyfrowanie AES-256 z izolacją parafii");
     p.icon = WidgetIcon::shield;
     p.content = content;
     p.actions = std::vector<QWidget *>{cancel, confirm};
@@ -549,17 +535,17 @@ QCoro::Task<> UploadedScansArchiveDialog::show(QWidget *context, platform::state
     auto *archive = new UploadedScansArchiveDialog(*c);
     QPointer<UploadedScansArchiveDialog> self(archive);
     auto *clear = new LiquidHoverExpandButton(
-        WidgetIcon::deleteBin, tr4("Wyczyść archiwum", "Clear archive", "Vider l'archive", "Svuota l'archivio"),
+        WidgetIcon::deleteBin, QCoreApplication::translate("UploadedScansArchiveDialog", "Wyczyść archiwum"),
         [self] { if (self) platform::state::detach(self->clearAll()); },
         LiquidHoverExpandButton::Options{.accentColor = QColor(0xC6, 0x28, 0x28), .alwaysExpanded = true});
     clear->setObjectName(QStringLiteral("scanArchiveClear"));
     archive->clear_ = clear;
     clear->setVisible(!archive->loaded().empty());
-    auto *close = new LiquidHoverExpandButton(WidgetIcon::check, tr4("Zamknij", "Close", "Fermer", "Chiudi"), [route] { route->pop(); },
+    auto *close = new LiquidHoverExpandButton(WidgetIcon::check, QCoreApplication::translate("UploadedScansArchiveDialog", "Zamknij"), [route] { route->pop(); },
                                               LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true});
     close->setObjectName(QStringLiteral("scanArchiveClose"));
     AppDialog::Params p;
-    p.title = tr4("Wgrane skany ksiąg", "Uploaded register scans", "Scans des registres importés", "Scansioni dei registri caricate");
+    p.title = QCoreApplication::translate("UploadedScansArchiveDialog", "Wgrane skany ksiąg");
     p.icon = WidgetIcon::history;
     p.content = archive;
     p.actions = std::vector<QWidget *>{clear, close};

@@ -17,6 +17,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -55,13 +56,13 @@ OcrTestPage::OcrTestPage(platform::state::ProviderContainer &container, QWidget 
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(24, 20, 24, 20);
   column->setSpacing(14);
-  auto *title = new QLabel(tr4("Sprawdź odczytywanie zdjęć", "Test photo reading", "Tester la lecture des photos", "Prova la lettura delle foto"), this);
+  auto *title = new QLabel(QCoreApplication::translate("OcrTestPage", "Sprawdź odczytywanie zdjęć"), this);
   title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: #1f2a44;"));
   column->addWidget(title);
 
   QVBoxLayout *statusBody = nullptr;
-  column->addWidget(ocrSection(this, tr4("Status serwisu", "Service status", "État du service", "Stato del servizio"), &statusBody));
-  status_ = new QLabel(tr4("Sprawdzanie...", "Checking...", "Vérification...", "Verifica..."), this);
+  column->addWidget(ocrSection(this, QCoreApplication::translate("OcrTestPage", "Status serwisu"), &statusBody));
+  status_ = new QLabel(QCoreApplication::translate("OcrTestPage", "Sprawdzanie..."), this);
   status_->setObjectName(QStringLiteral("ocrStatus"));
   statusBody->addWidget(status_);
   endpoint_ = new QLabel(this);
@@ -70,7 +71,7 @@ OcrTestPage::OcrTestPage(platform::state::ProviderContainer &container, QWidget 
   statusBody->addWidget(endpoint_);
 
   QVBoxLayout *configBody = nullptr;
-  column->addWidget(ocrSection(this, tr4("Konfiguracja", "Configuration", "Configuration", "Configurazione"), &configBody));
+  column->addWidget(ocrSection(this, QCoreApplication::translate("OcrTestPage", "Konfiguracja"), &configBody));
   config_ = configBody;
   configError_ = new QLabel(this);
   configError_->setObjectName(QStringLiteral("ocrConfigError"));
@@ -78,7 +79,7 @@ OcrTestPage::OcrTestPage(platform::state::ProviderContainer &container, QWidget 
   configError_->hide();
   config_->addWidget(configError_);
 
-  auto *pick = new QPushButton(tr4("Wybierz zdjęcie do odczytania", "Choose a photo to read", "Choisir une photo à lire", "Scegli una foto da leggere"), this);
+  auto *pick = new QPushButton(QCoreApplication::translate("OcrTestPage", "Wybierz zdjęcie do odczytania"), this);
   pick->setObjectName(QStringLiteral("ocrTestPick"));
   connect(pick, &QPushButton::clicked, this, &OcrTestPage::tryPhoto);
   column->addWidget(pick, 0, Qt::AlignLeft);
@@ -95,14 +96,14 @@ void OcrTestPage::load() {
     if (!self) co_return;
     auto *impl = dynamic_cast<OcrRemoteDataSourceImpl *>(client.get());
     self->endpoint_->setText(impl && impl->isVisionMode()
-                                 ? tr4("Odczyt: wbudowany silnik wizyjny (Gemini / OpenRouter)", "Reading: built-in vision engine (Gemini / OpenRouter)", "Lecture : moteur de vision intégré (Gemini / OpenRouter)", "Lettura: motore di visione integrato (Gemini / OpenRouter)")
-                                 : tr4("Odczyt: serwer OCR ", "Reading: OCR server ", "Lecture : serveur OCR ", "Lettura: server OCR ") + url);
+                                 ? QCoreApplication::translate("OcrTestPage", "Odczyt: wbudowany silnik wizyjny (Gemini / OpenRouter)")
+                                 : QCoreApplication::translate("OcrTestPage", "Odczyt: serwer OCR ") + url);
     auto pinging = client->ping();
     const bool healthy = co_await pinging;
     if (!self) co_return;
     self->status_->setText(QStringLiteral("<span style='color:%1; font-size:16px'>●</span> %2")
                                .arg(healthy ? QStringLiteral("#2e7d32") : QStringLiteral("#a4262c"),
-                                    healthy ? tr4("Online", "Online", "En ligne", "Online") : tr4("Offline", "Offline", "Hors ligne", "Offline")));
+                                    healthy ? QCoreApplication::translate("OcrTestPage", "Online") : QCoreApplication::translate("OcrTestPage", "Offline")));
     std::optional<OcrServiceInfo> info;
     std::exception_ptr failure;
     try {

@@ -17,6 +17,7 @@
 #include "core/providers/repository_providers.h"
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -36,13 +37,13 @@ std::optional<QString> processNonEmpty(const std::optional<QString> &v) {
 QCoro::Task<> ParishRecordProcessNotifier::process(OcrRequest request, QString registerCode,
                                                    std::optional<ParishOcrContext> context) {
   auto self = shared_from_this();
-  setState({true, tr4(kStageReading, "Step 1/2: Reading and analysing the handwriting...", "Étape 1/2 : lecture numérique et analyse de l'écriture...", "Fase 1/2: lettura digitale e analisi della scrittura..."), std::nullopt, std::nullopt});
+  setState({true, QCoreApplication::translate("ParishRecordProcessNotifier", kStageReading), std::nullopt, std::nullopt});
   try {
     auto holder = ref().read(ocrRemoteDataSourceProvider);
     auto loading = holder->client();
     const std::shared_ptr<OcrRemoteDataSource> client = co_await loading;
     if (!mounted()) co_return;
-    setState({true, tr4(kStageVerifying, "Step 2/2: Double check and structuring of the fields...", "Étape 2/2 : double vérification et structuration des champs...", "Fase 2/2: doppia verifica e strutturazione dei campi..."), std::nullopt, std::nullopt});
+    setState({true, QCoreApplication::translate("ParishRecordProcessNotifier", kStageVerifying), std::nullopt, std::nullopt});
     const QString language = processLanguage();
     ParishOcrContext used;
     if (context) {
@@ -59,12 +60,12 @@ QCoro::Task<> ParishRecordProcessNotifier::process(OcrRequest request, QString r
     auto reading = client->processParishRecord(request, used, registerCode);
     const ProcessParishRecordResponseDto response = co_await reading;
     if (!mounted()) co_return;
-    setState({false, tr4(kStageDone, "Done", "Terminé", "Completato"), response, std::nullopt});
+    setState({false, QCoreApplication::translate("ParishRecordProcessNotifier", kStageDone), response, std::nullopt});
   } catch (const std::exception &e) {
     if (mounted())
-      setState({false, QString(), std::nullopt, tr4("Błąd przetwarzania: ", "Processing error: ", "Erreur de traitement : ", "Errore di elaborazione: ") + QString::fromUtf8(e.what())});
+      setState({false, QString(), std::nullopt, QCoreApplication::translate("ParishRecordProcessNotifier", "Błąd przetwarzania: ") + QString::fromUtf8(e.what())});
   } catch (...) {
-    if (mounted()) setState({false, QString(), std::nullopt, tr4("Błąd przetwarzania: nieznany błąd", "Processing error: unknown error", "Erreur de traitement : erreur inconnue", "Errore di elaborazione: errore sconosciuto")});
+    if (mounted()) setState({false, QString(), std::nullopt, QCoreApplication::translate("ParishRecordProcessNotifier", "Błąd przetwarzania: nieznany błąd")});
   }
 }
 

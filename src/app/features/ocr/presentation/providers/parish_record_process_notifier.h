@@ -11,6 +11,7 @@
 
 #include "features/ocr/data/models/ocr_models.h"
 #include "platform/state/provider_container.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -30,9 +31,10 @@ struct ParishRecordProcessState {
 class ParishRecordProcessNotifier : public platform::state::Notifier<ParishRecordProcessState>,
                                     public std::enable_shared_from_this<ParishRecordProcessNotifier> {
  public:
-  static constexpr const char *kStageReading = "Etap 1/2: Cyfrowy odczyt i analiza pisma...";
-  static constexpr const char *kStageVerifying = "Etap 2/2: Podwójna weryfikacja i strukturyzacja pól...";
-  static constexpr const char *kStageDone = "Ukończono";
+  static constexpr const char *kStageReading = QT_TRANSLATE_NOOP("ParishRecordProcessNotifier", "Etap 1/2: Cyfrowy odczyt i analiza pisma...");
+  static constexpr const char *kStageVerifying =
+      QT_TRANSLATE_NOOP("ParishRecordProcessNotifier", "Etap 2/2: Podwójna weryfikacja i strukturyzacja pól...");
+  static constexpr const char *kStageDone = QT_TRANSLATE_NOOP("ParishRecordProcessNotifier", "Ukończono");
 
   ParishRecordProcessState build() override { return {}; }
   // Recognises the scan for the register; without a context, up to 8 records

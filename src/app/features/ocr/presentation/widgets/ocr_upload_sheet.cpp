@@ -25,6 +25,7 @@
 #include "platform/state/tasks.h"
 #include "core/widgets/flow_layout.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -32,10 +33,10 @@ namespace {
 
 std::vector<std::pair<QString, QString>> sheetRegisters() {
   return {
-      {QStringLiteral("chrzest"), tr4("Chrzest", "Baptism", "Baptême", "Battesimo")},   {QStringLiteral("bierzmowanie"), tr4("Bierzmowanie", "Confirmation", "Confirmation", "Cresima")},
-      {QStringLiteral("slub"), tr4("Ślub", "Marriage", "Mariage", "Matrimonio")},         {QStringLiteral("komunia"), tr4("I Komunia", "First Communion", "Première communion", "Prima Comunione")},
-      {QStringLiteral("zgon"), tr4("Zgon", "Death", "Décès", "Decesso")},         {QStringLiteral("rodzina"), tr4("Rodzina", "Family", "Famille", "Famiglia")},
-      {QStringLiteral("intencja"), tr4("Intencje", "Intentions", "Intentions", "Intenzioni")}, {QStringLiteral("ofiara"), tr4("Ofiary", "Offerings", "Offrandes", "Offerte")}};
+      {QStringLiteral("chrzest"), QCoreApplication::translate("OcrUploadSheet", "Chrzest")},   {QStringLiteral("bierzmowanie"), QCoreApplication::translate("OcrUploadSheet", "Bierzmowanie")},
+      {QStringLiteral("slub"), QCoreApplication::translate("OcrUploadSheet", "Ślub")},         {QStringLiteral("komunia"), QCoreApplication::translate("OcrUploadSheet", "I Komunia")},
+      {QStringLiteral("zgon"), QCoreApplication::translate("OcrUploadSheet", "Zgon")},         {QStringLiteral("rodzina"), QCoreApplication::translate("OcrUploadSheet", "Rodzina")},
+      {QStringLiteral("intencja"), QCoreApplication::translate("OcrUploadSheet", "Intencje")}, {QStringLiteral("ofiara"), QCoreApplication::translate("OcrUploadSheet", "Ofiary")}};
 }
 
 QString sheetText(const std::optional<QString> &v) { return v ? v->trimmed() : QString(); }
@@ -44,10 +45,10 @@ QString sheetText(const std::optional<QString> &v) { return v ? v->trimmed() : Q
 
 QString ocrConfidenceLabel(double c) {
   const QString percent = QString::number(qRound(c * 100));
-  const QString grade = c >= 0.9    ? tr4("Wysoka", "High", "Élevée", "Alta")
-                        : c >= 0.75 ? tr4("Weryfikacja", "Check", "Vérification", "Verifica")
-                                    : tr4("Korekta", "Correction", "Correction", "Correzione");
-  return tr4("Pewność ", "Confidence ", "Fiabilité ", "Affidabilità ") + percent + QStringLiteral("% · ") + grade;
+  const QString grade = c >= 0.9    ? QCoreApplication::translate("OcrUploadSheet", "Wysoka")
+                        : c >= 0.75 ? QCoreApplication::translate("OcrUploadSheet", "Weryfikacja")
+                                    : QCoreApplication::translate("OcrUploadSheet", "Korekta");
+  return QCoreApplication::translate("OcrUploadSheet", "Pewność ") + percent + QStringLiteral("% · ") + grade;
 }
 
 QColor ocrConfidenceColour(double c) {
@@ -87,15 +88,15 @@ std::vector<std::pair<QString, QString>> ParishRecordResultCard::fieldRows() con
   const auto add = [&](const QString &label, const QString &value) {
     if (!value.trimmed().isEmpty()) rows.emplace_back(label, value.trimmed());
   };
-  add(tr4("Data sakramentu", "Date of the sacrament", "Date du sacrement", "Data del sacramento"), sheetText(r.dateOfSacrament));
-  add(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"), sheetText(r.dateOfBirth));
-  add(tr4("Ojciec", "Father", "Père", "Padre"), sheetText(r.fatherName));
-  add(tr4("Matka", "Mother", "Mère", "Madre"), sheetText(r.motherName));
+  add(QCoreApplication::translate("OcrUploadSheet", "Data sakramentu"), sheetText(r.dateOfSacrament));
+  add(QCoreApplication::translate("OcrUploadSheet", "Data urodzenia"), sheetText(r.dateOfBirth));
+  add(QCoreApplication::translate("OcrUploadSheet", "Ojciec"), sheetText(r.fatherName));
+  add(QCoreApplication::translate("OcrUploadSheet", "Matka"), sheetText(r.motherName));
   if (!r.godparentsOrWitnesses.isEmpty())
-    add(r.sacramentType == QLatin1String("slub") ? tr4("Świadkowie", "Witnesses", "Témoins", "Testimoni") : tr4("Chrzestni", "Godparents", "Parrain et marraine", "Padrini"),
+    add(r.sacramentType == QLatin1String("slub") ? QCoreApplication::translate("OcrUploadSheet", "Świadkowie") : QCoreApplication::translate("OcrUploadSheet", "Chrzestni"),
         r.godparentsOrWitnesses.join(QStringLiteral(", ")));
-  add(tr4("Miejscowość / Parafia", "Place / Parish", "Localité / Paroisse", "Località / Parrocchia"), sheetText(r.placeOrParish));
-  add(tr4("Uwagi", "Notes", "Remarques", "Note"), sheetText(r.notes));
+  add(QCoreApplication::translate("OcrUploadSheet", "Miejscowość / Parafia"), sheetText(r.placeOrParish));
+  add(QCoreApplication::translate("OcrUploadSheet", "Uwagi"), sheetText(r.notes));
   return rows;
 }
 
@@ -112,7 +113,7 @@ void ParishRecordResultCard::rebuild() {
   }
   const auto &records = response_.extraction.records;
   if (records.empty()) {
-    auto *none = new QLabel(tr4("Brak wykrytych aktów na stronie.", "No entries found on the page.", "Aucun acte détecté sur la page.", "Nessun atto rilevato nella pagina."), this);
+    auto *none = new QLabel(QCoreApplication::translate("OcrUploadSheet", "Brak wykrytych aktów na stronie."), this);
     none->setObjectName(QStringLiteral("ocrResultNone"));
     none->setAlignment(Qt::AlignCenter);
     column_->addWidget(none);
@@ -126,10 +127,10 @@ void ParishRecordResultCard::rebuild() {
     for (int i = 0; i < n; ++i) {
       const ParishRecordDto &c = records[std::size_t(i)];
       const QString label = sheetText(c.actNumber).isEmpty()
-                                ? tr4("Akt ", "Entry ", "Acte ", "Atto ") + QString::number(i + 1) + QStringLiteral(" (") +
-                                      (sheetText(c.firstName).isEmpty() ? tr4("Nieznany", "Unknown", "Inconnu", "Sconosciuto") : sheetText(c.firstName)) +
+                                ? QCoreApplication::translate("OcrUploadSheet", "Akt ") + QString::number(i + 1) + QStringLiteral(" (") +
+                                      (sheetText(c.firstName).isEmpty() ? QCoreApplication::translate("OcrUploadSheet", "Nieznany") : sheetText(c.firstName)) +
                                       QLatin1Char(')')
-                                : tr4("Akt ", "Entry ", "Acte ", "Atto ") + sheetText(c.actNumber);
+                                : QCoreApplication::translate("OcrUploadSheet", "Akt ") + sheetText(c.actNumber);
       auto *chip = new QPushButton(label, this);
       chip->setObjectName(QStringLiteral("ocrResultChip%1").arg(i));
       chip->setCheckable(true);
@@ -143,7 +144,7 @@ void ParishRecordResultCard::rebuild() {
     column_->addLayout(chips);
   }
   auto *head = new QHBoxLayout;
-  auto *act = new QLabel(tr4("📖 Akt ", "📖 Entry ", "📖 Acte ", "📖 Atto ") + QString::number(index_ + 1) + QLatin1Char('/') + QString::number(n) +
+  auto *act = new QLabel(QCoreApplication::translate("OcrUploadSheet", "📖 Akt ") + QString::number(index_ + 1) + QLatin1Char('/') + QString::number(n) +
                              QStringLiteral(": ") + r.sacramentType.toUpper(),
                          this);
   act->setObjectName(QStringLiteral("ocrResultAct"));
@@ -182,7 +183,7 @@ void ParishRecordResultCard::rebuild() {
   if (!r.validationWarnings.isEmpty()) {
     QStringList lines;
     for (const QString &w : r.validationWarnings) lines << QStringLiteral("• ") + w;
-    auto *warnings = new QLabel(tr4("⚠ Genealogiczne ostrzeżenia / anomalie:\n", "⚠ Genealogical warnings / anomalies:\n", "⚠ Avertissements généalogiques / anomalies :\n", "⚠ Avvisi genealogici / anomalie:\n") + lines.join(QLatin1Char('\n')), this);
+    auto *warnings = new QLabel(QCoreApplication::translate("OcrUploadSheet", "⚠ Genealogiczne ostrzeżenia / anomalie:\n") + lines.join(QLatin1Char('\n')), this);
     warnings->setObjectName(QStringLiteral("ocrResultWarnings"));
     warnings->setWordWrap(true);
     warnings->setStyleSheet(QStringLiteral("QLabel { background: rgba(212,175,55,0.14); border: 1px solid rgba(212,175,55,0.6); "
@@ -190,7 +191,7 @@ void ParishRecordResultCard::rebuild() {
     column_->addWidget(warnings);
   }
   if (rawShown_) {
-    column_->addWidget(new QLabel(tr4("Odczytany tekst:", "Text read:", "Texte lu :", "Testo letto:"), this));
+    column_->addWidget(new QLabel(QCoreApplication::translate("OcrUploadSheet", "Odczytany tekst:"), this));
     auto *raw = new QPlainTextEdit(response_.rawOcr.text, this);
     raw->setObjectName(QStringLiteral("ocrResultRaw"));
     raw->setReadOnly(true);
@@ -201,10 +202,10 @@ void ParishRecordResultCard::rebuild() {
   auto *buttons = new QHBoxLayout;
   QPointer<ParishRecordResultCard> self(this);
   auto *toggle = new LiquidHoverExpandButton(
-      WidgetIcon::document, rawShown_ ? tr4("Ukryj tekst", "Hide text", "Masquer le texte", "Nascondi testo") : tr4("Pokaż tekst", "Show text", "Afficher le texte", "Mostra testo"),
+      WidgetIcon::document, rawShown_ ? QCoreApplication::translate("OcrUploadSheet", "Ukryj tekst") : QCoreApplication::translate("OcrUploadSheet", "Pokaż tekst"),
       [self] { if (self) QMetaObject::invokeMethod(self, [self] { if (self) self->toggleRawText(); }, Qt::QueuedConnection); },
-      LiquidHoverExpandButton::Options{.tooltip = rawShown_ ? tr4("Ukryj surowy tekst odczytany z księgi", "Hide the raw text read from the register", "Masquer le texte brut lu dans le registre", "Nascondi il testo grezzo letto dal registro")
-                                                            : tr4("Pokaż surowy tekst odczytany z księgi", "Show the raw text read from the register", "Afficher le texte brut lu dans le registre", "Mostra il testo grezzo letto dal registro"),
+      LiquidHoverExpandButton::Options{.tooltip = rawShown_ ? QCoreApplication::translate("OcrUploadSheet", "Ukryj surowy tekst odczytany z księgi")
+                                                            : QCoreApplication::translate("OcrUploadSheet", "Pokaż surowy tekst odczytany z księgi"),
                                        .alwaysExpanded = true},
       this);
   toggle->setObjectName(QStringLiteral("ocrResultToggle"));
@@ -214,9 +215,9 @@ void ParishRecordResultCard::rebuild() {
     std::vector<ParishRecordDto> all = records;
     auto onAll = onInsertAll_;
     auto *insertAll = new LiquidHoverExpandButton(
-        WidgetIcon::checkCircle, tr4("Wstaw wszystkie (", "Insert all (", "Tout insérer (", "Inserisci tutti (") + QString::number(n) + QLatin1Char(')'),
+        WidgetIcon::checkCircle, QCoreApplication::translate("OcrUploadSheet", "Wstaw wszystkie (") + QString::number(n) + QLatin1Char(')'),
         [onAll, all] { if (onAll) onAll(all); },
-        LiquidHoverExpandButton::Options{.tooltip = tr4("Wstaw wszystkie wykryte akty do księgi parafialnej", "Insert all the entries found into the parish register", "Insérer tous les actes détectés dans le registre paroissial", "Inserisci tutti gli atti rilevati nel registro parrocchiale"),
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("OcrUploadSheet", "Wstaw wszystkie wykryte akty do księgi parafialnej"),
                                          .alwaysExpanded = true},
         this);
     insertAll->setObjectName(QStringLiteral("ocrResultInsertAll"));
@@ -225,9 +226,9 @@ void ParishRecordResultCard::rebuild() {
   auto onInsert = onInsert_;
   const ParishRecordDto shown = r;
   auto *insert = new LiquidHoverExpandButton(
-      WidgetIcon::check, n == 1 ? tr4("Wstaw do chrztów", "Insert into baptisms", "Insérer dans les baptêmes", "Inserisci nei battesimi") : tr4("Wstaw akt ", "Insert entry ", "Insérer l'acte ", "Inserisci l'atto ") + QString::number(index_ + 1),
+      WidgetIcon::check, n == 1 ? QCoreApplication::translate("OcrUploadSheet", "Wstaw do chrztów") : QCoreApplication::translate("OcrUploadSheet", "Wstaw akt ") + QString::number(index_ + 1),
       [onInsert, shown] { if (onInsert) onInsert(shown); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Wstaw odczytany akt do formularza księgi chrztów", "Insert the entry read into the baptism form", "Insérer l'acte lu dans le formulaire des baptêmes", "Inserisci l'atto letto nel modulo dei battesimi"),
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("OcrUploadSheet", "Wstaw odczytany akt do formularza księgi chrztów"),
                                        .isPrimary = true, .alwaysExpanded = true},
       this);
   insert->setObjectName(QStringLiteral("ocrResultInsert"));
@@ -273,10 +274,10 @@ OcrUploadSheet::OcrUploadSheet(platform::state::ProviderContainer &container, Oc
   grip->setFixedSize(40, 4);
   grip->setStyleSheet(QStringLiteral("background: palette(mid); border-radius: 2px;"));
   column->addWidget(grip, 0, Qt::AlignHCenter);
-  auto *title = new QLabel(tr4("Cyfryzacja ze skanu", "Digitising from a scan", "Numérisation à partir d'un scan", "Digitalizzazione da scansione"), this);
+  auto *title = new QLabel(QCoreApplication::translate("OcrUploadSheet", "Cyfryzacja ze skanu"), this);
   title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700;"));
   column->addWidget(title);
-  column->addWidget(new QLabel(tr4("Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki", "Reads the data from a scan or photo of a register entry automatically", "Lecture automatique des données d'un scan ou d'une photo d'acte", "Lettura automatica dei dati da una scansione o foto di un atto"), this));
+  column->addWidget(new QLabel(QCoreApplication::translate("OcrUploadSheet", "Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki"), this));
   chips_ = new QWidget(this);
   // The chips wrap onto a second line rather than cut their names.
   auto *chipRow = new FlowLayout(chips_, 6, 6, Qt::AlignLeft);
@@ -313,9 +314,9 @@ OcrUploadSheet::OcrUploadSheet(platform::state::ProviderContainer &container, Oc
   auto *actions = new QWidget(body_);
   auto *actionRow = new QHBoxLayout(actions);
   QPointer<OcrUploadSheet> self(this);
-  auto *gallery = new QPushButton(tr4("Wybierz z Galerii", "Choose from gallery", "Choisir dans la galerie", "Scegli dalla galleria"), actions);
+  auto *gallery = new QPushButton(QCoreApplication::translate("OcrUploadSheet", "Wybierz z Galerii"), actions);
   gallery->setObjectName(QStringLiteral("ocrSheetGallery"));
-  auto *scan = new QPushButton(tr4("Skanuj", "Scan", "Scanner", "Scansiona"), actions);
+  auto *scan = new QPushButton(QCoreApplication::translate("OcrUploadSheet", "Skanuj"), actions);
   scan->setObjectName(QStringLiteral("ocrSheetScan"));
   connect(gallery, &QPushButton::clicked, this, [self] { if (self) platform::state::detach(self->pickAndProcess(false)); });
   connect(scan, &QPushButton::clicked, this, [self] { if (self) platform::state::detach(self->pickAndProcess(true)); });
@@ -355,7 +356,7 @@ void OcrUploadSheet::rebuild() {
                                             "padding: 4px 12px; }"));
   }
   if (state.isProcessing) {
-    stage_->setText(state.stage.isEmpty() ? tr4("Odczytywanie danych...", "Reading the data...", "Lecture des données...", "Lettura dei dati...") : state.stage);
+    stage_->setText(state.stage.isEmpty() ? QCoreApplication::translate("OcrUploadSheet", "Odczytywanie danych...") : state.stage);
     body_->setCurrentIndex(0);
   } else if (state.error) {
     error_->setText(QStringLiteral("⚠ ") + *state.error);
@@ -404,7 +405,7 @@ QCoro::Task<> OcrUploadSheet::show(QWidget *context, platform::state::ProviderCo
   std::function<QWidget *(ModalRoute *)> builder = [c](ModalRoute *route) -> QWidget * {
     auto *sheet = new OcrUploadSheet(*c, desktopImagePicker(), [route] { route->pop(); });
     AppDialog::Params p;
-    p.title = tr4("Sprawdź odczytywanie zdjęć", "Test photo reading", "Tester la lecture des photos", "Prova la lettura delle foto");
+    p.title = QCoreApplication::translate("OcrUploadSheet", "Sprawdź odczytywanie zdjęć");
     p.icon = WidgetIcon::scanner;
     p.content = sheet;
     p.width = 640;

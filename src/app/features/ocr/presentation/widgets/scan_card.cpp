@@ -20,6 +20,7 @@
 #include "core/widgets/ui_icon.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -91,7 +92,7 @@ ScanCard::ScanCard(UploadedScanRecord record, ScanBytesLoader loader, std::funct
   preview_->setCursor(Qt::PointingHandCursor);
   preview_->installEventFilter(this);
   column->addWidget(preview_, 1);
-  veil_ = new QLabel(tr4("🔍 Powiększ", "🔍 Enlarge", "🔍 Agrandir", "🔍 Ingrandisci"), preview_);
+  veil_ = new QLabel(QCoreApplication::translate("ScanCard", "🔍 Powiększ"), preview_);
   veil_->setObjectName(QStringLiteral("scanCardVeil"));
   veil_->setAlignment(Qt::AlignCenter);
   veil_->setStyleSheet(QStringLiteral("QLabel { background: rgba(0,0,0,0.45); color: white; font-weight: 600; border-radius: 8px; }"));
@@ -106,7 +107,7 @@ ScanCard::ScanCard(UploadedScanRecord record, ScanBytesLoader loader, std::funct
   column->addWidget(meta_);
   auto *actions = new QHBoxLayout;
   // A drawn eye: the fonts of this platform have no glyph for the expand sign.
-  auto *open = new QPushButton(tr4("Podgląd", "Preview", "Aperçu", "Anteprima"), this);
+  auto *open = new QPushButton(QCoreApplication::translate("ScanCard", "Podgląd"), this);
   open->setIcon(UiIcon(WidgetIcon::eye).icon(16, palette().color(QPalette::ButtonText)));
   open->setObjectName(QStringLiteral("scanCardOpen"));
   connect(open, &QPushButton::clicked, this, [this] { if (onOpen_) onOpen_(); });
@@ -114,13 +115,13 @@ ScanCard::ScanCard(UploadedScanRecord record, ScanBytesLoader loader, std::funct
   auto *download = new QToolButton(this);
   download->setObjectName(QStringLiteral("scanCardDownload"));
   download->setText(QStringLiteral("⬇"));
-  download->setToolTip(tr4("Pobierz kopię", "Download a copy", "Télécharger une copie", "Scarica una copia"));
+  download->setToolTip(QCoreApplication::translate("ScanCard", "Pobierz kopię"));
   connect(download, &QToolButton::clicked, this, [onDownload] { if (onDownload) onDownload(); });
   actions->addWidget(download);
   auto *remove = new QToolButton(this);
   remove->setObjectName(QStringLiteral("scanCardDelete"));
   remove->setText(QStringLiteral("🗑"));
-  remove->setToolTip(tr4("Usuń z archiwum", "Remove from the archive", "Supprimer de l'archive", "Rimuovi dall'archivio"));
+  remove->setToolTip(QCoreApplication::translate("ScanCard", "Usuń z archiwum"));
   remove->setStyleSheet(QStringLiteral("color: #c62828;"));
   connect(remove, &QToolButton::clicked, this, [onDelete] { if (onDelete) onDelete(); });
   actions->addWidget(remove);
@@ -138,8 +139,8 @@ void ScanCard::setRecord(UploadedScanRecord record) {
   loading_ = true;
   registerBadge_->setText(scanSacramentLabel(record_.sacramentType));
   const bool batch = record_.uploadMode == ScanUploadMode::batch;
-  mode_->setText(batch ? tr4("Masowe (", "Bulk (", "En masse (", "In blocco (") + QString::number(record_.recordsCount) + QLatin1Char(')')
-                       : tr4("Pojedynczy", "Single", "Unitaire", "Singola"));
+  mode_->setText(batch ? QCoreApplication::translate("ScanCard", "Masowe (") + QString::number(record_.recordsCount) + QLatin1Char(')')
+                       : QCoreApplication::translate("ScanCard", "Pojedynczy"));
   mode_->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid %1; border-radius: 8px; padding: 1px 7px; "
                                       "font-size: 11px; font-weight: 600; }")
                            .arg(batch ? QStringLiteral("#b45309") : QStringLiteral("#4338ca")));
@@ -194,7 +195,7 @@ void ScanCard::load() {
 void ScanCard::showPreview() {
   if (loading_) {
     preview_->setPixmap(QPixmap());
-    preview_->setText(tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento..."));
+    preview_->setText(QCoreApplication::translate("ScanCard", "Wczytywanie..."));
     return;
   }
   const QString kind = previewKind();
@@ -208,8 +209,8 @@ void ScanCard::showPreview() {
     return;
   }
   preview_->setPixmap(QPixmap());
-  preview_->setText(kind == QLatin1String("pdf") ? tr4("<span style='color:#c62828;font-size:28px'>PDF</span><br>Dokument PDF", "<span style='color:#c62828;font-size:28px'>PDF</span><br>PDF document", "<span style='color:#c62828;font-size:28px'>PDF</span><br>Document PDF", "<span style='color:#c62828;font-size:28px'>PDF</span><br>Documento PDF")
-                                                 : tr4("<span style='font-size:28px'>🖼</span><br>Podgląd skanu", "<span style='font-size:28px'>🖼</span><br>Scan preview", "<span style='font-size:28px'>🖼</span><br>Aperçu du scan", "<span style='font-size:28px'>🖼</span><br>Anteprima della scansione"));
+  preview_->setText(kind == QLatin1String("pdf") ? QCoreApplication::translate("ScanCard", "<span style='color:#c62828;font-size:28px'>PDF</span><br>Dokument PDF")
+                                                 : QCoreApplication::translate("ScanCard", "<span style='font-size:28px'>🖼</span><br>Podgląd skanu"));
 }
 
 void ScanCard::setHovered(bool on) {
@@ -267,14 +268,14 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
   auto *line = new QLabel(scanSacramentLabel(record_.sacramentType) + QStringLiteral(" • ") +
                               scanUploadModeLabel(record_.uploadMode) + QStringLiteral(" • ") +
                               cardTime(record_.timestamp, "dd.MM.yyyy, HH:mm:ss") + QStringLiteral(" • ") +
-                              formattedScanFileSize(record_.fileSizeBytes) + tr4(" • Zaszyfrowano AES-256", " • Encrypted AES-256", " • Chiffré AES-256", " • Cifrato AES-256"),
+                              formattedScanFileSize(record_.fileSizeBytes) + QCoreApplication::translate("ScanCard", " • Zaszyfrowano AES-256"),
                           header);
   line->setObjectName(QStringLiteral("scanLightboxLine"));
   line->setStyleSheet(QStringLiteral("font-size: 11px; color: #cfd3e6;"));
   titles->addWidget(line);
   bar->addLayout(titles, 1);
   std::function<void()> download = onDownload_;
-  auto *original = new LiquidHoverExpandButton(WidgetIcon::download, tr4("Pobierz oryginał", "Download the original", "Télécharger l'original", "Scarica l'originale"),
+  auto *original = new LiquidHoverExpandButton(WidgetIcon::download, QCoreApplication::translate("ScanCard", "Pobierz oryginał"),
                                                [download] { if (download) download(); },
                                                LiquidHoverExpandButton::Options{.alwaysExpanded = true}, header);
   original->setObjectName(QStringLiteral("scanLightboxDownload"));
@@ -282,13 +283,13 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
   auto *close = new QToolButton(header);
   close->setObjectName(QStringLiteral("scanLightboxClose"));
   close->setText(QStringLiteral("✕"));
-  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setToolTip(QCoreApplication::translate("ScanCard", "Zamknij"));
   close->setStyleSheet(QStringLiteral("color: white;"));
   connect(close, &QToolButton::clicked, this, [onClose] { if (onClose) onClose(); });
   bar->addWidget(close);
   column->addWidget(header);
   body_ = new QStackedWidget(this);
-  auto *loadingLabel = new QLabel(tr4("Wczytywanie...", "Loading...", "Chargement...", "Caricamento..."), body_);
+  auto *loadingLabel = new QLabel(QCoreApplication::translate("ScanCard", "Wczytywanie..."), body_);
   loadingLabel->setAlignment(Qt::AlignCenter);
   body_->addWidget(loadingLabel);
   column->addWidget(body_, 1);
@@ -297,10 +298,10 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
   footer_->setWordWrap(true);
   footer_->setContentsMargins(14, 8, 14, 10);
   QString footer = record_.summary.isEmpty()
-                       ? tr4("Odczytano ", "Read ", "Lu ", "Letti ") + QString::number(record_.recordsCount) + tr4(" pozycji z tego skanu.", " entries from this scan.", " entrées de ce scan.", " atti da questa scansione.")
+                       ? QCoreApplication::translate("ScanCard", "Odczytano ") + QString::number(record_.recordsCount) + QCoreApplication::translate("ScanCard", " pozycji z tego skanu.")
                        : record_.summary;
   if (record_.storagePath)
-    footer += tr4("   Bezpieczny kontener: ", "   Secure container: ", "   Conteneur sécurisé : ", "   Contenitore sicuro: ") + *record_.storagePath + QStringLiteral(" (AES-256)");
+    footer += QCoreApplication::translate("ScanCard", "   Bezpieczny kontener: ") + *record_.storagePath + QStringLiteral(" (AES-256)");
   footer_->setText(QStringLiteral("ℹ ") + footer);
   column->addWidget(footer_);
 }
@@ -348,13 +349,13 @@ void ScanLightbox::showBody(const std::optional<QByteArray> &bytes) {
     name->setAlignment(Qt::AlignCenter);
     name->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
     column->addWidget(name);
-    auto *type = new QLabel(tr4("Plik typu ", "File of type ", "Fichier de type ", "File di tipo ") + record_.mimeType + QStringLiteral(" (") +
+    auto *type = new QLabel(QCoreApplication::translate("ScanCard", "Plik typu ") + record_.mimeType + QStringLiteral(" (") +
                                 formattedScanFileSize(record_.fileSizeBytes) + QStringLiteral(")."),
                             panel);
     type->setObjectName(QStringLiteral("scanLightboxType"));
     type->setAlignment(Qt::AlignCenter);
     column->addWidget(type);
-    auto *download = new QPushButton(tr4("⬇ Pobierz plik na dysk", "⬇ Download the file to disk", "⬇ Télécharger le fichier sur le disque", "⬇ Scarica il file su disco"), panel);
+    auto *download = new QPushButton(QCoreApplication::translate("ScanCard", "⬇ Pobierz plik na dysk"), panel);
     download->setObjectName(QStringLiteral("scanLightboxSave"));
     std::function<void()> onDownload = onDownload_;
     connect(download, &QPushButton::clicked, panel, [onDownload] { if (onDownload) onDownload(); });
@@ -367,7 +368,7 @@ void ScanLightbox::showBody(const std::optional<QByteArray> &bytes) {
   const QImage image = QImage::fromData(*bytes);
   if (image.isNull()) {
     kind_ = QStringLiteral("error");
-    auto *error = new QLabel(tr4("Błąd wyświetlania obrazu", "Could not display the image", "Erreur d'affichage de l'image", "Errore di visualizzazione dell'immagine"), body_);
+    auto *error = new QLabel(QCoreApplication::translate("ScanCard", "Błąd wyświetlania obrazu"), body_);
     error->setObjectName(QStringLiteral("scanLightboxError"));
     error->setAlignment(Qt::AlignCenter);
     body_->addWidget(error);

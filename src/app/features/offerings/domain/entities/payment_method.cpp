@@ -1,16 +1,16 @@
 #include "features/offerings/domain/entities/payment_method.h"
+#include <QtGlobal>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
 const std::vector<PaymentMethodRow> &PaymentMethods::table() {
   static const std::vector<PaymentMethodRow> rows{
-      {PaymentMethod::cash, "cash", PaymentClass::cash, "Gotówka", "Cash", "Espèces", "Contanti"},
-      {PaymentMethod::stripe, "stripe", PaymentClass::electronic, "Stripe", "Card (Stripe)", "Carte (Stripe)",
-       "Carta (Stripe)"},
-      {PaymentMethod::transfer, "transfer", PaymentClass::transfer, "Przelew", "Bank transfer", "Virement bancaire",
-       "Bonifico bancario"},
-      {PaymentMethod::blik, "blik", PaymentClass::electronic, "BLIK", "BLIK", "BLIK", "BLIK"},
-      {PaymentMethod::other, "other", PaymentClass::other, "Inna", "Other", "Autre", "Altro"},
+      {PaymentMethod::cash, "cash", PaymentClass::cash, QT_TRANSLATE_NOOP("PaymentMethods", "Gotówka")},
+      {PaymentMethod::stripe, "stripe", PaymentClass::electronic, QT_TRANSLATE_NOOP("PaymentMethods", "Stripe")},
+      {PaymentMethod::transfer, "transfer", PaymentClass::transfer, QT_TRANSLATE_NOOP("PaymentMethods", "Przelew")},
+      {PaymentMethod::blik, "blik", PaymentClass::electronic, QT_TRANSLATE_NOOP("PaymentMethods", "BLIK")},
+      {PaymentMethod::other, "other", PaymentClass::other, QT_TRANSLATE_NOOP("PaymentMethods", "Inna")},
   };
   return rows;
 }
@@ -47,12 +47,7 @@ bool PaymentMethods::isName(const QString &text) {
 QString PaymentMethods::label(PaymentMethod method) { return QString::fromUtf8(row(method).pl); }
 
 QString PaymentMethods::label(PaymentMethod method, const QString &language) {
-  const PaymentMethodRow &r = row(method);
-  const QString l = language.toLower();
-  if (l == QLatin1String("en")) return QString::fromUtf8(r.en);
-  if (l == QLatin1String("fr")) return QString::fromUtf8(r.fr);
-  if (l == QLatin1String("it")) return QString::fromUtf8(r.it);
-  return QString::fromUtf8(r.pl);
+  return catalogueOf(language.toLower()).translate("PaymentMethods", row(method).pl);
 }
 
 QString PaymentMethods::labelOfStored(const QString &stored, const QString &language) {

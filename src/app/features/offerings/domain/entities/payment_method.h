@@ -1,8 +1,8 @@
 #pragma once
 
 // How a gift was paid, and the book's system categories. Stored and sent
-// by the value's name. One table gives every method its labels in the four
-// languages and the class the reports and figures file it under, so that the
+// by the value's name. One table gives every method its label (Polish, the
+// catalogues translate it) and the class the reports and figures file it under, so that the
 // offerings book, its PDF report, its CSV files and the analytics agree.
 
 #include <QString>
@@ -22,9 +22,6 @@ struct PaymentMethodRow {
   PaymentClass paymentClass;
   // The Polish label is the one of the CSV files and the PDF report.
   const char *pl;
-  const char *en;
-  const char *fr;
-  const char *it;
 };
 
 struct PaymentMethods {
@@ -37,7 +34,7 @@ struct PaymentMethods {
   // True when the text is the name of a value.
   static bool isName(const QString &name);
   static QString label(PaymentMethod method);
-  // The label in an interface language ("pl", "en", "fr", "it"; Polish for any other).
+  // The label in a language of the catalogues (Polish for any other).
   static QString label(PaymentMethod method, const QString &language);
   // A stored name's label in the language; a text that names no method stands as it is.
   static QString labelOfStored(const QString &stored, const QString &language = QStringLiteral("pl"));

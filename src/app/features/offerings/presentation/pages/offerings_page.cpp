@@ -50,6 +50,8 @@
 #include "platform/state/provider_future.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
+#include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -75,14 +77,14 @@ T offeringsPageValue(const platform::state::AsyncValue<T> &v, T fallback) {
   return v.hasValue() ? v.requireValue() : fallback;
 }
 
-QString clearFiltersText() { return tr4("Wyczyść filtry", "Clear filters", "Effacer les filtres", "Cancella i filtri"); }
+QString clearFiltersText() { return QCoreApplication::translate("OfferingsPage", "Wyczyść filtry"); }
 
 QString offeringMethodLabel(const QString &key) {
-  if (key == QLatin1String("cash")) return tr4("Gotówka (wpłata bezpośrednia w kancelarii)", "Cash (paid in at the office)", "Espèces (versées au secrétariat)", "Contanti (versati in segreteria)");
-  if (key == QLatin1String("stripe")) return tr4("Karty płatnicze (Stripe)", "Payment cards (Stripe)", "Cartes de paiement (Stripe)", "Carte di pagamento (Stripe)");
-  if (key == QLatin1String("transfer")) return tr4("Przelew bankowy", "Bank transfer", "Virement bancaire", "Bonifico bancario");
-  if (key == QLatin1String("blik")) return tr4("Płatność BLIK", "BLIK payment", "Paiement BLIK", "Pagamento BLIK");
-  if (key == QLatin1String("other")) return tr4("Inna forma wpłaty", "Other form of payment", "Autre moyen de paiement", "Altra forma di pagamento");
+  if (key == QLatin1String("cash")) return QCoreApplication::translate("OfferingsPage", "Gotówka (wpłata bezpośrednia w kancelarii)");
+  if (key == QLatin1String("stripe")) return QCoreApplication::translate("OfferingsPage", "Karty płatnicze (Stripe)");
+  if (key == QLatin1String("transfer")) return QCoreApplication::translate("OfferingsPage", "Przelew bankowy");
+  if (key == QLatin1String("blik")) return QCoreApplication::translate("OfferingsPage", "Płatność BLIK");
+  if (key == QLatin1String("other")) return QCoreApplication::translate("OfferingsPage", "Inna forma wpłaty");
   return key;
 }
 
@@ -102,14 +104,13 @@ QString offeringAmountText(double v) {
 QString offeringChannelText(const OfferingEntity &o) {
   if (offeringIsOnline(o))
     return PaymentMethods::fromName(o.paymentMethod) == PaymentMethod::blik ? QStringLiteral("WWW (BLIK)")
-                                                                           : tr4("WWW (Karty / Stripe)", "Web (cards / Stripe)", "Web (cartes / Stripe)", "Web (carte / Stripe)");
-  if (offeringIsIntention(o)) return tr4("Intencja mszalna", "Mass intention", "Intention de messe", "Intenzione della Messa");
+                                                                           : QCoreApplication::translate("OfferingsPage", "WWW (Karty / Stripe)");
+  if (offeringIsIntention(o)) return QCoreApplication::translate("OfferingsPage", "Intencja mszalna");
   if (o.paymentMethod == QLatin1String("cash"))
-    return tr4("Gotówka (kancelaria)", "Cash (office)", "Espèces (secrétariat)", "Contanti (segreteria)");
+    return QCoreApplication::translate("OfferingsPage", "Gotówka (kancelaria)");
   if (!PaymentMethods::isName(o.paymentMethod)) return o.paymentMethod;
   const PaymentMethod m = PaymentMethods::fromName(o.paymentMethod);
-  return pickText(PaymentMethods::label(m, QStringLiteral("pl")), PaymentMethods::label(m, QStringLiteral("en")),
-                  PaymentMethods::label(m, QStringLiteral("fr")), PaymentMethods::label(m, QStringLiteral("it")));
+  return PaymentMethods::label(m, interfaceCatalogueLanguage());
 }
 
 QString offeringsTint(const QColor &c, double opacity) {
@@ -142,7 +143,7 @@ QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
   auto *texts = new QVBoxLayout;
   texts->setSpacing(2);
   auto *first = new QHBoxLayout;
-  auto *donor = new QLabel(o.donorName.value_or(tr4("Ofiara anonimowa", "Anonymous offering", "Offrande anonyme", "Offerta anonima")));
+  auto *donor = new QLabel(o.donorName.value_or(QCoreApplication::translate("OfferingsPage", "Ofiara anonimowa")));
   donor->setObjectName(QLatin1StringView("offeringCardDonor"));
   donor->setTextFormat(Qt::PlainText);
   donor->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -176,7 +177,7 @@ QFrame *offeringEntryCard(const OfferingEntity &o, const QString &category) {
     third->addWidget(tag);
   }
   if (intention) {
-    auto *tag = new QLabel(tr4("Intencja", "Intention", "Intention", "Intenzione"));
+    auto *tag = new QLabel(QCoreApplication::translate("OfferingsPage", "Intencja"));
     tag->setObjectName(QLatin1StringView("offeringCardIntention"));
     tag->setStyleSheet(QStringLiteral("color: %1; font-size: 11px; font-weight: bold;").arg(violet.name()));
     third->addWidget(tag);
@@ -228,9 +229,9 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
 
   auto *bar = new QHBoxLayout;
   auto *titles = new QVBoxLayout;
-  auto *title = new QLabel(tr4("Ofiary i wpływy", "Offerings and income", "Offrandes et recettes", "Offerte e entrate"));
+  auto *title = new QLabel(QCoreApplication::translate("OfferingsPage", "Ofiary i wpływy"));
   title->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
-  auto *subtitle = new QLabel(tr4("Bieżące wpływy, ofiary ze strony WWW oraz z intencji", "Current income, offerings from the website and from intentions", "Recettes courantes, offrandes du site web et des intentions", "Entrate correnti, offerte dal sito web e dalle intenzioni"));
+  auto *subtitle = new QLabel(QCoreApplication::translate("OfferingsPage", "Bieżące wpływy, ofiary ze strony WWW oraz z intencji"));
   // The actions keep their room in every language; the subtitle wraps instead.
   subtitle->setWordWrap(true);
   titles->addWidget(title);
@@ -250,16 +251,16 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
         if (menuOwner) menuOwner->runDataMenuAction(action);
         co_return;
       },
-      std::nullopt, nullptr, tr4("Wczytaj ze zdjęcia lub pliku", "Read from a photo or file", "Lire depuis une photo ou un fichier", "Leggi da una foto o un file"));
+      std::nullopt, nullptr, QCoreApplication::translate("OfferingsPage", "Wczytaj ze zdjęcia lub pliku"));
   data->setObjectName(QLatin1StringView("offeringsDataMenu"));
   bar->addWidget(data);
-  auto *dictate = button("dictateOfferingButton", tr4("Dyktuj ofiarę", "Dictate an offering", "Dicter une offrande", "Detta un'offerta"),
+  auto *dictate = button("dictateOfferingButton", QCoreApplication::translate("OfferingsPage", "Dyktuj ofiarę"),
                          [this] { openForm(std::nullopt, true); });
   // The dictation button's own mark, as in the forms.
   dictate->setIcon(UiIcon(WidgetIcon::sparkle).icon(16, dictate->palette().color(QPalette::ButtonText)));
-  dictate->setToolTip(tr4("Podyktuj głosowo treść nowej ofiary", "Dictate a new offering by voice", "Dicter une nouvelle offrande à voix haute", "Detta a voce una nuova offerta"));
-  auto *add = button("addOfferingButton", tr4("Dodaj ofiarę", "Add offering", "Ajouter une offrande", "Aggiungi offerta"), [this] { openForm(); });
-  add->setToolTip(tr4("Zarejestruj nową ofiarę lub wpływ", "Record a new offering or income", "Enregistrer une nouvelle offrande ou recette", "Registra una nuova offerta o entrata"));
+  dictate->setToolTip(QCoreApplication::translate("OfferingsPage", "Podyktuj głosowo treść nowej ofiary"));
+  auto *add = button("addOfferingButton", QCoreApplication::translate("OfferingsPage", "Dodaj ofiarę"), [this] { openForm(); });
+  add->setToolTip(QCoreApplication::translate("OfferingsPage", "Zarejestruj nową ofiarę lub wpływ"));
   auto *undoRedo = new UndoRedoBar(container_, [this] { invalidateOfferingFigures(container_); });
   undoRedo->setPage(QStringLiteral("offerings"));
   bar->addWidget(undoRedo);
@@ -271,13 +272,13 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
 
   auto *dashboard = new QWidget;
   auto *dash = new QVBoxLayout(dashboard);
-  auto *heading = new QLabel(tr4("Bieżące wpływy", "Current income", "Recettes courantes", "Entrate correnti"));
+  auto *heading = new QLabel(QCoreApplication::translate("OfferingsPage", "Bieżące wpływy"));
   heading->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
   dash->addWidget(heading);
   auto *grid = new QGridLayout;
   const char *tileNames[4] = {"tileToday", "tileWeek", "tileMonth", "tileYear"};
-  const QString tileLabels[4] = {tr4("Dziś", "Today", "Aujourd'hui", "Oggi"), tr4("W tym tygodniu", "This week", "Cette semaine", "Questa settimana"), tr4("W tym miesiącu", "This month", "Ce mois-ci", "Questo mese"),
-                                 tr4("W tym roku", "This year", "Cette année", "Quest'anno")};
+  const QString tileLabels[4] = {QCoreApplication::translate("OfferingsPage", "Dziś"), QCoreApplication::translate("OfferingsPage", "W tym tygodniu"), QCoreApplication::translate("OfferingsPage", "W tym miesiącu"),
+                                 QCoreApplication::translate("OfferingsPage", "W tym roku")};
   for (int i = 0; i < 4; ++i) {
     auto *tile = new QWidget;
     auto *t = new QVBoxLayout(tile);
@@ -290,18 +291,18 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   }
   dash->addLayout(grid);
   auto *cards = new QHBoxLayout;
-  cards->addWidget(offeringsCard(tr4("Kanały i metody wpłat", "Channels and methods of payment", "Canaux et moyens de paiement", "Canali e metodi di pagamento"), methodRows_), 1);
-  cards->addWidget(offeringsCard(tr4("Przeznaczenie i cele ofiar", "Purposes of the offerings", "Destination des offrandes", "Destinazione delle offerte"), categoryRows_), 1);
+  cards->addWidget(offeringsCard(QCoreApplication::translate("OfferingsPage", "Kanały i metody wpłat"), methodRows_), 1);
+  cards->addWidget(offeringsCard(QCoreApplication::translate("OfferingsPage", "Przeznaczenie i cele ofiar"), categoryRows_), 1);
   dash->addLayout(cards);
   dash->addWidget(new ParishWebsiteSyncCard(container_, isDesktop(this), dashboard));
   dash->addStretch();
-  tabs_->addTab(dashboard, tr4("Podsumowanie i wpływy", "Summary and income", "Résumé et recettes", "Riepilogo ed entrate"));
+  tabs_->addTab(dashboard, QCoreApplication::translate("OfferingsPage", "Podsumowanie i wpływy"));
 
   auto *book = new QWidget;
   auto *list = new QVBoxLayout(book);
   search_ = new QLineEdit;
   search_->setObjectName(QLatin1StringView("offeringsSearch"));
-  search_->setPlaceholderText(tr4("Szukaj ofiarodawcy, opisu, kwoty, numeru operacji...", "Search donor, description, amount, transaction number...", "Rechercher donateur, description, montant, n° d'opération...", "Cerca donatore, descrizione, importo, numero di operazione..."));
+  search_->setPlaceholderText(QCoreApplication::translate("OfferingsPage", "Szukaj ofiarodawcy, opisu, kwoty, numeru operacji..."));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, [this] { refreshList(); });
   auto *searchRow = new QHBoxLayout;
@@ -317,19 +318,19 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
     searchRow->addWidget(b);
     return b;
   };
-  tableModeButton_ = modeButton("offeringsTableMode", WidgetIcon::table, tr4("Widok tabelaryczny", "Table view", "Vue en tableau", "Vista a tabella"), true);
-  cardsModeButton_ = modeButton("offeringsCardsMode", AppIcon::dashboard, tr4("Widok kart (Apple Card)", "Card view", "Vue en cartes", "Vista a schede"), false);
+  tableModeButton_ = modeButton("offeringsTableMode", WidgetIcon::table, QCoreApplication::translate("OfferingsPage", "Widok tabelaryczny"), true);
+  cardsModeButton_ = modeButton("offeringsCardsMode", AppIcon::dashboard, QCoreApplication::translate("OfferingsPage", "Widok kart (Apple Card)"), false);
   list->addLayout(searchRow);
   // The chips scroll sideways when the window is too narrow for them.
   auto *filterStrip = new QWidget;
   auto *filters = new QHBoxLayout(filterStrip);
   filters->setContentsMargins(0, 0, 0, 0);
   const std::vector<std::pair<QString, OfferingSourceFilter>> chips{
-      {tr4("Wszystkie", "All", "Toutes", "Tutte"), OfferingSourceFilter::all},
-      {tr4("🌐 Ze strony WWW", "🌐 From the website", "🌐 Depuis le site web", "🌐 Dal sito web"), OfferingSourceFilter::online},
-      {tr4("\U0001F56F\uFE0F Z intencji", "\U0001F56F\uFE0F From intentions", "\U0001F56F\uFE0F Des intentions", "\U0001F56F\uFE0F Dalle intenzioni"), OfferingSourceFilter::intentions},
-      {tr4("💵 Gotówka", "💵 Cash", "💵 Espèces", "💵 Contanti"), OfferingSourceFilter::cash},
-      {tr4("🔄 Zsynchronizowane", "🔄 Synchronised", "🔄 Synchronisées", "🔄 Sincronizzate"), OfferingSourceFilter::synced}};
+      {QCoreApplication::translate("OfferingsPage", "Wszystkie"), OfferingSourceFilter::all},
+      {QCoreApplication::translate("OfferingsPage", "🌐 Ze strony WWW"), OfferingSourceFilter::online},
+      {QCoreApplication::translate("OfferingsPage", "\U0001F56F\uFE0F Z intencji"), OfferingSourceFilter::intentions},
+      {QCoreApplication::translate("OfferingsPage", "💵 Gotówka"), OfferingSourceFilter::cash},
+      {QCoreApplication::translate("OfferingsPage", "🔄 Zsynchronizowane"), OfferingSourceFilter::synced}};
   for (std::size_t i = 0; i < chips.size(); ++i) {
     auto *chip = new QPushButton(chips[i].first);
     chip->setObjectName(QStringLiteral("offeringsChip%1").arg(i));
@@ -345,7 +346,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   }
   category_ = new QComboBox;
   category_->setObjectName(QLatin1StringView("offeringsCategoryFilter"));
-  category_->addItem(tr4("Wszystkie cele", "All purposes", "Toutes les destinations", "Tutte le destinazioni"), QString());
+  category_->addItem(QCoreApplication::translate("OfferingsPage", "Wszystkie cele"), QString());
   connect(category_, &QComboBox::currentIndexChanged, this, [this] { refreshList(); });
   filters->addWidget(category_);
   counter_ = new QLabel;
@@ -362,9 +363,9 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   list->addWidget(filterScroll);
   table_ = new QTableWidget(0, 7);
   table_->setObjectName(QLatin1StringView("offeringsTable"));
-  table_->setHorizontalHeaderLabels({tr4("Data", "Date", "Date", "Data"), tr4("Ofiarodawca", "Donor", "Donateur", "Donatore"), tr4("Kanał wpłaty", "Channel", "Canal", "Canale"),
-                                     tr4("Przeznaczenie", "Purpose", "Destination", "Destinazione"), tr4("Tytuł i opis", "Title and description", "Titre et description", "Titolo e descrizione"),
-                                     tr4("Kwota", "Amount", "Montant", "Importo"), QStringLiteral("Status")});
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("OfferingsPage", "Data"), QCoreApplication::translate("OfferingsPage", "Ofiarodawca"), QCoreApplication::translate("OfferingsPage", "Kanał wpłaty"),
+                                     QCoreApplication::translate("OfferingsPage", "Przeznaczenie"), QCoreApplication::translate("OfferingsPage", "Tytuł i opis"),
+                                     QCoreApplication::translate("OfferingsPage", "Kwota"), QStringLiteral("Status")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -397,7 +398,7 @@ OfferingsPage::OfferingsPage(ProviderContainer &container, QWidget *parent) : QW
   emptyLayout->addWidget(emptyTitle_, 0, Qt::AlignHCenter);
   emptyLayout->addWidget(emptyAction_, 0, Qt::AlignHCenter);
   list->addWidget(empty_, 1);
-  tabs_->addTab(book, tr4("Księga ofiar", "Book of offerings", "Registre des offrandes", "Registro delle offerte"));
+  tabs_->addTab(book, QCoreApplication::translate("OfferingsPage", "Księga ofiar"));
   // The tabs on the page's own colour: the pane's default fill is the navy of
   // buttons, under the dark text of the page.
   for (QWidget *tab : {dashboard, book}) {
@@ -431,9 +432,9 @@ void OfferingsPage::refreshDashboard() {
   offeringsClear(methodRows_);
   double volume = 0;
   for (const auto &m : methods) volume += m.second;
-  if (methods.empty()) methodRows_->addWidget(new QLabel(tr4("Brak transakcji w wybranym okresie.", "No transactions in the chosen period.", "Aucune transaction sur la période choisie.", "Nessuna transazione nel periodo scelto.")));
+  if (methods.empty()) methodRows_->addWidget(new QLabel(QCoreApplication::translate("OfferingsPage", "Brak transakcji w wybranym okresie.")));
   for (const auto &[key, total] : methods) {
-    auto *row = new QLabel(tr4("%1 — %2 (%3% całego wolumenu)", "%1 — %2 (%3% of the whole)", "%1 — %2 (%3 % du total)", "%1 — %2 (%3% del totale)")
+    auto *row = new QLabel(QCoreApplication::translate("OfferingsPage", "%1 — %2 (%3% całego wolumenu)")
                                .arg(offeringMethodLabel(key), offeringMoney(total),
                                     QString::number(volume > 0 ? total / volume * 100 : 0.0, 'f', 1)));
     row->setObjectName(QStringLiteral("methodRow_") + key);
@@ -443,11 +444,11 @@ void OfferingsPage::refreshDashboard() {
   offeringsClear(categoryRows_);
   double sum = 0;
   for (const auto &c : categories) sum += c.second;
-  if (categories.empty()) categoryRows_->addWidget(new QLabel(tr4("Brak przypisanych celów w wybranym okresie.", "No purposes given in the chosen period.", "Aucune destination sur la période choisie.", "Nessuna destinazione nel periodo scelto.")));
+  if (categories.empty()) categoryRows_->addWidget(new QLabel(QCoreApplication::translate("OfferingsPage", "Brak przypisanych celów w wybranym okresie.")));
   for (const auto &[name, total] : categories) {
     // The book's totals name gifts without a category in Polish; shown in the interface's language.
     const QString shownName = name == QLatin1String("Bez kategorii")
-                                  ? tr4("Bez kategorii", "No category", "Sans catégorie", "Senza categoria")
+                                  ? QCoreApplication::translate("OfferingsPage", "Bez kategorii")
                                   : name;
     auto *row = new QLabel(QStringLiteral("%1 — %2 (%3%)")
                                .arg(shownName, offeringMoney(total), QString::number(sum > 0 ? total / sum * 100 : 0.0, 'f', 1)));
@@ -492,7 +493,7 @@ void OfferingsPage::refreshList() {
     const QString chosen = category_->currentData().toString();
     const QSignalBlocker block(category_);
     category_->clear();
-    category_->addItem(tr4("Wszystkie cele", "All purposes", "Toutes les destinations", "Tutte le destinazioni"), QString());
+    category_->addItem(QCoreApplication::translate("OfferingsPage", "Wszystkie cele"), QString());
     for (const auto &c : categories) category_->addItem(c.name, c.id);
     category_->setCurrentIndex(std::max(0, category_->findData(chosen)));
   }
@@ -511,7 +512,7 @@ void OfferingsPage::refreshList() {
                           (source_ != OfferingSourceFilter::all || category_->currentData().toString().isEmpty()));
   double sum = 0;
   for (const auto &o : shown_) sum += o.amount;
-  counter_->setText(tr4("Wpisy: %1 · Razem: %2", "Entries: %1 · Total: %2", "Entrées : %1 · Total : %2", "Voci: %1 · Totale: %2").arg(shown_.size()).arg(offeringMoney(sum)));
+  counter_->setText(QCoreApplication::translate("OfferingsPage", "Wpisy: %1 · Razem: %2").arg(shown_.size()).arg(offeringMoney(sum)));
   wideShown_ = isDesktop(this);
   const bool nothing = shown_.empty();
   const bool asTable = tableMode_ && wideShown_;
@@ -522,8 +523,8 @@ void OfferingsPage::refreshList() {
   table_->setVisible(!nothing && asTable);
   cards_->setVisible(!nothing && !asTable);
   empty_->setVisible(nothing);
-  emptyTitle_->setText(all.empty() ? tr4("Księga ofiar jest pusta", "The book of offerings is empty", "Le registre des offrandes est vide", "Il registro delle offerte è vuoto") : tr4("Brak wyników wyszukiwania", "No search results", "Aucun résultat", "Nessun risultato"));
-  emptyAction_->setText(all.empty() ? tr4("Dodaj ofiarę", "Add offering", "Ajouter une offrande", "Aggiungi offerta")
+  emptyTitle_->setText(all.empty() ? QCoreApplication::translate("OfferingsPage", "Księga ofiar jest pusta") : QCoreApplication::translate("OfferingsPage", "Brak wyników wyszukiwania"));
+  emptyAction_->setText(all.empty() ? QCoreApplication::translate("OfferingsPage", "Dodaj ofiarę")
                                     : clearFiltersText());
   if (!asTable) {
     table_->setRowCount(0);
@@ -543,12 +544,12 @@ void OfferingsPage::refreshList() {
     if (sameRows && tableRows_[std::size_t(r)] == o) continue;
     const QString channel = offeringChannelText(o);
     const QStringList cells{o.offeringDate.toLocalTime().toString(QStringLiteral("dd.MM.yyyy")),
-                            o.donorName.value_or(tr4("Ofiara anonimowa", "Anonymous offering", "Offrande anonyme", "Offerta anonima")),
+                            o.donorName.value_or(QCoreApplication::translate("OfferingsPage", "Ofiara anonimowa")),
                             channel,
-                            names.value(o.categoryId.value_or(QString()), tr4("Ogólna", "General", "Générale", "Generale")),
+                            names.value(o.categoryId.value_or(QString()), QCoreApplication::translate("OfferingsPage", "Ogólna")),
                             o.description.value_or(QStringLiteral("—")),
                             offeringMoney(o.amount),
-                            o.isSynced ? tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato") : tr4("Zapis lokalny", "Saved locally", "Enregistré localement", "Salvato in locale")};
+                            o.isSynced ? QCoreApplication::translate("OfferingsPage", "Zsynchronizowano") : QCoreApplication::translate("OfferingsPage", "Zapis lokalny")};
     for (int c = 0; c < cells.size(); ++c) table_->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
   tableRows_ = shown_;
@@ -561,7 +562,7 @@ void OfferingsPage::fillCards(const QHash<QString, QString> &categoryNames, bool
   if (!build) return;
   for (std::size_t i = 0; i < shown_.size(); ++i) {
     const auto &o = shown_[i];
-    auto *card = offeringEntryCard(o, categoryNames.value(o.categoryId.value_or(QString()), tr4("Ogólna", "General", "Générale", "Generale")));
+    auto *card = offeringEntryCard(o, categoryNames.value(o.categoryId.value_or(QString()), QCoreApplication::translate("OfferingsPage", "Ogólna")));
     const OfferingEntity gift = o;
     QPointer<OfferingsPage> self(this);
     new OfferingCardClick(card, [self, gift] {
@@ -634,9 +635,9 @@ void OfferingsPage::exportCsv() {
     }
     if (!self) co_return;
     if (error) {
-      SarvelToast::error(self, tr4("Błąd eksportu ofiar: ", "Error exporting the offerings: ", "Erreur d'exportation des offrandes : ", "Errore nell'esportazione delle offerte: ") + describeError(error));
+      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: ") + describeError(error));
     } else if (!saved.isEmpty()) {
-      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano ofiar do: ", "Offerings exported to: ", "Offrandes exportées vers : ", "Offerte esportate in: ") + saved, SarvelToast::kLongMs);
+      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano ofiar do: ") + saved, SarvelToast::kLongMs);
     }
   }(self, offerings, names, parishName));
 }
@@ -691,7 +692,7 @@ void OfferingsPage::printReport() {
     try {
       OfferingPdfGenerator::previewReport(self, report);
     } catch (...) {
-      if (self) SarvelToast::error(self, tr4("Błąd eksportu ofiar: ", "Error exporting the offerings: ", "Erreur d'exportation des offrandes : ", "Errore nell'esportazione delle offerte: ") + describeError(std::current_exception()));
+      if (self) SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: ") + describeError(std::current_exception()));
     }
   }(self, &container_, std::move(report)));
 }
@@ -710,9 +711,9 @@ void OfferingsPage::downloadTemplate() {
     }
     if (!self) co_return;
     if (error)
-      SarvelToast::error(self, tr4("Błąd eksportu szablonu ofiar: ", "Error exporting the offerings template: ", "Erreur d'exportation du modèle : ", "Errore nell'esportazione del modello: ") + describeError(error));
+      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu szablonu ofiar: ") + describeError(error));
     else if (saved)
-      SarvelToast::success(self, tr4("Pomyślnie wyeksportowano szablonu ofiar do: ", "Offerings template exported to: ", "Modèle des offrandes exporté vers : ", "Modello delle offerte esportato in: ") + *saved,
+      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano szablonu ofiar do: ") + *saved,
                            SarvelToast::kLongMs);
   }(self));
 }
@@ -725,7 +726,7 @@ void OfferingsPage::importCsv() {
   QPointer<OfferingsPage> self(this);
   const auto parish = container_.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) {
-    SarvelToast::error(this, tr4("Wybierz parafię przed importem ofiar.", "Choose a parish before importing offerings.", "Choisissez une paroisse avant d'importer les offrandes.", "Scegli una parrocchia prima di importare le offerte."));
+    SarvelToast::error(this, QCoreApplication::translate("OfferingsPage", "Wybierz parafię przed importem ofiar."));
     return;
   }
   QHash<QString, QString> ids;
@@ -816,7 +817,7 @@ void OfferingsPage::importCsv() {
 void OfferingsPage::scanOfferings() {
   const auto parish = container_.read(currentParishProvider);
   if (!parish || parish->id.isEmpty()) {
-    SarvelToast::error(this, tr4("Wybierz parafię przed importem ofiar.", "Choose a parish before importing offerings.", "Choisissez une paroisse avant d'importer les offrandes.", "Scegli una parrocchia prima di importare le offerte."));
+    SarvelToast::error(this, QCoreApplication::translate("OfferingsPage", "Wybierz parafię przed importem ofiar."));
     return;
   }
   platform::state::detach([](QPointer<OfferingsPage> self, ProviderContainer *container, QString parishId) -> QCoro::Task<> {
@@ -827,7 +828,7 @@ void OfferingsPage::scanOfferings() {
       auto storing = addMultipleOfferings(*container, offerings);
       const ImportStats stats = co_await storing;
       if (!self) co_return;
-      SarvelToast::info(self, tr4("Odczyt ofiar: dodano %1, błędy %2", "Offerings read: %1 added, %2 errors", "Lecture des offrandes : %1 ajoutées, %2 erreurs", "Lettura offerte: %1 aggiunte, %2 errori").arg(stats.inserted).arg(stats.errors),
+      SarvelToast::info(self, QCoreApplication::translate("OfferingsPage", "Odczyt ofiar: dodano %1, błędy %2").arg(stats.inserted).arg(stats.errors),
                         SarvelToast::kLongMs);
     };
     if (!self) co_return;

@@ -29,6 +29,8 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -72,8 +74,8 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
                                        bool startDictation)
     : QDialog(parent), container_(container), edited_(std::move(edited)) {
   setObjectName(QLatin1StringView("offeringFormDialog"));
-  setWindowTitle(edited_ ? tr4("Edytuj ofiarę", "Edit offering", "Modifier l'offrande", "Modifica offerta")
-                         : tr4("Nowa ofiara", "New offering", "Nouvelle offrande", "Nuova offerta"));
+  setWindowTitle(edited_ ? QCoreApplication::translate("OfferingFormDialog", "Edytuj ofiarę")
+                         : QCoreApplication::translate("OfferingFormDialog", "Nowa ofiara"));
   setMinimumWidth(520);
   date_ = edited_ ? edited_->offeringDate : platform::system::nowUtc().toLocalTime();
 
@@ -91,33 +93,31 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
     if (c.isActive) category_->addItem(c.name, c.id);
   if (edited_ && edited_->categoryId) category_->setCurrentIndex(std::max(0, category_->findData(*edited_->categoryId)));
   categoryError_ = offeringFormError(QStringLiteral("offeringCategoryError"));
-  form->addRow(tr4("Kategoria", "Category", "Catégorie", "Categoria"), lit(QStringLiteral("category"), category_));
+  form->addRow(QCoreApplication::translate("OfferingFormDialog", "Kategoria"), lit(QStringLiteral("category"), category_));
   form->addRow(QString(), categoryError_);
 
   amount_ = new QLineEdit(edited_ ? QString::number(edited_->amount, 'f', 2) : QString());
   amount_->setObjectName(QLatin1StringView("offeringAmount"));
   amountError_ = offeringFormError(QStringLiteral("offeringAmountError"));
-  form->addRow(tr4("Kwota (PLN)", "Amount (PLN)", "Montant (PLN)", "Importo (PLN)"), lit(QStringLiteral("amount"), amount_));
+  form->addRow(QCoreApplication::translate("OfferingFormDialog", "Kwota (PLN)"), lit(QStringLiteral("amount"), amount_));
   form->addRow(QString(), amountError_);
 
   method_ = new QComboBox;
   method_->setObjectName(QLatin1StringView("offeringMethod"));
   for (PaymentMethod m : {PaymentMethod::cash, PaymentMethod::transfer, PaymentMethod::blik, PaymentMethod::stripe,
                           PaymentMethod::other})
-    method_->addItem(pickText(PaymentMethods::label(m, QStringLiteral("pl")), PaymentMethods::label(m, QStringLiteral("en")),
-                              PaymentMethods::label(m, QStringLiteral("fr")), PaymentMethods::label(m, QStringLiteral("it"))),
+    method_->addItem(PaymentMethods::label(m, interfaceCatalogueLanguage()),
                      PaymentMethods::name(m));
   if (edited_) method_->setCurrentIndex(std::max(0, method_->findData(PaymentMethods::normalised(edited_->paymentMethod))));
-  form->addRow(tr4("Metoda płatności", "Payment method", "Mode de paiement", "Metodo di pagamento"), lit(QStringLiteral("payment_method"), method_));
+  form->addRow(QCoreApplication::translate("OfferingFormDialog", "Metoda płatności"), lit(QStringLiteral("payment_method"), method_));
 
   // The application's date field: a typed day is taken as typed; the calendar is one way to set it.
   const Validator inRange = [](const std::optional<QString> &v) -> std::optional<QString> {
     const auto day = v ? ValidatedDateField::readDay(*v) : std::nullopt;
     if (!day) return std::nullopt;
     if (*day < kFirstOfferingDay || *day > lastOfferingDay())
-      return tr4("Data ofiary musi być między ", "The offering date must be between ", "La date de l'offrande doit être entre le ",
-                 "La data dell'offerta deve essere tra il ") +
-             kFirstOfferingDay.toString(QStringLiteral("dd.MM.yyyy")) + tr4(" a ", " and ", " et le ", " e il ") +
+      return QCoreApplication::translate("OfferingFormDialog", "Data ofiary musi być między ") +
+             kFirstOfferingDay.toString(QStringLiteral("dd.MM.yyyy")) + QCoreApplication::translate("OfferingFormDialog", " a ") +
              lastOfferingDay().toString(QStringLiteral("dd.MM.yyyy"));
     return std::nullopt;
   };
@@ -128,19 +128,19 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
                                        date_ = QDateTime(d, QTime(0, 0), Qt::LocalTime);
                                      });
   connect(dateEdit_->input(), &QLineEdit::editingFinished, this, [this] { dateTouched_ = true; });
-  form->addRow(tr4("Data ofiary", "Offering date", "Date de l'offrande", "Data dell'offerta"), lit(QStringLiteral("offering_date"), dateEdit_));
+  form->addRow(QCoreApplication::translate("OfferingFormDialog", "Data ofiary"), lit(QStringLiteral("offering_date"), dateEdit_));
 
   description_ = new QLineEdit(edited_ ? edited_->description.value_or(QString()) : QString());
   description_->setObjectName(QLatin1StringView("offeringDescription"));
-  form->addRow(tr4("Opis (opcjonalnie)", "Description (optional)", "Description (facultatif)", "Descrizione (facoltativa)"), lit(QStringLiteral("description"), description_));
+  form->addRow(QCoreApplication::translate("OfferingFormDialog", "Opis (opcjonalnie)"), lit(QStringLiteral("description"), description_));
   donor_ = new QLineEdit(edited_ ? edited_->donorName.value_or(QString()) : QString());
   donor_->setObjectName(QLatin1StringView("offeringDonor"));
-  form->addRow(tr4("Ofiarodawca (opcjonalnie)", "Donor (optional)", "Donateur (facultatif)", "Offerente (facoltativo)"), lit(QStringLiteral("donor_name"), donor_));
+  form->addRow(QCoreApplication::translate("OfferingFormDialog", "Ofiarodawca (opcjonalnie)"), lit(QStringLiteral("donor_name"), donor_));
 
   saveError_ = offeringFormError(QStringLiteral("offeringSaveError"));
-  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+  auto *cancel = new QPushButton(QCoreApplication::translate("OfferingFormDialog", "Anuluj"));
   cancel->setObjectName(QLatin1StringView("offeringCancel"));
-  saveButton_ = new QPushButton(edited_ ? tr4("Zapisz", "Save", "Enregistrer", "Salva") : tr4("Dodaj", "Add", "Ajouter", "Aggiungi"));
+  saveButton_ = new QPushButton(edited_ ? QCoreApplication::translate("OfferingFormDialog", "Zapisz") : QCoreApplication::translate("OfferingFormDialog", "Dodaj"));
   saveButton_->setObjectName(QLatin1StringView("offeringSave"));
   saveButton_->setDefault(true);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -262,12 +262,12 @@ void OfferingFormDialog::save() {
   const bool haveCategories = category_->count() > 1;
   const QString categoryId = category_->currentData().toString();
   categoryError_->setVisible(haveCategories && categoryId.isEmpty());
-  categoryError_->setText(tr4("Wybierz kategorię", "Choose a category", "Choisissez une catégorie", "Scegli una categoria"));
+  categoryError_->setText(QCoreApplication::translate("OfferingFormDialog", "Wybierz kategorię"));
   valid = valid && !(haveCategories && categoryId.isEmpty());
   const auto amount = amountOf(amount_->text());
   amountError_->setText(amount_->text().trimmed().isEmpty()
-                            ? tr4("Podaj kwotę", "Enter the amount", "Saisissez le montant", "Inserisci l'importo")
-                            : tr4("Kwota musi być > 0", "The amount must be > 0", "Le montant doit être > 0", "L'importo deve essere > 0"));
+                            ? QCoreApplication::translate("OfferingFormDialog", "Podaj kwotę")
+                            : QCoreApplication::translate("OfferingFormDialog", "Kwota musi być > 0"));
   amountError_->setVisible(!amount);
   const bool dateRead = !dateEdit_->validate();
   if (!valid || !amount || !dateRead) return;
@@ -307,7 +307,7 @@ void OfferingFormDialog::save() {
     self->saving_ = false;
     self->saveButton_->setEnabled(true);
     if (failure) {
-      self->saveError_->setText(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + failure->message());
+      self->saveError_->setText(QCoreApplication::translate("OfferingFormDialog", "Błąd: ") + failure->message());
       self->saveError_->show();
       co_return;
     }

@@ -20,6 +20,8 @@
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -109,15 +111,14 @@ ParishSwitchDialog::ParishSwitchDialog(platform::state::ProviderContainer &conta
   auto *header = new QHBoxLayout;
   auto *titles = new QVBoxLayout;
   titles->addWidget(parishSwitchLabel(
-      pickText(QStringLiteral("Zarządzanie parafiami i filiami"), QStringLiteral("Parish & Branch Management"),
-               QStringLiteral("Gestion des paroisses et succursales"), QStringLiteral("Gestione parrocchie e filiali")),
+      QCoreApplication::translate("ParishSwitchDialog", "Zarządzanie parafiami i filiami"),
       QStringLiteral("parishSwitchTitle"), this, true));
-  titles->addWidget(parishSwitchLabel(tr4("Wybierz aktywną parafię lub dodaj nową jednostkę duszpasterską", "Choose the active parish or add a new pastoral unit", "Choisissez la paroisse active ou ajoutez une nouvelle unité pastorale", "Scegli la parrocchia attiva o aggiungi una nuova unità pastorale"),
+  titles->addWidget(parishSwitchLabel(QCoreApplication::translate("ParishSwitchDialog", "Wybierz aktywną parafię lub dodaj nową jednostkę duszpasterską"),
                                       QStringLiteral("parishSwitchSubtitle"), this));
   header->addLayout(titles, 1);
   auto *close = new QPushButton(QStringLiteral("✕"), this);
   close->setObjectName(QStringLiteral("parishSwitchClose"));
-  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setToolTip(QCoreApplication::translate("ParishSwitchDialog", "Zamknij"));
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   header->addWidget(close, 0, Qt::AlignTop);
   layout->addLayout(header);
@@ -128,7 +129,7 @@ ParishSwitchDialog::ParishSwitchDialog(platform::state::ProviderContainer &conta
   body_->addWidget(message_);
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("parishSwitchSearch"));
-  search_->setPlaceholderText(tr4("Szukaj parafii lub miejscowości...", "Search for a parish or town...", "Rechercher une paroisse ou une localité...", "Cerca una parrocchia o una località..."));
+  search_->setPlaceholderText(QCoreApplication::translate("ParishSwitchDialog", "Szukaj parafii lub miejscowości..."));
   connect(search_, &QLineEdit::textChanged, this, [this](const QString &text) {
     searchText_ = text;
     rebuild();
@@ -146,9 +147,9 @@ ParishSwitchDialog::ParishSwitchDialog(platform::state::ProviderContainer &conta
 
   auto *footer = new QHBoxLayout;
   footer->addStretch(1);
-  auto *add = new QPushButton(tr4("Nowa parafia", "New parish", "Nouvelle paroisse", "Nuova parrocchia"), this);
+  auto *add = new QPushButton(QCoreApplication::translate("ParishSwitchDialog", "Nowa parafia"), this);
   add->setObjectName(QStringLiteral("parishSwitchNewParish"));
-  add->setToolTip(tr4("Dodaj nową parafię lub kościół filialny do konta", "Add a new parish or a filial church to the account", "Ajouter une nouvelle paroisse ou une église filiale au compte", "Aggiungi una nuova parrocchia o una chiesa filiale all'account"));
+  add->setToolTip(QCoreApplication::translate("ParishSwitchDialog", "Dodaj nową parafię lub kościół filialny do konta"));
   connect(add, &QPushButton::clicked, this, [this] {
     auto *parent = parentWidget();
     auto &container = container_;
@@ -174,7 +175,7 @@ void ParishSwitchDialog::rebuild() {
   search_->hide();
   list_->hide();
   if (assigned.hasError()) {
-    message_->setText(tr4("Błąd ładowania listy parafii: ", "Error loading the list of parishes: ", "Erreur de chargement de la liste des paroisses : ", "Errore nel caricamento dell'elenco delle parrocchie: ") + describeError(assigned.errorPtr()));
+    message_->setText(QCoreApplication::translate("ParishSwitchDialog", "Błąd ładowania listy parafii: ") + describeError(assigned.errorPtr()));
     message_->show();
     return;
   }
@@ -206,7 +207,7 @@ void ParishSwitchDialog::rebuild() {
     return;
   }
   if (entries.empty()) {
-    message_->setText(tr4("Brak skonfigurowanej parafii", "No parish set up", "Aucune paroisse configurée", "Nessuna parrocchia configurata"));
+    message_->setText(QCoreApplication::translate("ParishSwitchDialog", "Brak skonfigurowanej parafii"));
     message_->show();
     return;
   }
@@ -220,16 +221,10 @@ void ParishSwitchDialog::rebuild() {
   if (c.shortName() && !c.shortName()->trimmed().isEmpty() && c.shortName() != c.name())
     card->addWidget(parishSwitchLabel(*c.shortName(), QStringLiteral("parishSwitchSingleShort"), single_));
   card->addWidget(parishSwitchLabel(formatParishLocation(c), QStringLiteral("parishSwitchSingleLocation"), single_));
-  card->addWidget(parishSwitchLabel(tr4("GŁÓWNA PARAFIA", "MAIN PARISH", "PAROISSE PRINCIPALE", "PARROCCHIA PRINCIPALE"), QStringLiteral("parishSwitchSingleBadge"), single_, true));
+  card->addWidget(parishSwitchLabel(QCoreApplication::translate("ParishSwitchDialog", "GŁÓWNA PARAFIA"), QStringLiteral("parishSwitchSingleBadge"), single_, true));
   card->addWidget(parishSwitchLabel(
-      tr4("Ta parafia wczytuje się automatycznie przy każdym uruchomieniu aplikacji. Aby zarządzać drugą "
-          "parafią lub kościołem filialnym, kliknij „Nowa parafia”.",
-          "This parish loads on every start of the application. To manage a second parish or a filial church, "
-          "click “New parish”.",
-          "Cette paroisse se charge à chaque démarrage de l'application. Pour gérer une deuxième paroisse ou une "
-          "église filiale, cliquez sur « Nouvelle paroisse ».",
-          "Questa parrocchia si carica a ogni avvio dell'applicazione. Per gestire una seconda parrocchia o una "
-          "chiesa filiale, fai clic su «Nuova parrocchia»."),
+      QCoreApplication::translate("ParishSwitchDialog", "Ta parafia wczytuje się automatycznie przy każdym uruchomieniu aplikacji. Aby zarządzać drugą "
+          "parafią lub kościołem filialnym, kliknij „Nowa parafia”."),
       QStringLiteral("parishSwitchSingleNote"), single_));
   body_->addWidget(single_);
 }
@@ -240,7 +235,7 @@ void ParishSwitchDialog::choose(const ParishConfiguration &configuration) {
   const QString label =
       configuration.shortName() && !configuration.shortName()->isEmpty() ? *configuration.shortName() : configuration.name();
   accept();
-  SarvelToast::success(context, tr4("Przełączono parafię na: ", "Parish switched to: ", "Paroisse changée : ", "Parrocchia cambiata in: ") + label);
+  SarvelToast::success(context, QCoreApplication::translate("ParishSwitchDialog", "Przełączono parafię na: ") + label);
 }
 
 NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, QWidget *parent)
@@ -249,10 +244,10 @@ NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, 
   setModal(true);
   setFixedWidth(620);
   auto *layout = new QVBoxLayout(this);
-  layout->addWidget(parishSwitchLabel(tr4("Dodaj nową parafię lub kościół", "Add a new parish or church", "Ajouter une nouvelle paroisse ou église", "Aggiungi una nuova parrocchia o chiesa"), QStringLiteral("newParishTitle"),
+  layout->addWidget(parishSwitchLabel(QCoreApplication::translate("ParishSwitchDialog", "Dodaj nową parafię lub kościół"), QStringLiteral("newParishTitle"),
                                       this, true));
   layout->addWidget(parishSwitchLabel(
-      tr4("Powstanie osobna jednostka duszpasterska z własnymi księgami.", "A separate pastoral unit with its own books will be created.", "Une unité pastorale distincte avec ses propres registres sera créée.", "Sarà creata un'unità pastorale separata con i propri registri."), QStringLiteral("newParishSubtitle"), this));
+      QCoreApplication::translate("ParishSwitchDialog", "Powstanie osobna jednostka duszpasterska z własnymi księgami."), QStringLiteral("newParishSubtitle"), this));
   error_ = parishSwitchLabel(QString(), QStringLiteral("newParishError"), this);
   error_->setStyleSheet(QStringLiteral("color: #b3261e;"));
   error_->hide();
@@ -260,36 +255,33 @@ NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, 
   struct NewParishField {
     const char *name, *label, *hint;
   };
-  // Each text as "pl|en|fr|it".
+  // Each text a Polish source of DescribedTexts.
   const NewParishField entries[] = {
-      {"newParishName", "Pełna nazwa parafii *|Full name of the parish *|Nom complet de la paroisse *|Nome completo della parrocchia *",
-       "np. Parafia Rzymskokatolicka pw. św. Wojciecha|e.g. Parafia Rzymskokatolicka pw. św. Wojciecha|"
-       "p. ex. Parafia Rzymskokatolicka pw. św. Wojciecha|es. Parafia Rzymskokatolicka pw. św. Wojciecha"},
+      {"newParishName", QT_TRANSLATE_NOOP("DescribedTexts", "Pełna nazwa parafii *"),
+       QT_TRANSLATE_NOOP("DescribedTexts", "np. Parafia Rzymskokatolicka pw. św. Wojciecha")},
       {"newParishShortName",
-       "Nazwa skrócona (do nagłówków i menu)|Short name (for headers and the menu)|Nom abrégé (en-têtes et menu)|"
-       "Nome breve (intestazioni e menu)",
-       "np. Parafia św. Wojciecha|e.g. Parafia św. Wojciecha|p. ex. Parafia św. Wojciecha|es. Parafia św. Wojciecha"},
-      {"newParishDiocese", "Diecezja|Diocese|Diocèse|Diocesi",
-       "np. Archidiecezja Poznańska|e.g. Archidiecezja Poznańska|p. ex. Archidiecezja Poznańska|es. Archidiecezja Poznańska"},
-      {"newParishDeanery", "Dekanat|Deanery|Doyenné|Decanato",
-       "np. Dekanat Poznań-Stare Miasto|e.g. Dekanat Poznań-Stare Miasto|p. ex. Dekanat Poznań-Stare Miasto|"
-       "es. Dekanat Poznań-Stare Miasto"},
-      {"newParishStreet", "Ulica i numer|Street and number|Rue et numéro|Via e numero civico",
-       "np. ul. Kościelna 1|e.g. ul. Kościelna 1|p. ex. ul. Kościelna 1|es. ul. Kościelna 1"},
-      {"newParishPostalCode", "Kod pocztowy|Postcode|Code postal|CAP", "00-000"},
-      {"newParishCity", "Miejscowość|Town|Localité|Località", "np. Poznań|e.g. Poznań|p. ex. Poznań|es. Poznań"},
-      {"newParishPhone", "Telefon kancelarii|Office phone|Téléphone du secrétariat|Telefono della segreteria", "+48 123 456 789"},
-      {"newParishEmail", "Adres e-mail parafii|Parish e-mail address|Adresse e-mail de la paroisse|Indirizzo e-mail della parrocchia",
+       QT_TRANSLATE_NOOP("DescribedTexts", "Nazwa skrócona (do nagłówków i menu)"),
+       QT_TRANSLATE_NOOP("DescribedTexts", "np. Parafia św. Wojciecha")},
+      {"newParishDiocese", QT_TRANSLATE_NOOP("DescribedTexts", "Diecezja"),
+       QT_TRANSLATE_NOOP("DescribedTexts", "np. Archidiecezja Poznańska")},
+      {"newParishDeanery", QT_TRANSLATE_NOOP("DescribedTexts", "Dekanat"),
+       QT_TRANSLATE_NOOP("DescribedTexts", "np. Dekanat Poznań-Stare Miasto")},
+      {"newParishStreet", QT_TRANSLATE_NOOP("DescribedTexts", "Ulica i numer"),
+       QT_TRANSLATE_NOOP("DescribedTexts", "np. ul. Kościelna 1")},
+      {"newParishPostalCode", QT_TRANSLATE_NOOP("DescribedTexts", "Kod pocztowy"), "00-000"},
+      {"newParishCity", QT_TRANSLATE_NOOP("DescribedTexts", "Miejscowość"), QT_TRANSLATE_NOOP("DescribedTexts", "np. Poznań")},
+      {"newParishPhone", QT_TRANSLATE_NOOP("DescribedTexts", "Telefon kancelarii"), "+48 123 456 789"},
+      {"newParishEmail", QT_TRANSLATE_NOOP("DescribedTexts", "Adres e-mail parafii"),
        "kancelaria@parafia.pl"},
   };
   auto *grid = new QGridLayout;
-  layout->addWidget(parishSwitchLabel(tr4("DANE GŁÓWNE", "MAIN DETAILS", "DONNÉES PRINCIPALES", "DATI PRINCIPALI"), QStringLiteral("newParishMainSection"), this, true));
+  layout->addWidget(parishSwitchLabel(QCoreApplication::translate("ParishSwitchDialog", "DANE GŁÓWNE"), QStringLiteral("newParishMainSection"), this, true));
   int row = 0;
   for (const auto &entry : entries) {
     if (QLatin1String(entry.name) == QLatin1String("newParishStreet")) {
       layout->addLayout(grid);
       grid = new QGridLayout;
-      layout->addWidget(parishSwitchLabel(tr4("ADRES I KONTAKT", "ADDRESS AND CONTACT", "ADRESSE ET CONTACT", "INDIRIZZO E CONTATTI"), QStringLiteral("newParishAddressSection"), this, true));
+      layout->addWidget(parishSwitchLabel(QCoreApplication::translate("ParishSwitchDialog", "ADRES I KONTAKT"), QStringLiteral("newParishAddressSection"), this, true));
       row = 0;
     }
     grid->addWidget(new QLabel(pickDescribed(QString::fromUtf8(entry.label)), this), row, 0);
@@ -300,7 +292,7 @@ NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, 
     fields_.push_back(field);
     ++row;
     if (fields_.size() == 1) {
-      nameError_ = parishSwitchLabel(tr4("Podaj nazwę parafii", "Enter the parish name", "Saisissez le nom de la paroisse", "Inserisci il nome della parrocchia"), QStringLiteral("newParishNameError"), this);
+      nameError_ = parishSwitchLabel(QCoreApplication::translate("ParishSwitchDialog", "Podaj nazwę parafii"), QStringLiteral("newParishNameError"), this);
       nameError_->setStyleSheet(QStringLiteral("color: #b3261e;"));
       nameError_->hide();
       grid->addWidget(nameError_, row++, 1);
@@ -309,10 +301,10 @@ NewParishDialog::NewParishDialog(platform::state::ProviderContainer &container, 
   layout->addLayout(grid);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
+  cancel_ = new QPushButton(QCoreApplication::translate("ParishSwitchDialog", "Anuluj"), this);
   cancel_->setObjectName(QStringLiteral("newParishCancel"));
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  create_ = new QPushButton(tr4("Utwórz parafię", "Create parish", "Créer la paroisse", "Crea la parrocchia"), this);
+  create_ = new QPushButton(QCoreApplication::translate("ParishSwitchDialog", "Utwórz parafię"), this);
   create_->setObjectName(QStringLiteral("newParishCreate"));
   connect(create_, &QPushButton::clicked, this, &NewParishDialog::submit);
   buttons->addWidget(cancel_);
@@ -368,15 +360,14 @@ void NewParishDialog::finishSubmit(std::exception_ptr failure, const QString &na
     submitting_ = false;
     cancel_->setEnabled(true);
     create_->setEnabled(true);
-    create_->setText(tr4("Utwórz parafię", "Create parish", "Créer la paroisse", "Crea la parrocchia"));
-    error_->setText(tr4("Błąd podczas tworzenia parafii: ", "Error while creating the parish: ", "Erreur lors de la création de la paroisse : ", "Errore durante la creazione della parrocchia: ") + describeError(failure));
+    create_->setText(QCoreApplication::translate("ParishSwitchDialog", "Utwórz parafię"));
+    error_->setText(QCoreApplication::translate("ParishSwitchDialog", "Błąd podczas tworzenia parafii: ") + describeError(failure));
     error_->show();
     return;
   }
   auto *context = parentWidget();
   accept();
-  SarvelToast::success(context, tr4("Pomyślnie dodano parafię „%1”.", "Parish “%1” added.", "Paroisse « %1 » ajoutée.",
-                                    "Parrocchia «%1» aggiunta.")
+  SarvelToast::success(context, QCoreApplication::translate("ParishSwitchDialog", "Pomyślnie dodano parafię „%1”.")
                                     .arg(name));
 }
 

@@ -15,6 +15,7 @@
 #include "features/parish_setup/presentation/widgets/steps/parish_details_step.h"
 #include "features/parish_setup/presentation/widgets/steps/priests_step.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -28,8 +29,7 @@ QCoro::Task<> stepperSave(QPointer<QWidget> page, platform::state::ProviderConta
   if (value.valueOrNull() && value.valueOrNull()->error) co_return;
   if (value.hasError()) co_return;
   SarvelToast::success(page,
-                       tr4("Zapisano ustawienia parafii", "Parish settings saved", "Paramètres de la paroisse enregistrés",
-                           "Impostazioni della parrocchia salvate"),
+                       QCoreApplication::translate("ParishSetupStepperPage", "Zapisano ustawienia parafii"),
                        SarvelToast::kLongMs);
 }
 
@@ -41,15 +41,15 @@ ParishSetupStepperPage::ParishSetupStepperPage(platform::state::ProviderContaine
   // Its own background: the page before it does not show through.
   setAutoFillBackground(true);
   auto *layout = new QVBoxLayout(this);
-  auto *title = new QLabel(tr4("Ustawienia parafii", "Parish settings", "Paramètres de la paroisse", "Impostazioni della parrocchia"), this);
+  auto *title = new QLabel(QCoreApplication::translate("ParishSetupStepperPage", "Ustawienia parafii"), this);
   title->setObjectName(QStringLiteral("stepperTitle"));
   title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700;"));
   layout->addWidget(title);
   tabs_ = new QTabBar(this);
   tabs_->setObjectName(QStringLiteral("stepperTabs"));
-  tabs_->addTab(tr4("Dane parafii", "Parish details", "Données de la paroisse", "Dati della parrocchia"));
-  tabs_->addTab(tr4("Godziny mszy", "Mass times", "Heures des messes", "Orari delle Messe"));
-  tabs_->addTab(tr4("Księża", "Priests", "Prêtres", "Sacerdoti"));
+  tabs_->addTab(QCoreApplication::translate("ParishSetupStepperPage", "Dane parafii"));
+  tabs_->addTab(QCoreApplication::translate("ParishSetupStepperPage", "Godziny mszy"));
+  tabs_->addTab(QCoreApplication::translate("ParishSetupStepperPage", "Księża"));
   tabs_->setUsesScrollButtons(true);
   layout->addWidget(tabs_);
   status_ = new QLabel(this);
@@ -84,8 +84,8 @@ void ParishSetupStepperPage::rebuild() {
   const auto value = ref_.watch(parishSetupNotifierProvider);
   const bool loading = value.isLoading() || (value.valueOrNull() && value.valueOrNull()->isLoading);
   save_->setEnabled(!loading);
-  save_->setText(loading ? tr4(" Zapisywanie...", " Saving...", " Enregistrement...", " Salvataggio...")
-                         : tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"));
+  save_->setText(loading ? QCoreApplication::translate("ParishSetupStepperPage", " Zapisywanie...")
+                         : QCoreApplication::translate("ParishSetupStepperPage", "Zapisz zmiany"));
   if (value.isLoading() && !value.hasValue()) {
     status_->setText(QStringLiteral("…"));
     status_->show();
@@ -94,7 +94,7 @@ void ParishSetupStepperPage::rebuild() {
     return;
   }
   if (value.hasError()) {
-    status_->setText(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + value.errorText());
+    status_->setText(QCoreApplication::translate("ParishSetupStepperPage", "Błąd: ") + value.errorText());
     status_->show();
     stack_->hide();
     banner_->hide();

@@ -81,6 +81,7 @@ std::optional<ParishConfiguration> CurrentParishNotifier::build() {
   if (value && *value && !stale && !isPlaceholderParishName((*value)->name())) {
     const ParishConfiguration configuration = **value;
     lastKnown_ = configuration;
+    lastKnownTyped_ = false;
     if (!selected || selected->isEmpty()) {
       // The first or only parish becomes the selection, after this build.
       const QString id = configuration.id();
@@ -103,8 +104,11 @@ std::optional<ParishConfiguration> CurrentParishNotifier::build() {
     // A new account's placeholder is no parish yet, wherever it comes from.
     if (parishContextBelongs(c, userId) && !isPlaceholderParishName(c.name())) {
       lastKnown_ = c;
+      lastKnownTyped_ = true;
       return c;
     }
+    // A name only typed in the set-up and then dropped is no parish name.
+    if (lastKnown_ && lastKnownTyped_ && lastKnown_->id() == c.id()) lastKnown_.reset();
   }
   if (lastKnown_ && parishContextBelongs(*lastKnown_, userId) && !isPlaceholderParishName(lastKnown_->name()))
     return lastKnown_;
@@ -122,6 +126,7 @@ void CurrentParishNotifier::update() {
 
 void CurrentParishNotifier::selectParish(const ParishConfiguration &configuration) {
   lastKnown_ = configuration;
+  lastKnownTyped_ = false;
   if (!container_) return;
   auto &container = *container_;
   container.notifier(selectedParishIdProvider).set(configuration.id());

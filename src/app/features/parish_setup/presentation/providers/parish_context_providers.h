@@ -29,6 +29,8 @@ class CurrentParishNotifier : public platform::state::Notifier<std::optional<Par
 
  private:
   std::optional<ParishConfiguration> lastKnown_;
+  // lastKnown_ came from the set-up's unsaved state, not from storage.
+  bool lastKnownTyped_ = false;
   platform::state::ProviderContainer *container_ = nullptr;
 };
 

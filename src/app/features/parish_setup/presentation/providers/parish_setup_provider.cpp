@@ -15,6 +15,7 @@
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -293,7 +294,7 @@ bool ParishSetupNotifier::validateConfigurationBeforeSave(const ParishConfigurat
   if (!value) return false;
   if (configuration.name().isEmpty()) {
     ParishSetupState state = *value;
-    state.error = tr4("Nazwa parafii jest wymagana", "The parish name is required", "Le nom de la paroisse est obligatoire", "Il nome della parrocchia è obbligatorio");
+    state.error = QCoreApplication::translate("ParishSetupProvider", "Nazwa parafii jest wymagana");
     setData(state);
     return false;
   }
@@ -306,7 +307,7 @@ QCoro::Task<> ParishSetupNotifier::saveParishConfiguration() {
   if (!start) co_return;
   if (!start->parishConfiguration) {
     ParishSetupState state = *start;
-    state.error = tr4("Brak danych konfiguracji do zapisu", "No set-up data to save", "Aucune donnée de configuration à enregistrer", "Nessun dato di configurazione da salvare");
+    state.error = QCoreApplication::translate("ParishSetupProvider", "Brak danych konfiguracji do zapisu");
     setData(state);
     co_return;
   }
@@ -326,7 +327,7 @@ QCoro::Task<> ParishSetupNotifier::saveParishConfiguration() {
   ParishSetupState done;
   try {
     const auto user = parishSetupBackendUser();
-    if (!user) throw AppError(tr4("Użytkownik nie jest zalogowany", "No user is signed in", "Aucun utilisateur n'est connecté", "Nessun utente ha effettuato l'accesso"));
+    if (!user) throw AppError(QCoreApplication::translate("ParishSetupProvider", "Użytkownik nie jest zalogowany"));
     const ParishConfiguration toSave = start->parishConfiguration->copyWith(
         {.userId = std::optional<QString>(user->id), .updatedAt = platform::system::nowUtc()});
     auto saving = save->call(SaveParishConfigurationParams{toSave});

@@ -9,12 +9,12 @@
 #include "core/composition/shell_hooks.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
 QString LiquidParishSelector::chipText(const std::optional<QString> &shortName, const QString &name, bool hasParish) {
-  const QString fallback = pickText(QStringLiteral("Parafia"), QStringLiteral("Parish"), QStringLiteral("Paroisse"),
-                                    QStringLiteral("Parrocchia"));
+  const QString fallback = QCoreApplication::translate("LiquidParishSelector", "Parafia");
   const QString trimmed = name.trimmed();
   if (!hasParish || trimmed.isEmpty() || trimmed == QLatin1String("Moja Parafia")) return fallback;
   if (shortName && !shortName->trimmed().isEmpty()) return shortName->trimmed();

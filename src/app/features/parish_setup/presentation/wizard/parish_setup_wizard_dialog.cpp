@@ -30,6 +30,8 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -42,13 +44,13 @@ struct WizardStepInfo {
 };
 
 constexpr std::array<WizardStepInfo, ParishSetupWizardDialog::kStepCount> kWizardSteps{{
-    {"Witaj w Sarvel|Welcome to Sarvel|Bienvenue dans Sarvel|Benvenuto in Sarvel", "Witaj|Welcome|Bienvenue|Benvenuto", "•"},
-    {"Dane Parafii|Parish details|Données de la paroisse|Dati della parrocchia", "Dane|Details|Données|Dati", "•"},
-    {"Logo Parafii|Parish logo|Logo de la paroisse|Logo della parrocchia", "Logo|Logo|Logo|Logo", "•"},
-    {"Podpis Proboszcza|Parish priest's signature|Signature du curé|Firma del parroco", "Podpis|Signature|Signature|Firma", "•"},
-    {"Harmonogram Mszy|Mass schedule|Horaire des messes|Orario delle Messe", "Msze|Masses|Messes|Messe", "•"},
-    {"Duszpasterze|Clergy|Prêtres|Sacerdoti", "Księża|Priests|Prêtres|Sacerdoti", "•"},
-    {"Podsumowanie|Summary|Résumé|Riepilogo", "Podsumowanie|Summary|Résumé|Riepilogo", "☑"},
+    {QT_TRANSLATE_NOOP("DescribedTexts", "Witaj w Sarvel"), QT_TRANSLATE_NOOP("DescribedTexts", "Witaj"), "•"},
+    {QT_TRANSLATE_NOOP("DescribedTexts", "Dane Parafii"), QT_TRANSLATE_NOOP("DescribedTexts", "Dane"), "•"},
+    {QT_TRANSLATE_NOOP("DescribedTexts", "Logo Parafii"), QT_TRANSLATE_NOOP("DescribedTexts", "Logo"), "•"},
+    {QT_TRANSLATE_NOOP("DescribedTexts", "Podpis Proboszcza"), QT_TRANSLATE_NOOP("DescribedTexts", "Podpis"), "•"},
+    {QT_TRANSLATE_NOOP("DescribedTexts", "Harmonogram Mszy"), QT_TRANSLATE_NOOP("DescribedTexts", "Msze"), "•"},
+    {QT_TRANSLATE_NOOP("DescribedTexts", "Duszpasterze"), QT_TRANSLATE_NOOP("DescribedTexts", "Księża"), "•"},
+    {QT_TRANSLATE_NOOP("DescribedTexts", "Podsumowanie"), QT_TRANSLATE_NOOP("DescribedTexts", "Podsumowanie"), "☑"},
 }};
 
 bool wizardPresent(const std::optional<QString> &v) { return v && !v->isEmpty(); }
@@ -91,7 +93,7 @@ QCoro::Task<> wizardReloadOnOpen(QPointer<ParishSetupWizardDialog> dialog, platf
 }  // namespace
 
 QString ParishSetupWizardDialog::headerTitle(int step) {
-  if (step < 0 || step >= kStepCount) return tr4("Konfiguracja", "Set-up", "Configuration", "Configurazione");
+  if (step < 0 || step >= kStepCount) return QCoreApplication::translate("ParishSetupWizardDialog", "Konfiguracja");
   return pickDescribed(QString::fromUtf8(kWizardSteps[step].title));
 }
 
@@ -112,7 +114,7 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
     : QDialog(parent), container_(container), ref_(container, [this] { rebuild(); }) {
   setObjectName(QStringLiteral("parishSetupWizard"));
   setModal(true);
-  setWindowTitle(tr4("Konfiguracja parafii", "Parish set-up", "Configuration de la paroisse", "Configurazione della parrocchia"));
+  setWindowTitle(QCoreApplication::translate("ParishSetupWizardDialog", "Konfiguracja parafii"));
   QSize area(1280, 800);
   if (parent && parent->window()) area = parent->window()->size();
   else if (const QScreen *screen = QGuiApplication::primaryScreen()) area = screen->availableSize();
@@ -127,7 +129,7 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
   title_->setObjectName(QStringLiteral("wizardTitle"));
   title_->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 20px;"));
   titles->addWidget(title_);
-  titles->addWidget(new QLabel(tr4("System Kancelarii Parafialnej Sarvel", "Sarvel parish office system", "Système de secrétariat paroissial Sarvel", "Sistema di segreteria parrocchiale Sarvel"), this));
+  titles->addWidget(new QLabel(QCoreApplication::translate("ParishSetupWizardDialog", "System Kancelarii Parafialnej Sarvel"), this));
   header->addLayout(titles, 1);
   pill_ = new QLabel(this);
   pill_->setObjectName(QStringLiteral("wizardStepPill"));
@@ -135,7 +137,7 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
   header->addWidget(pill_);
   closeIcon_ = new QPushButton(QStringLiteral("✕"), this);
   closeIcon_->setObjectName(QStringLiteral("wizardCloseIcon"));
-  closeIcon_->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  closeIcon_->setToolTip(QCoreApplication::translate("ParishSetupWizardDialog", "Zamknij"));
   closeIcon_->setFlat(true);
   connect(closeIcon_, &QPushButton::clicked, this, [this] { closeDirectly(); });
   header->addWidget(closeIcon_);
@@ -191,22 +193,22 @@ ParishSetupWizardDialog::ParishSetupWizardDialog(platform::state::ProviderContai
     return b;
   };
   auto *c = &container_;
-  back_ = makeButton(WidgetIcon::undo, tr4("Wstecz", "Back", "Retour", "Indietro"), tr4("Wróć do poprzedniego kroku", "Go back to the previous step", "Revenir à l'étape précédente", "Torna al passo precedente"),
+  back_ = makeButton(WidgetIcon::undo, QCoreApplication::translate("ParishSetupWizardDialog", "Wstecz"), QCoreApplication::translate("ParishSetupWizardDialog", "Wróć do poprzedniego kroku"),
                      QStringLiteral("wizardBack"), [c] { c->notifier(parishSetupNotifierProvider).previousStep(); }, false);
-  close_ = makeButton(WidgetIcon::cancel, tr4("Zamknij", "Close", "Fermer", "Chiudi"), tr4("Zamknij konfigurator", "Close the set-up", "Fermer la configuration", "Chiudi la configurazione"),
+  close_ = makeButton(WidgetIcon::cancel, QCoreApplication::translate("ParishSetupWizardDialog", "Zamknij"), QCoreApplication::translate("ParishSetupWizardDialog", "Zamknij konfigurator"),
                       QStringLiteral("wizardClose"), [this] { closeDirectly(); }, false);
-  saveButton_ = makeButton(WidgetIcon::save, tr4("Zapisz", "Save", "Enregistrer", "Salva"),
-                           tr4("Zapisz dane parafii bez przechodzenia dalej", "Save the parish data without going on", "Enregistrer les données de la paroisse sans continuer", "Salva i dati della parrocchia senza proseguire"), QStringLiteral("wizardSave"),
+  saveButton_ = makeButton(WidgetIcon::save, QCoreApplication::translate("ParishSetupWizardDialog", "Zapisz"),
+                           QCoreApplication::translate("ParishSetupWizardDialog", "Zapisz dane parafii bez przechodzenia dalej"), QStringLiteral("wizardSave"),
                            [this] { save(false); }, false);
-  next_ = makeButton(WidgetIcon::chevronRight, tr4("Dalej", "Next", "Suivant", "Avanti"), tr4("Przejdź do następnego kroku", "Go to the next step", "Passer à l'étape suivante", "Vai al passo successivo"),
+  next_ = makeButton(WidgetIcon::chevronRight, QCoreApplication::translate("ParishSetupWizardDialog", "Dalej"), QCoreApplication::translate("ParishSetupWizardDialog", "Przejdź do następnego kroku"),
                      QStringLiteral("wizardNext"),
                      [this] {
                        if (shownStep_ == 1 && (!details_ || !details_->validate())) return;
                        container_.notifier(parishSetupNotifierProvider).nextStep();
                      },
                      true);
-  finish_ = makeButton(WidgetIcon::checkCircle, tr4("Zapisz i zakończ", "Save and finish", "Enregistrer et terminer", "Salva e termina"),
-                       tr4("Zapisz konfigurację parafii i rozpocznij pracę", "Save the parish set-up and start working", "Enregistrer la configuration et commencer", "Salva la configurazione e inizia"), QStringLiteral("wizardFinish"),
+  finish_ = makeButton(WidgetIcon::checkCircle, QCoreApplication::translate("ParishSetupWizardDialog", "Zapisz i zakończ"),
+                       QCoreApplication::translate("ParishSetupWizardDialog", "Zapisz konfigurację parafii i rozpocznij pracę"), QStringLiteral("wizardFinish"),
                        [this] { save(true); }, true);
   bar->addWidget(back_);
   bar->addWidget(close_);
@@ -262,7 +264,7 @@ void ParishSetupWizardDialog::rebuild() {
   const bool named = isNamedParishConfiguration(configuration);
 
   title_->setText(headerTitle(step));
-  pill_->setText(tr4("Krok %1 z %2", "Step %1 of %2", "Étape %1 sur %2", "Passo %1 di %2").arg(step + 1).arg(kStepCount));
+  pill_->setText(QCoreApplication::translate("ParishSetupWizardDialog", "Krok %1 z %2").arg(step + 1).arg(kStepCount));
   closeIcon_->setVisible(named);
   progress_->setValue(step + 1);
   for (int i = 0; i < kStepCount; ++i) {
@@ -454,31 +456,38 @@ void ParishSetupWizardDialog::closeDirectly() {
 }
 
 void ParishSetupWizardDialog::reject() {
-  if (closable()) {
+  // A name typed here and not stored yet is neither saved nor dropped by a
+  // stray Escape: the office is asked first.
+  const bool unstored = namesAnUnstoredParish();
+  if (closable() && !unstored) {
     closeDirectly();
     return;
   }
   if (asking_) return;
   asking_ = true;
   ConfirmDialogOptions options;
-  options.message = tr4("Zamykając konfigurator nie będziesz mógł korzystać z aplikacji, dopóki podstawowa "
-                        "konfiguracja parafii nie zostanie ukończona.",
-                        "If you close the set-up, you cannot use the application until the basic parish set-up is complete.",
-                        "Si vous fermez la configuration, vous ne pourrez pas utiliser l'application tant que la "
-                        "configuration de base de la paroisse n'est pas terminée.",
-                        "Chiudendo la configurazione non potrai usare l'applicazione finché la configurazione di base "
-                        "della parrocchia non sarà completata.");
-  options.confirmLabel = tr4("Przerwij i zamknij", "Stop and close", "Interrompre et fermer", "Interrompi e chiudi");
-  options.cancelLabel = tr4("Wróć do konfiguratora", "Back to the set-up", "Revenir à la configuration", "Torna alla configurazione");
+  options.message = QCoreApplication::translate("ParishSetupWizardDialog", "Zamykając konfigurator nie będziesz mógł korzystać z aplikacji, dopóki podstawowa "
+                        "konfiguracja parafii nie zostanie ukończona.");
+  options.confirmLabel = QCoreApplication::translate("ParishSetupWizardDialog", "Przerwij i zamknij");
+  options.cancelLabel = QCoreApplication::translate("ParishSetupWizardDialog", "Wróć do konfiguratora");
   options.isDestructive = true;
   options.icon = WidgetIcon::warning;
-  platform::state::detach([](QPointer<ParishSetupWizardDialog> self, ConfirmDialogOptions o) -> QCoro::Task<> {
-    auto asking = showCustomConfirmDialog(self, tr4("Przerwanie konfiguracji", "Stop the set-up", "Interrompre la configuration", "Interrompere la configurazione"), o);
+  platform::state::detach([](QPointer<ParishSetupWizardDialog> self, ConfirmDialogOptions o, bool unstored) -> QCoro::Task<> {
+    auto asking = showCustomConfirmDialog(self, QCoreApplication::translate("ParishSetupWizardDialog", "Przerwanie konfiguracji"), o);
     const auto answer = co_await asking;
     if (!self) co_return;
     self->asking_ = false;
-    if (answer.value_or(false) && self->isVisible()) self->closeDirectly();
-  }(QPointer<ParishSetupWizardDialog>(this), options));
+    if (!answer.value_or(false) || !self->isVisible()) co_return;
+    if (unstored) {
+      // Stopping drops what was typed: the stored copy comes back.
+      auto *container = &self->container_;
+      self->closing_ = true;
+      self->QDialog::done(QDialog::Rejected);
+      platform::state::detach(container->notifier(parishSetupNotifierProvider).reload());
+      co_return;
+    }
+    self->closeDirectly();
+  }(QPointer<ParishSetupWizardDialog>(this), options, unstored));
 }
 
 QCoro::Task<> ParishSetupWizardDialog::present(platform::state::ProviderContainer &container, QWidget *window) {

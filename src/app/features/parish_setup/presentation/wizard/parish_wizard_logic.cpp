@@ -10,6 +10,7 @@
 #include "features/parish_setup/domain/services/parish_code_service.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -64,8 +65,8 @@ bool wizardStartsAtDetails(const std::optional<ParishConfiguration> &configurati
 }
 
 std::optional<QString> validateParishName(const QString &text, bool claimBlocks) {
-  if (text.trimmed().isEmpty()) return tr4("Nazwa parafii jest wymagana", "The parish name is required", "Le nom de la paroisse est obligatoire", "Il nome della parrocchia è obbligatorio");
-  if (claimBlocks) return tr4("Ta parafia jest już zarejestrowana w Sarvel.", "This parish is already registered in Sarvel.", "Cette paroisse est déjà enregistrée dans Sarvel.", "Questa parrocchia è già registrata in Sarvel.");
+  if (text.trimmed().isEmpty()) return QCoreApplication::translate("ParishWizardLogic", "Nazwa parafii jest wymagana");
+  if (claimBlocks) return QCoreApplication::translate("ParishWizardLogic", "Ta parafia jest już zarejestrowana w Sarvel.");
   return std::nullopt;
 }
 
@@ -73,14 +74,14 @@ std::optional<QString> validateParishEmail(const QString &text) {
   if (text.isEmpty()) return std::nullopt;
   static const QRegularExpression pattern(QStringLiteral("^[^@]+@[^@]+\\.[^@]+"));
   if (pattern.match(text).hasMatch()) return std::nullopt;
-  return tr4("Wprowadź poprawny adres e-mail", "Enter a valid e-mail address", "Saisissez une adresse e-mail valide", "Inserisci un indirizzo e-mail valido");
+  return QCoreApplication::translate("ParishWizardLogic", "Wprowadź poprawny adres e-mail");
 }
 
 std::optional<QString> validateAccountNumber(const QString &text) {
   if (text.isEmpty()) return std::nullopt;
   QString compact = text;
   compact.remove(QLatin1Char(' '));
-  if (compact.size() < 26) return tr4("Zbyt krótki numer konta", "The account number is too short", "Le numéro de compte est trop court", "Il numero di conto è troppo corto");
+  if (compact.size() < 26) return QCoreApplication::translate("ParishWizardLogic", "Zbyt krótki numer konta");
   return std::nullopt;
 }
 
@@ -109,8 +110,7 @@ QString formatMassDays(const QString &daysText) {
     if (v != static_cast<double>(static_cast<qint64>(v))) continue;
     days.insert(static_cast<int>(std::clamp<qint64>(static_cast<qint64>(v), 0, 6)));
   }
-  const QStringList names = tr4("Pn,Wt,Śr,Cz,Pt,So,Nd", "Mon,Tue,Wed,Thu,Fri,Sat,Sun", "Lun,Mar,Mer,Jeu,Ven,Sam,Dim",
-                                "Lun,Mar,Mer,Gio,Ven,Sab,Dom")
+  const QStringList names = QCoreApplication::translate("ParishWizardLogic", "Pn,Wt,Śr,Cz,Pt,So,Nd")
                                 .split(QLatin1Char(','));
   QStringList out;
   for (int d : days) out << names[d];

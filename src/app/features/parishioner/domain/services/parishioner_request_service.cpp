@@ -5,6 +5,7 @@
 #include "features/masses/data/services/mass_times_for_date.h"
 #include "platform/backend/supabase_client.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -87,10 +88,10 @@ QCoro::Task<> setParishionerRequestStatus(platform::backend::SupabaseClient *cli
 }
 
 QString parishionerRequestStatusText(const QString &status) {
-  if (status == QLatin1String("accepted")) return tr4("Przyjęty", "Accepted", "Acceptée", "Accettata");
-  if (status == QLatin1String("done")) return tr4("Zrealizowany", "Done", "Traitée", "Evasa");
-  if (status == QLatin1String("rejected")) return tr4("Odrzucony", "Rejected", "Refusée", "Rifiutata");
-  return tr4("Oczekuje", "Pending", "En attente", "In attesa");
+  if (status == QLatin1String("accepted")) return QCoreApplication::translate("ParishionerRequestService", "Przyjęty");
+  if (status == QLatin1String("done")) return QCoreApplication::translate("ParishionerRequestService", "Zrealizowany");
+  if (status == QLatin1String("rejected")) return QCoreApplication::translate("ParishionerRequestService", "Odrzucony");
+  return QCoreApplication::translate("ParishionerRequestService", "Oczekuje");
 }
 
 QCoro::Task<std::vector<ParishMassScheduleEntry>> loadParishMassSchedule(platform::backend::SupabaseClient *client,

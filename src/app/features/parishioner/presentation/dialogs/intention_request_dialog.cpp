@@ -18,6 +18,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -44,7 +45,7 @@ void fillTimes(IntentionRequestForm &form) {
   form.time->addItems(times);
   form.time->setEditable(times.isEmpty());
   if (times.isEmpty()) {
-    form.time->lineEdit()->setPlaceholderText(tr4("Godzina (GG:MM), jeśli znana", "Time (HH:MM), if known", "Heure (HH:MM), si connue", "Ora (HH:MM), se nota"));
+    form.time->lineEdit()->setPlaceholderText(QCoreApplication::translate("IntentionRequestDialog", "Godzina (GG:MM), jeśli znana"));
     return;
   }
   const QDateTime now = platform::system::nowUtc().toLocalTime();
@@ -57,13 +58,13 @@ QCoro::Task<> submitIntentionRequest(ProviderContainer *container, std::shared_p
   if (form->submitting || !form->text) co_return;
   const QString text = form->text->toPlainText().trimmed();
   if (text.isEmpty()) {
-    form->problem->setText(tr4("Wpisz treść intencji.", "Enter the intention text.", "Saisissez le texte de l'intention.", "Inserisci il testo dell'intenzione."));
+    form->problem->setText(QCoreApplication::translate("IntentionRequestDialog", "Wpisz treść intencji."));
     form->problem->show();
     co_return;
   }
   const QString time = form->time->currentText().trimmed();
   if (!time.isEmpty() && !QTime::fromString(time, QStringLiteral("HH:mm")).isValid()) {
-    form->problem->setText(tr4("Podaj godzinę w postaci GG:MM.", "Give the time as HH:MM.", "Indiquez l'heure au format HH:MM.", "Indica l'ora nel formato HH:MM."));
+    form->problem->setText(QCoreApplication::translate("IntentionRequestDialog", "Podaj godzinę w postaci GG:MM."));
     form->problem->show();
     co_return;
   }
@@ -88,7 +89,7 @@ QCoro::Task<> submitIntentionRequest(ProviderContainer *container, std::shared_p
   if (form->submit) form->submit->setEnabled(true);
   if (failure) {
     // The dialog keeps what was typed for another try.
-    const QString message = tr4("Nie udało się zamówić intencji: ", "Could not request the intention: ", "Impossible de demander l'intention : ", "Impossibile richiedere l'intenzione: ") + describeError(failure);
+    const QString message = QCoreApplication::translate("IntentionRequestDialog", "Nie udało się zamówić intencji: ") + describeError(failure);
     if (form->problem) {
       form->problem->setText(message);
       form->problem->show();
@@ -109,21 +110,21 @@ QCoro::Task<std::optional<ParishionerRequest>> showIntentionRequestDialog(QWidge
     auto *content = new QWidget;
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(new QLabel(tr4("Dzień Mszy Świętej", "Day of the Holy Mass", "Jour de la messe", "Giorno della Santa Messa"), content));
+    v->addWidget(new QLabel(QCoreApplication::translate("IntentionRequestDialog", "Dzień Mszy Świętej"), content));
     form->day = new QDateEdit(platform::system::nowUtc().toLocalTime().date(), content);
     form->day->setObjectName(QStringLiteral("intentionRequestDay"));
     form->day->setCalendarPopup(true);
     form->day->setMinimumDate(platform::system::nowUtc().toLocalTime().date());
     form->day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     v->addWidget(form->day);
-    v->addWidget(new QLabel(tr4("Godzina Mszy", "Mass time", "Heure de la messe", "Ora della Messa"), content));
+    v->addWidget(new QLabel(QCoreApplication::translate("IntentionRequestDialog", "Godzina Mszy"), content));
     form->time = new QComboBox(content);
     form->time->setObjectName(QStringLiteral("intentionRequestTime"));
     v->addWidget(form->time);
-    v->addWidget(new QLabel(tr4("Treść intencji", "Intention text", "Texte de l'intention", "Testo dell'intenzione"), content));
+    v->addWidget(new QLabel(QCoreApplication::translate("IntentionRequestDialog", "Treść intencji"), content));
     form->text = new QPlainTextEdit(content);
     form->text->setObjectName(QStringLiteral("intentionRequestText"));
-    form->text->setPlaceholderText(tr4("Na przykład: Za śp. Jana Kowalskiego w 1. rocznicę śmierci", "For example: For the late John Smith on the first anniversary of his death", "Par exemple : Pour feu Jean Dupont, pour le premier anniversaire de sa mort", "Ad esempio: Per il defunto Mario Rossi nel primo anniversario della morte"));
+    form->text->setPlaceholderText(QCoreApplication::translate("IntentionRequestDialog", "Na przykład: Za śp. Jana Kowalskiego w 1. rocznicę śmierci"));
     form->text->setFixedHeight(96);
     form->text->setTabChangesFocus(true);
     v->addWidget(form->text);
@@ -136,20 +137,20 @@ QCoro::Task<std::optional<ParishionerRequest>> showIntentionRequestDialog(QWidge
     QObject::connect(form->day, &QDateEdit::dateChanged, content, [form] { fillTimes(*form); });
     fillTimes(*form);
 
-    auto *cancel = new LiquidHoverExpandButton(WidgetIcon::cancel, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); });
+    auto *cancel = new LiquidHoverExpandButton(WidgetIcon::cancel, QCoreApplication::translate("IntentionRequestDialog", "Anuluj"), [route] { route->pop(); });
     cancel->setObjectName(QStringLiteral("intentionRequestCancel"));
     LiquidHoverExpandButton::Options look;
     look.isPrimary = true;
     look.alwaysExpanded = true;
     QPointer<ModalRoute> guarded(route);
     auto *submit = new LiquidHoverExpandButton(
-        WidgetIcon::send, tr4("Zamów intencję", "Request intention", "Demander l'intention", "Richiedi l'intenzione"),
+        WidgetIcon::send, QCoreApplication::translate("IntentionRequestDialog", "Zamów intencję"),
         [c, form, guarded] { platform::state::detach(submitIntentionRequest(c, form, guarded)); }, look);
     submit->setObjectName(QStringLiteral("intentionRequestSubmit"));
     form->submit = submit;
     AppDialog::Params p;
-    p.title = tr4("Zamów intencję mszalną", "Request a Mass intention", "Demander une intention de messe", "Richiedi un'intenzione di Messa");
-    p.subtitle = tr4("Kancelaria parafialna potwierdzi termin", "The parish office will confirm the date", "Le secrétariat paroissial confirmera la date", "La segreteria parrocchiale confermerà la data");
+    p.title = QCoreApplication::translate("IntentionRequestDialog", "Zamów intencję mszalną");
+    p.subtitle = QCoreApplication::translate("IntentionRequestDialog", "Kancelaria parafialna potwierdzi termin");
     p.icon = WidgetIcon::calendar;
     p.content = content;
     p.actions = std::vector<QWidget *>{cancel, submit};

@@ -21,6 +21,7 @@
 #include "features/parishioner/presentation/pages/daily_readings_page.h"
 #include "features/parishioner/presentation/providers/community_prayer_notifier.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -55,13 +56,13 @@ CommunityPrayerWallPage::CommunityPrayerWallPage(ProviderContainer &container, Q
   back->setAutoRaise(true);
   connect(back, &QToolButton::clicked, this, [this] { goBackFromPortalPage(container_); });
   bar->addWidget(back);
-  auto *title = bold(tr4("Ściana Modlitwy Wspólnoty", "Community Prayer Wall", "Mur de prière de la communauté", "Muro di preghiera della comunità"), this);
+  auto *title = bold(QCoreApplication::translate("CommunityPrayerWallPage", "Ściana Modlitwy Wspólnoty"), this);
   title->setStyleSheet(QStringLiteral("font-size: 18px;"));
   bar->addWidget(title, 1);
   LiquidHoverExpandButton::Options look;
   look.isPrimary = true;
   look.alwaysExpanded = true;
-  auto *add = new LiquidHoverExpandButton(WidgetIcon::add, tr4("Dodaj intencję", "Add intention", "Ajouter l'intention", "Aggiungi l'intenzione"), [this] { openAddDialog(); }, look, this);
+  auto *add = new LiquidHoverExpandButton(WidgetIcon::add, QCoreApplication::translate("CommunityPrayerWallPage", "Dodaj intencję"), [this] { openAddDialog(); }, look, this);
   add->setObjectName(QStringLiteral("addPrayerButton"));
   bar->addWidget(add);
   column->addLayout(bar);
@@ -78,14 +79,8 @@ CommunityPrayerWallPage::CommunityPrayerWallPage(ProviderContainer &container, Q
   parishLine_ = bold(QString(), header);
   parishLine_->setObjectName(QStringLiteral("prayerWallParish"));
   h->addWidget(parishLine_);
-  auto *quote = new QLabel(tr4("„Gdzie dwóch lub trzech gromadzi się w Moje imię, tam jestem pośród nich” (Mt 18, 20). "
-                                          "Zgłaszaj własne intencje i wspieraj modlitwą innych parafian.",
-                            "“Where two or three are gathered in my name, there am I among them” (Mt 18:20). Share your own "
-                            "intentions and support other parishioners with your prayer.",
-                            "« Là où deux ou trois sont réunis en mon nom, je suis au milieu d'eux » (Mt 18, 20). Confiez vos "
-                            "intentions et soutenez les autres paroissiens par la prière.",
-                            "«Dove sono due o tre riuniti nel mio nome, lì sono io in mezzo a loro» (Mt 18,20). Condividi le tue "
-                            "intenzioni e sostieni con la preghiera gli altri parrocchiani."),
+  auto *quote = new QLabel(QCoreApplication::translate("CommunityPrayerWallPage", "„Gdzie dwóch lub trzech gromadzi się w Moje imię, tam jestem pośród nich” (Mt 18, 20). "
+                                          "Zgłaszaj własne intencje i wspieraj modlitwą innych parafian."),
                            header);
   quote->setWordWrap(true);
   h->addWidget(quote);
@@ -112,10 +107,10 @@ CommunityPrayerWallPage::CommunityPrayerWallPage(ProviderContainer &container, Q
 
 void CommunityPrayerWallPage::rebuild() {
   const auto parish = container_.read(activeVisitedParishProvider);
-  parishLine_->setText(parishLine_->fontMetrics().elidedText(tr4("Wspólnota modlitewna: ", "Prayer community: ", "Communauté de prière : ", "Comunità di preghiera: ") + parish.name,
+  parishLine_->setText(parishLine_->fontMetrics().elidedText(QCoreApplication::translate("CommunityPrayerWallPage", "Wspólnota modlitewna: ") + parish.name,
                                                              Qt::ElideRight, 560));
   const std::vector<CommunityPrayerRequest> wall = container_.read(communityPrayerNotifierProvider);
-  heading_->setText(tr4("Aktualne intencje parafian (%1)", "Parishioners' current intentions (%1)", "Intentions actuelles des paroissiens (%1)", "Intenzioni attuali dei parrocchiani (%1)").arg(wall.size()));
+  heading_->setText(QCoreApplication::translate("CommunityPrayerWallPage", "Aktualne intencje parafian (%1)").arg(wall.size()));
   clearLayoutNow(list_);
   QWidget *host = list_->parentWidget();
   const QColor primary = currentTheme().scheme.primary;
@@ -127,11 +122,12 @@ void CommunityPrayerWallPage::rebuild() {
     auto *top = new QHBoxLayout;
     auto *who = new QLabel(r.isAnonymous ? QStringLiteral("○") : QStringLiteral("●"), c);
     top->addWidget(who);
-    top->addWidget(bold(r.authorName, c));
+    // An anonymous request is stored with the Polish word; it is shown in the interface's language.
+    top->addWidget(bold(r.isAnonymous ? QCoreApplication::translate("CommunityPrayerWallPage", "Anonimowo") : r.authorName, c));
     top->addWidget(new QLabel(QStringLiteral("• ") + shownIn.toString(r.createdAt, QStringLiteral("d MMMM, HH:mm")), c), 1);
     auto *chip = new QToolButton(c);
     chip->setObjectName(QStringLiteral("prayChip"));
-    chip->setText((r.hasPrayed ? tr4("♥ Modlę się  ", "♥ I am praying  ", "♥ Je prie  ", "♥ Prego  ") : tr4("♡ Pomódl się  ", "♡ Pray  ", "♡ Prier  ", "♡ Prega  ")) + QString::number(r.prayerCount));
+    chip->setText((r.hasPrayed ? QCoreApplication::translate("CommunityPrayerWallPage", "♥ Modlę się  ") : QCoreApplication::translate("CommunityPrayerWallPage", "♡ Pomódl się  ")) + QString::number(r.prayerCount));
     chip->setStyleSheet(r.hasPrayed ? QStringLiteral("QToolButton { color: %1; background: %2; border: 1px solid %1; border-radius: 10px; padding: 3px 10px; }")
                                           .arg(cssColor(primary), cssColor(withOpacity(primary, 0.12)))
                                     : QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 10px; padding: 3px 10px; }")
@@ -157,59 +153,53 @@ void CommunityPrayerWallPage::openAddDialog() {
         auto *content = new QWidget;
         auto *v = new QVBoxLayout(content);
         v->setContentsMargins(0, 0, 0, 0);
-        auto *about = new QLabel(tr4("Twoja intencja pojawi się na ścianie modlitwy i inni parafianie będą mogli "
-                                                "wspierać Cię swoją modlitwą.",
-                                     "Your intention will appear on the prayer wall and other parishioners can support you "
-                                     "with their prayer.",
-                                     "Votre intention apparaîtra sur le mur de prière et les autres paroissiens pourront vous "
-                                     "soutenir par leur prière.",
-                                     "La tua intenzione comparirà sul muro di preghiera e gli altri parrocchiani potranno "
-                                     "sostenerti con la loro preghiera."),
+        auto *about = new QLabel(QCoreApplication::translate("CommunityPrayerWallPage", "Twoja intencja pojawi się na ścianie modlitwy i inni parafianie będą mogli "
+                                                "wspierać Cię swoją modlitwą."),
                                  content);
         about->setWordWrap(true);
         v->addWidget(about);
-        v->addWidget(new QLabel(tr4("Treść intencji modlitewnej", "Prayer intention", "Intention de prière", "Intenzione di preghiera"), content));
+        v->addWidget(new QLabel(QCoreApplication::translate("CommunityPrayerWallPage", "Treść intencji modlitewnej"), content));
         auto *text = new QPlainTextEdit(content);
         text->setObjectName(QStringLiteral("prayerContentField"));
-        text->setPlaceholderText(tr4("Wpisz treść prośby lub dziękczynienia...", "Write your request or thanksgiving...", "Écrivez votre demande ou action de grâce...", "Scrivi la tua richiesta o il tuo ringraziamento..."));
+        text->setPlaceholderText(QCoreApplication::translate("CommunityPrayerWallPage", "Wpisz treść prośby lub dziękczynienia..."));
         text->setFixedHeight(text->fontMetrics().lineSpacing() * 3 + 16);
         v->addWidget(text);
-        auto *anonymous = new QCheckBox(tr4("Zgłoś intencję anonimowo", "Post the intention anonymously", "Publier l'intention anonymement", "Pubblica l'intenzione in forma anonima"), content);
+        auto *anonymous = new QCheckBox(QCoreApplication::translate("CommunityPrayerWallPage", "Zgłoś intencję anonimowo"), content);
         anonymous->setObjectName(QStringLiteral("prayerAnonymousBox"));
         v->addWidget(anonymous);
         auto *nameBox = new QWidget(content);
         auto *nv = new QVBoxLayout(nameBox);
         nv->setContentsMargins(0, 0, 0, 0);
-        nv->addWidget(new QLabel(tr4("Twoje imię", "Your first name", "Votre prénom", "Il tuo nome"), nameBox));
+        nv->addWidget(new QLabel(QCoreApplication::translate("CommunityPrayerWallPage", "Twoje imię"), nameBox));
         auto *name = new QLineEdit(nameBox);
         name->setObjectName(QStringLiteral("prayerNameField"));
-        name->setPlaceholderText(tr4("Na przykład: Anna, Tomasz", "For example: Anna, Thomas", "Par exemple : Anne, Thomas", "Ad esempio: Anna, Tommaso"));
+        name->setPlaceholderText(QCoreApplication::translate("CommunityPrayerWallPage", "Na przykład: Anna, Tomasz"));
         nv->addWidget(name);
         v->addWidget(nameBox);
         QObject::connect(anonymous, &QCheckBox::toggled, nameBox, [nameBox](bool on) { nameBox->setVisible(!on); });
 
-        auto *cancel = new LiquidHoverExpandButton(WidgetIcon::cancel, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); });
+        auto *cancel = new LiquidHoverExpandButton(WidgetIcon::cancel, QCoreApplication::translate("CommunityPrayerWallPage", "Anuluj"), [route] { route->pop(); });
         cancel->setObjectName(QStringLiteral("cancelPrayerButton"));
         LiquidHoverExpandButton::Options look;
         look.isPrimary = true;
         look.alwaysExpanded = true;
         auto *submit = new LiquidHoverExpandButton(
-            WidgetIcon::check, tr4("Dodaj intencję", "Add intention", "Ajouter l'intention", "Aggiungi l'intenzione"),
+            WidgetIcon::check, QCoreApplication::translate("CommunityPrayerWallPage", "Dodaj intencję"),
             [self, route, text, name, anonymous] {
               const QString body = text->toPlainText().trimmed();
               if (!self || body.isEmpty()) return;
               self->container_.notifier(communityPrayerNotifierProvider)
                   .addPrayerRequest(name->text().trimmed(), body, anonymous->isChecked());
               route->pop();
-              self->lastNotice_ = tr4("Intencja została dodana do modlitwy wspólnoty.", "The intention was added to the community's prayer.", "L'intention a été ajoutée à la prière de la communauté.", "L'intenzione è stata aggiunta alla preghiera della comunità.");
+              self->lastNotice_ = QCoreApplication::translate("CommunityPrayerWallPage", "Intencja została dodana do modlitwy wspólnoty.");
               if (const auto &toast = shellHooks().showToast) toast(ToastKind::success, self->lastNotice_, 4000);
             },
             look);
         submit->setObjectName(QStringLiteral("submitPrayerButton"));
 
         AppDialog::Params params;
-        params.title = tr4("Intencja modlitewna", "Prayer intention", "Intention de prière", "Intenzione di preghiera");
-        params.subtitle = tr4("Wspólna modlitwa parafian na ścianie próśb", "The parishioners' shared prayer on the wall of requests", "Prière commune des paroissiens sur le mur des demandes", "Preghiera comune dei parrocchiani sul muro delle richieste");
+        params.title = QCoreApplication::translate("CommunityPrayerWallPage", "Intencja modlitewna");
+        params.subtitle = QCoreApplication::translate("CommunityPrayerWallPage", "Wspólna modlitwa parafian na ścianie próśb");
         params.icon = WidgetIcon::sparkle;
         params.content = content;
         params.actions = std::vector<QWidget *>{cancel, submit};

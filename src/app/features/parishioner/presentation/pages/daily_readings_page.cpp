@@ -16,6 +16,7 @@
 #include "platform/router/router.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -86,19 +87,19 @@ QWidget *readingsTab(const DailyLiturgyContent &c, QWidget *parent) {
   title->setWordWrap(true);
   title->setStyleSheet(QStringLiteral("color: %1; font-weight: 700; font-size: 18px;").arg(cssColor(primary)));
   h->addWidget(title);
-  h->addWidget(new QLabel(tr4("Kolor szat liturgicznych: ", "Liturgical colour: ", "Couleur liturgique : ", "Colore liturgico: ") + c.colorName, header));
+  h->addWidget(new QLabel(QCoreApplication::translate("DailyReadingsPage", "Kolor szat liturgicznych: ") + c.colorName, header));
   column->addWidget(header);
 
-  column->addWidget(readingSection(tr4("Pierwsze czytanie", "First reading", "Première lecture", "Prima lettura"), c.firstReadingReference, c.firstReadingText,
+  column->addWidget(readingSection(QCoreApplication::translate("DailyReadingsPage", "Pierwsze czytanie"), c.firstReadingReference, c.firstReadingText,
                                    body, QStringLiteral("first")));
   auto *psalm = readingCard(body);
   psalm->setProperty("section", QStringLiteral("psalm"));
   auto *p = new QVBoxLayout(psalm);
   auto *pr = new QHBoxLayout;
-  pr->addWidget(chip(tr4("Psalm responsoryjny", "Responsorial psalm", "Psaume", "Salmo responsoriale"), psalm, false));
+  pr->addWidget(chip(QCoreApplication::translate("DailyReadingsPage", "Psalm responsoryjny"), psalm, false));
   pr->addWidget(new QLabel(c.psalmReference, psalm), 1);
   p->addLayout(pr);
-  auto *refrain = new QLabel(tr4("Refren: ", "Refrain: ", "Refrain : ", "Ritornello: ") + c.psalmRefrain, psalm);
+  auto *refrain = new QLabel(QCoreApplication::translate("DailyReadingsPage", "Refren: ") + c.psalmRefrain, psalm);
   refrain->setWordWrap(true);
   refrain->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 6px; font-weight: 600;")
                              .arg(cssColor(primary), cssColor(withOpacity(primary, 0.08))));
@@ -106,14 +107,14 @@ QWidget *readingsTab(const DailyLiturgyContent &c, QWidget *parent) {
   p->addWidget(selectable(c.psalmText, psalm));
   column->addWidget(psalm);
   if (c.secondReadingReference && c.secondReadingText)
-    column->addWidget(readingSection(tr4("Drugie czytanie", "Second reading", "Deuxième lecture", "Seconda lettura"), *c.secondReadingReference, *c.secondReadingText,
+    column->addWidget(readingSection(QCoreApplication::translate("DailyReadingsPage", "Drugie czytanie"), *c.secondReadingReference, *c.secondReadingText,
                                      body, QStringLiteral("second")));
-  column->addWidget(readingSection(tr4("Ewangelia", "Gospel", "Évangile", "Vangelo"), c.gospelReference, c.gospelText, body,
+  column->addWidget(readingSection(QCoreApplication::translate("DailyReadingsPage", "Ewangelia"), c.gospelReference, c.gospelText, body,
                                    QStringLiteral("gospel"), true));
   auto *saint = readingCard(body);
   saint->setProperty("section", QStringLiteral("saint"));
   auto *s = new QVBoxLayout(saint);
-  s->addWidget(new QLabel(tr4("Święty patron dnia", "Saint of the day", "Saint du jour", "Santo del giorno"), saint));
+  s->addWidget(new QLabel(QCoreApplication::translate("DailyReadingsPage", "Święty patron dnia"), saint));
   auto *name = new QLabel(c.saintName, saint);
   name->setWordWrap(true);
   QFont bold = name->font();
@@ -148,7 +149,7 @@ QWidget *prayerBookTab(QWidget *parent) {
     c->addWidget(toggle);
     auto *expanded = new QWidget(card);
     auto *e = new QVBoxLayout(expanded);
-    auto *intention = new QLabel(tr4("Zalecana intencja: ", "Suggested intention: ", "Intention suggérée : ", "Intenzione suggerita: ") + prayer.suggestedIntention, expanded);
+    auto *intention = new QLabel(QCoreApplication::translate("DailyReadingsPage", "Zalecana intencja: ") + prayer.suggestedIntention, expanded);
     intention->setWordWrap(true);
     intention->setStyleSheet(QStringLiteral("font-style: italic; background: %1; border-radius: 8px; padding: 6px;")
                                  .arg(cssColor(withOpacity(currentTheme().scheme.primary, 0.08))));
@@ -184,7 +185,7 @@ DailyReadingsPage::DailyReadingsPage(ProviderContainer &container, QWidget *pare
   back->setAutoRaise(true);
   connect(back, &QToolButton::clicked, this, [this] { goBackFromPortalPage(container_); });
   bar->addWidget(back);
-  auto *title = new QLabel(tr4("Liturgia i Modlitwa", "Liturgy and Prayer", "Liturgie et prière", "Liturgia e preghiera"), this);
+  auto *title = new QLabel(QCoreApplication::translate("DailyReadingsPage", "Liturgia i Modlitwa"), this);
   QFont big = title->font();
   big.setBold(true);
   big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -193,8 +194,8 @@ DailyReadingsPage::DailyReadingsPage(ProviderContainer &container, QWidget *pare
   column->addLayout(bar);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("readingsTabs"));
-  tabs_->addTab(readingsTab(container_.read(todayLiturgyProvider), tabs_), tr4("Czytania mszalne na dziś", "Today's Mass readings", "Lectures de la messe du jour", "Letture della Messa di oggi"));
-  tabs_->addTab(prayerBookTab(tabs_), tr4("Tradycyjny modlitewnik", "Traditional prayer book", "Livre de prières traditionnel", "Libro di preghiere tradizionale"));
+  tabs_->addTab(readingsTab(container_.read(todayLiturgyProvider), tabs_), QCoreApplication::translate("DailyReadingsPage", "Czytania mszalne na dziś"));
+  tabs_->addTab(prayerBookTab(tabs_), QCoreApplication::translate("DailyReadingsPage", "Tradycyjny modlitewnik"));
   column->addWidget(tabs_, 1);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -33,8 +34,6 @@ using platform::state::ProviderContainer;
 
 namespace {
 
-// Polish, Italian, French, else English.
-QString homeText(const char *pl, const char *it, const char *fr, const char *en) { return tr4(pl, en, fr, it); }
 
 QFrame *homeCard(QWidget *parent, const QString &name, const QColor &tint = QColor()) {
   return outlinedCard(parent, name, 16, tint);
@@ -71,9 +70,9 @@ void setElided(QLabel *label, const QString &text) {
 
 QString countdownText(int minutes) {
   if (minutes < 60)
-    return homeText("Pozostało około %1 min", "Circa %1 min rimanenti", "Dans %1 min", "About %1 min remaining").arg(minutes);
+    return QCoreApplication::translate("ParishionerDashboardPage", "Pozostało około %1 min").arg(minutes);
   const int hours = (minutes + 30) / 60;
-  return homeText("Pozostało około %1 godz.", "Circa %1 ore rimanenti", "Dans %1 h", "About %1 hours remaining").arg(hours);
+  return QCoreApplication::translate("ParishionerDashboardPage", "Pozostało około %1 godz.").arg(hours);
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container,
   top->addWidget(new QLabel(QStringLiteral("⛪"), header));
   top->addLayout(names, 1);
   visitedChip_ = homeChip(header, QStringLiteral("visitedParishChip"), QColor(0x92, 0x40, 0x0E), QColor(0xFE, 0xF3, 0xC7));
-  visitedChip_->setText(homeText("Parafia odwiedzana", "Parrocchia visitata", "Paroisse visitée", "Visited parish"));
+  visitedChip_->setText(QCoreApplication::translate("ParishionerDashboardPage", "Parafia odwiedzana"));
   top->addWidget(visitedChip_, 0, Qt::AlignTop);
   hv->addLayout(top);
   auto *line = new QFrame(header);
@@ -131,11 +130,11 @@ ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container,
   gv->setContentsMargins(18, 16, 18, 16);
   auto *gTop = new QHBoxLayout;
   auto *gTexts = new QVBoxLayout;
-  gTexts->addWidget(new QLabel(homeText("Słowo Boże na dziś", "Parola di Dio di Oggi", "Évangile du jour", "Word of God for Today"), gospel));
+  gTexts->addWidget(new QLabel(QCoreApplication::translate("ParishionerDashboardPage", "Słowo Boże na dziś"), gospel));
   gospelReference_ = homeLabel(gospel, QStringLiteral("portalGospelReference"), QStringLiteral("font-weight: 700;"));
   gTexts->addWidget(gospelReference_);
   gTop->addLayout(gTexts, 1);
-  auto *readings = new QPushButton(homeText("Wszystkie czytania", "Tutte le letture", "Toutes les lectures", "All readings"), gospel);
+  auto *readings = new QPushButton(QCoreApplication::translate("ParishionerDashboardPage", "Wszystkie czytania"), gospel);
   readings->setObjectName(QStringLiteral("allReadingsButton"));
   readings->setFlat(false);
   connect(readings, &QPushButton::clicked, this, [this] { go(QStringLiteral("/parishioner/readings")); });
@@ -149,15 +148,14 @@ ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container,
   auto *mass = homeCard(body, QStringLiteral("portalMassCard"));
   auto *mv = new QVBoxLayout(mass);
   mv->setContentsMargins(18, 16, 18, 16);
-  auto *mTitle = new QLabel(QStringLiteral("🕒 ") + homeText("Najbliższa Msza Święta i Spowiedź", "Prossima Santa Messa e Confessione",
-                                                          "Prochaine messe et confessions", "Next Holy Mass & Confession"),
+  auto *mTitle = new QLabel(QStringLiteral("🕒 ") + QCoreApplication::translate("ParishionerDashboardPage", "Najbliższa Msza Święta i Spowiedź"),
                             mass);
   mTitle->setStyleSheet(QStringLiteral("font-weight: 700;"));
   mTitle->setWordWrap(true);
   mv->addWidget(mTitle);
   auto *cols = new QHBoxLayout;
   auto *left = new QVBoxLayout;
-  left->addWidget(new QLabel(homeText("Najbliższa Msza", "Prossima Messa", "Prochaine messe", "Next Mass"), mass));
+  left->addWidget(new QLabel(QCoreApplication::translate("ParishionerDashboardPage", "Najbliższa Msza"), mass));
   massTime_ = homeLabel(mass, QStringLiteral("portalMassTime"), QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(primary)));
   massTime_->setWordWrap(true);
   massCountdown_ = homeLabel(mass, QStringLiteral("portalMassCountdown"), QStringLiteral("color: %1;").arg(cssColor(green.darker(130))));
@@ -165,7 +163,7 @@ ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container,
   left->addWidget(massTime_);
   left->addWidget(massCountdown_);
   auto *right = new QVBoxLayout;
-  right->addWidget(new QLabel(homeText("Spowiedź Święta", "Confessione", "Sacrement de réconciliation", "Holy Confession"), mass));
+  right->addWidget(new QLabel(QCoreApplication::translate("ParishionerDashboardPage", "Spowiedź Święta"), mass));
   confessionTime_ = homeLabel(mass, QStringLiteral("portalConfessionTime"), QStringLiteral("font-weight: 700;"));
   confessionNote_ = homeLabel(mass, QStringLiteral("portalConfessionNote"));
   confessionNote_->setWordWrap(true);
@@ -177,8 +175,7 @@ ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container,
   column_->addWidget(mass);
 
   // Quick actions.
-  auto *section = new QLabel(homeText("Szybkie sprawy parafialne", "Pratiche parrocchiali rapide", "Démarches paroissiales rapides",
-                                      "Quick Parish Affairs"),
+  auto *section = new QLabel(QCoreApplication::translate("ParishionerDashboardPage", "Szybkie sprawy parafialne"),
                              body);
   section->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700;"));
   column_->addWidget(section);
@@ -194,8 +191,8 @@ ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container,
   };
   QPointer<ParishionerDashboardPage> self(this);
   const std::vector<Action> actions = {
-      {"quickOrderIntention", "📅", homeText("Zamów intencję", "Richiedi intenzione", "Commander une intention", "Order Mass Intention"),
-       homeText("Msza święta", "Santa Messa", "Intention confiée pour la célébration eucharistique", "Holy Mass"),
+      {"quickOrderIntention", "📅", QCoreApplication::translate("ParishionerDashboardPage", "Zamów intencję"),
+       QCoreApplication::translate("ParishionerDashboardPage", "Msza święta"),
        [self] {
          if (!self) return;
          auto order = [](QPointer<ParishionerDashboardPage> page, ProviderContainer *c) -> QCoro::Task<> {
@@ -204,31 +201,27 @@ ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container,
            if (page && stored)
              if (const auto &toast = shellHooks().showToast)
                toast(ToastKind::success,
-                     homeText("Prośba o intencję trafiła do kancelarii parafialnej.", "La richiesta è stata inviata alla parrocchia.",
-                              "La demande a été transmise au secrétariat paroissial.", "Your request was sent to the parish office."),
+                     QCoreApplication::translate("ParishionerDashboardPage", "Prośba o intencję trafiła do kancelarii parafialnej."),
                      4000);
          };
          platform::state::detach(order(self, &self->container_));
        }},
-      {"quickPrayerWall", "♡", homeText("Ściana modlitwy", "Bacheca di preghiera", "Mur de prière", "Prayer Wall"),
-       homeText("Dołącz do intencji", "Unisciti alla preghiera", "Intentions portées par la communauté paroissiale", "Join in prayer"),
+      {"quickPrayerWall", "♡", QCoreApplication::translate("ParishionerDashboardPage", "Ściana modlitwy"),
+       QCoreApplication::translate("ParishionerDashboardPage", "Dołącz do intencji"),
        [self] {
          if (self) self->go(QStringLiteral("/parishioner/prayer-wall"));
        }},
-      {"quickSacraments", "📄", homeText("Moje sakramenty", "I miei sacramenti", "Mes sacrements", "My sacraments"),
-       homeText("Zaświadczenia", "Certificati", "Édition des certificats et attestations de sacrements", "Certificates"),
+      {"quickSacraments", "📄", QCoreApplication::translate("ParishionerDashboardPage", "Moje sakramenty"),
+       QCoreApplication::translate("ParishionerDashboardPage", "Zaświadczenia"),
        [self] {
          if (self) self->go(QStringLiteral("/parishioner/sacraments"));
        }},
       // The offerings page is the office's book of offerings, not a way to give.
-      {"quickOffering", "🤲", homeText("Wirtualna taca", "Offerta online", "Offrande pour la messe", "Online offering"),
-       homeText("Wsparcie parafii", "Sostegno alla parrocchia", "Soutien et vie matérielle de la paroisse", "Parish support"),
+      {"quickOffering", "🤲", QCoreApplication::translate("ParishionerDashboardPage", "Wirtualna taca"),
+       QCoreApplication::translate("ParishionerDashboardPage", "Wsparcie parafii"),
        [self] {
          if (!self) return;
-         self->lastNotice_ = homeText("Ofiarę na rzecz parafii złożysz w kancelarii parafialnej lub przelewem na konto parafii.",
-                                      "Puoi fare un'offerta in parrocchia o con un bonifico sul conto della parrocchia.",
-                                      "Vous pouvez faire une offrande au secrétariat ou par virement sur le compte de la paroisse.",
-                                      "You can give at the parish office or by transfer to the parish's account.");
+         self->lastNotice_ = QCoreApplication::translate("ParishionerDashboardPage", "Ofiarę na rzecz parafii złożysz w kancelarii parafialnej lub przelewem na konto parafii.");
          if (const auto &toast = shellHooks().showToast) toast(ToastKind::info, self->lastNotice_, 5000);
        }},
   };
@@ -255,15 +248,14 @@ ParishionerDashboardPage::ParishionerDashboardPage(ProviderContainer &container,
   auto *wv = new QVBoxLayout(wall);
   wv->setContentsMargins(18, 16, 18, 16);
   auto *wTop = new QHBoxLayout;
-  auto *wTitle = new QLabel(QStringLiteral("♥ ") + homeText("Ściana modlitwy wspólnoty", "Muro di preghiera della comunità",
-                                                          "Mur de prière paroissial", "Community Prayer Wall"),
+  auto *wTitle = new QLabel(QStringLiteral("♥ ") + QCoreApplication::translate("ParishionerDashboardPage", "Ściana modlitwy wspólnoty"),
                             wall);
   wTitle->setStyleSheet(QStringLiteral("font-weight: 700;"));
   wTitle->setWordWrap(true);
   wTop->addWidget(wTitle, 1);
   auto *all = new QToolButton(wall);
   all->setObjectName(QStringLiteral("allPrayersButton"));
-  all->setText(homeText("Wszystkie intencje", "Tutte le intenzioni", "Toutes les prières", "All intentions"));
+  all->setText(QCoreApplication::translate("ParishionerDashboardPage", "Wszystkie intencje"));
   all->setAutoRaise(true);
   connect(all, &QToolButton::clicked, this, [this] { go(QStringLiteral("/parishioner/prayer-wall")); });
   wTop->addWidget(all);
@@ -334,7 +326,7 @@ void ParishionerDashboardPage::rebuild() {
   const DailyLiturgyContent day = container_.read(todayLiturgyProvider);
   const QLocale locale(l10n().localeName());
   date_->setText(locale.toString(platform::system::nowUtc().toLocalTime().date(), QStringLiteral("dddd, d MMMM yyyy")));
-  colour_->setText(homeText("Szaty: ", "Paramenti: ", "Ornements : ", "Vestments: ") + day.colorName);
+  colour_->setText(QCoreApplication::translate("ParishionerDashboardPage", "Szaty: ") + day.colorName);
   dayTitle_->setText(day.dayTitle);
   gospelReference_->setText(day.gospelReference);
   static_cast<ElidedLabel *>(gospelText_)->setFullText(day.gospelText);
@@ -373,12 +365,11 @@ void ParishionerDashboardPage::loadSchedule() {
 }
 
 void ParishionerDashboardPage::rebuildMassCard() {
-  const QString note = homeText("30 minut przed Mszą", "30 minuti prima della Messa", "Avant la messe", "30 minutes before Mass");
+  const QString note = QCoreApplication::translate("ParishionerDashboardPage", "30 minut przed Mszą");
   if (!schedule_ || schedule_->empty()) {
     massTime_->setText(!schedule_ && !scheduleFailed_
-                           ? homeText("Wczytywanie godzin Mszy…", "Caricamento degli orari…", "Chargement des horaires…", "Loading Mass times…")
-                           : homeText("Godziny Mszy poda kancelaria parafii", "Gli orari delle Messe sono in parrocchia",
-                                      "Horaires auprès du secrétariat paroissial", "Ask the parish office for Mass times"));
+                           ? QCoreApplication::translate("ParishionerDashboardPage", "Wczytywanie godzin Mszy…")
+                           : QCoreApplication::translate("ParishionerDashboardPage", "Godziny Mszy poda kancelaria parafii"));
     massCountdown_->clear();
     confessionTime_->setText(QStringLiteral("—"));
     confessionNote_->setText(note);
@@ -387,17 +378,17 @@ void ParishionerDashboardPage::rebuildMassCard() {
   const QDateTime now = platform::system::nowUtc().toLocalTime();
   if (const auto next = nextMassOn(*schedule_, now)) {
     const QString at = next->toString(QStringLiteral("HH:mm"));
-    massTime_->setText(homeText("Dzisiaj o %1", "Oggi alle %1", "Aujourd'hui à %1", "Today at %1").arg(at));
+    massTime_->setText(QCoreApplication::translate("ParishionerDashboardPage", "Dzisiaj o %1").arg(at));
     massCountdown_->setText(countdownText(qMax(0, int(now.time().secsTo(*next) / 60))));
     const QString from = next->addSecs(-30 * 60).toString(QStringLiteral("HH:mm"));
-    confessionTime_->setText(homeText("%1 do %2", "%1 - %2", "%1 – %2", "%1 to %2").arg(from, at));
+    confessionTime_->setText(QCoreApplication::translate("ParishionerDashboardPage", "%1 do %2").arg(from, at));
     confessionNote_->setText(note);
     return;
   }
-  massTime_->setText(homeText("Dzisiaj nie ma już Mszy", "Oggi non ci sono più Messe", "Plus de messe aujourd'hui", "No more Masses today"));
+  massTime_->setText(QCoreApplication::translate("ParishionerDashboardPage", "Dzisiaj nie ma już Mszy"));
   const QStringList tomorrow = massTimesOn(*schedule_, now.date().addDays(1));
   massCountdown_->setText(tomorrow.isEmpty() ? QString()
-                                             : homeText("Jutro o %1", "Domani alle %1", "Demain à %1", "Tomorrow at %1").arg(tomorrow.first()));
+                                             : QCoreApplication::translate("ParishionerDashboardPage", "Jutro o %1").arg(tomorrow.first()));
   confessionTime_->setText(QStringLiteral("—"));
   confessionNote_->setText(note);
 }
@@ -415,13 +406,13 @@ void ParishionerDashboardPage::rebuildPrayers() {
     rv->setContentsMargins(0, 6, 0, 6);
     auto *top = new QHBoxLayout;
     auto *who = homeLabel(row, QStringLiteral("portalPrayerAuthor"), QStringLiteral("font-weight: 700;"));
-    who->setText(r.authorName);
+    who->setText(r.isAnonymous ? QCoreApplication::translate("ParishionerDashboardPage", "Anonimowo") : r.authorName);
     top->addWidget(who, 1);
     auto *chip = new QToolButton(row);
     chip->setObjectName(QStringLiteral("portalPrayChip"));
     chip->setAutoRaise(true);
     chip->setText((r.hasPrayed ? QStringLiteral("♥ ") : QStringLiteral("♡ ")) + QString::number(r.prayerCount) +
-                  homeText(" osób modli się", " persone in preghiera", " intention(s) confiée(s)", " people praying"));
+                  QCoreApplication::translate("ParishionerDashboardPage", " osób modli się"));
     chip->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(cssColor(r.hasPrayed ? primary : QColor(0x6B, 0x72, 0x80))));
     const QString id = r.id;
     ProviderContainer *c = &container_;

@@ -27,6 +27,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -88,13 +89,11 @@ QScrollArea *scrollingTab(QWidget *parent, QVBoxLayout *&column) {
 // The shown name in the interface language beside the stored Polish one.
 std::vector<std::pair<QString, QString>> ParishionerIntentionsAndSacramentsPage::certificateTypes() {
   return {
-      {tr4("Zaświadczenie dla chrzestnego", "Certificate for a godparent", "Certificat pour un parrain ou une marraine",
-           "Certificato per il padrino o la madrina"),
+      {QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Zaświadczenie dla chrzestnego"),
        QStringLiteral("Zaświadczenie dla rodzica chrzestnego")},
-      {tr4("Zaświadczenie dla świadka bierzmowania", "Certificate for a confirmation sponsor",
-           "Certificat pour un parrain de confirmation", "Certificato per il padrino di cresima"),
+      {QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Zaświadczenie dla świadka bierzmowania"),
        QStringLiteral("Zaświadczenie dla świadka bierzmowania")},
-      {tr4("Odpis aktu chrztu świętego", "Copy of the baptism entry", "Extrait d'acte de baptême", "Estratto dell'atto di battesimo"),
+      {QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Odpis aktu chrztu świętego"),
        QStringLiteral("Odpis aktu chrztu świętego")},
   };
 }
@@ -117,7 +116,7 @@ ParishionerIntentionsAndSacramentsPage::ParishionerIntentionsAndSacramentsPage(P
   back->setAutoRaise(true);
   connect(back, &QToolButton::clicked, this, [this] { goBackFromPortalPage(container_); });
   bar->addWidget(back);
-  auto *title = boldLabel(tr4("Moje Intencje i Sakramenty", "My Intentions and Sacraments", "Mes intentions et sacrements", "Le mie intenzioni e sacramenti"), this);
+  auto *title = boldLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Moje Intencje i Sakramenty"), this);
   title->setStyleSheet(QStringLiteral("font-size: 18px;"));
   bar->addWidget(title, 1);
   column->addLayout(bar);
@@ -130,11 +129,11 @@ ParishionerIntentionsAndSacramentsPage::ParishionerIntentionsAndSacramentsPage(P
 
   // Intentions.
   QVBoxLayout *intentions = nullptr;
-  tabs_->addTab(scrollingTab(tabs_, intentions), tr4("Zamówione intencje", "Requested intentions", "Intentions demandées", "Intenzioni richieste"));
+  tabs_->addTab(scrollingTab(tabs_, intentions), QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Zamówione intencje"));
   auto *header = card(tabs_);
   auto *h = new QHBoxLayout(header);
   auto *texts = new QVBoxLayout;
-  texts->addWidget(boldLabel(tr4("Zamów intencję w parafii", "Request an intention in the parish", "Demander une intention à la paroisse", "Richiedi un'intenzione in parrocchia"), header));
+  texts->addWidget(boldLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Zamów intencję w parafii"), header));
   // One line, cut to the width the window leaves.
   auto *parish = new ElidedLabel(parishName, 1, header);
   parish->setObjectName(QStringLiteral("sacramentsParishName"));
@@ -145,37 +144,31 @@ ParishionerIntentionsAndSacramentsPage::ParishionerIntentionsAndSacramentsPage(P
   primaryLook.isPrimary = true;
   primaryLook.alwaysExpanded = true;
   auto orderLook = primaryLook;
-  orderLook.tooltip = tr4("Zamów intencję mszalną w tej parafii", "Request a Mass intention in this parish", "Demander une intention de messe dans cette paroisse", "Richiedi un'intenzione di Messa in questa parrocchia");
-  auto *order = new LiquidHoverExpandButton(WidgetIcon::add, tr4("Zamów Mszę", "Request a Mass", "Demander une messe", "Richiedi una Messa"), [this] { platform::state::detach(orderIntention()); },
+  orderLook.tooltip = QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Zamów intencję mszalną w tej parafii");
+  auto *order = new LiquidHoverExpandButton(WidgetIcon::add, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Zamów Mszę"), [this] { platform::state::detach(orderIntention()); },
                                             orderLook, header);
   order->setObjectName(QStringLiteral("orderMassButton"));
   h->addWidget(order);
   intentions->addWidget(header);
-  intentions->addWidget(boldLabel(tr4("Historia Twoich intencji mszalnych", "Your Mass intentions history", "Historique de vos intentions de messe", "Cronologia delle tue intenzioni di Messa"), tabs_));
+  intentions->addWidget(boldLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Historia Twoich intencji mszalnych"), tabs_));
   intentionList_ = new QVBoxLayout;
   intentions->addLayout(intentionList_);
   intentions->addStretch(1);
 
   // Certificates.
   QVBoxLayout *certificates = nullptr;
-  tabs_->addTab(scrollingTab(tabs_, certificates), tr4("Zaświadczenia kancelaryjne", "Office certificates", "Certificats du secrétariat", "Certificati della segreteria"));
+  tabs_->addTab(scrollingTab(tabs_, certificates), QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Zaświadczenia kancelaryjne"));
   auto *reqHeader = card(tabs_);
   auto *rv = new QVBoxLayout(reqHeader);
-  rv->addWidget(boldLabel(tr4("Wnioski o zaświadczenia sakramentalne", "Requests for sacramental certificates", "Demandes de certificats sacramentels", "Richieste di certificati sacramentali"), reqHeader));
-  auto *about = new QLabel(tr4("Złóż wniosek o zaświadczenie do chrztu lub bierzmowania bez stania w kolejce w "
-                                          "kancelarii. Dokument zostanie przygotowany przez kancelarię.",
-                               "Request a baptism or confirmation certificate without queueing at the office. The office will "
-                               "prepare the document.",
-                               "Demandez un certificat de baptême ou de confirmation sans faire la queue au secrétariat. Le "
-                               "secrétariat préparera le document.",
-                               "Richiedi un certificato di battesimo o di cresima senza fare la fila in segreteria. La "
-                               "segreteria preparerà il documento."),
+  rv->addWidget(boldLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Wnioski o zaświadczenia sakramentalne"), reqHeader));
+  auto *about = new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Złóż wniosek o zaświadczenie do chrztu lub bierzmowania bez stania w kolejce w "
+                                          "kancelarii. Dokument zostanie przygotowany przez kancelarię."),
                            reqHeader);
   about->setWordWrap(true);
   rv->addWidget(about);
   auto newLook = primaryLook;
-  newLook.tooltip = tr4("Złóż wniosek o zaświadczenie sakramentalne", "Request a sacramental certificate", "Demander un certificat sacramentel", "Richiedi un certificato sacramentale");
-  auto *newRequest = new LiquidHoverExpandButton(WidgetIcon::add, tr4("Złóż nowy wniosek", "New request", "Nouvelle demande", "Nuova richiesta"),
+  newLook.tooltip = QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Złóż wniosek o zaświadczenie sakramentalne");
+  auto *newRequest = new LiquidHoverExpandButton(WidgetIcon::add, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Złóż nowy wniosek"),
                                                  [this] { openRequestDialog(); }, newLook, reqHeader);
   newRequest->setObjectName(QStringLiteral("newCertificateRequestButton"));
   rv->addWidget(newRequest, 0, Qt::AlignLeft);
@@ -195,15 +188,9 @@ void ParishionerIntentionsAndSacramentsPage::rebuildIntentions() {
   clearLayoutNow(intentionList_);
   QWidget *host = intentionList_->parentWidget();
   if (intentions_.empty()) {
-    intentionList_->addWidget(emptyState(tr4("Brak zamówionych intencji w tej parafii", "No intentions requested in this parish", "Aucune intention demandée dans cette paroisse", "Nessuna intenzione richiesta in questa parrocchia"),
-                                         tr4("Twoje zamówione i opłacone intencje mszalne pojawią się tutaj wraz "
-                                                        "ze statusem ich zatwierdzenia przez kancelarię.",
-                                         "Your requested and paid Mass intentions appear here with the status of their approval by "
-                                         "the office.",
-                                         "Vos intentions de messe demandées et réglées apparaîtront ici avec leur statut de validation "
-                                         "par le secrétariat.",
-                                         "Le tue intenzioni di Messa richieste e pagate compariranno qui con lo stato della loro "
-                                         "approvazione da parte della segreteria."),
+    intentionList_->addWidget(emptyState(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Brak zamówionych intencji w tej parafii"),
+                                         QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Twoje zamówione i opłacone intencje mszalne pojawią się tutaj wraz "
+                                                        "ze statusem ich zatwierdzenia przez kancelarię."),
                                          host, QStringLiteral("intentionsEmpty")));
     return;
   }
@@ -215,13 +202,13 @@ void ParishionerIntentionsAndSacramentsPage::rebuildIntentions() {
     date->setWordWrap(true);
     top->addWidget(date, 1);
     const QColor green(0x10, 0xB9, 0x81);
-    top->addWidget(e.isConfirmed ? statusChip(tr4("Potwierdzona", "Confirmed", "Confirmée", "Confermata"), green, withOpacity(green, 0.15), c)
-                                 : statusChip(tr4("Weryfikacja", "Being checked", "En vérification", "In verifica"), QColor(0xB4, 0x53, 0x09), QColor(0xFE, 0xF3, 0xC7), c));
+    top->addWidget(e.isConfirmed ? statusChip(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Potwierdzona"), green, withOpacity(green, 0.15), c)
+                                 : statusChip(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Weryfikacja"), QColor(0xB4, 0x53, 0x09), QColor(0xFE, 0xF3, 0xC7), c));
     v->addLayout(top);
     auto *text = new QLabel(e.intentionText, c);
     text->setWordWrap(true);
     v->addWidget(text);
-    auto *status = new QLabel(tr4("Status: ", "Status: ", "Statut : ", "Stato: ") + e.statusText, c);
+    auto *status = new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Status: ") + e.statusText, c);
     status->setStyleSheet(QStringLiteral("font-size: 11px;"));
     v->addWidget(status);
     intentionList_->addWidget(c);
@@ -230,17 +217,12 @@ void ParishionerIntentionsAndSacramentsPage::rebuildIntentions() {
 
 void ParishionerIntentionsAndSacramentsPage::rebuildRequests() {
   clearLayoutNow(requestList_);
-  requestsHeading_->setText(tr4("Złożone wnioski (%1)", "Submitted requests (%1)", "Demandes déposées (%1)", "Richieste inviate (%1)").arg(requests_.size()));
+  requestsHeading_->setText(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Złożone wnioski (%1)").arg(requests_.size()));
   QWidget *host = requestList_->parentWidget();
   if (requests_.empty()) {
-    requestList_->addWidget(emptyState(tr4("Brak złożonych wniosków", "No requests submitted", "Aucune demande déposée", "Nessuna richiesta inviata"),
-                                       tr4("Złożone przez Ciebie wnioski o odpisy aktów i zaświadczenia do "
-                                                      "chrztu/bierzmowania pojawią się na tej liście.",
-                                       "Your requests for copies of entries and baptism/confirmation certificates appear in this list.",
-                                       "Vos demandes de copies d'actes et de certificats de baptême/confirmation apparaîtront dans "
-                                       "cette liste.",
-                                       "Le tue richieste di copie degli atti e di certificati di battesimo/cresima compariranno in "
-                                       "questo elenco."),
+    requestList_->addWidget(emptyState(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Brak złożonych wniosków"),
+                                       QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Złożone przez Ciebie wnioski o odpisy aktów i zaświadczenia do "
+                                                      "chrztu/bierzmowania pojawią się na tej liście."),
                                        host, QStringLiteral("requestsEmpty")));
     return;
   }
@@ -254,7 +236,7 @@ void ParishionerIntentionsAndSacramentsPage::rebuildRequests() {
     top->addWidget(type, 1);
     top->addWidget(statusChip(e.status, green, withOpacity(green, 0.15), c));
     v->addLayout(top);
-    auto *who = new QLabel(tr4("Dla: ", "For: ", "Pour : ", "Per: ") + e.candidateName + tr4(" • Złożono: ", " • Submitted: ", " • Déposée le : ", " • Inviata: ") + e.date, c);
+    auto *who = new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Dla: ") + e.candidateName + QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", " • Złożono: ") + e.date, c);
     who->setWordWrap(true);
     v->addWidget(who);
     requestList_->addWidget(c);
@@ -278,7 +260,7 @@ QCoro::Task<> ParishionerIntentionsAndSacramentsPage::orderIntention() {
   intentions_.insert(intentions_.begin(),
                      IntentionEntry{kPolish.toString(now, QStringLiteral("dddd, d MMMM yyyy 'o' HH:mm")),
                                     asked + QStringLiteral(": ") + stored->intentionText,
-                                    tr4("Oczekuje na weryfikację w kancelarii", "Waiting to be checked by the office", "En attente de vérification par le secrétariat", "In attesa di verifica da parte della segreteria"), false});
+                                    QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Oczekuje na weryfikację w kancelarii"), false});
   rebuildIntentions();
 }
 
@@ -290,24 +272,24 @@ void ParishionerIntentionsAndSacramentsPage::openRequestDialog() {
         auto *content = new QWidget;
         auto *v = new QVBoxLayout(content);
         v->setContentsMargins(0, 0, 0, 0);
-        v->addWidget(new QLabel(tr4("Rodzaj zaświadczenia", "Type of certificate", "Type de certificat", "Tipo di certificato"), content));
+        v->addWidget(new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Rodzaj zaświadczenia"), content));
         auto *type = new QComboBox(content);
         type->setObjectName(QStringLiteral("certificateTypeCombo"));
         for (const auto &[shown, stored] : certificateTypes()) type->addItem(shown, stored);
         type->setCurrentIndex(0);
         v->addWidget(type);
-        v->addWidget(new QLabel(tr4("Imię i nazwisko osoby przyjmującej sakrament", "Full name of the person receiving the sacrament", "Nom complet de la personne recevant le sacrement", "Nome e cognome di chi riceve il sacramento"), content));
+        v->addWidget(new QLabel(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Imię i nazwisko osoby przyjmującej sakrament"), content));
         auto *name = new QLineEdit(content);
         name->setObjectName(QStringLiteral("candidateNameField"));
-        name->setPlaceholderText(tr4("Na przykład: Jan Kowalski", "For example: John Smith", "Par exemple : Jean Dupont", "Ad esempio: Mario Rossi"));
+        name->setPlaceholderText(QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Na przykład: Jan Kowalski"));
         v->addWidget(name);
 
-        auto *cancel = new LiquidHoverExpandButton(WidgetIcon::cancel, tr4("Anuluj", "Cancel", "Annuler", "Annulla"), [route] { route->pop(); });
+        auto *cancel = new LiquidHoverExpandButton(WidgetIcon::cancel, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Anuluj"), [route] { route->pop(); });
         cancel->setObjectName(QStringLiteral("cancelCertificateRequestButton"));
         LiquidHoverExpandButton::Options look;
         look.isPrimary = true;
         look.alwaysExpanded = true;
-        auto *submit = new LiquidHoverExpandButton(WidgetIcon::send, tr4("Złóż wniosek", "Submit request", "Envoyer la demande", "Invia la richiesta"), {}, look);
+        auto *submit = new LiquidHoverExpandButton(WidgetIcon::send, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Złóż wniosek"), {}, look);
         submit->setObjectName(QStringLiteral("submitCertificateRequestButton"));
         QPointer<ModalRoute> guardedRoute(route);
         QObject::connect(submit, &QAbstractButton::clicked, submit, [self, guardedRoute, type, name, submit] {
@@ -316,8 +298,8 @@ void ParishionerIntentionsAndSacramentsPage::openRequestDialog() {
         submit->setEnabled(true);
 
         AppDialog::Params params;
-        params.title = tr4("Wniosek o zaświadczenie", "Certificate request", "Demande de certificat", "Richiesta di certificato");
-        params.subtitle = tr4("Elektroniczne zgłoszenie do kancelarii parafialnej", "An electronic request to the parish office", "Demande électronique au secrétariat paroissial", "Richiesta elettronica alla segreteria parrocchiale");
+        params.title = QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Wniosek o zaświadczenie");
+        params.subtitle = QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Elektroniczne zgłoszenie do kancelarii parafialnej");
         params.icon = WidgetIcon::document;
         params.content = content;
         params.actions = std::vector<QWidget *>{cancel, submit};
@@ -356,15 +338,15 @@ QCoro::Task<> ParishionerIntentionsAndSacramentsPage::submitRequest(QPointer<Mod
   if (guardedButton) guardedButton->setEnabled(true);
   if (failure) {
     // The dialog stays open with what was typed, so the user can try again.
-    notify(false, tr4("Nie udało się złożyć wniosku: ", "Could not submit the request: ", "Impossible d'envoyer la demande : ", "Impossibile inviare la richiesta: ") + describeError(failure), 6000);
+    notify(false, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Nie udało się złożyć wniosku: ") + describeError(failure), 6000);
     co_return;
   }
   requests_.insert(requests_.begin(),
-                   CertificateEntry{request.id, request.requestType, candidate, tr4("Oczekuje na przygotowanie w kancelarii", "Waiting to be prepared by the office", "En attente de préparation par le secrétariat", "In attesa di preparazione da parte della segreteria"),
+                   CertificateEntry{request.id, request.requestType, candidate, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Oczekuje na przygotowanie w kancelarii"),
                                     kPolish.toString(now.toLocalTime().date(), QStringLiteral("d MMMM yyyy"))});
   rebuildRequests();
   if (route) route->pop();
-  notify(true, tr4("Wniosek został złożony pomyślnie. Kancelaria parafialna przygotuje dokument.", "The request was submitted. The parish office will prepare the document.", "La demande a été envoyée. Le secrétariat paroissial préparera le document.", "La richiesta è stata inviata. La segreteria parrocchiale preparerà il documento."), 4000);
+  notify(true, QCoreApplication::translate("ParishionerIntentionsAndSacramentsPage", "Wniosek został złożony pomyślnie. Kancelaria parafialna przygotuje dokument."), 4000);
 }
 
 }  // namespace sarvel

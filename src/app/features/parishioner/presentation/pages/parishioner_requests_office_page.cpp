@@ -18,6 +18,7 @@
 #include "core/composition/shell_hooks.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -53,12 +54,12 @@ ParishionerRequestsOfficePage::ParishionerRequestsOfficePage(ProviderContainer &
   v->setSpacing(12);
   scroll->setWidget(body);
   auto *top = new QHBoxLayout;
-  auto *title = wrapped(tr4("Wnioski parafian", "Parishioners' requests", "Demandes des paroissiens", "Richieste dei parrocchiani"), body, QStringLiteral("font-size: 22px; font-weight: 700;"));
+  auto *title = wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Wnioski parafian"), body, QStringLiteral("font-size: 22px; font-weight: 700;"));
   top->addWidget(title, 1);
   QPointer<ParishionerRequestsOfficePage> self(this);
   LiquidHoverExpandButton::Options look;
-  look.tooltip = tr4("Wczytaj wnioski ponownie", "Reload the requests", "Recharger les demandes", "Ricarica le richieste");
-  auto *refresh = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4("Odśwież", "Refresh", "Actualiser", "Aggiorna"),
+  look.tooltip = QCoreApplication::translate("ParishionerRequestsOfficePage", "Wczytaj wnioski ponownie");
+  auto *refresh = new LiquidHoverExpandButton(WidgetIcon::refresh, QCoreApplication::translate("ParishionerRequestsOfficePage", "Odśwież"),
                                               [self] {
                                                 if (self) platform::state::detach(self->reload());
                                               },
@@ -66,7 +67,7 @@ ParishionerRequestsOfficePage::ParishionerRequestsOfficePage(ProviderContainer &
   refresh->setObjectName(QStringLiteral("officeRequestsRefresh"));
   top->addWidget(refresh);
   v->addLayout(top);
-  v->addWidget(wrapped(tr4("Intencje mszalne i zaświadczenia, o które parafianie poprosili przez portal parafii.", "Mass intentions and certificates the parishioners requested through the parish portal.", "Intentions de messe et certificats demandés par les paroissiens via le portail de la paroisse.", "Intenzioni di Messa e certificati richiesti dai parrocchiani tramite il portale della parrocchia."), body));
+  v->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Intencje mszalne i zaświadczenia, o które parafianie poprosili przez portal parafii."), body));
   heading_ = wrapped(QString(), body, QStringLiteral("font-weight: 700;"));
   heading_->setObjectName(QStringLiteral("officeRequestsHeading"));
   v->addWidget(heading_);
@@ -84,14 +85,14 @@ QCoro::Task<> ParishionerRequestsOfficePage::reload() {
   std::vector<StoredParishionerRequest> rows;
   QString error;
   if (!parish || parish->id.isEmpty()) {
-    error = tr4("Nie wybrano parafii.", "No parish chosen.", "Aucune paroisse choisie.", "Nessuna parrocchia scelta.");
+    error = QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie wybrano parafii.");
   } else {
     try {
       std::shared_ptr<platform::backend::SupabaseClient> client = container_.read(supabaseProvider);
       auto listing = listParishionerRequests(client.get(), parish->id);
       rows = co_await listing;
     } catch (...) {
-      error = tr4("Nie udało się wczytać wniosków: ", "Could not load the requests: ", "Impossible de charger les demandes : ", "Impossibile caricare le richieste: ") + describeError(std::current_exception());
+      error = QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie udało się wczytać wniosków: ") + describeError(std::current_exception());
     }
   }
   if (!self) co_return;
@@ -117,10 +118,10 @@ QCoro::Task<> ParishionerRequestsOfficePage::answer(QString id, QString status) 
   if (!failure.isEmpty()) {
     answering_.remove(id);
     showAnswering();
-    notify(false, tr4("Nie udało się zmienić wniosku: ", "Could not change the request: ", "Impossible de modifier la demande : ", "Impossibile modificare la richiesta: ") + failure);
+    notify(false, QCoreApplication::translate("ParishionerRequestsOfficePage", "Nie udało się zmienić wniosku: ") + failure);
     co_return;
   }
-  notify(true, tr4("Wniosek: ", "Request: ", "Demande : ", "Richiesta: ") + parishionerRequestStatusText(status));
+  notify(true, QCoreApplication::translate("ParishionerRequestsOfficePage", "Wniosek: ") + parishionerRequestStatusText(status));
   auto reloading = reload();
   co_await reloading;
   if (!self) co_return;
@@ -145,9 +146,9 @@ void ParishionerRequestsOfficePage::rebuild() {
   QWidget *host = list_->parentWidget();
   heading_->setText(!loaded_ ? QStringLiteral("Wczytywanie…")
                              : !error_.isEmpty() ? error_
-                                                 : tr4("Złożone wnioski (%1)", "Submitted requests (%1)", "Demandes déposées (%1)", "Richieste inviate (%1)").arg(requests_.size()));
+                                                 : QCoreApplication::translate("ParishionerRequestsOfficePage", "Złożone wnioski (%1)").arg(requests_.size()));
   if (loaded_ && error_.isEmpty() && requests_.empty()) {
-    auto *empty = wrapped(tr4("Parafianie nie złożyli jeszcze żadnego wniosku.", "The parishioners have not submitted any request yet.", "Les paroissiens n'ont encore déposé aucune demande.", "I parrocchiani non hanno ancora inviato alcuna richiesta."), host);
+    auto *empty = wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Parafianie nie złożyli jeszcze żadnego wniosku."), host);
     empty->setObjectName(QStringLiteral("officeRequestsEmpty"));
     list_->addWidget(empty);
     return;
@@ -160,7 +161,7 @@ void ParishionerRequestsOfficePage::rebuild() {
     auto *cv = new QVBoxLayout(c);
     const bool intention = r.request.kind == QLatin1String("intention");
     auto *top = new QHBoxLayout;
-    top->addWidget(wrapped(intention ? tr4("Intencja mszalna", "Mass intention", "Intention de messe", "Intenzione di Messa") : r.request.requestType, c, QStringLiteral("font-weight: 700;")), 1);
+    top->addWidget(wrapped(intention ? QCoreApplication::translate("ParishionerRequestsOfficePage", "Intencja mszalna") : r.request.requestType, c, QStringLiteral("font-weight: 700;")), 1);
     auto *status = new QLabel(parishionerRequestStatusText(r.status), c);
     status->setObjectName(QStringLiteral("officeRequestStatus"));
     top->addWidget(status, 0, Qt::AlignTop);
@@ -168,12 +169,12 @@ void ParishionerRequestsOfficePage::rebuild() {
     if (intention) {
       QString when = polish.toString(r.request.requestedDate, QStringLiteral("d MMMM yyyy"));
       if (!r.request.requestedTime.isEmpty()) when += QStringLiteral(", godz. ") + r.request.requestedTime;
-      cv->addWidget(wrapped(tr4("Termin: ", "Date: ", "Date : ", "Data: ") + when, c));
+      cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Termin: ") + when, c));
       cv->addWidget(wrapped(r.request.intentionText, c));
     } else {
-      cv->addWidget(wrapped(tr4("Dla: ", "For: ", "Pour : ", "Per: ") + r.request.candidateName, c));
+      cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Dla: ") + r.request.candidateName, c));
     }
-    cv->addWidget(wrapped(tr4("Złożono: ", "Submitted: ", "Déposée le : ", "Inviata: ") + polish.toString(r.createdAt, QStringLiteral("d MMMM yyyy, HH:mm")), c,
+    cv->addWidget(wrapped(QCoreApplication::translate("ParishionerRequestsOfficePage", "Złożono: ") + polish.toString(r.createdAt, QStringLiteral("d MMMM yyyy, HH:mm")), c,
                           QStringLiteral("font-size: 11px;")));
     if (r.status == QLatin1String("pending") || r.status == QLatin1String("accepted")) {
       auto *buttons = new QHBoxLayout;
@@ -187,9 +188,9 @@ void ParishionerRequestsOfficePage::rebuild() {
         });
         buttons->addWidget(b);
       };
-      if (r.status == QLatin1String("pending")) add(tr4("Przyjmij", "Accept", "Accepter", "Accetta"), QStringLiteral("accepted"), "acceptRequest");
-      add(tr4("Zrealizowano", "Done", "Traitée", "Evasa"), QStringLiteral("done"), "completeRequest");
-      add(tr4("Odrzuć", "Reject", "Refuser", "Rifiuta"), QStringLiteral("rejected"), "rejectRequest");
+      if (r.status == QLatin1String("pending")) add(QCoreApplication::translate("ParishionerRequestsOfficePage", "Przyjmij"), QStringLiteral("accepted"), "acceptRequest");
+      add(QCoreApplication::translate("ParishionerRequestsOfficePage", "Zrealizowano"), QStringLiteral("done"), "completeRequest");
+      add(QCoreApplication::translate("ParishionerRequestsOfficePage", "Odrzuć"), QStringLiteral("rejected"), "rejectRequest");
       buttons->addStretch(1);
       cv->addLayout(buttons);
     }

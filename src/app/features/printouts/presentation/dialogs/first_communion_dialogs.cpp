@@ -29,6 +29,7 @@
 #include "features/sacraments/first_communions/presentation/providers/first_communion_list_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -196,12 +197,9 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
   QPointer<FirstCommunionConsentDialog> self(this);
   column->addLayout(communionDialogHeader(
       this,
-      tr4(l, "Zgoda na I Komunię poza parafią", "Permission for First Communion outside parish",
-          "Permesso per Prima Comunione fuori parrocchia", "Autorisation de Première Communion hors paroisse"),
-      tr4(l, "Oficjalny dokument A4 (PL / Łacina) z pieczęcią i podpisem proboszcza",
-          "Official A4 document with parish seal and pastor signature",
-          "Documento ufficiale A4 con timbro e firma del parroco", "Document officiel A4 avec sceau et signature du curé"),
-      tr4(l, "Zamknij", "Close", "Chiudi", "Fermer"), 38, [self] {
+      catalogueOf(l).translate("FirstCommunionDialogs", "Zgoda na I Komunię poza parafią"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Oficjalny dokument A4 (PL / Łacina) z pieczęcią i podpisem proboszcza"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Zamknij"), 38, [self] {
         if (self && self->done_) self->done_(std::nullopt);
       }));
 
@@ -209,9 +207,9 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
   auto *segments = new QHBoxLayout;
   segments->setSpacing(6);
   const QString labels[] = {
-      tr4(l, "Wpis ręczny", "Manual entry", "Inserimento manuale", "Saisie manuelle"),
-      tr4(l, "Z I Komunii", "From First Communion", "Da Prima Comunione", "De Première Communion"),
-      tr4(l, "Z Chrztów", "From Baptisms", "Da Battesimi", "Des Baptêmes")};
+      catalogueOf(l).translate("FirstCommunionDialogs", "Wpis ręczny"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Z I Komunii"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Z Chrztów")};
   const UiIcon icons[] = {WidgetIcon::edit, AppIcon::menuBook, AppIcon::waterDrop};
   for (int i = 0; i < 3; ++i) {
     auto *segment = new QToolButton(body);
@@ -252,8 +250,7 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
     return s;
   };
   communionChooser_ = new RecordChooserField(
-      container, tr4(l, "Wybierz dziecko z kartoteki I Komunii", "Select child from First Communion records",
-                     "Seleziona bambino dal registro Prima Comunione", "Sélectionner l'enfant du registre Première Communion"),
+      container, catalogueOf(l).translate("FirstCommunionDialogs", "Wybierz dziecko z kartoteki I Komunii"),
       QStringLiteral("Błąd pobierania danych: "), communionSource, [this, communions](int i) {
         if (i >= 0 && i < int(communions->size())) onFirstCommunionSelected((*communions)[std::size_t(i)]);
       },
@@ -262,8 +259,7 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
   auto baptisms = std::make_shared<std::vector<Baptism>>();
   const RecordPickerView::Source baptismSource = communionBaptismSource(baptisms);
   baptismChooser_ = new RecordChooserField(
-      container, tr4(l, "Wybierz dziecko z kartoteki ochrzczonych", "Select child from Baptism records",
-                     "Seleziona bambino dal registro battesimi", "Sélectionner l'enfant du registre des baptêmes"),
+      container, catalogueOf(l).translate("FirstCommunionDialogs", "Wybierz dziecko z kartoteki ochrzczonych"),
       QStringLiteral("Błąd pobierania chrztów: "), baptismSource, [this, baptisms](int i) {
         if (i >= 0 && i < int(baptisms->size())) onBaptismSelected((*baptisms)[std::size_t(i)]);
       },
@@ -275,7 +271,7 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
   childName_ = communionDialogEdit("consentChildName", QString(), WidgetIcon::account, body);
   nameError_ = communionDialogError("consentNameError", body);
   column->addWidget(communionDialogLabelled(
-      tr4(l, "Imię i nazwisko dziecka *", "Child full name *", "Nome e cognome del bambino *", "Nom et prénom de l'enfant *"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Imię i nazwisko dziecka *"),
       childName_, body, nameError_));
 
   auto *grid = new QGridLayout;
@@ -284,25 +280,23 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
   birthDateButton_ = communionDialogDateButton("consentBirthDate", body);
   connect(birthDateButton_, &QPushButton::clicked, this, [this] { pickDate(true); });
   birthPlace_ = communionDialogEdit("consentBirthPlace", QString(), WidgetIcon::label, body);
-  grid->addWidget(communionDialogLabelled(tr4(l, "Data urodzenia", "Date of birth", "Data di nascita", "Date de naissance"),
+  grid->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Data urodzenia"),
                                           birthDateButton_, body),
                   0, 0);
-  grid->addWidget(communionDialogLabelled(tr4(l, "Miejsce urodzenia", "Place of birth", "Luogo di nascita", "Lieu de naissance"),
+  grid->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Miejsce urodzenia"),
                                           birthPlace_, body),
                   0, 1);
   father_ = communionDialogEdit("consentFather", QString(), WidgetIcon::account, body);
   mother_ = communionDialogEdit("consentMother", QString(), WidgetIcon::account, body);
-  grid->addWidget(communionDialogLabelled(tr4(l, "Imię ojca", "Father's full name", "Nome del padre", "Nom du père"), father_, body),
+  grid->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Imię ojca"), father_, body),
                   1, 0);
-  grid->addWidget(communionDialogLabelled(tr4(l, "Imię matki (ew. panieńskie)", "Mother's full name (incl. maiden)",
-                                              "Nome della madre (incl. da nubile)", "Nom de la mère (nom de jeune fille)"),
+  grid->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Imię matki (ew. panieńskie)"),
                                           mother_, body),
                   1, 1);
   column->addLayout(grid);
   address_ = communionDialogEdit("consentAddress", QString(), AppIcon::home, body);
   column->addWidget(communionDialogLabelled(
-      tr4(l, "Adres zamieszkania rodziców i dziecka", "Residence address of parents and child",
-          "Indirizzo di residenza di genitori e bambino", "Adresse de résidence des parents et de l'enfant"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Adres zamieszkania rodziców i dziecka"),
       address_, body));
   auto *baptismRow = new QHBoxLayout;
   baptismRow->setSpacing(12);
@@ -310,31 +304,27 @@ FirstCommunionConsentDialog::FirstCommunionConsentDialog(platform::state::Provid
   connect(baptismDateButton_, &QPushButton::clicked, this, [this] { pickDate(false); });
   baptismParish_ = communionDialogEdit("consentBaptismParish", QString(), AppIcon::church, body);
   actNumber_ = communionDialogEdit("consentActNumber", QString(), WidgetIcon::label, body);
-  baptismRow->addWidget(communionDialogLabelled(tr4(l, "Data chrztu", "Baptism date", "Data del battesimo", "Date du baptême"),
+  baptismRow->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Data chrztu"),
                                                 baptismDateButton_, body),
                         4);
-  baptismRow->addWidget(communionDialogLabelled(tr4(l, "Parafia chrztu", "Baptism parish", "Parrocchia del battesimo",
-                                                    "Paroisse du baptême"),
+  baptismRow->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Parafia chrztu"),
                                                 baptismParish_, body),
                         5);
-  baptismRow->addWidget(communionDialogLabelled(tr4(l, "Nr aktu chrztu", "Baptism record no.", "N. atto di battesimo",
-                                                    "N° acte de baptême"),
+  baptismRow->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Nr aktu chrztu"),
                                                 actNumber_, body),
                         3);
   column->addLayout(baptismRow);
   destination_ = communionDialogEdit("consentDestination", QString(), WidgetIcon::label, body);
   destination_->setPlaceholderText(QStringLiteral("np. Parafia pw. św. Wojciecha w Gnieźnie"));
   column->addWidget(communionDialogLabelled(
-      tr4(l, "Parafia docelowa I Komunii Świętej", "Destination parish of First Holy Communion",
-          "Parrocchia di destinazione della Prima Comunione", "Paroisse de destination de la Première Communion"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Parafia docelowa I Komunii Świętej"),
       destination_, body));
 
   auto *actions = new QHBoxLayout;
   actions->addStretch(1);
-  auto *cancel = new QPushButton(tr4(l, "Anuluj", "Cancel", "Annulla", "Annuler"), body);
+  auto *cancel = new QPushButton(catalogueOf(l).translate("FirstCommunionDialogs", "Anuluj"), body);
   cancel->setObjectName(QStringLiteral("consentCancel"));
-  auto *generate = new QPushButton(tr4(l, "Generuj zgodę (A4)", "Generate consent (A4)", "Genera consenso (A4)",
-                                       "Générer autorisation (A4)"),
+  auto *generate = new QPushButton(catalogueOf(l).translate("FirstCommunionDialogs", "Generuj zgodę (A4)"),
                                    body);
   generate->setObjectName(QStringLiteral("consentGenerate"));
   generate->setIcon(UiIcon(AppIcon::print).icon(16, Qt::white));
@@ -403,7 +393,7 @@ void FirstCommunionConsentDialog::onBaptismSelected(const std::optional<Baptism>
 
 void FirstCommunionConsentDialog::showDates() {
   const UiLang l = byLanguageCode(language_);
-  const QString none = tr4(l, "Wybierz datę", "Select date", "Seleziona data", "Sélectionner la date");
+  const QString none = catalogueOf(l).translate("FirstCommunionDialogs", "Wybierz datę");
   const QString muted = QStringLiteral("text-align: left; padding-left: 8px; color: %1;")
                             .arg(cssColor(currentTheme().scheme.onSurfaceVariant));
   const QString plain = QStringLiteral("text-align: left; padding-left: 8px;");
@@ -430,8 +420,7 @@ void FirstCommunionConsentDialog::pickDate(bool birth) {
 void FirstCommunionConsentDialog::submit() {
   const UiLang l = byLanguageCode(language_);
   const QString name = childName_->text().trimmed();
-  nameError_->setText(tr4(l, "Wprowadź imię i nazwisko dziecka", "Enter child full name",
-                          "Inserisci nome e cognome del bambino", "Entrez le nom et prénom de l'enfant"));
+  nameError_->setText(catalogueOf(l).translate("FirstCommunionDialogs", "Wprowadź imię i nazwisko dziecka"));
   nameError_->setVisible(name.isEmpty());
   if (name.isEmpty()) return;
   FirstCommunionConsentData data;
@@ -481,13 +470,9 @@ FirstCommunionDialog::FirstCommunionDialog(platform::state::ProviderContainer &c
   QPointer<FirstCommunionDialog> self(this);
   column->addLayout(communionDialogHeader(
       this,
-      tr4(l, "Pamiątka I Komunii Świętej", "First Holy Communion Souvenir", "Ricordo della Prima Comunione",
-          "Souvenir de Première Communion"),
-      tr4(l, "Wypełnij dane dziecka i uroczystości do druku pamiątki",
-          "Fill child and ceremony details to print souvenir certificate",
-          "Compila i dati del bambino e della cerimonia per la stampa",
-          "Remplissez les détails de l'enfant et de la cérémonie pour l'impression"),
-      tr4(l, "Zamknij", "Close", "Chiudi", "Fermer"), 34, [self] {
+      catalogueOf(l).translate("FirstCommunionDialogs", "Pamiątka I Komunii Świętej"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Wypełnij dane dziecka i uroczystości do druku pamiątki"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Zamknij"), 34, [self] {
         if (self && self->done_) self->done_(std::nullopt);
       }));
 
@@ -502,17 +487,12 @@ FirstCommunionDialog::FirstCommunionDialog(platform::state::ProviderContainer &c
   glyph->setPixmap(UiIcon(WidgetIcon::sync).pixmap(20, tokens().navy, devicePixelRatioF()));
   boxRow->addWidget(glyph);
   auto *boxTexts = new QVBoxLayout;
-  auto *boxTitle = new QLabel(tr4(l, "Pobierz dane z kartoteki ochrzczonych", "Fetch data from baptism registry",
-                                  "Recupera dati dal registro dei battezzati",
-                                  "Récupérer les données du registre des baptêmes"),
+  auto *boxTitle = new QLabel(catalogueOf(l).translate("FirstCommunionDialogs", "Pobierz dane z kartoteki ochrzczonych"),
                               box);
   QFont bold = boxTitle->font();
   bold.setBold(true);
   boxTitle->setFont(bold);
-  auto *boxHint = new QLabel(tr4(l, "Automatycznie uzupełni dane dziecka oraz datę chrztu",
-                                 "Automatically fills child info and baptism date",
-                                 "Compila automaticamente i dati del bambino e la data del battesimo",
-                                 "Remplit automatiquement les données de l'enfant et la date du baptême"),
+  auto *boxHint = new QLabel(catalogueOf(l).translate("FirstCommunionDialogs", "Automatycznie uzupełni dane dziecka oraz datę chrztu"),
                              box);
   boxHint->setWordWrap(true);
   boxTexts->addWidget(boxTitle);
@@ -533,8 +513,7 @@ FirstCommunionDialog::FirstCommunionDialog(platform::state::ProviderContainer &c
     return s;
   };
   baptismChooser_ = new RecordChooserField(
-      container, tr4(l, "Wybierz ochrzczone dziecko", "Select baptized child", "Seleziona bambino battezzato",
-                     "Sélectionner l'enfant baptisé"),
+      container, catalogueOf(l).translate("FirstCommunionDialogs", "Wybierz ochrzczone dziecko"),
       QStringLiteral("Błąd ładowania chrztów"), plainFailure, [this, baptisms](int i) {
         if (i >= 0 && i < int(baptisms->size())) onBaptismSelected((*baptisms)[std::size_t(i)]);
       },
@@ -543,32 +522,30 @@ FirstCommunionDialog::FirstCommunionDialog(platform::state::ProviderContainer &c
   baptismChooser_->setVisible(false);
   column->addWidget(baptismChooser_);
 
-  auto *heading = new QLabel(tr4(l, "Dane kandydata i uroczystości", "Candidate and ceremony details",
-                                 "Dati del candidato e della cerimonia", "Données du candidat et de la cérémonie"),
+  auto *heading = new QLabel(catalogueOf(l).translate("FirstCommunionDialogs", "Dane kandydata i uroczystości"),
                              body);
   heading->setFont(bold);
   column->addWidget(heading);
   childName_ = communionDialogEdit("communionChildName", QString(), WidgetIcon::account, body);
   nameError_ = communionDialogError("communionNameError", body);
   column->addWidget(communionDialogLabelled(
-      tr4(l, "Imię i nazwisko dziecka *", "Child full name *", "Nome e cognome del bambino *", "Nom et prénom de l'enfant *"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Imię i nazwisko dziecka *"),
       childName_, body, nameError_));
   communionDateButton_ = communionDialogDateButton("communionDate", body);
   connect(communionDateButton_, &QPushButton::clicked, this, [this] { pickCommunionDate(); });
   column->addWidget(communionDialogLabelled(
-      tr4(l, "Data I Komunii Świętej", "First Communion Date", "Data della Prima Comunione", "Date de la Première Communion"),
+      catalogueOf(l).translate("FirstCommunionDialogs", "Data I Komunii Świętej"),
       communionDateButton_, body));
   parish_ = communionDialogEdit("communionParish", QString(), AppIcon::church, body);
   parishError_ = communionDialogError("communionParishError", body);
   column->addWidget(communionDialogLabelled(
-      tr4(l, "Nazwa parafii *", "Parish name *", "Nome della parrocchia *", "Nom de la paroisse *"), parish_, body,
+      catalogueOf(l).translate("FirstCommunionDialogs", "Nazwa parafii *"), parish_, body,
       parishError_));
   celebrant_ = communionDialogEdit("communionCelebrant", QString(), WidgetIcon::edit, body);
   column->addWidget(communionDialogLabelled(
-      tr4(l, "Szafarz / Proboszcz", "Celebrant / Pastor", "Ministro / Parroco", "Célébrant / Curé"), celebrant_, body));
+      catalogueOf(l).translate("FirstCommunionDialogs", "Szafarz / Proboszcz"), celebrant_, body));
   baptismPlace_ = communionDialogEdit("communionBaptismPlace", QString(), AppIcon::waterDrop, body);
-  column->addWidget(communionDialogLabelled(tr4(l, "Miejsce chrztu (opcjonalnie)", "Baptism place (optional)",
-                                                "Luogo del battesimo (opzionale)", "Lieu du baptême (optionnel)"),
+  column->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Miejsce chrztu (opcjonalnie)"),
                                             baptismPlace_, body));
   auto *baptismDateRow = new QWidget(body);
   auto *dateRow = new QHBoxLayout(baptismDateRow);
@@ -586,16 +563,15 @@ FirstCommunionDialog::FirstCommunionDialog(platform::state::ProviderContainer &c
   baptismDateClear_ = clear;
   dateRow->addWidget(baptismDateButton_, 1);
   dateRow->addWidget(clear);
-  column->addWidget(communionDialogLabelled(tr4(l, "Data chrztu (opcjonalnie)", "Baptism date (optional)",
-                                                "Data del battesimo (opzionale)", "Date du baptême (optionnel)"),
+  column->addWidget(communionDialogLabelled(catalogueOf(l).translate("FirstCommunionDialogs", "Data chrztu (opcjonalnie)"),
                                             baptismDateRow, body));
   column->addSpacing(12);
   auto *actions = new QHBoxLayout;
   actions->addStretch(1);
-  auto *cancel = new QPushButton(tr4(l, "Anuluj", "Cancel", "Annulla", "Annuler"), body);
+  auto *cancel = new QPushButton(catalogueOf(l).translate("FirstCommunionDialogs", "Anuluj"), body);
   cancel->setObjectName(QStringLiteral("communionCancel"));
   cancel->setFlat(true);
-  auto *generate = new QPushButton(tr4(l, "Generuj pamiątkę", "Generate Souvenir", "Genera Ricordo", "Générer le Souvenir"), body);
+  auto *generate = new QPushButton(catalogueOf(l).translate("FirstCommunionDialogs", "Generuj pamiątkę"), body);
   generate->setObjectName(QStringLiteral("communionGenerate"));
   generate->setIcon(UiIcon(WidgetIcon::document).icon(16, Qt::white));
   generate->setDefault(true);
@@ -639,9 +615,7 @@ void FirstCommunionDialog::showDates() {
   const UiLang l = byLanguageCode(language_);
   communionDateButton_->setText(communionDialogDate(communionDate_.date()));
   baptismDateButton_->setText(baptismDate_ ? communionDialogDate(*baptismDate_)
-                                           : tr4(l, "Nie określono (kliknij, aby wybrać)", "Not specified (click to pick)",
-                                                 "Non specificato (clicca per selezionare)",
-                                                 "Non spécifié (cliquer pour choisir)"));
+                                           : catalogueOf(l).translate("FirstCommunionDialogs", "Nie określono (kliknij, aby wybrać)"));
   baptismDateButton_->setStyleSheet(
       baptismDate_ ? QStringLiteral("text-align: left; padding-left: 8px;")
                    : QStringLiteral("text-align: left; padding-left: 8px; color: %1;")
@@ -678,9 +652,9 @@ void FirstCommunionDialog::submit() {
   const UiLang l = byLanguageCode(language_);
   const QString name = childName_->text().trimmed();
   const QString parish = parish_->text().trimmed();
-  nameError_->setText(tr4(l, "Wprowadź imię i nazwisko", "Enter full name", "Inserisci nome e cognome", "Entrez le nom et prénom"));
+  nameError_->setText(catalogueOf(l).translate("FirstCommunionDialogs", "Wprowadź imię i nazwisko"));
   nameError_->setVisible(name.isEmpty());
-  parishError_->setText(tr4(l, "Wprowadź parafię", "Enter parish name", "Inserisci la parrocchia", "Entrez la paroisse"));
+  parishError_->setText(catalogueOf(l).translate("FirstCommunionDialogs", "Wprowadź parafię"));
   parishError_->setVisible(parish.isEmpty());
   if (name.isEmpty() || parish.isEmpty()) return;
   FirstCommunionData data;

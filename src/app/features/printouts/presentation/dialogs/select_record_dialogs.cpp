@@ -12,6 +12,7 @@
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "core/registers/register_field_roles.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -102,24 +103,14 @@ QCoro::Task<std::optional<Baptism>> SelectBaptismDialog::show(QWidget *context,
 RecordPickerTexts SelectConfirmationDialog::texts(const QString &language) {
   const UiLang l = pickerLang(language);
   RecordPickerTexts t;
-  t.title = tr4(l, "Wybierz bierzmowanie", "Select Confirmation", "Seleziona Cresima", "Sélectionner la confirmation");
-  t.subtitle = tr4(l, "Wybierz akt bierzmowania do wygenerowania zaświadczenia lub świadectwa",
-                   "Select confirmation record to generate certificate",
-                   "Seleziona l'atto di cresima per generare il certificato",
-                   "Sélectionnez l'acte de confirmation pour générer le certificat");
-  t.closeTooltip = tr4(l, "Zamknij", "Close", "Chiudi", "Fermer");
-  t.searchHint = tr4(l, "Szukaj po imieniu, nazwisku lub numerze aktu...",
-                     "Search by first name, last name or record number...", "Cerca per nome, cognome o numero atto...",
-                     "Rechercher par prénom, nom ou numéro d'acte...");
-  t.noMatchTitle = tr4(l, "Nie znaleziono pasujących bierzmowań", "No matching confirmation records found",
-                       "Nessun atto di cresima corrispondente trovato", "Aucun acte de confirmation correspondant trouvé");
-  t.noMatchHint = tr4(l, "Spróbuj zmienić zapytanie wyszukiwania", "Try changing your search query",
-                      "Prova a modificare la ricerca", "Essayez de modifier votre recherche");
-  t.emptyTitle = tr4(l, "Brak bierzmowań w księdze", "No confirmation records in registry",
-                     "Nessun atto di cresima nel registro", "Aucun acte de confirmation dans le registre");
-  t.emptyHint = tr4(l, "Wprowadź nowy akt bierzmowania w module Bierzmowań",
-                    "Enter a new confirmation record in Confirmation module", "Inserisci un nuovo atto nel modulo Cresime",
-                    "Ajoutez un nouvel acte dans le module Confirmations");
+  t.title = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz bierzmowanie");
+  t.subtitle = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz akt bierzmowania do wygenerowania zaświadczenia lub świadectwa");
+  t.closeTooltip = catalogueOf(l).translate("SelectRecordDialogs", "Zamknij");
+  t.searchHint = catalogueOf(l).translate("SelectRecordDialogs", "Szukaj po imieniu, nazwisku lub numerze aktu...");
+  t.noMatchTitle = catalogueOf(l).translate("SelectRecordDialogs", "Nie znaleziono pasujących bierzmowań");
+  t.noMatchHint = catalogueOf(l).translate("SelectRecordDialogs", "Spróbuj zmienić zapytanie wyszukiwania");
+  t.emptyTitle = catalogueOf(l).translate("SelectRecordDialogs", "Brak bierzmowań w księdze");
+  t.emptyHint = catalogueOf(l).translate("SelectRecordDialogs", "Wprowadź nowy akt bierzmowania w module Bierzmowań");
   t.headerIcon = AppIcon::fireDepartment;
   t.rowIcon = AppIcon::fireDepartment;
   return t;
@@ -133,15 +124,14 @@ RecordPickerRow SelectConfirmationDialog::row(const Confirmation &c, const QStri
   r.key = c.id;
   r.firstLine = name;
   if (!confirmationName.isEmpty())
-    r.firstLine += QStringLiteral(" (") + tr4(l, "imię: ", "name: ", "nome: ", "nom : ") + confirmationName +
+    r.firstLine += QStringLiteral(" (") + catalogueOf(l).translate("SelectRecordDialogs", "imię: ") + confirmationName +
                    QStringLiteral(")");
-  if (!c.certificateNumber.isEmpty()) r.badge = tr4(l, "Akt nr ", "Act no. ", "Atto n. ", "Acte n° ") + c.certificateNumber;
-  r.secondLine = tr4(l, "Data: ", "Date: ", "Data: ", "Date : ") + pickerDate(c.dateOfConfirmation) + QStringLiteral(" • ");
+  if (!c.certificateNumber.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + c.certificateNumber;
+  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data: ") + pickerDate(c.dateOfConfirmation) + QStringLiteral(" • ");
   const QString minister = c.givenBy.value_or(QString());
-  if (!minister.isEmpty()) r.secondLine += tr4(l, "Szafarz: ", "Minister: ", "Ministro: ", "Ministre : ") + minister;
+  if (!minister.isEmpty()) r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", "Szafarz: ") + minister;
   else
-    r.secondLine += tr4(l, "Parafia bierzmowania", "Parish of confirmation", "Parrocchia della cresima",
-                        "Paroisse de confirmation");
+    r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", "Parafia bierzmowania");
   r.searchKeys = {name, c.certificateNumber, confirmationName};
   return r;
 }
@@ -162,22 +152,14 @@ QCoro::Task<std::optional<Confirmation>> SelectConfirmationDialog::show(QWidget 
 RecordPickerTexts SelectMarriageDialog::texts(const QString &language) {
   const UiLang l = pickerLang(language);
   RecordPickerTexts t;
-  t.title = tr4(l, "Wybierz małżeństwo", "Select Marriage", "Seleziona Matrimonio", "Sélectionner le mariage");
-  t.subtitle = tr4(l, "Wybierz akt małżeństwa z księgi parafialnej do wygenerowania dokumentu",
-                   "Select marriage record from parish registry to generate document",
-                   "Seleziona l'atto di matrimonio dal registro parrocchiale per generare il documento",
-                   "Sélectionnez l'acte de mariage dans le registre paroissial pour générer le document");
-  t.closeTooltip = tr4(l, "Zamknij", "Close", "Chiudi", "Fermer");
-  t.searchHint = tr4(l, "Szukaj po nazwisku męża, żony lub numerze aktu...", "Search by groom, bride or certificate number...",
-                     "Cerca per sposo, sposa o numero atto...", "Rechercher par époux, épouse ou numéro d'acte...");
-  t.noMatchTitle = tr4(l, "Nie znaleziono pasujących aktów małżeństwa", "No matching marriage records found",
-                       "Nessun atto di matrimonio corrispondente trovato", "Aucun acte de mariage correspondant trouvé");
-  t.noMatchHint = tr4(l, "Spróbuj zmienić zapytanie wyszukiwania", "Try changing your search query",
-                      "Prova a modificare la ricerca", "Essayez de modifier votre recherche");
-  t.emptyTitle = tr4(l, "Brak aktów małżeństwa w księdze", "No marriage records in registry",
-                     "Nessun atto di matrimonio nel registro", "Aucun acte de mariage dans le registre");
-  t.emptyHint = tr4(l, "Wprowadź nowy akt ślubu w module Ślubów", "Enter a new marriage record in Marriages module",
-                    "Inserisci un nuovo atto nel modulo Matrimoni", "Ajoutez un nouvel acte dans le module Mariages");
+  t.title = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz małżeństwo");
+  t.subtitle = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz akt małżeństwa z księgi parafialnej do wygenerowania dokumentu");
+  t.closeTooltip = catalogueOf(l).translate("SelectRecordDialogs", "Zamknij");
+  t.searchHint = catalogueOf(l).translate("SelectRecordDialogs", "Szukaj po nazwisku męża, żony lub numerze aktu...");
+  t.noMatchTitle = catalogueOf(l).translate("SelectRecordDialogs", "Nie znaleziono pasujących aktów małżeństwa");
+  t.noMatchHint = catalogueOf(l).translate("SelectRecordDialogs", "Spróbuj zmienić zapytanie wyszukiwania");
+  t.emptyTitle = catalogueOf(l).translate("SelectRecordDialogs", "Brak aktów małżeństwa w księdze");
+  t.emptyHint = catalogueOf(l).translate("SelectRecordDialogs", "Wprowadź nowy akt ślubu w module Ślubów");
   t.headerIcon = AppIcon::favoriteBorder;
   t.rowIcon = AppIcon::favoriteBorder;
   return t;
@@ -191,11 +173,11 @@ RecordPickerRow SelectMarriageDialog::row(const MarriageWithSpouses &m, const QS
   r.key = m.marriage.id;
   r.firstLine = husband + QStringLiteral(" i ") + wife;
   const QString &number = m.marriage.certificateNumber;
-  if (!number.isEmpty()) r.badge = tr4(l, "Akt nr ", "Act no. ", "Atto n. ", "Acte n° ") + number;
-  r.secondLine = tr4(l, "Data ślubu: ", "Marriage date: ", "Data del matrimonio: ", "Date du mariage : ") +
+  if (!number.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + number;
+  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data ślubu: ") +
                  pickerDate(m.marriage.marriageDate);
   const QString place = m.marriage.marriagePlace.value_or(QString());
-  if (!place.isEmpty()) r.secondLine += tr4(l, " • Miejsce: ", " • Place: ", " • Luogo: ", " • Lieu : ") + place;
+  if (!place.isEmpty()) r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", " • Miejsce: ") + place;
   r.searchKeys = {husband, wife, number};
   return r;
 }
@@ -216,14 +198,10 @@ QCoro::Task<std::optional<Marriage>> SelectMarriageDialog::show(QWidget *context
 RecordPickerTexts SelectFuneralDialog::texts(const QString &language) {
   const UiLang l = pickerLang(language);
   RecordPickerTexts t;
-  t.title = tr4(l, "Wybierz pogrzeb", "Select Funeral", "Seleziona Funerale", "Sélectionner les obsèques");
-  t.subtitle = tr4(l, "Wybierz akt zgonu/pogrzebu z księgi parafialnej do wygenerowania dokumentu",
-                   "Select death/funeral record from parish registry to generate document",
-                   "Seleziona l'atto di morte/funerale dal registro parrocchiale per generare il documento",
-                   "Sélectionnez l'acte de décès/sépulture dans le registre paroissial");
-  t.closeTooltip = tr4(l, "Zamknij", "Close", "Chiudi", "Fermer");
-  t.searchHint = tr4(l, "Szukaj po nazwisku zmarłego lub numerze aktu...", "Search by deceased name or record number...",
-                     "Cerca per nome del defunto o numero atto...", "Rechercher par nom du défunt ou numéro d'acte...");
+  t.title = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz pogrzeb");
+  t.subtitle = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz akt zgonu/pogrzebu z księgi parafialnej do wygenerowania dokumentu");
+  t.closeTooltip = catalogueOf(l).translate("SelectRecordDialogs", "Zamknij");
+  t.searchHint = catalogueOf(l).translate("SelectRecordDialogs", "Szukaj po nazwisku zmarłego lub numerze aktu...");
   t.noMatchTitle = QStringLiteral("Nie znaleziono pasujących aktów zgonu");
   t.noMatchHint = QStringLiteral("Spróbuj zmienić zapytanie wyszukiwania");
   t.emptyTitle = QStringLiteral("Brak aktów zgonu w księdze");
@@ -241,14 +219,14 @@ RecordPickerRow SelectFuneralDialog::row(const Funeral &f, const QString &langua
   const QString number = registers::roleText(fields, f, registers::FieldRole::ActNumber);
   r.key = f.id;
   r.firstLine = name;
-  if (!number.isEmpty()) r.badge = tr4(l, "Akt nr ", "Act no. ", "Atto n. ", "Acte n° ") + number;
-  r.secondLine = tr4(l, "Zgon: ", "Death: ", "Decesso: ", "Décès : ") + pickerDate(f.deathDate) + QStringLiteral(" • ") +
-                 tr4(l, "Pogrzeb: ", "Funeral: ", "Funerale: ", "Obsèques : ") + pickerDate(registers::roleDate(fields, f));
+  if (!number.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + number;
+  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Zgon: ") + pickerDate(f.deathDate) + QStringLiteral(" • ") +
+                 catalogueOf(l).translate("SelectRecordDialogs", "Pogrzeb: ") + pickerDate(registers::roleDate(fields, f));
   // The burial place stands in only for a cemetery name the record does not have at all.
   const QString cemetery = registers::roleOptional(fields, f, registers::FieldRole::Cemetery)
                                .value_or(registers::roleText(fields, f, registers::FieldRole::Place));
   if (!cemetery.isEmpty())
-    r.secondLine += tr4(l, " • Cmentarz: ", " • Cemetery: ", " • Cimitero: ", " • Cimetière : ") + cemetery;
+    r.secondLine += catalogueOf(l).translate("SelectRecordDialogs", " • Cmentarz: ") + cemetery;
   r.searchKeys = {name, number};
   return r;
 }

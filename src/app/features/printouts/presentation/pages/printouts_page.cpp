@@ -28,6 +28,8 @@
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
 #include "platform/state/tasks.h"
+#include "l10n/catalogues.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -54,116 +56,44 @@ struct PrintoutCardText {
   const char *id;
   PrintoutCategory section;
   const char *pl;
-  const char *en;
-  const char *it;
-  const char *fr;
   const char *dpl;
-  const char *den;
-  const char *dit;
-  const char *dfr;
   const char *format;
 };
 
 // Descriptions left empty are made from the title (the books' Latin names) or are Polish everywhere.
 const PrintoutCardText kPrintoutCards[] = {
-    {"baptismCertificate", PrintoutCategory::baptisms, "Świadectwo chrztu", "Baptism certificate",
-     "Certificato di battesimo", "Certificat de baptême", "Oficjalny dokument z pieczęcią parafii (A4)",
-     "Official document with parish seal (A4)", "Documento ufficiale con sigillo parrocchiale (A4)",
-     "Document officiel avec sceau paroissial (A4)", "A4"},
-    {"baptismOfficeCard", PrintoutCategory::baptisms, "Kancelaryjna karta chrztu świętego", "Baptism office card",
-     "Scheda parrocchiale di battesimo", "Fiche paroissiale de baptême", "Prosty formularz kancelaryjny (A5)",
-     "Simple chancery form (A5)", "Semplice modulo parrocchiale (A5)", "Formulaire de chancellerie simple (A5)", "A5"},
-    {"baptismAdSacra", PrintoutCategory::baptisms, "Ad sacra", "Ad sacra extract", "Estratto ad sacra",
-     "Extrait ad sacra", "Wyciąg z aktu chrztu (A4)", "Extract from baptism register (A4)",
-     "Estratto dell'atto di battesimo (A4)", "Extrait de l'acte de baptême (A4)", "A4"},
-    {"godparentCertificate", PrintoutCategory::baptisms, "Świadectwo rodzica chrzestnego", "Godparent certificate",
-     "Certificato di padrino o madrina", "Certificat de parrain ou marraine",
-     "Dokument dla rodziców chrzestnych (2x A5)", "Document for godparents (2x A5)", "Documento per padrini (2x A5)",
-     "Document pour les parrains et marraines (2x A5)", "2x A5"},
-    {"baptismPreparation", PrintoutCategory::baptisms, "Przygotowanie do chrztu świętego", "Baptism preparation",
-     "Preparazione al battesimo", "Préparation au baptême", "Dokumenty dla rodziców i chrzestnych (4x A5)",
-     "Documents for parents and godparents (4x A5)", "Documenti per genitori e padrini (4x A5)",
-     "Documents pour parents et parrains (4x A5)", "4x A5"},
-    {"baptismConsent", PrintoutCategory::baptisms, "Zgoda na chrzest poza parafią zamieszkania",
-     "Consent for baptism outside resident parish", "Autorizzazione al battesimo fuori parrocchia",
-     "Autorisation de baptême hors paroisse", "Oficjalna zgoda proboszcza na chrzest w innej parafii",
-     "Official pastor consent for baptism in another parish",
-     "Autorizzazione canonica del parroco per un'altra parrocchia",
-     "Autorisation canonique du curé pour une autre paroisse", "A4"},
-    {"firstCommunionCertificate", PrintoutCategory::firstCommunion, "Świadectwo I Komunii Świętej",
-     "First Communion certificate", "Certificato di Prima Comunione", "Certificat de Première Communion",
-     "Pamiątkowy dokument przystąpienia do sakramentu (A4)", "Commemorative sacrament certificate (A4)",
-     "Certificato commemorativo del sacramento (A4)", "Certificat commémoratif du sacrement (A4)", "A4"},
-    {"firstCommunionConsent", PrintoutCategory::firstCommunion, "Zgoda na I Komunię poza parafią",
-     "Consent for First Communion outside resident parish", "Autorizzazione alla Prima Comunione fuori parrocchia",
-     "Autorisation de Première Communion hors paroisse", "Zezwolenie na przystąpienie do sakramentu w innej parafii",
-     "Permission to receive sacrament in another parish", "Permesso di ricevere il sacramento in un'altra parrocchia",
-     "Permission de recevoir le sacrement dans une autre paroisse", "A4"},
-    {"firstCommunionBook", PrintoutCategory::firstCommunion, "Księga I Komunii Świętej", "Book of First Communions",
-     "Registro delle Prime Comunioni", "Livre des Premières Communions", "", "", "", "", "A4 Poziom"},
-    {"confirmationCertificate", PrintoutCategory::confirmations, "Świadectwo bierzmowania", "Confirmation certificate",
-     "Certificato di cresima", "Certificat de confirmation", "Oficjalne zaświadczenie o przyjęciu sakramentu (A4)",
-     "Official sacrament certificate (A4)", "Certificato ufficiale del sacramento (A4)",
-     "Attestation officielle du sacrement (A4)", "A4"},
-    {"confirmationWitnessCertificate", PrintoutCategory::confirmations, "Świadectwo świadka bierzmowania",
-     "Confirmation witness certificate", "Certificato del testimone di cresima",
-     "Certificat de témoin de confirmation", "Zaświadczenie dla świadka (2x A5)", "Witness certificate (2x A5)",
-     "Certificato per il testimone (2x A5)", "Attestation pour le témoin (2x A5)", "A4"},
-    {"confirmationBook", PrintoutCategory::confirmations, "Księga bierzmowanych", "Confirmation register",
-     "Registro dei cresimati", "Registre des confirmés", "Pełna księga z protokołem wizytacji biskupiej",
-     "Complete book with episcopal visitation protocol", "Registro completo con verbale di visita episcopale",
-     "Registre complet avec procès-verbal de visite épiscopale", "A4 Poziom"},
-    {"marriageCertificate", PrintoutCategory::marriages, "Świadectwo ślubu", "Marriage certificate",
-     "Certificato di matrimonio", "Certificat de mariage", "Oficjalny akt ślubu kościelnego (A4)",
-     "Official church wedding certificate (A4)", "Certificato ufficiale di matrimonio concordatario (A4)",
-     "Certificat officiel de mariage religieux (A4)", "A4"},
-    {"marriageNotification", PrintoutCategory::marriages, "Zawiadomienie o zawarciu małżeństwa",
-     "Notification of marriage", "Notifica di matrimonio", "Notification de mariage",
-     "Powiadomienie do parafii chrztu małżonków (A4)", "Notification to spouses' baptism parishes (A4)",
-     "Notifica alle parrocchie di battesimo degli sposi (A4)", "Notification aux paroisses de baptême des époux (A4)",
+    {"baptismCertificate", PrintoutCategory::baptisms, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo chrztu"), QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalny dokument z pieczęcią parafii (A4)"), "A4"},
+    {"baptismOfficeCard", PrintoutCategory::baptisms, QT_TRANSLATE_NOOP("PrintoutsPage", "Kancelaryjna karta chrztu świętego"), QT_TRANSLATE_NOOP("PrintoutsPage", "Prosty formularz kancelaryjny (A5)"), "A5"},
+    {"baptismAdSacra", PrintoutCategory::baptisms, QT_TRANSLATE_NOOP("PrintoutsPage", "Ad sacra"), QT_TRANSLATE_NOOP("PrintoutsPage", "Wyciąg z aktu chrztu (A4)"), "A4"},
+    {"godparentCertificate", PrintoutCategory::baptisms, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo rodzica chrzestnego"),
+     QT_TRANSLATE_NOOP("PrintoutsPage", "Dokument dla rodziców chrzestnych (2x A5)"), "2x A5"},
+    {"baptismPreparation", PrintoutCategory::baptisms, QT_TRANSLATE_NOOP("PrintoutsPage", "Przygotowanie do chrztu świętego"), QT_TRANSLATE_NOOP("PrintoutsPage", "Dokumenty dla rodziców i chrzestnych (4x A5)"), "4x A5"},
+    {"baptismConsent", PrintoutCategory::baptisms, QT_TRANSLATE_NOOP("PrintoutsPage", "Zgoda na chrzest poza parafią zamieszkania"), QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalna zgoda proboszcza na chrzest w innej parafii"), "A4"},
+    {"firstCommunionCertificate", PrintoutCategory::firstCommunion, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo I Komunii Świętej"),
+     QT_TRANSLATE_NOOP("PrintoutsPage", "Pamiątkowy dokument przystąpienia do sakramentu (A4)"), "A4"},
+    {"firstCommunionConsent", PrintoutCategory::firstCommunion, QT_TRANSLATE_NOOP("PrintoutsPage", "Zgoda na I Komunię poza parafią"), QT_TRANSLATE_NOOP("PrintoutsPage", "Zezwolenie na przystąpienie do sakramentu w innej parafii"), "A4"},
+    {"firstCommunionBook", PrintoutCategory::firstCommunion, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga I Komunii Świętej"), "", "A4 Poziom"},
+    {"confirmationCertificate", PrintoutCategory::confirmations, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo bierzmowania"), QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalne zaświadczenie o przyjęciu sakramentu (A4)"), "A4"},
+    {"confirmationWitnessCertificate", PrintoutCategory::confirmations, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo świadka bierzmowania"), QT_TRANSLATE_NOOP("PrintoutsPage", "Zaświadczenie dla świadka (2x A5)"), "A4"},
+    {"confirmationBook", PrintoutCategory::confirmations, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga bierzmowanych"), QT_TRANSLATE_NOOP("PrintoutsPage", "Pełna księga z protokołem wizytacji biskupiej"), "A4 Poziom"},
+    {"marriageCertificate", PrintoutCategory::marriages, QT_TRANSLATE_NOOP("PrintoutsPage", "Świadectwo ślubu"), QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalny akt ślubu kościelnego (A4)"), "A4"},
+    {"marriageNotification", PrintoutCategory::marriages, QT_TRANSLATE_NOOP("PrintoutsPage", "Zawiadomienie o zawarciu małżeństwa"),
+     QT_TRANSLATE_NOOP("PrintoutsPage", "Powiadomienie do parafii chrztu małżonków (A4)"),
      "A4"},
-    {"funeralCertificate", PrintoutCategory::funerals, "Zaświadczenie o pogrzebie", "Funeral certificate",
-     "Certificato di funerale", "Attestation d'obsèques", "Zaświadczenie o katolickim pochówku (A4)",
-     "Certificate of Catholic burial (A4)", "Certificato di sepoltura cristiana (A4)",
-     "Attestation de sépulture chrétienne (A4)", "A4"},
-    {"funeralConsent", PrintoutCategory::funerals, "Zgoda na pogrzeb poza parafią",
-     "Consent for funeral outside resident parish", "Autorizzazione ai funerali fuori parrocchia",
-     "Autorisation d'obsèques hors paroisse", "Zgoda na pochówek na innym cmentarzu lub w innej parafii",
-     "Permission for burial in another parish or cemetery", "Permesso di sepoltura in un'altra parrocchia o cimitero",
-     "Permission d'inhumation dans une autre paroisse ou cimetière", "A4"},
-    {"diocesanAnnualReport", PrintoutCategory::officeBooks, "Sprawozdanie roczne do kurii", "Annual diocesan report",
-     "Relazione annuale diocesana", "Rapport annuel diocésain", "Statystyki sakramentów, wiernych i duszpasterstwa",
-     "Statistics of sacraments, parishioners and pastoral care", "Statistiche dei sacramenti, fedeli e pastorale",
-     "Statistiques des sacrements, fidèles et pastorale", "Kurialny A4"},
-    {"pastoralSynthesis", PrintoutCategory::officeBooks, "Synteza duszpasterska do Kurii",
-     "Pastoral synthesis for the Curia", "Sintesi pastorale per la Curia", "Synthèse pastorale pour la Curie",
-     "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)",
-     "Official pastoral synthesis, vital statistics and ISKK/KEP indicators (preview and copy)",
-     "Sintesi pastorale ufficiale, movimento naturale e indicatori ISKK/KEP (anteprima e copia)",
-     "Synthèse pastorale officielle, mouvement naturel et indicateurs ISKK/KEP (aperçu et copie)", "Tekst / ISKK"},
-    {"marriageAnnouncementsBooklet", PrintoutCategory::officeBooks, "Księga zapowiedzi przedślubnych",
-     "Banns of marriage booklet", "Registro delle pubblicazioni di matrimonio", "Registre des bans de mariage",
-     "Publikacja zapowiedzi w gablocie i ogłoszeniach", "Publication of banns in church notices",
-     "Pubblicazione dei bandi negli avvisi", "Publication des bans aux annonces dominicales", "A4"},
-    {"memorialsBooklet", PrintoutCategory::officeBooks, "Księga wypominków", "Book of memorials", "Libro dei suffragi",
-     "Livre des recommandations", "Wypominki roczne i oktawalne za zmarłych",
-     "Annual and octaval memorials for the deceased", "Suffragi annuali e dell'ottavario dei defunti",
-     "Recommandations annuelles et de l'octave des défunts", "A4 / A5"},
-    {"gregorianSchedule", PrintoutCategory::officeBooks, "Msze gregoriańskie", "Gregorian Masses", "Messe Gregoriane",
-     "Messes Grégoriennes", "Cykle 30 kolejnych Mszy świętych", "Cycles of 30 consecutive Masses",
-     "Cicli di 30 Messe consecutive", "Cycles de 30 Messes consécutives", "A4"},
-    {"baptismBook", PrintoutCategory::officeBooks, "Księga Ochrzczonych", "Book of Baptisms", "Registro dei Battezzati",
-     "Livre des baptêmes", "", "", "", "", "A4 Poziom"},
-    {"marriageBook", PrintoutCategory::officeBooks, "Księga Małżeństw", "Book of Marriages", "Registro dei Matrimoni",
-     "Livre des mariages", "", "", "", "", "A4 Poziom"},
-    {"funeralBook", PrintoutCategory::officeBooks, "Księga Zmarłych", "Book of Deaths", "Registro dei Defunti",
-     "Livre des défunts", "", "", "", "", "A4 Poziom"},
-    {"confirmationBookOffice", PrintoutCategory::officeBooks, "Księga bierzmowanych", "Confirmation register",
-     "Registro dei cresimati", "Registre des confirmés", "Pełna księga z protokołem wizytacji biskupiej",
-     "Complete book with episcopal visitation protocol", "Registro completo con verbale di visita episcopale",
-     "Registre complet avec procès-verbal de visite épiscopale", "A4 Poziom"},
-    {"firstCommunionBookOffice", PrintoutCategory::officeBooks, "Księga I Komunii Świętej", "Book of First Communions",
-     "Registro delle Prime Comunioni", "Livre des Premières Communions", "", "", "", "", "A4 Poziom"},
+    {"funeralCertificate", PrintoutCategory::funerals, QT_TRANSLATE_NOOP("PrintoutsPage", "Zaświadczenie o pogrzebie"), QT_TRANSLATE_NOOP("PrintoutsPage", "Zaświadczenie o katolickim pochówku (A4)"), "A4"},
+    {"funeralConsent", PrintoutCategory::funerals, QT_TRANSLATE_NOOP("PrintoutsPage", "Zgoda na pogrzeb poza parafią"), QT_TRANSLATE_NOOP("PrintoutsPage", "Zgoda na pochówek na innym cmentarzu lub w innej parafii"), "A4"},
+    {"diocesanAnnualReport", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Sprawozdanie roczne do kurii"), QT_TRANSLATE_NOOP("PrintoutsPage", "Statystyki sakramentów, wiernych i duszpasterstwa"), "Kurialny A4"},
+    {"pastoralSynthesis", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Synteza duszpasterska do Kurii"),
+     QT_TRANSLATE_NOOP("PrintoutsPage", "Oficjalna synteza duszpasterska, ruch naturalny i wskaźniki ISKK/KEP (podgląd i kopiowanie)"), "Tekst / ISKK"},
+    {"marriageAnnouncementsBooklet", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga zapowiedzi przedślubnych"),
+     QT_TRANSLATE_NOOP("PrintoutsPage", "Publikacja zapowiedzi w gablocie i ogłoszeniach"), "A4"},
+    {"memorialsBooklet", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga wypominków"), QT_TRANSLATE_NOOP("PrintoutsPage", "Wypominki roczne i oktawalne za zmarłych"), "A4 / A5"},
+    {"gregorianSchedule", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Msze gregoriańskie"), QT_TRANSLATE_NOOP("PrintoutsPage", "Cykle 30 kolejnych Mszy świętych"), "A4"},
+    {"baptismBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Ochrzczonych"), "", "A4 Poziom"},
+    {"marriageBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Małżeństw"), "", "A4 Poziom"},
+    {"funeralBook", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga Zmarłych"), "", "A4 Poziom"},
+    {"confirmationBookOffice", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga bierzmowanych"), QT_TRANSLATE_NOOP("PrintoutsPage", "Pełna księga z protokołem wizytacji biskupiej"), "A4 Poziom"},
+    {"firstCommunionBookOffice", PrintoutCategory::officeBooks, QT_TRANSLATE_NOOP("PrintoutsPage", "Księga I Komunii Świętej"), "", "A4 Poziom"},
 };
 
 UiIcon printoutCardIcon(const QString &id) {
@@ -276,9 +206,9 @@ std::vector<PrintoutItem> PrintoutsCatalogue::items(UiLang lang,
     PrintoutItem item;
     item.id = QString::fromLatin1(c.id);
     item.section = c.section;
-    item.title = tr4(lang, c.pl, c.en, c.it, c.fr);
+    item.title = catalogueOf(lang).translate("PrintoutsPage", c.pl);
     const QString latin = printoutBookLatin(item.id);
-    item.description = latin.isEmpty() ? tr4(lang, c.dpl, c.den, c.dit, c.dfr) : item.title + latin;
+    item.description = latin.isEmpty() ? (*c.dpl ? catalogueOf(lang).translate("PrintoutsPage", c.dpl) : QString()) : item.title + latin;
     item.icon = printoutCardIcon(item.id);
     item.ihs = item.id == QLatin1String("firstCommunionCertificate");
     item.formatLabel = QString::fromUtf8(c.format);
@@ -297,16 +227,16 @@ bool PrintoutsCatalogue::filterList(const PrintoutItem &item, const QString &que
 
 QString PrintoutsCatalogue::categoryLabel(PrintoutCategory category, UiLang lang) {
   switch (category) {
-    case PrintoutCategory::all: return tr4(lang, "Wszystkie", "All", "Tutti", "Tous");
-    case PrintoutCategory::baptisms: return tr4(lang, "Chrzty", "Baptisms", "Battesimi", "Baptêmes");
+    case PrintoutCategory::all: return catalogueOf(lang).translate("PrintoutsPage", "Wszystkie");
+    case PrintoutCategory::baptisms: return catalogueOf(lang).translate("PrintoutsPage", "Chrzty");
     case PrintoutCategory::firstCommunion:
-      return tr4(lang, "Pierwsza Komunia", "First Communion", "Prima Comunione", "Première Communion");
+      return catalogueOf(lang).translate("PrintoutsPage", "Pierwsza Komunia");
     case PrintoutCategory::confirmations:
-      return tr4(lang, "Bierzmowania", "Confirmations", "Cresime", "Confirmations");
-    case PrintoutCategory::marriages: return tr4(lang, "Małżeństwa", "Marriages", "Matrimoni", "Mariages");
-    case PrintoutCategory::funerals: return tr4(lang, "Pogrzeby", "Funerals", "Funerali", "Obsèques");
+      return catalogueOf(lang).translate("PrintoutsPage", "Bierzmowania");
+    case PrintoutCategory::marriages: return catalogueOf(lang).translate("PrintoutsPage", "Małżeństwa");
+    case PrintoutCategory::funerals: return catalogueOf(lang).translate("PrintoutsPage", "Pogrzeby");
     case PrintoutCategory::officeBooks:
-      return tr4(lang, "Księgi Kancelaryjne", "Parish registers", "Registri parrocchiali", "Registres paroissiaux");
+      return catalogueOf(lang).translate("PrintoutsPage", "Księgi Kancelaryjne");
   }
   return {};
 }
@@ -505,7 +435,7 @@ PrintoutsPage::PrintoutsPage(platform::state::ProviderContainer &container, QWid
   auto *column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  title_ = printoutLabel(tr4(lang, "Wydruki", "Printouts", "Stampe", "Impressions et certificats"), 22, 700,
+  title_ = printoutLabel(catalogueOf(lang).translate("PrintoutsPage", "Wydruki"), 22, 700,
                          printoutsInk().title.name(), this);
   title_->setObjectName(QStringLiteral("printoutsTitle"));
   title_->setContentsMargins(20, 16, 20, 8);
@@ -513,12 +443,8 @@ PrintoutsPage::PrintoutsPage(platform::state::ProviderContainer &container, QWid
   stack_ = new QStackedWidget(this);
   column->addWidget(stack_, 1);
   placeholder_ = new ParishPlaceholder(
-      tr4(lang, "Wydruki niedostępne", "Printouts unavailable", "Stampe non disponibili", "Impressions indisponibles"),
-      tr4(lang, "Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.",
-          "To use the document generator, first complete your parish information in settings.",
-          "Per utilizzare il generatore di documenti, completa prima i dati della parrocchia nelle impostazioni.",
-          "Pour utiliser le générateur de documents, complétez d'abord les informations de votre paroisse dans les "
-          "paramètres."),
+      catalogueOf(lang).translate("PrintoutsPage", "Wydruki niedostępne"),
+      catalogueOf(lang).translate("PrintoutsPage", "Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach."),
       AppIcon::print, stack_);
   placeholder_->setObjectName(QStringLiteral("printoutsPlaceholder"));
   stack_->addWidget(placeholder_);
@@ -624,8 +550,7 @@ QWidget *PrintoutsPage::buildFilters() {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   auto *field = new LiquidSearchField([](const QString &) {},
-                                     tr4(lang, "Szukaj dokumentu lub księgi...", "Search for a document or book...",
-                                         "Cerca un documento o un registro...", "Rechercher un document ou un registre..."),
+                                     catalogueOf(lang).translate("PrintoutsPage", "Szukaj dokumentu lub księgi..."),
                                      search_, bar);
   field->setObjectName(QStringLiteral("printoutsSearch"));
   row->addWidget(field);
@@ -645,9 +570,8 @@ QWidget *PrintoutsPage::buildFilters() {
   }
   row->addSpacing(4);
   LiquidHoverExpandButton::Options options;
-  options.tooltip = tr4(lang, "Resetuj filtry i wyszukiwanie", "Reset the filters and the search",
-                        "Azzera i filtri e la ricerca", "Réinitialiser les filtres et la recherche");
-  resetButton_ = new LiquidHoverExpandButton(WidgetIcon::refresh, tr4(lang, "Resetuj", "Reset", "Azzera", "Réinitialiser"),
+  options.tooltip = catalogueOf(lang).translate("PrintoutsPage", "Resetuj filtry i wyszukiwanie");
+  resetButton_ = new LiquidHoverExpandButton(WidgetIcon::refresh, catalogueOf(lang).translate("PrintoutsPage", "Resetuj"),
                                              [this] { QTimer::singleShot(0, this, [this] { reset(); }); }, options, bar);
   resetButton_->setObjectName(QStringLiteral("printoutsReset"));
   row->addWidget(resetButton_);

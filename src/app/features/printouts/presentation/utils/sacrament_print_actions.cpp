@@ -30,6 +30,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "core/registers/register_field_roles.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -179,8 +180,7 @@ SacramentPrintDefinition baptismDocument(const char *id, const QString &title, c
 
 // The description of each register's certificate.
 QString official() {
-  return tr4("Oficjalny dokument z pieczęcią parafii (A4)", "Official document with the parish seal (A4)",
-             "Document officiel avec le sceau de la paroisse (A4)", "Documento ufficiale con il sigillo della parrocchia (A4)");
+  return QCoreApplication::translate("SacramentPrintActions", "Oficjalny dokument z pieczęcią parafii (A4)");
 }
 
 QString baptismName(const Baptism &b) { return printName(b.baptizedFirstName(), b.baptizedLastName()); }
@@ -225,45 +225,34 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::baptismsFor(Naming 
                                         generate};
   };
   return {
-      baptismDocument("baptism_certificate", tr4("Świadectwo chrztu", "Baptism certificate", "Certificat de baptême", "Certificato di battesimo"),
+      baptismDocument("baptism_certificate", QCoreApplication::translate("SacramentPrintActions", "Świadectwo chrztu"),
                       official(),
                       AppIcon::waterDrop, true,
                       recipe("Świadectwo Chrztu", "Świadectwo chrztu", printWithNotes<Baptism, BaptismCertificateGenerator>(), baptismName)),
       baptismDocument("baptism_office_card",
-                      tr4("Kancelaryjna karta chrztu świętego", "Baptism office card", "Fiche paroissiale de baptême",
-                          "Scheda parrocchiale di battesimo"),
-                      tr4("Prosty formularz kancelaryjny (A5)", "Simple office form (A5)", "Formulaire simple du secrétariat (A5)",
-                          "Modulo semplice della segreteria (A5)"),
+                      QCoreApplication::translate("SacramentPrintActions", "Kancelaryjna karta chrztu świętego"),
+                      QCoreApplication::translate("SacramentPrintActions", "Prosty formularz kancelaryjny (A5)"),
                       AppIcon::print, false,
                       recipe("Kancelaryjna Karta Chrztu Świętego", "Karta chrztu",
                            printWithoutNotes<Baptism, BaptismOfficeCardGenerator>(), baptismName)),
       baptismDocument("baptism_ad_sacra", QStringLiteral("Ad sacra"),
-                      tr4("Wyciąg z aktu chrztu (A4)", "Extract of the baptism record (A4)", "Extrait de l'acte de baptême (A4)",
-                          "Estratto dell'atto di battesimo (A4)"),
+                      QCoreApplication::translate("SacramentPrintActions", "Wyciąg z aktu chrztu (A4)"),
                       AppIcon::menuBook, false,
                       recipe("AD SACRA Wyciąg z aktu chrztu", "Ad Sacra", printWithoutNotes<Baptism, BaptismAdSacraGenerator>(),
                            baptismName)),
       baptismDocument("godparent_certificate",
-                      tr4("Świadectwo rodzica chrzestnego", "Godparent certificate", "Certificat de parrain / marraine",
-                          "Certificato del padrino / della madrina"),
-                      tr4("Dokument dla rodziców chrzestnych (2x A5)", "Document for the godparents (2x A5)",
-                          "Document pour les parrains et marraines (2x A5)", "Documento per i padrini (2x A5)"), AppIcon::people, false,
+                      QCoreApplication::translate("SacramentPrintActions", "Świadectwo rodzica chrzestnego"),
+                      QCoreApplication::translate("SacramentPrintActions", "Dokument dla rodziców chrzestnych (2x A5)"), AppIcon::people, false,
                       recipe("Świadectwo Rodzica Chrzestnego", "Świadectwo chrzestnego",
                            printWithoutNotes<Baptism, GodparentCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_preparation",
-                      tr4("Przygotowanie do chrztu świętego", "Preparation for holy baptism", "Préparation au baptême",
-                          "Preparazione al battesimo"),
-                      tr4("Dokumenty dla rodziców i rodziców chrzestnych (4x A5)", "Documents for the parents and godparents (4x A5)",
-                          "Documents pour les parents, parrains et marraines (4x A5)",
-                          "Documenti per i genitori e i padrini (4x A5)"), AppIcon::familyRestroom, false,
+                      QCoreApplication::translate("SacramentPrintActions", "Przygotowanie do chrztu świętego"),
+                      QCoreApplication::translate("SacramentPrintActions", "Dokumenty dla rodziców i rodziców chrzestnych (4x A5)"), AppIcon::familyRestroom, false,
                       recipe("Przygotowanie do Chrztu Świętego", "Przygotowanie chrztu",
                            printWithoutNotes<Baptism, BaptismPreparationCertificateGenerator>(), baptismChild)),
       baptismDocument("baptism_consent",
-                      tr4("Zgoda na chrzest poza parafią zamieszkania", "Consent to baptism outside the home parish",
-                          "Autorisation de baptême hors de la paroisse", "Consenso al battesimo fuori dalla parrocchia"),
-                      tr4("Dokument zgody na przyjęcie chrztu poza parafią (A4)", "Consent to receive baptism in another parish (A4)",
-                          "Autorisation de recevoir le baptême dans une autre paroisse (A4)",
-                          "Consenso a ricevere il battesimo in un'altra parrocchia (A4)"), AppIcon::church, false,
+                      QCoreApplication::translate("SacramentPrintActions", "Zgoda na chrzest poza parafią zamieszkania"),
+                      QCoreApplication::translate("SacramentPrintActions", "Dokument zgody na przyjęcie chrztu poza parafią (A4)"), AppIcon::church, false,
                       recipe("Zgoda na przyjęcie Sakramentu Chrztu poza parafią zamieszkania", "Zgoda na chrzest",
                            printWithoutNotes<Baptism, BaptismConsentGenerator>(), baptismChild)),
   };
@@ -284,16 +273,12 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::confirmationsFor(Na
       printWithoutNotes<Confirmation, ConfirmationWitnessCertificateGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("confirmation_certificate"),
-                                      tr4("Świadectwo bierzmowania", "Confirmation certificate", "Certificat de confirmation",
-                                          "Certificato di cresima"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Świadectwo bierzmowania"),
                                       official(), AppIcon::church,
                                       choose, true, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("confirmation_witness_certificate"),
-                                      tr4("Zaświadczenie dla świadka bierzmowania", "Confirmation sponsor certificate",
-                                          "Attestation pour le parrain de confirmation", "Attestato per il padrino di cresima"),
-                                      tr4("Zaświadczenie dla świadka bierzmowania (2x A5)", "Certificate for the confirmation sponsor (2x A5)",
-                                          "Attestation pour le parrain de confirmation (2x A5)",
-                                          "Attestato per il padrino di cresima (2x A5)"), AppIcon::people,
+                                      QCoreApplication::translate("SacramentPrintActions", "Zaświadczenie dla świadka bierzmowania"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Zaświadczenie dla świadka bierzmowania (2x A5)"), AppIcon::people,
                                       choose, false, printMaker(witness)),
   };
 }
@@ -311,17 +296,12 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::marriagesFor(Naming
                                      printWithoutNotes<Marriage, MarriageNotificationGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("marriage_certificate"),
-                                      tr4("Świadectwo ślubu", "Marriage certificate", "Certificat de mariage",
-                                          "Certificato di matrimonio"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Świadectwo ślubu"),
                                       official(),
                                       AppIcon::favoriteBorder, choose, true, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("marriage_notification"),
-                                      tr4("Zawiadomienie o zawarciu małżeństwa", "Notice of marriage", "Notification de mariage",
-                                          "Notifica di matrimonio"),
-                                      tr4("Zawiadomienie dla parafii chrztu małżonków (A4)",
-                                          "Notice to the spouses' parishes of baptism (A4)",
-                                          "Notification aux paroisses de baptême des époux (A4)",
-                                          "Notifica alle parrocchie di battesimo degli sposi (A4)"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Zawiadomienie o zawarciu małżeństwa"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Zawiadomienie dla parafii chrztu małżonków (A4)"),
                                       AppIcon::markEmailRead, choose, false, printMaker(notice)),
   };
 }
@@ -340,16 +320,12 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::funeralsFor(Naming 
                                      printSource<Funeral>, deceased, printWithoutNotes<Funeral, FuneralConsentGenerator>()};
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_certificate"),
-                                      tr4("Akt zgonu (Świadectwo pogrzebu)", "Death record (funeral certificate)",
-                                          "Acte de décès (certificat d'obsèques)", "Atto di morte (certificato di funerale)"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Akt zgonu (Świadectwo pogrzebu)"),
                                       official(), AppIcon::church,
                                       choose, false, printMaker(certificate)),
       RecordPrintFlow::recordDocument(QStringLiteral("funeral_consent"),
-                                      tr4("Zgoda na pogrzeb poza parafią zamieszkania", "Consent to a funeral outside the home parish",
-                                          "Autorisation d'obsèques hors de la paroisse", "Consenso al funerale fuori dalla parrocchia"),
-                                      tr4("Dokument zgody na pogrzeb w innej parafii (A4)", "Consent to a funeral in another parish (A4)",
-                                          "Autorisation d'obsèques dans une autre paroisse (A4)",
-                                          "Consenso al funerale in un'altra parrocchia (A4)"), AppIcon::menuBook,
+                                      QCoreApplication::translate("SacramentPrintActions", "Zgoda na pogrzeb poza parafią zamieszkania"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Dokument zgody na pogrzeb w innej parafii (A4)"), AppIcon::menuBook,
                                       choose, false, printMaker(consent)),
   };
 }
@@ -379,19 +355,12 @@ std::vector<SacramentPrintDefinition> SacramentPrintActions::firstCommunionsFor(
   };
   return {
       RecordPrintFlow::recordDocument(QStringLiteral("first_communion_certificate"),
-                                      tr4("Pamiątka I Komunii Świętej", "First Holy Communion keepsake", "Souvenir de première communion",
-                                          "Ricordo della Prima Comunione"),
-                                      tr4("Elegancka pamiątka I Komunii Świętej (A4)", "An elegant First Communion keepsake (A4)",
-                                          "Un élégant souvenir de première communion (A4)", "Un elegante ricordo della Prima Comunione (A4)"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Pamiątka I Komunii Świętej"),
+                                      QCoreApplication::translate("SacramentPrintActions", "Elegancka pamiątka I Komunii Świętej (A4)"),
                                       AppIcon::volunteerActivism, askCertificate, false, printMaker(certificate)),
       RecordPrintFlow::askedDocument(QStringLiteral("first_communion_consent"),
-                                     tr4("Zgoda na I Komunię poza parafią", "Consent to First Communion outside the parish",
-                                         "Autorisation de première communion hors de la paroisse",
-                                         "Consenso alla Prima Comunione fuori dalla parrocchia"),
-                                     tr4("Zgoda proboszcza na przystąpienie do I Komunii poza parafią (A4)",
-                                         "The parish priest's consent to First Communion in another parish (A4)",
-                                         "Autorisation du curé pour la première communion dans une autre paroisse (A4)",
-                                         "Consenso del parroco alla Prima Comunione in un'altra parrocchia (A4)"),
+                                     QCoreApplication::translate("SacramentPrintActions", "Zgoda na I Komunię poza parafią"),
+                                     QCoreApplication::translate("SacramentPrintActions", "Zgoda proboszcza na przystąpienie do I Komunii poza parafią (A4)"),
                                      AppIcon::church, askConsent, printMaker(consent)),
   };
 }

@@ -24,6 +24,7 @@
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -49,8 +50,7 @@ struct RegisterListPrint {
   }
 
   static QString noRecordsToPrint() {
-    return tr4(byLocalizationClass(languageCodeOf(QLocale())), "Brak rekordów do wydruku.", "No records to print.",
-               "Nessun record da stampare.", "Aucun enregistrement à imprimer.");
+    return catalogueOf(byLocalizationClass(languageCodeOf(QLocale()))).translate("RegisterListPrint", "Brak rekordów do wydruku.");
   }
 
   // The print menu's refusal before the list is loaded.

@@ -1,60 +1,47 @@
 #pragma once
 
 // The fixed texts of the register list pages that are the same for every
-// register, in the four interface languages.
+// register, from the catalogues.
 
 #include <QString>
 
 #include "core/utils/ui_language.h"
 #include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel::register_page_texts {
 
 inline QString waitingForParishTitle(UiLang l) {
-  return tr4(l, "Oczekiwanie na parafię", "Waiting for the parish", "In attesa della parrocchia",
-             "En attente de la paroisse");
+  return catalogueOf(l).translate("RegisterPageTexts", "Oczekiwanie na parafię");
 }
 inline QString waitingForParishMessage(UiLang l) {
-  return tr4(l, "Trwa ładowanie danych Twojej parafii...", "Loading your parish data...",
-             "Caricamento dei dati della tua parrocchia...", "Chargement des données de votre paroisse...");
+  return catalogueOf(l).translate("RegisterPageTexts", "Trwa ładowanie danych Twojej parafii...");
 }
 inline QString loadFailed(UiLang l) {
-  return tr4(l, "Wystąpił błąd pobierania danych", "An error occurred while loading the data",
-             "Si è verificato un errore durante il caricamento dei dati",
-             "Une erreur s'est produite lors du chargement des données");
+  return catalogueOf(l).translate("RegisterPageTexts", "Wystąpił błąd pobierania danych");
 }
 inline QString noParishToAddTo(UiLang l) {
-  return tr4(l, "Wybierz lub skonfiguruj parafię przed dodaniem wpisu.", "Select or set up a parish before adding a record.",
-             "Seleziona o configura una parrocchia prima di aggiungere un atto.",
-             "Sélectionnez ou configurez une paroisse avant d'ajouter un acte.");
+  return catalogueOf(l).translate("RegisterPageTexts", "Wybierz lub skonfiguruj parafię przed dodaniem wpisu.");
 }
 inline QString noParishConfiguration(UiLang l) {
-  return tr4(l, "Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.",
-             "No parish configuration. Complete the details in the settings.",
-             "Nessuna configurazione della parrocchia. Completa i dati nelle impostazioni.",
-             "Aucune configuration de la paroisse. Complétez les données dans les paramètres.");
+  return catalogueOf(l).translate("RegisterPageTexts", "Brak konfiguracji parafii. Uzupełnij dane w ustawieniach.");
 }
 // Before the act number in a narrow list's second line.
 inline QString actPrefix() {
-  return tr4(byLocalizationClass(languageCodeOf(QLocale())), "Akt: ", "Act: ", "Atto: ", "Acte : ");
+  return catalogueOf(byLocalizationClass(languageCodeOf(QLocale()))).translate("RegisterPageTexts", "Akt: ");
 }
 // Between two names of one entry (spouses, parents).
 inline QString andWord() {
-  return tr4(byLocalizationClass(languageCodeOf(QLocale())), " i ", " and ", " e ", " et ");
+  return catalogueOf(byLocalizationClass(languageCodeOf(QLocale()))).translate("RegisterPageTexts", " i ");
 }
 inline QString noResultsForPreset(UiLang l) {
-  return tr4(l, "Brak wyników dla wybranego filtra", "No results for the selected filter",
-             "Nessun risultato per il filtro selezionato", "Aucun résultat pour le filtre sélectionné");
+  return catalogueOf(l).translate("RegisterPageTexts", "Brak wyników dla wybranego filtra");
 }
 inline QString changePresetToSeeMore(UiLang l) {
-  return tr4(l, "Zmień aktywny filtr widoku, aby zobaczyć pozostałe wpisy.",
-             "Change the active view filter to see the other records.",
-             "Cambia il filtro attivo della vista per vedere gli altri atti.",
-             "Changez le filtre actif de la vue pour voir les autres actes.");
+  return catalogueOf(l).translate("RegisterPageTexts", "Zmień aktywny filtr widoku, aby zobaczyć pozostałe wpisy.");
 }
 inline QString noResultsForQuery(UiLang l, const QString &query) {
-  return tr4(l, "Brak wyników odpowiadających zapytaniu \"%1\".", "No results match the query \"%1\".",
-             "Nessun risultato corrisponde alla ricerca \"%1\".", "Aucun résultat ne correspond à la recherche \"%1\".")
+  return catalogueOf(l).translate("RegisterPageTexts", "Brak wyników odpowiadających zapytaniu \"%1\".")
       .arg(query);
 }
 // The title of the loading view of a register.
@@ -62,29 +49,22 @@ inline QString loadingRegister(UiLang l, ZizovoruzI18n::SacramentType type) {
   using T = ZizovoruzI18n::SacramentType;
   switch (type) {
     case T::baptisms:
-      return tr4(l, "Wczytywanie kartoteki chrztów...", "Loading the baptism register...",
-                 "Caricamento del registro dei battesimi...", "Chargement du registre des baptêmes...");
+      return catalogueOf(l).translate("RegisterPageTexts", "Wczytywanie kartoteki chrztów...");
     case T::confirmations:
-      return tr4(l, "Wczytywanie kartoteki bierzmowań...", "Loading the confirmation register...",
-                 "Caricamento del registro delle cresime...", "Chargement du registre des confirmations...");
+      return catalogueOf(l).translate("RegisterPageTexts", "Wczytywanie kartoteki bierzmowań...");
     case T::firstCommunions:
-      return tr4(l, "Wczytywanie kartoteki I Komunii...", "Loading the First Communion register...",
-                 "Caricamento del registro delle Prime Comunioni...",
-                 "Chargement du registre des Premières Communions...");
+      return catalogueOf(l).translate("RegisterPageTexts", "Wczytywanie kartoteki I Komunii...");
     case T::marriages:
-      return tr4(l, "Wczytywanie kartoteki ślubów...", "Loading the marriage register...",
-                 "Caricamento del registro dei matrimoni...", "Chargement du registre des mariages...");
+      return catalogueOf(l).translate("RegisterPageTexts", "Wczytywanie kartoteki ślubów...");
     case T::funerals:
-      return tr4(l, "Wczytywanie kartoteki pogrzebów...", "Loading the funeral register...",
-                 "Caricamento del registro dei funerali...", "Chargement du registre des obsèques...");
+      return catalogueOf(l).translate("RegisterPageTexts", "Wczytywanie kartoteki pogrzebów...");
     case T::families:
-      return tr4(l, "Wczytywanie kartoteki rodzin...", "Loading the family register...",
-                 "Caricamento del registro delle famiglie...", "Chargement du registre des familles...");
+      return catalogueOf(l).translate("RegisterPageTexts", "Wczytywanie kartoteki rodzin...");
   }
   return {};
 }
 // The badge of a missing place (baptisms, funerals) and of a missing bishop (confirmations).
-inline QString noPlace(UiLang l) { return tr4(l, "Brak miejsca", "No place", "Nessun luogo", "Aucun lieu"); }
-inline QString noBishop(UiLang l) { return tr4(l, "Brak biskupa", "No bishop", "Nessun vescovo", "Aucun évêque"); }
+inline QString noPlace(UiLang l) { return catalogueOf(l).translate("RegisterPageTexts", "Brak miejsca"); }
+inline QString noBishop(UiLang l) { return catalogueOf(l).translate("RegisterPageTexts", "Brak biskupa"); }
 
 }  // namespace sarvel::register_page_texts

@@ -2,6 +2,8 @@
 
 #include "core/widgets/saved_view_preset.h"
 #include "core/utils/ui_language.h"
+#include "l10n/catalogues.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -11,20 +13,10 @@ using ZizoType = ZizovoruzI18n::SacramentType;
 
 UiLang zizoLang(const QLocale &locale) { return byLanguageCode(ZizovoruzI18n::langOf(locale)); }
 
-QStringList zizoList(UiLang lang, const QStringList &pl, const QStringList &en, const QStringList &it,
-                     const QStringList &fr) {
-  switch (lang) {
-    case UiLang::En: return en;
-    case UiLang::It: return it;
-    case UiLang::Fr: return fr;
-    case UiLang::Pl: break;
-  }
-  return pl;
-}
-
-QStringList zizoUtf8(std::initializer_list<const char *> texts) {
+QStringList zizoList(const UiLang &lang, std::initializer_list<const char *> texts) {
+  const Catalogue catalogue = catalogueOf(lang);
   QStringList out;
-  for (const char *t : texts) out << QString::fromUtf8(t);
+  for (const char *t : texts) out << catalogue.translate("ZizovoruzI18n", t);
   return out;
 }
 
@@ -35,14 +27,14 @@ QString ZizovoruzI18n::langOf(const QLocale &locale) { return languageCodeOf(loc
 QString ZizovoruzI18n::title(const QLocale &l, SacramentType t) {
   const UiLang g = zizoLang(l);
   switch (t) {
-    case ZizoType::baptisms: return tr4(g, "Chrzty", "Baptisms", "Battesimi", "Baptêmes");
-    case ZizoType::confirmations: return tr4(g, "Bierzmowania", "Confirmations", "Cresime", "Confirmations");
-    case ZizoType::marriages: return tr4(g, "Śluby", "Marriages", "Matrimoni", "Mariages");
-    case ZizoType::funerals: return tr4(g, "Pogrzeby", "Funerals", "Funerali", "Obsèques");
+    case ZizoType::baptisms: return catalogueOf(g).translate("ZizovoruzI18n", "Chrzty");
+    case ZizoType::confirmations: return catalogueOf(g).translate("ZizovoruzI18n", "Bierzmowania");
+    case ZizoType::marriages: return catalogueOf(g).translate("ZizovoruzI18n", "Śluby");
+    case ZizoType::funerals: return catalogueOf(g).translate("ZizovoruzI18n", "Pogrzeby");
     case ZizoType::firstCommunions:
-      return tr4(g, "I Komunie", "First Communions", "Prime Comunioni", "Premières Communions");
+      return catalogueOf(g).translate("ZizovoruzI18n", "I Komunie");
     case ZizoType::families:
-      return tr4(g, "Rodziny", "Parish Families", "Famiglie della Parrocchia", "Familles de la paroisse");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Rodziny");
   }
   return {};
 }
@@ -51,25 +43,17 @@ QString ZizovoruzI18n::subtitle(const QLocale &l, SacramentType t) {
   const UiLang g = zizoLang(l);
   switch (t) {
     case ZizoType::baptisms:
-      return tr4(g, "Księga Ochrzczonych • Ewidencja chrztów", "Book of Baptisms • Registry of the Baptized",
-                 "Libro dei Battezzati • Registro parrocchiale", "Livre des baptêmes • Registre des baptisés");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Księga Ochrzczonych • Ewidencja chrztów");
     case ZizoType::confirmations:
-      return tr4(g, "Księga Bierzmowanych • Ewidencja bierzmowań", "Book of Confirmations • Registry of the Confirmed",
-                 "Libro dei Cresimati • Registro delle cresime", "Livre des confirmés • Registre des confirmations");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Księga Bierzmowanych • Ewidencja bierzmowań");
     case ZizoType::marriages:
-      return tr4(g, "Księga Małżeństw • Ewidencja ślubów", "Book of Marriages • Registry of Marriages",
-                 "Libro dei Matrimoni • Registro dei matrimoni", "Livre des mariages • Registre des mariages");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Księga Małżeństw • Ewidencja ślubów");
     case ZizoType::funerals:
-      return tr4(g, "Księga Zmarłych • Ewidencja odprawionych pogrzebów", "Book of Deaths • Registry of Funerals",
-                 "Libro dei Defunti • Registro delle esequie", "Livre des défunts • Registre des obsèques");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Księga Zmarłych • Ewidencja odprawionych pogrzebów");
     case ZizoType::firstCommunions:
-      return tr4(g, "Księga I Komunii Świętej • Ewidencja komunikantów",
-                 "Book of First Communions • Registry of Communicants",
-                 "Libro delle Prime Comunioni • Registro dei comunicandi",
-                 "Livre des Premières Communions • Registre des communiants");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Księga I Komunii Świętej • Ewidencja komunikantów");
     case ZizoType::families:
-      return tr4(g, "Kartoteka parafian i rodzin", "Parishioners and Family Directory",
-                 "Anagrafe dei parrocchiani e delle famiglie", "Annuaire des paroissiens et des familles");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Kartoteka parafian i rodzin");
   }
   return {};
 }
@@ -77,36 +61,35 @@ QString ZizovoruzI18n::subtitle(const QLocale &l, SacramentType t) {
 QString ZizovoruzI18n::addLabel(const QLocale &l, SacramentType t) {
   const UiLang g = zizoLang(l);
   switch (t) {
-    case ZizoType::baptisms: return tr4(g, "Dodaj chrzest", "Add baptism", "Aggiungi battesimo", "Ajouter un baptême");
+    case ZizoType::baptisms: return catalogueOf(g).translate("ZizovoruzI18n", "Dodaj chrzest");
     case ZizoType::confirmations:
-      return tr4(g, "Dodaj bierzmowanie", "Add confirmation", "Aggiungi cresima", "Ajouter une confirmation");
-    case ZizoType::marriages: return tr4(g, "Dodaj ślub", "Add marriage", "Aggiungi matrimonio", "Ajouter un mariage");
-    case ZizoType::funerals: return tr4(g, "Dodaj pogrzeb", "Add funeral", "Aggiungi funerale", "Ajouter des obsèques");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Dodaj bierzmowanie");
+    case ZizoType::marriages: return catalogueOf(g).translate("ZizovoruzI18n", "Dodaj ślub");
+    case ZizoType::funerals: return catalogueOf(g).translate("ZizovoruzI18n", "Dodaj pogrzeb");
     case ZizoType::firstCommunions:
-      return tr4(g, "Dodaj I Komunię", "Add 1st Communion", "Aggiungi 1ª Comunione", "Ajouter 1ère Communion");
-    case ZizoType::families: return tr4(g, "Dodaj rodzinę", "Add family", "Aggiungi famiglia", "Ajouter une famille");
+      return catalogueOf(g).translate("ZizovoruzI18n", "Dodaj I Komunię");
+    case ZizoType::families: return catalogueOf(g).translate("ZizovoruzI18n", "Dodaj rodzinę");
   }
   return {};
 }
 
-QString ZizovoruzI18n::filterLabel(const QLocale &l) { return tr4(zizoLang(l), "Filtruj", "Filter", "Filtra", "Filtrer"); }
+QString ZizovoruzI18n::filterLabel(const QLocale &l) { return catalogueOf(zizoLang(l)).translate("ZizovoruzI18n", "Filtruj"); }
 QString ZizovoruzI18n::searchHint(const QLocale &l) {
-  return tr4(zizoLang(l), "Szukaj wpisu...", "Search records...", "Cerca atti...", "Rechercher des actes...");
+  return catalogueOf(zizoLang(l)).translate("ZizovoruzI18n", "Szukaj wpisu...");
 }
 QString ZizovoruzI18n::dictateLabel(const QLocale &l) {
-  return tr4(zizoLang(l), "Dyktuj akt", "Dictate act", "Detta atto", "Dicter l'acte");
+  return catalogueOf(zizoLang(l)).translate("ZizovoruzI18n", "Dyktuj akt");
 }
 QString ZizovoruzI18n::dictateTooltip(const QLocale &l) {
-  return tr4(zizoLang(l), "Podyktuj głosowo treść nowego aktu", "Dictate the contents of a new record",
-             "Detta vocalmente il nuovo atto", "Dictez vocalement le contenu du nouvel acte");
+  return catalogueOf(zizoLang(l)).translate("ZizovoruzI18n", "Podyktuj głosowo treść nowego aktu");
 }
-QString ZizovoruzI18n::printLabel(const QLocale &l) { return tr4(zizoLang(l), "Drukuj", "Print", "Stampa", "Imprimer"); }
+QString ZizovoruzI18n::printLabel(const QLocale &l) { return catalogueOf(zizoLang(l)).translate("ZizovoruzI18n", "Drukuj"); }
 QString ZizovoruzI18n::showAllLabel(const QLocale &l) {
-  return tr4(zizoLang(l), "Pokaż wszystkie", "Show all", "Mostra tutti", "Afficher tout");
+  return catalogueOf(zizoLang(l)).translate("ZizovoruzI18n", "Pokaż wszystkie");
 }
-QString ZizovoruzI18n::sortLabel(const QLocale &l) { return tr4(zizoLang(l), "Sortuj", "Sort", "Ordina", "Trier"); }
+QString ZizovoruzI18n::sortLabel(const QLocale &l) { return catalogueOf(zizoLang(l)).translate("ZizovoruzI18n", "Sortuj"); }
 QString ZizovoruzI18n::sortTooltip(const QLocale &l) {
-  return tr4(zizoLang(l), "Sortowanie", "Sort records", "Ordina atti", "Trier les actes");
+  return catalogueOf(zizoLang(l)).translate("ZizovoruzI18n", "Sortowanie");
 }
 QString ZizovoruzI18n::presetAll(const QLocale &l) { return PresetLabels::all(langOf(l)); }
 QString ZizovoruzI18n::presetMissingActNo(const QLocale &l) { return PresetLabels::missingActNo(langOf(l)); }
@@ -122,23 +105,17 @@ QString ZizovoruzI18n::presetNoBurialPlace(const QLocale &l) { return PresetLabe
 QString ZizovoruzI18n::emptyTitle(const QLocale &l, SacramentType t, bool filtered) {
   const UiLang g = zizoLang(l);
   if (filtered)
-    return tr4(g, "Nie znaleziono pasujących wpisów", "No matching records found",
-               "Nessun atto corrispondente trovato", "Aucun acte correspondant trouvé");
+    return catalogueOf(g).translate("ZizovoruzI18n", "Nie znaleziono pasujących wpisów");
   if (t == ZizoType::families)
-    return tr4(g, "Brak rodzin w kartotece", "No families in parish records", "Nessuna famiglia nel registro",
-               "Aucune famille dans le registre");
-  return tr4(g, "Brak wpisów w kartotece", "No records in the register", "Nessun atto nel registro",
-             "Aucun acte dans le registre");
+    return catalogueOf(g).translate("ZizovoruzI18n", "Brak rodzin w kartotece");
+  return catalogueOf(g).translate("ZizovoruzI18n", "Brak wpisów w kartotece");
 }
 
 QString ZizovoruzI18n::emptyMessage(const QLocale &l, bool filtered) {
   const UiLang g = zizoLang(l);
   if (filtered)
-    return tr4(g, "Spróbuj zmienić kryteria wyszukiwania.", "Try modifying your search criteria or filters.",
-               "Prova a modificare i criteri di ricerca o i filtri.",
-               "Essayez de modifier vos critères de recherche ou vos filtres.");
-  return tr4(g, "Zmień kartotekę lub dodaj nowy wpis.", "Switch the filter view or add a new record.",
-             "Cambia vista o aggiungi un nuovo atto.", "Changez de filtre ou ajoutez un nouvel acte.");
+    return catalogueOf(g).translate("ZizovoruzI18n", "Spróbuj zmienić kryteria wyszukiwania.");
+  return catalogueOf(g).translate("ZizovoruzI18n", "Zmień kartotekę lub dodaj nowy wpis.");
 }
 
 QStringList ZizovoruzI18n::tableHeaders(const QLocale &l, SacramentType t, bool compact) {
@@ -146,53 +123,29 @@ QStringList ZizovoruzI18n::tableHeaders(const QLocale &l, SacramentType t, bool 
   if (compact) {
     switch (t) {
       case ZizoType::marriages:
-        return zizoList(g, zizoUtf8({"Akt / Małżonkowie", "Data Ślubu", "Akcje"}), {"Act / Spouses", "Wedding Date", "Actions"},
-                        {"Atto / Sposi", "Data Matrimonio", "Azioni"}, zizoUtf8({"Acte / Époux", "Date du mariage", "Actions"}));
+        return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akt / Małżonkowie"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data Ślubu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
       case ZizoType::funerals:
-        return zizoList(g, zizoUtf8({"Akt / Zmarły", "Data pogrzebu", "Akcje"}), {"Act / Deceased", "Funeral Date", "Actions"},
-                        {"Atto / Defunto", "Data Funerale", "Azioni"},
-                        zizoUtf8({"Acte / Défunt", "Date des obsèques", "Actions"}));
+        return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akt / Zmarły"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data pogrzebu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
       case ZizoType::families:
-        return zizoList(g, {"Nazwisko", "Adres", "Akcje"}, {"Family Name", "Address", "Actions"},
-                        {"Cognome", "Indirizzo", "Azioni"}, {"Famille", "Adresse", "Actions"});
+        return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Nazwisko"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Adres"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
       default:
-        return zizoList(g, {"Akt / Osoba", "Data", "Akcje"}, {"Act / Person", "Date", "Actions"},
-                        {"Atto / Persona", "Data", "Azioni"}, {"Acte / Personne", "Date", "Actions"});
+        return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akt / Osoba"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     }
   }
   switch (t) {
     case ZizoType::baptisms:
       // The place column is the place of baptism (the form's "Miejsce chrztu").
-      return zizoList(g, {"Numer Aktu", "Ochrzczony", "Data chrztu", "Miejsce chrztu", "Szafarz", "Akcje"},
-                      {"Act Number", "Baptized", "Date of Baptism", "Place of Baptism", "Minister", "Actions"},
-                      {"Numero Atto", "Battezzato", "Data del Battesimo", "Luogo del Battesimo", "Ministro", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Baptisé", "Date du baptême", "Lieu du baptême", "Célébrant", "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Ochrzczony"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data chrztu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Miejsce chrztu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Szafarz"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::confirmations:
-      return zizoList(g, zizoUtf8({"Numer Aktu", "Bierzmowany", "Data bierzmowania", "Święty Patron", "Szafarz", "Akcje"}),
-                      {"Act Number", "Candidate", "Confirmation Date", "Patron Saint", "Bishop / Minister", "Actions"},
-                      {"Numero Atto", "Cresimando", "Data della Cresima", "Santo Patrono", "Vescovo / Ministro", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Confirmé", "Date de confirmation", "Saint Patron", "Évêque / Célébrant",
-                                "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Bierzmowany"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data bierzmowania"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Święty Patron"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Szafarz"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::marriages:
-      return zizoList(g, zizoUtf8({"Numer Aktu", "Mąż", "Żona", "Data Ślubu", "Miejsce", "Kapłan", "Akcje"}),
-                      {"Act Number", "Groom", "Bride", "Wedding Date", "Place", "Priest", "Actions"},
-                      {"Numero Atto", "Sposo", "Sposa", "Data del Matrimonio", "Luogo", "Sacerdote", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Époux", "Épouse", "Date du mariage", "Lieu", "Prêtre", "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Mąż"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Żona"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data Ślubu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Miejsce"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Kapłan"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::funerals:
-      return zizoList(g, zizoUtf8({"Numer Aktu", "Zmarły", "Data pogrzebu", "Miejsce pogrzebu", "Kapłan", "Akcje"}),
-                      {"Act Number", "Deceased", "Funeral Date", "Place of Funeral", "Priest", "Actions"},
-                      {"Numero Atto", "Defunto", "Data del Funerale", "Luogo del funerale", "Sacerdote", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Défunt", "Date des obsèques", "Lieu des obsèques", "Prêtre", "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Zmarły"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data pogrzebu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Miejsce pogrzebu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Kapłan"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::firstCommunions:
-      return zizoList(g, zizoUtf8({"Numer Aktu", "Dziecko", "Data I Komunii", "Szkoła / Klasa", "Rodzice", "Miejsce", "Akcje"}),
-                      {"Act Number", "Child", "Communion Date", "School / Class", "Parents", "Place", "Actions"},
-                      {"Numero Atto", "Bambino", "Data della Comunione", "Scuola / Classe", "Genitori", "Luogo", "Azioni"},
-                      zizoUtf8({"Numéro d'acte", "Enfant", "Date de la Communion", "École / Classe", "Parents", "Lieu",
-                                "Actions"}));
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Numer Aktu"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Dziecko"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Data I Komunii"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Szkoła / Klasa"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Rodzice"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Miejsce"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
     case ZizoType::families:
-      return zizoList(g, {"Nazwisko", "Adres", "Uwagi", "Akcje"}, {"Family Name", "Address", "Notes", "Actions"},
-                      {"Cognome / Famiglia", "Indirizzo", "Note", "Azioni"},
-                      {"Nom de famille", "Adresse", "Remarques", "Actions"});
+      return zizoList(g, {QT_TRANSLATE_NOOP("ZizovoruzI18n", "Nazwisko"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Adres"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Uwagi"), QT_TRANSLATE_NOOP("ZizovoruzI18n", "Akcje")});
   }
   return {};
 }

@@ -32,6 +32,7 @@
 #include "platform/storage/secure_storage.h"
 #include "platform/system/log.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace auth_m = auth_metrics;
@@ -95,7 +96,7 @@ ConfirmDialogOptions confirmOptions(const QString &content, const QString &confi
   ConfirmDialogOptions options;
   options.content = content;
   options.confirmText = confirmText;
-  options.cancelText = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
+  options.cancelText = QCoreApplication::translate("SecuritySettingsPage", "Anuluj");
   options.isDestructive = destructive;
   return options;
 }
@@ -208,32 +209,32 @@ QPixmap markerPixmap(bool selected, qreal dpr) {
 SecuritySettingsPage::SecuritySettingsPage(platform::state::ProviderContainer &container, QWidget *parent)
     : QWidget(parent), container_(container), ref_(container, [this] { scheduleRebuild(); }) {
   setObjectName(QStringLiteral("securitySettingsPage"));
-  auto *frame = new SecurityPageFrame(container, tr4("Bezpieczeństwo i logowanie", "Security and sign-in", "Sécurité et connexion", "Sicurezza e accesso"),
+  auto *frame = new SecurityPageFrame(container, QCoreApplication::translate("SecuritySettingsPage", "Bezpieczeństwo i logowanie"),
                                       QStringLiteral("securitySettings"), this);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(frame);
   QVBoxLayout *body = frame->body();
 
-  twoFactorBody_ = addSection(body, this, AppIcon::security, tr4("Weryfikacja dwuetapowa (2FA)", "Two-step verification (2FA)", "Validation en deux étapes (2FA)", "Verifica in due passaggi (2FA)"),
+  twoFactorBody_ = addSection(body, this, AppIcon::security, QCoreApplication::translate("SecuritySettingsPage", "Weryfikacja dwuetapowa (2FA)"),
                               QStringLiteral("twoFactorSection"));
-  biometricBody_ = addSection(body, this, WidgetIcon::fingerprint, tr4("Logowanie biometryczne", "Biometric sign-in", "Connexion biométrique", "Accesso biometrico"),
+  biometricBody_ = addSection(body, this, WidgetIcon::fingerprint, QCoreApplication::translate("SecuritySettingsPage", "Logowanie biometryczne"),
                               QStringLiteral("biometricSection"));
-  passkeyBody_ = addSection(body, this, WidgetIcon::key, tr4("Klucze zabezpieczeń i Passkey (FIDO2 / WebAuthn)", "Security keys and passkeys (FIDO2 / WebAuthn)", "Clés de sécurité et clés d'accès (FIDO2 / WebAuthn)", "Chiavi di sicurezza e passkey (FIDO2 / WebAuthn)"),
+  passkeyBody_ = addSection(body, this, WidgetIcon::key, QCoreApplication::translate("SecuritySettingsPage", "Klucze zabezpieczeń i Passkey (FIDO2 / WebAuthn)"),
                             QStringLiteral("passkeySection"));
 
   QVBoxLayout *session =
-      addSection(body, this, WidgetIcon::history, tr4("Kontrola sesji", "Session control", "Contrôle des sessions", "Controllo della sessione"), QStringLiteral("sessionSection"));
-  auto *timeout = actionRow(this, WidgetIcon::timer, tr4("Automatyczne wylogowanie po bezczynności", "Automatic sign-out when idle", "Déconnexion automatique après inactivité", "Disconnessione automatica per inattività"),
-                            tr4("Zabezpiecz aplikację w razie odejścia od stanowiska", "Protects the application when you leave your desk", "Protège l'application quand vous quittez votre poste", "Protegge l'applicazione quando ti allontani"),
+      addSection(body, this, WidgetIcon::history, QCoreApplication::translate("SecuritySettingsPage", "Kontrola sesji"), QStringLiteral("sessionSection"));
+  auto *timeout = actionRow(this, WidgetIcon::timer, QCoreApplication::translate("SecuritySettingsPage", "Automatyczne wylogowanie po bezczynności"),
+                            QCoreApplication::translate("SecuritySettingsPage", "Zabezpiecz aplikację w razie odejścia od stanowiska"),
                             QStringLiteral("sessionTimeoutRow"));
   connect(timeout, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(configureSessionTimeout()); });
   session->addWidget(timeout);
 
-  QVBoxLayout *audit = addSection(body, this, WidgetIcon::history, tr4("Dziennik aktywności i audyt", "Activity log and audit", "Journal d'activité et audit", "Registro attività e audit"),
+  QVBoxLayout *audit = addSection(body, this, WidgetIcon::history, QCoreApplication::translate("SecuritySettingsPage", "Dziennik aktywności i audyt"),
                                   QStringLiteral("auditSection"));
-  auto *auditRow = actionRow(this, WidgetIcon::list, tr4("Przeglądaj dziennik zdarzeń", "Browse the event log", "Consulter le journal des événements", "Consulta il registro degli eventi"),
-                             tr4("Rejestr logowań i operacji na danych parafii", "Record of sign-ins and operations on parish data", "Registre des connexions et des opérations sur les données", "Registro degli accessi e delle operazioni sui dati"), QStringLiteral("auditLogRow"));
+  auto *auditRow = actionRow(this, WidgetIcon::list, QCoreApplication::translate("SecuritySettingsPage", "Przeglądaj dziennik zdarzeń"),
+                             QCoreApplication::translate("SecuritySettingsPage", "Rejestr logowań i operacji na danych parafii"), QStringLiteral("auditLogRow"));
   platform::state::ProviderContainer *c = &container_;
   connect(auditRow, &QPushButton::clicked, this, [c] { c->read(routerProvider)->push(QStringLiteral("/settings/audit-logs")); });
   audit->addWidget(auditRow);
@@ -298,12 +299,12 @@ void SecuritySettingsPage::buildTwoFactor() {
       ErrorHandlers::runDetached(disable2FA());
     }
   });
-  twoFactorBody_->addLayout(switchRow(this, tr4("Weryfikacja dwuetapowa (2FA)", "Two-step verification (2FA)", "Validation en deux étapes (2FA)", "Verifica in due passaggi (2FA)"),
-                                      tr4("Wymagaj kodu jednorazowego przy każdym logowaniu", "Ask for a one-time code at every sign-in", "Exiger un code à usage unique à chaque connexion", "Richiedi un codice monouso a ogni accesso"), toggle,
+  twoFactorBody_->addLayout(switchRow(this, QCoreApplication::translate("SecuritySettingsPage", "Weryfikacja dwuetapowa (2FA)"),
+                                      QCoreApplication::translate("SecuritySettingsPage", "Wymagaj kodu jednorazowego przy każdym logowaniu"), toggle,
                                       QStringLiteral("twoFactorSwitchRow")));
   if (enabled) {
-    auto *regen = actionRow(this, WidgetIcon::refresh, tr4("Wygeneruj nowe kody zapasowe", "Generate new backup codes", "Générer de nouveaux codes de secours", "Genera nuovi codici di riserva"),
-                            tr4("Zastąp dotychczasowe kody odzyskiwania dostępu", "Replaces the current recovery codes", "Remplace les codes de récupération actuels", "Sostituisce gli attuali codici di recupero"),
+    auto *regen = actionRow(this, WidgetIcon::refresh, QCoreApplication::translate("SecuritySettingsPage", "Wygeneruj nowe kody zapasowe"),
+                            QCoreApplication::translate("SecuritySettingsPage", "Zastąp dotychczasowe kody odzyskiwania dostępu"),
                             QStringLiteral("regenerateBackupCodesRow"));
     connect(regen, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(regenerateBackupCodes()); });
     twoFactorBody_->addWidget(regen);
@@ -317,7 +318,7 @@ void SecuritySettingsPage::buildBiometrics() {
   if (type.isLoading()) {
     auto *row = new QHBoxLayout;
     row->addWidget(new ProgressRing(auth_m::kSmallRing, 2, t.scheme.primary, this));
-    row->addWidget(makeText(tr4("Sprawdzanie dostępności biometrii…", "Checking for biometrics…", "Vérification de la biométrie…", "Verifica della biometria…"), t.bodyMedium,
+    row->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Sprawdzanie dostępności biometrii…"), t.bodyMedium,
                             t.scheme.onSurfaceVariant, this, QStringLiteral("biometricChecking")),
                    1);
     biometricBody_->addLayout(row);
@@ -326,7 +327,7 @@ void SecuritySettingsPage::buildBiometrics() {
   if (type.hasError() || !type.hasValue()) {
     auto *row = new QHBoxLayout;
     row->addWidget(makeIconLabel(WidgetIcon::cancel, auth_m::kIconMedium, t.scheme.error, this));
-    row->addWidget(makeText(tr4("Biometria niedostępna na tym urządzeniu", "Biometrics are not available on this device", "Biométrie indisponible sur cet appareil", "Biometria non disponibile su questo dispositivo"), t.bodyMedium,
+    row->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Biometria niedostępna na tym urządzeniu"), t.bodyMedium,
                             t.scheme.onSurfaceVariant, this, QStringLiteral("biometricUnavailable")),
                    1);
     biometricBody_->addLayout(row);
@@ -337,8 +338,8 @@ void SecuritySettingsPage::buildBiometrics() {
   connect(toggle, &ToggleSwitch::requested, this, [this](bool on) {
     ErrorHandlers::runDetached(on ? enableBiometrics() : disableBiometrics());
   });
-  biometricBody_->addLayout(switchRow(this, tr4("Włącz ", "Turn on ", "Activer ", "Attiva ") + type.requireValue(),
-                                      tr4("Szybkie logowanie odciskiem palca lub skanem twarzy", "Quick sign-in with a fingerprint or face scan", "Connexion rapide par empreinte digitale ou visage", "Accesso rapido con impronta digitale o volto"), toggle,
+  biometricBody_->addLayout(switchRow(this, QCoreApplication::translate("SecuritySettingsPage", "Włącz ") + type.requireValue(),
+                                      QCoreApplication::translate("SecuritySettingsPage", "Szybkie logowanie odciskiem palca lub skanem twarzy"), toggle,
                                       QStringLiteral("biometricSwitchRow")));
 }
 
@@ -349,13 +350,13 @@ void SecuritySettingsPage::buildPasskeys() {
   head->setSpacing(12);
   auto *texts = new QVBoxLayout;
   texts->setSpacing(2);
-  texts->addWidget(makeText(tr4("Klucze fizyczne i logowanie bezhasłowe", "Physical keys and password-free sign-in", "Clés physiques et connexion sans mot de passe", "Chiavi fisiche e accesso senza password"), t.titleSmall, t.scheme.onSurface,
+  texts->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Klucze fizyczne i logowanie bezhasłowe"), t.titleSmall, t.scheme.onSurface,
                             this, QStringLiteral("passkeyHeading"), 700));
-  texts->addWidget(makeText(tr4("Loguj się błyskawicznie kluczem Touch ID, Face ID, Windows Hello lub "
-                                           "tokenem USB (YubiKey)", "Sign in instantly with Touch ID, Face ID, Windows Hello or a USB token (YubiKey)", "Connectez-vous instantanément avec Touch ID, Face ID, Windows Hello ou un jeton USB (YubiKey)", "Accedi all'istante con Touch ID, Face ID, Windows Hello o un token USB (YubiKey)"),
+  texts->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Loguj się błyskawicznie kluczem Touch ID, Face ID, Windows Hello lub "
+                                           "tokenem USB (YubiKey)"),
                             t.bodySmall, t.scheme.onSurfaceVariant, this, QStringLiteral("passkeyIntro")));
   head->addLayout(texts, 1);
-  auto *add = makeButton(tr4("Nowy klucz", "New key", "Nouvelle clé", "Nuova chiave"), ButtonLook::filled, this, QStringLiteral("passkeyAddButton"),
+  auto *add = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Nowy klucz"), ButtonLook::filled, this, QStringLiteral("passkeyAddButton"),
                          AppIcon::addCircle);
   connect(add, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(showAddPasskeyDialog()); });
   head->addWidget(add, 0, Qt::AlignVCenter);
@@ -364,8 +365,8 @@ void SecuritySettingsPage::buildPasskeys() {
   const QString uid = userId();
   if (uid.isEmpty()) {
     passkeyBody_->addWidget(makeNote(WidgetIcon::info,
-                                     tr4("Brak zarejestrowanych kluczy Passkey. Kliknij „Nowy klucz”, aby "
-                                                    "dodać to urządzenie.", "No passkeys registered. Click “New key” to add this device.", "Aucune clé d'accès enregistrée. Cliquez sur « Nouvelle clé » pour ajouter cet appareil.", "Nessuna passkey registrata. Fai clic su «Nuova chiave» per aggiungere questo dispositivo."),
+                                     QCoreApplication::translate("SecuritySettingsPage", "Brak zarejestrowanych kluczy Passkey. Kliknij „Nowy klucz”, aby "
+                                                    "dodać to urządzenie."),
                                      t.scheme.primary, withOpacity(t.scheme.primary, 0.05), this,
                                      QStringLiteral("passkeyEmpty")));
     return;
@@ -376,15 +377,15 @@ void SecuritySettingsPage::buildPasskeys() {
     return;
   }
   if (records.hasError()) {
-    passkeyBody_->addWidget(makeText(tr4("Błąd odczytu kluczy: ", "Could not read the keys: ", "Impossible de lire les clés : ", "Impossibile leggere le chiavi: ") + records.errorText(), t.bodyMedium,
+    passkeyBody_->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Błąd odczytu kluczy: ") + records.errorText(), t.bodyMedium,
                                      t.scheme.error, this, QStringLiteral("passkeyError")));
     return;
   }
   const QList<PasskeyModel> list = records.requireValue();
   if (list.isEmpty()) {
     passkeyBody_->addWidget(makeNote(WidgetIcon::info,
-                                     tr4("Brak zarejestrowanych kluczy Passkey. Kliknij „Nowy klucz”, aby "
-                                                    "dodać to urządzenie.", "No passkeys registered. Click “New key” to add this device.", "Aucune clé d'accès enregistrée. Cliquez sur « Nouvelle clé » pour ajouter cet appareil.", "Nessuna passkey registrata. Fai clic su «Nuova chiave» per aggiungere questo dispositivo."),
+                                     QCoreApplication::translate("SecuritySettingsPage", "Brak zarejestrowanych kluczy Passkey. Kliknij „Nowy klucz”, aby "
+                                                    "dodać to urządzenie."),
                                      t.scheme.primary, withOpacity(t.scheme.primary, 0.05), this,
                                      QStringLiteral("passkeyEmpty")));
     return;
@@ -403,8 +404,8 @@ void SecuritySettingsPage::buildPasskeys() {
     icon->setProperty("iconKind", r.type == QLatin1String("security_key") ? QStringLiteral("usb")
                                                                             : QStringLiteral("fingerprint"));
     h->addWidget(icon);
-    QString line = tr4("Dodano: ", "Added: ", "Ajoutée : ", "Aggiunta: ") + shortTime(r.createdAt);
-    if (r.lastUsedAt) line += tr4(" • Ostatnio: ", " • Last used: ", " • Dernière utilisation : ", " • Ultimo uso: ") + shortTime(*r.lastUsedAt);
+    QString line = QCoreApplication::translate("SecuritySettingsPage", "Dodano: ") + shortTime(r.createdAt);
+    if (r.lastUsedAt) line += QCoreApplication::translate("SecuritySettingsPage", " • Ostatnio: ") + shortTime(*r.lastUsedAt);
     auto *col = new QVBoxLayout;
     col->setSpacing(2);
     col->addWidget(makeText(r.name, t.titleSmall, t.scheme.onSurface, row, QStringLiteral("passkeyName_") + r.id, 700));
@@ -412,7 +413,7 @@ void SecuritySettingsPage::buildPasskeys() {
     h->addLayout(col, 1);
     auto *remove = new QPushButton(row);
     remove->setObjectName(QStringLiteral("passkeyRemove_") + r.id);
-    remove->setToolTip(tr4("Usuń klucz Passkey", "Remove the passkey", "Supprimer la clé d'accès", "Rimuovi la passkey"));
+    remove->setToolTip(QCoreApplication::translate("SecuritySettingsPage", "Usuń klucz Passkey"));
     remove->setCursor(Qt::PointingHandCursor);
     remove->setIcon(UiIcon(WidgetIcon::deleteBin).icon(24, t.scheme.error));
     remove->setIconSize(QSize(auth_m::kIconMedium, auth_m::kIconMedium));
@@ -454,9 +455,9 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
   const std::optional<bool> confirmed = co_await ask;
   if (!confirmed.value_or(false) || !self) co_return false;
   const AppTheme &t = currentTheme();
-  auto *dialog = new PageDialog(QStringLiteral("currentCodeDialog"), tr4("Potwierdź aktualnym kodem", "Confirm with the current code", "Confirmer avec le code actuel", "Conferma con il codice attuale"), AppIcon::security);
-  dialog->content()->addWidget(makeText(tr4("Wpisz aktualny kod z aplikacji uwierzytelniającej lub jeden "
-                                                       "z kodów zapasowych.", "Enter the current code from the authenticator app or one of the backup codes.", "Saisissez le code actuel de l'application d'authentification ou un des codes de secours.", "Inserisci il codice attuale dell'app di autenticazione o uno dei codici di riserva."),
+  auto *dialog = new PageDialog(QStringLiteral("currentCodeDialog"), QCoreApplication::translate("SecuritySettingsPage", "Potwierdź aktualnym kodem"), AppIcon::security);
+  dialog->content()->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Wpisz aktualny kod z aplikacji uwierzytelniającej lub jeden "
+                                                       "z kodów zapasowych."),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
                                         QStringLiteral("currentCodeDialogContent")));
   auto *input = new QLineEdit(dialog);
@@ -464,8 +465,8 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
   input->setPlaceholderText(QStringLiteral("000000"));
   input->setMaxLength(auth_m::kBackupMaxLength);
   dialog->content()->addWidget(input);
-  auto *cancel = makeButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), ButtonLook::text, dialog, QStringLiteral("currentCodeCancel"));
-  auto *confirm = makeButton(tr4("Potwierdź", "Confirm", "Confirmer", "Conferma"), ButtonLook::filled, dialog, QStringLiteral("currentCodeConfirm"));
+  auto *cancel = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Anuluj"), ButtonLook::text, dialog, QStringLiteral("currentCodeCancel"));
+  auto *confirm = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Potwierdź"), ButtonLook::filled, dialog, QStringLiteral("currentCodeConfirm"));
   dialog->addAction(cancel);
   dialog->addAction(confirm);
   auto code = std::make_shared<QString>();
@@ -505,9 +506,9 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
       accepted = co_await check;
     }
   } catch (const TwoFactorThrottledError &e) {
-    failure = tr4("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.", "Too many failed attempts. Try again in %1 s.", "Trop de tentatives échouées. Réessayez dans %1 s.", "Troppi tentativi falliti. Riprova tra %1 s.").arg(e.secondsLeft());
+    failure = QCoreApplication::translate("SecuritySettingsPage", "Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.").arg(e.secondsLeft());
   } catch (const std::exception &e) {
-    failure = tr4("Błąd podczas weryfikacji: ", "Verification error: ", "Erreur de vérification : ", "Errore durante la verifica: ") +
+    failure = QCoreApplication::translate("SecuritySettingsPage", "Błąd podczas weryfikacji: ") +
               QString::fromUtf8(e.what());
   }
   if (!failure.isEmpty()) {
@@ -515,17 +516,17 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
     co_return false;
   }
   if (!self) co_return false;
-  if (!accepted) SarvelToast::error(self, tr4("Niepoprawny kod 2FA. Spróbuj ponownie.", "Wrong 2FA code. Try again.", "Code 2FA incorrect. Réessayez.", "Codice 2FA errato. Riprova."));
+  if (!accepted) SarvelToast::error(self, QCoreApplication::translate("SecuritySettingsPage", "Niepoprawny kod 2FA. Spróbuj ponownie."));
   co_return accepted;
 }
 
 QCoro::Task<> SecuritySettingsPage::disable2FA() {
   QPointer<SecuritySettingsPage> self(this);
   auto confirmed = confirmSecondFactorChange(
-      tr4("Wyłączyć weryfikację 2FA?", "Turn off 2FA?", "Désactiver la 2FA ?", "Disattivare la 2FA?"),
-      tr4("Czy na pewno chcesz wyłączyć dwuskładnikową autoryzację? Logowanie będzie chronione wyłącznie "
-                     "hasłem głównym.", "Do you really want to turn off two-factor authentication? Sign-in will be protected by the main password only.", "Voulez-vous vraiment désactiver la double authentification ? La connexion ne sera protégée que par le mot de passe principal.", "Vuoi davvero disattivare l'autenticazione a due fattori? L'accesso sarà protetto solo dalla password principale."),
-      tr4("Wyłącz 2FA", "Turn off 2FA", "Désactiver la 2FA", "Disattiva la 2FA"), true);
+      QCoreApplication::translate("SecuritySettingsPage", "Wyłączyć weryfikację 2FA?"),
+      QCoreApplication::translate("SecuritySettingsPage", "Czy na pewno chcesz wyłączyć dwuskładnikową autoryzację? Logowanie będzie chronione wyłącznie "
+                     "hasłem głównym."),
+      QCoreApplication::translate("SecuritySettingsPage", "Wyłącz 2FA"), true);
   if (!co_await confirmed || !self) co_return;
   platform::state::ProviderContainer *c = &container_;
   auto service = c->read(twoFactorAuthServiceProvider);
@@ -540,16 +541,16 @@ QCoro::Task<> SecuritySettingsPage::disable2FA() {
   co_await remove;
   c->notifier(is2FAEnabledProvider).set(TwoFactorState::off);
   c->notifier(is2FAVerifiedInSessionProvider).set(false);
-  if (self) SarvelToast::info(self, tr4("Weryfikacja dwuetapowa została wyłączona", "Two-step verification has been turned off", "La validation en deux étapes a été désactivée", "La verifica in due passaggi è stata disattivata"));
+  if (self) SarvelToast::info(self, QCoreApplication::translate("SecuritySettingsPage", "Weryfikacja dwuetapowa została wyłączona"));
 }
 
 QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
   QPointer<SecuritySettingsPage> self(this);
   auto confirmed = confirmSecondFactorChange(
-      tr4("Wygenerować nowe kody zapasowe?", "Generate new backup codes?", "Générer de nouveaux codes de secours ?", "Generare nuovi codici di riserva?"),
-      tr4("Wszystkie wcześniej wygenerowane kody zapasowe przestaną działać natychmiast po utworzeniu "
-                     "nowych.", "All backup codes generated before stop working as soon as the new ones are created.", "Tous les codes de secours générés auparavant cesseront de fonctionner dès la création des nouveaux.", "Tutti i codici di riserva generati prima smetteranno di funzionare appena creati quelli nuovi."),
-      tr4("Generuj nowe", "Generate new", "Générer", "Genera nuovi"), false);
+      QCoreApplication::translate("SecuritySettingsPage", "Wygenerować nowe kody zapasowe?"),
+      QCoreApplication::translate("SecuritySettingsPage", "Wszystkie wcześniej wygenerowane kody zapasowe przestaną działać natychmiast po utworzeniu "
+                     "nowych."),
+      QCoreApplication::translate("SecuritySettingsPage", "Generuj nowe"), false);
   if (!co_await confirmed || !self) co_return;
   platform::state::ProviderContainer *c = &container_;
   auto service = c->read(twoFactorAuthServiceProvider);
@@ -575,10 +576,10 @@ QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
   if (!self) co_return;
 
   const AppTheme &t = currentTheme();
-  auto *dialog = new PageDialog(QStringLiteral("backupCodesDialog"), tr4("Nowe kody zapasowe", "New backup codes", "Nouveaux codes de secours", "Nuovi codici di riserva"), WidgetIcon::key);
+  auto *dialog = new PageDialog(QStringLiteral("backupCodesDialog"), QCoreApplication::translate("SecuritySettingsPage", "Nowe kody zapasowe"), WidgetIcon::key);
   dialog->setDismissible(false);
   dialog->content()->addWidget(makeText(
-      tr4("Zapisz te kody w bezpiecznym miejscu. Każdy kod może być użyty tylko raz:", "Keep these codes in a safe place. Each code can be used only once:", "Conservez ces codes en lieu sûr. Chaque code ne sert qu'une fois :", "Conserva questi codici in un luogo sicuro. Ogni codice vale una sola volta:"), t.bodyMedium,
+      QCoreApplication::translate("SecuritySettingsPage", "Zapisz te kody w bezpiecznym miejscu. Każdy kod może być użyty tylko raz:"), t.bodyMedium,
       t.scheme.onSurfaceVariant, dialog, QStringLiteral("backupCodesDialogContent")));
   auto *box = new QLabel(codes.join(QLatin1Char('\n')), dialog);
   box->setObjectName(QStringLiteral("backupCodesList"));
@@ -591,7 +592,7 @@ QCoro::Task<> SecuritySettingsPage::regenerateBackupCodes() {
   box->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 12px;")
                          .arg(cssColor(withOpacity(t.scheme.primary, 0.05))));
   dialog->content()->addWidget(box);
-  auto *done = makeButton(tr4("Zapisałem kody", "I have saved the codes", "J'ai noté les codes", "Ho salvato i codici"), ButtonLook::filled, dialog,
+  auto *done = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Zapisałem kody"), ButtonLook::filled, dialog,
                           QStringLiteral("backupCodesSaved"), WidgetIcon::check);
   dialog->addAction(done);
   connect(done, &QPushButton::clicked, dialog, [dialog] { dialog->accept(); });
@@ -620,20 +621,20 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
   QPointer<SecuritySettingsPage> self(this);
   const QString uid = userId();
   if (uid.isEmpty()) {
-    SarvelToast::warning(this, tr4("Zaloguj się, aby zarejestrować klucz Passkey", "Sign in to register a passkey", "Connectez-vous pour enregistrer une clé d'accès", "Accedi per registrare una passkey"));
+    SarvelToast::warning(this, QCoreApplication::translate("SecuritySettingsPage", "Zaloguj się, aby zarejestrować klucz Passkey"));
     co_return;
   }
   const AppTheme &t = currentTheme();
-  auto *dialog = new PageDialog(QStringLiteral("addPasskeyDialog"), tr4("Zarejestruj klucz Passkey", "Register a passkey", "Enregistrer une clé d'accès", "Registra una passkey"), WidgetIcon::key);
-  dialog->content()->addWidget(makeText(tr4("Dodaj sprzętowy klucz uwierzytelniający (FIDO2 / WebAuthn) "
-                                                       "powiązany z biometrią urządzenia lub fizycznym tokenem.", "Add a hardware authentication key (FIDO2 / WebAuthn) tied to the device's biometrics or a physical token.", "Ajoutez une clé d'authentification matérielle (FIDO2 / WebAuthn) liée à la biométrie de l'appareil ou à un jeton physique.", "Aggiungi una chiave di autenticazione hardware (FIDO2 / WebAuthn) legata alla biometria del dispositivo o a un token fisico."),
+  auto *dialog = new PageDialog(QStringLiteral("addPasskeyDialog"), QCoreApplication::translate("SecuritySettingsPage", "Zarejestruj klucz Passkey"), WidgetIcon::key);
+  dialog->content()->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Dodaj sprzętowy klucz uwierzytelniający (FIDO2 / WebAuthn) "
+                                                       "powiązany z biometrią urządzenia lub fizycznym tokenem."),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
                                         QStringLiteral("addPasskeyDialogContent")));
-  dialog->content()->addWidget(makeText(tr4("Nazwa klucza / urządzenia", "Key / device name", "Nom de la clé / de l'appareil", "Nome della chiave / del dispositivo"), t.labelLarge, t.fieldLabel,
+  dialog->content()->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Nazwa klucza / urządzenia"), t.labelLarge, t.fieldLabel,
                                         dialog, QStringLiteral("passkeyNameLabel")));
-  auto *name = new QLineEdit(tr4("Klucz Sarvel", "Sarvel key", "Clé Sarvel", "Chiave Sarvel"), dialog);
+  auto *name = new QLineEdit(QCoreApplication::translate("SecuritySettingsPage", "Klucz Sarvel"), dialog);
   name->setObjectName(QStringLiteral("passkeyNameInput"));
-  name->setPlaceholderText(tr4("np. MacBook Pro Touch ID, YubiKey 5 NFC", "e.g. MacBook Pro Touch ID, YubiKey 5 NFC", "ex. MacBook Pro Touch ID, YubiKey 5 NFC", "es. MacBook Pro Touch ID, YubiKey 5 NFC"));
+  name->setPlaceholderText(QCoreApplication::translate("SecuritySettingsPage", "np. MacBook Pro Touch ID, YubiKey 5 NFC"));
   name->addAction(UiIcon(WidgetIcon::label).icon(24, t.scheme.onSurfaceVariant), QLineEdit::LeadingPosition);
   dialog->content()->addWidget(name);
   auto *segments = new QHBoxLayout;
@@ -653,13 +654,13 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
     segments->addWidget(b, 1);
     return b;
   };
-  auto *platformKey = segment(tr4("Biometria", "Biometrics", "Biométrie", "Biometria"), WidgetIcon::fingerprint, QStringLiteral("passkeyTypePlatform"));
-  segment(tr4("Klucz USB", "USB key", "Clé USB", "Chiave USB"), WidgetIcon::usb, QStringLiteral("passkeyTypeSecurityKey"));
+  auto *platformKey = segment(QCoreApplication::translate("SecuritySettingsPage", "Biometria"), WidgetIcon::fingerprint, QStringLiteral("passkeyTypePlatform"));
+  segment(QCoreApplication::translate("SecuritySettingsPage", "Klucz USB"), WidgetIcon::usb, QStringLiteral("passkeyTypeSecurityKey"));
   platformKey->setChecked(true);
   group->setExclusive(true);
   dialog->content()->addLayout(segments);
-  auto *cancel = makeButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), ButtonLook::text, dialog, QStringLiteral("addPasskeyCancel"));
-  auto *confirm = makeButton(tr4("Autoryzuj i dodaj", "Authorise and add", "Autoriser et ajouter", "Autorizza e aggiungi"), ButtonLook::filled, dialog,
+  auto *cancel = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Anuluj"), ButtonLook::text, dialog, QStringLiteral("addPasskeyCancel"));
+  auto *confirm = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Autoryzuj i dodaj"), ButtonLook::filled, dialog,
                              QStringLiteral("addPasskeyConfirm"), WidgetIcon::check);
   dialog->addAction(cancel);
   dialog->addAction(confirm);
@@ -683,20 +684,20 @@ QCoro::Task<> SecuritySettingsPage::showAddPasskeyDialog() {
     auto adding = service->registerPasskey(choice->name.trimmed(), parishName(), choice->type, email(), uid);
     co_await adding;
     c->invalidate(userPasskeysProvider(uid));
-    if (self) SarvelToast::success(self, tr4("Klucz Passkey został pomyślnie zarejestrowany ✓", "The passkey has been registered ✓", "La clé d'accès a été enregistrée ✓", "La passkey è stata registrata ✓"));
+    if (self) SarvelToast::success(self, QCoreApplication::translate("SecuritySettingsPage", "Klucz Passkey został pomyślnie zarejestrowany ✓"));
   } catch (const std::exception &e) {
     if (self)
-      SarvelToast::error(self, tr4("Nie udało się zarejestrować klucza: ", "Could not register the key: ", "Impossible d'enregistrer la clé : ", "Impossibile registrare la chiave: ") + QString::fromUtf8(e.what()));
+      SarvelToast::error(self, QCoreApplication::translate("SecuritySettingsPage", "Nie udało się zarejestrować klucza: ") + QString::fromUtf8(e.what()));
   }
 }
 
 QCoro::Task<> SecuritySettingsPage::removePasskey(PasskeyModel record) {
   QPointer<SecuritySettingsPage> self(this);
   auto ask = showCustomConfirmDialog(
-      this, tr4("Usunąć klucz Passkey?", "Remove the passkey?", "Supprimer la clé d'accès ?", "Rimuovere la passkey?"),
-      confirmOptions(tr4("Czy na pewno chcesz usunąć klucz \"", "Do you really want to remove the key \"", "Voulez-vous vraiment supprimer la clé « ", "Vuoi davvero rimuovere la chiave «") + record.name +
-                         tr4("\"? Nie będzie można użyć go do logowania.", "\"? It can no longer be used to sign in.", " » ? Elle ne pourra plus servir à se connecter.", "»? Non potrà più essere usata per accedere."),
-                     tr4("Usuń klucz", "Remove key", "Supprimer la clé", "Rimuovi la chiave"), true));
+      this, QCoreApplication::translate("SecuritySettingsPage", "Usunąć klucz Passkey?"),
+      confirmOptions(QCoreApplication::translate("SecuritySettingsPage", "Czy na pewno chcesz usunąć klucz \"") + record.name +
+                         QCoreApplication::translate("SecuritySettingsPage", "\"? Nie będzie można użyć go do logowania."),
+                     QCoreApplication::translate("SecuritySettingsPage", "Usuń klucz"), true));
   const std::optional<bool> confirmed = co_await ask;
   if (!confirmed.value_or(false) || !self) co_return;
   platform::state::ProviderContainer *c = &container_;
@@ -705,7 +706,7 @@ QCoro::Task<> SecuritySettingsPage::removePasskey(PasskeyModel record) {
   auto removing = service->removePasskey(parishName(), record.id, email(), uid);
   co_await removing;
   c->invalidate(userPasskeysProvider(uid));
-  if (self) SarvelToast::info(self, tr4("Klucz Passkey został usunięty", "The passkey has been removed", "La clé d'accès a été supprimée", "La passkey è stata rimossa"));
+  if (self) SarvelToast::info(self, QCoreApplication::translate("SecuritySettingsPage", "Klucz Passkey został usunięty"));
 }
 
 QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
@@ -713,9 +714,9 @@ QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
   platform::state::ProviderContainer *c = &container_;
   const AppTheme &t = currentTheme();
   auto selected = std::make_shared<int>(c->read(sessionTimeoutProvider));
-  auto *dialog = new PageDialog(QStringLiteral("sessionTimeoutDialog"), tr4("Automatyczne wylogowanie", "Automatic sign-out", "Déconnexion automatique", "Disconnessione automatica"), WidgetIcon::timer);
-  dialog->content()->addWidget(makeText(tr4("Wybierz czas bezczynności, po którym nastąpi wylogowanie z "
-                                                       "systemu:", "Choose the idle time after which you are signed out:", "Choisissez la durée d'inactivité avant la déconnexion :", "Scegli il tempo di inattività dopo cui avviene la disconnessione:"),
+  auto *dialog = new PageDialog(QStringLiteral("sessionTimeoutDialog"), QCoreApplication::translate("SecuritySettingsPage", "Automatyczne wylogowanie"), WidgetIcon::timer);
+  dialog->content()->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Wybierz czas bezczynności, po którym nastąpi wylogowanie z "
+                                                       "systemu:"),
                                         t.bodyMedium, t.scheme.onSurfaceVariant, dialog,
                                         QStringLiteral("sessionTimeoutDialogContent")));
   struct Option {
@@ -723,10 +724,10 @@ QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
     int minutes;
   };
   const Option options[] = {
-      {tr4("2 minuty", "2 minutes", "2 minutes", "2 minuti"), 2},
-      {tr4("5 minut (Domyślnie)", "5 minutes (default)", "5 minutes (par défaut)", "5 minuti (predefinito)"), 5},
-      {tr4("10 minut", "10 minutes", "10 minutes", "10 minuti"), 10},
-      {tr4("Nigdy (Nie zalecane)", "Never (not recommended)", "Jamais (déconseillé)", "Mai (sconsigliato)"), 0}};
+      {QCoreApplication::translate("SecuritySettingsPage", "2 minuty"), 2},
+      {QCoreApplication::translate("SecuritySettingsPage", "5 minut (Domyślnie)"), 5},
+      {QCoreApplication::translate("SecuritySettingsPage", "10 minut"), 10},
+      {QCoreApplication::translate("SecuritySettingsPage", "Nigdy (Nie zalecane)"), 0}};
   auto rows = std::make_shared<std::vector<std::pair<int, QPushButton *>>>();
   auto refresh = [rows, selected, dialog] {
     for (auto &[minutes, row] : *rows) {
@@ -763,8 +764,8 @@ QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
     dialog->content()->addWidget(row);
   }
   refresh();
-  auto *cancel = makeButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), ButtonLook::text, dialog, QStringLiteral("sessionTimeoutCancel"));
-  auto *save = makeButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), ButtonLook::filled, dialog, QStringLiteral("sessionTimeoutSave"),
+  auto *cancel = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Anuluj"), ButtonLook::text, dialog, QStringLiteral("sessionTimeoutCancel"));
+  auto *save = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Zapisz"), ButtonLook::filled, dialog, QStringLiteral("sessionTimeoutSave"),
                           WidgetIcon::save);
   dialog->addAction(cancel);
   dialog->addAction(save);
@@ -774,8 +775,8 @@ QCoro::Task<> SecuritySettingsPage::configureSessionTimeout() {
   if (!co_await shown || !self) co_return;
   const int minutes = *selected;
   c->notifier(sessionTimeoutProvider).set(minutes);
-  SarvelToast::success(self, minutes == 0 ? tr4("Automatyczne wylogowanie wyłączone", "Automatic sign-out turned off", "Déconnexion automatique désactivée", "Disconnessione automatica disattivata")
-                                          : tr4("Automatyczne wylogowanie ustawione na: %1 min", "Automatic sign-out set to: %1 min", "Déconnexion automatique réglée sur : %1 min", "Disconnessione automatica impostata a: %1 min").arg(minutes));
+  SarvelToast::success(self, minutes == 0 ? QCoreApplication::translate("SecuritySettingsPage", "Automatyczne wylogowanie wyłączone")
+                                          : QCoreApplication::translate("SecuritySettingsPage", "Automatyczne wylogowanie ustawione na: %1 min").arg(minutes));
 }
 
 }  // namespace sarvel

@@ -25,6 +25,7 @@
 #include "features/security/presentation/widgets/security_page_frame.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/log.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace auth_m = auth_metrics;
@@ -69,19 +70,19 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   }
   codes_ = TwoFactorAuthService::generateBackupCodes();
 
-  auto *frame = new SecurityPageFrame(container, tr4("Konfiguracja 2FA", "2FA setup", "Configuration 2FA", "Configurazione 2FA"), QStringLiteral("setup2fa"), this);
+  auto *frame = new SecurityPageFrame(container, QCoreApplication::translate("Setup2faPage", "Konfiguracja 2FA"), QStringLiteral("setup2fa"), this);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(frame);
   QVBoxLayout *body = frame->body();
 
-  body->addWidget(makeText(tr4("Dwuskładnikowa autoryzacja", "Two-factor authentication", "Double authentification", "Autenticazione a due fattori"), t.headlineSmall, t.scheme.onSurface, this,
+  body->addWidget(makeText(QCoreApplication::translate("Setup2faPage", "Dwuskładnikowa autoryzacja"), t.headlineSmall, t.scheme.onSurface, this,
                            QStringLiteral("setup2faHeading"), 700));
-  body->addWidget(makeText(tr4("Zwiększ bezpieczeństwo swojego konta dodając drugi czynnik autoryzacji", "Make your account safer by adding a second authentication factor", "Renforcez la sécurité de votre compte en ajoutant un second facteur", "Rendi più sicuro il tuo account aggiungendo un secondo fattore"),
+  body->addWidget(makeText(QCoreApplication::translate("Setup2faPage", "Zwiększ bezpieczeństwo swojego konta dodając drugi czynnik autoryzacji"),
                            t.bodyMedium, t.scheme.onSurfaceVariant, this, QStringLiteral("setup2faIntro")));
 
   // 1. QR code.
-  QFrame *scan = stepCard(this, 1, tr4("Zeskanuj kod QR", "Scan the QR code", "Scannez le code QR", "Scansiona il codice QR"), QStringLiteral("setup2faStepScan"));
+  QFrame *scan = stepCard(this, 1, QCoreApplication::translate("Setup2faPage", "Zeskanuj kod QR"), QStringLiteral("setup2faStepScan"));
   auto *scanCol = static_cast<QVBoxLayout *>(scan->layout());
   auto *qrCard = new QFrame(scan);
   qrCard->setObjectName(QStringLiteral("setup2faQrCard"));
@@ -98,16 +99,16 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   qr_->setVisible(!uri_.isEmpty());
   qrWaiting_->setVisible(uri_.isEmpty());
   scanCol->addWidget(qrCard, 0, Qt::AlignHCenter);
-  auto *hint = makeText(tr4("Użyj aplikacji Google Authenticator lub podobnej", "Use Google Authenticator or a similar app", "Utilisez Google Authenticator ou une application similaire", "Usa Google Authenticator o un'app simile"), t.bodySmall,
+  auto *hint = makeText(QCoreApplication::translate("Setup2faPage", "Użyj aplikacji Google Authenticator lub podobnej"), t.bodySmall,
                         t.scheme.onSurfaceVariant, scan, QStringLiteral("setup2faScanHint"));
   hint->setAlignment(Qt::AlignHCenter);
   scanCol->addWidget(hint);
   body->addWidget(scan);
 
   // 2. Code.
-  QFrame *enter = stepCard(this, 2, tr4("Wprowadź kod weryfikacyjny", "Enter the verification code", "Saisissez le code de vérification", "Inserisci il codice di verifica"), QStringLiteral("setup2faStepCode"));
+  QFrame *enter = stepCard(this, 2, QCoreApplication::translate("Setup2faPage", "Wprowadź kod weryfikacyjny"), QStringLiteral("setup2faStepCode"));
   auto *enterCol = static_cast<QVBoxLayout *>(enter->layout());
-  enterCol->addWidget(makeText(tr4("Kod 6-cyfrowy", "6-digit code", "Code à 6 chiffres", "Codice a 6 cifre"), t.labelLarge, t.fieldLabel, enter,
+  enterCol->addWidget(makeText(QCoreApplication::translate("Setup2faPage", "Kod 6-cyfrowy"), t.labelLarge, t.fieldLabel, enter,
                                QStringLiteral("setup2faCodeLabel")));
   code_ = new QLineEdit(enter);
   code_->setObjectName(QStringLiteral("setup2faCode"));
@@ -122,18 +123,18 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   connect(code_, &QLineEdit::textChanged, this, [this](const QString &text) {
     counter_->setText(QStringLiteral("%1/%2").arg(text.size()).arg(auth_m::kTotpLength));
   });
-  verify_ = new AuthButton(QStringLiteral("setup2faVerifyButton"), tr4("Weryfikuj i włącz 2FA", "Verify and turn on 2FA", "Vérifier et activer la 2FA", "Verifica e attiva la 2FA"), enter);
+  verify_ = new AuthButton(QStringLiteral("setup2faVerifyButton"), QCoreApplication::translate("Setup2faPage", "Weryfikuj i włącz 2FA"), enter);
   enterCol->addWidget(verify_);
   connect(verify_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(verifyAndEnable()); });
   connect(code_, &QLineEdit::returnPressed, verify_, &QPushButton::click);
   body->addWidget(enter);
 
   // 3. Backup codes.
-  QFrame *save = stepCard(this, 3, tr4("Zapisz kody zapasowe", "Save the backup codes", "Notez les codes de secours", "Salva i codici di riserva"), QStringLiteral("setup2faStepBackup"));
+  QFrame *save = stepCard(this, 3, QCoreApplication::translate("Setup2faPage", "Zapisz kody zapasowe"), QStringLiteral("setup2faStepBackup"));
   auto *saveCol = static_cast<QVBoxLayout *>(save->layout());
   saveCol->addWidget(makeNote(WidgetIcon::warning,
-                              tr4("Zapisz te kody w bezpiecznym miejscu. Użyjesz ich gdy stracisz dostęp do "
-                                             "aplikacji 2FA.", "Keep these codes in a safe place. You will use them if you lose access to the 2FA app.", "Conservez ces codes en lieu sûr. Ils servent si vous perdez l'accès à l'application 2FA.", "Conserva questi codici in un luogo sicuro. Ti serviranno se perdi l'accesso all'app 2FA."),
+                              QCoreApplication::translate("Setup2faPage", "Zapisz te kody w bezpiecznym miejscu. Użyjesz ich gdy stracisz dostęp do "
+                                             "aplikacji 2FA."),
                               auth_m::kWarning, auth_m::kWarningFill, save, QStringLiteral("setup2faBackupWarning")));
   auto *codes = new QLabel(codes_.join(QLatin1Char('\n')), save);
   codes->setObjectName(QStringLiteral("setup2faBackupCodes"));
@@ -145,7 +146,7 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   codes->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 12px;")
                            .arg(cssColor(t.scheme.onSurface), cssColor(withOpacity(t.scheme.primary, 0.05))));
   saveCol->addWidget(codes);
-  auto *copy = makeButton(tr4("Kopiuj kody", "Copy codes", "Copier les codes", "Copia i codici"), ButtonLook::outlined, save, QStringLiteral("setup2faCopyCodes"),
+  auto *copy = makeButton(QCoreApplication::translate("Setup2faPage", "Kopiuj kody"), ButtonLook::outlined, save, QStringLiteral("setup2faCopyCodes"),
                           WidgetIcon::copy);
   connect(copy, &QPushButton::clicked, this, &Setup2FAPage::copyCodes);
   saveCol->addWidget(copy, 0, Qt::AlignLeft);
@@ -176,8 +177,7 @@ QCoro::Task<> Setup2FAPage::enrollOnBackend() {
   if (!enrolled) {
     // Without the back end's factor the server would not ask for it: no set-up.
     platform::system::printLine(QStringLiteral("[2FA] Set-up could not reach the back end: ") + failure);
-    SarvelToast::error(this, tr4("Nie udało się przygotować 2FA na serwerze: ", "Could not prepare 2FA on the server: ",
-                                 "Impossible de préparer la 2FA sur le serveur : ", "Impossibile preparare la 2FA sul server: ") +
+    SarvelToast::error(this, QCoreApplication::translate("Setup2faPage", "Nie udało się przygotować 2FA na serwerze: ") +
                                  failure);
     co_return;
   }
@@ -194,7 +194,7 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   QPointer<Setup2FAPage> self(this);
   const QString code = code_->text();
   if (secret_.isEmpty() || code.size() != auth_m::kTotpLength) {
-    SarvelToast::warning(this, tr4("Wprowadź 6-cyfrowy kod", "Enter the 6-digit code", "Saisissez le code à 6 chiffres", "Inserisci il codice a 6 cifre"));
+    SarvelToast::warning(this, QCoreApplication::translate("Setup2faPage", "Wprowadź 6-cyfrowy kod"));
     co_return;
   }
   auto service = container_.read(twoFactorAuthServiceProvider);
@@ -215,8 +215,7 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
     if (!self) co_return;
     if (!verified) {
       setChecking(false);
-      SarvelToast::error(this, tr4("Błąd podczas weryfikacji: ", "Verification error: ", "Erreur de vérification : ",
-                                   "Errore durante la verifica: ") +
+      SarvelToast::error(this, QCoreApplication::translate("Setup2faPage", "Błąd podczas weryfikacji: ") +
                                    failure);
       co_return;
     }
@@ -224,7 +223,7 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   }
   setChecking(false);
   if (!accepted) {
-    SarvelToast::error(this, tr4("Nieprawidłowy kod. Spróbuj ponownie.", "Invalid code. Try again.", "Code invalide. Réessayez.", "Codice non valido. Riprova."));
+    SarvelToast::error(this, QCoreApplication::translate("Setup2faPage", "Nieprawidłowy kod. Spróbuj ponownie."));
     co_return;
   }
   const QString userId = userId_;
@@ -249,13 +248,13 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   }
   if (!self) co_return;
   container->notifier(is2FAEnabledProvider).set(TwoFactorState::on);
-  SarvelToast::success(this, tr4("2FA zostało włączone pomyślnie!", "Two-factor authentication is now on!", "La double authentification est activée !", "L'autenticazione a due fattori è attiva!"));
+  SarvelToast::success(this, QCoreApplication::translate("Setup2faPage", "2FA zostało włączone pomyślnie!"));
   container->read(routerProvider)->pop();
 }
 
 void Setup2FAPage::copyCodes() {
   QGuiApplication::clipboard()->setText(codes_.join(QLatin1Char('\n')));
-  SarvelToast::info(this, tr4("Kody zapasowe skopiowane do schowka", "Backup codes copied to the clipboard", "Codes de secours copiés dans le presse-papiers", "Codici di riserva copiati negli appunti"), auth_m::kCopySnackMs);
+  SarvelToast::info(this, QCoreApplication::translate("Setup2faPage", "Kody zapasowe skopiowane do schowka"), auth_m::kCopySnackMs);
 }
 
 }  // namespace sarvel

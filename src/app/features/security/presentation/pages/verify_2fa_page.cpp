@@ -21,6 +21,7 @@
 #include "features/security/data/two_factor_auth_service.h"
 #include "features/security/data/two_factor_backend_flag.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 namespace auth_m = auth_metrics;
@@ -60,7 +61,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
                            .arg(cssColor(withOpacity(t.scheme.primary, 0.1)))
                            .arg(auth_m::kShieldBadge / 2));
   col->addWidget(badge, 0, Qt::AlignHCenter);
-  auto *title = makeText(tr4("Weryfikacja dwuskładnikowa", "Two-factor verification", "Vérification à deux facteurs", "Verifica a due fattori"), t.headlineSmall, t.scheme.onSurface, card,
+  auto *title = makeText(QCoreApplication::translate("Verify2faPage", "Weryfikacja dwuskładnikowa"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("verify2faTitle"), 700);
   title->setAlignment(Qt::AlignHCenter);
   col->addWidget(title);
@@ -87,7 +88,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   errorRow_->hide();
   col->addWidget(errorRow_);
 
-  confirm_ = new AuthButton(QStringLiteral("verify2faConfirm"), tr4("Potwierdź i wejdź", "Confirm and enter", "Confirmer et entrer", "Conferma ed entra"), card);
+  confirm_ = new AuthButton(QStringLiteral("verify2faConfirm"), QCoreApplication::translate("Verify2faPage", "Potwierdź i wejdź"), card);
   connect(confirm_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(submit()); });
   col->addWidget(confirm_);
   modeLink_ = makeButton(QString(), ButtonLook::text, card, QStringLiteral("verify2faModeLink"));
@@ -96,7 +97,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   connect(modeLink_, &QPushButton::clicked, this, &Verify2FAPage::toggleMode);
   col->addWidget(modeLink_, 0, Qt::AlignHCenter);
   col->addWidget(makeDivider(card));
-  back_ = makeButton(tr4("Wróć do logowania", "Back to sign-in", "Retour à la connexion", "Torna all'accesso"), ButtonLook::text, card, QStringLiteral("verify2faBack"),
+  back_ = makeButton(QCoreApplication::translate("Verify2faPage", "Wróć do logowania"), ButtonLook::text, card, QStringLiteral("verify2faBack"),
                      AppIcon::logout);
   connect(back_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(backToSignIn()); });
   col->addWidget(back_, 0, Qt::AlignHCenter);
@@ -112,10 +113,9 @@ void Verify2FAPage::applyTexts() {
   // This can be the first screen, built before the stored language is read.
   ref_.watch(appliedAppearanceProvider);
   if (auto *title = findChild<QLabel *>(QStringLiteral("verify2faTitle")))
-    title->setText(tr4("Weryfikacja dwuskładnikowa", "Two-factor verification", "Vérification à deux facteurs",
-                       "Verifica a due fattori"));
-  confirm_->setLabel(tr4("Potwierdź i wejdź", "Confirm and enter", "Confirmer et entrer", "Conferma ed entra"));
-  back_->setText(tr4("Wróć do logowania", "Back to sign-in", "Retour à la connexion", "Torna all'accesso"));
+    title->setText(QCoreApplication::translate("Verify2faPage", "Weryfikacja dwuskładnikowa"));
+  confirm_->setLabel(QCoreApplication::translate("Verify2faPage", "Potwierdź i wejdź"));
+  back_->setText(QCoreApplication::translate("Verify2faPage", "Wróć do logowania"));
   applyMode();
 }
 
@@ -135,9 +135,9 @@ void Verify2FAPage::resizeEvent(QResizeEvent *event) {
 QString Verify2FAPage::errorText() const { return errorRow_->isHidden() ? QString() : error_->text(); }
 
 void Verify2FAPage::applyMode() {
-  subtitle_->setText(backupMode_ ? tr4("Wprowadź 8-znakowy kod zapasowy", "Enter the 8-character backup code", "Saisissez le code de secours à 8 caractères", "Inserisci il codice di riserva di 8 caratteri")
-                                 : tr4("Wprowadź 6-cyfrowy kod z aplikacji uwierzytelniającej (Google "
-                                                  "Authenticator, Authy)", "Enter the 6-digit code from your authenticator app (Google Authenticator, Authy)", "Saisissez le code à 6 chiffres de votre application d'authentification (Google Authenticator, Authy)", "Inserisci il codice a 6 cifre dell'app di autenticazione (Google Authenticator, Authy)"));
+  subtitle_->setText(backupMode_ ? QCoreApplication::translate("Verify2faPage", "Wprowadź 8-znakowy kod zapasowy")
+                                 : QCoreApplication::translate("Verify2faPage", "Wprowadź 6-cyfrowy kod z aplikacji uwierzytelniającej (Google "
+                                                  "Authenticator, Authy)"));
   code_->setPlaceholderText(backupMode_ ? QStringLiteral("ABCD1234") : QStringLiteral("000000"));
   code_->setMaxLength(backupMode_ ? auth_m::kBackupMaxLength : auth_m::kTotpLength);
   code_->setValidator(new QRegularExpressionValidator(
@@ -146,8 +146,8 @@ void Verify2FAPage::applyMode() {
   QFont f = appFont(auth_m::kCodeFont, 700);
   f.setLetterSpacing(QFont::AbsoluteSpacing, backupMode_ ? auth_m::kBackupLetterSpacing : auth_m::kTotpLetterSpacing);
   code_->setFont(f);
-  modeLink_->setText(backupMode_ ? tr4("Użyj kodu z aplikacji TOTP", "Use a code from the TOTP app", "Utiliser un code de l'application TOTP", "Usa un codice dell'app TOTP")
-                                 : tr4("Nie masz dostępu do telefonu? Użyj kodu zapasowego", "No access to your phone? Use a backup code", "Pas de téléphone ? Utilisez un code de secours", "Non hai il telefono? Usa un codice di riserva"));
+  modeLink_->setText(backupMode_ ? QCoreApplication::translate("Verify2faPage", "Użyj kodu z aplikacji TOTP")
+                                 : QCoreApplication::translate("Verify2faPage", "Nie masz dostępu do telefonu? Użyj kodu zapasowego"));
 }
 
 void Verify2FAPage::toggleMode() {
@@ -173,11 +173,11 @@ QCoro::Task<> Verify2FAPage::submit() {
   QString code = code_->text().trimmed();
   code.remove(u' ');
   if (code.isEmpty()) {
-    showError(tr4("Wprowadź kod uwierzytelniający", "Enter the authentication code", "Saisissez le code d'authentification", "Inserisci il codice di autenticazione"));
+    showError(QCoreApplication::translate("Verify2faPage", "Wprowadź kod uwierzytelniający"));
     co_return;
   }
   if (!backupMode_ && code.size() != auth_m::kTotpLength) {
-    showError(tr4("Kod TOTP musi mieć 6 cyfr", "The TOTP code must have 6 digits", "Le code TOTP doit comporter 6 chiffres", "Il codice TOTP deve avere 6 cifre"));
+    showError(QCoreApplication::translate("Verify2faPage", "Kod TOTP musi mieć 6 cyfr"));
     co_return;
   }
   setChecking(true);
@@ -220,7 +220,7 @@ QCoro::Task<> Verify2FAPage::submit() {
       accepted = co_await check;
     }
   } catch (const TwoFactorThrottledError &e) {
-    failure = tr4("Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.", "Too many failed attempts. Try again in %1 s.", "Trop de tentatives échouées. Réessayez dans %1 s.", "Troppi tentativi falliti. Riprova tra %1 s.").arg(e.secondsLeft());
+    failure = QCoreApplication::translate("Verify2faPage", "Zbyt wiele nieudanych prób. Spróbuj ponownie za %1 s.").arg(e.secondsLeft());
   } catch (const std::exception &e) {
     failure = QString::fromUtf8(e.what());
   }
@@ -229,16 +229,13 @@ QCoro::Task<> Verify2FAPage::submit() {
     setChecking(false);
     container->notifier(is2FAEnabledProvider).set(TwoFactorState::off);
     container->notifier(is2FAVerifiedInSessionProvider).set(false);
-    SarvelToast::info(self, tr4("Kod zapasowy przyjęty. Weryfikacja dwuetapowa została wyłączona – włącz ją ponownie w ustawieniach bezpieczeństwa.",
-                                  "Backup code accepted. Two-step verification has been turned off – turn it on again in the security settings.",
-                                  "Code de secours accepté. La validation en deux étapes a été désactivée – réactivez-la dans les paramètres de sécurité.",
-                                  "Codice di riserva accettato. La verifica in due passaggi è stata disattivata – riattivala nelle impostazioni di sicurezza."));
+    SarvelToast::info(self, QCoreApplication::translate("Verify2faPage", "Kod zapasowy przyjęty. Weryfikacja dwuetapowa została wyłączona – włącz ją ponownie w ustawieniach bezpieczeństwa."));
     container->read(routerProvider)->go(QStringLiteral("/"));
     co_return;
   }
   if (!failure.isEmpty()) {
     setChecking(false);
-    showError(tr4("Błąd podczas weryfikacji: ", "Verification error: ", "Erreur de vérification : ", "Errore durante la verifica: ") + failure);
+    showError(QCoreApplication::translate("Verify2faPage", "Błąd podczas weryfikacji: ") + failure);
     co_return;
   }
   if (accepted) {
@@ -247,8 +244,8 @@ QCoro::Task<> Verify2FAPage::submit() {
     co_return;
   }
   setChecking(false);
-  showError(backup ? tr4("Niepoprawny lub zużyty kod zapasowy", "Wrong or already used backup code", "Code de secours incorrect ou déjà utilisé", "Codice di riserva errato o già usato")
-                   : tr4("Niepoprawny kod 2FA. Spróbuj ponownie.", "Wrong 2FA code. Try again.", "Code 2FA incorrect. Réessayez.", "Codice 2FA errato. Riprova."));
+  showError(backup ? QCoreApplication::translate("Verify2faPage", "Niepoprawny lub zużyty kod zapasowy")
+                   : QCoreApplication::translate("Verify2faPage", "Niepoprawny kod 2FA. Spróbuj ponownie."));
 }
 
 QCoro::Task<> Verify2FAPage::backToSignIn() {

@@ -16,6 +16,7 @@
 #include "features/security/data/biometric_auth_service.h"
 #include "features/security/presentation/providers/session_email_provider.h"
 #include "l10n/generated/app_localizations.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 namespace auth_m = auth_metrics;
@@ -27,9 +28,6 @@ UiLang currentLang() {
   return byLocalizationClass(l10n ? l10n->localeName() : QStringLiteral("pl"));
 }
 
-QString t(UiLang lang, const char *pl, const char *en, const char *it, const char *fr) {
-  return tr4(lang, pl, en, it, fr);
-}
 
 }  // namespace
 
@@ -42,10 +40,7 @@ BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platfo
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(12);
   col->addWidget(makeText(
-      t(lang, "Aktywujesz szybkie logowanie biometryczne (Face ID / Touch ID / Odcisk Palca) dla konta:",
-        "You are enabling quick biometric login (Face ID / Touch ID / Fingerprint) for account:",
-        "Stai attivando l'accesso biometrico rapido (Face ID / Touch ID / Impronta digitale) per l'account:",
-        "Vous activez la connexion biométrique rapide (Face ID / Touch ID / Empreinte digitale) pour le compte :"),
+      catalogueOf(lang).translate("BiometricAccountSetupDialog", "Aktywujesz szybkie logowanie biometryczne (Face ID / Touch ID / Odcisk Palca) dla konta:"),
       theme.bodyMedium, theme.scheme.onSurfaceVariant, content, QStringLiteral("biometricSetupIntro")));
 
   const auto email = container.read(sessionEmailProvider)();
@@ -66,12 +61,9 @@ BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platfo
   col->addWidget(account);
 
   col->addWidget(makeText(
-      t(lang, "Potwierdź hasło do swojego konta, aby zapisać je w bezpiecznym magazynie urządzenia:",
-        "Confirm your account password to save it in the secure device vault:",
-        "Conferma la password del tuo account per salvarla nell'archivio sicuro del dispositivo:",
-        "Confirmez le mot de passe de votre compte pour l'enregistrer dans le trousseau sécurisé :"),
+      catalogueOf(lang).translate("BiometricAccountSetupDialog", "Potwierdź hasło do swojego konta, aby zapisać je w bezpiecznym magazynie urządzenia:"),
       theme.bodyMedium, theme.scheme.onSurfaceVariant, content, QStringLiteral("biometricSetupRequest")));
-  col->addWidget(makeText(t(lang, "Hasło do konta", "Account Password", "Password dell'account", "Mot de passe du compte"),
+  col->addWidget(makeText(catalogueOf(lang).translate("BiometricAccountSetupDialog", "Hasło do konta"),
                           theme.labelLarge, theme.fieldLabel, content, QStringLiteral("biometricSetupPasswordLabel")));
   p.password = new QLineEdit(content);
   p.password->setObjectName(QStringLiteral("biometricSetupPassword"));
@@ -93,12 +85,11 @@ BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platfo
   p.passwordError->hide();
   col->addWidget(p.passwordError);
 
-  p.cancel = makeButton(t(lang, "Anuluj", "Cancel", "Annulla", "Annuler"), ButtonLook::text, nullptr,
+  p.cancel = makeButton(catalogueOf(lang).translate("BiometricAccountSetupDialog", "Anuluj"), ButtonLook::text, nullptr,
                        QStringLiteral("biometricSetupCancel"));
-  p.enable = makeButton(t(lang, "Włącz biometrię", "Enable Biometrics", "Abilita biometria", "Activer la biométrie"),
+  p.enable = makeButton(catalogueOf(lang).translate("BiometricAccountSetupDialog", "Włącz biometrię"),
                        ButtonLook::filled, nullptr, QStringLiteral("biometricSetupEnable"), WidgetIcon::fingerprint);
-  p.params.title = tr4(lang, "Konfiguracja biometrii", "Biometrics Setup", "Configurazione biometria",
-                       "Authentification biométrique");
+  p.params.title = catalogueOf(lang).translate("BiometricAccountSetupDialog", "Konfiguracja biometrii");
   p.params.leading = makeIconLabel(WidgetIcon::fingerprint, auth_m::kIconMedium + 6, theme.scheme.primary, nullptr);
   p.params.content = content;
   p.params.actions = std::vector<QWidget *>{p.cancel, p.enable};
@@ -135,16 +126,15 @@ void BiometricAccountSetupDialog::setSettingUp(bool on) {
   // While the check runs, neither the barrier nor Escape closes the dialog.
   if (auto *route = ModalRoute::of(this)) route->setBarrierDismissible(!on);
   if (auto *close = findChild<QAbstractButton *>(QStringLiteral("appDialogClose"))) close->setEnabled(!on);
-  enable_->setText(on ? t(lang_, "Aktywowanie...", "Activating...", "Attivazione...", "Activation...")
-                      : t(lang_, "Włącz biometrię", "Enable Biometrics", "Abilita biometria", "Activer la biométrie"));
+  enable_->setText(on ? catalogueOf(lang_).translate("BiometricAccountSetupDialog", "Aktywowanie...")
+                      : catalogueOf(lang_).translate("BiometricAccountSetupDialog", "Włącz biometrię"));
 }
 
 QCoro::Task<> BiometricAccountSetupDialog::setUp() {
   QPointer<BiometricAccountSetupDialog> self(this);
   const QString password = password_->text().trimmed();
   if (password.isEmpty()) {
-    passwordError_->setText(t(lang_, "Wpisz hasło do konta", "Enter your account password",
-                              "Inserisci la password dell'account", "Saisissez le mot de passe de votre compte"));
+    passwordError_->setText(catalogueOf(lang_).translate("BiometricAccountSetupDialog", "Wpisz hasło do konta"));
     passwordError_->show();
     co_return;
   }
@@ -158,39 +148,24 @@ QCoro::Task<> BiometricAccountSetupDialog::setUp() {
   try {
     const auto email = container->read(sessionEmailProvider)();
     if (!email || email->isEmpty()) {
-      SarvelToast::error(this, t(lang, "Nie odnaleziono adresu e-mail zalogowanego użytkownika.",
-                                 "Logged-in user email address not found.",
-                                 "Indirizzo email dell'utente connesso non trovato.", "Utilisateur introuvable"));
+      SarvelToast::error(this, catalogueOf(lang).translate("BiometricAccountSetupDialog", "Nie odnaleziono adresu e-mail zalogowanego użytkownika."));
     } else {
       auto service = container->read(biometricAuthServiceProvider);
       auto typeName = service->getBiometricTypeName();
       const QString type = co_await typeName;
-      QString reason;
-      switch (lang) {
-        case UiLang::Pl: reason = QStringLiteral("Potwierdź tożsamość biometrią (") + type + QStringLiteral("), aby aktywować szybkie logowanie"); break;
-        case UiLang::It: reason = QStringLiteral("Conferma l'identità con la biometria (") + type + QStringLiteral(") per abilitare l'accesso rapido"); break;
-        case UiLang::Fr: reason = QStringLiteral("Authentifiez-vous avec ") + type + QStringLiteral(" pour vous connecter"); break;
-        case UiLang::En: reason = QStringLiteral("Confirm identity with biometrics (") + type + QStringLiteral(") to enable fast login"); break;
-      }
+      const QString reason =
+          catalogueOf(lang).translate("BiometricAccountSetupDialog", "Potwierdź tożsamość biometrią (%1), aby aktywować szybkie logowanie").arg(type);
       auto prompt = service->authenticate(reason);
       const bool confirmed = co_await prompt;
       if (!confirmed) {
         if (self)
-          SarvelToast::error(self, t(lang, "Weryfikacja biometryczna została anulowana lub nie powiodła się.",
-                                     "Biometric verification was cancelled or failed.",
-                                     "La verifica biometrica è stata annullata o non è riuscita.",
-                                     "Connexion biométrique annulée ou échouée"));
+          SarvelToast::error(self, catalogueOf(lang).translate("BiometricAccountSetupDialog", "Weryfikacja biometryczna została anulowana lub nie powiodła się."));
       } else {
         auto save = container->notifier(authNotifierProvider).saveBiometricCredentials(*email, password);
         co_await save;
         container->notifier(isBiometricEnabledProvider).set(true);
-        QString success;
-        switch (lang) {
-          case UiLang::Pl: success = type + QStringLiteral(" została pomyślnie aktywowana dla konta ") + *email + QStringLiteral("!"); break;
-          case UiLang::It: success = type + QStringLiteral(" è stata abilitata con successo per l'account ") + *email + QStringLiteral("!"); break;
-          case UiLang::Fr: success = QStringLiteral("Authentification ") + type + QStringLiteral(" réussie pour ") + *email; break;
-          case UiLang::En: success = type + QStringLiteral(" was successfully enabled for account ") + *email + QStringLiteral("!"); break;
-        }
+        const QString success =
+            catalogueOf(lang).translate("BiometricAccountSetupDialog", "%1 została pomyślnie aktywowana dla konta %2!").arg(type, *email);
         if (self) self->finish(true);
         SarvelToast::success(contextGuard ? contextGuard.data() : nullptr, success);
         co_return;

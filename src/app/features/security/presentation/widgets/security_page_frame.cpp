@@ -9,6 +9,7 @@
 #include "core/router/app_router.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -31,7 +32,7 @@ SecurityPageFrame::SecurityPageFrame(platform::state::ProviderContainer &contain
   row->setContentsMargins(8, 8, 16, 8);
   auto *back = new QPushButton(bar);
   back->setObjectName(prefix + QStringLiteral("Back"));
-  back->setToolTip(pickText(QStringLiteral("Wstecz"), QStringLiteral("Back"), QStringLiteral("Retour"), QStringLiteral("Indietro")));
+  back->setToolTip(QCoreApplication::translate("SecurityPageFrame", "Wstecz"));
   back->setFlat(true);
   back->setCursor(Qt::PointingHandCursor);
   back->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 8px; }"));

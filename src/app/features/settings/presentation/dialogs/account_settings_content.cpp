@@ -19,44 +19,32 @@
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
 namespace {
 
-const InlineText kAccountTexts[] = {
-    {"email", "Adres e\u2011mail", "Email Address", "Indirizzo e-mail", "Adresse e-mail"},
-    {"changeEmail", "Zmień adres e\u2011mail", "Change Email Address", "Modifica indirizzo e-mail",
-     "Modifier l'adresse e-mail"},
-    {"changeEmail.sub", "Wyślemy link potwierdzający na nowy adres", "We will send a confirmation link to the new address",
-     "Invieremo un link di conferma al nuovo indirizzo", "Un lien de confirmation sera envoyé à la nouvelle adresse"},
-    {"changePassword", "Zmień hasło", "Change Password", "Modifica password", "Changer le mot de passe"},
-    {"changePassword.sub", "Ustaw nowe hasło do konta", "Set a new password for the account",
-     "Imposta una nuova password per l'account", "Définir un nouveau mot de passe pour le compte"},
-    {"logout", "Wyloguj", "Log out", "Disconnetti", "Déconnexion"},
-    {"logout.sub", "Zakończ bieżącą sesję i przejdź do ekranu logowania",
-     "End the current session and go to the login screen", "Termina la sessione corrente e vai alla schermata di accesso",
-     "Mettre fin à la session et retourner à l'écran de connexion"},
-    {"reauth", "Potwierdź zmianę hasła", "Confirm the password change", "Conferma la modifica della password",
-     "Confirmer le changement de mot de passe"},
-    {"reauth.sub", "Wysłaliśmy kod na adres e-mail konta. Wpisz go, aby zmienić hasło.",
-     "We sent a code to the account's e-mail address. Enter it to change the password.",
-     "Abbiamo inviato un codice all'indirizzo e-mail dell'account. Inseriscilo per cambiare la password.",
-     "Nous avons envoyé un code à l'adresse e-mail du compte. Saisissez-le pour changer le mot de passe."},
-    {"reauthCode", "Kod z wiadomości", "Code from the message", "Codice del messaggio", "Code du message"},
-    {"newPassword", "Nowe hasło", "New Password", "Nuova password", "Nouveau mot de passe"},
-    {"repeatPassword", "Powtórz hasło", "Repeat Password", "Ripeti password", "Confirmer le mot de passe"},
-    {"cancel", "Anuluj", "Cancel", "Annulla", "Annuler"},
-    {"save", "Zapisz", "Save", "Salva", "Enregistrer"},
-    {"emailChanged", "Sprawdź nowy e\u2011mail i potwierdź zmianę.", "Check your new email and confirm the change.",
-     "Controlla la nuova email e conferma la modifica.",
-     "Veuillez vérifier votre boîte e-mail et confirmer le changement."},
-    {"passwordChanged", "Hasło zostało zmienione.", "Password has been changed.", "La password è stata modificata.",
-     "Le mot de passe a été modifié avec succès."},
-    {"passwordsRejected", "Hasła muszą być identyczne i niepuste.", "Passwords must match and not be empty.",
-     "Le password devono corrispondere e non essere vuote.",
-     "Les mots de passe doivent correspondre et ne pas être vides."},
-    {"signedOut", "Wylogowano pomyślnie", "Logged out successfully", "Disconnessione riuscita", "Déconnexion réussie"},
+const CatalogueText kAccountTexts[] = {
+    {"email", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Adres e\u2011mail")},
+    {"changeEmail", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Zmień adres e\u2011mail")},
+    {"changeEmail.sub", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Wyślemy link potwierdzający na nowy adres")},
+    {"changePassword", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Zmień hasło")},
+    {"changePassword.sub", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Ustaw nowe hasło do konta")},
+    {"logout", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Wyloguj")},
+    {"logout.sub", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Zakończ bieżącą sesję i przejdź do ekranu logowania")},
+    {"reauth", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Potwierdź zmianę hasła")},
+    {"reauth.sub", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Wysłaliśmy kod na adres e-mail konta. Wpisz go, aby zmienić hasło.")},
+    {"reauthCode", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Kod z wiadomości")},
+    {"newPassword", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Nowe hasło")},
+    {"repeatPassword", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Powtórz hasło")},
+    {"cancel", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Anuluj")},
+    {"save", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Zapisz")},
+    {"emailChanged", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Sprawdź nowy e\u2011mail i potwierdź zmianę.")},
+    {"passwordChanged", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Hasło zostało zmienione.")},
+    {"passwordsRejected", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Hasła muszą być identyczne i niepuste.")},
+    {"signedOut", "AccountSettingsContent", QT_TRANSLATE_NOOP("AccountSettingsContent", "Wylogowano pomyślnie")},
 };
 
 bool needsReauthentication(const std::exception_ptr &error) {
@@ -255,7 +243,7 @@ QCoro::Task<> AccountSettingsContent::changeEmail() {
   const auto outcome = co_await changing;
   if (!*alive) co_return;
   if (outcome.ok()) SarvelToast::success(this, text(l, "emailChanged"));
-  else SarvelToast::error(this, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + describeError(outcome.error()));
+  else SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: ") + describeError(outcome.error()));
 }
 
 QCoro::Task<> AccountSettingsContent::changePassword() {
@@ -297,7 +285,7 @@ QCoro::Task<> AccountSettingsContent::changePassword() {
   const PasswordChange outcome = co_await changing;
   if (!*alive) co_return;
   if (outcome.changed) SarvelToast::success(this, text(l, "passwordChanged"));
-  else if (outcome.error) SarvelToast::error(this, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + describeError(outcome.error));
+  else if (outcome.error) SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: ") + describeError(outcome.error));
 }
 
 QCoro::Task<AccountSettingsContent::PasswordChange> AccountSettingsContent::applyPasswordChange(QWidget *host,
@@ -346,7 +334,7 @@ QCoro::Task<> AccountSettingsContent::signOut() {
   auto signingOut = platform::state::attempt(actions_.signOut());
   const auto outcome = co_await signingOut;
   if (!outcome.ok()) {
-    if (*alive) SarvelToast::error(this, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + describeError(outcome.error()));
+    if (*alive) SarvelToast::error(this, QCoreApplication::translate("AccountSettingsContent", "Błąd: ") + describeError(outcome.error()));
     co_return;
   }
   if (!*alive) co_return;

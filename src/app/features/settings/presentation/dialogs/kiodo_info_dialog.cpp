@@ -18,79 +18,37 @@
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/widgets/sarvel_toast.h"
 #include "platform/pdf/pdf_layout.h"
+#include "l10n/catalogues.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
 namespace {
 
-const InlineText kKiodoTexts[] = {
-    {"title", "Informacje o Ochronie Danych (KIODO / RODO)", "Data Protection Information (KIODO / GDPR)",
-     "Informazioni sulla Protezione dei Dati (KIODO / GDPR)", "Protection des données personnelles (RGPD / Église)"},
-    {"intro", "Poniżej znajduje się skrócona informacja o przetwarzaniu danych i zabezpieczeniach w aplikacji Sarvel.",
-     "Below is a summary of data processing and security measures in the Sarvel application.",
-     "Di seguito una sintesi sul trattamento dei dati e sulle misure di sicurezza nell'applicazione Sarvel.",
-     "Voici un résumé sur le traitement des données et les mesures de sécurité dans l'application Sarvel."},
-    {"h1", "Administrator danych", "Data Controller", "Titolare del trattamento", "Responsable du traitement"},
-    {"noName", "Parafia (brak nazwy w konfiguracji)", "Parish (name not configured)", "Parrocchia (nome non configurato)",
-     "Paroisse (nom non configuré)"},
-    {"h2", "Podmiot przetwarzający / dostawca systemu", "Data Processor / System Provider",
-     "Responsabile del trattamento / Fornitore del sistema", "Sous-traitant / Fournisseur du système"},
-    {"provider", "Sarvel (dostawca systemu)", "Sarvel (system provider)", "Sarvel (fornitore del sistema)",
-     "Sarvel (fournisseur du système)"},
-    {"h3", "Cele i zakres przetwarzania", "Purposes and Scope of Processing", "Finalità e ambito del trattamento",
-     "Finalités et portée du traitement"},
-    {"p1", "Obsługa kancelarii parafialnej i prowadzenie ewidencji zgodnie z zadaniami parafii.",
-     "Parish office administration and keeping parish registry books according to canon law.",
-     "Gestione della cancelleria parrocchiale e tenuta dei registri canonici.",
-     "Gestion du secrétariat paroissial et tenue des registres canoniques."},
-    {"p2", "Zarządzanie użytkownikami i uprawnieniami dostępu do danych.", "Managing users and data access permissions.",
-     "Gestione degli utenti e dei permessi di accesso ai dati.",
-     "Gestion des utilisateurs et des autorisations d'accès aux données."},
-    {"p3", "Generowanie dokumentów i zestawień (np. wydruki, eksporty).",
-     "Generating official documents, certificates, and reports (printouts, exports).",
-     "Generazione di documenti ufficiali, certificati ed esportazioni.",
-     "Génération de documents officiels, certificats et exports."},
-    {"h4", "Najważniejsze zabezpieczenia", "Key Security Measures", "Principali misure di sicurezza",
-     "Principales mesures de sécurité"},
-    {"s1", "Szyfrowane połączenia z usługami zewnętrznymi (TLS).", "Encrypted connections to external cloud services (TLS).",
-     "Connessioni crittografate ai servizi cloud (TLS).", "Connexions chiffrées aux services cloud (TLS)."},
-    {"s2", "Kontrola dostępu po stronie serwera (polityki uprawnień i izolacja danych).",
-     "Server-side access control (permission policies and strict parish data isolation).",
-     "Controllo degli accessi lato server (criteri di autorizzazione e isolamento dei dati parrocchiali).",
-     "Contrôle d'accès côté serveur (politiques d'autorisation et isolation des données)."},
-    {"s3", "Mechanizmy uwierzytelniania, w tym możliwość 2FA (TOTP) i biometrii zależnie od platformy.",
-     "Authentication mechanisms, including 2FA (TOTP) and platform biometrics.",
-     "Meccanismi di autenticazione, inclusi 2FA (TOTP) e biometria.",
-     "Mécanismes d'authentification, y compris 2FA (TOTP) et biométrie."},
-    {"s4", "Rejestrowanie zdarzeń administracyjnych i operacji na danych (audit log) dla rozliczalności.",
-     "Audit logging of administrative events and data modifications for full accountability.",
-     "Registrazione degli eventi amministrativi e delle operazioni sui dati (audit log).",
-     "Journalisation des événements administratifs et opérations sur les données (audit log)."},
-    {"s5", "Sanityzacja logów aplikacji w celu ograniczania ujawniania danych wrażliwych.",
-     "Application log sanitization to protect sensitive information.",
-     "Sanitizzazione dei log dell'applicazione per proteggere i dati sensibili.",
-     "Nettoyage des journaux applicatifs pour protéger les données sensibles."},
-    {"s6",
-     "Bezpieczne przechowywanie sekretów w magazynach systemowych (Keychain/Keystore) tam, gdzie jest to dostępne.",
-     "Secure secret storage in system vaults (Keychain / Keystore) where available.",
-     "Archiviazione sicura dei segreti nei portachiavi di sistema (Keychain / Keystore).",
-     "Stockage sécurisé des secrets dans les trousseaux système (Keychain / Keystore)."},
-    {"closing",
-     "Jeżeli potrzebujesz pełnej informacji lub realizacji praw osoby, której dane dotyczą, skontaktuj się z "
-     "administratorem danych (parafią).",
-     "If you need full information or wish to exercise data subject rights, please contact the data controller (the "
-     "parish).",
-     "Se hai bisogno di informazioni complete o per esercitare i diritti dell'interessato, contatta il titolare del "
-     "trattamento (la parrocchia).",
-     "Pour toute information complète ou pour exercer vos droits, veuillez contacter le responsable du traitement (la "
-     "paroisse)."},
-    {"print", "Drukuj deklarację (PDF)", "Print declaration (PDF)", "Stampa dichiarazione (PDF)",
-     "Imprimer la déclaration (PDF)"},
-    {"copy", "Kopiuj informacje", "Copy information", "Copia informazioni", "Copier les informations"},
-    {"close", "Zamknij", "Close", "Chiudi", "Fermer"},
-    {"copied", "Skopiowano informacje o KIODO do schowka", "Data protection information copied to clipboard",
-     "Informazioni sulla protezione dei dati copiate negli appunti",
-     "Informations sur la protection des données copiées dans le presse-papiers"},
+const CatalogueText kKiodoTexts[] = {
+    {"title", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Informacje o Ochronie Danych (KIODO / RODO)")},
+    {"intro", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Poniżej znajduje się skrócona informacja o przetwarzaniu danych i zabezpieczeniach w aplikacji Sarvel.")},
+    {"h1", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Administrator danych")},
+    {"noName", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Parafia (brak nazwy w konfiguracji)")},
+    {"h2", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Podmiot przetwarzający / dostawca systemu")},
+    {"provider", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Sarvel (dostawca systemu)")},
+    {"h3", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Cele i zakres przetwarzania")},
+    {"p1", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Obsługa kancelarii parafialnej i prowadzenie ewidencji zgodnie z zadaniami parafii.")},
+    {"p2", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Zarządzanie użytkownikami i uprawnieniami dostępu do danych.")},
+    {"p3", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Generowanie dokumentów i zestawień (np. wydruki, eksporty).")},
+    {"h4", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Najważniejsze zabezpieczenia")},
+    {"s1", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Szyfrowane połączenia z usługami zewnętrznymi (TLS).")},
+    {"s2", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Kontrola dostępu po stronie serwera (polityki uprawnień i izolacja danych).")},
+    {"s3", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Mechanizmy uwierzytelniania, w tym możliwość 2FA (TOTP) i biometrii zależnie od platformy.")},
+    {"s4", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Rejestrowanie zdarzeń administracyjnych i operacji na danych (audit log) dla rozliczalności.")},
+    {"s5", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Sanityzacja logów aplikacji w celu ograniczania ujawniania danych wrażliwych.")},
+    {"s6", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Bezpieczne przechowywanie sekretów w magazynach systemowych (Keychain/Keystore) tam, gdzie jest to dostępne.")},
+    {"closing", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Jeżeli potrzebujesz pełnej informacji lub realizacji praw osoby, której dane dotyczą, skontaktuj się z "
+     "administratorem danych (parafią).")},
+    {"print", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Drukuj deklarację (PDF)")},
+    {"copy", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Kopiuj informacje")},
+    {"close", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Zamknij")},
+    {"copied", "KiodoInfoDialog", QT_TRANSLATE_NOOP("KiodoInfoDialog", "Skopiowano informacje o KIODO do schowka")},
 };
 
 QString kiodoText(UiLang lang, const char *key) {
@@ -101,7 +59,7 @@ const char *const kPurposes[] = {"p1", "p2", "p3"};
 const char *const kSafeguards[] = {"s1", "s2", "s3", "s4", "s5", "s6"};
 
 QString contactLine(UiLang l) {
-  return tr4(l, "Kontakt: ", "Contact: ", "Contatto: ", "Contact : ") + QLatin1String(kSarvelSupportEmail);
+  return catalogueOf(l).translate("KiodoInfoDialog", "Kontakt: ") + QLatin1String(kSarvelSupportEmail);
 }
 
 const QColor kClauseNavy(0x10, 0x2C, 0x57);

@@ -23,39 +23,33 @@
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
 namespace {
 
-const InlineText kPriestTexts[] = {
-    {"title", "Kapłani i Duszpasterze Parafii", "Priests & Pastoral Team", "Sacerdoti e Squadra Pastorale",
-     "Gestion des prêtres et vicaires"},
-    {"adding", "Dodaj nowego kapłana", "Add new priest", "Aggiungi nuovo sacerdote", "Ajouter un prêtre"},
-    {"editing", "Edycja danych kapłana", "Edit priest details", "Modifica dati sacerdote", "Modifier les données du prêtre"},
-    {"titleField", "Tytuł", "Title", "Titolo", "Titre"},
-    {"firstName", "Imię *", "First Name *", "Nome *", "Prénom *"},
-    {"lastName", "Nazwisko *", "Last Name *", "Cognome *", "Nom *"},
-    {"required", "Wymagane", "Required", "Obbligatorio", "Requis"},
-    {"cancel", "Anuluj", "Cancel", "Annulla", "Annuler"},
-    {"save", "Zapisz", "Save", "Salva", "Enregistrer"},
-    {"list", "Lista kapłanów (", "Priest list (", "Elenco sacerdoti (", "Prêtres enregistrés ("},
-    {"reorder", "Przeciągnij, aby zmienić kolejność", "Drag to reorder", "Trascina per riordinare",
-     "Glisser pour réorganiser"},
-    {"empty", "Brak wprowadzonych kapłanów w parafii", "No priests registered in parish",
-     "Nessun sacerdote registrato nella parrocchia", "Aucun prêtre enregistré dans la paroisse"},
-    {"empty.sub", "Dodaj pierwszego kapłana w formularzu powyżej", "Add the first priest using the form above",
-     "Aggiungi il primo sacerdote tramite il modulo sopra", "Ajoutez le premier prêtre via le formulaire ci-dessus"},
-    {"edit", "Edytuj", "Edit", "Modifica", "Modifier"},
-    {"delete", "Usuń", "Delete", "Elimina", "Supprimer"},
-    {"question", "Czy na pewno chcesz usunąć księdza ", "Are you sure you want to remove priest ",
-     "Sei sicuro di voler rimuovere il sacerdote ", "Voulez-vous vraiment retirer le prêtre "},
-    {"afterName", "?\n\nTa operacja przeniesie wpis do kosza.", "?\n\nThis will move the entry to trash.",
-     "?\n\nQuesta azione sposterà la voce nel cestino.", " ?\n\nCette action déplacera l'entrée dans la corbeille."},
-    {"pastorWarning", "Ten ksiądz jest obecnie oznaczony jako proboszcz parafii.",
-     "This priest is currently designated as parish pastor.", "Questo sacerdote è attualmente designato come parroco.",
-     "Ce prêtre est actuellement désigné comme curé de la paroisse."},
-    {"close", "Zamknij", "Close", "Chiudi", "Fermer"},
+const CatalogueText kPriestTexts[] = {
+    {"title", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Kapłani i Duszpasterze Parafii")},
+    {"adding", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Dodaj nowego kapłana")},
+    {"editing", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Edycja danych kapłana")},
+    {"titleField", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Tytuł")},
+    {"firstName", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Imię *")},
+    {"lastName", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Nazwisko *")},
+    {"required", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Wymagane")},
+    {"cancel", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Anuluj")},
+    {"save", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Zapisz")},
+    {"list", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Lista kapłanów (")},
+    {"reorder", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Przeciągnij, aby zmienić kolejność")},
+    {"empty", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Brak wprowadzonych kapłanów w parafii")},
+    {"empty.sub", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Dodaj pierwszego kapłana w formularzu powyżej")},
+    {"edit", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Edytuj")},
+    {"delete", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Usuń")},
+    {"question", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Czy na pewno chcesz usunąć księdza ")},
+    {"afterName", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "?\n\nTa operacja przeniesie wpis do kosza.")},
+    {"pastorWarning", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Ten ksiądz jest obecnie oznaczony jako proboszcz parafii.")},
+    {"close", "PriestsManagementDialog", QT_TRANSLATE_NOOP("PriestsManagementDialog", "Zamknij")},
 };
 
 const QString kDefaultTitle = QStringLiteral("ks.");
@@ -104,10 +98,10 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   formHeading_->setStyleSheet(QStringLiteral("font-weight:800;color:#0f172a;"));
   headingRow->addWidget(formHeading_, 1);
   vicarSegment_ = new QPushButton(UiIcon(WidgetIcon::account).icon(14, QColor(0x33, 0x41, 0x55)),
-                                  tr4("Wikariusz / Kapłan", "Vicar / Priest", "Vicaire / Prêtre", "Vicario / Sacerdote"), form);
+                                  QCoreApplication::translate("PriestsManagementDialog", "Wikariusz / Kapłan"), form);
   vicarSegment_->setObjectName(QStringLiteral("roleVicar"));
   pastorSegment_ = new QPushButton(UiIcon(WidgetIcon::checkCircle).icon(14, QColor(0x33, 0x41, 0x55)),
-                                   tr4("Proboszcz (Zarządca)", "Parish priest (administrator)", "Curé (administrateur)", "Parroco (amministratore)"), form);
+                                   QCoreApplication::translate("PriestsManagementDialog", "Proboszcz (Zarządca)"), form);
   pastorSegment_->setObjectName(QStringLiteral("rolePastor"));
   for (QPushButton *b : {vicarSegment_, pastorSegment_}) {
     b->setCheckable(true);
@@ -122,7 +116,7 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   fv->addLayout(headingRow);
 
   auto *choicesRow = new QHBoxLayout();
-  choicesRow->addWidget(new QLabel(tr4("Tytuł:", "Title:", "Titre :", "Titolo:"), form));
+  choicesRow->addWidget(new QLabel(QCoreApplication::translate("PriestsManagementDialog", "Tytuł:"), form));
   auto *choicesScroll = new QScrollArea(form);
   choicesScroll->setFrameShape(QFrame::NoFrame);
   choicesScroll->setWidgetResizable(true);
@@ -220,7 +214,7 @@ PriestsManagementDialog::PriestsManagementDialog(platform::state::ProviderContai
   });
   AppDialog::Params p;
   p.title = text(l, "title");
-  p.subtitle = tr4("Zarządzanie księżmi, proboszczem i personelem duszpasterskim", "Managing the priests, the parish priest and the pastoral staff", "Gestion des prêtres, du curé et de l'équipe pastorale", "Gestione dei sacerdoti, del parroco e del personale pastorale");
+  p.subtitle = QCoreApplication::translate("PriestsManagementDialog", "Zarządzanie księżmi, proboszczem i personelem duszpasterskim");
   p.icon = AppIcon::people;
   p.content = scroll_;
   p.actions = std::vector<QWidget *>{close};
@@ -300,7 +294,7 @@ void PriestsManagementDialog::refreshForm() {
   vicarSegment_->setChecked(!isMain_);
   pastorSegment_->setChecked(isMain_);
   cancelButton_->setVisible(editing);
-  submitButton_->setText(editing ? text(l, "save") : tr4("Dodaj duszpasterza", "Add priest", "Ajouter un prêtre", "Aggiungi sacerdote"));
+  submitButton_->setText(editing ? text(l, "save") : QCoreApplication::translate("PriestsManagementDialog", "Dodaj duszpasterza"));
   submitButton_->setIcon(UiIcon(editing ? WidgetIcon::check : WidgetIcon::add).icon(14, Qt::white));
   const QString current = titleField_->text().trimmed();
   for (auto *chip : titleChoices_->findChildren<QPushButton *>(QStringLiteral("titleChoice")))
@@ -423,19 +417,13 @@ QCoro::Task<> PriestsManagementDialog::makePastor(Priest priest) {
   if (!parish) co_return;
   ConfirmDialogOptions options;
   options.message =
-      tr4("Czy chcesz ustanowić %1 głównym proboszczem i zarządcą parafii?\n\nOtrzyma on pełne uprawnienia autoryzacji "
-          "metryk i zostanie wyznaczony jako domyślny podpisujący.",
-          "Do you want to make %1 the parish priest and administrator of the parish?\n\nHe will get full rights to "
-          "authorise register entries and become the default signatory.",
-          "Voulez-vous nommer %1 curé et administrateur de la paroisse ?\n\nIl recevra tous les droits de validation "
-          "des actes et deviendra le signataire par défaut.",
-          "Vuoi nominare %1 parroco e amministratore della parrocchia?\n\nRiceverà pieni diritti di convalida degli "
-          "atti e diventerà il firmatario predefinito.")
+      QCoreApplication::translate("PriestsManagementDialog", "Czy chcesz ustanowić %1 głównym proboszczem i zarządcą parafii?\n\nOtrzyma on pełne uprawnienia autoryzacji "
+          "metryk i zostanie wyznaczony jako domyślny podpisujący.")
           .arg(priest.fullName());
-  options.confirmText = tr4("Ustanów proboszczem", "Make parish priest", "Nommer curé", "Nomina parroco");
+  options.confirmText = QCoreApplication::translate("PriestsManagementDialog", "Ustanów proboszczem");
   options.icon = WidgetIcon::checkCircle;
   options.isDestructive = false;
-  auto asking = showCustomConfirmDialog(this, tr4("Ustanowienie Proboszcza", "Appointing the Parish Priest", "Nomination du curé", "Nomina del parroco"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("PriestsManagementDialog", "Ustanowienie Proboszcza"), options);
   const auto confirmed = co_await asking;
   if (!*alive || confirmed != std::optional<bool>(true)) co_return;
   QString previous = QStringLiteral("Poprzedni zarządca");
@@ -494,8 +482,8 @@ QWidget *PriestsManagementDialog::priestCard(const Priest &priest) {
   auto *name = new QLabel(priestDisplayName(priest), card);
   name->setObjectName(QStringLiteral("priestCardName"));
   name->setStyleSheet(priest.isMain() ? QStringLiteral("font-weight:800;color:#0f172a;") : QStringLiteral("color:#0f172a;"));
-  auto *badge = new QLabel(priest.isMain() ? tr4("★ Proboszcz parafii (Zarządca)", "★ Parish priest (administrator)", "★ Curé de la paroisse (administrateur)", "★ Parroco (amministratore)")
-                                           : tr4("Wikariusz / Duszpasterz", "Vicar / Pastoral priest", "Vicaire / Prêtre", "Vicario / Sacerdote"),
+  auto *badge = new QLabel(priest.isMain() ? QCoreApplication::translate("PriestsManagementDialog", "★ Proboszcz parafii (Zarządca)")
+                                           : QCoreApplication::translate("PriestsManagementDialog", "Wikariusz / Duszpasterz"),
                            card);
   badge->setObjectName(QStringLiteral("priestCardBadge"));
   badge->setStyleSheet(QStringLiteral("background:rgba(30,64,175,0.08);color:#1e40af;border-radius:6px;padding:1px 6px;"
@@ -504,8 +492,8 @@ QWidget *PriestsManagementDialog::priestCard(const Priest &priest) {
   titleRow->addWidget(badge);
   titleRow->addStretch(1);
   auto *sub = new QLabel(priest.isMain()
-                             ? tr4("Główny zarządca kancelarii i domyślny podpisujący świadectwa sakramentalne", "Head of the parish office and default signatory of sacramental certificates", "Responsable du secrétariat paroissial et signataire par défaut des certificats sacramentels", "Responsabile della segreteria parrocchiale e firmatario predefinito dei certificati sacramentali")
-                             : tr4("Uprawniony do prowadzenia ksiąg metrykalnych i intencji mszalnych", "Authorised to keep the parish registers and Mass intentions", "Habilité à tenir les registres paroissiaux et les intentions de messe", "Autorizzato a tenere i registri parrocchiali e le intenzioni di Messa"),
+                             ? QCoreApplication::translate("PriestsManagementDialog", "Główny zarządca kancelarii i domyślny podpisujący świadectwa sakramentalne")
+                             : QCoreApplication::translate("PriestsManagementDialog", "Uprawniony do prowadzenia ksiąg metrykalnych i intencji mszalnych"),
                          card);
   sub->setWordWrap(true);
   sub->setStyleSheet(QStringLiteral("color:#64748b;font-size:12px;"));
@@ -521,7 +509,7 @@ QWidget *PriestsManagementDialog::priestCard(const Priest &priest) {
     return b;
   };
   if (!priest.isMain()) {
-    auto *pastor = iconButton("priestMakePastor", WidgetIcon::checkCircle, tr4("Mianuj proboszczem", "Appoint as parish priest", "Nommer curé", "Nomina parroco"));
+    auto *pastor = iconButton("priestMakePastor", WidgetIcon::checkCircle, QCoreApplication::translate("PriestsManagementDialog", "Mianuj proboszczem"));
     connect(pastor, &QPushButton::clicked, this, [this, priest] { platform::state::detach(makePastor(priest)); });
     h->addWidget(pastor);
   }
@@ -561,7 +549,7 @@ void PriestsManagementDialog::rebuildList() {
     return;
   }
   if (state.error) {
-    auto *error = new QLabel(tr4("⚠ Błąd: ", "⚠ Error: ", "⚠ Erreur : ", "⚠ Errore: ") + *state.error);
+    auto *error = new QLabel(QCoreApplication::translate("PriestsManagementDialog", "⚠ Błąd: ") + *state.error);
     error->setObjectName(QStringLiteral("priestListError"));
     error->setWordWrap(true);
     error->setStyleSheet(QStringLiteral("color:#b91c1c;"));

@@ -18,72 +18,75 @@
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/ui_language.h"
 #include "platform/pdf/pdf_layout.h"
+#include "l10n/catalogues.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
 namespace {
 
-struct Tr4 {
-  const char *pl, *en, *it, *fr;
-  QString in(UiLang l) const { return tr4(l, pl, en, it, fr); }
+// A text of the tables, in a language of the dialog's own.
+struct Text {
+  const char *pl;
+  QString in(const UiLang &l) const { return catalogueOf(l).translate("ShortcutsInfoDialog", pl); }
 };
 
 // Tables of plain texts, walked by the dialog and the printed sheet; keys
 // end at the first empty place.
 struct ShortcutItem {
   const char *keys[3];  // "share" stands for the localised word
-  Tr4 description;
+  Text description;
 };
 
 struct ShortcutSection {
-  Tr4 title;
+  Text title;
   QRgb accent;
   const ShortcutItem *items;
   int count;
 };
 
 const ShortcutItem kShortcutItems0[] = {
-    {{"⌘", "P"}, {"Drukuj dokument bezpośrednio z podglądu", "Print document directly from preview", "Stampa il documento direttamente dall'anteprima", "Imprimer le document directement depuis l'aperçu"}},
-    {{"⌘", "S"}, {"Pobierz i zapisz plik PDF na dysku", "Download and save PDF file to disk", "Scarica e salva il file PDF sul disco", "Télécharger et enregistrer le fichier PDF sur le disque"}},
-    {{"share"}, {"Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)", "Native sharing sheet (WhatsApp, Mail, AirDrop, Drive)", "Pannello di condivisione nativo (WhatsApp, Mail, AirDrop, Drive)", "Volet de partage natif (WhatsApp, Mail, AirDrop, Drive)"}},
-    {{"Esc"}, {"Zamknij podgląd i wróć do listy dokumentów", "Close preview and return to document list", "Chiudi anteprima e torna all'elenco dei documenti", "Fermer l'aperçu et revenir à la liste des documents"}},
+    {{"⌘", "P"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Drukuj dokument bezpośrednio z podglądu")}},
+    {{"⌘", "S"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Pobierz i zapisz plik PDF na dysku")}},
+    {{"share"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Natywny arkusz udostępniania (WhatsApp, Gmail, AirDrop, Dysk)")}},
+    {{"Esc"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Zamknij podgląd i wróć do listy dokumentów")}},
 };
 
 const ShortcutItem kShortcutItems1[] = {
-    {{"Swipe →"}, {"Szybkie oznaczenie stypendium jako opłacone / nieopłacone", "Quickly mark stipend as paid / unpaid", "Contrassegna rapidamente lo stipendio come pagato / non pagato", "Marquer rapidement l'honoraire comme payé / non payé"}},
-    {{"Swipe ←"}, {"Szybkie usuwanie intencji z natychmiastowym cofaniem (Undo)", "Quick delete intention with instant Undo", "Eliminazione rapida dell'intenzione con ripristino immediato (Undo)", "Suppression rapide de l'intention avec annulation immédiate (Undo)"}},
-    {{"⌘", "I"}, {"Nowa intencja mszalna (przez Paletę Komend)", "New Mass intention (via Command Palette)", "Nuova intenzione di messa (tramite tavolozza comandi)", "Nouvelle intention de messe (via palette de commandes)"}},
-    {{"⌘", "G"}, {"Harmonogram 30 mszy gregoriańskich", "Schedule 30 Gregorian Masses", "Pianificazione 30 messe gregoriane", "Calendrier des 30 messes grégoriennes"}},
-    {{"⌘", "Shift", "K"}, {"Włącz Ekran Zakrystii (Tryb Kiosku pełnoekranowy)", "Open Sacristy Display (Full-screen kiosk mode)", "Attiva schermo sagrestia (modalità tutto schermo)", "Activer l'écran sacristie (mode kiosque plein écran)"}},
+    {{"Swipe →"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Szybkie oznaczenie stypendium jako opłacone / nieopłacone")}},
+    {{"Swipe ←"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Szybkie usuwanie intencji z natychmiastowym cofaniem (Undo)")}},
+    {{"⌘", "I"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Nowa intencja mszalna (przez Paletę Komend)")}},
+    {{"⌘", "G"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Harmonogram 30 mszy gregoriańskich")}},
+    {{"⌘", "Shift", "K"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Włącz Ekran Zakrystii (Tryb Kiosku pełnoekranowy)")}},
 };
 
 const ShortcutItem kShortcutItems2[] = {
-    {{"⌘", "K"}, {"Otwórz Paletę Komend z dowolnego miejsca w aplikacji", "Open Command Palette from anywhere in the app", "Apri la tavolozza dei comandi da qualsiasi schermata", "Ouvrir la palette de commandes depuis n'importe où"}},
-    {{"Esc"}, {"Zamknij aktywne okno dialogowe lub paletę komend", "Close active dialog or command palette", "Chiudi finestra di dialogo attiva o tavolozza comandi", "Fermer la boîte de dialogue active ou la palette de commandes"}},
-    {{"↓", "↑"}, {"Nawigacja po wynikach wyszukiwania i listach", "Navigate search results and lists", "Naviga tra i risultati di ricerca e gli elenchi", "Naviguer dans les résultats de recherche et listes"}},
-    {{"Enter"}, {"Wybierz podświetloną opcję lub akcję", "Select highlighted option or action", "Seleziona opzione o azione evidenziata", "Sélectionner l'option ou l'action en surbrillance"}},
+    {{"⌘", "K"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Otwórz Paletę Komend z dowolnego miejsca w aplikacji")}},
+    {{"Esc"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Zamknij aktywne okno dialogowe lub paletę komend")}},
+    {{"↓", "↑"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Nawigacja po wynikach wyszukiwania i listach")}},
+    {{"Enter"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Wybierz podświetloną opcję lub akcję")}},
 };
 
 const ShortcutItem kShortcutItems3[] = {
-    {{"Tab"}, {"Przejdź do następnego pola formularza", "Move to next form field", "Passa al campo successivo del modulo", "Passer au champ de formulaire suivant"}},
-    {{"Shift", "Tab"}, {"Wróć do poprzedniego pola formularza", "Move to previous form field", "Torna al campo precedente del modulo", "Revenir au champ de formulaire précédent"}},
-    {{"⌘", "S"}, {"Zapisz aktywny formularz / akt w księdze", "Save active form / registry entry", "Salva modulo attivo / atto nel registro", "Enregistrer le formulaire actif / l'acte dans le registre"}},
-    {{"⌘", "Z"}, {"Cofnij ostatnią zmianę w formularzu (Undo)", "Undo last form change (Undo)", "Annulla l'ultima modifica nel modulo (Undo)", "Annuler la dernière modification (Undo)"}},
-    {{"⌘", "Shift", "Z"}, {"Ponów cofniętą zmianę (Redo)", "Redo undone change (Redo)", "Ripeti la modifica annullata (Redo)", "Rétablir la modification annulée (Redo)"}},
+    {{"Tab"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Przejdź do następnego pola formularza")}},
+    {{"Shift", "Tab"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Wróć do poprzedniego pola formularza")}},
+    {{"⌘", "S"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Zapisz aktywny formularz / akt w księdze")}},
+    {{"⌘", "Z"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Cofnij ostatnią zmianę w formularzu (Undo)")}},
+    {{"⌘", "Shift", "Z"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Ponów cofniętą zmianę (Redo)")}},
 };
 
 const ShortcutItem kShortcutItems4[] = {
-    {{"⌘", "O"}, {"Otwórz skaner ksiąg metrykalnych", "Open parish registry scanner", "Apri lo scanner dei registri canonici", "Ouvrir le scanner des registres paroissiaux"}},
-    {{"⌘", "E"}, {"Eksportuj aktywną księgę do pliku Excel / CSV", "Export active registry to Excel / CSV file", "Esporta il registro attivo in formato Excel / CSV", "Exporter le registre actif vers Excel / CSV"}},
-    {{"⌘", "F"}, {"Wyszukaj w aktywnej księdze lub kartotece", "Search in active registry or parishioner file", "Cerca nel registro attivo o nella cartella parrocchiani", "Rechercher dans le registre actif ou le fichier paroissial"}},
+    {{"⌘", "O"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Otwórz skaner ksiąg metrykalnych")}},
+    {{"⌘", "E"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Eksportuj aktywną księgę do pliku Excel / CSV")}},
+    {{"⌘", "F"}, {QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Wyszukaj w aktywnej księdze lub kartotece")}},
 };
 
 const ShortcutSection kDialogSections[] = {
-    {{"Podgląd wydruku", "Print Preview", "Anteprima di stampa", "Aperçu avant impression"}, 0x1e40af, kShortcutItems0, int(std::size(kShortcutItems0))},
-    {{"Ekran zakrystii", "Sacristy Display", "Schermo della sagrestia", "Écran de la sacristie"}, 0x4c1d95, kShortcutItems1, int(std::size(kShortcutItems1))},
-    {{"Nawigacja", "Navigation", "Navigazione", "Navigation"}, 0xb45309, kShortcutItems2, int(std::size(kShortcutItems2))},
-    {{"Formularze", "Forms", "Moduli", "Formulaires"}, 0x0f766e, kShortcutItems3, int(std::size(kShortcutItems3))},
-    {{"Cyfryzacja ksiąg", "Digitization & Registry", "Digitalizzazione e registri", "Numérisation des registres"}, 0x4c1d95, kShortcutItems4, int(std::size(kShortcutItems4))},
+    {{QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Podgląd wydruku")}, 0x1e40af, kShortcutItems0, int(std::size(kShortcutItems0))},
+    {{QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Ekran zakrystii")}, 0x4c1d95, kShortcutItems1, int(std::size(kShortcutItems1))},
+    {{QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Nawigacja")}, 0xb45309, kShortcutItems2, int(std::size(kShortcutItems2))},
+    {{QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Formularze")}, 0x0f766e, kShortcutItems3, int(std::size(kShortcutItems3))},
+    {{QT_TRANSLATE_NOOP("ShortcutsInfoDialog", "Cyfryzacja ksiąg")}, 0x4c1d95, kShortcutItems4, int(std::size(kShortcutItems4))},
 };
 
 struct SheetSection {
@@ -138,12 +141,11 @@ QString platformKey(const QString &key) {
 
 QString shortcutsPlatformLine(UiLang l) {
 #if defined(Q_OS_MACOS)
-  return tr4(l, "Dostosowane do systemu macOS / iPadOS", "Tailored for macOS / iPadOS", "Ottimizzato per macOS / iPadOS",
-             "Adapté pour macOS / iPadOS");
+  return catalogueOf(l).translate("ShortcutsInfoDialog", "Dostosowane do systemu macOS / iPadOS");
 #elif defined(Q_OS_WIN)
-  return tr4(l, "Dostosowane do systemu Windows", "Tailored for Windows", "Ottimizzato per Windows", "Adapté pour Windows");
+  return catalogueOf(l).translate("ShortcutsInfoDialog", "Dostosowane do systemu Windows");
 #else
-  return tr4(l, "Dostosowane do systemu Linux", "Tailored for Linux", "Ottimizzato per Linux", "Adapté pour Linux");
+  return catalogueOf(l).translate("ShortcutsInfoDialog", "Dostosowane do systemu Linux");
 #endif
 }
 
@@ -287,8 +289,7 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
   v->setContentsMargins(20, 18, 20, 18);
   auto *header = new QHBoxLayout();
   auto *titles = new QVBoxLayout();
-  auto *title = new QLabel(tr4(l, "Skróty Klawiszowe Sarvel", "Sarvel Keyboard Shortcuts", "Scorciatoie da Tastiera Sarvel",
-                               "Raccourcis clavier"),
+  auto *title = new QLabel(catalogueOf(l).translate("ShortcutsInfoDialog", "Skróty Klawiszowe Sarvel"),
                            this);
   title->setObjectName(QStringLiteral("shortcutsTitle"));
   title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:800;color:#0f172a;"));
@@ -305,7 +306,7 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
   auto *list = new QWidget(scroll);
   auto *lv = new QVBoxLayout(list);
   lv->setSpacing(14);
-  const QString share = tr4(l, "Udostępnij", "Share", "Condividi", "Partager");
+  const QString share = catalogueOf(l).translate("ShortcutsInfoDialog", "Udostępnij");
   for (const auto &section : kDialogSections) {
     auto *card = new QFrame(list);
     card->setObjectName(QStringLiteral("shortcutsSection"));
@@ -330,10 +331,9 @@ ShortcutsInfoDialog::ShortcutsInfoDialog(platform::state::ProviderContainer &con
   scroll->setWidget(list);
   v->addWidget(scroll, 1);
   auto *buttons = new QHBoxLayout();
-  auto *close = new QPushButton(tr4(l, "Zamknij", "Close", "Chiudi", "Fermer"), this);
+  auto *close = new QPushButton(catalogueOf(l).translate("ShortcutsInfoDialog", "Zamknij"), this);
   close->setObjectName(QStringLiteral("shortcutsClose"));
-  auto *print = new QPushButton(tr4(l, "Drukuj ściągawkę (PDF)", "Print cheat sheet (PDF)", "Stampa promemoria (PDF)",
-                                    "Imprimer la fiche des raccourcis"),
+  auto *print = new QPushButton(catalogueOf(l).translate("ShortcutsInfoDialog", "Drukuj ściągawkę (PDF)"),
                                 this);
   print->setObjectName(QStringLiteral("shortcutsPrint"));
   print->setStyleSheet(QStringLiteral("QPushButton{background:#1e40af;color:white;border-radius:8px;padding:8px 14px;}"));

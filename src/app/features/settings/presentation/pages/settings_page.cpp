@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
+#include <vector>
 
 #include "core/widgets/app_dialog.h"
 #include "core/services/parish/current_parish_provider.h"
@@ -37,111 +38,64 @@
 #include "platform/router/router.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
 namespace {
 
-const InlineText kPageTexts[] = {
-    {"title", "Ustawienia", "Settings", "Impostazioni", "Paramètres"},
-    {"parish", "Parafia", "Parish", "Parrocchia", "Paroisse"},
-    {"parishData", "Dane parafii", "Parish Data", "Dati della parrocchia", "Données de la paroisse"},
-    {"parishData.sub", "Moduły, dane parafii i ustawienia dokumentów.", "Modules, parish details, and document settings.",
-     "Moduli, dettagli della parrocchia e impostazioni documenti.",
-     "Modules, coordonnées de la paroisse et paramètres des documents."},
-    {"priests", "Duszpasterze", "Clergy & Priests", "Sacerdoti e clero", "Clergé et prêtres"},
-    {"priests.sub", "Lista księży i dane kontaktowe.", "List of priests and contact information.",
-     "Elenco sacerdoti e informazioni di contatto.", "Liste des prêtres et coordonnées."},
-    {"masses", "Godziny Mszy", "Mass schedule", "Orario messe", "Horaires des messes"},
-    {"masses.sub", "Konfiguracja stałego grafiku mszy świętych w parafii.",
-     "Configuration of regular Mass schedule in the parish.", "Configurazione dell'orario regolare delle Sante Messe.",
-     "Configuration des horaires réguliers des messes de la paroisse."},
-    {"logo", "Logo parafii", "Parish Logo", "Logo parrocchiale", "Armoiries / Logo paroissial"},
-    {"logo.sub", "Logo wyświetlane na górze dokumentów.", "Logo displayed at the top of documents.",
-     "Logo visualizzato in alto sui documenti.", "Logo affiché en en-tête des documents."},
-    {"signature", "Podpis cyfrowy", "Digital Signature", "Firma digitale", "Signature numérique"},
-    {"signature.sub", "Podpis używany w generowanych dokumentach.", "Signature used in generated documents.",
-     "Firma utilizzata nei documenti generati.", "Signature apposée sur les documents générés."},
-    {"kiodo", "KIODO i prywatność", "Data Protection & Privacy", "Protezione dati e privacy",
-     "Protection des données et confidentialité"},
-    {"kiodo.sub", "Administrator danych i standardy bezpieczeństwa.", "Data administrator and security standards.",
-     "Titolare del trattamento e standard di sicurezza.", "Responsable du traitement et normes de sécurité."},
-    {"database", "Baza danych", "Database", "Database", "Base de données"},
-    {"backups", "Kopie zapasowe", "Backups", "Copie di backup", "Sauvegardes"},
-    {"backups.sub", "Szybkie lokalne kopie bazy danych.", "Fast local database backups.",
-     "Backup locali veloci del database.", "Sauvegardes locales rapides de la base de données."},
-    {"scans", "Wgrane skany ksiąg", "Uploaded Registry Scans", "Scansioni dei registri caricate",
-     "Scans de registres téléversés"},
-    {"scans.sub", "Archiwum i podgląd skanów przetworzonych w kartotekach",
-     "Archive and preview of scans processed in registry cards",
-     "Archivio e anteprima delle scansioni elaborate nelle schede", "Archive et aperçu des scans traités dans les fiches"},
-    {"audit", "Dziennik zdarzeń", "Audit Log", "Registro eventi", "Journal d'audit"},
-    {"audit.sub", "Historia operacji, edycji i usunięć, podgląd zmian oraz przywracanie wersji.",
-     "Operation history, edits, deletions, change preview, and version restore.",
-     "Cronologia delle operazioni, modifiche, eliminazioni, anteprima modifiche e ripristino versioni.",
-     "Historique des opérations, modifications, suppressions et restauration des versions."},
-    {"cache", "Pamięć podręczna", "Cache Memory", "Memoria cache", "Mémoire cache"},
-    {"cache.sub", "Usuń tymczasowe pliki i skany robocze z dysku.", "Delete temporary files and working scans from disk.",
-     "Elimina file temporanei e scansioni di lavoro dal disco.",
-     "Supprimer les fichiers temporaires et les numérisations de travail du disque."},
-    {"account", "Konto i bezpieczeństwo", "Account & Security", "Account e sicurezza", "Compte et sécurité"},
-    {"accountSettings", "Ustawienia konta", "Account Settings", "Impostazioni account", "Paramètres du compte"},
-    {"accountSettings.sub", "E‑mail, hasło i wylogowanie.", "Email, password, and sign out.",
-     "Email, password e disconnessione.", "E-mail, mot de passe et déconnexion."},
-    {"security", "Bezpieczeństwo i logowanie", "Security & Login", "Sicurezza e accesso", "Sécurité et connexion"},
-    {"security.sub", "Weryfikacja dwuetapowa (2FA), logowanie biometryczne i kontrola sesji.",
-     "Two-factor authentication (2FA), biometric login, and session control.",
-     "Autenticazione a due fattori (2FA), accesso biometrico e controllo sessioni.",
-     "Authentification à deux facteurs (2FA), connexion biométrique et gestion des sessions."},
-    {"push", "Powiadomienia push", "Push Notifications", "Notifiche push", "Notifications push"},
-    {"push.sub", "Otrzymuj informacje o nowych ofiarach i intencjach.", "Receive updates on new offerings and intentions.",
-     "Ricevi informazioni su nuove offerte e intenzioni.",
-     "Recevez les notifications pour les nouvelles offrandes et intentions."},
-    {"push.unavailable", "Niedostępne na tym komputerze: powiadomienia push działają w aplikacji na telefonie.",
-     "Not available on this computer: push notifications work in the phone app.",
-     "Non disponibili su questo computer: le notifiche push funzionano nell'app per telefono.",
-     "Indisponibles sur cet ordinateur : les notifications push fonctionnent dans l'application mobile."},
-    {"notifications", "Powiadomienia", "Notifications", "Notifiche", "Notifications"},
-    {"notifications.sarvelCloud", "Aktywna: Chmura Sarvel (Zalecane – wysyłka w tle bez konfiguracji)",
-     "Active: Sarvel Cloud (Recommended – background delivery without setup)",
-     "Attivo: Sarvel Cloud (Consigliato – invio in background senza configurazione)",
-     "Actif : Chmura Sarvel (Recommandé – envoi en arrière-plan sans configuration)"},
-    {"notifications.deviceNative", "Aktywna: Aplikacje na urządzeniu (Program pocztowy / SMS / WhatsApp)",
-     "Active: Device Native Apps (Mail client / SMS / WhatsApp)",
-     "Attivo: App native del dispositivo (Client email / SMS / WhatsApp)",
-     "Actif : Applications de l'appareil (Client de messagerie / SMS / WhatsApp)"},
-    {"notifications.customServer", "Aktywna: Własny serwer SMTP i bramka SMS API",
-     "Active: Custom SMTP Server and SMS API Gateway", "Attivo: Server SMTP personalizzato e gateway SMS API",
-     "Actif : Serveur SMTP personnalisé et passerelle SMS"},
-    {"theme", "Motyw", "Theme", "Tema", "Thème"},
-    {"theme.system", "System", "System", "Sistema", "Système"},
-    {"theme.light", "Jasny", "Light", "Chiaro", "Clair"},
-    {"theme.dark", "Ciemny", "Dark", "Scuro", "Sombre"},
-    {"language", "Język", "Language", "Lingua", "Langue"},
-    {"shortcuts", "Skróty klawiszowe", "Keyboard Shortcuts", "Scorciatoie da tastiera", "Raccourcis clavier"},
-    {"palette", "Paleta komend", "Command Palette", "Tavolozza dei comandi", "Palette de commandes"},
-    {"palette.sub", "Szybka wyszukiwarka akcji, formularzy i nawigacja klawiaturą.",
-     "Quick action search, forms, and keyboard navigation.", "Ricerca rapida di azioni, moduli e navigazione da tastiera.",
-     "Recherche rapide d'actions, formulaires et navigation clavier."},
-    {"shortcutList", "Pełna lista skrótów klawiszowych", "Full Keyboard Shortcuts List", "Elenco completo delle scorciatoie",
-     "Liste complète des raccourcis clavier"},
-    {"shortcutList.sub", "Podgląd wydruków, formularze, poruszanie się po programie i wczytywanie ze zdjęć.",
-     "Print preview (Ctrl/⌘+P, S), forms, navigation, and book digitization.",
-     "Anteprima di stampa (Ctrl/⌘+P, S), moduli, navigazione e digitalizzazione registri.",
-     "Aperçu avant impression (Ctrl/⌘+P, S), formulaires, navigation et numérisation des registres."},
-    {"shortcutSheet", "Drukuj ściągawkę skrótów", "Print shortcuts sheet", "Stampa foglio scorciatoie",
-     "Imprimer la feuille de raccourcis"},
-    {"shortcutSheet.sub", "Wygeneruj dokument A4 ze skrótami klawiszowymi do powieszenia w kancelarii.",
-     "Generate an A4 document with shortcuts to hang in the parish office.",
-     "Genera un documento A4 con le scorciatoie da appendere in ufficio.",
-     "Générer un document A4 avec les raccourcis pour le bureau paroissial."},
-    {"close", "Zamknij", "Close", "Chiudi", "Fermer"},
-    {"unavailable", "Ta część ustawień nie jest jeszcze dostępna w tej wersji.",
-     "This part of the settings is not available in this version yet.",
-     "Questa parte delle impostazioni non è ancora disponibile in questa versione.",
-     "Cette partie des paramètres n'est pas encore disponible dans cette version."},
-    {"purged", "Wyczyszczono %1 tymczasowych plików skanów.", "Cleared %1 temporary scan files.",
-     "Cancellati %1 file di scansione temporanei.", "Cache vidé avec succès (%1 éléments supprimés)"},
+const CatalogueText kPageTexts[] = {
+    {"title", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Ustawienia")},
+    {"parish", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Parafia")},
+    {"parishData", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Dane parafii")},
+    {"parishData.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Moduły, dane parafii i ustawienia dokumentów.")},
+    {"priests", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Duszpasterze")},
+    {"priests.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Lista księży i dane kontaktowe.")},
+    {"masses", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Godziny Mszy")},
+    {"masses.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Konfiguracja stałego grafiku mszy świętych w parafii.")},
+    {"logo", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Logo parafii")},
+    {"logo.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Logo wyświetlane na górze dokumentów.")},
+    {"signature", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Podpis cyfrowy")},
+    {"signature.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Podpis używany w generowanych dokumentach.")},
+    {"kiodo", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "KIODO i prywatność")},
+    {"kiodo.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Administrator danych i standardy bezpieczeństwa.")},
+    {"database", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Baza danych")},
+    {"backups", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Kopie zapasowe")},
+    {"backups.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Szybkie lokalne kopie bazy danych.")},
+    {"scans", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Wgrane skany ksiąg")},
+    {"scans.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Archiwum i podgląd skanów przetworzonych w kartotekach")},
+    {"audit", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Dziennik zdarzeń")},
+    {"audit.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Historia operacji, edycji i usunięć, podgląd zmian oraz przywracanie wersji.")},
+    {"cache", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Pamięć podręczna")},
+    {"cache.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Usuń tymczasowe pliki i skany robocze z dysku.")},
+    {"account", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Konto i bezpieczeństwo")},
+    {"accountSettings", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Ustawienia konta")},
+    {"accountSettings.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "E‑mail, hasło i wylogowanie.")},
+    {"security", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Bezpieczeństwo i logowanie")},
+    {"security.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Weryfikacja dwuetapowa (2FA), logowanie biometryczne i kontrola sesji.")},
+    {"push", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Powiadomienia push")},
+    {"push.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Otrzymuj informacje o nowych ofiarach i intencjach.")},
+    {"push.unavailable", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Niedostępne na tym komputerze: powiadomienia push działają w aplikacji na telefonie.")},
+    {"notifications", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Powiadomienia")},
+    {"notifications.sarvelCloud", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Aktywna: Chmura Sarvel (Zalecane – wysyłka w tle bez konfiguracji)")},
+    {"notifications.deviceNative", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Aktywna: Aplikacje na urządzeniu (Program pocztowy / SMS / WhatsApp)")},
+    {"notifications.customServer", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Aktywna: Własny serwer SMTP i bramka SMS API")},
+    {"theme", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Motyw")},
+    {"theme.system", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "System")},
+    {"theme.light", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Jasny")},
+    {"theme.dark", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Ciemny")},
+    {"language", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Język")},
+    {"shortcuts", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Skróty klawiszowe")},
+    {"palette", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Paleta komend")},
+    {"palette.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Szybka wyszukiwarka akcji, formularzy i nawigacja klawiaturą.")},
+    {"shortcutList", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Pełna lista skrótów klawiszowych")},
+    {"shortcutList.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Podgląd wydruków, formularze, poruszanie się po programie i wczytywanie ze zdjęć.")},
+    {"shortcutSheet", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Drukuj ściągawkę skrótów")},
+    {"shortcutSheet.sub", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Wygeneruj dokument A4 ze skrótami klawiszowymi do powieszenia w kancelarii.")},
+    {"close", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Zamknij")},
+    {"unavailable", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Ta część ustawień nie jest jeszcze dostępna w tej wersji.")},
+    {"purged", "SettingsPage", QT_TRANSLATE_NOOP("SettingsPage", "Wyczyszczono %1 tymczasowych plików skanów.")},
 };
 
 QLabel *settingsLabel(const QString &text, const QString &style, QWidget *parent) {
@@ -364,11 +318,8 @@ QWidget *SettingsPage::languageSelector() {
     QString code;
     QString label;
   };
-  const Option options[] = {{QString(), QStringLiteral("🌐 ") + text(lang(), "theme.system")},
-                            {QStringLiteral("pl"), QStringLiteral("🇵🇱 Polski")},
-                            {QStringLiteral("en"), QStringLiteral("🇬🇧 English")},
-                            {QStringLiteral("it"), QStringLiteral("🇮🇹 Italiano")},
-                            {QStringLiteral("fr"), QStringLiteral("🇫🇷 Français")}};
+  std::vector<Option> options{{QString(), QStringLiteral("🌐 ") + text(lang(), "theme.system")}};
+  for (const auto &l : interfaceLanguages()) options.push_back({QString::fromLatin1(l.code), QString::fromUtf8(l.name)});
   for (const auto &o : options) {
     auto *b = new QPushButton(o.label, box);
     b->setObjectName(QStringLiteral("languageOption_") + (o.code.isEmpty() ? QStringLiteral("system") : o.code));
@@ -519,11 +470,11 @@ void SettingsPage::rebuild() {
 DevToolsPage::DevToolsPage(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("devToolsPage"));
   auto *v = new QVBoxLayout(this);
-  auto *title = new QLabel(tr4("Narzędzia Dev", "Developer tools", "Outils de développement", "Strumenti per sviluppatori"), this);
+  auto *title = new QLabel(QCoreApplication::translate("SettingsPage", "Narzędzia Dev"), this);
   title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:700;"));
   v->addWidget(title);
   v->addStretch(1);
-  auto *note = new QLabel(tr4("Narzędzia deweloperskie są dostępne tylko w trybie debug.", "Developer tools are available only in debug mode.", "Les outils de développement ne sont disponibles qu'en mode débogage.", "Gli strumenti per sviluppatori sono disponibili solo in modalità debug."), this);
+  auto *note = new QLabel(QCoreApplication::translate("SettingsPage", "Narzędzia deweloperskie są dostępne tylko w trybie debug."), this);
   note->setAlignment(Qt::AlignCenter);
   v->addWidget(note);
   v->addStretch(1);

@@ -13,6 +13,7 @@
 #include "features/settings/presentation/providers/parish_image_store.h"
 #include "features/settings/presentation/providers/signature_notifier.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -73,16 +74,16 @@ std::optional<QString> LogoNotifier::checkLogoFile(const QString &fileName, cons
   static const QStringList allowed{QStringLiteral("image/png"), QStringLiteral("image/jpeg"),
                                    QStringLiteral("image/webp"), QStringLiteral("image/svg+xml")};
   if (!allowed.contains(mime))
-    return tr4("Nieobsługiwany format logo: %1. Dozwolone: PNG/JPEG/WebP/SVG.", "Unsupported logo format: %1. Allowed: PNG/JPEG/WebP/SVG.", "Format de logo non pris en charge : %1. Autorisés : PNG/JPEG/WebP/SVG.", "Formato del logo non supportato: %1. Consentiti: PNG/JPEG/WebP/SVG.").arg(mime);
+    return QCoreApplication::translate("LogoNotifier", "Nieobsługiwany format logo: %1. Dozwolone: PNG/JPEG/WebP/SVG.").arg(mime);
   if (mime != QLatin1String("image/svg+xml")) {
     const QImage image = QImage::fromData(bytes);
-    if (image.isNull()) return tr4("Nie udało się zweryfikować logo: nie można odczytać obrazu.", "Could not check the logo: the image cannot be read.", "Impossible de vérifier le logo : l'image est illisible.", "Impossibile verificare il logo: l'immagine non è leggibile.");
+    if (image.isNull()) return QCoreApplication::translate("LogoNotifier", "Nie udało się zweryfikować logo: nie można odczytać obrazu.");
     if (image.width() > kMaxPixels || image.height() > kMaxPixels)
-      return tr4("Logo jest zbyt duże (%1×%2). Maksymalnie 800×800 px.", "The logo is too large (%1×%2). At most 800×800 px.", "Le logo est trop grand (%1×%2). Maximum 800×800 px.", "Il logo è troppo grande (%1×%2). Massimo 800×800 px.")
+      return QCoreApplication::translate("LogoNotifier", "Logo jest zbyt duże (%1×%2). Maksymalnie 800×800 px.")
         .arg(image.width())
         .arg(image.height());
   }
-  if (bytes.size() > kMaxBytes) return tr4("Plik logo przekracza 2MB. Zmniejsz rozmiar i spróbuj ponownie.", "The logo file exceeds 2MB. Reduce its size and try again.", "Le fichier du logo dépasse 2 Mo. Réduisez sa taille et réessayez.", "Il file del logo supera 2MB. Riduci le dimensioni e riprova.");
+  if (bytes.size() > kMaxBytes) return QCoreApplication::translate("LogoNotifier", "Plik logo przekracza 2MB. Zmniejsz rozmiar i spróbuj ponownie.");
   return std::nullopt;
 }
 
@@ -114,8 +115,8 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   clearError();
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    ParishImageErrors::setWithAutoClear(*this, tr4("Nie udało się zweryfikować logo: ", "Could not check the logo: ", "Impossible de vérifier le logo : ", "Impossibile verificare il logo: ") +
-                                                   tr4("nie można odczytać pliku.", "the file cannot be read.", "le fichier est illisible.", "il file non è leggibile."));
+    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zweryfikować logo: ") +
+                                                   QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku."));
     co_return;
   }
   if (const auto refusal = checkLogoFile(picked->fileName, picked->bytes)) {
@@ -134,7 +135,7 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   if (!live()) co_return;
   if (failure) {
     setState({.logoPath = state().logoPath,
-              .error = tr4("Nie udało się zapisać logo: ", "Could not save the logo: ", "Impossible d'enregistrer le logo : ", "Impossibile salvare il logo: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać logo: ") + describeError(failure)});
     co_return;
   }
   setState({.logoPath = stored});
@@ -157,7 +158,7 @@ QCoro::Task<> LogoNotifier::removeLogo() {
   }
   if (!live()) co_return;
   if (failure) {
-    setState({.logoPath = current, .error = tr4("Nie udało się usunąć logo: ", "Could not remove the logo: ", "Impossible de supprimer le logo : ", "Impossibile rimuovere il logo: ") + describeError(failure)});
+    setState({.logoPath = current, .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć logo: ") + describeError(failure)});
     co_return;
   }
   setState({});
@@ -206,8 +207,8 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   if (!file) co_return;
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    ParishImageErrors::setWithAutoClear(*this, tr4("Nie udało się zapisać podpisu: ", "Could not save the signature: ", "Impossible d'enregistrer la signature : ", "Impossibile salvare la firma: ") +
-                                                   tr4("nie można odczytać pliku.", "the file cannot be read.", "le fichier est illisible.", "il file non è leggibile."));
+    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: ") +
+                                                   QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku."));
     co_return;
   }
   setState({.signaturePath = state().signaturePath, .isLoading = true});
@@ -222,7 +223,7 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   if (!live()) co_return;
   if (failure) {
     setState({.signaturePath = state().signaturePath,
-              .error = tr4("Nie udało się zapisać podpisu: ", "Could not save the signature: ", "Impossible d'enregistrer la signature : ", "Impossibile salvare la firma: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: ") + describeError(failure)});
     co_return;
   }
   setState({.signaturePath = stored});
@@ -246,7 +247,7 @@ QCoro::Task<> SignatureNotifier::removeSignature() {
   if (!live()) co_return;
   if (failure) {
     setState({.signaturePath = current,
-              .error = tr4("Nie udało się usunąć podpisu: ", "Could not remove the signature: ", "Impossible de supprimer la signature : ", "Impossibile rimuovere la firma: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć podpisu: ") + describeError(failure)});
     co_return;
   }
   setState({});

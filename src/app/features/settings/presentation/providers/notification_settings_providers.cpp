@@ -6,6 +6,7 @@
 #include "core/services/security/secure_logger.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -190,7 +191,7 @@ QCoro::Task<> NotificationDeliverySettingsNotifier::updateCustomSettings(QString
   // The secrets first: the preference is rewritten only once the keychain
   // took them, and a refusal reaches the caller.
   auto keychain = container_->read(secureStorageProvider);
-  if (!keychain) throw AppError(tr4("Brak dostępu do pęku kluczy systemu.", "The system keychain is not available.", "Le trousseau du système n'est pas accessible.", "Il portachiavi di sistema non è accessibile."));
+  if (!keychain) throw AppError(QCoreApplication::translate("NotificationSettingsProviders", "Brak dostępu do pęku kluczy systemu."));
   auto writingPassword = storeSecret(keychain, QLatin1String(kSmtpPasswordKeychainKey), customSmtpPassword);
   co_await writingPassword;
   auto writingKey = storeSecret(keychain, QLatin1String(kSmsApiKeyKeychainKey), customSmsApiKey);

@@ -19,6 +19,7 @@
 #include "platform/storage/app_folders.h"
 #include "platform/system/log.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -54,9 +55,9 @@ void setParishImagePicker(ParishImagePicker picker) { parishImagePickerSlot() = 
 
 std::optional<QString> pickParishImageFile(ParishImageKind kind) {
   if (parishImagePickerSlot()) return parishImagePickerSlot()(kind);
-  const QString title = kind == ParishImageKind::logo ? tr4("Wybierz logo", "Choose logo", "Choisir le logo", "Scegli il logo") : tr4("Wybierz podpis", "Choose signature", "Choisir la signature", "Scegli la firma");
+  const QString title = kind == ParishImageKind::logo ? QCoreApplication::translate("ParishImageStore", "Wybierz logo") : QCoreApplication::translate("ParishImageStore", "Wybierz podpis");
   const QString file = QFileDialog::getOpenFileName(nullptr, title, QString(),
-                                                    tr4("Obrazy (*.png *.jpg *.jpeg *.webp *.svg)", "Images (*.png *.jpg *.jpeg *.webp *.svg)", "Images (*.png *.jpg *.jpeg *.webp *.svg)", "Immagini (*.png *.jpg *.jpeg *.webp *.svg)"));
+                                                    QCoreApplication::translate("ParishImageStore", "Obrazy (*.png *.jpg *.jpeg *.webp *.svg)"));
   if (file.isEmpty()) return std::nullopt;
   return file;
 }

@@ -22,138 +22,83 @@
 #include "core/widgets/sarvel_toast.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"
+#include <QtGlobal>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
 namespace {
 
 struct BackupText {
-  const char *pl, *en, *it, *fr;
+  const char *pl;
 };
 
 // The section's texts by number.
 const BackupText kBackupTexts[] = {
-    {"", "", "", ""},
-    {"Kopie zapasowe", "Backups", "Copie di backup", "Sauvegardes"},
-    {"Utwórz kopię", "Create backup", "Crea backup", "Créer une copie"},
-    {"Wczytaj z pliku", "Load from file", "Carica da file", "Charger du fichier"},
-    {"Wczytaj z pliku (.zip)", "Load from file (.zip)", "Carica da file (.zip)", "Charger depuis un fichier (.zip)"},
-    {"Brak utworzonych kopii zapasowych", "No backups created yet", "Nessun backup creato", "Aucune sauvegarde créée"},
-    {"Nie udało się załadować kopii: ", "Failed to load backups: ", "Impossibile caricare i backup: ",
-     "Échec du chargement des sauvegardes : "},
-    {"Tworzenie kopii zapasowej", "Create Backup", "Crea Copia di Backup", "Création de Sauvegarde"},
-    {"Możesz zabezpieczyć kopię silnym hasłem szyfrowania (AES-256). Pozostaw puste, aby utworzyć standardowy plik ZIP.",
-     "You can secure your backup with strong AES-256 encryption. Leave empty to create a standard ZIP file.",
-     "Puoi proteggere la copia con crittografia forte AES-256. Lascia vuoto per creare un file ZIP standard.",
-     "Vous pouvez sécuriser la sauvegarde avec un cryptage AES-256. Laissez vide pour créer un fichier ZIP standard."},
-    {"Hasło szyfrowania (opcjonalne)", "Encryption password (optional)", "Password di crittografia (opzionale)",
-     "Mot de passe de cryptage (optionnel)"},
-    {"Wpisz hasło lub pozostaw puste", "Enter password or leave empty", "Inserisci password o lascia vuoto",
-     "Entrez le mot de passe ou laissez vide"},
-    {"Anuluj", "Cancel", "Annulla", "Annuler"},
-    {"Utwórz kopię", "Create backup", "Crea copia", "Créer copie"},
-    {"Tworzenie i zabezpieczanie kopii zapasowej…", "Creating and securing backup...",
-     "Creazione e protezione del backup in corso...", "Création et sécurisation de la sauvegarde..."},
-    {"Kopia zapasowa utworzona pomyślnie ✓", "Backup created successfully ✓", "Backup creato con successo ✓",
-     "Sauvegarde créée avec succès ✓"},
-    {"Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓", "Encrypted backup (AES-256) created successfully ✓",
-     "Backup crittografato (AES-256) creato con successo ✓", "Sauvegarde chiffrée (AES-256) créée avec succès ✓"},
-    {"Nie udało się utworzyć kopii: ", "Failed to create backup: ", "Impossibile creare il backup: ",
-     "Échec de création de la sauvegarde : "},
-    {"Hasło odszyfrowania", "Decryption password", "Password di decrittazione", "Mot de passe de déchiffrement"},
-    {"Odszyfruj", "Decrypt", "Decifra", "Déchiffrer"},
-    {"Zaszyfrowana kopia zapasowa", "Encrypted Backup", "Backup Crittografato", "Sauvegarde Chiffrée"},
-    {"Plik \"%1\" jest zabezpieczony szyfrowaniem AES-256. Wprowadź hasło, aby go odszyfrować:",
-     "File \"%1\" is protected with AES-256 encryption. Enter password to decrypt:",
-     "Il file \"%1\" è protetto da crittografia AES-256. Inserisci la password per decifrarlo:",
-     "Le fichier \"%1\" est protégé par cryptage AES-256. Entrez le mot de passe pour le déchiffrer :"},
-    {"Kopia \"%1\" jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:",
-     "Backup \"%1\" is protected with AES-256 encryption. Enter password:",
-     "Il backup \"%1\" è protetto con crittografia AES-256. Inserisci la password:",
-     "La sauvegarde \"%1\" est protégée par cryptage AES-256. Entrez le mot de passe :"},
-    {"Wymagane hasło", "Password Required", "Password Richiesta", "Mot de passe requis"},
-    {"Pobrana kopia zapasowa jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:",
-     "Downloaded backup is protected with AES-256 encryption. Enter password:",
-     "Il backup scaricato è protetto da crittografia AES-256. Inserisci la password:",
-     "La sauvegarde téléchargée est protégée par cryptage AES-256. Entrez le mot de passe :"},
-    {"Przywracanie z pliku ZIP", "Restore from ZIP file", "Ripristino da file ZIP",
-     "Restauration à partir d'un fichier ZIP"},
-    {"Wybierz tryb przywracania z pliku \"%1\".", "Select restore mode for \"%1\".",
-     "Seleziona la modalità di ripristino per \"%1\".", "Sélectionnez le mode de restauration pour \"%1\"."},
-    {"Przywracanie kopii", "Restore Backup", "Ripristina Backup", "Restaurer la Sauvegarde"},
-    {"Wybierz sposób przywracania danych z kopii \"%1\".", "Select restore mode for backup \"%1\".",
-     "Seleziona la modalità di ripristino per \"%1\".", "Sélectionnez le mode de restauration pour \"%1\"."},
-    {"Scal z bazą (Zalecane)", "Merge with database (Recommended)", "Unisci con il database (Consigliato)",
-     "Fusionner avec la base (Recommandé)"},
-    {"Dopisuje brakujące rekordy i aktualizuje istniejące. Żadne inne dane nie zostaną skasowane.",
-     "Appends missing records and updates existing ones. No other data will be deleted.",
-     "Aggiunge i record mancanti e aggiorna gli esistenti. Nessun dato verrà cancellato.",
-     "Ajoute les enregistrements manquants et met à jour les existants. Aucune donnée ne sera effacée."},
-    {"Zastąp wszystko", "Replace everything", "Sostituisci tutto", "Tout remplacer"},
-    {"Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.",
-     "Clean restore. Removes current parish records and replaces them completely with backup contents.",
-     "Ripristino pulito. Rimuove i dati attuali e li sostituisce con il contenuto del backup.",
-     "Restauration propre. Supprime les données actuelles et les remplace par la sauvegarde."},
-    {"Przywrócono kopię z pliku pomyślnie ✓ (Wysłano e-mail bezpieczeństwa)",
-     "Backup restored from file successfully ✓ (Security email sent)",
-     "Backup ripristinato dal file con successo ✓ (Email di sicurezza inviata)",
-     "Sauvegarde restaurée avec succès ✓ (E-mail de sécurité envoyé)"},
-    {"Błąd przywracania z pliku: ", "Error restoring from file: ", "Errore durante il ripristino dal file: ",
-     "Erreur de restauration à partir du fichier : "},
-    {"Przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)", "Backup restored ✓ (Security email sent)",
-     "Backup ripristinato ✓ (Email di sicurezza inviata)", "Sauvegarde restaurée ✓ (E-mail de sécurité envoyé)"},
-    {"Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)",
-     "Decrypted and restored backup ✓ (Security email sent)",
-     "Decifrato e ripristinato il backup ✓ (Email di sicurezza inviata)",
-     "Sauvegarde déchiffrée et restaurée ✓ (E-mail de sécurité envoyé)"},
-    {"Błąd odszyfrowania kopii: ", "Error decrypting backup: ", "Errore durante la decrittazione: ",
-     "Erreur lors du déchiffrement : "},
-    {"Nie udało się przywrócić kopii: ", "Failed to restore backup: ", "Impossibile ripristinare il backup: ",
-     "Échec de restauration de la sauvegarde : "},
-    {"Przywróć", "Restore", "Ripristina", "Restaurer"},
-    {"Przywróć kopię", "Restore backup", "Ripristina backup", "Restaurer la sauvegarde"},
-    {"Pobierz", "Download", "Scarica", "Télécharger"},
-    {"Pobierz plik", "Download file", "Scarica file", "Télécharger le fichier"},
-    {"Usuń", "Delete", "Elimina", "Supprimer"},
-    {"Usuń kopię", "Delete backup", "Elimina backup", "Supprimer la sauvegarde"},
-    {"Pobrano kopię ✓", "Backup downloaded ✓", "Backup scaricato ✓", "Sauvegarde téléchargée ✓"},
-    {"Nie udało się pobrać: ", "Failed to download: ", "Impossibile scaricare: ", "Échec du téléchargement : "},
-    {"Usunąć kopię zapasową?", "Delete backup?", "Eliminare il backup?", "Supprimer la sauvegarde ?"},
-    {"Kopia \"%1\" zostanie trwale usunięta z serwera.", "Backup \"%1\" will be permanently deleted from server.",
-     "Il backup \"%1\" verrà eliminato definitivamente dal server.",
-     "La sauvegarde \"%1\" sera définitivement supprimée du serveur."},
-    {"Kopia usunięta", "Backup deleted", "Backup eliminato", "Sauvegarde supprimée"},
-    {"Nie udało się usunąć kopii: ", "Failed to delete backup: ", "Impossibile eliminare il backup: ",
-     "Échec de la suppression : "},
+    "",
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Kopie zapasowe"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Utwórz kopię"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Wczytaj z pliku"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Wczytaj z pliku (.zip)"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Brak utworzonych kopii zapasowych"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się załadować kopii: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Tworzenie kopii zapasowej"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Możesz zabezpieczyć kopię silnym hasłem szyfrowania (AES-256). Pozostaw puste, aby utworzyć standardowy plik ZIP."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Hasło szyfrowania (opcjonalne)"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Wpisz hasło lub pozostaw puste"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Anuluj"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Utwórz kopię"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Tworzenie i zabezpieczanie kopii zapasowej…"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia zapasowa utworzona pomyślnie ✓"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Zaszyfrowana kopia (AES-256) utworzona pomyślnie ✓"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się utworzyć kopii: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Hasło odszyfrowania"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Odszyfruj"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Zaszyfrowana kopia zapasowa"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Plik \"%1\" jest zabezpieczony szyfrowaniem AES-256. Wprowadź hasło, aby go odszyfrować:"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia \"%1\" jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Wymagane hasło"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Pobrana kopia zapasowa jest zabezpieczona szyfrowaniem AES-256. Wprowadź hasło:"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Przywracanie z pliku ZIP"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Wybierz tryb przywracania z pliku \"%1\"."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Przywracanie kopii"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Wybierz sposób przywracania danych z kopii \"%1\"."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Scal z bazą (Zalecane)"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Dopisuje brakujące rekordy i aktualizuje istniejące. Żadne inne dane nie zostaną skasowane."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Zastąp wszystko"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Przywrócono kopię z pliku pomyślnie ✓ (Wysłano e-mail bezpieczeństwa)"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Błąd przywracania z pliku: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Błąd odszyfrowania kopii: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się przywrócić kopii: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Przywróć"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Przywróć kopię"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Pobierz"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Pobierz plik"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Usuń"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Usuń kopię"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Pobrano kopię ✓"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się pobrać: "),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Usunąć kopię zapasową?"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia \"%1\" zostanie trwale usunięta z serwera."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia usunięta"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Nie udało się usunąć kopii: "),
     // 50, 51: where the new backup is kept.
-    {" Zapisano w chmurze.", " Saved to the cloud.", " Salvato nel cloud.", " Enregistrée dans le cloud."},
-    {" Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.",
-     " Cloud unavailable: the backup is kept on this device for this session only.",
-     " Cloud non disponibile: il backup resta su questo dispositivo solo per questa sessione.",
-     " Cloud indisponible : la sauvegarde reste sur cet appareil pour cette session uniquement."},
+    QT_TRANSLATE_NOOP("BackupManagementSection", " Zapisano w chmurze."),
+    QT_TRANSLATE_NOOP("BackupManagementSection", " Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji."),
     // 52, 53: the merge's question about rows met through their act numbers.
-    {"Rekordy o tych samych numerach aktów", "Records with the same act numbers", "Record con gli stessi numeri di atto",
-     "Enregistrements aux mêmes numéros d'acte"},
-    {"Kopia zastąpi %1 innych rekordów, które mają te same numery aktów:\n%2\nCzy zastąpić te rekordy?",
-     "The backup would replace %1 other records that have the same act numbers:\n%2\nReplace these records?",
-     "Il backup sostituirebbe %1 altri record con gli stessi numeri di atto:\n%2\nSostituire questi record?",
-     "La sauvegarde remplacerait %1 autres enregistrements ayant les mêmes numéros d'acte :\n%2\nLes remplacer ?"},
-    {"Zastąp", "Replace", "Sostituisci", "Remplacer"},
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Rekordy o tych samych numerach aktów"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Kopia zastąpi %1 innych rekordów, które mają te same numery aktów:\n%2\nCzy zastąpić te rekordy?"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Zastąp"),
     // 55-57: the new password typed twice; what a replacement does elsewhere.
-    {"Powtórz hasło", "Repeat password", "Ripeti la password", "Répétez le mot de passe"},
-    {"Hasła nie są zgodne", "Passwords do not match", "Le password non coincidono",
-     "Les mots de passe ne correspondent pas"},
-    {"Serwer i pozostałe urządzenia parafii przyjmą zawartość kopii przy najbliższej synchronizacji; rekordy dodane "
-     "po jej utworzeniu zostaną usunięte wszędzie.",
-     "The server and the parish's other devices take the backup's contents at their next sync; records added after "
-     "it was made are deleted everywhere.",
-     "Il server e gli altri dispositivi della parrocchia riceveranno il contenuto del backup alla prossima "
-     "sincronizzazione; i record aggiunti dopo la sua creazione verranno eliminati ovunque.",
-     "Le serveur et les autres appareils de la paroisse reprendront le contenu de la sauvegarde à la prochaine "
-     "synchronisation ; les enregistrements ajoutés depuis seront supprimés partout."},
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Powtórz hasło"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Hasła nie są zgodne"),
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Serwer i pozostałe urządzenia parafii przyjmą zawartość kopii przy najbliższej synchronizacji; rekordy dodane "
+     "po jej utworzeniu zostaną usunięte wszędzie."),
     // 58: a running restore.
-    {"Przywracanie kopii: zapisano %1 z %2 rekordów…", "Restoring the backup: %1 of %2 records written…",
-     "Ripristino del backup: scritti %1 di %2 record…", "Restauration de la sauvegarde : %1 sur %2 enregistrements écrits…"},
+    QT_TRANSLATE_NOOP("BackupManagementSection", "Przywracanie kopii: zapisano %1 z %2 rekordów…"),
 };
 
 // Template 13 of the parish mailing-list server, unless a test put another sender.
@@ -257,7 +202,7 @@ class DialogPrompts : public BackupSectionPrompts {
   static UiLang langOf() { return byLanguageCode(languageCodeOf(QLocale())); }
   static QString text(int n) {
     const auto &x = kBackupTexts[n];
-    return tr4(langOf(), x.pl, x.en, x.it, x.fr);
+    return *x.pl ? catalogueOf(langOf()).translate("BackupManagementSection", x.pl) : QString();
   }
 
   // With `repeated`, a second field must hold the same text before the
@@ -487,7 +432,7 @@ UiLang BackupManagementSection::lang() const { return byLanguageCode(languageCod
 
 QString BackupManagementSection::t(int number) const {
   const auto &x = kBackupTexts[number];
-  return tr4(lang(), x.pl, x.en, x.it, x.fr);
+  return *x.pl ? catalogueOf(lang()).translate("BackupManagementSection", x.pl) : QString();
 }
 
 void BackupManagementSection::message(const QString &text, Tone tone) {

@@ -21,6 +21,7 @@
 #include "platform/backend/http_client.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -130,12 +131,12 @@ QWidget *ParishImageManagementContent::errorBanner(const QString &error) {
   text->setWordWrap(true);
   text->setStyleSheet(QStringLiteral("color:#991b1b;"));
   auto *retry = new QPushButton(UiIcon(WidgetIcon::refresh).icon(14, QColor(0x99, 0x1b, 0x1b)),
-                                tr4("Spróbuj ponownie", "Try again", "Réessayer", "Riprova"), banner);
+                                QCoreApplication::translate("ParishLogoManagementTile", "Spróbuj ponownie"), banner);
   retry->setObjectName(QStringLiteral("parishImageRetry"));
   retry->setFlat(true);
   auto *hide = new QPushButton(UiIcon(AppIcon::close).icon(12, QColor(0x99, 0x1b, 0x1b)), QString(), banner);
   hide->setObjectName(QStringLiteral("parishImageHideError"));
-  hide->setToolTip(tr4("Ukryj błąd", "Hide error", "Masquer l'erreur", "Nascondi errore"));
+  hide->setToolTip(QCoreApplication::translate("ParishLogoManagementTile", "Ukryj błąd"));
   hide->setFlat(true);
   hide->setFixedSize(26, 26);
   connect(retry, &QPushButton::clicked, this, [this] { reload(); });
@@ -154,7 +155,7 @@ QWidget *ParishImageManagementContent::workingPanel() {
   auto *v = new QVBoxLayout(panel);
   v->addStretch(1);
   v->addWidget(imageLabel(QStringLiteral("⟳"), QStringLiteral("font-size:28px;color:#1e40af;"), panel));
-  v->addWidget(imageLabel(tr4("Przetwarzanie pliku...", "Processing file...", "Traitement du fichier...", "Elaborazione del file..."), QStringLiteral("color:#475569;"), panel));
+  v->addWidget(imageLabel(QCoreApplication::translate("ParishLogoManagementTile", "Przetwarzanie pliku..."), QStringLiteral("color:#475569;"), panel));
   v->addStretch(1);
   return panel;
 }
@@ -173,19 +174,19 @@ QWidget *ParishImageManagementContent::emptyPanel() {
   icon->setPixmap((logo ? UiIcon(AppIcon::folder) : UiIcon(WidgetIcon::edit)).pixmap(34, kPrimary));
   icon->setAlignment(Qt::AlignCenter);
   v->addWidget(icon);
-  v->addWidget(imageLabel(logo ? tr4("Herb lub logo parafii", "Parish coat of arms or logo", "Blason ou logo de la paroisse", "Stemma o logo della parrocchia") : tr4("Wgraj podpis cyfrowy", "Upload digital signature", "Importer la signature numérique", "Carica la firma digitale"),
+  v->addWidget(imageLabel(logo ? QCoreApplication::translate("ParishLogoManagementTile", "Herb lub logo parafii") : QCoreApplication::translate("ParishLogoManagementTile", "Wgraj podpis cyfrowy"),
                           QStringLiteral("font-weight:800;color:#0f172a;"), panel));
-  v->addWidget(imageLabel(logo ? tr4("Wybierz oficjalny plik graficzny z dysku", "Choose the official image file from disk", "Choisissez le fichier image officiel sur le disque", "Scegli il file immagine ufficiale dal disco")
-                               : tr4("Kliknij tutaj, aby wybrać plik podpisu lub pieczęci", "Click here to choose a signature or seal file", "Cliquez ici pour choisir un fichier de signature ou de cachet", "Fai clic qui per scegliere un file di firma o di timbro"),
+  v->addWidget(imageLabel(logo ? QCoreApplication::translate("ParishLogoManagementTile", "Wybierz oficjalny plik graficzny z dysku")
+                               : QCoreApplication::translate("ParishLogoManagementTile", "Kliknij tutaj, aby wybrać plik podpisu lub pieczęci"),
                           QStringLiteral("color:#475569;"), panel));
   if (logo) {
-    auto *upload = new LiquidHoverExpandButton(WidgetIcon::upload, tr4("Wgraj logo", "Upload logo", "Importer le logo", "Carica il logo"), [this] { pickAndSave(); },
+    auto *upload = new LiquidHoverExpandButton(WidgetIcon::upload, QCoreApplication::translate("ParishLogoManagementTile", "Wgraj logo"), [this] { pickAndSave(); },
                                                LiquidHoverExpandButton::Options{.isPrimary = true});
     upload->setObjectName(QStringLiteral("parishLogoUpload"));
     v->addWidget(upload, 0, Qt::AlignHCenter);
   }
-  v->addWidget(imageLabel(logo ? tr4("PNG, JPG, WebP, SVG • max 2MB • do 800×800 px", "PNG, JPG, WebP, SVG • max 2MB • up to 800×800 px", "PNG, JPG, WebP, SVG • max. 2 Mo • jusqu'à 800×800 px", "PNG, JPG, WebP, SVG • max 2MB • fino a 800×800 px")
-                               : tr4("PNG, JPG, WebP • przezroczyste tło zalecane • max 2MB", "PNG, JPG, WebP • transparent background recommended • max 2MB", "PNG, JPG, WebP • fond transparent recommandé • max. 2 Mo", "PNG, JPG, WebP • sfondo trasparente consigliato • max 2MB"),
+  v->addWidget(imageLabel(logo ? QCoreApplication::translate("ParishLogoManagementTile", "PNG, JPG, WebP, SVG • max 2MB • do 800×800 px")
+                               : QCoreApplication::translate("ParishLogoManagementTile", "PNG, JPG, WebP • przezroczyste tło zalecane • max 2MB"),
                           QStringLiteral("color:#94a3b8;font-size:11px;"), panel));
   if (!logo) {
     for (auto *child : panel->findChildren<QLabel *>()) child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -201,8 +202,8 @@ QWidget *ParishImageManagementContent::loadedPanel(const QString &reference) {
   auto *v = new QVBoxLayout(panel);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(10);
-  auto *chip = new QLabel(QStringLiteral("● ") + (logo ? tr4("Aktywne logo parafii", "Active parish logo", "Logo de la paroisse actif", "Logo della parrocchia attivo")
-                                                        : tr4("Aktywny podpis cyfrowy", "Active digital signature", "Signature numérique active", "Firma digitale attiva")),
+  auto *chip = new QLabel(QStringLiteral("● ") + (logo ? QCoreApplication::translate("ParishLogoManagementTile", "Aktywne logo parafii")
+                                                        : QCoreApplication::translate("ParishLogoManagementTile", "Aktywny podpis cyfrowy")),
                           panel);
   chip->setObjectName(QStringLiteral("parishImageStatus"));
   chip->setStyleSheet(QStringLiteral("background:#ecfdf5;color:#047857;border-radius:10px;padding:3px 10px;font-weight:700;"));
@@ -221,19 +222,19 @@ QWidget *ParishImageManagementContent::loadedPanel(const QString &reference) {
   auto *buttons = new QHBoxLayout();
   buttons->setSpacing(10);
   if (logo) {
-    auto *change = new LiquidHoverExpandButton(WidgetIcon::sync, tr4("Zmień logo", "Change logo", "Changer le logo", "Cambia logo"), [this] { pickAndSave(); },
+    auto *change = new LiquidHoverExpandButton(WidgetIcon::sync, QCoreApplication::translate("ParishLogoManagementTile", "Zmień logo"), [this] { pickAndSave(); },
                                                LiquidHoverExpandButton::Options{.isPrimary = true});
     change->setObjectName(QStringLiteral("parishLogoChange"));
-    auto *removing = new LiquidHoverExpandButton(WidgetIcon::deleteBin, tr4("Usuń", "Remove", "Supprimer", "Rimuovi"), [this] { remove(); },
+    auto *removing = new LiquidHoverExpandButton(WidgetIcon::deleteBin, QCoreApplication::translate("ParishLogoManagementTile", "Usuń"), [this] { remove(); },
                                                  LiquidHoverExpandButton::Options{.accentColor = QColor(0xb9, 0x1c, 0x1c)});
     removing->setObjectName(QStringLiteral("parishLogoRemove"));
     buttons->addStretch(1);
     buttons->addWidget(change);
     buttons->addWidget(removing);
   } else {
-    auto *change = new QPushButton(UiIcon(WidgetIcon::sync).icon(16, kPrimary), tr4("Zmień podpis", "Change signature", "Changer la signature", "Cambia firma"), panel);
+    auto *change = new QPushButton(UiIcon(WidgetIcon::sync).icon(16, kPrimary), QCoreApplication::translate("ParishLogoManagementTile", "Zmień podpis"), panel);
     change->setObjectName(QStringLiteral("parishSignatureChange"));
-    auto *removing = new QPushButton(UiIcon(WidgetIcon::deleteBin).icon(16, kBurgundy), tr4("Usuń", "Remove", "Supprimer", "Rimuovi"), panel);
+    auto *removing = new QPushButton(UiIcon(WidgetIcon::deleteBin).icon(16, kBurgundy), QCoreApplication::translate("ParishLogoManagementTile", "Usuń"), panel);
     removing->setObjectName(QStringLiteral("parishSignatureRemove"));
     change->setStyleSheet(QStringLiteral("QPushButton{border:1px solid #1e40af;color:#1e40af;border-radius:10px;padding:8px;}"));
     removing->setStyleSheet(
@@ -302,9 +303,9 @@ void SignatureImageWidget::showFailed() {
   auto *h = new QHBoxLayout(box);
   auto *icon = new QLabel(box);
   icon->setPixmap(UiIcon(WidgetIcon::warning).pixmap(18, QColor(0x94, 0xa3, 0xb8)));
-  auto *text = new QLabel(tr4("Błąd ładowania podpisu", "Could not load the signature", "Erreur de chargement de la signature", "Errore di caricamento della firma"), box);
+  auto *text = new QLabel(QCoreApplication::translate("ParishLogoManagementTile", "Błąd ładowania podpisu"), box);
   text->setObjectName(QStringLiteral("signatureLoadError"));
-  auto *retry = new QPushButton(tr4("Ponów", "Retry", "Réessayer", "Riprova"), box);
+  auto *retry = new QPushButton(QCoreApplication::translate("ParishLogoManagementTile", "Ponów"), box);
   retry->setObjectName(QStringLiteral("signatureRetry"));
   retry->setFlat(true);
   auto *c = &container_;
@@ -329,7 +330,7 @@ QCoro::Task<> SignatureImageWidget::load() {
     const int comma = reference.indexOf(u',');
     const QByteArray bytes = comma < 0 ? QByteArray() : QByteArray::fromBase64(reference.mid(comma + 1).toLatin1());
     if (bytes.isEmpty()) {
-      setContent(imageLabel(tr4("Błąd dekodowania obrazu", "Could not decode the image", "Erreur de décodage de l'image", "Errore di decodifica dell'immagine"), QStringLiteral("color:#b91c1c;"), this,
+      setContent(imageLabel(QCoreApplication::translate("ParishLogoManagementTile", "Błąd dekodowania obrazu"), QStringLiteral("color:#b91c1c;"), this,
                             "signatureDecodeError"));
       shown_ = Shown::undecodable;
       co_return;
@@ -396,11 +397,11 @@ ParishImageDialog::ParishImageDialog(platform::state::ProviderContainer &contain
   tile->setStyleSheet(QStringLiteral("background:rgba(30,64,175,0.1);border-radius:10px;padding:8px;"));
   header->addWidget(tile);
   auto *titles = new QVBoxLayout();
-  auto *title = new QLabel(logo ? tr4("Logo Parafii", "Parish Logo", "Logo de la paroisse", "Logo della parrocchia") : tr4("Podpis Cyfrowy", "Digital Signature", "Signature numérique", "Firma digitale"), this);
+  auto *title = new QLabel(logo ? QCoreApplication::translate("ParishLogoManagementTile", "Logo Parafii") : QCoreApplication::translate("ParishLogoManagementTile", "Podpis Cyfrowy"), this);
   title->setObjectName(QStringLiteral("parishImageDialogTitle"));
   title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:800;color:#0f172a;"));
-  auto *subtitle = new QLabel(logo ? tr4("Wyświetlane w nagłówkach generowanych dokumentów", "Shown in the headers of generated documents", "Affiché dans l'en-tête des documents générés", "Mostrato nell'intestazione dei documenti generati")
-                                   : tr4("Wyświetlany na dole generowanych zaświadczeń i dokumentów", "Shown at the bottom of generated certificates and documents", "Affichée au bas des certificats et documents générés", "Mostrata in fondo ai certificati e documenti generati"),
+  auto *subtitle = new QLabel(logo ? QCoreApplication::translate("ParishLogoManagementTile", "Wyświetlane w nagłówkach generowanych dokumentów")
+                                   : QCoreApplication::translate("ParishLogoManagementTile", "Wyświetlany na dole generowanych zaświadczeń i dokumentów"),
                               this);
   subtitle->setStyleSheet(QStringLiteral("color:#64748b;font-size:12px;"));
   subtitle->setWordWrap(true);
@@ -409,7 +410,7 @@ ParishImageDialog::ParishImageDialog(platform::state::ProviderContainer &contain
   header->addLayout(titles, 1);
   auto *close = new QPushButton(UiIcon(AppIcon::close).icon(16, QColor(0x33, 0x41, 0x55)), QString(), this);
   close->setObjectName(QStringLiteral("parishImageDialogClose"));
-  close->setToolTip(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+  close->setToolTip(QCoreApplication::translate("ParishLogoManagementTile", "Zamknij"));
   close->setFlat(true);
   connect(close, &QPushButton::clicked, this, [route] {
     if (route) route->pop(true);
@@ -422,7 +423,7 @@ ParishImageDialog::ParishImageDialog(platform::state::ProviderContainer &contain
   if (logo) scroll->setWidget(new ParishLogoManagementContent(container));
   else scroll->setWidget(new ParishSignatureManagementContent(container));
   v->addWidget(scroll, 1);
-  auto *done = new LiquidHoverExpandButton(WidgetIcon::check, tr4("Gotowe", "Done", "Terminé", "Fatto"),
+  auto *done = new LiquidHoverExpandButton(WidgetIcon::check, QCoreApplication::translate("ParishLogoManagementTile", "Gotowe"),
                                            [route] {
                                              if (route) route->pop(true);
                                            },

@@ -24,6 +24,7 @@
 #include "core/widgets/app_icons.h"
 #include "features/spotlight/presentation/providers/spotlight_providers.h"
 #include "platform/state/widget_ref.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -42,16 +43,16 @@ struct Chip {
 // Built when asked: the labels are in the interface's language of the moment.
 std::array<Chip, 10> chipList() {
   const std::array<Chip, 10> chips = {{
-      {tr4("Wszystko", "All", "Tout", "Tutto"), std::nullopt, AppIcon::dashboard},
-      {tr4("Akcje", "Actions", "Actions", "Azioni"), SpotlightCategory::actions, AppIcon::assistant},
-      {tr4("Chrzty", "Baptisms", "Baptêmes", "Battesimi"), SpotlightCategory::baptisms, AppIcon::waterDrop},
-      {tr4("I Komunie", "First Communions", "Premières communions", "Prime Comunioni"), SpotlightCategory::firstCommunions, AppIcon::menuBook},
-      {tr4("Bierzmowania", "Confirmations", "Confirmations", "Cresime"), SpotlightCategory::confirmations, AppIcon::fireDepartment},
-      {tr4("Śluby", "Marriages", "Mariages", "Matrimoni"), SpotlightCategory::marriages, AppIcon::favoriteBorder},
-      {tr4("Zgony", "Deaths", "Décès", "Decessi"), SpotlightCategory::funerals, AppIcon::church},
-      {tr4("Rodziny", "Families", "Familles", "Famiglie"), SpotlightCategory::families, AppIcon::familyRestroom},
-      {tr4("Mieszkańcy", "Residents", "Habitants", "Residenti"), SpotlightCategory::parishioners, AppIcon::people},
-      {tr4("Intencje", "Intentions", "Intentions", "Intenzioni"), SpotlightCategory::intentions, AppIcon::calendarMonth},
+      {QCoreApplication::translate("SpotlightDialog", "Wszystko"), std::nullopt, AppIcon::dashboard},
+      {QCoreApplication::translate("SpotlightDialog", "Akcje"), SpotlightCategory::actions, AppIcon::assistant},
+      {QCoreApplication::translate("SpotlightDialog", "Chrzty"), SpotlightCategory::baptisms, AppIcon::waterDrop},
+      {QCoreApplication::translate("SpotlightDialog", "I Komunie"), SpotlightCategory::firstCommunions, AppIcon::menuBook},
+      {QCoreApplication::translate("SpotlightDialog", "Bierzmowania"), SpotlightCategory::confirmations, AppIcon::fireDepartment},
+      {QCoreApplication::translate("SpotlightDialog", "Śluby"), SpotlightCategory::marriages, AppIcon::favoriteBorder},
+      {QCoreApplication::translate("SpotlightDialog", "Zgony"), SpotlightCategory::funerals, AppIcon::church},
+      {QCoreApplication::translate("SpotlightDialog", "Rodziny"), SpotlightCategory::families, AppIcon::familyRestroom},
+      {QCoreApplication::translate("SpotlightDialog", "Mieszkańcy"), SpotlightCategory::parishioners, AppIcon::people},
+      {QCoreApplication::translate("SpotlightDialog", "Intencje"), SpotlightCategory::intentions, AppIcon::calendarMonth},
   }};
   return chips;
 }
@@ -133,12 +134,12 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   field_ = new QLineEdit(bar);
   field_->setObjectName(QStringLiteral("spotlightSearchField"));
   field_->setFrame(false);
-  field_->setPlaceholderText(tr4("Szukaj w parafii lub wpisz akcję (np. Kowalski, Chrzest, Jakość bazy)...", "Search the parish or type an action (e.g. Kowalski, Baptism, Data quality)...", "Rechercher dans la paroisse ou saisir une action (p. ex. Kowalski, Baptême, Qualité des données)...", "Cerca nella parrocchia o digita un'azione (es. Kowalski, Battesimo, Qualità dei dati)..."));
+  field_->setPlaceholderText(QCoreApplication::translate("SpotlightDialog", "Szukaj w parafii lub wpisz akcję (np. Kowalski, Chrzest, Jakość bazy)..."));
   field_->installEventFilter(this);
   barRow->addWidget(field_, 1);
   clear_ = new QToolButton(bar);
   clear_->setObjectName(QStringLiteral("spotlightClear"));
-  clear_->setToolTip(tr4("Wyczyść", "Clear", "Effacer", "Cancella"));
+  clear_->setToolTip(QCoreApplication::translate("SpotlightDialog", "Wyczyść"));
   clear_->setIcon(QIcon(iconPixmap(AppIcon::close, 16, scheme.onSurfaceVariant, devicePixelRatioF())));
   clear_->setAutoRaise(true);
   clear_->hide();
@@ -148,7 +149,7 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   column->addWidget(bar);
 
   body_ = new QStackedWidget(this);
-  auto *loading = new QLabel(tr4("Wyszukiwanie...", "Searching...", "Recherche...", "Ricerca..."), body_);
+  auto *loading = new QLabel(QCoreApplication::translate("SpotlightDialog", "Wyszukiwanie..."), body_);
   loading->setObjectName(QStringLiteral("spotlightLoading"));
   loading->setAlignment(Qt::AlignCenter);
   loading->setContentsMargins(0, 48, 0, 48);
@@ -208,13 +209,13 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   });
   empty_ = new QWidget(data);
   auto *emptyColumn = new QVBoxLayout(empty_);
-  auto *emptyTitle = new QLabel(tr4("Brak wyników wyszukiwania", "No search results", "Aucun résultat", "Nessun risultato"), empty_);
+  auto *emptyTitle = new QLabel(QCoreApplication::translate("SpotlightDialog", "Brak wyników wyszukiwania"), empty_);
   emptyTitle->setObjectName(QStringLiteral("spotlightEmpty"));
   emptyTitle->setAlignment(Qt::AlignCenter);
   QFont bold = emptyTitle->font();
   bold.setBold(true);
   emptyTitle->setFont(bold);
-  auto *emptyHint = new QLabel(tr4("Spróbuj wpisać inne nazwisko, numer aktu, ulicę lub nazwę akcji.", "Try another surname, act number, street or action name.", "Essayez un autre nom, numéro d'acte, rue ou nom d'action.", "Prova un altro cognome, numero d'atto, via o nome di azione."), empty_);
+  auto *emptyHint = new QLabel(QCoreApplication::translate("SpotlightDialog", "Spróbuj wpisać inne nazwisko, numer aktu, ulicę lub nazwę akcji."), empty_);
   emptyHint->setAlignment(Qt::AlignCenter);
   emptyHint->setWordWrap(true);
   emptyColumn->addStretch(1);
@@ -228,7 +229,7 @@ SpotlightDialog::SpotlightDialog(ProviderContainer &container, ModalRoute *route
   auto *footerRow = new QHBoxLayout(footer);
   footerRow->setContentsMargins(16, 8, 16, 10);
   for (const auto &[key, label] : std::array<std::pair<const char *, QString>, 4>{
-           {{"↑↓", tr4("Nawigacja", "Navigation", "Navigation", "Navigazione")}, {"↵", tr4("Otwórz", "Open", "Ouvrir", "Apri")}, {"Tab", tr4("Kategoria", "Category", "Catégorie", "Categoria")}, {"Esc", tr4("Zamknij", "Close", "Fermer", "Chiudi")}}}) {
+           {{"↑↓", QCoreApplication::translate("SpotlightDialog", "Nawigacja")}, {"↵", QCoreApplication::translate("SpotlightDialog", "Otwórz")}, {"Tab", QCoreApplication::translate("SpotlightDialog", "Kategoria")}, {"Esc", QCoreApplication::translate("SpotlightDialog", "Zamknij")}}}) {
     footerRow->addWidget(keyCap(QString::fromUtf8(key), footer));
     auto *l = new QLabel(label, footer);
     l->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(cssColor(scheme.onSurfaceVariant)));
@@ -302,7 +303,7 @@ void SpotlightDialog::refresh() {
   if (results.hasError()) {
     // No stale list under an error.
     results_.clear();
-    error_->setText(tr4("Wystąpił błąd wyszukiwania: ", "A search error occurred: ", "Une erreur de recherche s'est produite : ", "Si è verificato un errore di ricerca: ") + results.errorText());
+    error_->setText(QCoreApplication::translate("SpotlightDialog", "Wystąpił błąd wyszukiwania: ") + results.errorText());
     body_->setCurrentIndex(1);
     return;
   }

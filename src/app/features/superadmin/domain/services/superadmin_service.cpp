@@ -10,22 +10,15 @@
 #include "platform/backend/supabase_client.h"
 #include "platform/state/async_value.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
 QString superadminGuardMessage() {
-  return tr4("Brak uprawnień Superadministratora. Ta operacja jest "
+  return QCoreApplication::translate("SuperadminService", "Brak uprawnień Superadministratora. Ta operacja jest "
              "zarezerwowana wyłącznie dla Konta Centralnego "
-             "Superadministratora.",
-             "You have no superadministrator rights. This operation is "
-             "reserved for the central superadministrator "
-             "account.",
-             "Vous n'avez pas les droits de super-administrateur. Cette "
-             "opération est réservée au compte central de "
-             "super-administrateur.",
-             "Non hai i permessi di superamministratore. Questa operazione è "
-             "riservata all'account centrale di "
-             "superamministratore.");
+             "Superadministratora.");
 }
 
 namespace {
@@ -128,8 +121,7 @@ Json SuperadminService::getStatsVerificationStatus() const {
     status["lastUpdated"] = nullptr;
     status["isCacheValid"] = false;
     status["isPendingCron"] = true;
-    status["statusText"] = tr4("Oczekuje na synchronizację wg harmonogramu (cron)", "Waiting for the scheduled synchronisation (cron)",
-                               "En attente de la synchronisation planifiée (cron)", "In attesa della sincronizzazione pianificata (cron)")
+    status["statusText"] = QCoreApplication::translate("SuperadminService", "Oczekuje na synchronizację wg harmonogramu (cron)")
                                .toStdString();
     return status;
   }
@@ -138,15 +130,9 @@ Json SuperadminService::getStatsVerificationStatus() const {
   status["lastUpdated"] = loadedAt_->toString(Qt::ISODateWithMs).toStdString();
   status["isCacheValid"] = valid;
   status["isPendingCron"] = !valid;
-  status["statusText"] = (valid ? tr4("Dane zaktualizowane: %1 • Status: Aktualne (pamięć podręczna)",
-                                      "Data updated: %1 • Status: up to date (cache)",
-                                      "Données mises à jour : %1 • Statut : à jour (cache)",
-                                      "Dati aggiornati: %1 • Stato: aggiornati (cache)")
+  status["statusText"] = (valid ? QCoreApplication::translate("SuperadminService", "Dane zaktualizowane: %1 • Status: Aktualne (pamięć podręczna)")
                                       .arg(t)
-                                : tr4("Dane z %1 • Oczekuje na harmonogram cron lub wymuszenie",
-                                      "Data from %1 • Waiting for the cron schedule or a forced refresh",
-                                      "Données de %1 • En attente du cron ou d'une actualisation forcée",
-                                      "Dati delle %1 • In attesa del cron o di un aggiornamento forzato")
+                                : QCoreApplication::translate("SuperadminService", "Dane z %1 • Oczekuje na harmonogram cron lub wymuszenie")
                                       .arg(t))
                              .toStdString();
   return status;
@@ -481,7 +467,7 @@ QCoro::Task<SuperadminFinancialSummary> SuperadminService::getFinancialSummary()
   // Summed on the server; a failure stays a failure (never zero figures).
   auto call = callRpc(QStringLiteral("get_superadmin_financial_summary"), Json::object());
   const Json answer = co_await std::move(call);
-  if (!answer.is_object()) throw SuperadminException(tr4("Nie udało się pobrać danych finansowych", "The financial data could not be loaded", "Impossible de charger les données financières", "Impossibile caricare i dati finanziari"));
+  if (!answer.is_object()) throw SuperadminException(QCoreApplication::translate("SuperadminService", "Nie udało się pobrać danych finansowych"));
   SuperadminFinancialSummary s;
   s.totalAmount = superadmin_json::real(member(answer, "total_amount"));
   s.averageAmount = superadmin_json::real(member(answer, "average_amount"));
@@ -633,7 +619,7 @@ QCoro::Task<ParishBackupSnapshot> SuperadminService::createParishSnapshot(QStrin
   ensureAuthorized();
   auto call = objectCall(QStringLiteral("create_parish_daily_backup"),
                          Json{{"p_parish_id", parishId.toStdString()}, {"p_caller", operatorIdentity().toStdString()}},
-                         "SuperadminService: createParishSnapshot RPC error: ", "Nie udało się utworzyć kopii zapasowej|The backup could not be made|Impossible de créer la sauvegarde|Impossibile creare il backup");
+                         "SuperadminService: createParishSnapshot RPC error: ", QT_TRANSLATE_NOOP("DescribedTexts", "Nie udało się utworzyć kopii zapasowej"));
   const Json answer = co_await std::move(call);
   co_return ParishBackupSnapshot::fromJson(answer);
 }
@@ -642,7 +628,7 @@ QCoro::Task<ParishBackupSnapshot> SuperadminService::createParishSnapshot(QStrin
 // before it sends anything.
 QCoro::Task<Json> SuperadminService::createAllSnapshots() {
   return objectCall(QStringLiteral("create_all_parish_snapshots"), Json{{"p_caller", operatorIdentity().toStdString()}},
-                    "SuperadminService: createAllSnapshots RPC error: ", "Błąd podczas uruchamiania masowych kopii|Starting the backups of all parishes failed|Échec du lancement des sauvegardes groupées|Avvio dei backup di tutte le parrocchie non riuscito");
+                    "SuperadminService: createAllSnapshots RPC error: ", QT_TRANSLATE_NOOP("DescribedTexts", "Błąd podczas uruchamiania masowych kopii"));
 }
 
 QCoro::Task<int> SuperadminService::purgeExpiredBackups() {
@@ -657,7 +643,7 @@ QCoro::Task<int> SuperadminService::purgeExpiredBackups() {
     throw;
   }
   const std::optional<int> count = wholeNumber(answer);
-  if (!count) throw SuperadminException(tr4("Nieoczekiwana odpowiedź procedury czyszczenia kopii", "Unexpected answer from the backup purge", "Réponse inattendue de la purge des sauvegardes", "Risposta inattesa dall'eliminazione dei backup"));
+  if (!count) throw SuperadminException(QCoreApplication::translate("SuperadminService", "Nieoczekiwana odpowiedź procedury czyszczenia kopii"));
   co_return *count;
 }
 
@@ -666,19 +652,19 @@ QCoro::Task<Json> SuperadminService::restoreParishSnapshot(QString snapshotId, Q
                     Json{{"p_parish_id", parishId.toStdString()}, {"p_backup_id", snapshotId.toStdString()},
                          {"p_admin_email", operatorIdentity().toStdString()}},
                     "SuperadminService: restoreParishSnapshot RPC error: ",
-                    "Błąd podczas procedury przywracania danych parafii|Restoring the parish data failed|Échec de la restauration des données de la paroisse|Ripristino dei dati della parrocchia non riuscito");
+                    QT_TRANSLATE_NOOP("DescribedTexts", "Błąd podczas procedury przywracania danych parafii"));
 }
 
 QCoro::Task<Json> SuperadminService::cleanupEmptyParishes() {
   return objectCall(QStringLiteral("admin_cleanup_empty_parishes"), Json::object(),
                     "SuperadminService: admin_cleanup_empty_parishes RPC error: ",
-                    "Błąd podczas czyszczenia pustych instancji parafialnych|Removing the empty parish instances failed|Échec de la suppression des instances vides|Rimozione delle istanze vuote non riuscita");
+                    QT_TRANSLATE_NOOP("DescribedTexts", "Błąd podczas czyszczenia pustych instancji parafialnych"));
 }
 
 QCoro::Task<Json> SuperadminService::unlockParishClaim(QString directoryId) {
   return objectCall(QStringLiteral("unlock_parish_claim"), Json{{"p_directory_id", directoryId.toStdString()}},
                     "SuperadminService: unlockParishClaim direct RPC error: ",
-                    "Nieoczekiwana odpowiedź procedury zdjęcia blokady|Unexpected answer from releasing the lock|Réponse inattendue lors de la levée du verrou|Risposta inattesa dallo sblocco");
+                    QT_TRANSLATE_NOOP("DescribedTexts", "Nieoczekiwana odpowiedź procedury zdjęcia blokady"));
 }
 
 QCoro::Task<Json> SuperadminService::transferParishOwnership(QString newEmail, QString parishId) {
@@ -686,7 +672,7 @@ QCoro::Task<Json> SuperadminService::transferParishOwnership(QString newEmail, Q
                     Json{{"p_parish_id", parishId.toStdString()},
                          {"p_new_user_email", newEmail.trimmed().toLower().toStdString()}},
                     "SuperadminService: transferParishOwnership RPC error: ",
-                    "Nieoczekiwana odpowiedź procedury przepisania parafii|Unexpected answer from the parish transfer|Réponse inattendue du transfert de la paroisse|Risposta inattesa dal trasferimento della parrocchia");
+                    QT_TRANSLATE_NOOP("DescribedTexts", "Nieoczekiwana odpowiedź procedury przepisania parafii"));
 }
 
 QCoro::Task<Json> SuperadminService::updateParishDetails(QString parishId, ParishDetailsUpdate details) {
@@ -700,7 +686,7 @@ QCoro::Task<Json> SuperadminService::updateParishDetails(QString parishId, Paris
     if (value->has_value()) args[key] = (*value)->toStdString();
   return objectCall(QStringLiteral("admin_update_parish_details"), std::move(args),
                     "SuperadminService: admin_update_parish_details RPC error: ",
-                    "Błąd podczas aktualizacji danych parafii|Updating the parish details failed|Échec de la mise à jour des données de la paroisse|Aggiornamento dei dati della parrocchia non riuscito");
+                    QT_TRANSLATE_NOOP("DescribedTexts", "Błąd podczas aktualizacji danych parafii"));
 }
 
 // One call on the server, which replaces the diocese's set in one
@@ -713,7 +699,7 @@ QCoro::Task<Json> SuperadminService::assignParishesToDiocese(QString diocese, QS
   body["diocese"] = diocese.toStdString();
   body["parish_ids"] = std::move(ids);
   return objectCall(QString(), std::move(body), "SuperadminService: assignParishesToDiocese edge function error: ",
-                    "Nieoczekiwana odpowiedź przy przypisywaniu parafii|Unexpected answer while assigning parishes|Réponse inattendue lors du rattachement des paroisses|Risposta inattesa durante l'assegnazione delle parrocchie");
+                    QT_TRANSLATE_NOOP("DescribedTexts", "Nieoczekiwana odpowiedź przy przypisywaniu parafii"));
 }
 
 // Made by the server function through the auth service; the password is
@@ -729,7 +715,7 @@ QCoro::Task<Json> SuperadminService::createManualAccount(QString email, QString 
   body["metadata"] = std::move(metadata);
   password.fill(QLatin1Char(' '));
   return objectCall(QString(), std::move(body), "SuperadminService: admin_create_account RPC error: ",
-                    "Nieoczekiwana odpowiedź przy tworzeniu konta|Unexpected answer while creating the account|Réponse inattendue lors de la création du compte|Risposta inattesa durante la creazione dell'account");
+                    QT_TRANSLATE_NOOP("DescribedTexts", "Nieoczekiwana odpowiedź przy tworzeniu konta"));
 }
 
 QCoro::Task<Json> SuperadminService::exportParishData(QString parishId, QStringList scopes) {
@@ -740,7 +726,7 @@ QCoro::Task<Json> SuperadminService::exportParishData(QString parishId, QStringL
     args["p_scopes"] = list;
   }
   return objectCall(QStringLiteral("export_parish_data"), std::move(args), "SuperadminService: exportParishData RPC error: ",
-                    "Nie udało się wyeksportować danych parafii|The parish data could not be exported|Impossible d'exporter les données de la paroisse|Impossibile esportare i dati della parrocchia");
+                    QT_TRANSLATE_NOOP("DescribedTexts", "Nie udało się wyeksportować danych parafii"));
 }
 
 QCoro::Task<Json> SuperadminService::importParishData(Json dump, QString targetParishId) {
@@ -748,7 +734,7 @@ QCoro::Task<Json> SuperadminService::importParishData(Json dump, QString targetP
   args["p_parish_id"] = targetParishId.toStdString();
   args["p_dump"] = std::move(dump);
   return objectCall(QStringLiteral("import_parish_data"), std::move(args),
-                    "SuperadminService: importParishData RPC error: ", "Nie udało się zaimportować danych parafii|The parish data could not be imported|Impossible d'importer les données de la paroisse|Impossibile importare i dati della parrocchia");
+                    "SuperadminService: importParishData RPC error: ", QT_TRANSLATE_NOOP("DescribedTexts", "Nie udało się zaimportować danych parafii"));
 }
 
 }  // namespace sarvel

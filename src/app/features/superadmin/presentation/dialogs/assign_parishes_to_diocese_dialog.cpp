@@ -15,6 +15,7 @@
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -26,7 +27,7 @@ AssignParishesToDioceseDialog::AssignParishesToDioceseDialog(platform::state::Pr
   for (const auto &p : parishes_)
     if (p.diocese && p.diocese->trimmed() == diocese_.trimmed()) selected_.append(p.parishId);
   auto *layout = new QVBoxLayout(this);
-  layout->addWidget(console::label(tr4("Zaznacz parafie podlegające jurysdykcji tej diecezji. Konto Kurii będzie miało wgląd wyłącznie w zaznaczone jednostki.", "Tick the parishes under this diocese's jurisdiction. The curia's account will see only the ticked ones.", "Cochez les paroisses relevant de ce diocèse. Le compte de la curie ne verra que les paroisses cochées.", "Seleziona le parrocchie sotto la giurisdizione di questa diocesi. L'account della curia vedrà solo quelle selezionate."),
+  layout->addWidget(console::label(QCoreApplication::translate("AssignParishesToDioceseDialog", "Zaznacz parafie podlegające jurysdykcji tej diecezji. Konto Kurii będzie miało wgląd wyłącznie w zaznaczone jednostki."),
                                    10, false, console::kMuted));
   searchField_ = new QLineEdit;
   searchField_->setObjectName(QStringLiteral("assign_search"));
@@ -41,7 +42,7 @@ AssignParishesToDioceseDialog::AssignParishesToDioceseDialog(platform::state::Pr
   counter_ = console::label(QString(), 10, true);
   counter_->setObjectName(QStringLiteral("assign_counter"));
   bar->addWidget(counter_, 1);
-  auto *tickAll = new QPushButton(tr4("Zaznacz widoczne", "Tick shown", "Cocher les visibles", "Seleziona visibili"));
+  auto *tickAll = new QPushButton(QCoreApplication::translate("AssignParishesToDioceseDialog", "Zaznacz widoczne"));
   tickAll->setProperty("variant", QStringLiteral("text"));
   tickAll->setObjectName(QStringLiteral("assign_tick_visible"));
   connect(tickAll, &QPushButton::clicked, this, [this] {
@@ -49,7 +50,7 @@ AssignParishesToDioceseDialog::AssignParishesToDioceseDialog(platform::state::Pr
       if (!selected_.contains(p->parishId)) selected_.append(p->parishId);
     redraw();
   });
-  auto *untickAll = new QPushButton(tr4("Odznacz widoczne", "Untick shown", "Décocher les visibles", "Deseleziona visibili"));
+  auto *untickAll = new QPushButton(QCoreApplication::translate("AssignParishesToDioceseDialog", "Odznacz widoczne"));
   untickAll->setProperty("variant", QStringLiteral("text"));
   untickAll->setObjectName(QStringLiteral("assign_untick_visible"));
   connect(untickAll, &QPushButton::clicked, this, [this] {
@@ -68,7 +69,7 @@ AssignParishesToDioceseDialog::AssignParishesToDioceseDialog(platform::state::Pr
   errorLabel_ = console::label(QString(), 10, false, console::kRed);
   errorLabel_->setObjectName(QStringLiteral("assign_error"));
   layout->addWidget(errorLabel_);
-  cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+  cancel_ = new QPushButton(QCoreApplication::translate("AssignParishesToDioceseDialog", "Anuluj"));
   cancel_->setObjectName(QStringLiteral("assign_cancel"));
   // The way out reads apart from the primary action.
   cancel_->setProperty("variant", QStringLiteral("outlined"));
@@ -95,14 +96,14 @@ QList<const SuperadminParishOverview *> AssignParishesToDioceseDialog::filteredP
 }
 
 void AssignParishesToDioceseDialog::redraw() {
-  counter_->setText(tr4("Przypisano: %1 z %2", "Assigned: %1 of %2", "Attribuées : %1 sur %2", "Assegnate: %1 su %2").arg(selected_.size()).arg(parishes_.size()));
+  counter_->setText(QCoreApplication::translate("AssignParishesToDioceseDialog", "Przypisano: %1 z %2").arg(selected_.size()).arg(parishes_.size()));
   while (QLayoutItem *item = list_->takeAt(0)) {
     if (item->widget()) item->widget()->deleteLater();
     delete item;
   }
   const auto shown = filteredParishes();
   if (shown.isEmpty()) {
-    QLabel *none = console::label(tr4("Brak parafii spełniających kryteria wyszukiwania.", "No parish matches the search.", "Aucune paroisse ne correspond à la recherche.", "Nessuna parrocchia corrisponde alla ricerca."), 10, false, console::kMuted);
+    QLabel *none = console::label(QCoreApplication::translate("AssignParishesToDioceseDialog", "Brak parafii spełniających kryteria wyszukiwania."), 10, false, console::kMuted);
     none->setObjectName(QStringLiteral("assign_none"));
     list_->addWidget(none);
   }
@@ -119,19 +120,19 @@ void AssignParishesToDioceseDialog::redraw() {
     connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
       if (on && !selected_.contains(id)) selected_.append(id);
       if (!on) selected_.removeAll(id);
-      counter_->setText(tr4("Przypisano: %1 z %2", "Assigned: %1 of %2", "Attribuées : %1 sur %2", "Assegnate: %1 su %2").arg(selected_.size()).arg(parishes_.size()));
-      save_->setText(tr4("Zapisz (%1)", "Save (%1)", "Enregistrer (%1)", "Salva (%1)").arg(selected_.size()));
+      counter_->setText(QCoreApplication::translate("AssignParishesToDioceseDialog", "Przypisano: %1 z %2").arg(selected_.size()).arg(parishes_.size()));
+      save_->setText(QCoreApplication::translate("AssignParishesToDioceseDialog", "Zapisz (%1)").arg(selected_.size()));
     });
     rl->addWidget(box);
     auto *texts = new QVBoxLayout;
     texts->addWidget(console::label(p->name, 10, selected_.contains(p->parishId)));
     QString sub;
-    if (p->deanery && !p->deanery->isEmpty()) sub += tr4("Dekanat: ", "Deanery: ", "Doyenné : ", "Decanato: ") + *p->deanery + QStringLiteral(" • ");
+    if (p->deanery && !p->deanery->isEmpty()) sub += QCoreApplication::translate("AssignParishesToDioceseDialog", "Dekanat: ") + *p->deanery + QStringLiteral(" • ");
     sub += p->email;
     texts->addWidget(console::label(sub, 9, false, console::kMuted));
     rl->addLayout(texts, 1);
     if (p->diocese && p->diocese->trimmed() == diocese_.trimmed())
-      rl->addWidget(console::pill(tr4("Aktualna diecezja", "Current diocese", "Diocèse actuel", "Diocesi attuale"), console::kGreen, QStringLiteral("assign_current_badge")));
+      rl->addWidget(console::pill(QCoreApplication::translate("AssignParishesToDioceseDialog", "Aktualna diecezja"), console::kGreen, QStringLiteral("assign_current_badge")));
     else if (p->diocese && !p->diocese->isEmpty())
       rl->addWidget(console::pill(*p->diocese, console::kMuted));
     list_->addWidget(row);
@@ -141,7 +142,7 @@ void AssignParishesToDioceseDialog::redraw() {
   errorLabel_->setText(error_.value_or(QString()));
   cancel_->setEnabled(!saving_);
   save_->setEnabled(!saving_);
-  save_->setText(saving_ ? QStringLiteral("Zapisywanie...") : tr4("Zapisz (%1)", "Save (%1)", "Enregistrer (%1)", "Salva (%1)").arg(selected_.size()));
+  save_->setText(saving_ ? QStringLiteral("Zapisywanie...") : QCoreApplication::translate("AssignParishesToDioceseDialog", "Zapisz (%1)").arg(selected_.size()));
 }
 
 QCoro::Task<> AssignParishesToDioceseDialog::handleSave() {
@@ -161,14 +162,14 @@ QCoro::Task<> AssignParishesToDioceseDialog::handleSave() {
     if (!self) co_return;
     const auto message = superadmin_json::member(answer, "message").is_string()
                              ? superadmin_json::text(answer, "message")
-                             : std::optional<QString>(tr4("Pomyślnie przyporządkowano %1 parafii do %2.", "%1 parishes were assigned to %2.", "%1 paroisses ont été rattachées à %2.", "%1 parrocchie sono state assegnate a %2.").arg(count).arg(diocese));
+                             : std::optional<QString>(QCoreApplication::translate("AssignParishesToDioceseDialog", "Pomyślnie przyporządkowano %1 parafii do %2.").arg(count).arg(diocese));
     QWidget *context = route_ ? route_->parentWidget() : nullptr;
     if (route_) route_->pop(true);
     SarvelToast::success(context, *message);
   } catch (...) {
     if (!self) co_return;
     saving_ = false;
-    error_ = tr4("Błąd zapisu przyporządkowania: ", "Saving the assignment failed: ", "Échec de l'enregistrement du rattachement : ", "Salvataggio dell'assegnazione non riuscito: ") + console::errorText(std::current_exception());
+    error_ = QCoreApplication::translate("AssignParishesToDioceseDialog", "Błąd zapisu przyporządkowania: ") + console::errorText(std::current_exception());
     redraw();
   }
 }
@@ -180,7 +181,7 @@ QCoro::Task<std::optional<bool>> AssignParishesToDioceseDialog::show(QWidget *co
     route->setBarrierDismissible(false);
     auto *content = new AssignParishesToDioceseDialog(*c, route, parishes, diocese);
     AppDialog::Params params;
-    params.title = tr4("Przypisywanie parafii", "Assigning parishes", "Rattachement des paroisses", "Assegnazione delle parrocchie");
+    params.title = QCoreApplication::translate("AssignParishesToDioceseDialog", "Przypisywanie parafii");
     params.subtitle = diocese;
     params.icon = AppIcon::accountBalance;
     params.content = content;

@@ -10,6 +10,7 @@
 #include "core/widgets/error_handlers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -19,24 +20,24 @@ ConfirmRestoreTenantDialog::ConfirmRestoreTenantDialog(ModalRoute *route, QStrin
   setObjectName(QStringLiteral("ConfirmRestoreTenantDialog"));
   setMinimumWidth(460);
   auto *layout = new QVBoxLayout(this);
-  layout->addWidget(console::label(tr4("Parafia: ", "Parish: ", "Paroisse : ", "Parrocchia: ") + parishName_, 11, true));
+  layout->addWidget(console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Parafia: ") + parishName_, 11, true));
   auto *panel = new QWidget;
   auto *pl = new QVBoxLayout(panel);
-  pl->addWidget(console::label(tr4("Gwarancja bezpieczeństwa (pre-restore snapshot)", "Safety guarantee (pre-restore snapshot)", "Garantie de sécurité (instantané avant restauration)", "Garanzia di sicurezza (istantanea prima del ripristino)"), 10, true, console::kGreen));
-  pl->addWidget(console::label(tr4("Przed rozpoczęciem odtwarzania system automatycznie utworzy kopię ratunkową obecnego stanu z 14-dniowym okresem retencji i odnotuje zdarzenie w rejestrze incydentów.", "Before restoring, the system makes a rescue copy of the current state, kept for 14 days, and records the event in the incident log.", "Avant la restauration, le système crée une copie de secours de l'état actuel, conservée 14 jours, et consigne l'événement dans le registre des incidents.", "Prima del ripristino il sistema crea una copia di emergenza dello stato attuale, conservata 14 giorni, e registra l'evento nel registro degli incidenti."),
+  pl->addWidget(console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Gwarancja bezpieczeństwa (pre-restore snapshot)"), 10, true, console::kGreen));
+  pl->addWidget(console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Przed rozpoczęciem odtwarzania system automatycznie utworzy kopię ratunkową obecnego stanu z 14-dniowym okresem retencji i odnotuje zdarzenie w rejestrze incydentów."),
                                9, false, console::kMuted));
-  QLabel *when = console::label(tr4("Data punktu przywracania: ", "Restore point date: ", "Date du point de restauration : ", "Data del punto di ripristino: ") + snapshot_.createdAt.toString(QStringLiteral("dd.MM.yyyy HH:mm")), 10);
+  QLabel *when = console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Data punktu przywracania: ") + snapshot_.createdAt.toString(QStringLiteral("dd.MM.yyyy HH:mm")), 10);
   when->setObjectName(QStringLiteral("restore_point"));
   pl->addWidget(when);
-  QLabel *size = console::label(tr4("Liczba rekordów w kopii: %1 rekordów (%2)", "Records in the copy: %1 records (%2)", "Enregistrements dans la copie : %1 (%2)", "Record nella copia: %1 record (%2)").arg(snapshot_.totalRecordsSum()).arg(snapshot_.formattedSize()), 10);
+  QLabel *size = console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Liczba rekordów w kopii: %1 rekordów (%2)").arg(snapshot_.totalRecordsSum()).arg(snapshot_.formattedSize()), 10);
   size->setObjectName(QStringLiteral("restore_size"));
   pl->addWidget(size);
   layout->addWidget(console::glassCard(panel, 12));
-  layout->addWidget(console::label(tr4("Aby potwierdzić, wpisz pełną nazwę parafii:", "To confirm, type the parish's full name:", "Pour confirmer, saisissez le nom complet de la paroisse :", "Per confermare, scrivi il nome completo della parrocchia:"), 10));
+  layout->addWidget(console::label(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Aby potwierdzić, wpisz pełną nazwę parafii:"), 10));
   layout->addWidget(console::label(parishName_, 11, true, QColor(0xB4, 0x53, 0x09)));
   typed_ = new QLineEdit;
   typed_->setObjectName(QStringLiteral("restore_typed_name"));
-  typed_->setPlaceholderText(tr4("Wpisz nazwę parafii...", "Type the parish name...", "Saisissez le nom de la paroisse...", "Scrivi il nome della parrocchia..."));
+  typed_->setPlaceholderText(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Wpisz nazwę parafii..."));
   typed_->setStyleSheet(QStringLiteral("QLineEdit:focus { border: 2px solid #DC2626; border-radius: 6px; }"));
   connect(typed_, &QLineEdit::textChanged, this, [this] { refresh(); });
   layout->addWidget(typed_);
@@ -46,14 +47,14 @@ ConfirmRestoreTenantDialog::ConfirmRestoreTenantDialog(ModalRoute *route, QStrin
   error_ = console::label(QString(), 10, false, console::kRed);
   error_->setObjectName(QStringLiteral("restore_error"));
   layout->addWidget(error_);
-  cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+  cancel_ = new QPushButton(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Anuluj"));
   cancel_->setObjectName(QStringLiteral("restore_cancel"));
   // The way out reads apart from the primary action.
   cancel_->setProperty("variant", QStringLiteral("outlined"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (!restoring_ && route_) route_->pop(false);
   });
-  restore_ = new QPushButton(tr4("Przywróć", "Restore", "Restaurer", "Ripristina"));
+  restore_ = new QPushButton(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Przywróć"));
   restore_->setObjectName(QStringLiteral("restore_confirm"));
   restore_->setStyleSheet(QStringLiteral("QPushButton { background: #DC2626; color: white; border-radius: 8px; padding: 6px 14px; } QPushButton:disabled { background: #FCA5A5; }"));
   connect(restore_, &QPushButton::clicked, this, [this] { ErrorHandlers::runDetached(handleRestore()); });
@@ -69,7 +70,7 @@ bool ConfirmRestoreTenantDialog::isConfirmed() const { return namesMatch(typed_-
 
 void ConfirmRestoreTenantDialog::refresh() {
   restore_->setEnabled(isConfirmed() && !restoring_);
-  restore_->setText(restoring_ ? QStringLiteral("…") : tr4("Przywróć", "Restore", "Restaurer", "Ripristina"));
+  restore_->setText(restoring_ ? QStringLiteral("…") : QCoreApplication::translate("ConfirmRestoreTenantDialog", "Przywróć"));
   cancel_->setEnabled(!restoring_);
 }
 
@@ -85,7 +86,7 @@ QCoro::Task<> ConfirmRestoreTenantDialog::handleRestore() {
     if (self && route_) route_->pop(true);
   } catch (...) {
     if (!self) co_return;
-    error_->setText(console::errorText(std::current_exception()).replace(tr4("Exception: ", "Exception: ", "Exception : ", "Eccezione: "), QString()));
+    error_->setText(console::errorText(std::current_exception()).replace(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Exception: "), QString()));
     error_->show();
     restoring_ = false;
     refresh();
@@ -98,7 +99,7 @@ QCoro::Task<std::optional<bool>> ConfirmRestoreTenantDialog::show(QWidget *conte
     route->setBarrierDismissible(false);
     auto *content = new ConfirmRestoreTenantDialog(route, parishName, snapshot, onConfirm);
     AppDialog::Params params;
-    params.title = tr4("Przywracanie bazy", "Restoring the database", "Restauration de la base", "Ripristino del database");
+    params.title = QCoreApplication::translate("ConfirmRestoreTenantDialog", "Przywracanie bazy");
     params.icon = WidgetIcon::warning;
     params.content = content;
     params.actions = content->actions();

@@ -13,6 +13,8 @@
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -22,16 +24,16 @@ struct Field {
   const char *label;
   const char *configKey;
 };
-const Field kFields[] = {{"name", "Pełna nazwa parafii pw.|Full name of the parish|Nom complet de la paroisse|Nome completo della parrocchia", "name"},
-                         {"code", "Kod parafii (np. GD-OKS)|Parish code (e.g. GD-OKS)|Code de la paroisse (p. ex. GD-OKS)|Codice della parrocchia (ad es. GD-OKS)", "parish_code"},
-                         {"deanery", "Dekanat|Deanery|Doyenné|Decanato", "deanery"},
-                         {"street", "Ulica i numer|Street and number|Rue et numéro|Via e numero", "address_street"},
-                         {"postal", "Kod pocztowy|Postcode|Code postal|CAP", "address_postal_code"},
-                         {"city", "Miejscowość|Town|Localité|Località", "address_city"},
-                         {"phone", "Telefon kancelarii|Office phone|Téléphone du secrétariat|Telefono dell'ufficio", "phone_number"},
-                         {"email", "Adres e-mail|E-mail address|Adresse e-mail|Indirizzo e-mail", "email"},
-                         {"priest", "Proboszcz / Administrator|Parish priest / administrator|Curé / administrateur|Parroco / amministratore", "parish_priest_name"},
-                         {"account", "Numer rachunku bankowego (IBAN)|Bank account number (IBAN)|Numéro de compte bancaire (IBAN)|Numero di conto bancario (IBAN)", "account_number"}};
+const Field kFields[] = {{"name", QT_TRANSLATE_NOOP("DescribedTexts", "Pełna nazwa parafii pw."), "name"},
+                         {"code", QT_TRANSLATE_NOOP("DescribedTexts", "Kod parafii (np. GD-OKS)"), "parish_code"},
+                         {"deanery", QT_TRANSLATE_NOOP("DescribedTexts", "Dekanat"), "deanery"},
+                         {"street", QT_TRANSLATE_NOOP("DescribedTexts", "Ulica i numer"), "address_street"},
+                         {"postal", QT_TRANSLATE_NOOP("DescribedTexts", "Kod pocztowy"), "address_postal_code"},
+                         {"city", QT_TRANSLATE_NOOP("DescribedTexts", "Miejscowość"), "address_city"},
+                         {"phone", QT_TRANSLATE_NOOP("DescribedTexts", "Telefon kancelarii"), "phone_number"},
+                         {"email", QT_TRANSLATE_NOOP("DescribedTexts", "Adres e-mail"), "email"},
+                         {"priest", QT_TRANSLATE_NOOP("DescribedTexts", "Proboszcz / Administrator"), "parish_priest_name"},
+                         {"account", QT_TRANSLATE_NOOP("DescribedTexts", "Numer rachunku bankowego (IBAN)"), "account_number"}};
 }  // namespace
 
 EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContainer &container, ModalRoute *route,
@@ -71,13 +73,13 @@ EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContai
     grid->addWidget(box, rowIndex, column, 1, span);
     if (column + span >= 2) ++rowIndex;
   };
-  section(tr4("Identyfikacja instancji", "Instance identification", "Identification de l'instance", "Identificazione dell'istanza"));
+  section(QCoreApplication::translate("EditParishDetailsDialog", "Identyfikacja instancji"));
   add(0, 0, 2);
   add(1, 0);
   add(2, 1);
   diocese_ = new QComboBox;
   diocese_->setObjectName(QStringLiteral("edit_diocese"));
-  diocese_->setPlaceholderText(tr4("Wybierz diecezję...", "Choose a diocese...", "Choisissez un diocèse...", "Scegli una diocesi..."));
+  diocese_->setPlaceholderText(QCoreApplication::translate("EditParishDetailsDialog", "Wybierz diecezję..."));
   for (const QString &d : polishDioceseNames()) diocese_->addItem(d, d);
   selectedDiocese_ = superadmin_json::text(config, "diocese");
   if (!selectedDiocese_) selectedDiocese_ = parish_.diocese;
@@ -85,26 +87,26 @@ EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContai
   if (selectedDiocese_ && diocese_->findData(*selectedDiocese_) < 0) diocese_->addItem(*selectedDiocese_, *selectedDiocese_);
   diocese_->setCurrentIndex(selectedDiocese_ ? diocese_->findData(*selectedDiocese_) : -1);
   connect(diocese_, &QComboBox::activated, this, [this](int i) { selectedDiocese_ = diocese_->itemData(i).toString(); });
-  grid->addWidget(console::label(tr4("Diecezja", "Diocese", "Diocèse", "Diocesi"), 9, false, console::kMuted), rowIndex++, 0, 1, 2);
+  grid->addWidget(console::label(QCoreApplication::translate("EditParishDetailsDialog", "Diecezja"), 9, false, console::kMuted), rowIndex++, 0, 1, 2);
   grid->addWidget(diocese_, rowIndex++, 0, 1, 2);
-  section(tr4("Adres kancelarii i kościoła", "Address of the office and the church", "Adresse du secrétariat et de l'église", "Indirizzo dell'ufficio e della chiesa"));
+  section(QCoreApplication::translate("EditParishDetailsDialog", "Adres kancelarii i kościoła"));
   add(3, 0);
   add(4, 1);
   add(5, 0, 2);
-  section(tr4("Kontakt, zarządca i finanse", "Contact, administrator and finances", "Contact, administrateur et finances", "Contatti, amministratore e finanze"));
+  section(QCoreApplication::translate("EditParishDetailsDialog", "Kontakt, zarządca i finanse"));
   add(6, 0);
   add(7, 1);
   add(8, 0, 2);
   add(9, 0, 2);
   layout->addLayout(grid);
-  cancel_ = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+  cancel_ = new QPushButton(QCoreApplication::translate("EditParishDetailsDialog", "Anuluj"));
   cancel_->setObjectName(QStringLiteral("edit_cancel"));
   // The way out reads apart from the primary action.
   cancel_->setProperty("variant", QStringLiteral("outlined"));
   connect(cancel_, &QPushButton::clicked, this, [this] {
     if (!saving_ && route_) route_->pop(false);
   });
-  save_ = new QPushButton(tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"));
+  save_ = new QPushButton(QCoreApplication::translate("EditParishDetailsDialog", "Zapisz zmiany"));
   save_->setObjectName(QStringLiteral("edit_save"));
   connect(save_, &QPushButton::clicked, this, [this] {
     if (!saving_) ErrorHandlers::runDetached(save());
@@ -114,13 +116,13 @@ EditParishDetailsDialog::EditParishDetailsDialog(platform::state::ProviderContai
 void EditParishDetailsDialog::refresh() {
   cancel_->setEnabled(!saving_);
   save_->setEnabled(!saving_);
-  save_->setText(saving_ ? QStringLiteral("Zapisywanie...") : tr4("Zapisz zmiany", "Save changes", "Enregistrer les modifications", "Salva le modifiche"));
+  save_->setText(saving_ ? QStringLiteral("Zapisywanie...") : QCoreApplication::translate("EditParishDetailsDialog", "Zapisz zmiany"));
 }
 
 QCoro::Task<> EditParishDetailsDialog::save() {
   const QString name = fields_[QStringLiteral("name")]->text().trimmed();
   if (name.isEmpty()) {
-    error_->setText(tr4("Nazwa parafii nie może być pusta.", "The parish name cannot be empty.", "Le nom de la paroisse ne peut pas être vide.", "Il nome della parrocchia non può essere vuoto."));
+    error_->setText(QCoreApplication::translate("EditParishDetailsDialog", "Nazwa parafii nie może być pusta."));
     error_->show();
     co_return;
   }
@@ -157,7 +159,7 @@ QCoro::Task<> EditParishDetailsDialog::save() {
   } catch (...) {
     if (!self) co_return;
     saving_ = false;
-    error_->setText(tr4("Błąd zapisu: ", "Saving failed: ", "Échec de l'enregistrement : ", "Salvataggio non riuscito: ") + console::errorText(std::current_exception()));
+    error_->setText(QCoreApplication::translate("EditParishDetailsDialog", "Błąd zapisu: ") + console::errorText(std::current_exception()));
     error_->show();
     refresh();
   }
@@ -180,8 +182,8 @@ QCoro::Task<std::optional<bool>> EditParishDetailsDialog::show(QWidget *context,
     route->setBarrierDismissible(false);
     auto *content = new EditParishDetailsDialog(*c, route, parish, configuration);
     AppDialog::Params params;
-    params.title = tr4("Edycja danych parafii", "Edit parish details", "Modifier les données de la paroisse", "Modifica i dati della parrocchia");
-    params.subtitle = tr4("Panel zarządzania danymi parafialnymi Sarvel", "Sarvel parish data management", "Gestion des données paroissiales Sarvel", "Gestione dei dati parrocchiali Sarvel");
+    params.title = QCoreApplication::translate("EditParishDetailsDialog", "Edycja danych parafii");
+    params.subtitle = QCoreApplication::translate("EditParishDetailsDialog", "Panel zarządzania danymi parafialnymi Sarvel");
     params.icon = WidgetIcon::edit;
     params.content = content;
     params.actions = content->actions();

@@ -19,15 +19,17 @@
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
 namespace {
-const char *const kScopes[5][2] = {{"registers", "Księgi metrykalne (chrzty, śluby, zgony)|Registers (baptisms, marriages, deaths)|Registres (baptêmes, mariages, décès)|Registri (battesimi, matrimoni, decessi)"},
-                                   {"parishioners", "Kartoteka wiernych i parafianie|Records of the faithful and parishioners|Fichier des fidèles et paroissiens|Archivio dei fedeli e parrocchiani"},
-                                   {"families", "Kartoteka rodzin i adresy|Family records and addresses|Fichier des familles et adresses|Schedario delle famiglie e indirizzi"},
-                                   {"intentions", "Księga intencji mszalnych|Mass intention book|Livre des intentions de messe|Libro delle intenzioni di messa"},
-                                   {"offerings", "Rejestr ofiar i transakcji|Offerings and transactions|Offrandes et transactions|Offerte e transazioni"}};
+const char *const kScopes[5][2] = {{"registers", QT_TRANSLATE_NOOP("DescribedTexts", "Księgi metrykalne (chrzty, śluby, zgony)")},
+                                   {"parishioners", QT_TRANSLATE_NOOP("DescribedTexts", "Kartoteka wiernych i parafianie")},
+                                   {"families", QT_TRANSLATE_NOOP("DescribedTexts", "Kartoteka rodzin i adresy")},
+                                   {"intentions", QT_TRANSLATE_NOOP("DescribedTexts", "Księga intencji mszalnych")},
+                                   {"offerings", QT_TRANSLATE_NOOP("DescribedTexts", "Rejestr ofiar i transakcji")}};
 
 // The dump's own parish, when the pasted text is a dump object that names one.
 std::optional<QString> dumpParishOf(const QString &text) {
@@ -46,9 +48,9 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   setMinimumWidth(540);
   auto *layout = new QVBoxLayout(this);
   auto *segments = new QHBoxLayout;
-  exportSegment_ = new QPushButton(tr4("Eksport", "Export", "Export", "Esportazione"));
+  exportSegment_ = new QPushButton(QCoreApplication::translate("ParishDataTransferDialog", "Eksport"));
   exportSegment_->setObjectName(QStringLiteral("transfer_mode_export"));
-  importSegment_ = new QPushButton(tr4("Import", "Import", "Import", "Importazione"));
+  importSegment_ = new QPushButton(QCoreApplication::translate("ParishDataTransferDialog", "Import"));
   importSegment_->setObjectName(QStringLiteral("transfer_mode_import"));
   connect(exportSegment_, &QPushButton::clicked, this, [this] { setMode(TransferMode::exportData); });
   connect(importSegment_, &QPushButton::clicked, this, [this] { setMode(TransferMode::importData); });
@@ -59,7 +61,7 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   pages_ = new QStackedWidget;
   auto *exportPage = new QWidget;
   auto *el = new QVBoxLayout(exportPage);
-  el->addWidget(console::label(tr4("Zakres tabel:", "Tables:", "Tables :", "Tabelle:"), 10, true));
+  el->addWidget(console::label(QCoreApplication::translate("ParishDataTransferDialog", "Zakres tabel:"), 10, true));
   for (int i = 0; i < 5; ++i) {
     scope_[i] = new QCheckBox(pickDescribed(QString::fromUtf8(kScopes[i][1])));
     scope_[i]->setObjectName(QStringLiteral("transfer_scope_") + QString::fromLatin1(kScopes[i][0]));
@@ -69,7 +71,7 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   pages_->addWidget(exportPage);
   auto *importPage = new QWidget;
   auto *il = new QVBoxLayout(importPage);
-  il->addWidget(console::label(tr4("Wklej zrzut danych JSON:", "Paste the JSON data dump:", "Collez l'export de données JSON :", "Incolla l'esportazione dei dati JSON:"), 10, true));
+  il->addWidget(console::label(QCoreApplication::translate("ParishDataTransferDialog", "Wklej zrzut danych JSON:"), 10, true));
   paste_ = new QPlainTextEdit;
   paste_->setObjectName(QStringLiteral("transfer_paste"));
   QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -82,15 +84,15 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   dumpParish_ = console::label(QString(), 9, false, console::kMuted);
   dumpParish_->setObjectName(QStringLiteral("transfer_dump_parish"));
   il->addWidget(dumpParish_);
-  confirmLabel_ = console::label(tr4("Zrzut pochodzi z innej parafii. Aby zapisać go w parafii „%1”, wpisz jej pełną nazwę:", "The dump comes from another parish. To save it into the parish “%1”, type its full name:", "L'export provient d'une autre paroisse. Pour l'enregistrer dans la paroisse « %1 », saisissez son nom complet :", "L'esportazione proviene da un'altra parrocchia. Per salvarla nella parrocchia «%1», scrivi il suo nome completo:").arg(parish_.name),
+  confirmLabel_ = console::label(QCoreApplication::translate("ParishDataTransferDialog", "Zrzut pochodzi z innej parafii. Aby zapisać go w parafii „%1”, wpisz jej pełną nazwę:").arg(parish_.name),
                                  9, true, QColor(0xB4, 0x53, 0x09));
   il->addWidget(confirmLabel_);
   confirmName_ = new QLineEdit;
   confirmName_->setObjectName(QStringLiteral("transfer_confirm_name"));
-  confirmName_->setPlaceholderText(tr4("Wpisz nazwę parafii...", "Type the parish name...", "Saisissez le nom de la paroisse...", "Scrivi il nome della parrocchia..."));
+  confirmName_->setPlaceholderText(QCoreApplication::translate("ParishDataTransferDialog", "Wpisz nazwę parafii..."));
   connect(confirmName_, &QLineEdit::textChanged, this, [this] { refresh(); });
   il->addWidget(confirmName_);
-  il->addWidget(console::label(tr4("\u26A0\uFE0F Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie.", "\u26A0\uFE0F Note: the import overwrites or merges records by their UUIDs in the database.", "\u26A0\uFE0F Attention : l'import écrase ou fusionne les enregistrements selon leurs UUID.", "\u26A0\uFE0F Attenzione: l'importazione sovrascrive o unisce i record in base ai loro UUID."), 9, false,
+  il->addWidget(console::label(QCoreApplication::translate("ParishDataTransferDialog", "\u26A0\uFE0F Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie."), 9, false,
                                QColor(0xB4, 0x53, 0x09)));
   pages_->addWidget(importPage);
   layout->addWidget(pages_);
@@ -109,12 +111,12 @@ ParishDataTransferDialog::ParishDataTransferDialog(platform::state::ProviderCont
   connect(close_, &QPushButton::clicked, this, [this] {
     if (!processing_ && route_) route_->pop(success_);
   });
-  copy_ = new QPushButton(tr4("Kopiuj JSON", "Copy JSON", "Copier le JSON", "Copia JSON"));
+  copy_ = new QPushButton(QCoreApplication::translate("ParishDataTransferDialog", "Kopiuj JSON"));
   copy_->setObjectName(QStringLiteral("transfer_copy"));
   connect(copy_, &QPushButton::clicked, this, [this] {
     if (!exportedJson_) return;
     QApplication::clipboard()->setText(*exportedJson_);
-    SarvelToast::success(this, tr4("Zrzut bazy danych JSON został pomyślnie skopiowany do schowka!", "The JSON database dump was copied to the clipboard.", "L'export JSON de la base a été copié dans le presse-papiers.", "L'esportazione JSON del database è stata copiata negli appunti."), 4000);
+    SarvelToast::success(this, QCoreApplication::translate("ParishDataTransferDialog", "Zrzut bazy danych JSON został pomyślnie skopiowany do schowka!"), 4000);
   });
   run_ = new QPushButton;
   run_->setObjectName(QStringLiteral("transfer_run"));
@@ -145,8 +147,8 @@ QStringList ParishDataTransferDialog::scopes() const {
 void ParishDataTransferDialog::checkPasted() {
   const std::optional<QString> source = dumpParishOf(paste_->toPlainText());
   const bool foreign = source && *source != parish_.parishId;
-  dumpParish_->setText(source ? tr4("Parafia zrzutu: ", "Parish of the dump: ", "Paroisse de l'export : ", "Parrocchia dell'esportazione: ") + *source +
-                                    (foreign ? tr4(" — inna niż docelowa (", " — not the target (", " — autre que la cible (", " — diversa da quella di destinazione (") + parish_.parishId + QLatin1Char(')') : QString())
+  dumpParish_->setText(source ? QCoreApplication::translate("ParishDataTransferDialog", "Parafia zrzutu: ") + *source +
+                                    (foreign ? QCoreApplication::translate("ParishDataTransferDialog", " — inna niż docelowa (") + parish_.parishId + QLatin1Char(')') : QString())
                               : QString());
   dumpParish_->setStyleSheet(foreign ? QStringLiteral("color: #B45309;") : QStringLiteral("color: #64748B;"));
   confirmLabel_->setVisible(foreign);
@@ -157,7 +159,7 @@ void ParishDataTransferDialog::checkPasted() {
 void ParishDataTransferDialog::refresh() {
   const bool exporting = mode_ == TransferMode::exportData;
   if (route_ && route_->dialog()) {
-    if (auto *frame = qobject_cast<AppDialog *>(route_->dialog())) frame->setWindowTitle(exporting ? tr4("Eksport danych", "Data export", "Export des données", "Esportazione dei dati") : tr4("Import danych", "Data import", "Import des données", "Importazione dei dati"));
+    if (auto *frame = qobject_cast<AppDialog *>(route_->dialog())) frame->setWindowTitle(exporting ? QCoreApplication::translate("ParishDataTransferDialog", "Eksport danych") : QCoreApplication::translate("ParishDataTransferDialog", "Import danych"));
   }
   pages_->setCurrentIndex(exporting ? 0 : 1);
   const QString on = QStringLiteral("QPushButton { background: #102C57; color: white; font-weight: 700; border-radius: 8px; padding: 6px; }");
@@ -172,20 +174,20 @@ void ParishDataTransferDialog::refresh() {
   status_->setStyleSheet(success_ ? QStringLiteral("QLabel { background: #ECFDF5; color: #065F46; border-radius: 8px; padding: 8px; }")
                                   : QStringLiteral("QLabel { background: #F1F5F9; color: #1E293B; border-radius: 8px; padding: 8px; }"));
   summary_->setVisible(exporting && success_ && recordCounts_.has_value());
-  close_->setText(success_ ? tr4("Zamknij", "Close", "Fermer", "Chiudi") : tr4("Anuluj", "Cancel", "Annuler", "Annulla"));
+  close_->setText(success_ ? QCoreApplication::translate("ParishDataTransferDialog", "Zamknij") : QCoreApplication::translate("ParishDataTransferDialog", "Anuluj"));
   close_->setEnabled(!processing_);
   copy_->setVisible(success_ && exportedJson_.has_value());
   run_->setVisible(!success_);
   const bool foreign = dumpParishOf(paste_->toPlainText()).value_or(parish_.parishId) != parish_.parishId;
   const bool confirmed = !foreign || sameName(confirmName_->text(), parish_.name);
   run_->setEnabled(!processing_ && (exporting || confirmed));
-  run_->setText(processing_ ? QStringLiteral("Przetwarzanie...") : exporting ? tr4("Eksportuj", "Export", "Exporter", "Esporta") : tr4("Importuj", "Import", "Importer", "Importa"));
+  run_->setText(processing_ ? QStringLiteral("Przetwarzanie...") : exporting ? QCoreApplication::translate("ParishDataTransferDialog", "Eksportuj") : QCoreApplication::translate("ParishDataTransferDialog", "Importuj"));
 }
 
 QCoro::Task<> ParishDataTransferDialog::executeExport() {
   QPointer<ParishDataTransferDialog> self(this);
   processing_ = true;
-  statusMessage_ = tr4("Generowanie zrzutu bazy danych parafii...", "Generating the parish database dump...", "Génération de l'export de la base paroissiale...", "Generazione dell'esportazione del database parrocchiale...");
+  statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Generowanie zrzutu bazy danych parafii...");
   refresh();
   auto service = container_.read(superadminServiceProvider);
   try {
@@ -200,11 +202,11 @@ QCoro::Task<> ParishDataTransferDialog::executeExport() {
     processing_ = false;
     success_ = true;
     const Json &tables = superadmin_json::member(dump, "tables");
-    statusMessage_ = tr4("Pomyślnie wygenerowano pakiet danych!\nTabel: %1, Data: %2", "The data package was generated.\nTables: %1, date: %2", "Le paquet de données a été généré.\nTables : %1, date : %2", "Il pacchetto di dati è stato generato.\nTabelle: %1, data: %2")
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Pomyślnie wygenerowano pakiet danych!\nTabel: %1, Data: %2")
                          .arg(tables.is_array() ? int(tables.size()) : 9)
                          .arg(superadmin_json::text(dump, "exported_at").value_or(QString()));
     auto *sl = qobject_cast<QVBoxLayout *>(summary_->layout());
-    sl->addWidget(console::label(tr4("Zestawienie wyeksportowanych rekordów:", "Exported records:", "Enregistrements exportés :", "Record esportati:"), 10, true));
+    sl->addWidget(console::label(QCoreApplication::translate("ParishDataTransferDialog", "Zestawienie wyeksportowanych rekordów:"), 10, true));
     if (recordCounts_) {
       QString chips;
       for (const auto &[table, n] : recordCounts_->items())
@@ -217,7 +219,7 @@ QCoro::Task<> ParishDataTransferDialog::executeExport() {
   } catch (...) {
     if (!self) co_return;
     processing_ = false;
-    statusMessage_ = tr4("Błąd eksportu: ", "Export failed: ", "Échec de l'export : ", "Esportazione non riuscita: ") + console::errorText(std::current_exception());
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Błąd eksportu: ") + console::errorText(std::current_exception());
     refresh();
   }
 }
@@ -226,12 +228,12 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
   QPointer<ParishDataTransferDialog> self(this);
   const QString text = paste_->toPlainText().trimmed();
   if (text.isEmpty()) {
-    statusMessage_ = tr4("Wklej lub załaduj zrzut JSON danych parafii.", "Paste or load a JSON dump of the parish data.", "Collez ou chargez un export JSON des données de la paroisse.", "Incolla o carica un'esportazione JSON dei dati della parrocchia.");
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Wklej lub załaduj zrzut JSON danych parafii.");
     refresh();
     co_return;
   }
   processing_ = true;
-  statusMessage_ = tr4("Weryfikacja schematu i importowanie rekordów...", "Checking the schema and importing the records...", "Vérification du schéma et import des enregistrements...", "Verifica dello schema e importazione dei record...");
+  statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Weryfikacja schematu i importowanie rekordów...");
   refresh();
   Json dump;
   try {
@@ -239,7 +241,7 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
     if (!dump.is_object()) throw std::invalid_argument("Zrzut danych musi być obiektem JSON (Map).");
   } catch (const std::exception &e) {
     processing_ = false;
-    statusMessage_ = tr4("Niepoprawny format JSON: ", "Invalid JSON: ", "JSON invalide : ", "JSON non valido: ") + QString::fromUtf8(e.what());
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Niepoprawny format JSON: ") + QString::fromUtf8(e.what());
     refresh();
     co_return;
   }
@@ -247,7 +249,7 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
   const QString source = superadmin_json::text(dump, "parish_id").value_or(parish_.parishId);
   if (source != parish_.parishId && !sameName(confirmName_->text(), parish_.name)) {
     processing_ = false;
-    statusMessage_ = tr4("Wpisz pełną nazwę parafii docelowej, aby potwierdzić import zrzutu innej parafii.", "Type the target parish's full name to confirm importing another parish's dump.", "Saisissez le nom complet de la paroisse cible pour confirmer l'import de l'export d'une autre paroisse.", "Scrivi il nome completo della parrocchia di destinazione per confermare l'importazione dell'esportazione di un'altra parrocchia.");
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Wpisz pełną nazwę parafii docelowej, aby potwierdzić import zrzutu innej parafii.");
     refresh();
     co_return;
   }
@@ -259,14 +261,14 @@ QCoro::Task<> ParishDataTransferDialog::executeImport() {
     container_.invalidate(superadminParishesOverviewProvider);
     processing_ = false;
     success_ = true;
-    statusMessage_ = tr4("Import zakończony sukcesem! ", "The import succeeded. ", "Import réussi. ", "Importazione riuscita. ") + superadmin_json::text(result, "message").value_or(QString()) +
-                     tr4(" (zaimportowano rekordów: ", " (records imported: ", " (enregistrements importés : ", " (record importati: ") + superadmin_json::text(result, "records_imported").value_or(QString()) +
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Import zakończony sukcesem! ") + superadmin_json::text(result, "message").value_or(QString()) +
+                     QCoreApplication::translate("ParishDataTransferDialog", " (zaimportowano rekordów: ") + superadmin_json::text(result, "records_imported").value_or(QString()) +
                      QLatin1Char(')');
     refresh();
   } catch (...) {
     if (!self) co_return;
     processing_ = false;
-    statusMessage_ = tr4("Błąd importu: ", "Import failed: ", "Échec de l'import : ", "Importazione non riuscita: ") + console::errorText(std::current_exception());
+    statusMessage_ = QCoreApplication::translate("ParishDataTransferDialog", "Błąd importu: ") + console::errorText(std::current_exception());
     refresh();
   }
 }
@@ -278,7 +280,7 @@ QCoro::Task<std::optional<bool>> ParishDataTransferDialog::show(QWidget *context
     route->setBarrierDismissible(false);
     auto *content = new ParishDataTransferDialog(*c, route, parish);
     AppDialog::Params params;
-    params.title = tr4("Eksport danych / Import danych", "Data export / import", "Export / import des données", "Esportazione / importazione dei dati");
+    params.title = QCoreApplication::translate("ParishDataTransferDialog", "Eksport danych / Import danych");
     params.subtitle = parish.name;
     params.icon = WidgetIcon::cloudUpload;
     params.content = content;

@@ -34,6 +34,8 @@
 #include "features/superadmin/presentation/providers/superadmin_providers.h"
 #include "features/superadmin/presentation/widgets/console_widgets.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -69,8 +71,8 @@ struct StatusLook {
   QColor text, fill;
 };
 StatusLook statusLook(const QString &status) {
-  if (status == QLatin1String("active")) return {tr4("Aktywna", "Active", "Active", "Attiva"), QColor(0x16, 0x65, 0x34), QColor(0xDC, 0xFC, 0xE7)};
-  if (status == QLatin1String("onboarding")) return {tr4("Wdrażanie", "Rolling out", "En déploiement", "In implementazione"), QColor(0x1E, 0x40, 0xAF), QColor(0xDB, 0xEA, 0xFE)};
+  if (status == QLatin1String("active")) return {QCoreApplication::translate("SuperadminDashboardPage", "Aktywna"), QColor(0x16, 0x65, 0x34), QColor(0xDC, 0xFC, 0xE7)};
+  if (status == QLatin1String("onboarding")) return {QCoreApplication::translate("SuperadminDashboardPage", "Wdrażanie"), QColor(0x1E, 0x40, 0xAF), QColor(0xDB, 0xEA, 0xFE)};
   return {status, QColor(0x47, 0x55, 0x69), QColor(0xF1, 0xF5, 0xF9)};
 }
 
@@ -119,14 +121,14 @@ SuperadminDashboardPage::SuperadminDashboardPage(platform::state::ProviderContai
   shield->setPixmap(UiIcon(AppIcon::security).pixmap(56, kRed));
   shield->setAlignment(Qt::AlignCenter);
   db->addWidget(shield);
-  QLabel *deniedTitle = label(tr4("Strefa Centralna Superadministratora", "Superadministrator area", "Espace du super-administrateur", "Area del superamministratore"), 16, true);
+  QLabel *deniedTitle = label(QCoreApplication::translate("SuperadminDashboardPage", "Strefa Centralna Superadministratora"), 16, true);
   deniedTitle->setAlignment(Qt::AlignCenter);
   db->addWidget(deniedTitle);
-  QLabel *deniedText = label(tr4("Ten moduł analityczno-zarządczy jest zarezerwowany wyłącznie dla zweryfikowanych administratorów centralnych platformy Sarvel.", "This management module is reserved for verified central administrators of the Sarvel platform.", "Ce module de gestion est réservé aux administrateurs centraux vérifiés de la plateforme Sarvel.", "Questo modulo di gestione è riservato agli amministratori centrali verificati della piattaforma Sarvel."),
+  QLabel *deniedText = label(QCoreApplication::translate("SuperadminDashboardPage", "Ten moduł analityczno-zarządczy jest zarezerwowany wyłącznie dla zweryfikowanych administratorów centralnych platformy Sarvel."),
                              11);
   deniedText->setAlignment(Qt::AlignCenter);
   db->addWidget(deniedText);
-  auto *back = new LiquidHoverExpandButton(WidgetIcon::undo, tr4("Wróć do aplikacji", "Back to the application", "Retour à l'application", "Torna all'applicazione"),
+  auto *back = new LiquidHoverExpandButton(WidgetIcon::undo, QCoreApplication::translate("SuperadminDashboardPage", "Wróć do aplikacji"),
                                            [this] { container_.read(routerProvider)->go(QStringLiteral("/")); },
                                            LiquidHoverExpandButton::Options{.isPrimary = true, .alwaysExpanded = true});
   back->setObjectName(QStringLiteral("superadmin_denied_back"));
@@ -170,12 +172,12 @@ void SuperadminDashboardPage::buildFrame() {
   auto *h = new QHBoxLayout(header);
   h->setContentsMargins(16, 10, 16, 10);
   auto *back = new LiquidHoverExpandButton(WidgetIcon::undo, QString(), [this] { container_.read(routerProvider)->go(QStringLiteral("/")); },
-                                           LiquidHoverExpandButton::Options{.tooltip = tr4("Powrót do Sarvel", "Back to Sarvel", "Retour à Sarvel", "Torna a Sarvel")});
+                                           LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Powrót do Sarvel")});
   back->setObjectName(QStringLiteral("superadmin_back"));
   h->addWidget(back);
   auto *titles = new QVBoxLayout;
-  titles->addWidget(label(tr4("Administracja Sarvel", "Sarvel administration", "Administration Sarvel", "Amministrazione Sarvel"), 14, true));
-  titles->addWidget(label(tr4("Zarządzanie Parafiami, Diecezjami & Wdrożenia", "Parishes, dioceses & roll-outs", "Paroisses, diocèses & déploiements", "Parrocchie, diocesi & implementazioni"), 9, false, kMuted));
+  titles->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Administracja Sarvel"), 14, true));
+  titles->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Zarządzanie Parafiami, Diecezjami & Wdrożenia"), 9, false, kMuted));
   h->addLayout(titles, 1);
   // The actions wrap to a second row on a narrow window.
   auto *actions = new QWidget;
@@ -183,19 +185,19 @@ void SuperadminDashboardPage::buildFrame() {
   auto *a = new WrapLayout(8, 6, actions);
   a->setContentsMargins(0, 0, 0, 0);
   auto *newAccount = new LiquidHoverExpandButton(
-      WidgetIcon::account, tr4("Nowe konto", "New account", "Nouveau compte", "Nuovo account"),
+      WidgetIcon::account, QCoreApplication::translate("SuperadminDashboardPage", "Nowe konto"),
       [this] { ErrorHandlers::runDetached(handleNewAccount(true, QString(), QString())); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Utwórz nowe konto", "Create a new account", "Créer un nouveau compte", "Crea un nuovo account"), .isPrimary = true, .alwaysExpanded = true});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Utwórz nowe konto"), .isPrimary = true, .alwaysExpanded = true});
   newAccount->setObjectName(QStringLiteral("superadmin_new_account"));
   a->addWidget(newAccount);
   cachePill_ = new QLabel;
   cachePill_->setObjectName(QStringLiteral("superadmin_cache_pill"));
   cachePill_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   a->addWidget(cachePill_);
-  a->addWidget(pill(tr4("Superadministrator", "Superadministrator", "Super-administrateur", "Superamministratore"), kGreen, QStringLiteral("superadmin_role_pill")));
+  a->addWidget(pill(QCoreApplication::translate("SuperadminDashboardPage", "Superadministrator"), kGreen, QStringLiteral("superadmin_role_pill")));
   auto *refresh = new LiquidHoverExpandButton(
-      WidgetIcon::sync, tr4("Wymuś odświeżenie", "Force refresh", "Forcer l'actualisation", "Forza l'aggiornamento"), [this] { forceRefresh(); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Wymuś natychmiastowe przeliczenie statystyk z bazy", "Recount the statistics from the database now", "Recalculer immédiatement les statistiques depuis la base", "Ricalcola subito le statistiche dal database"), .alwaysExpanded = true});
+      WidgetIcon::sync, QCoreApplication::translate("SuperadminDashboardPage", "Wymuś odświeżenie"), [this] { forceRefresh(); },
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Wymuś natychmiastowe przeliczenie statystyk z bazy"), .alwaysExpanded = true});
   refresh->setObjectName(QStringLiteral("superadmin_refresh"));
   a->addWidget(refresh);
   h->addWidget(actions, 2);
@@ -214,8 +216,8 @@ void SuperadminDashboardPage::buildFrame() {
   const struct {
     const char *title;
     AppIcon icon;
-  } tabs[] = {{"Przegląd|Overview|Vue d'ensemble|Panoramica", AppIcon::dashboard},  {"Diecezje|Dioceses|Diocèses|Diocesi", AppIcon::accountBalance}, {"Parafie|Parishes|Paroisses|Parrocchie", AppIcon::church},
-              {"Konta|Accounts|Comptes|Account", AppIcon::people},        {"Finanse|Finances|Finances|Finanze", AppIcon::creditCard},     {"Kopie zapasowe|Backups|Sauvegardes|Backup", AppIcon::security}};
+  } tabs[] = {{QT_TRANSLATE_NOOP("DescribedTexts", "Przegląd"), AppIcon::dashboard},  {QT_TRANSLATE_NOOP("DescribedTexts", "Diecezje"), AppIcon::accountBalance}, {QT_TRANSLATE_NOOP("DescribedTexts", "Parafie"), AppIcon::church},
+              {QT_TRANSLATE_NOOP("DescribedTexts", "Konta"), AppIcon::people},        {QT_TRANSLATE_NOOP("DescribedTexts", "Finanse"), AppIcon::creditCard},     {QT_TRANSLATE_NOOP("DescribedTexts", "Kopie zapasowe"), AppIcon::security}};
   for (int i = 0; i < 6; ++i) {
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -229,12 +231,12 @@ void SuperadminDashboardPage::buildFrame() {
     if (i == 1) {
       dioceseSearch_ = new QLineEdit;
       dioceseSearch_->setObjectName(QStringLiteral("diocese_search"));
-      dioceseSearch_->setPlaceholderText(tr4("Szukaj diecezji po nazwie...", "Search dioceses by name...", "Rechercher un diocèse par nom...", "Cerca diocesi per nome..."));
+      dioceseSearch_->setPlaceholderText(QCoreApplication::translate("SuperadminDashboardPage", "Szukaj diecezji po nazwie..."));
       connect(dioceseSearch_, &QLineEdit::textChanged, this, [this](const QString &t) {
         dioceseSearchQuery_ = t;
         rebuild();
       });
-      onlyWithParishes_ = new QCheckBox(tr4("Tylko diecezje z parafiami w Sarvel", "Only dioceses with parishes in Sarvel", "Seulement les diocèses ayant des paroisses dans Sarvel", "Solo diocesi con parrocchie in Sarvel"));
+      onlyWithParishes_ = new QCheckBox(QCoreApplication::translate("SuperadminDashboardPage", "Tylko diecezje z parafiami w Sarvel"));
       onlyWithParishes_->setObjectName(QStringLiteral("diocese_only_with_parishes"));
       connect(onlyWithParishes_, &QCheckBox::toggled, this, [this](bool on) {
         onlyDiocesesWithParishes_ = on;
@@ -245,14 +247,14 @@ void SuperadminDashboardPage::buildFrame() {
       parishSearch_ = new QLineEdit;
       parishSearch_->setObjectName(QStringLiteral("parish_search"));
       parishSearch_->setPlaceholderText(
-          tr4("Szukaj parafii po nazwie, proboszczu, mieście, ulicy, telefonie lub e-mailu...", "Search parishes by name, priest, town, street, phone or e-mail...", "Rechercher une paroisse par nom, curé, ville, rue, téléphone ou e-mail...", "Cerca parrocchie per nome, parroco, città, via, telefono o e-mail..."));
+          QCoreApplication::translate("SuperadminDashboardPage", "Szukaj parafii po nazwie, proboszczu, mieście, ulicy, telefonie lub e-mailu..."));
       connect(parishSearch_, &QLineEdit::textChanged, this, [this](const QString &t) {
         parishSearchQuery_ = t;
         rebuild();
       });
       dioceseFilter_ = new QComboBox;
       dioceseFilter_->setObjectName(QStringLiteral("parish_diocese_filter"));
-      dioceseFilter_->addItem(tr4("Wszystkie diecezje (41)", "All dioceses (41)", "Tous les diocèses (41)", "Tutte le diocesi (41)"), QStringLiteral("all"));
+      dioceseFilter_->addItem(QCoreApplication::translate("SuperadminDashboardPage", "Wszystkie diecezje (41)"), QStringLiteral("all"));
       for (const QString &d : polishDioceseNames()) dioceseFilter_->addItem(d, d);
       connect(dioceseFilter_, &QComboBox::activated, this, [this](int index) {
         parishDioceseFilter_ = dioceseFilter_->itemData(index).toString();
@@ -262,7 +264,7 @@ void SuperadminDashboardPage::buildFrame() {
     } else if (i == 3) {
       accountSearch_ = new QLineEdit;
       accountSearch_->setObjectName(QStringLiteral("account_search"));
-      accountSearch_->setPlaceholderText(tr4("Szukaj konta po nazwisku, e-mailu lub parafii...", "Search accounts by name, e-mail or parish...", "Rechercher un compte par nom, e-mail ou paroisse...", "Cerca account per nome, e-mail o parrocchia..."));
+      accountSearch_->setPlaceholderText(QCoreApplication::translate("SuperadminDashboardPage", "Szukaj konta po nazwisku, e-mailu lub parafii..."));
       connect(accountSearch_, &QLineEdit::textChanged, this, [this](const QString &t) {
         accountSearchQuery_ = t;
         rebuild();
@@ -288,7 +290,7 @@ void SuperadminDashboardPage::refreshHeader() {
   const Json stats = ref_.watch(superadminStatsVerificationProvider);
   const bool valid = stats.is_object() && stats.contains("isCacheValid") && stats["isCacheValid"] == true;
   const QColor c = valid ? kGreen : kAmber;
-  cachePill_->setText(valid ? tr4("Status: Aktualne", "Status: up to date", "Statut : à jour", "Stato: aggiornato") : tr4("Status: Bufor / Cron", "Status: buffer / cron", "Statut : tampon / cron", "Stato: buffer / cron"));
+  cachePill_->setText(valid ? QCoreApplication::translate("SuperadminDashboardPage", "Status: Aktualne") : QCoreApplication::translate("SuperadminDashboardPage", "Status: Bufor / Cron"));
   QColor tint = c;
   tint.setAlphaF(0.14);
   cachePill_->setStyleSheet(QStringLiteral("QLabel { color: %1; background: rgba(%2,%3,%4,0.14); border-radius: 9px; padding: 2px 8px; }")
@@ -311,13 +313,13 @@ void SuperadminDashboardPage::rebuild() {
   refreshHeader();
   const AsyncValue<QList<SuperadminParishOverview>> overview = ref_.watch(superadminParishesOverviewProvider);
   if (overview.hasError() && !overview.isLoading()) {
-    bodyMessage_->setText(tr4("Błąd ładowania danych administratora: ", "Loading the administration data failed: ", "Échec du chargement des données d'administration : ", "Caricamento dei dati di amministrazione non riuscito: ") + overview.errorText());
+    bodyMessage_->setText(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania danych administratora: ") + overview.errorText());
     bodyMessage_->setStyleSheet(QStringLiteral("color: #EF4444;"));
     body_->setCurrentWidget(bodyMessage_);
     return;
   }
   if (!overview.valueOrNull()) {
-    bodyMessage_->setText(tr4("Ładowanie danych...", "Loading data...", "Chargement des données...", "Caricamento dei dati..."));
+    bodyMessage_->setText(QCoreApplication::translate("SuperadminDashboardPage", "Ładowanie danych..."));
     bodyMessage_->setStyleSheet(QStringLiteral("color: #64748B;"));
     body_->setCurrentWidget(bodyMessage_);
     return;
@@ -351,12 +353,12 @@ QWidget *SuperadminDashboardPage::buildOverviewTab(const QList<SuperadminParishO
   if (telemetry.isData()) {
     const SystemTelemetry &t = *telemetry.valueOrNull();
     amber = !t.isHealthy;
-    subtitle = tr4("Opóźnienie bazy danych: %1ms • Status klastra: %2 • Pula połączeń PostgreSQL: Optymalna", "Database latency: %1 ms • Cluster status: %2 • PostgreSQL connection pool: optimal", "Latence de la base : %1 ms • État du cluster : %2 • Pool de connexions PostgreSQL : optimal", "Latenza del database: %1 ms • Stato del cluster: %2 • Pool di connessioni PostgreSQL: ottimale")
+    subtitle = QCoreApplication::translate("SuperadminDashboardPage", "Opóźnienie bazy danych: %1ms • Status klastra: %2 • Pula połączeń PostgreSQL: Optymalna")
                    .arg(t.latencyMs).arg(t.status.toUpper());
   } else if (telemetry.hasError()) {
-    subtitle = tr4("Baza danych podłączona • Aktywne bazy parafii: ", "Database connected • Active parish databases: ", "Base connectée • Bases paroissiales actives : ", "Database connesso • Database parrocchiali attivi: ") + QString::number(n);
+    subtitle = QCoreApplication::translate("SuperadminDashboardPage", "Baza danych podłączona • Aktywne bazy parafii: ") + QString::number(n);
   } else {
-    subtitle = tr4("Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: ", "Checking the PostgreSQL cluster telemetry... • Parish databases: ", "Vérification de la télémétrie du cluster PostgreSQL... • Bases paroissiales : ", "Verifica della telemetria del cluster PostgreSQL... • Database parrocchiali: ") + QString::number(n);
+    subtitle = QCoreApplication::translate("SuperadminDashboardPage", "Weryfikacja telemetrii klastra PostgreSQL... • Bazy parafii: ") + QString::number(n);
   }
   auto *status = new QWidget;
   auto *sl = new QHBoxLayout(status);
@@ -370,7 +372,7 @@ QWidget *SuperadminDashboardPage::buildOverviewTab(const QList<SuperadminParishO
   dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;").arg((amber ? kAmber : kGreen).name()));
   sl->addWidget(dot);
   auto *texts = new QVBoxLayout;
-  QLabel *title = label(tr4("Klastry platformy Sarvel aktywne (%1 zarejestrowanych parafii w chmurze)", "Sarvel platform clusters active (%1 parishes registered in the cloud)", "Clusters de la plateforme Sarvel actifs (%1 paroisses enregistrées dans le cloud)", "Cluster della piattaforma Sarvel attivi (%1 parrocchie registrate nel cloud)").arg(n), 12, true);
+  QLabel *title = label(QCoreApplication::translate("SuperadminDashboardPage", "Klastry platformy Sarvel aktywne (%1 zarejestrowanych parafii w chmurze)").arg(n), 12, true);
   title->setObjectName(QStringLiteral("overview_status_title"));
   texts->addWidget(title);
   QLabel *sub = label(subtitle, 9, false, kMuted);
@@ -388,11 +390,11 @@ QWidget *SuperadminDashboardPage::buildOverviewTab(const QList<SuperadminParishO
   auto *bulkBox = new QWidget;
   auto *bulk = new WrapLayout(8, 6, bulkBox);
   bulk->setContentsMargins(0, 0, 0, 0);
-  bulk->addWidget(bulkButton(WidgetIcon::cloudUpload, tr4("Kopia zapasowa", "Backup", "Sauvegarde", "Backup"), tr4("Wykonaj kopię zapasową", "Make a backup", "Faire une sauvegarde", "Esegui un backup"),
+  bulk->addWidget(bulkButton(WidgetIcon::cloudUpload, QCoreApplication::translate("SuperadminDashboardPage", "Kopia zapasowa"), QCoreApplication::translate("SuperadminDashboardPage", "Wykonaj kopię zapasową"),
                            "overview_snapshot_all", true, [this] { ErrorHandlers::runDetached(handleCreateAllSnapshots()); }));
-  bulk->addWidget(bulkButton(WidgetIcon::deleteBin, tr4("Porządki", "Clean-up", "Nettoyage", "Pulizia"), tr4("Porządki na parafiach (usuń puste instancje)", "Parish clean-up (remove empty instances)", "Nettoyage des paroisses (supprimer les instances vides)", "Pulizia delle parrocchie (rimuovi le istanze vuote)"),
+  bulk->addWidget(bulkButton(WidgetIcon::deleteBin, QCoreApplication::translate("SuperadminDashboardPage", "Porządki"), QCoreApplication::translate("SuperadminDashboardPage", "Porządki na parafiach (usuń puste instancje)"),
                            "overview_cleanup", false, [this] { ErrorHandlers::runDetached(handleCleanupEmptyParishes()); }));
-  bulk->addWidget(bulkButton(WidgetIcon::history, tr4("Oczyszczanie", "Purge", "Purge", "Eliminazione"), tr4("Oczyszczanie wygasłych kopii", "Purge expired copies", "Purger les copies expirées", "Elimina le copie scadute"),
+  bulk->addWidget(bulkButton(WidgetIcon::history, QCoreApplication::translate("SuperadminDashboardPage", "Oczyszczanie"), QCoreApplication::translate("SuperadminDashboardPage", "Oczyszczanie wygasłych kopii"),
                            "overview_purge", false, [this] { ErrorHandlers::runDetached(handlePurgeExpired()); }));
   sl->addWidget(bulkBox, 1);
   col->addWidget(glassCard(status, 18));
@@ -410,14 +412,14 @@ QWidget *SuperadminDashboardPage::buildOverviewTab(const QList<SuperadminParishO
   auto *kl = new QHBoxLayout(kpis);
   kl->setContentsMargins(0, 0, 0, 0);
   kl->setSpacing(12);
-  kl->addWidget(kpiCard(AppIcon::church, kNavy, tr4("%1 wdrożenia • %2 aktywnych", "%1 rolling out • %2 active", "%1 en déploiement • %2 actives", "%1 in implementazione • %2 attive").arg(onboarding).arg(active),
-                        tr4("Zarejestrowane parafie", "Registered parishes", "Paroisses enregistrées", "Parrocchie registrate"), polishNumber(n), QStringLiteral("kpi_parishes")), 1);
-  kl->addWidget(kpiCard(WidgetIcon::shield, kGreen, tr4("Parafie ze świeżą migawką (<24h)", "Parishes with a fresh snapshot (<24h)", "Paroisses avec un instantané récent (<24 h)", "Parrocchie con un'istantanea recente (<24h)"), tr4("Kopie zapasowe 7D", "7-day backups", "Sauvegardes 7 jours", "Backup a 7 giorni"),
+  kl->addWidget(kpiCard(AppIcon::church, kNavy, QCoreApplication::translate("SuperadminDashboardPage", "%1 wdrożenia • %2 aktywnych").arg(onboarding).arg(active),
+                        QCoreApplication::translate("SuperadminDashboardPage", "Zarejestrowane parafie"), polishNumber(n), QStringLiteral("kpi_parishes")), 1);
+  kl->addWidget(kpiCard(WidgetIcon::shield, kGreen, QCoreApplication::translate("SuperadminDashboardPage", "Parafie ze świeżą migawką (<24h)"), QCoreApplication::translate("SuperadminDashboardPage", "Kopie zapasowe 7D"),
                         QStringLiteral("%1 / %2").arg(healthy).arg(n), QStringLiteral("kpi_backups")), 1);
   kl->addWidget(kpiCard(WidgetIcon::warning, incidents >= 1 ? kRed : kMuted,
-                        incidents == 0 ? tr4("Stan optymalny", "Optimal", "État optimal", "Stato ottimale") : tr4("Wymaga uwagi", "Needs attention", "Demande de l'attention", "Richiede attenzione"), tr4("Incydenty", "Incidents", "Incidents", "Incidenti"),
+                        incidents == 0 ? QCoreApplication::translate("SuperadminDashboardPage", "Stan optymalny") : QCoreApplication::translate("SuperadminDashboardPage", "Wymaga uwagi"), QCoreApplication::translate("SuperadminDashboardPage", "Incydenty"),
                         QString::number(incidents), QStringLiteral("kpi_incidents")), 1);
-  kl->addWidget(kpiCard(AppIcon::folder, kGold, tr4("Księgi, rodziny, intencje", "Registers, families, intentions", "Registres, familles, intentions", "Registri, famiglie, intenzioni"), tr4("Łączny wolumen", "Total volume", "Volume total", "Volume totale"),
+  kl->addWidget(kpiCard(AppIcon::folder, kGold, QCoreApplication::translate("SuperadminDashboardPage", "Księgi, rodziny, intencje"), QCoreApplication::translate("SuperadminDashboardPage", "Łączny wolumen"),
                         polishNumber(volume), QStringLiteral("kpi_volume")), 1);
   col->addWidget(kpis);
   col->addWidget(buildIncidentsSection());
@@ -461,23 +463,23 @@ QWidget *SuperadminDashboardPage::buildDiocesesTab(const QList<SuperadminParishO
   auto *col = new QVBoxLayout(w);
   col->setContentsMargins(0, 0, 0, 0);
   auto *titles = new QVBoxLayout;
-  titles->addWidget(label(tr4("Rejestr diecezji w Polsce (41)", "Dioceses in Poland (41)", "Diocèses de Pologne (41)", "Diocesi in Polonia (41)"), 13, true));
-  titles->addWidget(label(tr4("Rzeczywista agregacja wdrożeń, kont kurialnych i statystyk sakramentalnych KPK.", "Live totals of roll-outs, curia accounts and sacramental statistics.", "Agrégation réelle des déploiements, comptes de curie et statistiques sacramentelles.", "Aggregazione reale di implementazioni, account di curia e statistiche sacramentali."), 9, false, kMuted));
+  titles->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Rejestr diecezji w Polsce (41)"), 13, true));
+  titles->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Rzeczywista agregacja wdrożeń, kont kurialnych i statystyk sakramentalnych KPK."), 9, false, kMuted));
   auto *head = new QWidget;
   auto *hl = new QHBoxLayout(head);
   hl->setContentsMargins(0, 0, 0, 0);
   hl->addLayout(titles, 1);
   auto *report = new LiquidHoverExpandButton(
-      WidgetIcon::download, tr4("Eksport raportu", "Export report", "Exporter le rapport", "Esporta rapporto"),
+      WidgetIcon::download, QCoreApplication::translate("SuperadminDashboardPage", "Eksport raportu"),
       [this, parishes] { ErrorHandlers::runDetached(handleExportEpiscopateReport(parishes)); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Eksportuj rzeczywisty raport diecezjalny do CSV", "Export the diocesan report to CSV", "Exporter le rapport diocésain en CSV", "Esporta il rapporto diocesano in CSV"), .isPrimary = true, .alwaysExpanded = true});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Eksportuj rzeczywisty raport diecezjalny do CSV"), .isPrimary = true, .alwaysExpanded = true});
   report->setObjectName(QStringLiteral("diocese_report"));
   hl->addWidget(report);
   col->addWidget(head);
 
   const AsyncValue<QList<SuperadminDioceseOverview>> value = ref_.watch(superadminDiocesesOverviewProvider);
   if (value.isLoading()) {
-    col->addWidget(label(tr4("Ładowanie diecezji...", "Loading dioceses...", "Chargement des diocèses...", "Caricamento delle diocesi..."), 10, false, kMuted));
+    col->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Ładowanie diecezji..."), 10, false, kMuted));
     return w;
   }
   QList<SuperadminDioceseOverview> shown;
@@ -489,7 +491,7 @@ QWidget *SuperadminDashboardPage::buildDiocesesTab(const QList<SuperadminParishO
     }
   }
   if (shown.isEmpty()) {
-    QLabel *none = label(tr4("Nie znaleziono diecezji spełniających kryteria.", "No diocese matches.", "Aucun diocèse ne correspond.", "Nessuna diocesi corrisponde."), 11);
+    QLabel *none = label(QCoreApplication::translate("SuperadminDashboardPage", "Nie znaleziono diecezji spełniających kryteria."), 11);
     none->setObjectName(QStringLiteral("diocese_none"));
     none->setAlignment(Qt::AlignCenter);
     col->addWidget(glassCard(none, 36));
@@ -509,44 +511,44 @@ QWidget *SuperadminDashboardPage::buildDiocesesTab(const QList<SuperadminParishO
     auto *texts = new QVBoxLayout;
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(nameLabel(d.dioceseName, 11));
-    if (d.curiaAccountsCount > 0) titleRow->addWidget(pill(tr4("Kuria: %1", "Curia: %1", "Curie : %1", "Curia: %1").arg(d.curiaAccountsCount), kMagenta));
+    if (d.curiaAccountsCount > 0) titleRow->addWidget(pill(QCoreApplication::translate("SuperadminDashboardPage", "Kuria: %1").arg(d.curiaAccountsCount), kMagenta));
     titleRow->addStretch(1);
     texts->addLayout(titleRow);
-    texts->addWidget(label(tr4("%1 parafii w Sarvel (%2 aktywnych, %3 wdrożenie) • Sakramenty: %4 • Rodziny: %5", "%1 parishes in Sarvel (%2 active, %3 rolling out) • Sacraments: %4 • Families: %5", "%1 paroisses dans Sarvel (%2 actives, %3 en déploiement) • Sacrements : %4 • Familles : %5", "%1 parrocchie in Sarvel (%2 attive, %3 in implementazione) • Sacramenti: %4 • Famiglie: %5")
+    texts->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "%1 parafii w Sarvel (%2 aktywnych, %3 wdrożenie) • Sakramenty: %4 • Rodziny: %5")
                                .arg(d.registeredParishesCount).arg(d.activeParishesCount).arg(d.onboardingParishesCount)
                                .arg(d.totalSacramentsCount).arg(d.familiesCount),
                            9, false, kMuted));
     if (d.registeredParishesCount >= 1) {
-      QLabel *rate = label(tr4("Kopie 7D: %1% parafii zabezpieczonych", "7-day backups: %1% of parishes covered", "Sauvegardes 7 jours : %1 % des paroisses protégées", "Backup a 7 giorni: %1% delle parrocchie protette").arg(qRound(d.backupHealthRate() * 100.0)), 9, false, kGreen);
+      QLabel *rate = label(QCoreApplication::translate("SuperadminDashboardPage", "Kopie 7D: %1% parafii zabezpieczonych").arg(qRound(d.backupHealthRate() * 100.0)), 9, false, kGreen);
       rate->setObjectName(QStringLiteral("diocese_backup_rate"));
       texts->addWidget(rate);
     }
     rl->addLayout(texts, 1);
-    rl->addWidget(pill(tr4("%1 parafii", "%1 parishes", "%1 paroisses", "%1 parrocchie").arg(d.registeredParishesCount), d.registeredParishesCount >= 1 ? kGreen : kMuted));
+    rl->addWidget(pill(QCoreApplication::translate("SuperadminDashboardPage", "%1 parafii").arg(d.registeredParishesCount), d.registeredParishesCount >= 1 ? kGreen : kMuted));
     const QString name = d.dioceseName;
     auto *assign = new LiquidHoverExpandButton(
-        WidgetIcon::list, tr4("Przypisz", "Assign", "Rattacher", "Assegna"),
+        WidgetIcon::list, QCoreApplication::translate("SuperadminDashboardPage", "Przypisz"),
         [this, parishes, name] {
           auto open = [this, parishes, name]() -> QCoro::Task<> {
             co_await AssignParishesToDioceseDialog::show(this, container_, parishes, name);
           };
           ErrorHandlers::runDetached(open());
         },
-        LiquidHoverExpandButton::Options{.tooltip = tr4("Przypisywanie parafii do diecezji", "Assign parishes to the diocese", "Rattacher des paroisses au diocèse", "Assegna parrocchie alla diocesi")});
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Przypisywanie parafii do diecezji")});
     assign->setObjectName(QStringLiteral("diocese_assign"));
     rl->addWidget(assign);
     auto *curia = new LiquidHoverExpandButton(
-        WidgetIcon::account, tr4("Nowe konto", "New account", "Nouveau compte", "Nuovo account"),
+        WidgetIcon::account, QCoreApplication::translate("SuperadminDashboardPage", "Nowe konto"),
         [this, name] {
           auto open = [this, name]() -> QCoro::Task<> {
             co_await ManualAccountCreationDialog::show(this, container_, QStringLiteral("curia"), name);
           };
           ErrorHandlers::runDetached(open());
         },
-        LiquidHoverExpandButton::Options{.tooltip = tr4("Nowe konto dla Kurii", "New curia account", "Nouveau compte de curie", "Nuovo account per la curia"), .accentColor = kMagenta});
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Nowe konto dla Kurii"), .accentColor = kMagenta});
     rl->addWidget(curia);
     auto *toParishes = new LiquidHoverExpandButton(
-        AppIcon::church, tr4("Parafie", "Parishes", "Paroisses", "Parrocchie"),
+        AppIcon::church, QCoreApplication::translate("SuperadminDashboardPage", "Parafie"),
         [this, name] {
           parishDioceseFilter_ = name;
           const int idx = dioceseFilter_->findData(name);
@@ -554,7 +556,7 @@ QWidget *SuperadminDashboardPage::buildDiocesesTab(const QList<SuperadminParishO
           tabs_->setCurrentIndex(2);
           rebuild();
         },
-        LiquidHoverExpandButton::Options{.tooltip = tr4("Pokaż parafie z tej diecezji", "Show this diocese's parishes", "Afficher les paroisses de ce diocèse", "Mostra le parrocchie di questa diocesi")});
+        LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Pokaż parafie z tej diecezji")});
     toParishes->setObjectName(QStringLiteral("diocese_show_parishes"));
     rl->addWidget(toParishes);
     ll->addWidget(r);
@@ -566,7 +568,7 @@ QWidget *SuperadminDashboardPage::buildDiocesesTab(const QList<SuperadminParishO
 QCoro::Task<> SuperadminDashboardPage::handleExportEpiscopateReport(QList<SuperadminParishOverview> parishes) {
   const QString portal = productWebHost().isEmpty() ? QStringLiteral("-") : productWebHost();
   QApplication::clipboard()->setText(episcopateReport(parishes, QDateTime::currentDateTime(), portal));
-  SarvelToast::success(this, tr4("Rzeczywisty raport diecezjalny wygenerowany w formacie CSV i skopiowany do schowka.", "The diocesan report was generated as CSV and copied to the clipboard.", "Le rapport diocésain a été généré en CSV et copié dans le presse-papiers.", "Il rapporto diocesano è stato generato in CSV e copiato negli appunti."), 4000);
+  SarvelToast::success(this, QCoreApplication::translate("SuperadminDashboardPage", "Rzeczywisty raport diecezjalny wygenerowany w formacie CSV i skopiowany do schowka."), 4000);
   co_return;
 }
 
@@ -587,9 +589,9 @@ QWidget *SuperadminDashboardPage::buildParishesTab(const QList<SuperadminParishO
   auto *chips = new QWidget;
   auto *cl = new QHBoxLayout(chips);
   cl->setContentsMargins(0, 0, 0, 0);
-  const std::pair<QString, QString> chipDefs[] = {{tr4("Wszystkie (%1)", "All (%1)", "Toutes (%1)", "Tutte (%1)").arg(parishes.size()), QStringLiteral("all")},
-                                                  {tr4("Aktywne (%1)", "Active (%1)", "Actives (%1)", "Attive (%1)").arg(active), QStringLiteral("active")},
-                                                  {tr4("Wdrażanie (%1)", "Rolling out (%1)", "En déploiement (%1)", "In implementazione (%1)").arg(onboarding), QStringLiteral("onboarding")}};
+  const std::pair<QString, QString> chipDefs[] = {{QCoreApplication::translate("SuperadminDashboardPage", "Wszystkie (%1)").arg(parishes.size()), QStringLiteral("all")},
+                                                  {QCoreApplication::translate("SuperadminDashboardPage", "Aktywne (%1)").arg(active), QStringLiteral("active")},
+                                                  {QCoreApplication::translate("SuperadminDashboardPage", "Wdrażanie (%1)").arg(onboarding), QStringLiteral("onboarding")}};
   for (const auto &[text, value] : chipDefs) {
     QPushButton *c = chip(text, parishStatusFilter_ == value, QStringLiteral("parish_status_") + value);
     const QString v = value;
@@ -601,7 +603,7 @@ QWidget *SuperadminDashboardPage::buildParishesTab(const QList<SuperadminParishO
   }
   cl->addStretch(1);
   if (parishDioceseFilter_ != QLatin1String("all") || !parishSearchQuery_.isEmpty() || parishStatusFilter_ != QLatin1String("all")) {
-    auto *clear = new QPushButton(tr4("Wyczyść filtry", "Clear filters", "Effacer les filtres", "Azzera i filtri"));
+    auto *clear = new QPushButton(QCoreApplication::translate("SuperadminDashboardPage", "Wyczyść filtry"));
     clear->setObjectName(QStringLiteral("parish_clear_filters"));
     connect(clear, &QPushButton::clicked, this, [this] {
       parishSearch_->clear();
@@ -633,23 +635,23 @@ QWidget *SuperadminDashboardPage::buildParishesTab(const QList<SuperadminParishO
   auto *head = new QWidget;
   auto *hl = new QHBoxLayout(head);
   hl->setContentsMargins(0, 0, 0, 0);
-  QLabel *count = label(tr4("Zarejestrowane parafie: %1 z %2", "Registered parishes: %1 of %2", "Paroisses enregistrées : %1 sur %2", "Parrocchie registrate: %1 su %2").arg(shown.size()).arg(parishes.size()), 12, true);
+  QLabel *count = label(QCoreApplication::translate("SuperadminDashboardPage", "Zarejestrowane parafie: %1 z %2").arg(shown.size()).arg(parishes.size()), 12, true);
   count->setObjectName(QStringLiteral("parish_count"));
   hl->addWidget(count, 1);
   auto *cleanup = new LiquidHoverExpandButton(
-      WidgetIcon::deleteBin, tr4("Porządki", "Clean-up", "Nettoyage", "Pulizia"),
+      WidgetIcon::deleteBin, QCoreApplication::translate("SuperadminDashboardPage", "Porządki"),
       bulkRunning_ ? std::function<void()>() : [this] { ErrorHandlers::runDetached(handleCleanupEmptyParishes()); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Porządki na parafiach (usuń puste instancje)", "Parish clean-up (remove empty instances)", "Nettoyage des paroisses (supprimer les instances vides)", "Pulizia delle parrocchie (rimuovi le istanze vuote)"), .alwaysExpanded = true});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Porządki na parafiach (usuń puste instancje)"), .alwaysExpanded = true});
   cleanup->setObjectName(QStringLiteral("parish_cleanup"));
   hl->addWidget(cleanup);
   auto *account = new LiquidHoverExpandButton(
-      WidgetIcon::account, tr4("Nowe konto", "New account", "Nouveau compte", "Nuovo account"),
+      WidgetIcon::account, QCoreApplication::translate("SuperadminDashboardPage", "Nowe konto"),
       [this] { ErrorHandlers::runDetached(handleNewAccount(false, QString(), QString())); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Utwórz konto w systemie", "Create an account", "Créer un compte", "Crea un account"), .isPrimary = true, .alwaysExpanded = true});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Utwórz konto w systemie"), .isPrimary = true, .alwaysExpanded = true});
   hl->addWidget(account);
   col->addWidget(head);
   if (shown.isEmpty()) {
-    QLabel *none = label(tr4("Nie znaleziono zarejestrowanych parafii spełniających podane kryteria.", "No registered parish matches.", "Aucune paroisse enregistrée ne correspond.", "Nessuna parrocchia registrata corrisponde."), 11);
+    QLabel *none = label(QCoreApplication::translate("SuperadminDashboardPage", "Nie znaleziono zarejestrowanych parafii spełniających podane kryteria."), 11);
     none->setObjectName(QStringLiteral("parish_none"));
     none->setAlignment(Qt::AlignCenter);
     col->addWidget(glassCard(none, 36));
@@ -673,9 +675,9 @@ QWidget *SuperadminDashboardPage::buildParishRow(const SuperadminParishOverview 
   nameRow->addStretch(1);
   identity->addLayout(nameRow);
   QString address = orEmpty(p.postalCode) + QLatin1Char(' ') + orEmpty(p.city);
-  if (!orEmpty(p.street).isEmpty()) address += tr4(", ul. ", ", ", ", ", ", ") + *p.street;
-  address += QStringLiteral(" • ") + (p.diocese ? *p.diocese : tr4("Brak diecezji", "No diocese", "Aucun diocèse", "Nessuna diocesi"));
-  if (p.deanery) address += tr4(" (dekanat ", " (deanery ", " (doyenné ", " (decanato ") + *p.deanery + QLatin1Char(')');
+  if (!orEmpty(p.street).isEmpty()) address += QCoreApplication::translate("SuperadminDashboardPage", ", ul. ") + *p.street;
+  address += QStringLiteral(" • ") + (p.diocese ? *p.diocese : QCoreApplication::translate("SuperadminDashboardPage", "Brak diecezji"));
+  if (p.deanery) address += QCoreApplication::translate("SuperadminDashboardPage", " (dekanat ") + *p.deanery + QLatin1Char(')');
   identity->addWidget(label(address, 9, false, kMuted));
   QString contact;
   if (!orEmpty(p.priestName).isEmpty()) contact += QStringLiteral("👤 ") + *p.priestName + QStringLiteral("   ");
@@ -686,7 +688,7 @@ QWidget *SuperadminDashboardPage::buildParishRow(const SuperadminParishOverview 
   auto *progress = new QVBoxLayout;
   const int percent = int(p.onboardingProgress);
   auto *pr = new QHBoxLayout;
-  pr->addWidget(label(tr4("Wdrożenie: %1%", "Roll-out: %1%", "Déploiement : %1 %", "Implementazione: %1%").arg(percent), 9));
+  pr->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Wdrożenie: %1%").arg(percent), 9));
   pr->addStretch(1);
   QLabel *canon = label(QStringLiteral("KPK 535: %1%").arg(p.canon535Score), 9, true,
                         p.canon535Score < 80 ? QColor(0xD9, 0x77, 0x06) : QColor(0x05, 0x96, 0x69));
@@ -703,27 +705,27 @@ QWidget *SuperadminDashboardPage::buildParishRow(const SuperadminParishOverview 
   barProgress->setStyleSheet(QStringLiteral("QProgressBar { background: #E2E8F0; border: none; } QProgressBar::chunk { background: %1; }")
                                  .arg(p.onboardingProgress >= 100.0 ? kGreen.name() : QStringLiteral("#3B82F6")));
   progress->addWidget(barProgress);
-  progress->addWidget(label(polishNumber(p.totalRecords) + tr4(" rekordów • Kopie: %1/7 dni", " records • Backups: %1/7 days", " enregistrements • Sauvegardes : %1/7 jours", " record • Backup: %1/7 giorni").arg(p.backupCount7d), 9, false, kMuted));
+  progress->addWidget(label(polishNumber(p.totalRecords) + QCoreApplication::translate("SuperadminDashboardPage", " rekordów • Kopie: %1/7 dni").arg(p.backupCount7d), 9, false, kMuted));
   rl->addLayout(progress, 3);
   const SuperadminParishOverview parish = p;
-  auto *details = new LiquidHoverExpandButton(WidgetIcon::info, tr4("Szczegóły", "Details", "Détails", "Dettagli"),
+  auto *details = new LiquidHoverExpandButton(WidgetIcon::info, QCoreApplication::translate("SuperadminDashboardPage", "Szczegóły"),
                                               [this, parish] { ErrorHandlers::runDetached(showParishDetails(parish)); },
-                                              LiquidHoverExpandButton::Options{.tooltip = tr4("Szczegóły parafii", "Parish details", "Détails de la paroisse", "Dettagli della parrocchia")});
+                                              LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Szczegóły parafii")});
   details->setObjectName(QStringLiteral("parish_details"));
   rl->addWidget(details);
   auto *transfer = new LiquidHoverExpandButton(
-      WidgetIcon::download, tr4("Transfer", "Transfer", "Transfert", "Trasferimento"),
+      WidgetIcon::download, QCoreApplication::translate("SuperadminDashboardPage", "Transfer"),
       [this, parish] {
         auto open = [this, parish]() -> QCoro::Task<> { co_await ParishDataTransferDialog::show(this, container_, parish); };
         ErrorHandlers::runDetached(open());
       },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Eksport / import danych", "Data export / import", "Export / import des données", "Esportazione / importazione dei dati")});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Eksport / import danych")});
   transfer->setObjectName(QStringLiteral("parish_transfer"));
   rl->addWidget(transfer);
   auto *backups = new LiquidHoverExpandButton(
-      WidgetIcon::history, tr4("Kopie 7D", "7-day backups", "Sauvegardes 7 j", "Backup 7 gg"),
+      WidgetIcon::history, QCoreApplication::translate("SuperadminDashboardPage", "Kopie 7D"),
       [this, parish] { container_.read(routerProvider)->go(QStringLiteral("/admin/core/parish/") + parish.parishId); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Kopie zapasowe i przywracanie", "Backups and restore", "Sauvegardes et restauration", "Backup e ripristino"), .isPrimary = true});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Kopie zapasowe i przywracanie"), .isPrimary = true});
   backups->setObjectName(QStringLiteral("parish_open"));
   rl->addWidget(backups);
   QFrame *card = glassCard(body, 14);
@@ -736,38 +738,38 @@ QCoro::Task<> SuperadminDashboardPage::showParishDetails(SuperadminParishOvervie
   QString text;
   auto line = [&text](const QString &l, const QString &v) { text += l + QStringLiteral(": ") + v + QLatin1Char('\n'); };
   QString address = orEmpty(p.postalCode) + QLatin1Char(' ') + orEmpty(p.city);
-  if (!orEmpty(p.street).isEmpty()) address += tr4(", ul. ", ", ", ", ", ", ") + *p.street;
-  line(tr4("Adres", "Address", "Adresse", "Indirizzo"), address);
-  line(tr4("Jurysdykcja", "Jurisdiction", "Juridiction", "Giurisdizione"), (p.diocese ? *p.diocese : tr4("Brak diecezji", "No diocese", "Aucun diocèse", "Nessuna diocesi")) +
-                                          (p.deanery ? tr4(", Dekanat ", ", deanery ", ", doyenné ", ", decanato ") + *p.deanery : QString()));
-  line(tr4("Proboszcz", "Parish priest", "Curé", "Parroco"), orEmpty(p.priestName).isEmpty() ? tr4("Brak przypisanego proboszcza", "No parish priest assigned", "Aucun curé attribué", "Nessun parroco assegnato") : *p.priestName);
-  line(tr4("Telefon", "Phone", "Téléphone", "Telefono"), orEmpty(p.phone).isEmpty() ? tr4("Brak telefonu", "No phone", "Pas de téléphone", "Nessun telefono") : *p.phone);
-  line(tr4("Konto administratora", "Administrator account", "Compte administrateur", "Account amministratore"), p.email);
-  line(tr4("Konto bankowe", "Bank account", "Compte bancaire", "Conto bancario"), orEmpty(p.accountNumber).isEmpty() ? tr4("Nie skonfigurowano", "Not set up", "Non configuré", "Non configurato") : *p.accountNumber);
+  if (!orEmpty(p.street).isEmpty()) address += QCoreApplication::translate("SuperadminDashboardPage", ", ul. ") + *p.street;
+  line(QCoreApplication::translate("SuperadminDashboardPage", "Adres"), address);
+  line(QCoreApplication::translate("SuperadminDashboardPage", "Jurysdykcja"), (p.diocese ? *p.diocese : QCoreApplication::translate("SuperadminDashboardPage", "Brak diecezji")) +
+                                          (p.deanery ? QCoreApplication::translate("SuperadminDashboardPage", ", Dekanat ") + *p.deanery : QString()));
+  line(QCoreApplication::translate("SuperadminDashboardPage", "Proboszcz"), orEmpty(p.priestName).isEmpty() ? QCoreApplication::translate("SuperadminDashboardPage", "Brak przypisanego proboszcza") : *p.priestName);
+  line(QCoreApplication::translate("SuperadminDashboardPage", "Telefon"), orEmpty(p.phone).isEmpty() ? QCoreApplication::translate("SuperadminDashboardPage", "Brak telefonu") : *p.phone);
+  line(QCoreApplication::translate("SuperadminDashboardPage", "Konto administratora"), p.email);
+  line(QCoreApplication::translate("SuperadminDashboardPage", "Konto bankowe"), orEmpty(p.accountNumber).isEmpty() ? QCoreApplication::translate("SuperadminDashboardPage", "Nie skonfigurowano") : *p.accountNumber);
   text += QLatin1Char('\n');
-  text += tr4("Postęp wdrożenia systemu: %1% • Zgodność KPK Kan. 535: %2%\n", "Roll-out progress: %1% • Canon 535 compliance: %2%\n", "Avancement du déploiement : %1 % • Conformité au canon 535 : %2 %\n", "Avanzamento dell'implementazione: %1% • Conformità al can. 535: %2%\n").arg(int(p.onboardingProgress)).arg(p.canon535Score);
-  text += tr4("Łącznie rekordów w bazie: ", "Records in the database: ", "Enregistrements dans la base : ", "Record nel database: ") + polishNumber(p.totalRecords) + QLatin1Char('\n');
-  text += tr4("Księgi: Chrzty (%1), Bierzmowania (%2), Śluby (%3), Zgony (%4)\n", "Registers: baptisms (%1), confirmations (%2), marriages (%3), deaths (%4)\n", "Registres : baptêmes (%1), confirmations (%2), mariages (%3), décès (%4)\n", "Registri: battesimi (%1), cresime (%2), matrimoni (%3), decessi (%4)\n")
+  text += QCoreApplication::translate("SuperadminDashboardPage", "Postęp wdrożenia systemu: %1% • Zgodność KPK Kan. 535: %2%\n").arg(int(p.onboardingProgress)).arg(p.canon535Score);
+  text += QCoreApplication::translate("SuperadminDashboardPage", "Łącznie rekordów w bazie: ") + polishNumber(p.totalRecords) + QLatin1Char('\n');
+  text += QCoreApplication::translate("SuperadminDashboardPage", "Księgi: Chrzty (%1), Bierzmowania (%2), Śluby (%3), Zgony (%4)\n")
               .arg(p.baptismsCount).arg(p.confirmationsCount).arg(p.marriagesCount).arg(p.funeralsCount);
-  text += tr4("Kartoteki rodzin: %1 • Rezerwacje intencji: %2\n", "Family records: %1 • Intention bookings: %2\n", "Fiches familiales : %1 • Réservations d'intentions : %2\n", "Schede di famiglia: %1 • Prenotazioni di intenzioni: %2\n").arg(p.familiesCount).arg(p.intentionsCount);
-  text += tr4("Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: ", "7-day restore points: %1/7 days • Last snapshot: ", "Points de restauration 7 jours : %1/7 • Dernier instantané : ", "Punti di ripristino a 7 giorni: %1/7 • Ultima istantanea: ").arg(p.backupCount7d) +
-          (p.latestBackupDate ? p.latestBackupDate->toString(QStringLiteral("dd.MM.yyyy")) : tr4("Brak", "None", "Aucun", "Nessuno"));
+  text += QCoreApplication::translate("SuperadminDashboardPage", "Kartoteki rodzin: %1 • Rezerwacje intencji: %2\n").arg(p.familiesCount).arg(p.intentionsCount);
+  text += QCoreApplication::translate("SuperadminDashboardPage", "Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: ").arg(p.backupCount7d) +
+          (p.latestBackupDate ? p.latestBackupDate->toString(QStringLiteral("dd.MM.yyyy")) : QCoreApplication::translate("SuperadminDashboardPage", "Brak"));
   QPointer<SuperadminDashboardPage> self(this);
   auto shown = showPremiumDialog<int>(this, [p, text](ModalRoute *route) -> QWidget * {
     auto *content = label(text, 10);
     content->setObjectName(QStringLiteral("parish_details_text"));
     content->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"));
+    auto *close = new QPushButton(QCoreApplication::translate("SuperadminDashboardPage", "Zamknij"));
     QObject::connect(close, &QPushButton::clicked, route, [route] { route->pop(0); });
-    auto *transfer = new QPushButton(tr4("Transfer", "Transfer", "Transfert", "Trasferimento"));
-    transfer->setToolTip(tr4("Eksportuj lub importuj dane", "Export or import data", "Exporter ou importer des données", "Esporta o importa i dati"));
+    auto *transfer = new QPushButton(QCoreApplication::translate("SuperadminDashboardPage", "Transfer"));
+    transfer->setToolTip(QCoreApplication::translate("SuperadminDashboardPage", "Eksportuj lub importuj dane"));
     QObject::connect(transfer, &QPushButton::clicked, route, [route] { route->pop(1); });
-    auto *open = new QPushButton(tr4("Kopie 7D", "7-day backups", "Sauvegardes 7 j", "Backup 7 gg"));
-    open->setToolTip(tr4("Zarządzaj kopiami zapasowymi", "Manage backups", "Gérer les sauvegardes", "Gestisci i backup"));
+    auto *open = new QPushButton(QCoreApplication::translate("SuperadminDashboardPage", "Kopie 7D"));
+    open->setToolTip(QCoreApplication::translate("SuperadminDashboardPage", "Zarządzaj kopiami zapasowymi"));
     QObject::connect(open, &QPushButton::clicked, route, [route] { route->pop(2); });
     AppDialog::Params params;
     params.title = p.name;
-    params.subtitle = orEmpty(p.city).isEmpty() ? tr4("Miejscowość", "Town", "Localité", "Località") : *p.city;
+    params.subtitle = orEmpty(p.city).isEmpty() ? QCoreApplication::translate("SuperadminDashboardPage", "Miejscowość") : *p.city;
     params.icon = AppIcon::church;
     params.content = content;
     params.actions = std::vector<QWidget *>{close, transfer, open};
@@ -802,28 +804,28 @@ QWidget *SuperadminDashboardPage::buildAccountsTab(const QList<SuperadminParishO
   auto *kl = new QHBoxLayout(kpis);
   kl->setContentsMargins(0, 0, 0, 0);
   kl->setSpacing(16);
-  kl->addWidget(kpiCard(AppIcon::people, kNavy, tr4("Aktywne kartoteki parafialne", "Active parish records", "Fichiers paroissiaux actifs", "Archivi parrocchiali attivi"), tr4("Zarejestrowane rodziny", "Registered families", "Familles enregistrées", "Famiglie registrate"),
+  kl->addWidget(kpiCard(AppIcon::people, kNavy, QCoreApplication::translate("SuperadminDashboardPage", "Aktywne kartoteki parafialne"), QCoreApplication::translate("SuperadminDashboardPage", "Zarejestrowane rodziny"),
                         polishNumber(families), QStringLiteral("kpi_families")), 1);
   // A directory that failed to load shows as failed, never as a perfect score.
   const QString staff = failed ? QStringLiteral("—") : QString::number(all.size());
-  kl->addWidget(kpiCard(WidgetIcon::account, kGreen, tr4("Kurie, proboszczowie, wikariusze", "Curias, parish priests, curates", "Curies, curés, vicaires", "Curie, parroci, vicari"), tr4("Personel kancelarii", "Office staff", "Personnel du secrétariat", "Personale dell'ufficio"),
+  kl->addWidget(kpiCard(WidgetIcon::account, kGreen, QCoreApplication::translate("SuperadminDashboardPage", "Kurie, proboszczowie, wikariusze"), QCoreApplication::translate("SuperadminDashboardPage", "Personel kancelarii"),
                         staff, QStringLiteral("kpi_staff")), 1);
   QString mfaValue, mfaSubtitle;
   if (failed) {
     mfaValue = QStringLiteral("—");
-    mfaSubtitle = tr4("Nie udało się wczytać katalogu kont", "The account directory could not be loaded", "Impossible de charger l'annuaire des comptes", "Impossibile caricare l'elenco degli account");
+    mfaSubtitle = QCoreApplication::translate("SuperadminDashboardPage", "Nie udało się wczytać katalogu kont");
   } else {
     mfaValue = all.isEmpty() ? QStringLiteral("100%") : QString::number(100.0 * withMfa / all.size(), 'f', 1) + QLatin1Char('%');
-    mfaSubtitle = tr4("%1 z %2 z aktywnym 2FA", "%1 of %2 with 2FA on", "%1 sur %2 avec la 2FA active", "%1 su %2 con 2FA attiva").arg(withMfa).arg(all.size());
+    mfaSubtitle = QCoreApplication::translate("SuperadminDashboardPage", "%1 z %2 z aktywnym 2FA").arg(withMfa).arg(all.size());
   }
-  kl->addWidget(kpiCard(WidgetIcon::lock, kGold, mfaSubtitle, tr4("Uwierzytelnienie 2FA", "2FA authentication", "Authentification 2FA", "Autenticazione 2FA"), mfaValue, QStringLiteral("kpi_mfa")), 1);
+  kl->addWidget(kpiCard(WidgetIcon::lock, kGold, mfaSubtitle, QCoreApplication::translate("SuperadminDashboardPage", "Uwierzytelnienie 2FA"), mfaValue, QStringLiteral("kpi_mfa")), 1);
   col->addWidget(kpis);
 
   auto *chips = new QWidget;
   auto *cl = new QHBoxLayout(chips);
   cl->setContentsMargins(0, 0, 0, 0);
   const std::pair<const char *, const char *> roleChips[] = {
-      {"Wszystkie|All|Tous|Tutti", "all"}, {"Kuria|Curia|Curie|Curia", "kuria"}, {"Proboszcz|Parish priest|Curé|Parroco", "proboszcz"}, {"Wikariusz|Curate|Vicaire|Vicario", "wikariusz"}, {"Admin", "superadmin"}};
+      {QT_TRANSLATE_NOOP("DescribedTexts", "Wszystkie"), "all"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Kuria"), "kuria"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Proboszcz"), "proboszcz"}, {QT_TRANSLATE_NOOP("DescribedTexts", "Wikariusz"), "wikariusz"}, {"Admin", "superadmin"}};
   for (const auto &[text, v] : roleChips) {
     const QString value = QString::fromLatin1(v);
     QPushButton *c = chip(pickDescribed(QString::fromUtf8(text)), accountRoleFilter_ == value, QStringLiteral("account_role_") + value);
@@ -835,8 +837,8 @@ QWidget *SuperadminDashboardPage::buildAccountsTab(const QList<SuperadminParishO
   }
   cl->addStretch(1);
   auto *add = new LiquidHoverExpandButton(
-      WidgetIcon::account, tr4("Nowe konto", "New account", "Nouveau compte", "Nuovo account"), [this] { ErrorHandlers::runDetached(handleNewAccount(true, QString(), QString())); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Utwórz nowe konto kancelaryjne", "Create a new office account", "Créer un nouveau compte de secrétariat", "Crea un nuovo account d'ufficio"), .isPrimary = true, .alwaysExpanded = true});
+      WidgetIcon::account, QCoreApplication::translate("SuperadminDashboardPage", "Nowe konto"), [this] { ErrorHandlers::runDetached(handleNewAccount(true, QString(), QString())); },
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Utwórz nowe konto kancelaryjne"), .isPrimary = true, .alwaysExpanded = true});
   cl->addWidget(add);
   col->addWidget(chips);
 
@@ -848,17 +850,17 @@ QWidget *SuperadminDashboardPage::buildAccountsTab(const QList<SuperadminParishO
     const bool role = accountRoleFilter_ == QLatin1String("all") || u.role.toLower().contains(accountRoleFilter_.toLower());
     if (search && role) shown.append(&u);
   }
-  QLabel *heading = label(tr4("Zarządzanie kontami (%1)", "Account management (%1)", "Gestion des comptes (%1)", "Gestione degli account (%1)").arg(shown.size()), 12, true);
+  QLabel *heading = label(QCoreApplication::translate("SuperadminDashboardPage", "Zarządzanie kontami (%1)").arg(shown.size()), 12, true);
   heading->setObjectName(QStringLiteral("account_heading"));
   col->addWidget(heading);
   if (value.isLoading()) {
-    col->addWidget(label(tr4("Ładowanie kont...", "Loading accounts...", "Chargement des comptes...", "Caricamento degli account..."), 10, false, kMuted));
+    col->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Ładowanie kont..."), 10, false, kMuted));
   } else if (failed) {
-    QLabel *error = label(tr4("Błąd ładowania kont: ", "Loading the accounts failed: ", "Échec du chargement des comptes : ", "Caricamento degli account non riuscito: ") + value.errorText(), 10, false, kRed);
+    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania kont: ") + value.errorText(), 10, false, kRed);
     error->setObjectName(QStringLiteral("account_error"));
     col->addWidget(glassCard(error, 20));
   } else if (shown.isEmpty()) {
-    QLabel *none = label(tr4("Nie znaleziono kont spełniających kryteria wyszukiwania.", "No account matches the search.", "Aucun compte ne correspond à la recherche.", "Nessun account corrisponde alla ricerca."), 11);
+    QLabel *none = label(QCoreApplication::translate("SuperadminDashboardPage", "Nie znaleziono kont spełniających kryteria wyszukiwania."), 11);
     none->setObjectName(QStringLiteral("account_none"));
     none->setAlignment(Qt::AlignCenter);
     col->addWidget(glassCard(none, 24));
@@ -888,18 +890,18 @@ QWidget *SuperadminDashboardPage::buildAccountsTab(const QList<SuperadminParishO
     where->addWidget(label(u->parishName, 10));
     where->addWidget(label(u->diocese, 9, false, kMuted));
     rl->addLayout(where, 3);
-    rl->addWidget(u->isTwoFactorEnabled ? pill(tr4("2FA włączone", "2FA on", "2FA activée", "2FA attiva"), QColor(0x16, 0x65, 0x34))
-                                        : pill(tr4("Brak 2FA", "No 2FA", "Pas de 2FA", "Nessuna 2FA"), QColor(0x92, 0x40, 0x0E)));
+    rl->addWidget(u->isTwoFactorEnabled ? pill(QCoreApplication::translate("SuperadminDashboardPage", "2FA włączone"), QColor(0x16, 0x65, 0x34))
+                                        : pill(QCoreApplication::translate("SuperadminDashboardPage", "Brak 2FA"), QColor(0x92, 0x40, 0x0E)));
     const auto parish = std::find_if(parishes.begin(), parishes.end(), [u](const auto &p) { return u->parishId && p.parishId == *u->parishId; });
     if (parish != parishes.end()) {
       const SuperadminParishOverview target = *parish;
       auto *transfer = new LiquidHoverExpandButton(
-          AppIcon::swapHoriz, tr4("Transfer", "Transfer", "Transfert", "Trasferimento"),
+          AppIcon::swapHoriz, QCoreApplication::translate("SuperadminDashboardPage", "Transfer"),
           [this, target] {
             auto open = [this, target]() -> QCoro::Task<> { co_await ParishDataTransferDialog::show(this, container_, target); };
             ErrorHandlers::runDetached(open());
           },
-          LiquidHoverExpandButton::Options{.tooltip = tr4("Eksport / Import danych", "Data export / import", "Export / import des données", "Esportazione / importazione dei dati"), .accentColor = kNavy});
+          LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Eksport / Import danych"), .accentColor = kNavy});
       transfer->setObjectName(QStringLiteral("account_transfer"));
       rl->addWidget(transfer);
     }
@@ -908,14 +910,14 @@ QWidget *SuperadminDashboardPage::buildAccountsTab(const QList<SuperadminParishO
   auto *model = new QWidget;
   auto *ml = new QVBoxLayout(model);
   ml->setContentsMargins(0, 0, 0, 0);
-  ml->addWidget(label(tr4("Model uprawnień kancelaryjnych Sarvel", "Sarvel office permission model", "Modèle des droits de secrétariat Sarvel", "Modello dei permessi d'ufficio Sarvel"), 12, true));
-  ml->addWidget(label(tr4("Struktura ról w Sarvel została dostosowana do Kodeksu Prawa Kanonicznego (KPK) i wytycznych KEP w zakresie ochrony danych w Kościele (Dekret KEP o ochronie danych osób fizycznych):", "Sarvel's roles follow the Code of Canon Law and the Polish Bishops' Conference guidelines on data protection in the Church (its decree on the protection of personal data):", "Les rôles de Sarvel suivent le Code de droit canonique et les lignes directrices de la Conférence épiscopale polonaise sur la protection des données dans l'Église (décret sur la protection des données personnelles) :", "I ruoli di Sarvel seguono il Codice di diritto canonico e le linee guida della Conferenza episcopale polacca sulla protezione dei dati nella Chiesa (decreto sulla protezione dei dati personali):"),
+  ml->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Model uprawnień kancelaryjnych Sarvel"), 12, true));
+  ml->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Struktura ról w Sarvel została dostosowana do Kodeksu Prawa Kanonicznego (KPK) i wytycznych KEP w zakresie ochrony danych w Kościele (Dekret KEP o ochronie danych osób fizycznych):"),
                       9, false, kMuted));
   const std::tuple<const char *, const char *, QColor> roles[] = {
-      {"Kuria Diecezjalna / Biskup|Diocesan curia / bishop|Curie diocésaine / évêque|Curia diocesana / vescovo", "Wgląd w statystyki sakramentalne diecezji, nadzór nad wizytacjami dziekańskimi, powiadomienia kurialne.|Sees the diocese's sacramental statistics, oversees deanery visitations, receives curia notices.|Consulte les statistiques sacramentelles du diocèse, supervise les visites décanales, reçoit les avis de la curie.|Vede le statistiche sacramentali della diocesi, sovrintende alle visite decanali, riceve gli avvisi della curia.", kMagenta},
-      {"Proboszcz (Administrator Parafii)|Parish priest (parish administrator)|Curé (administrateur de la paroisse)|Parroco (amministratore della parrocchia)", "Zarządca dóbr i ksiąg metrykalnych, dysponent subkonta Stripe Connect, pełny eksport/import i zatwierdzanie intencji.|Manages the goods and registers, controls the Stripe Connect sub-account, full export/import and approves intentions.|Gère les biens et les registres, dispose du sous-compte Stripe Connect, export/import complet et validation des intentions.|Amministra beni e registri, gestisce il sottoconto Stripe Connect, esportazione/importazione completa e approvazione delle intenzioni.", kNavy},
-      {"Wikariusz / Duszpasterz|Curate / pastor|Vicaire / prêtre|Vicario / sacerdote", "Prowadzenie ksiąg metrykalnych (chrzty, śluby, pogrzeby), wprowadzanie intencji i kartoteki rodzin bez uprawnień finansowych Stripe.|Keeps the registers (baptisms, marriages, funerals), enters intentions and family records, without Stripe financial rights.|Tient les registres (baptêmes, mariages, obsèques), saisit les intentions et les fiches familiales, sans droits financiers Stripe.|Tiene i registri (battesimi, matrimoni, funerali), inserisce intenzioni e schede di famiglia, senza permessi finanziari Stripe.", kGreen},
-      {"Wierny / Parafianin|Faithful / parishioner|Fidèle / paroissien|Fedele / parrocchiano", "Aplikacja mobilna i portal wiernego: rezerwacja intencji, ofiary online, podgląd ogłoszeń i transmisji parafii domowej.|Mobile app and portal of the faithful: booking intentions, online offerings, announcements and streams of the home parish.|Application mobile et portail du fidèle : réservation d'intentions, offrandes en ligne, annonces et retransmissions de la paroisse.|App mobile e portale del fedele: prenotazione di intenzioni, offerte online, avvisi e dirette della propria parrocchia.", QColor(0xD9, 0x77, 0x06)}};
+      {QT_TRANSLATE_NOOP("DescribedTexts", "Kuria Diecezjalna / Biskup"), QT_TRANSLATE_NOOP("DescribedTexts", "Wgląd w statystyki sakramentalne diecezji, nadzór nad wizytacjami dziekańskimi, powiadomienia kurialne."), kMagenta},
+      {QT_TRANSLATE_NOOP("DescribedTexts", "Proboszcz (Administrator Parafii)"), QT_TRANSLATE_NOOP("DescribedTexts", "Zarządca dóbr i ksiąg metrykalnych, dysponent subkonta Stripe Connect, pełny eksport/import i zatwierdzanie intencji."), kNavy},
+      {QT_TRANSLATE_NOOP("DescribedTexts", "Wikariusz / Duszpasterz"), QT_TRANSLATE_NOOP("DescribedTexts", "Prowadzenie ksiąg metrykalnych (chrzty, śluby, pogrzeby), wprowadzanie intencji i kartoteki rodzin bez uprawnień finansowych Stripe."), kGreen},
+      {QT_TRANSLATE_NOOP("DescribedTexts", "Wierny / Parafianin"), QT_TRANSLATE_NOOP("DescribedTexts", "Aplikacja mobilna i portal wiernego: rezerwacja intencji, ofiary online, podgląd ogłoszeń i transmisji parafii domowej."), QColor(0xD9, 0x77, 0x06)}};
   for (const auto &[title, text, colour] : roles) {
     auto *l = new QLabel(QStringLiteral("<span style='color:%1'>● <b>%2: </b></span><span style='color:#475569'>%3</span>")
                              .arg(colour.name(), pickDescribed(QString::fromUtf8(title)).toHtmlEscaped(), pickDescribed(QString::fromUtf8(text)).toHtmlEscaped()));
@@ -940,18 +942,18 @@ QWidget *SuperadminDashboardPage::buildFinancesTab(const QList<SuperadminParishO
   kl->setSpacing(16);
   if (value.hasError() && !value.isLoading()) {
     // Failed figures are shown as failed, never as zero money.
-    QLabel *error = label(tr4("Błąd ładowania danych finansowych: ", "Loading the financial data failed: ", "Échec du chargement des données financières : ", "Caricamento dei dati finanziari non riuscito: ") + value.errorText(), 10, false, kRed);
+    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd ładowania danych finansowych: ") + value.errorText(), 10, false, kRed);
     error->setObjectName(QStringLiteral("finance_error"));
     col->addWidget(glassCard(error, 20));
   } else {
     const bool ready = value.isData();
     const SuperadminFinancialSummary s = ready ? *value.valueOrNull() : SuperadminFinancialSummary();
     const QString pending = QStringLiteral("…");
-    kl->addWidget(kpiCard(AppIcon::wallet, kGreen, tr4("Ofiary na intencje mszalne i tace online", "Mass intention offerings and online collections", "Offrandes de messe et quêtes en ligne", "Offerte per le messe e collette online"), tr4("Wolumen Stripe", "Stripe volume", "Volume Stripe", "Volume Stripe"),
+    kl->addWidget(kpiCard(AppIcon::wallet, kGreen, QCoreApplication::translate("SuperadminDashboardPage", "Ofiary na intencje mszalne i tace online"), QCoreApplication::translate("SuperadminDashboardPage", "Wolumen Stripe"),
                           ready ? polishAmount(s.totalAmount) : pending, QStringLiteral("kpi_volume_money")), 1);
-    kl->addWidget(kpiCard(AppIcon::creditCard, kNavy, tr4("Płatności kartą, BLIK, Apple Pay", "Card, BLIK and Apple Pay payments", "Paiements par carte, BLIK, Apple Pay", "Pagamenti con carta, BLIK, Apple Pay"), tr4("Średnia ofiara", "Average offering", "Offrande moyenne", "Offerta media"),
+    kl->addWidget(kpiCard(AppIcon::creditCard, kNavy, QCoreApplication::translate("SuperadminDashboardPage", "Płatności kartą, BLIK, Apple Pay"), QCoreApplication::translate("SuperadminDashboardPage", "Średnia ofiara"),
                           ready ? polishAmount(s.averageAmount) : pending, QStringLiteral("kpi_average")), 1);
-    kl->addWidget(kpiCard(AppIcon::accountBalance, kGold, tr4("Aktywne subkonta wypłat bankowych", "Active payout sub-accounts", "Sous-comptes de versement actifs", "Sottoconti di pagamento attivi"), QStringLiteral("Stripe Connect"),
+    kl->addWidget(kpiCard(AppIcon::accountBalance, kGold, QCoreApplication::translate("SuperadminDashboardPage", "Aktywne subkonta wypłat bankowych"), QStringLiteral("Stripe Connect"),
                           (ready ? QString::number(s.connectedPaymentAccounts) : pending) + QStringLiteral(" / ") + QString::number(parishes.size()),
                           QStringLiteral("kpi_connect")), 1);
     col->addWidget(kpis);
@@ -959,8 +961,8 @@ QWidget *SuperadminDashboardPage::buildFinancesTab(const QList<SuperadminParishO
   auto *note = new QWidget;
   auto *nl = new QVBoxLayout(note);
   nl->setContentsMargins(0, 0, 0, 0);
-  nl->addWidget(label(tr4("Rozliczenia i bezpieczeństwo płatności", "Settlements and payment security", "Règlements et sécurité des paiements", "Regolamenti e sicurezza dei pagamenti"), 12, true));
-  nl->addWidget(label(tr4("Wszystkie ofiary wiernych trafiają bezpośrednio na subkonta Stripe Connect poszczególnych parafii z zachowaniem zgodności z prawem kanonicznym i polskim prawem skarbowym. Platforma nie przetrzymuje środków ofiarodawców.", "All offerings go straight to each parish's Stripe Connect sub-account, in line with canon law and Polish tax law. The platform never holds donors' funds.", "Toutes les offrandes vont directement sur le sous-compte Stripe Connect de chaque paroisse, conformément au droit canonique et au droit fiscal polonais. La plateforme ne détient jamais les fonds des donateurs.", "Tutte le offerte arrivano direttamente sul sottoconto Stripe Connect di ciascuna parrocchia, nel rispetto del diritto canonico e del diritto tributario polacco. La piattaforma non trattiene mai i fondi dei donatori."),
+  nl->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Rozliczenia i bezpieczeństwo płatności"), 12, true));
+  nl->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Wszystkie ofiary wiernych trafiają bezpośrednio na subkonta Stripe Connect poszczególnych parafii z zachowaniem zgodności z prawem kanonicznym i polskim prawem skarbowym. Platforma nie przetrzymuje środków ofiarodawców."),
                       10, false, kMuted));
   col->addWidget(glassCard(note, 18));
   return w;
@@ -974,14 +976,14 @@ QWidget *SuperadminDashboardPage::buildBackupsTab() {
   col->setContentsMargins(0, 0, 0, 0);
   col->setSpacing(24);
   auto *snapshot = new LiquidHoverExpandButton(
-      WidgetIcon::cloudUpload, tr4("Kopia zapasowa", "Backup", "Sauvegarde", "Backup"),
+      WidgetIcon::cloudUpload, QCoreApplication::translate("SuperadminDashboardPage", "Kopia zapasowa"),
       bulkRunning_ ? std::function<void()>() : [this] { ErrorHandlers::runDetached(handleCreateAllSnapshots()); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Wykonaj zrzuty dla wszystkich instancji", "Snapshot every instance", "Créer un instantané de chaque instance", "Crea un'istantanea di ogni istanza"), .isPrimary = true, .alwaysExpanded = true});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Wykonaj zrzuty dla wszystkich instancji"), .isPrimary = true, .alwaysExpanded = true});
   snapshot->setObjectName(QStringLiteral("backups_snapshot_all"));
   auto *purge = new LiquidHoverExpandButton(
-      WidgetIcon::deleteBin, tr4("Oczyszczanie", "Purge", "Purge", "Eliminazione"),
+      WidgetIcon::deleteBin, QCoreApplication::translate("SuperadminDashboardPage", "Oczyszczanie"),
       bulkRunning_ ? std::function<void()>() : [this] { ErrorHandlers::runDetached(handlePurgeExpired()); },
-      LiquidHoverExpandButton::Options{.tooltip = tr4("Oczyść wygasłe zrzuty starsze niż 7 dni", "Purge snapshots older than 7 days", "Purger les instantanés de plus de 7 jours", "Elimina le istantanee più vecchie di 7 giorni"), .accentColor = kNavy, .alwaysExpanded = true});
+      LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Oczyść wygasłe zrzuty starsze niż 7 dni"), .accentColor = kNavy, .alwaysExpanded = true});
   purge->setObjectName(QStringLiteral("backups_purge"));
   col->addWidget(row({snapshot, purge, nullptr}));
   col->addWidget(buildIncidentsSection());
@@ -996,8 +998,8 @@ QWidget *SuperadminDashboardPage::buildIncidentsSection() {
   auto *head = new QWidget;
   auto *hl = new QHBoxLayout(head);
   hl->setContentsMargins(0, 0, 0, 0);
-  hl->addWidget(label(tr4("Ostatnie zdarzenia", "Recent events", "Événements récents", "Eventi recenti"), 12, true), 1);
-  hl->addWidget(label(tr4("Rejestr anomalii, operacji restore i bezpieczeństwa", "Log of anomalies, restores and security", "Journal des anomalies, restaurations et sécurité", "Registro di anomalie, ripristini e sicurezza"), 9, false, kMuted));
+  hl->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Ostatnie zdarzenia"), 12, true), 1);
+  hl->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Rejestr anomalii, operacji restore i bezpieczeństwa"), 9, false, kMuted));
   col->addWidget(head);
   const AsyncValue<QList<SystemIncidentEntry>> value = ref_.watch(parishIncidentsProvider(std::nullopt));
   if (value.isLoading()) {
@@ -1006,11 +1008,11 @@ QWidget *SuperadminDashboardPage::buildIncidentsSection() {
     bar->setFixedHeight(4);
     col->addWidget(bar);
   } else if (value.hasError()) {
-    QLabel *error = label(tr4("Błąd incydentów: ", "Loading incidents failed: ", "Échec du chargement des incidents : ", "Caricamento degli incidenti non riuscito: ") + value.errorText(), 10, false, kRed);
+    QLabel *error = label(QCoreApplication::translate("SuperadminDashboardPage", "Błąd incydentów: ") + value.errorText(), 10, false, kRed);
     error->setObjectName(QStringLiteral("incidents_error"));
     col->addWidget(error);
   } else if (value.valueOrNull()->isEmpty()) {
-    QLabel *ok = label(tr4("✔ Wszystkie systemy działają stabilnie. Brak zarejestrowanych incydentów.", "✔ All systems are stable. No incidents recorded.", "✔ Tous les systèmes sont stables. Aucun incident enregistré.", "✔ Tutti i sistemi sono stabili. Nessun incidente registrato."), 10, false, kGreen);
+    QLabel *ok = label(QCoreApplication::translate("SuperadminDashboardPage", "✔ Wszystkie systemy działają stabilnie. Brak zarejestrowanych incydentów."), 10, false, kGreen);
     ok->setObjectName(QStringLiteral("incidents_none"));
     col->addWidget(glassCard(ok, 16));
   } else {
@@ -1030,12 +1032,12 @@ QWidget *SuperadminDashboardPage::buildIncidentsSection() {
       rl->addWidget(label(QStringLiteral("[") + e.createdAt.toString(QStringLiteral("dd.MM HH:mm")) + QLatin1Char(']'), 9, false, kMuted));
       rl->addWidget(label(e.title, 10), 1);
       if (e.resolved) {
-        rl->addWidget(label(tr4("Rozwiązany", "Resolved", "Résolu", "Risolto"), 9, false, kMuted));
+        rl->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "Rozwiązany"), 9, false, kMuted));
       } else {
         const QString id = e.id;
         auto *resolve = new LiquidHoverExpandButton(
-            WidgetIcon::check, tr4("Rozwiąż", "Resolve", "Résoudre", "Risolvi"), [this, id] { ErrorHandlers::runDetached(handleResolveIncident(id)); },
-            LiquidHoverExpandButton::Options{.tooltip = tr4("Oznacz jako rozwiązany", "Mark as resolved", "Marquer comme résolu", "Segna come risolto"), .accentColor = kGreen, .isPrimary = true});
+            WidgetIcon::check, QCoreApplication::translate("SuperadminDashboardPage", "Rozwiąż"), [this, id] { ErrorHandlers::runDetached(handleResolveIncident(id)); },
+            LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("SuperadminDashboardPage", "Oznacz jako rozwiązany"), .accentColor = kGreen, .isPrimary = true});
         resolve->setObjectName(QStringLiteral("incident_resolve"));
         rl->addWidget(resolve);
       }
@@ -1055,11 +1057,11 @@ void SuperadminDashboardPage::setBulkRunning(bool running) {
 QCoro::Task<> SuperadminDashboardPage::handleCleanupEmptyParishes() {
   QPointer<SuperadminDashboardPage> self(this);
   ConfirmDialogOptions options;
-  options.content = tr4("Czy na pewno chcesz uporządkować instancje parafii?\n\nWszystkie puste, nieaktywne lub porzucone instancje testowe, które nie posiadają żadnych wpisów metrykalnych, zostaną bezpiecznie zarchiwizowane (soft-delete).", "Do you really want to clean up the parish instances?\n\nEvery empty, inactive or abandoned test instance without any register entries will be archived safely (soft delete).", "Voulez-vous vraiment nettoyer les instances de paroisse ?\n\nToutes les instances de test vides, inactives ou abandonnées, sans aucune inscription, seront archivées en toute sécurité (suppression logique).", "Vuoi davvero ripulire le istanze delle parrocchie?\n\nTutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione, verranno archiviate in sicurezza (eliminazione logica).");
-  options.confirmText = tr4("Uporządkuj", "Clean up", "Nettoyer", "Ripulisci");
-  options.cancelText = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
+  options.content = QCoreApplication::translate("SuperadminDashboardPage", "Czy na pewno chcesz uporządkować instancje parafii?\n\nWszystkie puste, nieaktywne lub porzucone instancje testowe, które nie posiadają żadnych wpisów metrykalnych, zostaną bezpiecznie zarchiwizowane (soft-delete).");
+  options.confirmText = QCoreApplication::translate("SuperadminDashboardPage", "Uporządkuj");
+  options.cancelText = QCoreApplication::translate("SuperadminDashboardPage", "Anuluj");
   options.isDestructive = true;
-  auto ask = showCustomConfirmDialog(this, tr4("Porządki na parafiach", "Parish clean-up", "Nettoyage des paroisses", "Pulizia delle parrocchie"), options);
+  auto ask = showCustomConfirmDialog(this, QCoreApplication::translate("SuperadminDashboardPage", "Porządki na parafiach"), options);
   const std::optional<bool> confirmed = co_await std::move(ask);
   if (!self || confirmed != true || bulkRunning_) co_return;
   setBulkRunning(true);
@@ -1068,15 +1070,15 @@ QCoro::Task<> SuperadminDashboardPage::handleCleanupEmptyParishes() {
     auto call = svc->cleanupEmptyParishes();
     const Json result = co_await std::move(call);
     const Json &count = superadmin_json::member(result, "purged_count");
-    if (!count.is_null() && !count.is_number()) throw SuperadminException(tr4("Nieoczekiwana liczba zarchiwizowanych parafii", "Unexpected number of archived parishes", "Nombre inattendu de paroisses archivées", "Numero inatteso di parrocchie archiviate"));
+    if (!count.is_null() && !count.is_number()) throw SuperadminException(QCoreApplication::translate("SuperadminDashboardPage", "Nieoczekiwana liczba zarchiwizowanych parafii"));
     const int purged = count.is_number() ? int(count.get<double>()) : 0;
     container_.invalidate(superadminParishesOverviewProvider);
     container_.invalidate(superadminDiocesesOverviewProvider);
     if (self)
-      SarvelToast::success(self, purged <= 0 ? tr4("Wszystkie bazy są w idealnym porządku — brak pustych instancji do usunięcia.", "All databases are in order — no empty instances to remove.", "Toutes les bases sont en ordre — aucune instance vide à supprimer.", "Tutti i database sono in ordine — nessuna istanza vuota da rimuovere.")
-                                             : tr4("Pomyślnie uporządkowano parafie: zarchiwizowano %1 pustych instancji.", "Parishes cleaned up: %1 empty instances archived.", "Paroisses nettoyées : %1 instances vides archivées.", "Parrocchie ripulite: %1 istanze vuote archiviate.").arg(purged));
+      SarvelToast::success(self, purged <= 0 ? QCoreApplication::translate("SuperadminDashboardPage", "Wszystkie bazy są w idealnym porządku — brak pustych instancji do usunięcia.")
+                                             : QCoreApplication::translate("SuperadminDashboardPage", "Pomyślnie uporządkowano parafie: zarchiwizowano %1 pustych instancji.").arg(purged));
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas porządkowania: ", "The clean-up failed: ", "Échec du nettoyage : ", "Pulizia non riuscita: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas porządkowania: ") + console::errorText(std::current_exception()));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1084,11 +1086,11 @@ QCoro::Task<> SuperadminDashboardPage::handleCleanupEmptyParishes() {
 QCoro::Task<> SuperadminDashboardPage::handleCreateAllSnapshots() {
   QPointer<SuperadminDashboardPage> self(this);
   ConfirmDialogOptions options;
-  options.content = tr4("Czy na pewno chcesz wykonać natychmiastowy snapshot baz wszystkich aktywnych parafii do 7-dniowego rejestru przywracania?", "Do you really want to snapshot the databases of all active parishes into the 7-day restore log now?", "Voulez-vous vraiment créer maintenant un instantané des bases de toutes les paroisses actives dans le registre de restauration de 7 jours ?", "Vuoi davvero creare subito un'istantanea dei database di tutte le parrocchie attive nel registro di ripristino a 7 giorni?");
-  options.confirmText = tr4("Wykonaj snapshot", "Take snapshot", "Créer l'instantané", "Crea istantanea");
-  options.cancelText = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
+  options.content = QCoreApplication::translate("SuperadminDashboardPage", "Czy na pewno chcesz wykonać natychmiastowy snapshot baz wszystkich aktywnych parafii do 7-dniowego rejestru przywracania?");
+  options.confirmText = QCoreApplication::translate("SuperadminDashboardPage", "Wykonaj snapshot");
+  options.cancelText = QCoreApplication::translate("SuperadminDashboardPage", "Anuluj");
   options.isDestructive = false;
-  auto ask = showCustomConfirmDialog(this, tr4("Kopia zapasowa", "Backup", "Sauvegarde", "Backup"), options);
+  auto ask = showCustomConfirmDialog(this, QCoreApplication::translate("SuperadminDashboardPage", "Kopia zapasowa"), options);
   const std::optional<bool> confirmed = co_await std::move(ask);
   if (!self || confirmed != true || bulkRunning_) co_return;
   setBulkRunning(true);
@@ -1099,11 +1101,11 @@ QCoro::Task<> SuperadminDashboardPage::handleCreateAllSnapshots() {
     container_.invalidate(superadminParishesOverviewProvider);
     container_.invalidate(superadminDiocesesOverviewProvider);
     if (self)
-      SarvelToast::success(self, tr4("Wygenerowano zrzuty dla %1 parafii. Oczyszczono starszych niż 7d: %2.", "Snapshots made for %1 parishes. Purged older than 7 days: %2.", "Instantanés créés pour %1 paroisses. Purgés (plus de 7 jours) : %2.", "Istantanee create per %1 parrocchie. Eliminate più vecchie di 7 giorni: %2.")
+      SarvelToast::success(self, QCoreApplication::translate("SuperadminDashboardPage", "Wygenerowano zrzuty dla %1 parafii. Oczyszczono starszych niż 7d: %2.")
                                      .arg(superadmin_json::integer(superadmin_json::member(result, "total_processed")))
                                      .arg(superadmin_json::integer(superadmin_json::member(result, "purged_expired_count"))));
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas tworzenia kopii: ", "Making the backup failed: ", "Échec de la sauvegarde : ", "Backup non riuscito: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas tworzenia kopii: ") + console::errorText(std::current_exception()));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1118,9 +1120,9 @@ QCoro::Task<> SuperadminDashboardPage::handlePurgeExpired() {
     const int removed = co_await std::move(call);
     container_.invalidate(superadminParishesOverviewProvider);
     container_.invalidate(superadminDiocesesOverviewProvider);
-    if (self) SarvelToast::success(self, tr4("Pomyślnie usunięto %1 przedawnionych punktów przywracania (>7 dni).", "%1 expired restore points were removed (>7 days).", "%1 points de restauration expirés ont été supprimés (>7 jours).", "Sono stati rimossi %1 punti di ripristino scaduti (>7 giorni).").arg(removed));
+    if (self) SarvelToast::success(self, QCoreApplication::translate("SuperadminDashboardPage", "Pomyślnie usunięto %1 przedawnionych punktów przywracania (>7 dni).").arg(removed));
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd podczas czyszczenia: ", "The purge failed: ", "Échec de la purge : ", "Eliminazione non riuscita: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd podczas czyszczenia: ") + console::errorText(std::current_exception()));
   }
   if (self) self->setBulkRunning(false);
 }
@@ -1133,9 +1135,9 @@ QCoro::Task<> SuperadminDashboardPage::handleResolveIncident(QString id) {
     co_await std::move(call);
     container_.invalidate(parishIncidentsProvider(std::nullopt));
     container_.invalidate(superadminParishesOverviewProvider);
-    if (self) SarvelToast::success(self, tr4("Incydent został oznaczony jako rozwiązany.", "The incident was marked as resolved.", "L'incident a été marqué comme résolu.", "L'incidente è stato segnato come risolto."), 4000);
+    if (self) SarvelToast::success(self, QCoreApplication::translate("SuperadminDashboardPage", "Incydent został oznaczony jako rozwiązany."), 4000);
   } catch (...) {
-    if (self) SarvelToast::error(self, tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + console::errorText(std::current_exception()));
+    if (self) SarvelToast::error(self, QCoreApplication::translate("SuperadminDashboardPage", "Błąd: ") + console::errorText(std::current_exception()));
   }
 }
 
@@ -1147,7 +1149,7 @@ QCoro::Task<> SuperadminDashboardPage::handleNewAccount(bool withMessage, QStrin
   container_.invalidate(superadminUsersDirectoryProvider);
   container_.invalidate(superadminParishesOverviewProvider);
   container_.invalidate(superadminDiocesesOverviewProvider);
-  if (withMessage) SarvelToast::success(self, tr4("Pomyślnie utworzono nowe konto w systemie.", "The new account was created.", "Le nouveau compte a été créé.", "Il nuovo account è stato creato."), 4000);
+  if (withMessage) SarvelToast::success(self, QCoreApplication::translate("SuperadminDashboardPage", "Pomyślnie utworzono nowe konto w systemie."), 4000);
 }
 
 void SuperadminDashboardPage::forceRefresh() {
@@ -1158,7 +1160,7 @@ void SuperadminDashboardPage::forceRefresh() {
   container_.invalidate(systemTelemetryProvider);
   container_.invalidate(superadminUsersDirectoryProvider);
   container_.invalidate(superadminFinancialsProvider);
-  SarvelToast::success(this, tr4("Wymuszono odświeżenie danych i zresetowano pamięć podręczną statystyk.", "The data was refreshed and the statistics cache reset.", "Les données ont été actualisées et le cache des statistiques réinitialisé.", "I dati sono stati aggiornati e la cache delle statistiche azzerata."), 4000);
+  SarvelToast::success(this, QCoreApplication::translate("SuperadminDashboardPage", "Wymuszono odświeżenie danych i zresetowano pamięć podręczną statystyk."), 4000);
 }
 
 }  // namespace sarvel

@@ -24,6 +24,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -90,10 +91,10 @@ QString MassScheduleTile::title(const local::MassSchedule &s) {
 }
 
 QString MassScheduleTile::subtitle(const local::MassSchedule &s) {
-  const QLocale shown(tr4("pl", "en", "fr", "it"));
+  const QLocale shown(QCoreApplication::translate("MassesStep", "pl"));
   const auto date = [&shown](const QDateTime &d) { return shown.toString(d.toLocalTime().date(), QStringLiteral("d MMM yyyy")); };
-  QString t = tr4("Od ", "From ", "Du ", "Dal ") + date(s.validFrom);
-  if (s.validTo) t += tr4(" do ", " to ", " au ", " al ") + date(*s.validTo);
+  QString t = QCoreApplication::translate("MassesStep", "Od ") + date(s.validFrom);
+  if (s.validTo) t += QCoreApplication::translate("MassesStep", " do ") + date(*s.validTo);
   return t;
 }
 
@@ -115,10 +116,10 @@ MassScheduleTile::MassScheduleTile(platform::state::ProviderContainer &container
   menuButton->setPopupMode(QToolButton::InstantPopup);
   auto *menu = new QMenu(menuButton);
   menu->setObjectName(QStringLiteral("massTileMenuList"));
-  menu->addAction(tr4("Edytuj", "Edit", "Modifier", "Modifica"), this, [this] { edit(); })->setObjectName(QStringLiteral("massTileEdit"));
-  menu->addAction(schedule_.isEnabled ? tr4("Wyłącz", "Turn off", "Désactiver", "Disattiva") : tr4("Włącz", "Turn on", "Activer", "Attiva"), this, [this] { toggle(); })
+  menu->addAction(QCoreApplication::translate("MassesStep", "Edytuj"), this, [this] { edit(); })->setObjectName(QStringLiteral("massTileEdit"));
+  menu->addAction(schedule_.isEnabled ? QCoreApplication::translate("MassesStep", "Wyłącz") : QCoreApplication::translate("MassesStep", "Włącz"), this, [this] { toggle(); })
       ->setObjectName(QStringLiteral("massTileToggle"));
-  menu->addAction(tr4("Usuń", "Delete", "Supprimer", "Elimina"), this, [this] { remove(); })->setObjectName(QStringLiteral("massTileDelete"));
+  menu->addAction(QCoreApplication::translate("MassesStep", "Usuń"), this, [this] { remove(); })->setObjectName(QStringLiteral("massTileDelete"));
   menuButton->setMenu(menu);
   h->addWidget(menuButton);
   if (!schedule_.isEnabled) {
@@ -138,7 +139,7 @@ void MassScheduleTile::edit() {
                               QString id) -> QCoro::Task<> {
     auto opening = MassesStep::openMassForm(context, *container, id);
     const bool saved = co_await opening;
-    if (saved && context) SarvelToast::success(context, tr4("Zapisano zmiany", "Changes saved", "Modifications enregistrées", "Modifiche salvate"), SarvelToast::kLongMs);
+    if (saved && context) SarvelToast::success(context, QCoreApplication::translate("MassesStep", "Zapisano zmiany"), SarvelToast::kLongMs);
   }(self, &container_, schedule_.id));
 }
 
@@ -173,12 +174,9 @@ MassesStep::MassesStep(platform::state::ProviderContainer &container, QWidget *p
   setObjectName(QStringLiteral("massesStep"));
   auto *outer = new QVBoxLayout(this);
   QVBoxLayout *header = nullptr;
-  outer->addWidget(setup_ui::card(this, tr4("Godziny Mszy Świętych", "Mass times", "Heures des messes", "Orari delle Messe"), &header, QStringLiteral("massesHeader")));
+  outer->addWidget(setup_ui::card(this, QCoreApplication::translate("MassesStep", "Godziny Mszy Świętych"), &header, QStringLiteral("massesHeader")));
   header->addWidget(setup_ui::label(
-      tr4("Skonfiguruj stały porządek nabożeństw i mszy św. w parafii. Godziny posłużą jako baza do rezerwacji intencji mszalnych.",
-    "Set up the parish's regular order of masses. The times are the basis for booking mass intentions.",
-    "Configurez l'horaire habituel des messes de la paroisse. Les heures servent de base aux réservations d'intentions.",
-    "Configura l'orario abituale delle Messe della parrocchia. Gli orari sono la base per prenotare le intenzioni."),
+      QCoreApplication::translate("MassesStep", "Skonfiguruj stały porządek nabożeństw i mszy św. w parafii. Godziny posłużą jako baza do rezerwacji intencji mszalnych."),
       this));
   auto *scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
@@ -191,14 +189,14 @@ MassesStep::MassesStep(platform::state::ProviderContainer &container, QWidget *p
   auto *row = new QHBoxLayout;
   row->addStretch(1);
   row->addWidget(setup_ui::button(
-      WidgetIcon::add, tr4("Dodaj mszę", "Add mass", "Ajouter une messe", "Aggiungi Messa"), tr4("Dodaj nową stałą godzinę mszy św.", "Add a new regular mass time", "Ajouter une nouvelle heure de messe habituelle", "Aggiungi un nuovo orario abituale della Messa"),
+      WidgetIcon::add, QCoreApplication::translate("MassesStep", "Dodaj mszę"), QCoreApplication::translate("MassesStep", "Dodaj nową stałą godzinę mszy św."),
       QStringLiteral("massesAdd"),
       [this] {
         QPointer<QWidget> self(this);
         platform::state::detach([](QPointer<QWidget> context, platform::state::ProviderContainer *container) -> QCoro::Task<> {
           auto opening = openMassForm(context, *container, std::nullopt);
           const bool saved = co_await opening;
-          if (saved && context) SarvelToast::success(context, tr4("Zapisano godzinę mszy", "Mass time saved", "Heure de messe enregistrée", "Orario della Messa salvato"), SarvelToast::kLongMs);
+          if (saved && context) SarvelToast::success(context, QCoreApplication::translate("MassesStep", "Zapisano godzinę mszy"), SarvelToast::kLongMs);
         }(self, &container_));
       },
       this, true));
@@ -240,7 +238,7 @@ void MassesStep::rebuild() {
   setup_ui::clear(list_);
   QWidget *inner = list_->parentWidget();
   if (watchedParish_.isEmpty()) {
-    auto *none = setup_ui::label(tr4("Brak wybranej parafii", "No parish chosen", "Aucune paroisse choisie", "Nessuna parrocchia scelta"), inner, QStringLiteral("massesNoParish"));
+    auto *none = setup_ui::label(QCoreApplication::translate("MassesStep", "Brak wybranej parafii"), inner, QStringLiteral("massesNoParish"));
     none->setAlignment(Qt::AlignCenter);
     list_->addWidget(none);
   } else if (!loaded_) {

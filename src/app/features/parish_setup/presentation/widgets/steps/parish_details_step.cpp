@@ -34,6 +34,8 @@
 #include "platform/backend/supabase_client.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -51,18 +53,18 @@ struct DetailsFieldInfo {
 
 const std::array<DetailsFieldInfo, ParishDetailsForm::kFieldCount> &detailsFieldInfos() {
   static const std::array<DetailsFieldInfo, ParishDetailsForm::kFieldCount> infos{{
-      {ParishDetailsForm::Name, "detailsName", "Nazwa Parafii / Kościoła*|Parish / church name*|Nom de la paroisse / de l'église*|Nome della parrocchia / chiesa*", "np. Parafia pw. św. Barbary lub zacznij pisać...|e.g. St Barbara's Parish, or start typing...|p. ex. Paroisse Sainte-Barbe, ou commencez à écrire...|es. Parrocchia di Santa Barbara, o inizia a scrivere...", 0},
-      {ParishDetailsForm::ShortName, "detailsShortName", "Skrócona nazwa (do menu)|Short name (for the menu)|Nom court (pour le menu)|Nome breve (per il menu)", "np. Parafia św. Barbary|e.g. St Barbara's|p. ex. Sainte-Barbe|es. Santa Barbara", 28},
-      {ParishDetailsForm::Diocese, "detailsDiocese", "Diecezja|Diocese|Diocèse|Diocesi", "np. Archidiecezja Gdańska|e.g. Archdiocese of Warsaw|p. ex. Archidiocèse de Varsovie|es. Arcidiocesi di Varsavia", 0},
-      {ParishDetailsForm::Deanery, "detailsDeanery", "Dekanat|Deanery|Doyenné|Decanato", "np. Gdańsk-Śródmieście|e.g. Warsaw Centre|p. ex. Varsovie-Centre|es. Varsavia Centro", 0},
-      {ParishDetailsForm::Street, "detailsStreet", "Ulica i numer|Street and number|Rue et numéro|Via e numero", "np. ul. Długa 1|e.g. ul. Dluga 1|p. ex. ul. Dluga 1|es. ul. Dluga 1", 0},
-      {ParishDetailsForm::City, "detailsCity", "Miejscowość / Miasto|Town / city|Localité / ville|Località / città", "np. Gdańsk|e.g. Warsaw|p. ex. Varsovie|es. Varsavia", 0},
-      {ParishDetailsForm::PostalCode, "detailsPostalCode", "Kod pocztowy|Postal code|Code postal|Codice postale", "00-000", 0},
-      {ParishDetailsForm::Country, "detailsCountry", "Kraj|Country|Pays|Paese", "", 0},
-      {ParishDetailsForm::Phone, "detailsPhone", "Numer telefonu kancelarii|Office telephone|Téléphone du secrétariat|Telefono della segreteria", "+48 58 123 45 67", 0},
-      {ParishDetailsForm::Email, "detailsEmail", "Adres e-mail kancelarii|Office e-mail address|Adresse e-mail du secrétariat|Indirizzo e-mail della segreteria", "kancelaria@parafia.pl", 0},
-      {ParishDetailsForm::Website, "detailsWebsite", "Strona WWW parafii|Parish website|Site web de la paroisse|Sito web della parrocchia", "https://www.parafia.pl", 0},
-      {ParishDetailsForm::AccountNumber, "detailsAccount", "Numer konta bankowego (IBAN)|Bank account number (IBAN)|Numéro de compte bancaire (IBAN)|Numero di conto bancario (IBAN)",
+      {ParishDetailsForm::Name, "detailsName", QT_TRANSLATE_NOOP("DescribedTexts", "Nazwa Parafii / Kościoła*"), QT_TRANSLATE_NOOP("DescribedTexts", "np. Parafia pw. św. Barbary lub zacznij pisać..."), 0},
+      {ParishDetailsForm::ShortName, "detailsShortName", QT_TRANSLATE_NOOP("DescribedTexts", "Skrócona nazwa (do menu)"), QT_TRANSLATE_NOOP("DescribedTexts", "np. Parafia św. Barbary"), 28},
+      {ParishDetailsForm::Diocese, "detailsDiocese", QT_TRANSLATE_NOOP("DescribedTexts", "Diecezja"), QT_TRANSLATE_NOOP("DescribedTexts", "np. Archidiecezja Gdańska"), 0},
+      {ParishDetailsForm::Deanery, "detailsDeanery", QT_TRANSLATE_NOOP("DescribedTexts", "Dekanat"), QT_TRANSLATE_NOOP("DescribedTexts", "np. Gdańsk-Śródmieście"), 0},
+      {ParishDetailsForm::Street, "detailsStreet", QT_TRANSLATE_NOOP("DescribedTexts", "Ulica i numer"), QT_TRANSLATE_NOOP("DescribedTexts", "np. ul. Długa 1"), 0},
+      {ParishDetailsForm::City, "detailsCity", QT_TRANSLATE_NOOP("DescribedTexts", "Miejscowość / Miasto"), QT_TRANSLATE_NOOP("DescribedTexts", "np. Gdańsk"), 0},
+      {ParishDetailsForm::PostalCode, "detailsPostalCode", QT_TRANSLATE_NOOP("DescribedTexts", "Kod pocztowy"), "00-000", 0},
+      {ParishDetailsForm::Country, "detailsCountry", QT_TRANSLATE_NOOP("DescribedTexts", "Kraj"), "", 0},
+      {ParishDetailsForm::Phone, "detailsPhone", QT_TRANSLATE_NOOP("DescribedTexts", "Numer telefonu kancelarii"), "+48 58 123 45 67", 0},
+      {ParishDetailsForm::Email, "detailsEmail", QT_TRANSLATE_NOOP("DescribedTexts", "Adres e-mail kancelarii"), "kancelaria@parafia.pl", 0},
+      {ParishDetailsForm::Website, "detailsWebsite", QT_TRANSLATE_NOOP("DescribedTexts", "Strona WWW parafii"), "https://www.parafia.pl", 0},
+      {ParishDetailsForm::AccountNumber, "detailsAccount", QT_TRANSLATE_NOOP("DescribedTexts", "Numer konta bankowego (IBAN)"),
        "PL 00 0000 0000 0000 0000 0000 0000", 34},
   }};
   return infos;
@@ -124,7 +126,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   completeness_->setObjectName(QStringLiteral("detailsCompleteness"));
   auto *bar = new QHBoxLayout(completeness_);
   bar->setContentsMargins(0, 0, 0, 0);
-  bar->addWidget(setup_ui::label(tr4("Kompletność danych:", "Completeness:", "Données complètes :", "Completezza dei dati:"), completeness_));
+  bar->addWidget(setup_ui::label(QCoreApplication::translate("ParishDetailsStep", "Kompletność danych:"), completeness_));
   completenessBar_ = new QProgressBar(completeness_);
   completenessBar_->setObjectName(QStringLiteral("detailsCompletenessBar"));
   completenessBar_->setRange(0, 10);
@@ -160,27 +162,27 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
 
   // Basic data.
   QVBoxLayout *basic = nullptr;
-  column->addWidget(setup_ui::card(formArea_, tr4("Dane podstawowe", "Basic details", "Données de base", "Dati di base"), &basic, QStringLiteral("detailsBasicCard")));
+  column->addWidget(setup_ui::card(formArea_, QCoreApplication::translate("ParishDetailsStep", "Dane podstawowe"), &basic, QStringLiteral("detailsBasicCard")));
   claimWarning_ = new QWidget(formArea_);
   claimWarning_->setObjectName(QStringLiteral("detailsClaimWarning"));
   claimWarning_->setStyleSheet(QStringLiteral("background: #fde7e9; border-radius: 10px;"));
   {
     auto *v = new QVBoxLayout(claimWarning_);
-    v->addWidget(setup_ui::label(tr4("Parafia jest już zarejestrowana w Sarvel", "The parish is already registered in Sarvel", "La paroisse est déjà enregistrée dans Sarvel", "La parrocchia è già registrata in Sarvel"), claimWarning_, {},
+    v->addWidget(setup_ui::label(QCoreApplication::translate("ParishDetailsStep", "Parafia jest już zarejestrowana w Sarvel"), claimWarning_, {},
                                  QStringLiteral("font-weight: 700; color: #8c1d18;")));
-    v->addWidget(setup_ui::label(tr4("Konto dla tej parafii zostało już utworzone przez innego administratora.", "Another administrator has already created the account of this parish.", "Un autre administrateur a déjà créé le compte de cette paroisse.", "Un altro amministratore ha già creato l'account di questa parrocchia."),
+    v->addWidget(setup_ui::label(QCoreApplication::translate("ParishDetailsStep", "Konto dla tej parafii zostało już utworzone przez innego administratora."),
                                  claimWarning_, {}, QStringLiteral("color: #8c1d18;")));
     auto *row = new QHBoxLayout;
     LiquidHoverExpandButton::Options report;
-    report.tooltip = tr4("Skontaktuj się z administratorem w celu weryfikacji tożsamości", "Contact the administrator to verify your identity", "Contactez l'administrateur pour vérifier votre identité", "Contatta l'amministratore per verificare la tua identità");
+    report.tooltip = QCoreApplication::translate("ParishDetailsStep", "Skontaktuj się z administratorem w celu weryfikacji tożsamości");
     report.isPrimary = true;
     report.alwaysExpanded = true;
     report.accentColor = QColor(0xb3, 0x26, 0x1e);
-    auto *reportButton = new LiquidHoverExpandButton(WidgetIcon::shield, tr4("Zgłoś do Superadmina", "Report to the superadmin", "Signaler au superadmin", "Segnala al superadmin"),
+    auto *reportButton = new LiquidHoverExpandButton(WidgetIcon::shield, QCoreApplication::translate("ParishDetailsStep", "Zgłoś do Superadmina"),
                                                      [this] { openContactDialog(); }, report, claimWarning_);
     reportButton->setObjectName(QStringLiteral("detailsClaimReport"));
     row->addWidget(reportButton);
-    auto *change = new QPushButton(tr4("Zmień dane", "Change the details", "Modifier les données", "Modifica i dati"), claimWarning_);
+    auto *change = new QPushButton(QCoreApplication::translate("ParishDetailsStep", "Zmień dane"), claimWarning_);
     change->setObjectName(QStringLiteral("detailsClaimChange"));
     change->setFlat(true);
     connect(change, &QPushButton::clicked, this, [this] {
@@ -258,7 +260,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   }
 
   QVBoxLayout *address = nullptr;
-  column->addWidget(setup_ui::card(formArea_, tr4("Adres i lokalizacja", "Address and location", "Adresse et localisation", "Indirizzo e posizione"), &address, QStringLiteral("detailsAddressCard")));
+  column->addWidget(setup_ui::card(formArea_, QCoreApplication::translate("ParishDetailsStep", "Adres i lokalizacja"), &address, QStringLiteral("detailsAddressCard")));
   {
     auto *row = new QHBoxLayout;
     for (auto f : {ParishDetailsForm::Street, ParishDetailsForm::PostalCode, ParishDetailsForm::City})
@@ -268,7 +270,7 @@ ParishDetailsStep::ParishDetailsStep(platform::state::ProviderContainer &contain
   }
 
   QVBoxLayout *contact = nullptr;
-  column->addWidget(setup_ui::card(formArea_, tr4("☎ Kontakt i finanse", "☎ Contact and finances", "☎ Contact et finances", "☎ Contatti e finanze"), &contact, QStringLiteral("detailsContactCard")));
+  column->addWidget(setup_ui::card(formArea_, QCoreApplication::translate("ParishDetailsStep", "☎ Kontakt i finanse"), &contact, QStringLiteral("detailsContactCard")));
   {
     auto *row = new QHBoxLayout;
     row->addWidget(labelled(ParishDetailsForm::Phone, formArea_).first);
@@ -360,7 +362,7 @@ void ParishDetailsStep::refresh() {
     return;
   }
   if (setup.hasError()) {
-    status_->setText(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + setup.errorText());
+    status_->setText(QCoreApplication::translate("ParishDetailsStep", "Błąd: ") + setup.errorText());
     status_->show();
     formArea_->parentWidget()->parentWidget()->hide();
     return;
@@ -423,8 +425,7 @@ void ParishDetailsStep::refreshSuggestions() {
   suggestionPanel_->setVisible(shown);
   if (!shown) return;
   placeSuggestions();
-  suggestionHeader_->setText(tr4("Podpowiedzi z bazy (%1):", "Suggestions from the directory (%1):", "Suggestions de l'annuaire (%1) :",
-                                 "Suggerimenti dall'elenco (%1):").arg(list.size()));
+  suggestionHeader_->setText(QCoreApplication::translate("ParishDetailsStep", "Podpowiedzi z bazy (%1):").arg(list.size()));
   QWidget *rows = suggestionRows_->parentWidget();
   int i = 0;
   for (const auto &entry : list) {
@@ -441,7 +442,7 @@ void ParishDetailsStep::refreshSuggestions() {
     row->setObjectName(QStringLiteral("detailsSuggestion%1").arg(i++));
     row->setText((entry.isSarvelActive ? QString() : QString()) + display + QStringLiteral(" (") +
                  entry.city + QStringLiteral(")  [") + entry.effectiveCode() + QStringLiteral("]\n") + second +
-                 tr4("   Wybierz", "   Choose", "   Choisir", "   Scegli"));
+                 QCoreApplication::translate("ParishDetailsStep", "   Wybierz"));
     row->setStyleSheet(QStringLiteral("text-align: left; padding: 6px;"));
     row->setFlat(true);
     // A tap chooses without taking the focus from the name.
@@ -480,7 +481,7 @@ void ParishDetailsStep::finishClaimCheck(const ParishClaimStatus &status, const 
   pullFromForm();
   refresh();
   const QString shortName = entry.shortName.isEmpty() ? entry.name : entry.shortName;
-  SarvelToast::success(this, tr4("Uzupełniono dane: ", "Details filled in: ", "Données remplies : ", "Dati compilati: ") + shortName + QStringLiteral(" (") + entry.city +
+  SarvelToast::success(this, QCoreApplication::translate("ParishDetailsStep", "Uzupełniono dane: ") + shortName + QStringLiteral(" (") + entry.city +
                                  QStringLiteral(") [") + entry.effectiveCode() + QStringLiteral("]"));
 }
 
@@ -512,21 +513,15 @@ void ParishDetailsStep::openContactDialog() {
   auto *dialog = new QDialog(window());
   dialog->setObjectName(QStringLiteral("parishVerificationDialog"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(tr4("Weryfikacja parafii", "Parish verification", "Vérification de la paroisse", "Verifica della parrocchia"));
+  dialog->setWindowTitle(QCoreApplication::translate("ParishDetailsStep", "Weryfikacja parafii"));
   dialog->setMaximumWidth(480);
   auto *v = new QVBoxLayout(dialog);
-  v->addWidget(setup_ui::label(tr4("Weryfikacja parafii", "Parish verification", "Vérification de la paroisse", "Verifica della parrocchia"), dialog, {}, QStringLiteral("font-weight: 700; font-size: 16px;")));
-  v->addWidget(setup_ui::label(tr4("Zgłoszenie do Superadministratora Sarvel", "Report to the Sarvel superadministrator", "Signalement au superadministrateur Sarvel", "Segnalazione al superamministratore Sarvel"), dialog));
-  v->addWidget(setup_ui::label(tr4("Jeśli jesteś prawowitym administratorem lub proboszczem parafii:", "If you are the parish's rightful administrator or parish priest:", "Si vous êtes l'administrateur légitime ou le curé de la paroisse :", "Se sei l'amministratore legittimo o il parroco della parrocchia:"), dialog));
+  v->addWidget(setup_ui::label(QCoreApplication::translate("ParishDetailsStep", "Weryfikacja parafii"), dialog, {}, QStringLiteral("font-weight: 700; font-size: 16px;")));
+  v->addWidget(setup_ui::label(QCoreApplication::translate("ParishDetailsStep", "Zgłoszenie do Superadministratora Sarvel"), dialog));
+  v->addWidget(setup_ui::label(QCoreApplication::translate("ParishDetailsStep", "Jeśli jesteś prawowitym administratorem lub proboszczem parafii:"), dialog));
   v->addWidget(setup_ui::infoBox(name + QStringLiteral(", ") + city, dialog, QStringLiteral("verificationParish")));
-  v->addWidget(setup_ui::label(tr4("Superadministrator Sarvel po weryfikacji dekretu biskupa / tożsamości "
-                                   "odblokuje rejestrację konta parafii na Twój adres e-mail.",
-                                   "Once the bishop's decree or your identity is verified, the Sarvel superadministrator "
-                                   "unlocks the parish account's registration for your e-mail address.",
-                                   "Après vérification du décret de l'évêque ou de votre identité, le superadministrateur "
-                                   "Sarvel débloque l'inscription du compte de la paroisse pour votre adresse e-mail.",
-                                   "Dopo la verifica del decreto del vescovo o della tua identità, il superamministratore "
-                                   "Sarvel sblocca la registrazione dell'account della parrocchia per il tuo indirizzo e-mail."),
+  v->addWidget(setup_ui::label(QCoreApplication::translate("ParishDetailsStep", "Superadministrator Sarvel po weryfikacji dekretu biskupa / tożsamości "
+                                   "odblokuje rejestrację konta parafii na Twój adres e-mail."),
                                dialog));
   v->addWidget(setup_ui::infoBox(QString() + contactAddress, dialog, QStringLiteral("verificationAddress")));
   auto *mailFailed = setup_ui::label(QString(), dialog, QStringLiteral("verificationMailFailed"),
@@ -536,11 +531,11 @@ void ParishDetailsStep::openContactDialog() {
   v->addWidget(mailFailed);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto *close = new QPushButton(tr4("Zamknij", "Close", "Fermer", "Chiudi"), dialog);
+  auto *close = new QPushButton(QCoreApplication::translate("ParishDetailsStep", "Zamknij"), dialog);
   close->setObjectName(QStringLiteral("verificationClose"));
   connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
   buttons->addWidget(close);
-  auto *send = new QPushButton(tr4("Wyślij zgłoszenie", "Send the report", "Envoyer le signalement", "Invia la segnalazione"), dialog);
+  auto *send = new QPushButton(QCoreApplication::translate("ParishDetailsStep", "Wyślij zgłoszenie"), dialog);
   send->setObjectName(QStringLiteral("verificationSend"));
   send->setDefault(true);
   QPointer<QWidget> context(this);
@@ -559,21 +554,15 @@ void ParishDetailsStep::openContactDialog() {
     // Nothing is passed on while no mail program took the message: the
     // dialog stays, with the address to write to.
     if (!(launcher ? launcher(mail) : QDesktopServices::openUrl(mail))) {
-      mailFailed->setText(tr4("Nie udało się otworzyć programu pocztowego, więc zgłoszenie nie zostało wysłane. Napisz na "
-                              "adres %1, podając nazwę parafii, miejscowość i adres konta.",
-                              "The mail program could not be opened, so the report was not sent. Write to %1 with the "
-                              "parish's name, its town and the account's address.",
-                              "Le programme de messagerie n'a pas pu s'ouvrir : le signalement n'a pas été envoyé. "
-                              "Écrivez à %1 en indiquant le nom de la paroisse, la localité et l'adresse du compte.",
-                              "Non è stato possibile aprire il programma di posta, quindi la segnalazione non è stata "
-                              "inviata. Scrivi a %1 indicando il nome della parrocchia, la località e l'indirizzo dell'account.")
+      mailFailed->setText(QCoreApplication::translate("ParishDetailsStep", "Nie udało się otworzyć programu pocztowego, więc zgłoszenie nie zostało wysłane. Napisz na "
+                              "adres %1, podając nazwę parafii, miejscowość i adres konta.")
                               .arg(contactAddress));
       mailFailed->show();
       return;
     }
     dialog->accept();
     if (context)
-      SarvelToast::success(context, tr4("Zgłoszenie weryfikacji zostało przekazane do Superadmina.", "The verification request was passed to the superadmin.", "La demande de vérification a été transmise au superadmin.", "La richiesta di verifica è stata inoltrata al superadmin."),
+      SarvelToast::success(context, QCoreApplication::translate("ParishDetailsStep", "Zgłoszenie weryfikacji zostało przekazane do Superadmina."),
                            SarvelToast::kLongMs);
   });
   buttons->addWidget(send);

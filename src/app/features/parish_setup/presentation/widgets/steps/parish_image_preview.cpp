@@ -5,6 +5,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "core/services/parish/parish_asset_service.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -88,9 +89,9 @@ void ParishImagePreview::showBytes(const QByteArray &bytes, const QString &undis
 void ParishImagePreview::resolve() {
   const bool logo = kind_ == Kind::logo;
   const bool signature = kind_ == Kind::signature;
-  const QString diskFailure = signature ? tr4("Brak możliwości wczytania podpisu.", "The signature cannot be read.", "Impossible de lire la signature.", "Impossibile leggere la firma.")
-                                        : tr4("Nie udało się wczytać pliku logo z dysku.", "Could not read the logo file from the disk.", "Impossible de lire le fichier du logo.", "Impossibile leggere il file del logo.");
-  const QString undisplayable = signature ? tr4("Nie udało się wyświetlić podpisu.", "Could not show the signature.", "Impossible d'afficher la signature.", "Impossibile mostrare la firma.") : diskFailure;
+  const QString diskFailure = signature ? QCoreApplication::translate("ParishImagePreview", "Brak możliwości wczytania podpisu.")
+                                        : QCoreApplication::translate("ParishImagePreview", "Nie udało się wczytać pliku logo z dysku.");
+  const QString undisplayable = signature ? QCoreApplication::translate("ParishImagePreview", "Nie udało się wyświetlić podpisu.") : diskFailure;
   if (signature) {
     if (auto cached = ParishAssetService::getCachedBytes(path_); cached && !cached->isEmpty()) {
       showBytes(*cached, undisplayable);
@@ -100,8 +101,8 @@ void ParishImagePreview::resolve() {
   if (path_.startsWith(QLatin1String("data:image"))) {
     const auto bytes = previewDecodeDataUrl(path_);
     if (!bytes) {
-      fail(signature ? tr4("Nie udało się wczytać podpisu (format Base64).", "Could not read the signature (Base64).", "Impossible de lire la signature (Base64).", "Impossibile leggere la firma (Base64).")
-                     : tr4("Nie udało się wczytać logo (format Base64).", "Could not read the logo (Base64).", "Impossible de lire le logo (Base64).", "Impossibile leggere il logo (Base64)."));
+      fail(signature ? QCoreApplication::translate("ParishImagePreview", "Nie udało się wczytać podpisu (format Base64).")
+                     : QCoreApplication::translate("ParishImagePreview", "Nie udało się wczytać logo (format Base64)."));
       return;
     }
     if (signature) ParishAssetService::setMemoryCache(path_, *bytes);
@@ -109,10 +110,7 @@ void ParishImagePreview::resolve() {
     return;
   }
   const QString failure = path_.startsWith(QLatin1String("http")) && logo
-                              ? tr4("Nie udało się pobrać logo z podanego adresu sieciowego.",
-    "Could not download the logo from the address given.",
-    "Impossible de télécharger le logo depuis l'adresse indiquée.",
-    "Impossibile scaricare il logo dall'indirizzo indicato.")
+                              ? QCoreApplication::translate("ParishImagePreview", "Nie udało się pobrać logo z podanego adresu sieciowego.")
                               : diskFailure;
   resolving_ = true;
   setText(QStringLiteral("…"));

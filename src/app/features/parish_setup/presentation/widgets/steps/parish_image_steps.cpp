@@ -16,6 +16,7 @@
 #include "features/settings/presentation/providers/logo_notifier.h"
 #include "features/settings/presentation/providers/signature_notifier.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -29,44 +30,26 @@ struct ImageStepTexts {
 // Made on each call: the texts follow the interface language.
 ImageStepTexts imageStepTexts(ParishImageStep::Kind kind) {
   const ImageStepTexts logo{
-      tr4("Logo Parafialne", "Parish logo", "Logo de la paroisse", "Logo della parrocchia"),
-      tr4("Zalecany format: PNG z przezroczystością, maks. 800×800 px. Plik zostanie zapisany lokalnie na urządzeniu i zsynchronizowany po zapisaniu konfiguracji.",
-    "Recommended: PNG with transparency, at most 800×800 px. The file is kept on this device and synchronised once the set-up is saved.",
-    "Format conseillé : PNG transparent, 800×800 px au plus. Le fichier est gardé sur l'appareil et synchronisé après l'enregistrement.",
-    "Formato consigliato: PNG trasparente, massimo 800×800 px. Il file resta sul dispositivo ed è sincronizzato dopo il salvataggio."),
-      tr4("Brak przypisanego logo", "No logo yet", "Aucun logo", "Nessun logo"),
-      tr4("Dodaj oficjalny herb lub logo parafii, aby automatycznie personalizować wydruki metryk, kancelarię i dokumenty.",
-    "Add the parish's coat of arms or logo to mark its certificates, office and documents.",
-    "Ajoutez le blason ou le logo de la paroisse pour personnaliser ses actes, son secrétariat et ses documents.",
-    "Aggiungi lo stemma o il logo della parrocchia per personalizzare certificati, segreteria e documenti."),
-      tr4("Wybierz logo", "Choose logo", "Choisir le logo", "Scegli il logo"), tr4("Wgraj plik graficzny z dysku", "Upload an image file from the disk", "Charger une image depuis le disque", "Carica un'immagine dal disco"),
-      tr4("Podgląd aktywnego logo", "The logo in use", "Logo actuel", "Logo attuale"), tr4("Usuń logo", "Remove logo", "Supprimer le logo", "Rimuovi il logo"), tr4("Usuń aktualne logo", "Remove the logo in use", "Supprimer le logo actuel", "Rimuovi il logo attuale"),
-      tr4("Zmień logo", "Change logo", "Changer le logo", "Cambia il logo"), tr4("Wybierz nowy plik graficzny", "Choose a new image file", "Choisir une nouvelle image", "Scegli una nuova immagine"), tr4("Usunięcie logo", "Remove the logo", "Suppression du logo", "Rimozione del logo"),
-      tr4("Czy na pewno chcesz usunąć aktualne logo parafii? Operacji nie można cofnąć.",
-    "Remove the parish's logo? This cannot be undone.",
-    "Supprimer le logo de la paroisse ? L'opération est définitive.",
-    "Rimuovere il logo della parrocchia? L'operazione non si può annullare."),
-      tr4("Usuń logo", "Remove logo", "Supprimer le logo", "Rimuovi il logo"), QStringLiteral("logo")};
+      QCoreApplication::translate("ParishImageSteps", "Logo Parafialne"),
+      QCoreApplication::translate("ParishImageSteps", "Zalecany format: PNG z przezroczystością, maks. 800×800 px. Plik zostanie zapisany lokalnie na urządzeniu i zsynchronizowany po zapisaniu konfiguracji."),
+      QCoreApplication::translate("ParishImageSteps", "Brak przypisanego logo"),
+      QCoreApplication::translate("ParishImageSteps", "Dodaj oficjalny herb lub logo parafii, aby automatycznie personalizować wydruki metryk, kancelarię i dokumenty."),
+      QCoreApplication::translate("ParishImageSteps", "Wybierz logo"), QCoreApplication::translate("ParishImageSteps", "Wgraj plik graficzny z dysku"),
+      QCoreApplication::translate("ParishImageSteps", "Podgląd aktywnego logo"), QCoreApplication::translate("ParishImageSteps", "Usuń logo"), QCoreApplication::translate("ParishImageSteps", "Usuń aktualne logo"),
+      QCoreApplication::translate("ParishImageSteps", "Zmień logo"), QCoreApplication::translate("ParishImageSteps", "Wybierz nowy plik graficzny"), QCoreApplication::translate("ParishImageSteps", "Usunięcie logo"),
+      QCoreApplication::translate("ParishImageSteps", "Czy na pewno chcesz usunąć aktualne logo parafii? Operacji nie można cofnąć."),
+      QCoreApplication::translate("ParishImageSteps", "Usuń logo"), QStringLiteral("logo")};
   const ImageStepTexts signature{
-      tr4("Podpis Proboszcza", "Parish priest's signature", "Signature du curé", "Firma del parroco"),
-      tr4("Dodaj cyfrowy podpis lub faksymile proboszcza w formacie PNG z przezroczystością, aby automatycznie umieszczać go na generowanych metrykach i zaświadczeniach sakramentalnych.",
-    "Add the parish priest's signature or facsimile as a transparent PNG to place it on the generated certificates.",
-    "Ajoutez la signature ou le fac-similé du curé en PNG transparent pour le placer sur les actes générés.",
-    "Aggiungi la firma o il facsimile del parroco in PNG trasparente da apporre sui certificati generati."),
-      tr4("Brak przypisanego podpisu", "No signature yet", "Aucune signature", "Nessuna firma"),
-      tr4("Wgraj podpis lub faksymile w formacie PNG (najlepiej z przezroczystością), aby automatycznie sygnować wydawane dokumenty.",
-    "Upload the signature or facsimile as a PNG (best with transparency) to sign the issued documents.",
-    "Chargez la signature ou le fac-similé en PNG (de préférence transparent) pour signer les documents délivrés.",
-    "Carica la firma o il facsimile in PNG (meglio trasparente) per firmare i documenti rilasciati."),
-      tr4("Dodaj podpis", "Add signature", "Ajouter la signature", "Aggiungi la firma"), tr4("Wgraj plik z podpisem", "Upload the signature file", "Charger le fichier de signature", "Carica il file della firma"),
-      tr4("Podgląd aktywnego podpisu", "The signature in use", "Signature actuelle", "Firma attuale"), tr4("Usuń podpis", "Remove signature", "Supprimer la signature", "Rimuovi la firma"),
-      tr4("Usuń aktualny podpis proboszcza", "Remove the parish priest's signature", "Supprimer la signature du curé", "Rimuovi la firma del parroco"), tr4("Zmień podpis", "Change signature", "Changer la signature", "Cambia la firma"),
-      tr4("Wgraj nowy plik podpisu", "Upload a new signature file", "Charger un nouveau fichier de signature", "Carica un nuovo file della firma"), tr4("Usunięcie podpisu", "Remove the signature", "Suppression de la signature", "Rimozione della firma"),
-      tr4("Czy na pewno chcesz usunąć obecny podpis proboszcza? Operacji nie można cofnąć.",
-    "Remove the parish priest's signature? This cannot be undone.",
-    "Supprimer la signature du curé ? L'opération est définitive.",
-    "Rimuovere la firma del parroco? L'operazione non si può annullare."),
-      tr4("Usuń podpis", "Remove signature", "Supprimer la signature", "Rimuovi la firma"), QStringLiteral("signature")};
+      QCoreApplication::translate("ParishImageSteps", "Podpis Proboszcza"),
+      QCoreApplication::translate("ParishImageSteps", "Dodaj cyfrowy podpis lub faksymile proboszcza w formacie PNG z przezroczystością, aby automatycznie umieszczać go na generowanych metrykach i zaświadczeniach sakramentalnych."),
+      QCoreApplication::translate("ParishImageSteps", "Brak przypisanego podpisu"),
+      QCoreApplication::translate("ParishImageSteps", "Wgraj podpis lub faksymile w formacie PNG (najlepiej z przezroczystością), aby automatycznie sygnować wydawane dokumenty."),
+      QCoreApplication::translate("ParishImageSteps", "Dodaj podpis"), QCoreApplication::translate("ParishImageSteps", "Wgraj plik z podpisem"),
+      QCoreApplication::translate("ParishImageSteps", "Podgląd aktywnego podpisu"), QCoreApplication::translate("ParishImageSteps", "Usuń podpis"),
+      QCoreApplication::translate("ParishImageSteps", "Usuń aktualny podpis proboszcza"), QCoreApplication::translate("ParishImageSteps", "Zmień podpis"),
+      QCoreApplication::translate("ParishImageSteps", "Wgraj nowy plik podpisu"), QCoreApplication::translate("ParishImageSteps", "Usunięcie podpisu"),
+      QCoreApplication::translate("ParishImageSteps", "Czy na pewno chcesz usunąć obecny podpis proboszcza? Operacji nie można cofnąć."),
+      QCoreApplication::translate("ParishImageSteps", "Usuń podpis"), QStringLiteral("signature")};
   return kind == ParishImageStep::Kind::logo ? logo : signature;
 }
 
@@ -163,7 +146,7 @@ void ParishImageStep::askRemove() {
   ConfirmDialogOptions options;
   options.message = t.confirmText;
   options.confirmLabel = t.confirm;
-  options.cancelLabel = tr4("Anuluj", "Cancel", "Annuler", "Annulla");
+  options.cancelLabel = QCoreApplication::translate("ParishImageSteps", "Anuluj");
   options.isDestructive = true;
   options.icon = WidgetIcon::deleteBin;
   auto *c = &container_;

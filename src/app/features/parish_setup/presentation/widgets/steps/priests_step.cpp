@@ -22,6 +22,7 @@
 #include "features/parish_setup/presentation/wizard/parish_wizard_logic.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -49,25 +50,25 @@ PriestFormDialog::PriestFormDialog(std::optional<Priest> priest, QString parishI
   setObjectName(QStringLiteral("priestFormDialog"));
   setModal(true);
   setFixedWidth(580);
-  setWindowTitle(priest_ ? tr4("Edytuj dane księdza", "Edit the priest", "Modifier le prêtre", "Modifica il sacerdote") : tr4("Dodaj księdza", "Add priest", "Ajouter un prêtre", "Aggiungi sacerdote"));
+  setWindowTitle(priest_ ? QCoreApplication::translate("PriestsStep", "Edytuj dane księdza") : QCoreApplication::translate("PriestsStep", "Dodaj księdza"));
   auto *v = new QVBoxLayout(this);
-  v->addWidget(setup_ui::label(priest_ ? tr4("Edytuj dane księdza", "Edit the priest", "Modifier le prêtre", "Modifica il sacerdote") : tr4("Dodaj księdza", "Add priest", "Ajouter un prêtre", "Aggiungi sacerdote"), this,
+  v->addWidget(setup_ui::label(priest_ ? QCoreApplication::translate("PriestsStep", "Edytuj dane księdza") : QCoreApplication::translate("PriestsStep", "Dodaj księdza"), this,
                                QStringLiteral("priestFormTitle"), QStringLiteral("font-weight: 700; font-size: 17px;")));
-  v->addWidget(setup_ui::label(tr4("Ewidencja duszpasterzy posługujących w parafii", "The clergy serving in the parish", "Les prêtres au service de la paroisse", "I sacerdoti al servizio della parrocchia"), this));
-  v->addWidget(setup_ui::label(tr4("Imię*", "First name*", "Prénom*", "Nome*"), this));
+  v->addWidget(setup_ui::label(QCoreApplication::translate("PriestsStep", "Ewidencja duszpasterzy posługujących w parafii"), this));
+  v->addWidget(setup_ui::label(QCoreApplication::translate("PriestsStep", "Imię*"), this));
   firstName_ = priestsField(this, QStringLiteral("priestFormFirstName"), QString());
   v->addWidget(firstName_);
   firstNameError_ = priestsFieldError(this, QStringLiteral("priestFormFirstNameError"));
   v->addWidget(firstNameError_);
-  v->addWidget(setup_ui::label(tr4("Nazwisko*", "Last name*", "Nom*", "Cognome*"), this));
+  v->addWidget(setup_ui::label(QCoreApplication::translate("PriestsStep", "Nazwisko*"), this));
   lastName_ = priestsField(this, QStringLiteral("priestFormLastName"), QString());
   v->addWidget(lastName_);
   lastNameError_ = priestsFieldError(this, QStringLiteral("priestFormLastNameError"));
   v->addWidget(lastNameError_);
-  v->addWidget(setup_ui::label(tr4("Tytuł (np. Ks., O.)", "Title (e.g. Fr.)", "Titre (p. ex. P.)", "Titolo (es. Don, P.)"), this));
+  v->addWidget(setup_ui::label(QCoreApplication::translate("PriestsStep", "Tytuł (np. Ks., O.)"), this));
   title_ = priestsField(this, QStringLiteral("priestFormTitleField"), QString());
   v->addWidget(title_);
-  isMain_ = new QCheckBox(tr4("Główny Proboszcz", "Parish priest", "Curé", "Parroco"), this);
+  isMain_ = new QCheckBox(QCoreApplication::translate("PriestsStep", "Główny Proboszcz"), this);
   isMain_->setObjectName(QStringLiteral("priestFormIsMain"));
   v->addWidget(isMain_);
   formError_ = priestsFieldError(this, QStringLiteral("priestFormError"));
@@ -82,11 +83,11 @@ PriestFormDialog::PriestFormDialog(std::optional<Priest> priest, QString parishI
   connect(lastName_, &QLineEdit::textChanged, lastNameError_, &QLabel::hide);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto *cancel = new QPushButton(tr4("Anuluj", "Cancel", "Annuler", "Annulla"), this);
+  auto *cancel = new QPushButton(QCoreApplication::translate("PriestsStep", "Anuluj"), this);
   cancel->setObjectName(QStringLiteral("priestFormCancel"));
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(cancel);
-  auto *save = new QPushButton(tr4("Zapisz", "Save", "Enregistrer", "Salva"), this);
+  auto *save = new QPushButton(QCoreApplication::translate("PriestsStep", "Zapisz"), this);
   save->setObjectName(QStringLiteral("priestFormSave"));
   save->setDefault(true);
   connect(save, &QPushButton::clicked, this, [this] { this->save(); });
@@ -101,10 +102,10 @@ void PriestFormDialog::save() {
     error->setVisible(message.has_value());
     return !message;
   };
-  bool ok = check(firstName_, firstNameError_, tr4("Imię", "First name", "Prénom", "Nome"));
-  ok = check(lastName_, lastNameError_, tr4("Nazwisko", "Last name", "Nom", "Cognome")) && ok;
+  bool ok = check(firstName_, firstNameError_, QCoreApplication::translate("PriestsStep", "Imię"));
+  ok = check(lastName_, lastNameError_, QCoreApplication::translate("PriestsStep", "Nazwisko")) && ok;
   if (!ok) {
-    formError_->setText(tr4("Proszę poprawić błędy w formularzu.", "Please correct the errors in the form.", "Veuillez corriger les erreurs du formulaire.", "Correggi gli errori nel modulo."));
+    formError_->setText(QCoreApplication::translate("PriestsStep", "Proszę poprawić błędy w formularzu."));
     formError_->show();
     return;
   }
@@ -125,7 +126,7 @@ void PriestFormDialog::save() {
                       .isMain = isMain_->isChecked()});
     accept();
   } catch (const std::exception &e) {
-    formError_->setText(tr4("Błąd podczas zapisywania: ", "Error while saving: ", "Erreur lors de l'enregistrement : ", "Errore durante il salvataggio: ") + QString::fromUtf8(e.what()));
+    formError_->setText(QCoreApplication::translate("PriestsStep", "Błąd podczas zapisywania: ") + QString::fromUtf8(e.what()));
     formError_->show();
   }
 }
@@ -154,12 +155,12 @@ PriestListTile::PriestListTile(platform::state::ProviderContainer &container, Pr
   auto *v = new QVBoxLayout;
   v->addWidget(setup_ui::label(displayName(priest_) + (priest_.isMain() ? QStringLiteral(" ★") : QString()), this,
                                QStringLiteral("priestTileName"), QStringLiteral("font-weight: 700;")));
-  v->addWidget(setup_ui::label(priest_.isMain() ? tr4("Proboszcz", "Parish priest", "Curé", "Parroco") : tr4("Kapłan", "Priest", "Prêtre", "Sacerdote"), this,
+  v->addWidget(setup_ui::label(priest_.isMain() ? QCoreApplication::translate("PriestsStep", "Proboszcz") : QCoreApplication::translate("PriestsStep", "Kapłan"), this,
                                QStringLiteral("priestTileRole")));
   h->addLayout(v, 1);
-  auto *edit = new QPushButton(tr4("Edytuj", "Edit", "Modifier", "Modifica"), this);
+  auto *edit = new QPushButton(QCoreApplication::translate("PriestsStep", "Edytuj"), this);
   edit->setObjectName(QStringLiteral("priestTileEdit"));
-  edit->setToolTip(tr4("Edytuj", "Edit", "Modifier", "Modifica"));
+  edit->setToolTip(QCoreApplication::translate("PriestsStep", "Edytuj"));
   auto *c = &container_;
   std::weak_ptr<bool> life = c->lifetime();
   connect(edit, &QPushButton::clicked, this, [this, c, life] {
@@ -168,22 +169,19 @@ PriestListTile::PriestListTile(platform::state::ProviderContainer &container, Pr
     });
   });
   h->addWidget(edit);
-  auto *remove = new QPushButton(tr4("Usuń", "Delete", "Supprimer", "Elimina"), this);
+  auto *remove = new QPushButton(QCoreApplication::translate("PriestsStep", "Usuń"), this);
   remove->setObjectName(QStringLiteral("priestTileDelete"));
-  remove->setToolTip(tr4("Usuń", "Delete", "Supprimer", "Elimina"));
+  remove->setToolTip(QCoreApplication::translate("PriestsStep", "Usuń"));
   connect(remove, &QPushButton::clicked, this, [this, c, life] {
     const QString id = priest_.id();
     const QString parish = parishId_;
     ConfirmDialogOptions options;
-    options.message = tr4("Czy na pewno chcesz usunąć księdza %1?\n\nTa operacja przeniesie wpis do kosza.",
-                          "Delete the priest %1?\n\nThe entry goes to the bin.",
-                          "Supprimer le prêtre %1 ?\n\nL'entrée part à la corbeille.",
-                          "Eliminare il sacerdote %1?\n\nLa voce finisce nel cestino.")
+    options.message = QCoreApplication::translate("PriestsStep", "Czy na pewno chcesz usunąć księdza %1?\n\nTa operacja przeniesie wpis do kosza.")
                           .arg(priest_.firstName() + u' ' + priest_.lastName());
     options.isDestructive = true;
     platform::state::detach([](QPointer<QWidget> context, ConfirmDialogOptions o, platform::state::ProviderContainer *pc,
                                std::weak_ptr<bool> alive, QString priestId, QString parishId) -> QCoro::Task<> {
-      auto asking = showCustomConfirmDialog(context, tr4("Usuń kapłana", "Delete the priest", "Supprimer le prêtre", "Elimina il sacerdote"), o);
+      auto asking = showCustomConfirmDialog(context, QCoreApplication::translate("PriestsStep", "Usuń kapłana"), o);
       const auto answer = co_await asking;
       if (!answer.value_or(false) || alive.expired()) co_return;
       auto deleting = pc->notifier(priestListNotifierProvider).deletePriest(priestId, parishId);
@@ -225,43 +223,37 @@ PriestsStep::PriestsStep(platform::state::ProviderContainer &container, QWidget 
   outer->addWidget(scroll);
 
   QVBoxLayout *header = nullptr;
-  column->addWidget(setup_ui::card(content_, tr4("Zespół Duszpasterski", "Clergy", "Équipe pastorale", "Sacerdoti"), &header, QStringLiteral("priestsHeader")));
+  column->addWidget(setup_ui::card(content_, QCoreApplication::translate("PriestsStep", "Zespół Duszpasterski"), &header, QStringLiteral("priestsHeader")));
   header->addWidget(setup_ui::label(
-      tr4("Zdefiniuj dane księdza proboszcza oraz pozostałych wikariuszy i rezydentów. Dane te są wykorzystywane przy wystawianiu dokumentów kancelaryjnych.",
-    "Enter the parish priest, the curates and the residents. These details are used on the office's documents.",
-    "Saisissez le curé, les vicaires et les résidents. Ces données servent aux documents du secrétariat.",
-    "Inserisci il parroco, i vicari e i residenti. Questi dati servono per i documenti della segreteria."),
+      QCoreApplication::translate("PriestsStep", "Zdefiniuj dane księdza proboszcza oraz pozostałych wikariuszy i rezydentów. Dane te są wykorzystywane przy wystawianiu dokumentów kancelaryjnych."),
       content_));
 
   QVBoxLayout *main = nullptr;
-  column->addWidget(setup_ui::card(content_, tr4("Proboszcz parafii", "Parish priest", "Curé de la paroisse", "Parroco"), &main, QStringLiteral("priestsMainCard")));
+  column->addWidget(setup_ui::card(content_, QCoreApplication::translate("PriestsStep", "Proboszcz parafii"), &main, QStringLiteral("priestsMainCard")));
   auto *fields = new QHBoxLayout;
-  firstName_ = priestsField(content_, QStringLiteral("mainPriestFirstName"), tr4("Imię", "First name", "Prénom", "Nome"));
-  lastName_ = priestsField(content_, QStringLiteral("mainPriestLastName"), tr4("Nazwisko", "Last name", "Nom", "Cognome"));
-  title_ = priestsField(content_, QStringLiteral("mainPriestTitle"), tr4("Tytuł (np. Ks., O.)", "Title (e.g. Fr.)", "Titre (p. ex. P.)", "Titolo (es. Don, P.)"));
+  firstName_ = priestsField(content_, QStringLiteral("mainPriestFirstName"), QCoreApplication::translate("PriestsStep", "Imię"));
+  lastName_ = priestsField(content_, QStringLiteral("mainPriestLastName"), QCoreApplication::translate("PriestsStep", "Nazwisko"));
+  title_ = priestsField(content_, QStringLiteral("mainPriestTitle"), QCoreApplication::translate("PriestsStep", "Tytuł (np. Ks., O.)"));
   fields->addWidget(firstName_);
   fields->addWidget(lastName_);
   fields->addWidget(title_);
   main->addLayout(fields);
-  noParishInfo_ = setup_ui::infoBox(tr4("Zapisz konfigurację parafii, aby móc zapisać proboszcza.",
-    "Save the parish set-up before saving the parish priest.",
-    "Enregistrez la configuration de la paroisse avant le curé.",
-    "Salva la configurazione della parrocchia prima del parroco."), content_,
+  noParishInfo_ = setup_ui::infoBox(QCoreApplication::translate("PriestsStep", "Zapisz konfigurację parafii, aby móc zapisać proboszcza."), content_,
                                     QStringLiteral("priestsNoParish"));
   main->addWidget(noParishInfo_);
   auto *saveRow = new QHBoxLayout;
   saveRow->addStretch(1);
-  saveMain_ = setup_ui::button(WidgetIcon::save, tr4("Zapisz proboszcza", "Save parish priest", "Enregistrer le curé", "Salva il parroco"), tr4("Zapisz dane proboszcza", "Save the parish priest's details", "Enregistrer les données du curé", "Salva i dati del parroco"),
+  saveMain_ = setup_ui::button(WidgetIcon::save, QCoreApplication::translate("PriestsStep", "Zapisz proboszcza"), QCoreApplication::translate("PriestsStep", "Zapisz dane proboszcza"),
                                QStringLiteral("priestsSaveMain"), [this] { saveMainPriest(); }, content_, true);
   saveRow->addWidget(saveMain_);
   main->addLayout(saveRow);
 
   QVBoxLayout *othersCard = nullptr;
-  column->addWidget(setup_ui::card(content_, tr4("Pozostali księża i wikariusze", "Other priests and curates", "Autres prêtres et vicaires", "Altri sacerdoti e vicari"), &othersCard,
+  column->addWidget(setup_ui::card(content_, QCoreApplication::translate("PriestsStep", "Pozostali księża i wikariusze"), &othersCard,
                                    QStringLiteral("priestsOthersCard")));
   auto *addRow = new QHBoxLayout;
   addPriest_ = setup_ui::button(
-      WidgetIcon::add, tr4("Dodaj księdza", "Add priest", "Ajouter un prêtre", "Aggiungi sacerdote"), tr4("Dodaj wikariusza lub rezydenta", "Add a curate or a resident", "Ajouter un vicaire ou un résident", "Aggiungi un vicario o un residente"),
+      WidgetIcon::add, QCoreApplication::translate("PriestsStep", "Dodaj księdza"), QCoreApplication::translate("PriestsStep", "Dodaj wikariusza lub rezydenta"),
       QStringLiteral("priestsAdd"),
       [this] {
         auto *c = &container_;
@@ -310,7 +302,7 @@ void PriestsStep::rebuild() {
     status_->show();
     content_->setVisible(false);
   } else if (setup.hasError()) {
-    status_->setText(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + setup.errorText());
+    status_->setText(QCoreApplication::translate("PriestsStep", "Błąd: ") + setup.errorText());
     status_->setStyleSheet(QStringLiteral("color: #b3261e;"));
     status_->show();
     content_->setVisible(false);
@@ -327,7 +319,7 @@ void PriestsStep::rebuild() {
   if (list.isLoading) {
     others_->addWidget(setup_ui::label(QStringLiteral("…"), host, QStringLiteral("priestsLoading")));
   } else if (list.error) {
-    others_->addWidget(setup_ui::errorBox(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + *list.error, host, QStringLiteral("priestsError")));
+    others_->addWidget(setup_ui::errorBox(QCoreApplication::translate("PriestsStep", "Błąd: ") + *list.error, host, QStringLiteral("priestsError")));
   } else {
     bool any = false;
     for (const auto &p : priests) {
@@ -336,7 +328,7 @@ void PriestsStep::rebuild() {
       others_->addWidget(new PriestListTile(container_, p, parish, host));
     }
     if (!any)
-      others_->addWidget(setup_ui::label(tr4("Brak dodanych pozostałych księży.", "No other priests yet.", "Aucun autre prêtre.", "Nessun altro sacerdote."), host,
+      others_->addWidget(setup_ui::label(QCoreApplication::translate("PriestsStep", "Brak dodanych pozostałych księży."), host,
                                          QStringLiteral("priestsNoOthers")));
   }
   rebuilding_ = false;
@@ -347,7 +339,7 @@ void PriestsStep::saveMainPriest() {
   const QString last = lastName_->text().trimmed();
   const QString title = title_->text().trimmed();
   if (first.isEmpty() || last.isEmpty() || title.isEmpty()) {
-    SarvelToast::error(this, tr4("Uzupełnij wszystkie dane proboszcza!", "Fill in all the parish priest's details!", "Remplissez toutes les données du curé !", "Compila tutti i dati del parroco!"));
+    SarvelToast::error(this, QCoreApplication::translate("PriestsStep", "Uzupełnij wszystkie dane proboszcza!"));
     return;
   }
   const QString parish = parishId();
@@ -364,7 +356,7 @@ void PriestsStep::saveMainPriest() {
                        .isDeleted = false,
                        .isMain = true});
   platform::state::detach(container_.notifier(priestListNotifierProvider).upsertMainPriest(priest));
-  SarvelToast::success(this, tr4("Proboszcz zapisany", "Parish priest saved", "Curé enregistré", "Parroco salvato"), SarvelToast::kLongMs);
+  SarvelToast::success(this, QCoreApplication::translate("PriestsStep", "Proboszcz zapisany"), SarvelToast::kLongMs);
 }
 
 }  // namespace sarvel

@@ -24,6 +24,7 @@
 #include "features/parish_setup/presentation/widgets/steps/setup_step_ui.h"
 #include "features/parish_setup/presentation/wizard/parish_wizard_logic.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -53,15 +54,12 @@ MassesEmptyState::MassesEmptyState(QWidget *parent) : QWidget(parent) {
   icon->setPixmap(UiIcon(WidgetIcon::timer).pixmap(36, palette().color(QPalette::Highlight)));
   icon->setAlignment(Qt::AlignCenter);
   body->addWidget(icon);
-  auto *title = setup_ui::label(tr4("Brak skonfigurowanych godzin mszy", "No mass times set up", "Aucune heure de messe configurée", "Nessun orario delle Messe configurato"), card, QStringLiteral("massesEmptyTitle"),
+  auto *title = setup_ui::label(QCoreApplication::translate("SummaryStep", "Brak skonfigurowanych godzin mszy"), card, QStringLiteral("massesEmptyTitle"),
                                 QStringLiteral("font-weight: 700;"));
   title->setAlignment(Qt::AlignCenter);
   body->addWidget(title);
   auto *text = setup_ui::label(
-      tr4("Dodaj pierwszą stałą godzinę mszy, aby móc rezerwować intencje w kalendarzu.",
-    "Add the first regular mass time to book intentions in the calendar.",
-    "Ajoutez la première heure de messe habituelle pour réserver des intentions.",
-    "Aggiungi il primo orario abituale della Messa per prenotare le intenzioni."), card);
+      QCoreApplication::translate("SummaryStep", "Dodaj pierwszą stałą godzinę mszy, aby móc rezerwować intencje w kalendarzu."), card);
   text->setAlignment(Qt::AlignCenter);
   body->addWidget(text);
   outer->addWidget(card);
@@ -144,7 +142,7 @@ void SummaryStep::rebuild() {
     configuration = fallback;
   QWidget *inner = body_->parentWidget();
   if (!configuration) {
-    auto *empty = setup_ui::label(tr4("Brak danych konfiguracji do wyświetlenia.", "No set-up data to show.", "Aucune donnée de configuration à afficher.", "Nessun dato di configurazione da mostrare."), inner,
+    auto *empty = setup_ui::label(QCoreApplication::translate("SummaryStep", "Brak danych konfiguracji do wyświetlenia."), inner,
                                   QStringLiteral("summaryEmpty"));
     empty->setAlignment(Qt::AlignCenter);
     body_->addWidget(empty);
@@ -152,38 +150,38 @@ void SummaryStep::rebuild() {
     return;
   }
   const ParishConfiguration &c = *configuration;
-  body_->addWidget(setup_ui::label(tr4("✦ Podsumowanie i Gotowość do Startu", "✦ Summary, ready to start", "✦ Résumé, prêt à démarrer", "✦ Riepilogo, pronto a iniziare"), inner, QStringLiteral("summaryTitle"),
+  body_->addWidget(setup_ui::label(QCoreApplication::translate("SummaryStep", "✦ Podsumowanie i Gotowość do Startu"), inner, QStringLiteral("summaryTitle"),
                                    QStringLiteral("font-size: 18px; font-weight: 700;")));
   if (setup.isLoading())
-    body_->addWidget(setup_ui::infoBox(tr4("Trwa zapisywanie i synchronizacja...", "Saving and synchronising...", "Enregistrement et synchronisation...", "Salvataggio e sincronizzazione..."), inner,
+    body_->addWidget(setup_ui::infoBox(QCoreApplication::translate("SummaryStep", "Trwa zapisywanie i synchronizacja..."), inner,
                                        QStringLiteral("summarySaving")));
   if (setup.hasError())
-    body_->addWidget(setup_ui::errorBox(tr4("Błąd: ", "Error: ", "Erreur : ", "Errore: ") + setup.errorText(), inner,
+    body_->addWidget(setup_ui::errorBox(QCoreApplication::translate("SummaryStep", "Błąd: ") + setup.errorText(), inner,
                                         QStringLiteral("summaryError")));
 
   QVBoxLayout *parishBody = nullptr;
-  auto *parishCard = setup_ui::card(inner, tr4("Dane parafii", "Parish details", "Données de la paroisse", "Dati della parrocchia"), &parishBody, QStringLiteral("summaryParishCard"));
-  parishBody->addWidget(summaryRow(tr4("Nazwa:", "Name:", "Nom :", "Nome:"), c.name(), parishCard, QStringLiteral("summaryName")));
-  parishBody->addWidget(summaryRow(tr4("Diecezja:", "Diocese:", "Diocèse :", "Diocesi:"), summaryOr(c.diocese()), parishCard, QStringLiteral("summaryDiocese")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Dekanat:"), summaryOr(c.deanery()), parishCard, QStringLiteral("summaryDeanery")));
-  parishBody->addWidget(summaryRow(tr4("Adres:", "Address:", "Adresse :", "Indirizzo:"),
+  auto *parishCard = setup_ui::card(inner, QCoreApplication::translate("SummaryStep", "Dane parafii"), &parishBody, QStringLiteral("summaryParishCard"));
+  parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Nazwa:"), c.name(), parishCard, QStringLiteral("summaryName")));
+  parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Diecezja:"), summaryOr(c.diocese()), parishCard, QStringLiteral("summaryDiocese")));
+  parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Dekanat:"), summaryOr(c.deanery()), parishCard, QStringLiteral("summaryDeanery")));
+  parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Adres:"),
                                    c.addressPostalCode().value_or(QString()) + u' ' + c.addressCity().value_or(QString()) +
                                        QStringLiteral(", ") + c.addressStreet().value_or(QString()),
                                    parishCard, QStringLiteral("summaryAddress")));
-  parishBody->addWidget(summaryRow(QStringLiteral("Telefon:"), summaryOr(c.phoneNumber()), parishCard, QStringLiteral("summaryPhone")));
+  parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Telefon:"), summaryOr(c.phoneNumber()), parishCard, QStringLiteral("summaryPhone")));
   parishBody->addWidget(summaryRow(QStringLiteral("E-mail:"), summaryOr(c.email()), parishCard, QStringLiteral("summaryEmail")));
-  parishBody->addWidget(summaryRow(tr4("Konto:", "Account:", "Compte :", "Conto:"),
-                                   c.accountNumber() && !c.accountNumber()->isEmpty() ? QStringLiteral("Podano")
+  parishBody->addWidget(summaryRow(QCoreApplication::translate("SummaryStep", "Konto:"),
+                                   c.accountNumber() && !c.accountNumber()->isEmpty() ? QCoreApplication::translate("SummaryStep", "Podano")
                                                                                       : QStringLiteral("-"),
                                    parishCard, QStringLiteral("summaryAccount")));
 
   QVBoxLayout *identityBody = nullptr;
   auto *identityCard =
-      setup_ui::card(inner, tr4("Tożsamość i pieczęć", "Identity and seal", "Identité et sceau", "Identità e timbro"), &identityBody, QStringLiteral("summaryIdentityCard"));
+      setup_ui::card(inner, QCoreApplication::translate("SummaryStep", "Tożsamość i pieczęć"), &identityBody, QStringLiteral("summaryIdentityCard"));
   auto *previews = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
     auto *column = new QVBoxLayout;
-    column->addWidget(setup_ui::label(i == 0 ? tr4("Herb / Logo", "Coat of arms / logo", "Blason / logo", "Stemma / logo") : tr4("Podpis / Pieczęć", "Signature / seal", "Signature / sceau", "Firma / timbro"),
+    column->addWidget(setup_ui::label(i == 0 ? QCoreApplication::translate("SummaryStep", "Herb / Logo") : QCoreApplication::translate("SummaryStep", "Podpis / Pieczęć"),
                                       identityCard));
     auto *preview = new ParishImagePreview(ParishImagePreview::Kind::summary, i == 0 ? c.logoPath() : c.signaturePath(),
                                            identityCard);
@@ -207,9 +205,9 @@ void SummaryStep::rebuild() {
 
   QVBoxLayout *priestBody = nullptr;
   auto *priestCard =
-      setup_ui::card(inner, tr4("Zespół duszpasterski", "Clergy", "Équipe pastorale", "Sacerdoti"), &priestBody, QStringLiteral("summaryPriestsCard"));
+      setup_ui::card(inner, QCoreApplication::translate("SummaryStep", "Zespół duszpasterski"), &priestBody, QStringLiteral("summaryPriestsCard"));
   if (priests.empty()) {
-    priestBody->addWidget(setup_ui::label(tr4("Brak dodanych księży.", "No priests added.", "Aucun prêtre ajouté.", "Nessun sacerdote aggiunto."), priestCard, QStringLiteral("summaryNoPriests")));
+    priestBody->addWidget(setup_ui::label(QCoreApplication::translate("SummaryStep", "Brak dodanych księży."), priestCard, QStringLiteral("summaryNoPriests")));
   } else {
     int i = 0;
     for (const auto &p : priests) {
@@ -221,11 +219,11 @@ void SummaryStep::rebuild() {
   body_->addWidget(priestCard);
 
   QVBoxLayout *massBody = nullptr;
-  auto *massCard = setup_ui::card(inner, tr4("Harmonogram mszy", "Mass schedule", "Horaire des messes", "Orario delle Messe"), &massBody, QStringLiteral("summaryMassesCard"));
+  auto *massCard = setup_ui::card(inner, QCoreApplication::translate("SummaryStep", "Harmonogram mszy"), &massBody, QStringLiteral("summaryMassesCard"));
   if (watchedParish_.isEmpty()) {
-    massBody->addWidget(setup_ui::label(tr4("Brak danych parafii", "No parish details", "Aucune donnée de paroisse", "Nessun dato della parrocchia"), massCard, QStringLiteral("summaryNoParish")));
+    massBody->addWidget(setup_ui::label(QCoreApplication::translate("SummaryStep", "Brak danych parafii"), massCard, QStringLiteral("summaryNoParish")));
   } else if (schedulesLoaded_ && scheduleRows_.empty()) {
-    massBody->addWidget(setup_ui::label(tr4("Brak zaplanowanych mszy", "No masses planned", "Aucune messe prévue", "Nessuna Messa prevista"), massCard, QStringLiteral("summaryNoMasses")));
+    massBody->addWidget(setup_ui::label(QCoreApplication::translate("SummaryStep", "Brak zaplanowanych mszy"), massCard, QStringLiteral("summaryNoMasses")));
   } else {
     int i = 0;
     for (const auto &[time, days] : scheduleRows_)
@@ -237,20 +235,17 @@ void SummaryStep::rebuild() {
 
   const bool hasStyle = c.pdfStylePreference() && !c.pdfStylePreference()->isEmpty();
   if (c.name().isEmpty() || !hasStyle)
-    body_->addWidget(setup_ui::errorBox(c.name().isEmpty() ? tr4("Nazwa parafii jest wymagana.", "The parish name is required.", "Le nom de la paroisse est obligatoire.", "Il nome della parrocchia è obbligatorio.")
-                                                           : tr4("Musisz wybrać preferowany styl PDF.", "Choose the preferred PDF style.", "Choisissez le style PDF préféré.", "Scegli lo stile PDF preferito."),
+    body_->addWidget(setup_ui::errorBox(c.name().isEmpty() ? QCoreApplication::translate("SummaryStep", "Nazwa parafii jest wymagana.")
+                                                           : QCoreApplication::translate("SummaryStep", "Musisz wybrać preferowany styl PDF."),
                                         inner, QStringLiteral("summaryValidation")));
   auto *hint = setup_ui::infoBox(
-      tr4("Po kliknięciu „Zapisz i zakończ”, konfiguracja zostanie natychmiast zsynchronizowana i uzyskasz pełny dostęp do kancelarii.",
-    "After “Save and finish” the set-up is synchronised at once and the whole office is open to you.",
-    "Après « Enregistrer et terminer », la configuration est synchronisée aussitôt et tout le secrétariat vous est ouvert.",
-    "Dopo «Salva e termina» la configurazione viene sincronizzata subito e avrai accesso a tutta la segreteria."),
+      QCoreApplication::translate("SummaryStep", "Po kliknięciu „Zapisz i zakończ”, konfiguracja zostanie natychmiast zsynchronizowana i uzyskasz pełny dostęp do kancelarii."),
       inner, QStringLiteral("summaryHint"));
   hint->setAlignment(Qt::AlignCenter);
   body_->addWidget(hint);
   // The product's public site is the application address setting, as on the printouts.
   const QUrl site(Environment::appUrl());
-  auto *link = new QPushButton(tr4("Więcej informacji o wdrożeniach i ofercie na ", "More about set-ups and the offer at ", "Plus d'informations sur les déploiements et l'offre sur ", "Altre informazioni su installazioni e offerta su ") + site.host() +
+  auto *link = new QPushButton(QCoreApplication::translate("SummaryStep", "Więcej informacji o wdrożeniach i ofercie na ") + site.host() +
                                    QStringLiteral(" ↗"),
                                inner);
   link->setObjectName(QStringLiteral("summaryLink"));

@@ -16,12 +16,12 @@ void baptismCsvRule(BaptismColumns &c, const CsvRow &, const QString &) {
 }
 
 // The file names the union exactly (no prefix, letter case included), else married.
-Baptism baptismOfCsvColumns(const BaptismColumns &read) {
-  BaptismColumns c = read;
-  BaptismFields f = baptismFieldsFromColumns(c);
+Baptism baptismOfCsvColumns(BaptismColumns &read) {
+  const QString named = read.parentsConnectionType.trimmed();
+  BaptismFields f = baptismFieldsFromColumns(read);
   f.parentsConnection = ParentsConnectionType::married;
   for (const auto v : parentsConnectionTypeValues)
-    if (parentsConnectionTypeName(v) == read.parentsConnectionType.trimmed()) f.parentsConnection = v;
+    if (parentsConnectionTypeName(v) == named) f.parentsConnection = v;
   return Baptism(std::move(f));
 }
 

@@ -3,6 +3,7 @@
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
 #include "core/services/parish/current_parish_provider.h"
+#include "l10n/catalogues.h"
 
 
 namespace sarvel {
@@ -70,10 +71,8 @@ QString BaptismPageTraits::cellAccessibleText(const Baptism &b, int column, bool
 
 RegisterEmptyView BaptismPageTraits::emptyView(UiLang lang, bool searching, const QString &, bool, bool presetAll) {
   RegisterEmptyView v;
-  v.title = searching ? tr4(lang, "Nie znaleziono pasujących chrztów", "No matching baptisms found",
-                            "Nessun battesimo corrispondente trovato", "Aucun baptême correspondant trouvé")
-                      : tr4(lang, "Brak chrztów w kartotece", "No baptisms in the registry", "Nessun battesimo nel registro",
-                            "Aucun baptême dans le registre");
+  v.title = searching ? catalogueOf(lang).translate("BaptismsListPage", "Nie znaleziono pasujących chrztów")
+                      : catalogueOf(lang).translate("BaptismsListPage", "Brak chrztów w kartotece");
   const QLocale locale;
   v.message = ZizovoruzI18n::emptyMessage(locale, searching);
   v.addAction = !searching && presetAll;

@@ -23,6 +23,7 @@
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -73,8 +74,8 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   // The error view's retry: the current parish, or the test parish in the test mode.
   static std::optional<QString> retryParish(platform::state::ProviderContainer &c);
-  static QString pluralWord() { return QStringLiteral("chrztów|baptisms|baptêmes|battesimi"); }
-  static QString singularWord() { return QStringLiteral("chrztu|baptism|baptême|battesimo"); }
+  static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "chrztów")); }
+  static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "chrztu")); }
 
   static QString printSheetTitle() { return QStringLiteral("Wydruki chrztów"); }
   static QString printSheetSubtitle() {

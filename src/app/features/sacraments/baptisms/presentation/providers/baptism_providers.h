@@ -21,6 +21,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/stream.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -110,7 +111,7 @@ struct BaptismListTraits {
 
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "baptisms";
-  static QString deletedLabel() { return tr4("Usunięto chrzest", "Baptism deleted", "Baptême supprimé", "Battesimo eliminato"); }
+  static QString deletedLabel() { return QCoreApplication::translate("BaptismProviders", "Usunięto chrzest"); }
   static QString undoFailedText();
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu chrztów."); }
   static QString importLabel(int n) {

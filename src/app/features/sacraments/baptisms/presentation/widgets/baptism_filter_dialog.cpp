@@ -1,15 +1,16 @@
 #include "features/sacraments/baptisms/presentation/widgets/baptism_filter_dialog.h"
 
 #include "core/registers/ui/register_filter_dialog.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
 QCoro::Task<std::optional<BaptismFilterParams>> BaptismFilterDialog::show(QWidget *context,
                                                                           std::optional<BaptismFilterParams> current) {
-  RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Chrztu|Filter baptism entries|Filtrer les actes de baptême|Filtra gli atti di battesimo"),
-                                    QStringLiteral("Kryteria wyszukiwania księgi ochrzczonych|Search criteria of the baptism register|Critères de recherche du registre des baptêmes|Criteri di ricerca del registro dei battesimi"),
-                                    QStringLiteral("Zakres dat chrztu:|Baptism date range:|Période des baptêmes :|Intervallo di date del battesimo:"), QStringLiteral("Szafarz|Minister|Ministre|Ministro"),
-                                    QStringLiteral("np. ks. Jan Kowalski|e.g. Fr. Jan Kowalski|p. ex. abbé Jan Kowalski|ad es. don Jan Kowalski")};
+  RegisterFilterDialog::Texts texts{QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Filtruj wpisy Chrztu")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Kryteria wyszukiwania księgi ochrzczonych")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Zakres dat chrztu:")), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Szafarz")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "np. ks. Jan Kowalski"))};
   RegisterFilterDialog::Criteria initial;
   if (current) {
     if (current->dateFrom) initial.from = current->dateFrom->date();

@@ -35,6 +35,8 @@
 #include "features/sacraments/presentation/providers/register_form_context_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -74,13 +76,12 @@ struct BaptismFormPerson {
 QString BaptismFormDialog::parentsConnectionToString(ParentsConnectionType value) {
   switch (value) {
     case ParentsConnectionType::catholicMarriage:
-      return tr4("Małżeństwo katolickie", "Catholic marriage", "Mariage catholique", "Matrimonio cattolico");
-    case ParentsConnectionType::married: return tr4("Małżeństwo", "Marriage", "Mariage", "Matrimonio");
+      return QCoreApplication::translate("BaptismFormDialog", "Małżeństwo katolickie");
+    case ParentsConnectionType::married: return QCoreApplication::translate("BaptismFormDialog", "Małżeństwo");
     case ParentsConnectionType::nonCatholicMarriage:
-      return tr4("Związek niesakramentalny", "Non-sacramental union", "Union non sacramentelle",
-                 "Unione non sacramentale");
-    case ParentsConnectionType::noMarriage: return tr4("Bez ślubu", "Not married", "Sans mariage", "Senza matrimonio");
-    case ParentsConnectionType::other: return tr4("Inne", "Other", "Autre", "Altro");
+      return QCoreApplication::translate("BaptismFormDialog", "Związek niesakramentalny");
+    case ParentsConnectionType::noMarriage: return QCoreApplication::translate("BaptismFormDialog", "Bez ślubu");
+    case ParentsConnectionType::other: return QCoreApplication::translate("BaptismFormDialog", "Inne");
   }
   return {};
 }
@@ -130,49 +131,47 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   dictation.snapshot = [self] { return self ? self->formSnapshot() : QVariantMap(); };
   dictation_ = new InlineDictationButton(dictation, this);
   formColumn()->addWidget(dictation_);
-  addSuccessBanner(isEdit_ ? tr4("Chrzest został pomyślnie zaktualizowany", "The baptism was updated",
-                                 "Le baptême a été mis à jour", "Il battesimo è stato aggiornato")
-                           : tr4("Chrzest został pomyślnie dodany", "The baptism was added", "Le baptême a été ajouté",
-                                 "Il battesimo è stato aggiunto"));
+  addSuccessBanner(isEdit_ ? QCoreApplication::translate("BaptismFormDialog", "Chrzest został pomyślnie zaktualizowany")
+                           : QCoreApplication::translate("BaptismFormDialog", "Chrzest został pomyślnie dodany"));
 
   // Dane ochrzczonego
-  QVBoxLayout *s1 = addSection(tr4("Dane ochrzczonego", "The baptised", "Le baptisé", "Il battezzato"));
-  text(s1, new ValidatedSacramentNumberField(QStringLiteral("baptismNumber"), tr4("chrztu", "baptism", "du baptême", "del battesimo"),
+  QVBoxLayout *s1 = addSection(QCoreApplication::translate("BaptismFormDialog", "Dane ochrzczonego"));
+  text(s1, new ValidatedSacramentNumberField(QStringLiteral("baptismNumber"), QCoreApplication::translate("BaptismFormDialog", "chrztu"),
                                              addController(QStringLiteral("baptismNumber")),
                                              [formState](const QString &v) { formState->updateBaptismNumber(v); }),
        QStringLiteral("baptismNumber"));
-  text(s1, new ValidatedNameField(QStringLiteral("baptizedFirstName"), tr4("Imię Ochrzczonego", "First name of the baptised", "Prénom du baptisé", "Nome del battezzato"),
+  text(s1, new ValidatedNameField(QStringLiteral("baptizedFirstName"), QCoreApplication::translate("BaptismFormDialog", "Imię Ochrzczonego"),
                                   addController(QStringLiteral("baptizedFirstName")),
                                   [formState](const QString &v) { formState->updateBaptizedFirstName(v); }),
        QStringLiteral("baptizedFirstName"));
-  text(s1, new ValidatedNameField(QStringLiteral("baptizedLastName"), tr4("Nazwisko Ochrzczonego", "Last name of the baptised", "Nom du baptisé", "Cognome del battezzato"),
+  text(s1, new ValidatedNameField(QStringLiteral("baptizedLastName"), QCoreApplication::translate("BaptismFormDialog", "Nazwisko Ochrzczonego"),
                                   addController(QStringLiteral("baptizedLastName")),
                                   [formState](const QString &v) { formState->updateBaptizedLastName(v); }),
        QStringLiteral("baptizedLastName"));
   const Validator baptismDateRule = [](const std::optional<QString> &v) -> std::optional<QString> {
-    if (!v || v->trimmed().isEmpty()) return tr4("Data chrztu jest wymagana", "The date of baptism is required", "La date du baptême est obligatoire", "La data del battesimo è obbligatoria");
+    if (!v || v->trimmed().isEmpty()) return QCoreApplication::translate("BaptismFormDialog", "Data chrztu jest wymagana");
     return std::nullopt;
   };
-  text(s1, new ValidatedDateField(QStringLiteral("baptismDate"), tr4("Data Chrztu", "Date of baptism", "Date du baptême", "Data del battesimo"),
+  text(s1, new ValidatedDateField(QStringLiteral("baptismDate"), QCoreApplication::translate("BaptismFormDialog", "Data Chrztu"),
                                   addController(QStringLiteral("baptismDate")), baptismDateRule,
                                   [formState](const QDate &d) {
                                     formState->updateBaptismDate(QDateTime(d, QTime(0, 0), Qt::LocalTime));
                                   }),
        QStringLiteral("baptismDate"));
-  text(s1, new ValidatedDateField(QStringLiteral("birthDate"), tr4("Data Urodzenia (opcjonalnie)", "Date of birth (optional)", "Date de naissance (facultatif)", "Data di nascita (facoltativa)"),
+  text(s1, new ValidatedDateField(QStringLiteral("birthDate"), QCoreApplication::translate("BaptismFormDialog", "Data Urodzenia (opcjonalnie)"),
                                   addController(QStringLiteral("birthDate")), {},
                                   [formState](const QDate &d) {
                                     formState->updateBirthDate(QDateTime(d, QTime(0, 0), Qt::LocalTime));
                                   }),
        QStringLiteral("birthDate"));
-  text(s1, new ValidatedDocumentNumberField(QStringLiteral("birthCertificateNumber"), tr4("Numer aktu urodzenia", "Birth act number", "Numéro d'acte de naissance", "Numero dell'atto di nascita"),
+  text(s1, new ValidatedDocumentNumberField(QStringLiteral("birthCertificateNumber"), QCoreApplication::translate("BaptismFormDialog", "Numer aktu urodzenia"),
                                             addController(QStringLiteral("birthCertificateNumber")),
                                             [formState](const QString &v) { formState->updateBirthCertificateNumber(v); }),
        QStringLiteral("birthCertificateNumber"));
 
   // Szafarz i miejsce chrztu
-  QVBoxLayout *s2 = addSection(tr4("Szafarz i miejsce chrztu", "Minister and place of baptism", "Célébrant et lieu du baptême", "Ministro e luogo del battesimo"));
-  s2->addWidget(field_styles::floatingLabel(tr4("Kapłan (parafia)", "Priest (parish)", "Prêtre (paroisse)", "Sacerdote (parrocchia)"), this));
+  QVBoxLayout *s2 = addSection(QCoreApplication::translate("BaptismFormDialog", "Szafarz i miejsce chrztu"));
+  s2->addWidget(field_styles::floatingLabel(QCoreApplication::translate("BaptismFormDialog", "Kapłan (parafia)"), this));
   ministerList_ = new QComboBox(this);
   ministerList_->setObjectName(QStringLiteral("ministerList"));
   field_styles::applyOutlined(ministerList_);
@@ -184,26 +183,26 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
   addController(QStringLiteral("priestTitle"));
   addController(QStringLiteral("priestFirstName"));
   addController(QStringLiteral("priestLastName"));
-  text(s2, new ValidatedNameField(QStringLiteral("priestFullName"), tr4("Kapłan udzielający", "Officiating priest", "Prêtre célébrant", "Sacerdote celebrante"),
+  text(s2, new ValidatedNameField(QStringLiteral("priestFullName"), QCoreApplication::translate("BaptismFormDialog", "Kapłan udzielający"),
                                   addController(QStringLiteral("priestFullName")),
                                   [this](const QString &v) { onFullNameTyped(v); }),
        QStringLiteral("priestFullName"));
   connect(ministerList_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { choosePriest(ministerList_->itemData(index).toString()); });
-  s2->addWidget(field_styles::floatingLabel(tr4("Miejsce chrztu", "Place of baptism", "Lieu du baptême", "Luogo del battesimo"), this));
+  s2->addWidget(field_styles::floatingLabel(QCoreApplication::translate("BaptismFormDialog", "Miejsce chrztu"), this));
   placeMode_ = new QComboBox(this);
   placeMode_->setObjectName(QStringLiteral("placeMode"));
   field_styles::applyOutlined(placeMode_);
-  placeMode_->addItem(tr4("Bieżąca parafia", "Current parish", "Paroisse actuelle", "Parrocchia attuale"), kParishPlace);
-  placeMode_->addItem(tr4("Inne", "Other", "Autre", "Altro"), kOtherPlace);
+  placeMode_->addItem(QCoreApplication::translate("BaptismFormDialog", "Bieżąca parafia"), kParishPlace);
+  placeMode_->addItem(QCoreApplication::translate("BaptismFormDialog", "Inne"), kOtherPlace);
   s2->addWidget(placeMode_);
   connect(placeMode_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { setPlaceMode(placeMode_->itemData(index).toString()); });
   ValidatedTextField::Options placeOptions;
-  placeOptions.validator = FormValidators::required(tr4("Miejsce chrztu", "Place of baptism", "Lieu du baptême", "Luogo del battesimo"));
-  placeOptions.hintText = tr4("nazwa, adres", "name, address", "nom, adresse", "nome, indirizzo");
+  placeOptions.validator = FormValidators::required(QCoreApplication::translate("BaptismFormDialog", "Miejsce chrztu"));
+  placeOptions.hintText = QCoreApplication::translate("BaptismFormDialog", "nazwa, adres");
   placeOptions.onChanged = [formState](const QString &v) { formState->updateBirthPlace(v); };
-  text(s2, new ValidatedTextField(QStringLiteral("birthPlace"), tr4("Miejsce chrztu", "Place of baptism", "Lieu du baptême", "Luogo del battesimo"),
+  text(s2, new ValidatedTextField(QStringLiteral("birthPlace"), QCoreApplication::translate("BaptismFormDialog", "Miejsce chrztu"),
                                   addController(QStringLiteral("birthPlace")), placeOptions),
        QStringLiteral("birthPlace"));
 
@@ -225,7 +224,7 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
                                          [update](const QString &v) { update({.lastName = v}); }),
          k + QStringLiteral("LastName"));
     if (withMaiden)
-      text(section, new ValidatedNameField(QStringLiteral("motherMaidenName"), tr4("Nazwisko Panieńskie Matki", "Mother's maiden name", "Nom de jeune fille de la mère", "Cognome da nubile della madre"),
+      text(section, new ValidatedNameField(QStringLiteral("motherMaidenName"), QCoreApplication::translate("BaptismFormDialog", "Nazwisko Panieńskie Matki"),
                                            addController(QStringLiteral("motherMaidenName")),
                                            [update](const QString &v) { update({.maidenName = v}); }, false),
            QStringLiteral("motherMaidenName"));
@@ -238,7 +237,7 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
                                                    [update](const QString &v) { update({.religion = v}); }),
          k + QStringLiteral("Religion"));
     if (k == QLatin1String("mother")) {
-      sameAddress_ = new QCheckBox(tr4("Adres matki jest taki sam jak ojca", "The mother's address is the father's", "L'adresse de la mère est celle du père", "L'indirizzo della madre è quello del padre"), this);
+      sameAddress_ = new QCheckBox(QCoreApplication::translate("BaptismFormDialog", "Adres matki jest taki sam jak ojca"), this);
       sameAddress_->setObjectName(QStringLiteral("motherSameAddress"));
       section->addWidget(sameAddress_);
     }
@@ -247,23 +246,23 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
                                             [update](const QString &v) { update({.address = v}); }),
          k + QStringLiteral("Address"));
   };
-  QVBoxLayout *s3 = addSection(tr4("Rodzice dziecka", "Parents", "Parents", "Genitori"));
+  QVBoxLayout *s3 = addSection(QCoreApplication::translate("BaptismFormDialog", "Rodzice dziecka"));
   person(s3, {"father",
-              "Imię Ojca|Father's first name|Prénom du père|Nome del padre",
-              "Nazwisko Ojca|Father's last name|Nom du père|Cognome del padre",
-              "Wiek Ojca|Father's age|Âge du père|Età del padre",
-              "Wyznanie Ojca|Father's religion|Religion du père|Religione del padre",
-              "Adres Ojca|Father's address|Adresse du père|Indirizzo del padre"}, false);
+              QT_TRANSLATE_NOOP("DescribedTexts", "Imię Ojca"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko Ojca"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Wiek Ojca"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Wyznanie Ojca"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Adres Ojca")}, false);
   person(s3, {"mother",
-              "Imię Matki|Mother's first name|Prénom de la mère|Nome della madre",
-              "Nazwisko Matki|Mother's last name|Nom de la mère|Cognome della madre",
-              "Wiek Matki|Mother's age|Âge de la mère|Età della madre",
-              "Wyznanie Matki|Mother's religion|Religion de la mère|Religione della madre",
-              "Adres Matki|Mother's address|Adresse de la mère|Indirizzo della madre"}, true);
+              QT_TRANSLATE_NOOP("DescribedTexts", "Imię Matki"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko Matki"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Wiek Matki"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Wyznanie Matki"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Adres Matki")}, true);
   QPointer<BaptismFormDialog> unionOwner(this);
   unionField_ = new ValidatedDropdownField<ParentsConnectionType>(
       QStringLiteral("parentsConnection"),
-      tr4("Małżeństwo rodziców", "Parents' union", "Union des parents", "Unione dei genitori"), std::nullopt,
+      QCoreApplication::translate("BaptismFormDialog", "Małżeństwo rodziców"), std::nullopt,
       baptismFormUnionOrder(), &BaptismFormDialog::parentsConnectionToString,
       [unionOwner, formState](const ParentsConnectionType &v) {
         if (!unionOwner) return;
@@ -272,19 +271,18 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
       },
       [](const std::optional<ParentsConnectionType> &v) -> std::optional<QString> {
         if (v) return std::nullopt;
-        return tr4("Wybierz typ połączenia", "Choose the kind of union", "Choisissez le type d'union",
-                   "Scegli il tipo di unione");
+        return QCoreApplication::translate("BaptismFormDialog", "Wybierz typ połączenia");
       },
       this);
   union_ = unionField_->combo();
   s3->addWidget(unionField_);
   ValidatedTextField::Options otherOptions;
   otherOptions.validator = [](const std::optional<QString> &v) -> std::optional<QString> {
-    if (!v || v->trimmed().isEmpty()) return tr4("Podaj opis dla pola Inne", "Describe the other kind of union", "Décrivez l'autre type d'union", "Descrivi l'altro tipo di unione");
+    if (!v || v->trimmed().isEmpty()) return QCoreApplication::translate("BaptismFormDialog", "Podaj opis dla pola Inne");
     return std::nullopt;
   };
   otherOptions.onChanged = [formState](const QString &v) { formState->updateParentsConnectionOther(v.trimmed()); };
-  text(s3, new ValidatedTextField(QStringLiteral("parentsConnectionOther"), tr4("Inny typ związku (opisz)", "Other kind of union (describe)", "Autre type d'union (décrire)", "Altro tipo di unione (descrivere)"),
+  text(s3, new ValidatedTextField(QStringLiteral("parentsConnectionOther"), QCoreApplication::translate("BaptismFormDialog", "Inny typ związku (opisz)"),
                                   addController(QStringLiteral("parentsConnectionOther")), otherOptions),
        QStringLiteral("parentsConnectionOther"));
   connect(sameAddress_, &QCheckBox::toggled, this, [this, formState](bool on) {
@@ -303,31 +301,31 @@ BaptismFormDialog::BaptismFormDialog(platform::state::ProviderContainer &contain
             formState->updateMother({.address = v});
           });
 
-  QVBoxLayout *s4 = addSection(tr4("Chrzestni", "Godparents", "Parrains", "Padrini"));
+  QVBoxLayout *s4 = addSection(QCoreApplication::translate("BaptismFormDialog", "Chrzestni"));
   person(s4, {"godfather",
-              "Imię Ojca Chrzestnego|Godfather's first name|Prénom du parrain|Nome del padrino",
-              "Nazwisko Ojca Chrzestnego|Godfather's last name|Nom du parrain|Cognome del padrino",
-              "Wiek Ojca Chrzestnego|Godfather's age|Âge du parrain|Età del padrino",
-              "Wyznanie Ojca Chrzestnego|Godfather's religion|Religion du parrain|Religione del padrino",
-              "Adres Ojca Chrzestnego|Godfather's address|Adresse du parrain|Indirizzo del padrino"},
+              QT_TRANSLATE_NOOP("DescribedTexts", "Imię Ojca Chrzestnego"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko Ojca Chrzestnego"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Wiek Ojca Chrzestnego"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Wyznanie Ojca Chrzestnego"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Adres Ojca Chrzestnego")},
          false);
   person(s4, {"godmother",
-              "Imię Matki Chrzestnej|Godmother's first name|Prénom de la marraine|Nome della madrina",
-              "Nazwisko Matki Chrzestnej|Godmother's last name|Nom de la marraine|Cognome della madrina",
-              "Wiek Matki Chrzestnej|Godmother's age|Âge de la marraine|Età della madrina",
-              "Wyznanie Matki Chrzestnej|Godmother's religion|Religion de la marraine|Religione della madrina",
-              "Adres Matki Chrzestnej|Godmother's address|Adresse de la marraine|Indirizzo della madrina"},
+              QT_TRANSLATE_NOOP("DescribedTexts", "Imię Matki Chrzestnej"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko Matki Chrzestnej"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Wiek Matki Chrzestnej"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Wyznanie Matki Chrzestnej"),
+              QT_TRANSLATE_NOOP("DescribedTexts", "Adres Matki Chrzestnej")},
          false);
 
-  QVBoxLayout *s5 = addSection(tr4("Adnotacje i uwagi", "Annotations and notes", "Annotations et remarques", "Annotazioni e note"));
+  QVBoxLayout *s5 = addSection(QCoreApplication::translate("BaptismFormDialog", "Adnotacje i uwagi"));
   ValidatedTextField::Options entriesOptions;
   entriesOptions.maxLines = 3;
   entriesOptions.onChanged = [formState](const QString &v) { formState->updatePriestEntries(v); };
   text(s5, new ValidatedTextField(QStringLiteral("priestEntries"),
-                                  tr4("Wpisy (Bierzmowanie, małżeństwa, święceń wyższych, profesje zakonne)", "Entries (confirmation, marriage, holy orders, religious profession)", "Mentions (confirmation, mariage, ordination, profession religieuse)", "Annotazioni (cresima, matrimonio, ordinazione, professione religiosa)"),
+                                  QCoreApplication::translate("BaptismFormDialog", "Wpisy (Bierzmowanie, małżeństwa, święceń wyższych, profesje zakonne)"),
                                   addController(QStringLiteral("priestEntries")), entriesOptions),
        QStringLiteral("priestEntries"));
-  text(s5, new ValidatedNotesField(QStringLiteral("notes"), tr4("UWAGI", "NOTES", "REMARQUES", "NOTE"), addController(QStringLiteral("notes")),
+  text(s5, new ValidatedNotesField(QStringLiteral("notes"), QCoreApplication::translate("BaptismFormDialog", "UWAGI"), addController(QStringLiteral("notes")),
                                    [formState](const QString &v) { formState->updateNotes(v); }),
        QStringLiteral("notes"));
   formColumn()->addStretch(1);
@@ -503,8 +501,8 @@ void BaptismFormDialog::rebuildMinisterList() {
   ministerList_->clear();
   const auto sorted = MinisterChoice::sorted(priests_);
   if (sorted.empty()) {
-    ministerList_->addItem(tr4("Inny", "Other", "Autre", "Altro"), MinisterChoice::kOther);
-    ministerHint_->setText(tr4("Brak kapłanów w parafii. Dodaj w Ustawieniach Parafii lub wybierz „Inny”.", "No priests in the parish. Add them in the parish settings or choose “Other”.", "Aucun prêtre dans la paroisse. Ajoutez-en dans les paramètres de la paroisse ou choisissez « Autre ».", "Nessun sacerdote nella parrocchia. Aggiungili nelle impostazioni della parrocchia o scegli «Altro»."));
+    ministerList_->addItem(QCoreApplication::translate("BaptismFormDialog", "Inny"), MinisterChoice::kOther);
+    ministerHint_->setText(QCoreApplication::translate("BaptismFormDialog", "Brak kapłanów w parafii. Dodaj w Ustawieniach Parafii lub wybierz „Inny”."));
     ministerHint_->show();
     return;
   }
@@ -514,7 +512,7 @@ void BaptismFormDialog::rebuildMinisterList() {
     isOtherPriest_ = false;
   }
   for (const auto &p : sorted) ministerList_->addItem(MinisterChoice::itemText(p), p.id);
-  ministerList_->addItem(tr4("Inny", "Other", "Autre", "Altro"), MinisterChoice::kOther);
+  ministerList_->addItem(QCoreApplication::translate("BaptismFormDialog", "Inny"), MinisterChoice::kOther);
   int index = ministerList_->findData(selectedPriestId_);
   if (index < 0) index = isEdit_ ? ministerList_->count() - 1 : 0;
   ministerList_->setCurrentIndex(index);
@@ -589,7 +587,7 @@ std::optional<QString> BaptismFormDialog::checkBeforeSave() {
   const auto birth = RegisterFormSupport::parseFlexibleDate(controller(QStringLiteral("birthDate"))->text());
   const auto baptism = RegisterFormSupport::parseFlexibleDate(controller(QStringLiteral("baptismDate"))->text());
   if (birth.date && baptism.date && baptism.date->date() < birth.date->date())
-    return tr4("Data chrztu nie może być wcześniejsza niż data urodzenia dziecka.", "The date of baptism cannot be earlier than the child's date of birth.", "La date du baptême ne peut pas précéder la date de naissance de l'enfant.", "La data del battesimo non può precedere la data di nascita del bambino.");
+    return QCoreApplication::translate("BaptismFormDialog", "Data chrztu nie może być wcześniejsza niż data urodzenia dziecka.");
   return std::nullopt;
 }
 
@@ -976,7 +974,7 @@ QCoro::Task<> BaptismFormDialog::openOcrSheetDetached() {
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
     if (!self) return;
     self->applyDictatedFields(record.toDictationFields());
-    SarvelToast::info(self, tr4("Odczyt ze zdjęcia: Wprowadzono dane aktu chrztu do formularza.", "Read from the photo: the baptism act's data is in the form.", "Lecture de la photo : les données de l'acte de baptême sont dans le formulaire.", "Lettura della foto: i dati dell'atto di battesimo sono nel modulo."), 4000);
+    SarvelToast::info(self, QCoreApplication::translate("BaptismFormDialog", "Odczyt ze zdjęcia: Wprowadzono dane aktu chrztu do formularza."), 4000);
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("chrzest"));
   co_await reading;
@@ -986,8 +984,8 @@ QCoro::Task<std::optional<bool>> BaptismFormDialog::show(QWidget *context, platf
                                                          Input input) {
   RegisterFormFrame frame;
   frame.title = input.record
-                    ? tr4("Edycja chrztu", "Edit baptism", "Modifier le baptême", "Modifica battesimo")
-                    : tr4("Nowy chrzest", "New baptism", "Nouveau baptême", "Nuovo battesimo");
+                    ? QCoreApplication::translate("BaptismFormDialog", "Edycja chrztu")
+                    : QCoreApplication::translate("BaptismFormDialog", "Nowy chrzest");
   frame.icon = AppIcon::waterDrop;
   frame.width = 640;
   frame.objectName = QStringLiteral("baptismFormFrame");

@@ -13,6 +13,7 @@
 #include "features/sacraments/baptisms/presentation/providers/baptism_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -38,11 +39,11 @@ RecordSyncBadge *baptismPreviewSyncBadge(platform::state::ProviderContainer &con
     if (current && !current->id.isEmpty())
       platform::state::detach(c->notifier(baptismNotifierProvider).getBaptisms(current->id));
   };
-  p.syncedTooltip = tr4("Akt chrztu zsynchronizowany z bazą w chmurze", "Baptism record synchronised with the cloud database", "Acte de baptême synchronisé avec la base en ligne", "Atto di battesimo sincronizzato con il database online");
-  p.localTooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze", "Click to synchronise this baptism record with the cloud database now", "Cliquez pour synchroniser cet acte de baptême avec la base en ligne", "Fai clic per sincronizzare subito questo atto di battesimo con il database online");
-  p.successText = tr4("Akt chrztu został zsynchronizowany z bazą w chmurze.", "The baptism record was synchronised with the cloud database.", "L'acte de baptême a été synchronisé avec la base en ligne.", "L'atto di battesimo è stato sincronizzato con il database online.");
-  p.failureText = tr4("Nie udało się zsynchronizować aktu chrztu. Sprawdź połączenie z siecią.", "The baptism record could not be synchronised. Check the network connection.", "L'acte de baptême n'a pas pu être synchronisé. Vérifiez la connexion.", "Impossibile sincronizzare l'atto di battesimo. Controlla la connessione.");
-  p.errorText = tr4("Wystąpił błąd podczas synchronizacji aktu chrztu.", "An error occurred while synchronising the baptism record.", "Une erreur s'est produite lors de la synchronisation de l'acte de baptême.", "Errore durante la sincronizzazione dell'atto di battesimo.");
+  p.syncedTooltip = QCoreApplication::translate("BaptismPreviewDialog", "Akt chrztu zsynchronizowany z bazą w chmurze");
+  p.localTooltip = QCoreApplication::translate("BaptismPreviewDialog", "Kliknij, aby natychmiast zsynchronizować ten akt chrztu z bazą w chmurze");
+  p.successText = QCoreApplication::translate("BaptismPreviewDialog", "Akt chrztu został zsynchronizowany z bazą w chmurze.");
+  p.failureText = QCoreApplication::translate("BaptismPreviewDialog", "Nie udało się zsynchronizować aktu chrztu. Sprawdź połączenie z siecią.");
+  p.errorText = QCoreApplication::translate("BaptismPreviewDialog", "Wystąpił błąd podczas synchronizacji aktu chrztu.");
   return new RecordSyncBadge(container, std::move(p));
 }
 
@@ -50,29 +51,29 @@ RecordSyncBadge *baptismPreviewSyncBadge(platform::state::ProviderContainer &con
 
 QString BaptismPreviewDialog::formatParentsConnection(ParentsConnectionType value, const std::optional<QString> &other) {
   switch (value) {
-    case ParentsConnectionType::catholicMarriage: return tr4("Małżeństwo kościelne (katolickie)", "Church (Catholic) marriage", "Mariage religieux (catholique)", "Matrimonio religioso (cattolico)");
-    case ParentsConnectionType::nonCatholicMarriage: return tr4("Małżeństwo niekatolickie", "Non-Catholic marriage", "Mariage non catholique", "Matrimonio non cattolico");
-    case ParentsConnectionType::noMarriage: return tr4("Związek niesakramentalny / brak ślubu", "Non-sacramental union / not married", "Union non sacramentelle / sans mariage", "Unione non sacramentale / non sposati");
-    case ParentsConnectionType::married: return tr4("Małżeństwo cywilne", "Civil marriage", "Mariage civil", "Matrimonio civile");
+    case ParentsConnectionType::catholicMarriage: return QCoreApplication::translate("BaptismPreviewDialog", "Małżeństwo kościelne (katolickie)");
+    case ParentsConnectionType::nonCatholicMarriage: return QCoreApplication::translate("BaptismPreviewDialog", "Małżeństwo niekatolickie");
+    case ParentsConnectionType::noMarriage: return QCoreApplication::translate("BaptismPreviewDialog", "Związek niesakramentalny / brak ślubu");
+    case ParentsConnectionType::married: return QCoreApplication::translate("BaptismPreviewDialog", "Małżeństwo cywilne");
     case ParentsConnectionType::other:
-      if (other && !other->isEmpty()) return tr4("Inny: ", "Other: ", "Autre : ", "Altro: ") + *other;
-      return tr4("Inny rodzaj związku", "Another kind of union", "Autre type d'union", "Altro tipo di unione");
+      if (other && !other->isEmpty()) return QCoreApplication::translate("BaptismPreviewDialog", "Inny: ") + *other;
+      return QCoreApplication::translate("BaptismPreviewDialog", "Inny rodzaj związku");
   }
   return {};
 }
 
 QString BaptismPreviewDialog::title(const Baptism &b) {
   const QString name = previewJoin(b.baptizedFirstName(), b.baptizedLastName());
-  return name.isEmpty() ? tr4("Akt Chrztu", "Baptism record", "Acte de baptême", "Atto di battesimo") : name;
+  return name.isEmpty() ? QCoreApplication::translate("BaptismPreviewDialog", "Akt Chrztu") : name;
 }
 
 QString BaptismPreviewDialog::subtitle(const Baptism &b) {
-  return tr4("Akt chrztu nr ", "Baptism record no. ", "Acte de baptême n° ", "Atto di battesimo n. ") + b.baptismNumber() + tr4(" • Data: ", " • Date: ", " • Date : ", " • Data: ") + previewDate(b.baptismDate());
+  return QCoreApplication::translate("BaptismPreviewDialog", "Akt chrztu nr ") + b.baptismNumber() + QCoreApplication::translate("BaptismPreviewDialog", " • Data: ") + previewDate(b.baptismDate());
 }
 
 QString BaptismPreviewDialog::ageAndReligion(const std::optional<int> &age, const QString &religion) {
   QStringList parts;
-  if (age) parts << QString::number(*age) + tr4(" lat", " years", " ans", " anni");
+  if (age) parts << QCoreApplication::translate("BaptismPreviewDialog", "%n lat", nullptr, *age);
   if (!religion.isEmpty()) parts << religion;
   return parts.join(QStringLiteral(", "));
 }
@@ -80,7 +81,7 @@ QString BaptismPreviewDialog::ageAndReligion(const std::optional<int> &age, cons
 QString BaptismPreviewDialog::motherName(const Baptism &b) {
   QString name = previewJoin(b.mother().firstName(), b.mother().lastName());
   const auto &maiden = b.mother().maidenName();
-  if (maiden && !maiden->trimmed().isEmpty()) name += tr4(" (z d. ", " (née ", " (née ", " (nata ") + maiden->trimmed() + QLatin1Char(')');
+  if (maiden && !maiden->trimmed().isEmpty()) name += QCoreApplication::translate("BaptismPreviewDialog", " (z d. ") + maiden->trimmed() + QLatin1Char(')');
   return name;
 }
 
@@ -98,51 +99,51 @@ QCoro::Task<> BaptismPreviewDialog::show(QWidget *context, platform::state::Prov
   p.subtitle = subtitle(b);
   p.icon = AppIcon::waterDrop;
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({tr4("Akt nr: ", "Record no.: ", "Acte n° : ", "Atto n.: ") + b.baptismNumber(), WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Akt nr: ") + b.baptismNumber(), WidgetIcon::label, accent}));
   p.badges.push_back(
-      new RecordBadgePill({tr4("Chrzest: ", "Baptism: ", "Baptême : ", "Battesimo: ") + previewDate(b.baptismDate()), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Chrzest: ") + previewDate(b.baptismDate()), WidgetIcon::calendar, accent}));
   if (b.birthDate())
     p.badges.push_back(
-        new RecordBadgePill({tr4("Urodzenie: ", "Birth: ", "Naissance : ", "Nascita: ") + previewDate(*b.birthDate()), WidgetIcon::calendar, accent}));
+        new RecordBadgePill({QCoreApplication::translate("BaptismPreviewDialog", "Urodzenie: ") + previewDate(*b.birthDate()), WidgetIcon::calendar, accent}));
   p.badges.push_back(baptismPreviewSyncBadge(container, b));
   const auto field = [](const QString &label, const std::optional<QString> &value, bool copy = false,
                         bool bold = false) -> QWidget * {
     return new RecordPreviewField(label, value, WidgetIcon::label, copy, bold);
   };
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Dane osoby ochrzczonej", "The person baptised", "La personne baptisée", "La persona battezzata"), AppIcon::people, accent,
-      {field(tr4("Imię i nazwisko", "Full name", "Nom complet", "Nome e cognome"), previewJoin(b.baptizedFirstName(), b.baptizedLastName()), true, true),
-       field(tr4("Numer aktu chrztu", "Baptism record number", "Numéro de l'acte de baptême", "Numero dell'atto di battesimo"), b.baptismNumber(), true),
-       field(tr4("Data chrztu", "Baptism date", "Date du baptême", "Data del battesimo"), previewDate(b.baptismDate())),
-       field(tr4("Data urodzenia", "Date of birth", "Date de naissance", "Data di nascita"),
+      QCoreApplication::translate("BaptismPreviewDialog", "Dane osoby ochrzczonej"), AppIcon::people, accent,
+      {field(QCoreApplication::translate("BaptismPreviewDialog", "Imię i nazwisko"), previewJoin(b.baptizedFirstName(), b.baptizedLastName()), true, true),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Numer aktu chrztu"), b.baptismNumber(), true),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Data chrztu"), previewDate(b.baptismDate())),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Data urodzenia"),
              b.birthDate() ? std::optional<QString>(previewDate(*b.birthDate())) : std::nullopt),
-       field(tr4("Miejsce chrztu", "Place of baptism", "Lieu du baptême", "Luogo del battesimo"), b.birthPlace()),
-       field(tr4("Akt urodzenia (USC)", "Birth certificate (civil registry)", "Acte de naissance (état civil)", "Atto di nascita (stato civile)"), b.birthCertificateNumber(), true),
-       field(tr4("Szafarz sakramentu", "Minister of the sacrament", "Ministre du sacrement", "Ministro del sacramento"), ministerText(b)),
-       field(tr4("Związek rodziców", "Parents' union", "Union des parents", "Unione dei genitori"), formatParentsConnection(b.parentsConnection(), b.parentsConnectionOther()))}));
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Miejsce chrztu"), b.birthPlace()),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Akt urodzenia (USC)"), b.birthCertificateNumber(), true),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Szafarz sakramentu"), ministerText(b)),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Związek rodziców"), formatParentsConnection(b.parentsConnection(), b.parentsConnectionOther()))}));
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Rodzice dziecka", "Parents of the child", "Parents de l'enfant", "Genitori del bambino"), AppIcon::familyRestroom, accent,
-      {field(tr4("Ojciec — Imię i nazwisko", "Father — full name", "Père — nom complet", "Padre — nome e cognome"), previewJoin(b.father().firstName(), b.father().lastName()), true),
-       field(tr4("Ojciec — Wiek / Wyznanie", "Father — age / religion", "Père — âge / religion", "Padre — età / religione"), ageAndReligion(b.father().age(), b.father().religion())),
-       field(tr4("Ojciec — Adres zamieszkania", "Father — address", "Père — adresse", "Padre — indirizzo"), b.father().address()),
-       field(tr4("Matka — Imię i nazwisko", "Mother — full name", "Mère — nom complet", "Madre — nome e cognome"), motherName(b), true),
-       field(tr4("Matka — Wiek / Wyznanie", "Mother — age / religion", "Mère — âge / religion", "Madre — età / religione"), ageAndReligion(b.mother().age(), b.mother().religion())),
-       field(tr4("Matka — Adres zamieszkania", "Mother — address", "Mère — adresse", "Madre — indirizzo"),
-             b.isMotherAddressSameAsFather() ? tr4("Taki sam jak ojca", "The same as the father's", "Identique à celle du père", "Uguale a quello del padre") : b.mother().address())}));
+      QCoreApplication::translate("BaptismPreviewDialog", "Rodzice dziecka"), AppIcon::familyRestroom, accent,
+      {field(QCoreApplication::translate("BaptismPreviewDialog", "Ojciec — Imię i nazwisko"), previewJoin(b.father().firstName(), b.father().lastName()), true),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Ojciec — Wiek / Wyznanie"), ageAndReligion(b.father().age(), b.father().religion())),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Ojciec — Adres zamieszkania"), b.father().address()),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Matka — Imię i nazwisko"), motherName(b), true),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Matka — Wiek / Wyznanie"), ageAndReligion(b.mother().age(), b.mother().religion())),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Matka — Adres zamieszkania"),
+             b.isMotherAddressSameAsFather() ? QCoreApplication::translate("BaptismPreviewDialog", "Taki sam jak ojca") : b.mother().address())}));
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Rodzice chrzestni", "Godparents", "Parrain et marraine", "Padrini"), AppIcon::people, accent,
-      {field(tr4("Ojciec chrzestny", "Godfather", "Parrain", "Padrino"), previewJoin(b.godfather().firstName(), b.godfather().lastName()), true),
-       field(tr4("Ojciec chrzestny — Parafia / Adres", "Godfather — parish / address", "Parrain — paroisse / adresse", "Padrino — parrocchia / indirizzo"), b.godfather().address()),
-       field(tr4("Matka chrzestna", "Godmother", "Marraine", "Madrina"), previewJoin(b.godmother().firstName(), b.godmother().lastName()), true),
-       field(tr4("Matka chrzestna — Parafia / Adres", "Godmother — parish / address", "Marraine — paroisse / adresse", "Madrina — parrocchia / indirizzo"), b.godmother().address())}));
+      QCoreApplication::translate("BaptismPreviewDialog", "Rodzice chrzestni"), AppIcon::people, accent,
+      {field(QCoreApplication::translate("BaptismPreviewDialog", "Ojciec chrzestny"), previewJoin(b.godfather().firstName(), b.godfather().lastName()), true),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Ojciec chrzestny — Parafia / Adres"), b.godfather().address()),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Matka chrzestna"), previewJoin(b.godmother().firstName(), b.godmother().lastName()), true),
+       field(QCoreApplication::translate("BaptismPreviewDialog", "Matka chrzestna — Parafia / Adres"), b.godmother().address())}));
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Wpisy proboszcza i uwagi kancelaryjne", "Parish priest's entries and office notes", "Mentions du curé et notes du secrétariat", "Annotazioni del parroco e note di segreteria"), AppIcon::menuBook, accent,
+      QCoreApplication::translate("BaptismPreviewDialog", "Wpisy proboszcza i uwagi kancelaryjne"), AppIcon::menuBook, accent,
       {new RecordPreviewNotes(b.priestEntries(),
-                              tr4("Wpisy proboszcza / Adnotacje kanoniczne (bierzmowanie, ślub)", "Parish priest's entries / canonical annotations (confirmation, marriage)", "Mentions du curé / annotations canoniques (confirmation, mariage)", "Annotazioni del parroco / canoniche (cresima, matrimonio)"),
+                              QCoreApplication::translate("BaptismPreviewDialog", "Wpisy proboszcza / Adnotacje kanoniczne (bierzmowanie, ślub)"),
                               AppIcon::menuBook),
-       new RecordPreviewNotes(b.notes(), tr4("Dodatkowe uwagi kancelaryjne", "Further office notes", "Autres notes du secrétariat", "Altre note di segreteria"), WidgetIcon::document)},
+       new RecordPreviewNotes(b.notes(), QCoreApplication::translate("BaptismPreviewDialog", "Dodatkowe uwagi kancelaryjne"), WidgetIcon::document)},
       1));
-  p.primaryLabel = tr4("Edytuj chrzest", "Edit the baptism", "Modifier le baptême", "Modifica il battesimo");
+  p.primaryLabel = QCoreApplication::translate("BaptismPreviewDialog", "Edytuj chrzest");
   p.primaryIcon = WidgetIcon::edit;
   // The edit request closes the preview; the opener then opens the form.
   auto route = std::make_shared<QPointer<ModalRoute>>();

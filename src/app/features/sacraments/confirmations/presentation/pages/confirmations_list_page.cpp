@@ -9,6 +9,7 @@
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "l10n/office_texts.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -77,10 +78,8 @@ QString ConfirmationPageTraits::cellAccessibleText(const Confirmation &e, int co
 
 RegisterEmptyView ConfirmationPageTraits::emptyView(UiLang lang, bool searching, const QString &, bool, bool presetAll) {
   RegisterEmptyView v;
-  v.title = searching ? tr4(lang, "Nie znaleziono pasujących bierzmowań", "No matching confirmations found",
-                            "Nessuna cresima corrispondente trovata", "Aucune confirmation correspondante trouvée")
-                      : tr4(lang, "Brak bierzmowań w kartotece", "No confirmations in the registry",
-                            "Nessuna cresima nel registro", "Aucune confirmation dans le registre");
+  v.title = searching ? catalogueOf(lang).translate("ConfirmationsListPage", "Nie znaleziono pasujących bierzmowań")
+                      : catalogueOf(lang).translate("ConfirmationsListPage", "Brak bierzmowań w kartotece");
   const QLocale locale;
   v.message = ZizovoruzI18n::emptyMessage(locale, searching);
   v.addAction = !searching && presetAll;

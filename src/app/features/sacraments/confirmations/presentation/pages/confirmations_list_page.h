@@ -12,6 +12,8 @@
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -59,21 +61,19 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak bierzmowań do wyeksportowania."); }
-  static QString pluralWord() { return QStringLiteral("bierzmowań|confirmations|confirmations|cresime"); }
-  static QString singularWord() { return QStringLiteral("bierzmowania|confirmation|confirmation|cresima"); }
-  static QString printSheetTitle() { return tr4("Wydruki bierzmowań", "Confirmation printouts", "Impressions de confirmation", "Stampe delle cresime"); }
+  static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "bierzmowań")); }
+  static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "bierzmowania")); }
+  static QString printSheetTitle() { return QCoreApplication::translate("ConfirmationsListPage", "Wydruki bierzmowań"); }
   static QString printSheetSubtitle() {
-    return tr4("Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.", "Choose the document to generate for the chosen confirmation record.",
-               "Choisissez le document à générer pour la fiche de confirmation choisie.",
-               "Scegli il documento da generare per la scheda di cresima scelta.");
+    return QCoreApplication::translate("ConfirmationsListPage", "Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.");
   }
   // The print menu: the list printout, then the certificates.
   static SacramentPrintDefinition listPrintout() {
-    return {QStringLiteral("confirmations_list_pdf"), tr4("Lista bierzmowań (PDF)", "List of confirmations (PDF)", "Liste des confirmations (PDF)", "Elenco delle cresime (PDF)"),
-            tr4("Zestawienie całej kartoteki (A4)", "List of the whole file (A4)", "Liste de tout le fichier (A4)", "Elenco di tutto lo schedario (A4)")};
+    return {QStringLiteral("confirmations_list_pdf"), QCoreApplication::translate("ConfirmationsListPage", "Lista bierzmowań (PDF)"),
+            QCoreApplication::translate("ConfirmationsListPage", "Zestawienie całej kartoteki (A4)")};
   }
   static constexpr auto documentActions = &SacramentPrintActions::confirmations;
-  static QString rowPrintTitle() { return tr4("Wybierz wydruk bierzmowania", "Choose a confirmation printout", "Choisir une impression de confirmation", "Scegli una stampa della cresima"); }
+  static QString rowPrintTitle() { return QCoreApplication::translate("ConfirmationsListPage", "Wybierz wydruk bierzmowania"); }
   static PrintableRecord printable(const Confirmation &e);
   static std::optional<QString> printRefusal(const ConfirmationNotifier::State &s);
   static QString listBookTitle() { return QStringLiteral("Księga Bierzmowań"); }

@@ -13,6 +13,7 @@
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"
 #include "features/sacraments/confirmations/domain/repositories/confirmation_repository.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -75,7 +76,7 @@ struct ConfirmationListTraits {
   static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania bierzmowań."); }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "confirmations";
-  static QString deletedLabel() { return tr4("Usunięto bierzmowanie", "Confirmation deleted", "Confirmation supprimée", "Cresima eliminata"); }
+  static QString deletedLabel() { return QCoreApplication::translate("ConfirmationListProviders", "Usunięto bierzmowanie"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece bierzmowań."); }
   static QString importLabel(int n) {
     return QStringLiteral("Cofnij import bierzmowań (") + QString::number(n) + QStringLiteral(" rekordów)");

@@ -1,15 +1,16 @@
 #include "features/sacraments/confirmations/presentation/widgets/confirmation_filter_dialog.h"
 
 #include "core/registers/ui/register_filter_dialog.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
 QCoro::Task<std::optional<ConfirmationFilterParams>> ConfirmationFilterDialog::show(
     QWidget *context, std::optional<ConfirmationFilterParams> current) {
-  RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Bierzmowania|Filter confirmation entries|Filtrer les actes de confirmation|Filtra gli atti di cresima"),
-                                    QStringLiteral("Kryteria wyszukiwania księgi bierzmowanych|Search criteria of the confirmation register|Critères de recherche du registre des confirmations|Criteri di ricerca del registro delle cresime"),
-                                    QStringLiteral("Zakres dat bierzmowania:|Confirmation date range:|Période des confirmations :|Intervallo di date della cresima:"), QStringLiteral("Biskup / Szafarz|Bishop / minister|Évêque / ministre|Vescovo / ministro"),
-                                    QStringLiteral("np. bp Jan Kowalski|e.g. Bp Jan Kowalski|p. ex. Mgr Jan Kowalski|ad es. mons. Jan Kowalski")};
+  RegisterFilterDialog::Texts texts{QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Filtruj wpisy Bierzmowania")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Kryteria wyszukiwania księgi bierzmowanych")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Zakres dat bierzmowania:")), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Biskup / Szafarz")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "np. bp Jan Kowalski"))};
   texts.icon = AppIcon::church;
   RegisterFilterDialog::Criteria initial;
   if (current) {

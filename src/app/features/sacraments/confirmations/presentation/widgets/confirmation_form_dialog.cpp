@@ -31,6 +31,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -66,8 +67,7 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
   formColumn()->addWidget(dictation_);
   fields_.build([this](const QString &title) { return addSection(title); });
   // The place: the current parish or another place typed below the choice.
-  const QString placeLabel = tr4("Miejsce bierzmowania", "Place of confirmation", "Lieu de la confirmation",
-                                 "Luogo della cresima");
+  const QString placeLabel = QCoreApplication::translate("ConfirmationFormDialog", "Miejsce bierzmowania");
   auto *place = new QWidget(this);
   auto *column = new QVBoxLayout(place);
   column->setContentsMargins(0, 0, 0, 0);
@@ -76,13 +76,12 @@ ConfirmationFormDialog::ConfirmationFormDialog(platform::state::ProviderContaine
   placeOption_ = new QComboBox(place);
   placeOption_->setObjectName(QStringLiteral("placeOption"));
   field_styles::applyOutlined(placeOption_);
-  placeOption_->addItem(tr4("Bieżąca parafia", "Current parish", "Paroisse actuelle", "Parrocchia attuale"),
+  placeOption_->addItem(QCoreApplication::translate("ConfirmationFormDialog", "Bieżąca parafia"),
                         kConfirmationParishPlace);
-  placeOption_->addItem(tr4("Inne", "Other", "Autre", "Altro"), kConfirmationOtherPlace);
+  placeOption_->addItem(QCoreApplication::translate("ConfirmationFormDialog", "Inne"), kConfirmationOtherPlace);
   column->addWidget(placeOption_);
   ValidatedTextField::Options placeOptions;
-  placeOptions.hintText = tr4("np. Katedra Wawelska", "e.g. Wawel Cathedral", "ex. Cathédrale du Wawel",
-                              "es. Cattedrale del Wawel");
+  placeOptions.hintText = QCoreApplication::translate("ConfirmationFormDialog", "np. Katedra Wawelska");
   placeText_ = new ValidatedTextField(QStringLiteral("confirmationPlace"), placeLabel,
                                       fields_.controller(QStringLiteral("confirmationPlace")), placeOptions);
   placeText_->setObjectName(QStringLiteral("confirmationPlaceField"));
@@ -258,14 +257,10 @@ QString ConfirmationFormDialog::parishForSave() const {
 
 std::optional<QString> ConfirmationFormDialog::checkBeforeSave() {
   if (!fields_.date(QStringLiteral("confirmationDate")))
-    return tr4("Wybierz datę bierzmowania", "Choose the date of the confirmation", "Choisissez la date de la confirmation",
-               "Scegli la data della cresima");
+    return QCoreApplication::translate("ConfirmationFormDialog", "Wybierz datę bierzmowania");
   if (parishForSave().isEmpty())
-    return isEdit() ? tr4("Brak przypisanej parafii. Ukończ konfigurację parafii.",
-                          "No parish is assigned. Finish the parish setup.",
-                          "Aucune paroisse n'est attribuée. Terminez la configuration de la paroisse.",
-                          "Nessuna parrocchia assegnata. Completa la configurazione della parrocchia.")
-                    : tr4("Brak ID parafii", "No parish ID", "Aucun identifiant de paroisse", "Nessun ID parrocchia");
+    return isEdit() ? QCoreApplication::translate("ConfirmationFormDialog", "Brak przypisanej parafii. Ukończ konfigurację parafii.")
+                    : QCoreApplication::translate("ConfirmationFormDialog", "Brak ID parafii");
   return std::nullopt;
 }
 
@@ -305,7 +300,7 @@ QCoro::Task<std::optional<QString>> ConfirmationFormDialog::store() {
   const ConfirmationState state = c->read(confirmationNotifierProvider);
   if (state.status == ConfirmationStatus::error)
     co_return state.errorMessage.value_or(
-        tr4("Wystąpił błąd zapisu", "The entry could not be saved", "L'enregistrement a échoué", "Salvataggio non riuscito"));
+        QCoreApplication::translate("ConfirmationFormDialog", "Wystąpił błąd zapisu"));
   auto reloading = notifier.reload(entry.parishId);
   co_await reloading;
   co_return std::nullopt;
@@ -316,8 +311,8 @@ QCoro::Task<std::optional<bool>> ConfirmationFormDialog::show(QWidget *context,
                                                               Input input) {
   RegisterFormFrame frame;
   frame.title = input.entry
-                    ? tr4("Edycja bierzmowania", "Edit confirmation", "Modifier la confirmation", "Modifica cresima")
-                    : tr4("Dodaj bierzmowanie", "Add confirmation", "Ajouter une confirmation", "Aggiungi cresima");
+                    ? QCoreApplication::translate("ConfirmationFormDialog", "Edycja bierzmowania")
+                    : QCoreApplication::translate("ConfirmationFormDialog", "Dodaj bierzmowanie");
   frame.icon = AppIcon::church;
   frame.width = 640;
   frame.objectName = input.entry ? QStringLiteral("confirmationEditFrame") : QStringLiteral("confirmationFormFrame");

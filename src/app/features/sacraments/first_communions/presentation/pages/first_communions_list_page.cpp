@@ -3,6 +3,7 @@
 
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/sacraments/data/parish_record_mapper.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -85,13 +86,11 @@ RegisterEmptyView FirstCommunionPageTraits::emptyView(UiLang lang, bool searchin
     return v;
   }
   if (searching) {
-    v.title = tr4(lang, "Nie znaleziono pasujących I Komunii", "No matching First Communions found",
-                  "Nessuna Prima Comunione corrispondente trovata", "Aucune Première Communion correspondante trouvée");
+    v.title = catalogueOf(lang).translate("FirstCommunionsListPage", "Nie znaleziono pasujących I Komunii");
     v.message = register_page_texts::noResultsForQuery(lang, query);
     return v;
   }
-  v.title = tr4(lang, "Brak I Komunii w kartotece", "No First Communions in the registry",
-                "Nessuna Prima Comunione nel registro", "Aucune Première Communion dans le registre");
+  v.title = catalogueOf(lang).translate("FirstCommunionsListPage", "Brak I Komunii w kartotece");
   v.message = ZizovoruzI18n::emptyMessage(QLocale(), false);
   v.actionLabel = ZizovoruzI18n::addLabel(QLocale(), ZizovoruzI18n::SacramentType::firstCommunions);
   v.addAction = true;

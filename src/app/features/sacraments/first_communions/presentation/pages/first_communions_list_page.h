@@ -11,6 +11,8 @@
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -56,21 +58,19 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static UiIcon emptyIcon() { return AppIcon::ihs; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString nothingToExportText() { return QStringLiteral("Brak wpisów I Komunii do wyeksportowania."); }
-  static QString pluralWord() { return QStringLiteral("I Komunii|First Communions|premières communions|Prime Comunioni"); }
-  static QString singularWord() { return QStringLiteral("wpisu I Komunii|First Communion entry|inscription de première communion|atto di Prima Comunione"); }
-  static QString printSheetTitle() { return tr4("Wydruki I Komunii Świętej", "First Communion printouts", "Impressions de première communion", "Stampe della Prima Comunione"); }
+  static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "I Komunii")); }
+  static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "wpisu I Komunii")); }
+  static QString printSheetTitle() { return QCoreApplication::translate("FirstCommunionsListPage", "Wydruki I Komunii Świętej"); }
   static QString printSheetSubtitle() {
-    return tr4("Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.", "Choose the document to generate for the chosen First Communion record.",
-               "Choisissez le document à générer pour la fiche de première communion choisie.",
-               "Scegli il documento da generare per la scheda della Prima Comunione scelta.");
+    return QCoreApplication::translate("FirstCommunionsListPage", "Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.");
   }
   // The print menu: the list book, then the memento and the consent.
   static SacramentPrintDefinition listPrintout() {
-    return {QStringLiteral("first_communions_list_pdf"), tr4("Księga I Komunii (PDF)", "Book of First Communions (PDF)", "Registre des premières communions (PDF)", "Registro delle Prime Comunioni (PDF)"),
-            tr4("Zestawienie całej kartoteki I Komunii (A4)", "List of the whole First Communion file (A4)", "Liste de tout le fichier des premières communions (A4)", "Elenco di tutto lo schedario delle Prime Comunioni (A4)")};
+    return {QStringLiteral("first_communions_list_pdf"), QCoreApplication::translate("FirstCommunionsListPage", "Księga I Komunii (PDF)"),
+            QCoreApplication::translate("FirstCommunionsListPage", "Zestawienie całej kartoteki I Komunii (A4)")};
   }
   static constexpr auto documentActions = &SacramentPrintActions::firstCommunions;
-  static QString rowPrintTitle() { return tr4("Wybierz wydruk I Komunii", "Choose a First Communion printout", "Choisir une impression de première communion", "Scegli una stampa della Prima Comunione"); }
+  static QString rowPrintTitle() { return QCoreApplication::translate("FirstCommunionsListPage", "Wybierz wydruk I Komunii"); }
   static PrintableRecord printable(const FirstCommunion &e);
   static std::optional<QString> printRefusal(const FirstCommunionNotifier::State &s);
   static QString listBookTitle() { return QStringLiteral("Księga I Komunii Świętej"); }

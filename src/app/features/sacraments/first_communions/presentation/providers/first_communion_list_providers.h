@@ -13,6 +13,7 @@
 #include "features/sacraments/first_communions/domain/entities/first_communion.h"
 #include "features/sacraments/first_communions/domain/repositories/first_communion_repository.h"
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -80,7 +81,7 @@ struct FirstCommunionListTraits {
   static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania wpisów I Komunii."); }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "first_communions";
-  static QString deletedLabel() { return tr4("Usunięto wpis I Komunii", "First Communion entry deleted", "Première communion supprimée", "Prima Comunione eliminata"); }
+  static QString deletedLabel() { return QCoreApplication::translate("FirstCommunionListProviders", "Usunięto wpis I Komunii"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece I Komunii."); }
   static QString importLabel(int n) {
     return QStringLiteral("Cofnij import I Komunii (") + QString::number(n) + QStringLiteral(" rekordów)");

@@ -1,17 +1,18 @@
 #include "features/sacraments/first_communions/presentation/widgets/first_communion_filter_dialog.h"
 
 #include "core/registers/ui/register_filter_dialog.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
 QCoro::Task<std::optional<FirstCommunionFilterParams>> FirstCommunionFilterDialog::show(
     QWidget *context, std::optional<FirstCommunionFilterParams> current) {
-  RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy I Komunii|Filter First Communion entries|Filtrer les actes de première communion|Filtra gli atti di prima comunione"),
-                                    QStringLiteral("Kryteria wyszukiwania księgi pierwszokomunijnej|Search criteria of the First Communion register|Critères de recherche du registre des premières communions|Criteri di ricerca del registro delle prime comunioni"),
-                                    QStringLiteral("Zakres dat I Komunii:|First Communion date range:|Période des premières communions :|Intervallo di date della prima comunione:"), QStringLiteral("Szkoła|School|École|Scuola"),
-                                    QStringLiteral("np. Szkoła Podstawowa nr 1|e.g. Primary School No. 1|p. ex. École primaire n° 1|ad es. Scuola primaria n. 1"),
-                                    {{QStringLiteral("Klasa|Class|Classe|Classe"), QStringLiteral("np. 3A|e.g. 3A|p. ex. 3A|ad es. 3A")},
-                                     {QStringLiteral("Szafarz / Celebrans|Minister / celebrant|Ministre / célébrant|Ministro / celebrante"), QStringLiteral("np. ks. Jan Kowalski|e.g. Fr. Jan Kowalski|p. ex. abbé Jan Kowalski|ad es. don Jan Kowalski")}}};
+  RegisterFilterDialog::Texts texts{QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Filtruj wpisy I Komunii")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Kryteria wyszukiwania księgi pierwszokomunijnej")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Zakres dat I Komunii:")), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Szkoła")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "np. Szkoła Podstawowa nr 1")),
+                                    {{QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Klasa")), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "np. 3A"))},
+                                     {QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Szafarz / Celebrans")), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "np. ks. Jan Kowalski"))}}};
   texts.icon = AppIcon::ihs;
   RegisterFilterDialog::Criteria initial;
   if (current) {

@@ -20,6 +20,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -82,11 +83,9 @@ QCoro::Task<> FirstCommunionFormDialog::complete() {
 
 std::optional<QString> FirstCommunionFormDialog::checkBeforeSave() {
   if (!fields_.date(QStringLiteral("communionDate")))
-    return tr4("Wybierz datę I Komunii Świętej", "Choose the date of the First Communion",
-               "Choisissez la date de la première communion", "Scegli la data della Prima Comunione");
+    return QCoreApplication::translate("FirstCommunionFormDialog", "Wybierz datę I Komunii Świętej");
   if (parishForSave().isEmpty())
-    return tr4("Nie wybrano aktywnej parafii.", "No active parish is chosen.", "Aucune paroisse active n'est choisie.",
-               "Nessuna parrocchia attiva selezionata.");
+    return QCoreApplication::translate("FirstCommunionFormDialog", "Nie wybrano aktywnej parafii.");
   return std::nullopt;
 }
 
@@ -161,17 +160,13 @@ QCoro::Task<std::optional<QString>> FirstCommunionFormDialog::store() {
   const FirstCommunionState state = c->read(firstCommunionNotifierProvider);
   if (state.status == FirstCommunionStatus::error)
     co_return state.errorMessage.value_or(
-        tr4("Wystąpił błąd zapisu", "The entry could not be saved", "L'enregistrement a échoué", "Salvataggio non riuscito"));
+        QCoreApplication::translate("FirstCommunionFormDialog", "Wystąpił błąd zapisu"));
   auto reloading = notifier.reload(entry.parishId);
   co_await reloading;
   if (self && !isTestEnvironment())
     SarvelToast::success(parentWidget() ? parentWidget() : this,
-                         edit ? tr4("Zaktualizowano wpis I Komunii", "First Communion entry updated",
-                                    "Inscription de première communion mise à jour",
-                                    "Atto di Prima Comunione aggiornato")
-                              : tr4("Zapisano wpis I Komunii", "First Communion entry saved",
-                                    "Inscription de première communion enregistrée",
-                                    "Atto di Prima Comunione salvato"));
+                         edit ? QCoreApplication::translate("FirstCommunionFormDialog", "Zaktualizowano wpis I Komunii")
+                              : QCoreApplication::translate("FirstCommunionFormDialog", "Zapisano wpis I Komunii"));
   co_return std::nullopt;
 }
 
@@ -180,10 +175,8 @@ QCoro::Task<std::optional<bool>> FirstCommunionFormDialog::show(QWidget *context
                                                                 Input input) {
   RegisterFormFrame frame;
   frame.title = input.entry
-                    ? tr4("Edytuj I Komunię Świętą", "Edit First Holy Communion", "Modifier la première communion",
-                          "Modifica Prima Comunione")
-                    : tr4("Dodaj I Komunię Świętą", "Add First Holy Communion", "Ajouter une première communion",
-                          "Aggiungi Prima Comunione");
+                    ? QCoreApplication::translate("FirstCommunionFormDialog", "Edytuj I Komunię Świętą")
+                    : QCoreApplication::translate("FirstCommunionFormDialog", "Dodaj I Komunię Świętą");
   frame.icon = AppIcon::ihs;
   frame.width = 640;
   frame.objectName = QStringLiteral("firstCommunionFormFrame");

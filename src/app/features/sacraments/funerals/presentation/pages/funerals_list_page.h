@@ -23,6 +23,7 @@
 #include "features/sacraments/presentation/register_list/register_list_page.h"
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -79,9 +80,9 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   // A reload keeps the list loaded, so only a list not yet read or failed refuses, with the empty list's words.
   static QString noRecordsText() { return QStringLiteral("Brak pogrzebów do wyeksportowania."); }
   static QString notLoadedText() { return noRecordsText(); }
-  static QString pluralWord() { return QStringLiteral("pogrzebów|funerals|funérailles|funerali"); }
-  static QString singularWord() { return QStringLiteral("pogrzebu|funeral|funérailles|funerale"); }
-  static QString templateWord() { return QStringLiteral("szablonu pogrzebów|funeral template|modèle des funérailles|modello dei funerali"); }
+  static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "pogrzebów")); }
+  static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "pogrzebu")); }
+  static QString templateWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "szablonu pogrzebów")); }
   static QString importWord() { return QStringLiteral("wpisów pogrzebów"); }
 
   static QString printSheetTitle() { return QStringLiteral("Wydruki pogrzebów"); }

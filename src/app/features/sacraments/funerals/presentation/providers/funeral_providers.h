@@ -21,6 +21,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/stream.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -85,7 +86,7 @@ struct FuneralListTraits {
 
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "funerals";
-  static QString deletedLabel() { return tr4("Usunięto pogrzeb", "Funeral deleted", "Obsèques supprimées", "Funerale eliminato"); }
+  static QString deletedLabel() { return QCoreApplication::translate("FuneralProviders", "Usunięto pogrzeb"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów pogrzebów."); }
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu pogrzebów."); }
   static QString importLabel(int n) {

@@ -2,6 +2,7 @@
 
 #include "core/registers/ui/register_filter_dialog.h"
 #include "core/widgets/app_icons.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -17,10 +18,10 @@ FuneralFilterParams FuneralFilterDialog::paramsOf(const std::optional<QDate> &fr
 
 QCoro::Task<std::optional<FuneralFilterParams>> FuneralFilterDialog::show(QWidget *context,
                                                                           std::optional<FuneralFilterParams> current) {
-  RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Pogrzebów|Filter funeral entries|Filtrer les actes de funérailles|Filtra gli atti di funerale"),
-                                    QStringLiteral("Kryteria wyszukiwania księgi zmarłych|Search criteria of the register of the dead|Critères de recherche du registre des défunts|Criteri di ricerca del registro dei defunti"),
-                                    QStringLiteral("Zakres dat pogrzebu:|Funeral date range:|Période des funérailles :|Intervallo di date del funerale:"), QStringLiteral("Szafarz / Kapłan|Minister / priest|Ministre / prêtre|Ministro / sacerdote"),
-                                    QStringLiteral("np. ks. Jan Kowalski|e.g. Fr. Jan Kowalski|p. ex. abbé Jan Kowalski|ad es. don Jan Kowalski")};
+  RegisterFilterDialog::Texts texts{QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Filtruj wpisy Pogrzebów")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Kryteria wyszukiwania księgi zmarłych")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Zakres dat pogrzebu:")), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Szafarz / Kapłan")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "np. ks. Jan Kowalski"))};
   texts.icon = AppIcon::church;
   RegisterFilterDialog::Criteria initial;
   if (current) {

@@ -31,6 +31,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -186,7 +187,7 @@ QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {
   QPointer<FuneralFormDialog> self(this);
   auto *container = &this->container();
   const std::optional<QString> parish = resolveParish();
-  if (!parish || parish->isEmpty()) co_return tr4("Nie udało się pobrać ID parafii. Spróbuj ponownie.", "Could not read the parish. Try again.", "Impossible de lire la paroisse. Réessayez.", "Impossibile leggere la parrocchia. Riprova.");
+  if (!parish || parish->isEmpty()) co_return QCoreApplication::translate("FuneralFormDialog", "Nie udało się pobrać ID parafii. Spróbuj ponownie.");
   const Funeral entry = buildEntry();
   auto &notifier = container->notifier(funeralNotifierProvider);
   if (!isEdit_) {
@@ -202,7 +203,7 @@ QCoro::Task<std::optional<QString>> FuneralFormDialog::store() {
   }
   const FuneralState state = container->read(funeralNotifierProvider);
   if (state.status == FuneralStatus::error)
-    co_return state.errorMessage.value_or(state.error.value_or(tr4("Wystąpił błąd podczas zapisu aktu zgonu.", "An error occurred while saving the death act.", "Une erreur s'est produite lors de l'enregistrement de l'acte de décès.", "Si è verificato un errore durante il salvataggio dell'atto di morte.")));
+    co_return state.errorMessage.value_or(state.error.value_or(QCoreApplication::translate("FuneralFormDialog", "Wystąpił błąd podczas zapisu aktu zgonu.")));
   try {
     auto reloading = notifier.reload(*parish);
     co_await reloading;
@@ -248,7 +249,7 @@ QCoro::Task<> FuneralFormDialog::openOcrSheet() {
     if (!self) return;
     self->applyDictatedFields(record.toDictationFields());
     // Also when the record filled nothing: the reading itself ended.
-    SarvelToast::info(self, tr4("Odczyt ze zdjęcia: Wprowadzono dane aktu zgonu do formularza.", "Read from the photo: the death act's data is in the form.", "Lecture de la photo : les données de l'acte de décès sont dans le formulaire.", "Lettura della foto: i dati dell'atto di morte sono nel modulo."), 4000);
+    SarvelToast::info(self, QCoreApplication::translate("FuneralFormDialog", "Odczyt ze zdjęcia: Wprowadzono dane aktu zgonu do formularza."), 4000);
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("zgon"));
   co_await reading;
@@ -258,8 +259,8 @@ QCoro::Task<std::optional<bool>> FuneralFormDialog::show(QWidget *context, platf
                                                          Input input) {
   RegisterFormFrame frame;
   frame.title = input.funeral
-                    ? tr4("Edycja pogrzebu", "Edit funeral", "Modifier les obsèques", "Modifica funerale")
-                    : tr4("Dodaj pogrzeb", "Add funeral", "Ajouter des obsèques", "Aggiungi funerale");
+                    ? QCoreApplication::translate("FuneralFormDialog", "Edycja pogrzebu")
+                    : QCoreApplication::translate("FuneralFormDialog", "Dodaj pogrzeb");
   frame.icon = AppIcon::church;
   frame.width = 680;
   frame.objectName = QStringLiteral("funeralFormFrame");

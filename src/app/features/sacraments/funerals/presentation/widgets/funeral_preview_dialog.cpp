@@ -18,6 +18,7 @@
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/state/widget_ref.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -65,19 +66,19 @@ class FuneralPreviewSyncBadge : public QWidget {
       if (ok) synced_ = true;
       rebuild();
       if (!ok) {
-        SarvelToast::error(self, tr4("Nie udało się zsynchronizować aktu zgonu. Sprawdź połączenie z siecią.", "The death record could not be synchronised. Check the network connection.", "L'acte de décès n'a pas pu être synchronisé. Vérifiez la connexion.", "Impossibile sincronizzare l'atto di morte. Controlla la connessione."));
+        SarvelToast::error(self, QCoreApplication::translate("FuneralPreviewDialog", "Nie udało się zsynchronizować aktu zgonu. Sprawdź połączenie z siecią."));
         co_return;
       }
       if (const auto parish = container->read(currentParishProvider); parish && !parish->id.isEmpty()) {
         auto reloading = container->notifier(funeralNotifierProvider).reload(parish->id);
         co_await reloading;
       }
-      if (self) SarvelToast::success(self, tr4("Akt zgonu został zsynchronizowany z bazą w chmurze.", "The death record was synchronised with the cloud database.", "L'acte de décès a été synchronisé avec la base en ligne.", "L'atto di morte è stato sincronizzato con il database online."));
+      if (self) SarvelToast::success(self, QCoreApplication::translate("FuneralPreviewDialog", "Akt zgonu został zsynchronizowany z bazą w chmurze."));
     } catch (...) {
       if (!self) co_return;
       busy_ = false;
       rebuild();
-      SarvelToast::error(self, tr4("Wystąpił błąd podczas synchronizacji aktu zgonu.", "An error occurred while synchronising the death record.", "Une erreur s'est produite lors de la synchronisation de l'acte de décès.", "Errore durante la sincronizzazione dell'atto di morte."));
+      SarvelToast::error(self, QCoreApplication::translate("FuneralPreviewDialog", "Wystąpił błąd podczas synchronizacji aktu zgonu."));
     }
   }
 
@@ -90,15 +91,15 @@ class FuneralPreviewSyncBadge : public QWidget {
     }
     RecordBadgePill::Params p;
     if (countsAsSynced()) {
-      p.label = tr4("Zsynchronizowano", "Synchronised", "Synchronisé", "Sincronizzato");
+      p.label = QCoreApplication::translate("FuneralPreviewDialog", "Zsynchronizowano");
       p.colour = QColor::fromRgba(0xFF388E3C);
       p.icon = WidgetIcon::checkCircle;
-      p.tooltip = tr4("Akt zgonu zsynchronizowany z bazą w chmurze", "Death record synchronised with the cloud database", "Acte de décès synchronisé avec la base en ligne", "Atto di morte sincronizzato con il database online");
+      p.tooltip = QCoreApplication::translate("FuneralPreviewDialog", "Akt zgonu zsynchronizowany z bazą w chmurze");
     } else {
-      p.label = tr4("Lokalny", "Local", "Local", "Locale");
+      p.label = QCoreApplication::translate("FuneralPreviewDialog", "Lokalny");
       p.colour = QColor::fromRgba(0xFFFFA000);
       p.icon = WidgetIcon::cloudUpload;
-      p.tooltip = tr4("Kliknij, aby natychmiast zsynchronizować ten akt zgonu z bazą w chmurze", "Click to synchronise this death record with the cloud database now", "Cliquez pour synchroniser cet acte de décès avec la base en ligne", "Fai clic per sincronizzare subito questo atto di morte con il database online");
+      p.tooltip = QCoreApplication::translate("FuneralPreviewDialog", "Kliknij, aby natychmiast zsynchronizować ten akt zgonu z bazą w chmurze");
       p.busy = busy_;
       QPointer<FuneralPreviewSyncBadge> self(this);
       p.onTap = [self] {
@@ -124,17 +125,17 @@ QString FuneralPreviewDialog::formatAge(const QDateTime &birth, const QDateTime 
   int age = d.year() - b.year();
   if (d.month() < b.month() || (d.month() == b.month() && d.day() < b.day())) --age;
   if (age < 0) return QStringLiteral("—");
-  return QString::number(age) + tr4(" lat", " years", " ans", " anni");
+  return QCoreApplication::translate("FuneralPreviewDialog", "%n lat", nullptr, age);
 }
 
 QString FuneralPreviewDialog::title(const Funeral &f) {
   const QString name = funeralPreviewName(f);
-  return name.isEmpty() ? tr4("Akt Zgonu", "Death record", "Acte de décès", "Atto di morte") : name;
+  return name.isEmpty() ? QCoreApplication::translate("FuneralPreviewDialog", "Akt Zgonu") : name;
 }
 
 QString FuneralPreviewDialog::subtitle(const Funeral &f) {
-  return tr4("Akt zgonu nr ", "Death record no. ", "Acte de décès n° ", "Atto di morte n. ") + funeralPreviewAct(f) + tr4(" • Zmarł(a): ", " • Died: ", " • Décédé(e) : ", " • Deceduto/a: ") +
-         funeralPreviewDate(f.deathDate) + tr4(" (wiek: ", " (age: ", " (âge : ", " (età: ") + formatAge(f.birthDate, f.deathDate) +
+  return QCoreApplication::translate("FuneralPreviewDialog", "Akt zgonu nr ") + funeralPreviewAct(f) + QCoreApplication::translate("FuneralPreviewDialog", " • Zmarł(a): ") +
+         funeralPreviewDate(f.deathDate) + QCoreApplication::translate("FuneralPreviewDialog", " (wiek: ") + formatAge(f.birthDate, f.deathDate) +
          QLatin1Char(')');
 }
 
@@ -146,14 +147,14 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
   p.subtitle = subtitle(f);
   p.icon = AppIcon::church;
   p.accent = accent;
-  p.badges.push_back(new RecordBadgePill({tr4("Akt nr: ", "Record no.: ", "Acte n° : ", "Atto n.: ") + funeralPreviewAct(f), WidgetIcon::label, accent}));
+  p.badges.push_back(new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Akt nr: ") + funeralPreviewAct(f), WidgetIcon::label, accent}));
   p.badges.push_back(
-      new RecordBadgePill({tr4("Zgon: ", "Death: ", "Décès : ", "Decesso: ") + funeralPreviewDate(f.deathDate), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Zgon: ") + funeralPreviewDate(f.deathDate), WidgetIcon::calendar, accent}));
   p.badges.push_back(
-      new RecordBadgePill({tr4("Pogrzeb: ", "Funeral: ", "Funérailles : ", "Funerale: ") + funeralPreviewDate(registers::roleDate(FuneralKind::fields(), f)), WidgetIcon::calendar, accent}));
+      new RecordBadgePill({QCoreApplication::translate("FuneralPreviewDialog", "Pogrzeb: ") + funeralPreviewDate(registers::roleDate(FuneralKind::fields(), f)), WidgetIcon::calendar, accent}));
   if (f.isPublishedOnWeb) {
-    RecordBadgePill::Params web{tr4("Opublikowano na WWW", "Published on the web site", "Publié sur le site", "Pubblicato sul sito"), WidgetIcon::eye, accent};
-    web.tooltip = tr4("Akt zgonu jest widoczny na stronie parafii w nekrologach", "The death record is shown among the obituaries on the parish web site", "L'acte de décès figure dans les avis de décès du site de la paroisse", "L'atto di morte è visibile tra i necrologi del sito della parrocchia");
+    RecordBadgePill::Params web{QCoreApplication::translate("FuneralPreviewDialog", "Opublikowano na WWW"), WidgetIcon::eye, accent};
+    web.tooltip = QCoreApplication::translate("FuneralPreviewDialog", "Akt zgonu jest widoczny na stronie parafii w nekrologach");
     p.badges.push_back(new RecordBadgePill(web));
   }
   p.badges.push_back(new FuneralPreviewSyncBadge(container, f));
@@ -166,25 +167,25 @@ QCoro::Task<> FuneralPreviewDialog::show(QWidget *context, platform::state::Prov
   };
   const QString age = formatAge(f.birthDate, f.deathDate);
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Dane osoby zmarłej", "The deceased", "La personne décédée", "La persona defunta"), AppIcon::people, accent,
-      rows(1, {{101, tr4("Imię i nazwisko", "Full name", "Nom complet", "Nome e cognome"), funeralPreviewName(f), true, true},
-               {105, tr4("Data urodzenia (Wiek)", "Date of birth (age)", "Date de naissance (âge)", "Data di nascita (età)"),
+      QCoreApplication::translate("FuneralPreviewDialog", "Dane osoby zmarłej"), AppIcon::people, accent,
+      rows(1, {{101, QCoreApplication::translate("FuneralPreviewDialog", "Imię i nazwisko"), funeralPreviewName(f), true, true},
+               {105, QCoreApplication::translate("FuneralPreviewDialog", "Data urodzenia (Wiek)"),
                 funeralPreviewDate(f.birthDate) + QStringLiteral(" (") + age + QLatin1Char(')')}})));
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Liturgia pogrzebowa", "Funeral liturgy", "Liturgie des funérailles", "Liturgia funebre"), AppIcon::church, accent, rows(2)));
+      QCoreApplication::translate("FuneralPreviewDialog", "Liturgia pogrzebowa"), AppIcon::church, accent, rows(2)));
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Cmentarz i miejsce pochówku", "Cemetery and place of burial", "Cimetière et lieu d'inhumation", "Cimitero e luogo di sepoltura"), AppIcon::menuBook, accent, rows(3)));
+      QCoreApplication::translate("FuneralPreviewDialog", "Cmentarz i miejsce pochówku"), AppIcon::menuBook, accent, rows(3)));
   const auto field = [](const QString &label, const std::optional<QString> &value) -> QWidget * {
     return new RecordPreviewField(label, value, WidgetIcon::label, false, false);
   };
   p.sections.push_back(new RecordPreviewSection(
-      tr4("Publikacja internetowa i uwagi duszpasterskie", "Web publication and pastoral notes", "Publication en ligne et notes pastorales", "Pubblicazione online e note pastorali"), WidgetIcon::document, accent,
-      {field(tr4("Strona WWW parafii", "Parish web site", "Site de la paroisse", "Sito della parrocchia"),
-             f.isPublishedOnWeb ? tr4("Tak — opublikowano", "Yes — published", "Oui — publié", "Sì — pubblicato") : tr4("Nie — tylko kancelaria", "No — office only", "Non — secrétariat seulement", "No — solo segreteria")),
-       field(tr4("Intencje online", "Online intentions", "Intentions en ligne", "Intenzioni online"),
-             f.allowOnlineIntentions ? tr4("Włączone (aktywne)", "On (active)", "Activé", "Attivo") : tr4("Wyłączone", "Off", "Désactivé", "Disattivato")),
-       new RecordPreviewNotes(f.notes, tr4("Notatki kancelaryjne i duszpasterskie", "Office and pastoral notes", "Notes du secrétariat et notes pastorales", "Note di segreteria e pastorali"), WidgetIcon::document)}));
-  p.primaryLabel = tr4("Edytuj pogrzeb", "Edit the funeral", "Modifier les funérailles", "Modifica il funerale");
+      QCoreApplication::translate("FuneralPreviewDialog", "Publikacja internetowa i uwagi duszpasterskie"), WidgetIcon::document, accent,
+      {field(QCoreApplication::translate("FuneralPreviewDialog", "Strona WWW parafii"),
+             f.isPublishedOnWeb ? QCoreApplication::translate("FuneralPreviewDialog", "Tak — opublikowano") : QCoreApplication::translate("FuneralPreviewDialog", "Nie — tylko kancelaria")),
+       field(QCoreApplication::translate("FuneralPreviewDialog", "Intencje online"),
+             f.allowOnlineIntentions ? QCoreApplication::translate("FuneralPreviewDialog", "Włączone (aktywne)") : QCoreApplication::translate("FuneralPreviewDialog", "Wyłączone")),
+       new RecordPreviewNotes(f.notes, QCoreApplication::translate("FuneralPreviewDialog", "Notatki kancelaryjne i duszpasterskie"), WidgetIcon::document)}));
+  p.primaryLabel = QCoreApplication::translate("FuneralPreviewDialog", "Edytuj pogrzeb");
   p.primaryIcon = WidgetIcon::edit;
   // The edit request closes the preview; the opener then opens the form.
   auto route = std::make_shared<QPointer<ModalRoute>>();

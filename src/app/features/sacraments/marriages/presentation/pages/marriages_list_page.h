@@ -21,6 +21,8 @@
 #include "features/sacraments/presentation/register_list/register_list_print.h"
 #include "features/printouts/presentation/utils/sacrament_print_actions.h"
 #include "l10n/generated/app_localizations.h"
+#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace sarvel {
 
@@ -83,22 +85,20 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   static QString notLoadedText() { return QStringLiteral("Dane małżeństw nie są jeszcze załadowane."); }
   static QString noRecordsText() { return QStringLiteral("Brak małżeństw do wyeksportowania."); }
-  static QString pluralWord() { return QStringLiteral("małżeństw|marriages|mariages|matrimoni"); }
-  static QString singularWord() { return QStringLiteral("małżeństwa|marriage|mariage|matrimonio"); }
+  static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "małżeństw")); }
+  static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "małżeństwa")); }
 
-  static QString printSheetTitle() { return tr4("Wydruki małżeństw", "Marriage printouts", "Impressions de mariage", "Stampe dei matrimoni"); }
+  static QString printSheetTitle() { return QCoreApplication::translate("MarriagesListPage", "Wydruki małżeństw"); }
   static QString printSheetSubtitle() {
-    return tr4("Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.", "Choose the document to generate for the chosen marriage record.",
-               "Choisissez le document à générer pour la fiche de mariage choisie.",
-               "Scegli il documento da generare per la scheda di matrimonio scelta.");
+    return QCoreApplication::translate("MarriagesListPage", "Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.");
   }
   // The print menu: the list PDF, then the register's documents over the list state's rows.
   static SacramentPrintDefinition listPrintout() {
-    return {QStringLiteral("marriages_list_pdf"), tr4("Lista małżeństw (PDF)", "List of marriages (PDF)", "Liste des mariages (PDF)", "Elenco dei matrimoni (PDF)"),
-            tr4("Zestawienie całej kartoteki (A4)", "List of the whole file (A4)", "Liste de tout le fichier (A4)", "Elenco di tutto lo schedario (A4)")};
+    return {QStringLiteral("marriages_list_pdf"), QCoreApplication::translate("MarriagesListPage", "Lista małżeństw (PDF)"),
+            QCoreApplication::translate("MarriagesListPage", "Zestawienie całej kartoteki (A4)")};
   }
   static constexpr auto documentActions = &SacramentPrintActions::marriages;
-  static QString rowPrintTitle() { return tr4("Wybierz wydruk małżeństwa", "Choose a marriage printout", "Choisir une impression de mariage", "Scegli una stampa del matrimonio"); }
+  static QString rowPrintTitle() { return QCoreApplication::translate("MarriagesListPage", "Wybierz wydruk małżeństwa"); }
   static PrintableRecord printable(const MarriageWithSpouses &e) { return printable(e.marriage); }
   static PrintableRecord printable(const Marriage &m);
   static std::optional<QString> printRefusal(const MarriageNotifier::State &) { return std::nullopt; }

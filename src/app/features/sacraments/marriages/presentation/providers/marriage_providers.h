@@ -21,6 +21,7 @@
 #include "platform/state/provider_container.h"
 #include "platform/state/stream.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -90,7 +91,7 @@ struct MarriageListTraits {
   static QString noParishText() { return QStringLiteral("Brak skonfigurowanej parafii – nie można wczytać małżeństw."); }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "marriages";
-  static QString deletedLabel() { return tr4("Usunięto małżeństwo", "Marriage deleted", "Mariage supprimé", "Matrimonio eliminato"); }
+  static QString deletedLabel() { return QCoreApplication::translate("MarriageProviders", "Usunięto małżeństwo"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów małżeństw."); }
   static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu małżeństw."); }
   static QString importLabel(int n) {

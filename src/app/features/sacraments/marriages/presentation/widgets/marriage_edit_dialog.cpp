@@ -38,6 +38,7 @@
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include <QCoreApplication>
 
 namespace sarvel {
 
@@ -48,9 +49,7 @@ using registers::RegisterFormSupport;
 namespace {
 
 QString marriageNoParish() {
-  return tr4("Brak ID parafii! Ukończ konfigurację parafii.", "No parish ID! Finish the parish setup.",
-             "Aucun identifiant de paroisse ! Terminez la configuration de la paroisse.",
-             "Nessun ID parrocchia! Completa la configurazione della parrocchia.");
+  return QCoreApplication::translate("MarriageEditDialog", "Brak ID parafii! Ukończ konfigurację parafii.");
 }
 
 QString marriageFormLow(const QString &s) { return s.trimmed().toLower(); }
@@ -142,7 +141,7 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
   form_.build([this](const QString &title) { return addSection(title); });
 
   // The place's choice and its text light up together.
-  const QString placeLabel = tr4("Miejsce ślubu", "Place of the wedding", "Lieu du mariage", "Luogo del matrimonio");
+  const QString placeLabel = QCoreApplication::translate("MarriageEditDialog", "Miejsce ślubu");
   auto *placeBox = new QWidget(this);
   auto *placeColumn = new QVBoxLayout(placeBox);
   placeColumn->setContentsMargins(0, 0, 0, 0);
@@ -152,19 +151,19 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
   placeColumn->addWidget(modeLabel);
   placeMode_ = new QComboBox(placeBox);
   placeMode_->setObjectName(QStringLiteral("placeMode"));
-  placeMode_->addItem(tr4("Bieżąca parafia", "Current parish", "Paroisse actuelle", "Parrocchia attuale"), kParishPlace);
-  placeMode_->addItem(tr4("Inne", "Other", "Autre", "Altro"), kOtherPlace);
+  placeMode_->addItem(QCoreApplication::translate("MarriageEditDialog", "Bieżąca parafia"), kParishPlace);
+  placeMode_->addItem(QCoreApplication::translate("MarriageEditDialog", "Inne"), kOtherPlace);
   placeColumn->addWidget(placeMode_);
   connect(placeMode_, QOverload<int>::of(&QComboBox::activated), this,
           [this](int index) { choosePlace(placeMode_->itemData(index).toString()); });
   ValidatedTextField::Options placeOptions;
-  placeOptions.hintText = tr4("nazwa, adres", "name, address", "nom, adresse", "nome, indirizzo");
+  placeOptions.hintText = QCoreApplication::translate("MarriageEditDialog", "nazwa, adres");
   placeField_ = new ValidatedTextField(QStringLiteral("placeOfMarriage"), placeLabel,
                                        controller(QStringLiteral("placeOfMarriage")), placeOptions);
   placeColumn->addWidget(placeField_);
   form_.sectionOf(QStringLiteral("placeOfMarriage"))->addWidget(form_.wrap(placeBox, QStringLiteral("place")));
 
-  const QString priestLabel = tr4("Kapłan udzielający", "Officiating priest", "Prêtre célébrant", "Sacerdote celebrante");
+  const QString priestLabel = QCoreApplication::translate("MarriageEditDialog", "Kapłan udzielający");
   QVBoxLayout *priest = form_.sectionOf(QStringLiteral("priest"));
   if (testSwitch_) {
     priestField_ = new ValidatedTextField(QStringLiteral("priest"), priestLabel, controller(QStringLiteral("priest")),
@@ -175,7 +174,7 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
     auto *priestColumn = new QVBoxLayout(priestBox);
     priestColumn->setContentsMargins(0, 0, 0, 0);
     priestColumn->addWidget(
-        new QLabel(tr4("Kapłan (parafia)", "Priest (parish)", "Prêtre (paroisse)", "Sacerdote (parrocchia)"), priestBox));
+        new QLabel(QCoreApplication::translate("MarriageEditDialog", "Kapłan (parafia)"), priestBox));
     priestList_ = new QComboBox(priestBox);
     priestList_->setObjectName(QStringLiteral("priestList"));
     priestColumn->addWidget(priestList_);
@@ -193,10 +192,8 @@ MarriageEditDialog::MarriageEditDialog(platform::state::ProviderContainer &conta
     auto *names = new TextEditingController(QString(), this);
     names->setObjectName(k + QStringLiteral("NameController"));
     names_.insert(k + QStringLiteral("Name"), names);
-    const QString label = husband ? tr4("Pan Młody (Imię i nazwisko)", "Groom (full name)", "Marié (nom et prénom)",
-                                        "Sposo (nome e cognome)")
-                                  : tr4("Panna Młoda (Imię i nazwisko)", "Bride (full name)", "Mariée (nom et prénom)",
-                                        "Sposa (nome e cognome)");
+    const QString label = husband ? QCoreApplication::translate("MarriageEditDialog", "Pan Młody (Imię i nazwisko)")
+                                  : QCoreApplication::translate("MarriageEditDialog", "Panna Młoda (Imię i nazwisko)");
     auto *field = new ValidatedNameField(k + QStringLiteral("Name"), label, names);
     form_.sectionOf(k + QStringLiteral("Religion"))->insertWidget(0, form_.wrap(field, k + QStringLiteral("Name")));
   }
@@ -339,7 +336,7 @@ void MarriageEditDialog::rebuildPriestList() {
   if (!priestList_) return;
   priestList_->clear();
   for (const auto &p : MinisterChoice::sorted(priests_)) priestList_->addItem(MinisterChoice::fullName(p), p.id);
-  priestList_->addItem(tr4("Inny", "Other", "Autre", "Altro"), MinisterChoice::kOther);
+  priestList_->addItem(QCoreApplication::translate("MarriageEditDialog", "Inny"), MinisterChoice::kOther);
   const int index = priestList_->findData(selectedPriestId_);
   priestList_->setCurrentIndex(index < 0 ? priestList_->count() - 1 : index);
 }
@@ -556,10 +553,8 @@ QCoro::Task<std::optional<bool>> MarriageEditDialog::show(QWidget *context, plat
                                                           Input input) {
   RegisterFormFrame frame;
   frame.title = input.record
-                    ? tr4("Edytuj wpis ślubu", "Edit marriage entry", "Modifier l'acte de mariage",
-                          "Modifica atto di matrimonio")
-                    : tr4("Dodaj wpis ślubu", "Add marriage entry", "Ajouter un acte de mariage",
-                          "Aggiungi atto di matrimonio");
+                    ? QCoreApplication::translate("MarriageEditDialog", "Edytuj wpis ślubu")
+                    : QCoreApplication::translate("MarriageEditDialog", "Dodaj wpis ślubu");
   frame.icon = AppIcon::favoriteBorder;
   frame.width = 640;
   frame.objectName = QStringLiteral("marriageEditFrame");

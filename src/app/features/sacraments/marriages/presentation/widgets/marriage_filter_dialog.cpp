@@ -1,17 +1,18 @@
 #include "features/sacraments/marriages/presentation/widgets/marriage_filter_dialog.h"
 
 #include "core/registers/ui/register_filter_dialog.h"
+#include <QtGlobal>
 
 namespace sarvel {
 
 QCoro::Task<std::optional<MarriageFilterParams>> MarriageFilterDialog::show(QWidget *context,
                                                                             std::optional<MarriageFilterParams> current) {
-  RegisterFilterDialog::Texts texts{QStringLiteral("Filtruj wpisy Małżeństw|Filter marriage entries|Filtrer les actes de mariage|Filtra gli atti di matrimonio"),
-                                    QStringLiteral("Kryteria wyszukiwania księgi zaślubionych|Search criteria of the marriage register|Critères de recherche du registre des mariages|Criteri di ricerca del registro dei matrimoni"),
-                                    QStringLiteral("Zakres dat ślubu:|Wedding date range:|Période des mariages :|Intervallo di date del matrimonio:"),
-                                    QStringLiteral("Nazwisko małżonka|Spouse's surname|Nom du conjoint|Cognome del coniuge"),
-                                    QStringLiteral("np. Kowalski|e.g. Kowalski|p. ex. Kowalski|ad es. Kowalski"),
-                                    {{QStringLiteral("Numer aktu|Act number|Numéro d'acte|Numero dell'atto"), QStringLiteral("np. 12/2026|e.g. 12/2026|p. ex. 12/2026|ad es. 12/2026")}}};
+  RegisterFilterDialog::Texts texts{QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Filtruj wpisy Małżeństw")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Kryteria wyszukiwania księgi zaślubionych")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Zakres dat ślubu:")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Nazwisko małżonka")),
+                                    QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "np. Kowalski")),
+                                    {{QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "Numer aktu")), QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "np. 12/2026"))}}};
   texts.icon = AppIcon::favoriteBorder;
   RegisterFilterDialog::Criteria initial;
   if (current) {

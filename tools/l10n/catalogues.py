@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""The interface catalogues (src/app/l10n/translations/sarvel_<code>.ts) against the sources.
+
+  update --source src/app --also build/generated --lupdate LUPDATE
+      brings every catalogue up to the sources (new texts unfinished, gone ones dropped)
+  check --source src/app --also build/generated --lupdate LUPDATE --lrelease LRELEASE
+      fails when a catalogue misses a translation of a source text, keeps one of a
+      text the sources no longer have, or does not compile
+
+Polish is the source language: its catalogue holds only the plural forms.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tsfile  # noqa: E402
+
+
+def catalogues(source):
+    folder = os.path.join(source, "l10n", "translations")
+    return sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.startswith("sarvel_") and f.endswith(".ts"))
+
+
+def language_of(path):
+    return os.path.basename(path)[len("sarvel_"):-len(".ts")]
+
+
+def lupdate(tool, source, ts, keep_obsolete, also=()):
+    lang = language_of(ts)
+    cmd = [tool, source, *also, "-extensions", "cpp,h", "-locations", "none", "-source-language", "pl",
+           "-target-language", lang, "-silent"]
+    if not keep_obsolete:
+        cmd.append("-no-obsolete")
+    if lang == "pl":
+        cmd.append("-pluralonly")
+    cmd += ["-ts", ts]
+    done = subprocess.run(cmd, capture_output=True, text=True)
+    if done.returncode != 0:
+        raise SystemExit(f"lupdate failed for {ts}:\n{done.stdout}{done.stderr}")
+
+
+def faults(path):
+    """The catalogue's missing and obsolete translations, as lines."""
+    out = []
+    for m in tsfile.read(path)[2]:
+        where = f"{m.context}: \"{m.source}\"" + (f" ({m.comment})" if m.comment else "")
+        if m.state in ("vanished", "obsolete"):
+            out.append(f"obsolete {where}")
+        elif m.state == "unfinished" or (m.forms and not all(m.forms)) or (not m.numerus and not m.translation):
+            out.append(f"missing {where}")
+    return out
+
+
+def outside_bmp_removed(text):
+    return "".join(chr(ord(c) & 0xFFFF) for c in text)
+
+
+def paired(lines):
+    """lupdate 6.4 reads a \\U escape beyond the Basic Multilingual Plane (an emoji) as
+    its low 16 bits: a text of the catalogue and the same text so cut are one."""
+    missing = {outside_bmp_removed(l[len("missing "):]) for l in lines if l.startswith("missing ")}
+    obsolete = {outside_bmp_removed(l[len("obsolete "):]) for l in lines if l.startswith("obsolete ")}
+    same = missing & obsolete
+    return [l for l in lines if outside_bmp_removed(l.split(" ", 1)[1]) not in same]
+
+
+def check(args):
+    failed = False
+    with tempfile.TemporaryDirectory() as tmp:
+        for ts in catalogues(args.source):
+            name = os.path.basename(ts)
+            qm = os.path.join(tmp, name[:-3] + ".qm")
+            done = subprocess.run([args.lrelease, ts, "-qm", qm], capture_output=True, text=True)
+            if done.returncode != 0 or "rror" in done.stderr:
+                print(f"{name} does not compile:\n{done.stdout}{done.stderr}")
+                failed = True
+            copy = os.path.join(tmp, name)
+            shutil.copy(ts, copy)
+            lupdate(args.lupdate, args.source, copy, keep_obsolete=True, also=args.also)
+            for line in paired(faults(copy)):
+                print(f"{name}: {line}")
+                failed = True
+    if failed:
+        print("Bring the catalogues up to the sources with `cmake --build build --target sarvel_lupdate`, "
+              "then translate what is missing (docs/DEVELOPING.md).")
+    return 1 if failed else 0
+
+
+def update(args):
+    for ts in catalogues(args.source):
+        lupdate(args.lupdate, args.source, ts, keep_obsolete=False, also=args.also)
+    return 0
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("command", choices=("check", "update"))
+    ap.add_argument("--source", required=True)
+    ap.add_argument("--lupdate", required=True)
+    ap.add_argument("--lrelease")
+    ap.add_argument("--also", action="append", default=[],
+                    help="another folder of sources: the generated record kinds")
+    args = ap.parse_args()
+    return check(args) if args.command == "check" else update(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
