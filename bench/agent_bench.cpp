@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "bench_loop.h"
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "core/theme/app_theme.h"
 #include "features/agent/data/agent_service.h"
 #include "features/agent/presentation/agent_conversation_view.h"

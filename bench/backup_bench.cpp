@@ -28,10 +28,10 @@
 #include <sqlite3.h>
 
 #include "bench_loop.h"
-#include "core/services/backup/parish_backup_archive.h"
-#include "core/services/backup/parish_backup_service.h"
+#include "features/backup/data/parish_backup_archive.h"
+#include "features/backup/data/parish_backup_service.h"
 #include "peak_memory.h"
-#include "core/services/backup/quick_backup_service.h"
+#include "features/backup/data/quick_backup_service.h"
 #include "core/sync/outbox_backfill.h"
 #include "data/local/app_database.h"
 #include "data/local/database_folders.h"

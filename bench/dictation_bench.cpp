@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/dictation/dictation_parser_service.h"
+#include "features/dictation/domain/dictation_parser_service.h"
 
 using namespace sarvel;
 

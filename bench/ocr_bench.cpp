@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <sys/resource.h>
 
-#include "core/scan/record_scan_service.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "features/ocr/data/ocr_recognition_service.h"
 #include "features/ocr/data/parsers/handwritten_parish_record_segmenter.h"

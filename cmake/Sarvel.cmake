@@ -1,40 +1,14 @@
 # Shared helpers for the build: one static library per platform layer, one test
 # executable per room of the code, one precompiled header for all of them and
-# unity builds grouped by folder.
+# CMake's unity builds.
 
-option(SARVEL_UNITY_BUILD "Compile sources in unity groups by folder" ON)
-# (Named anew whenever its default changes, 8 to 16 to 32 to 64: build folders
-# keep the old value in their cache, group differently from everyone else and
-# so never hit the shared compiler cache.) An area's groups instantiate the same
-# templates each: one group of 36 files cost 18% less than its four groups, and
-# the three areas of 33 to 64 files cost 92 s of CPU as one group each against
-# 124 s as two.
-set(SARVEL_UNITY_GROUP_LIMIT 64 CACHE STRING "Most source files in one unity group")
-# The application's own areas are edited most: smaller groups there, so that a
-# one-line edit recompiles a few files, not a whole feature (see docs/BUILD.md
-# for the measured sizes). Named anew whenever its default changes.
-set(SARVEL_APP_UNITY_GROUP_FILES 64 CACHE STRING "Most source files in one unity group of the application's libraries")
-# Neighbouring areas of an application library compile together up to this
-# many files: each unit instantiates the same templates and emits the same
-# inline functions again. Five register data layers cost 46 s of CPU as five
-# units and 24 s as one; the four libraries 806 s as 72 units, 687 s in bins of
-# 64 files and 652 s in bins of 128 (docs/BUILD.md). Named anew whenever its
-# default changes.
-set(SARVEL_APP_UNITY_BIN_FILES 128 CACHE STRING "Most source files of neighbouring areas in one unity group of the application's libraries")
-# Each register's screens and data layer (features/sacraments/<name>) are
-# what a developer edits most: groups of about this many files there. Its
-# list page and form compile on their own whatever the size (ALONE of the
-# app's sarvel_unity calls), so that their one-line edit recompiles that file,
-# not the register's nine; the rest of an area shares its headers' cost in one
-# group (docs/BUILD.md). Named anew whenever its default changes.
-set(SARVEL_APP_REGISTER_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a register's screens or data layer")
-# Test folders change less often than application code and an edit there
-# rebuilds one executable only: fewer, larger groups.
-set(SARVEL_TEST_UNITY_AREA_FILES 64 CACHE STRING "Most source files in one unity group of a test executable")
-# Areas of at most this many files (other than LEAF_DIRS areas) share groups
-# with the other small areas of their target: each translation unit costs
-# seconds before it compiles a line of its own.
-set(SARVEL_UNITY_POOL_FILES 5 CACHE STRING "Areas of at most this many files share their target's pooled groups")
+option(SARVEL_UNITY_BUILD "Compile each target's sources in unity batches (CMake's UNITY_BUILD)" ON)
+# Each translation unit pays seconds for the same headers and template
+# instantiations before it compiles a line of its own, so sources compile in
+# batches of this many, in the order of their paths (neighbouring files of one
+# feature share a batch). A one-line edit recompiles its batch; the files
+# edited most compile on their own (sarvel_unity ALONE).
+set(SARVEL_UNITY_BATCH 64 CACHE STRING "Most source files in one unity batch")
 option(SARVEL_PCH "Use the shared precompiled header" ON)
 
 # What every library and test target compiles against, so that all of them can
@@ -68,7 +42,7 @@ sarvel_pch_owner(sarvel_pch)
 target_link_libraries(sarvel_pch PUBLIC sarvel_build_base)
 if(SARVEL_PCH)
   # Named through the include path, not by its absolute path, so that the
-  # generated wrapper is the same in every clone (see sarvel_unity).
+  # generated wrapper is the same in every clone.
   target_precompile_headers(sarvel_pch PRIVATE [["pch/sarvel_pch.h"]])
 endif()
 
@@ -80,245 +54,37 @@ function(sarvel_use_pch target)
   endif()
 endfunction()
 
-# sarvel_unity(<target> BASE <dir> [AREA <name>] [LEAF_DIRS <regex>] [GROUP_FILES <n>]
-#              [SMALL_DIRS <regex> SMALL_GROUP_FILES <n>] [ALONE <regex>] [BINS <n>] [SKIP <files...>])
-# Puts the target's .cpp files under <dir> into unity groups: the files of one
-# area (first folder under <dir>; core/<name>, data/<name>, features/<name> and
-# features/sacraments/<name> count as areas of their own) are compiled together. Files whose folder
-# (relative to <dir>) matches LEAF_DIRS form an area of the part that the
-# regex's first group matches (the whole folder when it has no group). An
-# area of more than SARVEL_UNITY_GROUP_LIMIT files is split into a power of two
-# of groups by a hash of each file's path, so adding or removing a file moves
-# no other file between groups (only doubling the count of an area does), and
-# an edit rebuilds only its group. SKIP files (relative to <dir>) are compiled
-# on their own. Areas of at most SARVEL_UNITY_POOL_FILES files that are not
-# LEAF_DIRS areas are pooled into one area of the target (split by hash like
-# any other). The target's AUTOMOC file (mocs_compilation.cpp) is compiled as
-# the first file of its smallest group rather than as a translation unit of
-# its own. GROUP_FILES overrides SARVEL_UNITY_GROUP_LIMIT. Files whose folder
-# matches SMALL_DIRS form areas as LEAF_DIRS do, split at SMALL_GROUP_FILES:
-# the code edited most, where a one-line edit must recompile little. Files
-# whose path (relative to <dir>) matches ALONE compile on their own, as SKIP
-# files do: the few edited most, whose one-line edit must recompile only them.
-# The group files are written here rather than by CMake's UNITY_BUILD, whose
-# files include each source by its absolute path: that path is part of every
-# group's preprocessed text, so a clone in another folder never hit the
-# compiler cache. These include each source by its path relative to the group
-# file, which is the same in every clone. AREA: every file under <dir> is one
-# area of that name, whatever its folder (a test executable of several rooms).
+# sarvel_unity(<target> [BASE <dir>] [ALONE <regex>] [SKIP <files...>])
+# Compiles the target in CMake's unity batches of SARVEL_UNITY_BATCH sources.
+# Files whose path relative to BASE matches ALONE, and the SKIP files
+# (relative to BASE), compile on their own: the few edited most, whose
+# one-line edit must recompile only them, and those with definitions of their
+# own (an absolute path compiled into one tiny file only).
 function(sarvel_unity target)
-  cmake_parse_arguments(ARG "" "BASE;AREA;LEAF_DIRS;GROUP_FILES;SMALL_DIRS;SMALL_GROUP_FILES;ALONE;BINS" "SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "" "BASE;ALONE" "SKIP" ${ARGN})
   if(NOT SARVEL_UNITY_BUILD)
     return()
   endif()
-  if(NOT ARG_GROUP_FILES)
-    set(ARG_GROUP_FILES ${SARVEL_UNITY_GROUP_LIMIT})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+                        UNITY_BUILD_BATCH_SIZE ${SARVEL_UNITY_BATCH})
+  if(NOT ARG_ALONE AND NOT ARG_SKIP)
+    return()
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
-  get_target_property(binary_dir ${target} BINARY_DIR)
-  # Group names must be the same in every clone: name the base by its place in the tree.
-  file(RELATIVE_PATH base_rel "${PROJECT_SOURCE_DIR}" "${ARG_BASE}")
-  string(MD5 base_digest "${base_rel}")
-  string(SUBSTRING "${base_digest}" 0 4 base_digest)
-  set(unity_dir "${binary_dir}/${target}_unity")
-  set(keys "")
-  set(leaf_keys "")
-  set(small_keys "")
-  set(leaf_groups "")
+  if(NOT ARG_BASE)
+    set(ARG_BASE "${source_dir}")
+  endif()
   foreach(src IN LISTS sources)
     if(NOT src MATCHES "\\.cpp$")
       continue()
     endif()
     get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${source_dir}")
     file(RELATIVE_PATH rel "${ARG_BASE}" "${abs}")
-    if(rel MATCHES "^\\.\\./" OR rel IN_LIST ARG_SKIP)
-      continue()
-    endif()
-    if(ARG_ALONE AND rel MATCHES "${ARG_ALONE}")
-      continue()
-    endif()
-    get_filename_component(dir "${rel}" DIRECTORY)
-    set(leaf OFF)
-    set(small_area OFF)
-    if(ARG_AREA)
-      set(key "${ARG_AREA}")
-    elseif(ARG_SMALL_DIRS AND dir MATCHES "${ARG_SMALL_DIRS}")
-      set(leaf ON)
-      set(small_area ON)
-      if(CMAKE_MATCH_1)
-        set(key "${CMAKE_MATCH_1}")
-      else()
-        set(key "${dir}")
-      endif()
-    elseif(ARG_LEAF_DIRS AND dir MATCHES "${ARG_LEAF_DIRS}")
-      set(leaf ON)
-      if(CMAKE_MATCH_1)
-        set(key "${CMAKE_MATCH_1}")
-      else()
-        set(key "${dir}")
-      endif()
-    elseif(dir MATCHES "^(features/sacraments/[^/]+)")
-      set(key "${CMAKE_MATCH_1}")
-    elseif(dir MATCHES "^(features/[^/]+|core/[^/]+|data/[^/]+)")
-      set(key "${CMAKE_MATCH_1}")
-    elseif(dir MATCHES "^([^/]+)")
-      set(key "${CMAKE_MATCH_1}")
-    else()
-      set(key "top")
-    endif()
-    string(MAKE_C_IDENTIFIER "${key}" id)
-    if(NOT id IN_LIST keys)
-      list(APPEND keys ${id})
-      set(files_${id} "")
-    endif()
-    list(APPEND files_${id} "${abs}")
-    if(leaf)
-      list(APPEND leaf_keys ${id})
-    endif()
-    if(small_area)
-      list(APPEND small_keys ${id})
+    if(rel IN_LIST ARG_SKIP OR (ARG_ALONE AND rel MATCHES "${ARG_ALONE}"))
+      set_source_files_properties("${abs}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
-  # Small areas share the pool, when there are at least two of them.
-  set(small "")
-  foreach(id IN LISTS keys)
-    list(LENGTH files_${id} count)
-    if(NOT id IN_LIST leaf_keys AND NOT count GREATER SARVEL_UNITY_POOL_FILES)
-      list(APPEND small ${id})
-    endif()
-  endforeach()
-  list(LENGTH small small_count)
-  if(small_count GREATER 1)
-    set(files_pool "")
-    foreach(id IN LISTS small)
-      list(APPEND files_pool ${files_${id}})
-    endforeach()
-    list(REMOVE_ITEM keys ${small})
-    list(APPEND keys pool)
-  endif()
-  # Neighbouring areas (in the order of their names) share a bin of up to BINS
-  # files; an area of more files keeps its own groups. A bin is named after
-  # its first area.
-  set(bin_keys "")
-  if(ARG_BINS)
-    list(SORT keys)
-    set(bins "")
-    set(bin "")
-    set(bin_count 0)
-    foreach(id IN LISTS keys)
-      list(LENGTH files_${id} count)
-      if(count GREATER ARG_BINS)
-        list(APPEND bins ${id})
-        continue()
-      endif()
-      math(EXPR total "${bin_count} + ${count}")
-      if(bin STREQUAL "" OR total GREATER ARG_BINS)
-        set(bin "${id}_bin")
-        list(APPEND bins ${bin})
-        list(APPEND bin_keys ${bin})
-        set(files_${bin} "")
-        set(bin_count 0)
-      endif()
-      list(APPEND files_${bin} ${files_${id}})
-      math(EXPR bin_count "${bin_count} + ${count}")
-    endforeach()
-    set(keys ${bins})
-    set(leaf_keys "")
-    set(small_keys "")
-  endif()
-  set(groups "")
-  foreach(id IN LISTS keys)
-    list(LENGTH files_${id} count)
-    set(group_files ${ARG_GROUP_FILES})
-    if(id IN_LIST small_keys)
-      set(group_files ${ARG_SMALL_GROUP_FILES})
-    elseif(id IN_LIST bin_keys)
-      set(group_files ${ARG_BINS})
-    endif()
-    set(buckets 1)
-    while(buckets LESS 64)
-      math(EXPR capacity "${buckets} * ${group_files}")
-      if(NOT count GREATER capacity)
-        break()
-      endif()
-      math(EXPR buckets "${buckets} * 2")
-    endwhile()
-    foreach(file IN LISTS files_${id})
-      file(RELATIVE_PATH rel "${ARG_BASE}" "${file}")
-      string(MD5 digest "${rel}")
-      if(group_files EQUAL 1)
-        # Each file on its own: named by its digest, never sharing a bucket.
-        string(SUBSTRING "${digest}" 0 8 bucket)
-      else()
-        string(SUBSTRING "${digest}" 0 6 digest)
-        math(EXPR bucket "0x${digest} % ${buckets}")
-      endif()
-      set(group "${id}_${bucket}_${base_digest}")
-      if(NOT group IN_LIST groups)
-        list(APPEND groups ${group})
-        set(members_${group} "")
-        if(id IN_LIST leaf_keys)
-          list(APPEND leaf_groups ${group})
-        endif()
-      endif()
-      list(APPEND members_${group} "${file}")
-    endforeach()
-  endforeach()
-  # The smallest group of two or more files also compiles the AUTOMOC file
-  # (once per target, first, before any source's own using-directives).
-  # A group of a LEAF_DIRS area (a register's data layer) only when there is
-  # no other, so that a header's meta-object change leaves those alone.
-  set(moc_group "")
-  get_target_property(automoc ${target} AUTOMOC)
-  get_target_property(moc_done ${target} SARVEL_MOCS_IN_UNITY)
-  if(automoc AND NOT moc_done)
-    set(smallest 0)
-    foreach(pass shared leaf)
-      foreach(group IN LISTS groups)
-        list(LENGTH members_${group} count)
-        if(group IN_LIST leaf_groups)
-          set(kind leaf)
-        else()
-          set(kind shared)
-        endif()
-        if(kind STREQUAL pass AND count GREATER 1 AND (smallest EQUAL 0 OR count LESS smallest))
-          set(smallest ${count})
-          set(moc_group ${group})
-        endif()
-      endforeach()
-      if(moc_group)
-        break()
-      endif()
-    endforeach()
-  endif()
-  set(unity_sources "")
-  foreach(group IN LISTS groups)
-    list(LENGTH members_${group} count)
-    if(count LESS 2)
-      continue()  # a lone file compiles as itself
-    endif()
-    set(content "// Generated by sarvel_unity; compiles these sources as one.\n")
-    if(group STREQUAL moc_group)
-      set(mocs "${binary_dir}/${target}_autogen/mocs_compilation.cpp")
-      file(RELATIVE_PATH included "${unity_dir}" "${mocs}")
-      string(APPEND content "#include \"${included}\"\n")
-      set_source_files_properties("${mocs}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
-      set_target_properties(${target} PROPERTIES SARVEL_MOCS_IN_UNITY ON)
-    endif()
-    foreach(file IN LISTS members_${group})
-      file(RELATIVE_PATH included "${unity_dir}" "${file}")
-      string(APPEND content "#include \"${included}\"\n")
-    endforeach()
-    set(out "${unity_dir}/${group}.cpp")
-    # Rewritten only when its list changes, so a configure rebuilds nothing.
-    file(WRITE "${out}.new" "${content}")
-    file(COPY_FILE "${out}.new" "${out}" ONLY_IF_DIFFERENT)
-    file(REMOVE "${out}.new")
-    list(APPEND unity_sources "${out}")
-    set_source_files_properties(${members_${group}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
-  endforeach()
-  target_sources(${target} PRIVATE ${unity_sources})
 endfunction()
 
 # sarvel_platform_layer(<name> DEPS <targets...>)
@@ -336,8 +102,8 @@ endfunction()
 
 # sarvel_test(<name> SOURCES_DIR <dirs...> LIBS <targets...> [BACKEND] [SHARDS <n>] [UNITY_SKIP <files...>])
 # One GoogleTest executable from every .cpp under <dirs>, with the shared main.
-# Several folders make one executable of rooms compiled as one unity area;
-# UNITY_SKIP files are then relative to their nearest common parent.
+# UNITY_SKIP files (relative to the folders' nearest common parent) compile
+# outside the unity batches.
 # BACKEND: its cases use the local back end that the run's fixture starts.
 # CTest runs the executable as one entry, one process for all its cases: a
 # process start and the fixtures it builds cost more than most cases do. An
@@ -358,12 +124,10 @@ function(sarvel_test name)
   if(SARVEL_PCH)
     target_precompile_headers(${name} REUSE_FROM sarvel_test_pch)
   endif()
+  # UNITY_SKIP files are relative to the folders' nearest common parent.
+  list(GET ARG_SOURCES_DIR 0 base)
   list(LENGTH ARG_SOURCES_DIR dirs)
   if(dirs GREATER 1)
-    # Rooms compiled together are one area: each unit pays again for the same
-    # headers and template instantiations, and a test unit at -O0 emits every
-    # inline function it uses. The base is the folders' nearest common parent.
-    list(GET ARG_SOURCES_DIR 0 base)
     get_filename_component(base "${base}" DIRECTORY)
     foreach(dir IN LISTS ARG_SOURCES_DIR)
       string(FIND "${dir}/" "${base}/" at)
@@ -372,11 +136,8 @@ function(sarvel_test name)
         string(FIND "${dir}/" "${base}/" at)
       endwhile()
     endforeach()
-    sarvel_unity(${name} BASE ${base} AREA ${name} GROUP_FILES ${SARVEL_TEST_UNITY_AREA_FILES}
-                 SKIP ${ARG_UNITY_SKIP})
-  else()
-    sarvel_unity(${name} BASE ${ARG_SOURCES_DIR} GROUP_FILES ${SARVEL_TEST_UNITY_AREA_FILES} SKIP ${ARG_UNITY_SKIP})
   endif()
+  sarvel_unity(${name} BASE ${base} SKIP ${ARG_UNITY_SKIP})
   # The shared main sets QT_QPA_PLATFORM and marks the test run itself.
   set(environment "QT_QPA_PLATFORM=offscreen")
   set(fixture "")

@@ -3,7 +3,7 @@
 
 #include "app.h"
 #include "app_routes.h"
-#include "core/composition/core_state.h"
+#include "core/startup/core_state.h"
 #include "core/composition/feature_registry.h"
 #include "core/printouts/printouts_contribution.h"
 #include "features/analytics/analytics_feature.h"
@@ -18,6 +18,7 @@
 #include "features/intentions/intentions_feature.h"
 #include "features/marketing/marketing_feature.h"
 #include "features/masses/masses_feature.h"
+#include "features/monitoring/monitoring_feature.h"
 #include "features/ocr/ocr_feature.h"
 #include "features/offerings/offerings_feature.h"
 #include "features/parish_setup/parish_setup_feature.h"
@@ -36,12 +37,15 @@
 #include "features/spotlight/spotlight_feature.h"
 #include "features/superadmin/superadmin_feature.h"
 #include "features/testing/testing_feature.h"
+#include "features/updates/updates_feature.h"
 
 namespace sarvel {
 namespace {
 
 FeatureRegistry composeFeatures() {
   FeatureRegistry registry;
+  registerMonitoringFeature(registry);
+  registerUpdatesFeature(registry);
   registerParishSetupFeature(registry);
   registerCoreState(registry);
   registerPrintouts(registry);

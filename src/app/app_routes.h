@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 
 namespace sarvel {

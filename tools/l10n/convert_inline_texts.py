@@ -608,7 +608,8 @@ def convert_shared_labels(root, cats):
 # language, in a table or passed on to the register kit. Not in these files, whose
 # pipes are alternatives of a pattern or a list of names.
 NOTES = []
-DESCRIBED_SKIP = ("src/platform/", "src/app/core/dictation/dictation_rules", "src/app/core/dictation/multilang_",
+DESCRIBED_SKIP = ("src/platform/", "src/app/features/dictation/domain/dictation_rules",
+                  "src/app/features/dictation/domain/multilang_",
                   "src/app/features/ocr/data/parsers/", "src/app/features/intentions/domain/services/ai_intention_parser",
                   "src/app/features/parish_setup/presentation/pages/explore_parishes_page.cpp")
 LITERAL_RUN = re.compile(r'(?<![\w)])(?:u8)?"(?:[^"\\\n]|\\.)*"(?:\s*(?:u8)?"(?:[^"\\\n]|\\.)*")*')

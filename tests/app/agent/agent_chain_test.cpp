@@ -5,7 +5,7 @@
 
 #include <QElapsedTimer>
 
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "features/agent/data/agent_service.h"
 #include "support/model_service_stand_in.h"
 #include "support/test_support.h"

@@ -20,8 +20,8 @@
 #include <map>
 
 #include "app/analytics/analytics_fixture.h"
-#include "core/presentation/widgets/motion.h"
-#include "core/presentation/widgets/pull_to_refresh.h"
+#include "core/widgets/motion.h"
+#include "core/widgets/pull_to_refresh.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"

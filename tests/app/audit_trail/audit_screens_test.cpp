@@ -14,11 +14,11 @@
 #include "support/widget_input.h"
 #include <QToolButton>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/modal_route.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/ui/router/app_router.h"
-#include "core/ui/shell_hooks.h"
+#include "core/router/app_router.h"
+#include "core/composition/shell_hooks.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"

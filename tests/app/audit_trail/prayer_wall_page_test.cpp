@@ -11,7 +11,7 @@
 #include "support/widget_input.h"
 #include <QToolButton>
 
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"

@@ -1,5 +1,5 @@
 #include "auth_fixture.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "core/utils/product_info.h"
 #include "features/security/data/two_factor_auth_service.h"
 #include "features/security/data/two_factor_backend_flag.h"

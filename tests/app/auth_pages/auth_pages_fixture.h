@@ -20,8 +20,8 @@
 
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/modal_route.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/security/data/biometric_auth_service.h"

@@ -9,7 +9,7 @@
 
 #include "core/config/settings.h"
 #include "core/error/exceptions.h"
-#include "core/services/updates/auto_update_service.h"
+#include "features/updates/data/auto_update_service.h"
 #include "support/scripted_http_server.h"
 #include "support/test_support.h"
 

@@ -8,8 +8,8 @@
 #include "support/widget_input.h"
 #include <deque>
 
-#include "core/services/backup/parish_backup_archive.h"
-#include "core/services/backup/parish_encrypted_backup.h"
+#include "features/backup/data/parish_backup_archive.h"
+#include "features/backup/data/parish_encrypted_backup.h"
 #include "core/utils/file_dialogs.h"
 #include "features/settings/presentation/widgets/backup_management_section.h"
 #include "backup_fixture.h"

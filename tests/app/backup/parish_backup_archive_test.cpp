@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "core/error/exceptions.h"
-#include "core/services/backup/parish_backup_archive.h"
-#include "core/services/backup/parish_encrypted_backup.h"
+#include "features/backup/data/parish_backup_archive.h"
+#include "features/backup/data/parish_encrypted_backup.h"
 #include "platform/crypto/crypto.h"
 
 using namespace sarvel;

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "core/error/exceptions.h"
-#include "core/services/backup/parish_backup_archive.h"
-#include "core/services/backup/parish_backup_service.h"
-#include "core/services/backup/parish_encrypted_backup.h"
+#include "features/backup/data/parish_backup_archive.h"
+#include "features/backup/data/parish_backup_service.h"
+#include "features/backup/data/parish_encrypted_backup.h"
 #include "platform/sql/table_info.h"
 #include "backup_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "core/services/backup/quick_backup_service.h"
+#include "features/backup/data/quick_backup_service.h"
 #include "data/local/database_folders.h"
 #include "platform/sql/connection.h"
 #include "support/real_database.h"

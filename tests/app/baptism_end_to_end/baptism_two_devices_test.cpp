@@ -13,9 +13,9 @@
 #include "support/widget_input.h"
 
 #include "app/data_sync/sync_fixture.h"
-#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/widgets/text_editing_controller.h"
 #include "core/providers/supabase_provider.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/services/parish/current_parish_provider.h"

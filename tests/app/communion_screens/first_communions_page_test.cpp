@@ -9,14 +9,14 @@
 #include <QToolButton>
 
 #include "core/commands/command_history.h"
-#include "core/dictation/ai_field_highlight.h"
-#include "core/dictation/inline_dictation_button.h"
+#include "core/registers/ui/ai_field_highlight.h"
+#include "features/dictation/presentation/inline_dictation_button.h"
 #include "core/printouts/sacrament_print_menu_button.h"
 
 #include "../first_communion_data/first_communion_fixture.h"
 #include "communion_screens_fixture.h"
-#include "core/presentation/widgets/liquid_search_field.h"
-#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/widgets/liquid_search_field.h"
+#include "core/widgets/saved_views_filter_bar.h"
 #include "core/registers/ui/register_filter_dialog.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/widgets/records_data_menu_button.h"

@@ -5,7 +5,7 @@
 
 #include "app/dashboard/data_quality_fixture.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "data/local/app_database_provider.h"
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"

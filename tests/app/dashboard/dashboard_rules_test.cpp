@@ -10,7 +10,7 @@
 #include <QClipboard>
 
 #include "core/services/parish/current_parish_provider.h"
-#include "core/services/updates/auto_update_service.h"
+#include "features/updates/data/auto_update_service.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/dashboard_data/presentation/pages/realtime_sync_test_widget.h"
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/settings.h"
-#include "core/services/monitoring/monitoring_service.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "support/sentry_stand_in.h"
 #include "support/test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "features/data_quality/data/open_router_data_quality_service.h"
 #include "platform/json/json.h"
 #include "support/model_service_stand_in.h"

@@ -10,9 +10,9 @@
 #include <QPushButton>
 
 #include "app/dashboard/data_quality_fixture.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/motion.h"
-#include "core/services/backup/quick_backup_service.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/motion.h"
+#include "features/backup/data/quick_backup_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "data/local/app_database_provider.h"

@@ -12,7 +12,7 @@
 #include "support/widget_input.h"
 
 #include "core/error/exceptions.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/utils/file_dialogs.h"
 #include "data/local/database_folders.h"
 #include "features/data_sync/application/full_sync_service.h"

@@ -14,7 +14,7 @@
 #include "core/composition/feature_registry.h"
 #include "core/config/settings.h"
 #include "core/error/exceptions.h"
-#include "core/services/monitoring/monitoring_service.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "platform/backend/backend_error.h"
 #include "platform/sql/sql_error.h"
 #include "core/utils/test_environment.h"

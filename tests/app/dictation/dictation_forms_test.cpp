@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include "support/widget_input.h"
 
-#include "core/dictation/ai_field_highlight.h"
-#include "core/dictation/dictation_parser_service.h"
-#include "core/dictation/inline_dictation_button.h"
+#include "core/registers/ui/ai_field_highlight.h"
+#include "features/dictation/domain/dictation_parser_service.h"
+#include "features/dictation/presentation/inline_dictation_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
 #include "platform/state/provider_container.h"

@@ -8,10 +8,10 @@
 #include <QJsonObject>
 
 #include "core/config/settings.h"
-#include "core/dictation/dictation_model_client.h"
-#include "core/dictation/dictation_parser_service.h"
-#include "core/dictation/language_model_dictation_client.h"
-#include "core/services/language_model_client.h"
+#include "features/dictation/data/dictation_model_client.h"
+#include "features/dictation/domain/dictation_parser_service.h"
+#include "features/dictation/data/language_model_dictation_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "support/model_service_stand_in.h"
 #include "support/test_support.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/dictation/dictation_parser_service.h"
-#include "core/dictation/dictation_regex.h"
-#include "core/dictation/multilang_speech_sanitizer.h"
+#include "features/dictation/domain/dictation_parser_service.h"
+#include "features/dictation/domain/dictation_regex.h"
+#include "features/dictation/domain/multilang_speech_sanitizer.h"
 
 using namespace sarvel;
 using P = DictationParserService;

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "core/services/dictation/voice_dictation_service.h"
+#include "features/dictation/data/voice_dictation_service.h"
 #include "platform/system/speech_capture.h"
 
 namespace sarvel::test {

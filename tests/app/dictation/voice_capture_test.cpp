@@ -14,8 +14,8 @@
 #include <QPushButton>
 
 #include "app/dictation/scripted_recognizer.h"
-#include "core/dictation/inline_dictation_button.h"
-#include "core/dictation/dictation_parser_service.h"
+#include "features/dictation/presentation/inline_dictation_button.h"
+#include "features/dictation/domain/dictation_parser_service.h"
 #include "support/test_support.h"
 #include <QCoreApplication>
 #include "support/widget_input.h"

@@ -22,8 +22,8 @@
 #include "support/widget_input.h"
 
 #include "app/family_data/family_fixture.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/services/parish/current_parish_provider.h"

@@ -12,8 +12,8 @@
 #include "support/widget_input.h"
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/validated_text_field.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/validated_text_field.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"

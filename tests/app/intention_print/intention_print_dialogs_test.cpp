@@ -14,11 +14,11 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_page.h"
 #include "core/printouts/pdf_system_print.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/error/failures.h"
 #include "features/intentions/notices/intention_notification_dialog.h"

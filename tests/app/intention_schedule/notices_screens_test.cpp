@@ -8,7 +8,7 @@
 #include "features/intentions/notices/daily_reminders_batch_dialog.h"
 #include "features/intentions/notices/intention_confirmation_sender.h"
 #include "features/intentions/notices/intention_notification_dialog.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "core/utils/test_environment.h"
 #include "platform/state/tasks.h"
 #include "schedule_screens_fixture.h"

@@ -12,8 +12,8 @@
 #include "support/widget_input.h"
 #include <deque>
 
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/widgets/sarvel_toast.h"

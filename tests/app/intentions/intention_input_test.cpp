@@ -11,10 +11,10 @@
 #include <QPlainTextEdit>
 #include "support/widget_input.h"
 
-#include "core/dictation/ai_field_highlight.h"
-#include "core/dictation/inline_dictation_button.h"
-#include "core/presentation/widgets/liquid_search_field.h"
-#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/registers/ui/ai_field_highlight.h"
+#include "features/dictation/presentation/inline_dictation_button.h"
+#include "core/widgets/liquid_search_field.h"
+#include "core/widgets/saved_views_filter_bar.h"
 #include "core/widgets/import_export_menu_button.h"
 #include "core/widgets/records_menu_popup.h"
 #include "features/intentions/presentation/providers/priests_list_provider.h"

@@ -22,9 +22,9 @@
 #include "support/widget_input.h"
 
 #include "core/commands/command_history.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/motion.h"
-#include "core/scan/record_scan_service.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/motion.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"

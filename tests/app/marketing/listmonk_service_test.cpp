@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/services/mailing/listmonk_service.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "platform/json/json.h"
 #include "platform/storage/secure_storage.h"
 #include "support/mailing_stand_in.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/services/mailing/listmonk_service.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "features/agent/application/agent_write_hooks.h"
 #include "features/families/domain/entities/family.h"
 #include "features/marketing/data/curated_marketing_templates.h"

@@ -27,7 +27,7 @@
 
 #include "app/fundraising/fundraising_screen_support.h"
 #include "app/marketing/marketing_fixture.h"
-#include "core/presentation/widgets/motion.h"
+#include "core/widgets/motion.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/families/domain/entities/family.h"
 #include "features/marketing/data/curated_marketing_templates.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/settings.h"
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "core/services/platform/platform_providers.h"
 #include "platform/state/provider_container.h"
 #include "platform/storage/secure_storage.h"

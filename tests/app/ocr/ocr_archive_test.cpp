@@ -15,9 +15,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/presentation/widgets/modal_route.h"
-#include "core/scan/parish_ocr_import_history_service.h"
-#include "core/scan/uploaded_scans_history_service.h"
+#include "core/widgets/modal_route.h"
+#include "features/ocr/data/parish_ocr_import_history_service.h"
+#include "features/ocr/data/uploaded_scans_history_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"

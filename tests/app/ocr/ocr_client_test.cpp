@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "features/ocr/data/datasources/direct_vision_ocr_engine.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "features/ocr/data/ocr_endpoint_resolver.h"

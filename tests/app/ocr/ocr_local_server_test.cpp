@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "core/printouts/print_parish.h"
-#include "core/scan/record_scan_service.h"
+#include "core/services/parish/print_parish.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"

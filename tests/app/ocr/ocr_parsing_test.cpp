@@ -267,7 +267,7 @@ TEST(HandwrittenParishRecordSegmenter, BlocksAndRegisterLayouts) {
 }  // namespace
 }  // namespace sarvel
 
-#include "core/scan/batch_ocr_review_dialog.h"
+#include "features/ocr/presentation/dialogs/batch_ocr_review_dialog.h"
 
 namespace sarvel {
 namespace {

@@ -17,11 +17,11 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
-#include "core/scan/batch_ocr_review_dialog.h"
-#include "core/scan/bulk_formula_dialog.h"
-#include "core/scan/inline_edit_record_dialog.h"
-#include "core/scan/parish_ocr_import_history_service.h"
-#include "core/scan/record_scan_service.h"
+#include "features/ocr/presentation/dialogs/batch_ocr_review_dialog.h"
+#include "features/ocr/presentation/dialogs/bulk_formula_dialog.h"
+#include "features/ocr/presentation/dialogs/inline_edit_record_dialog.h"
+#include "features/ocr/data/parish_ocr_import_history_service.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "platform/state/tasks.h"

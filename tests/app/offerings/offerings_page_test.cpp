@@ -13,7 +13,7 @@
 
 #include "app/offerings/offering_test_support.h"
 #include "core/commands/command_history.h"
-#include "core/dictation/inline_dictation_button.h"
+#include "features/dictation/presentation/inline_dictation_button.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/records_menu_popup.h"
 #include "core/widgets/sarvel_toast.h"

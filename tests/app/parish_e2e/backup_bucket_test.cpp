@@ -5,8 +5,8 @@
 #include <QImage>
 
 #include "app/parish_e2e/parish_e2e_fixture.h"
-#include "core/services/backup/parish_backup_archive.h"
-#include "core/services/backup/parish_backup_service.h"
+#include "features/backup/data/parish_backup_archive.h"
+#include "features/backup/data/parish_backup_service.h"
 #include "platform/backend/storage_client.h"
 
 using namespace sarvel;

@@ -7,7 +7,7 @@
 #include "app/parish_data/parish_data_fixture.h"
 #include "app/parish_logic/parish_logic_fixture.h"
 #include "core/providers/supabase_provider.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/parish_setup/presentation/dialogs/parish_switch_dialog.h"
 #include "features/parish_setup/presentation/widgets/liquid_parish_selector.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"

@@ -19,7 +19,7 @@
 #include "core/composition/feature_registry.h"
 #include "support/interface_language.h"
 #include "support/polish_texts.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/domain/services/parish_polish_directory.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"

@@ -10,7 +10,7 @@
 
 #include "core/providers/supabase_provider.h"
 #include "core/services/platform/platform_providers.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/parishioner/presentation/pages/parishioner_dashboard_page.h"

@@ -14,9 +14,9 @@
 #include <QTabWidget>
 #include "support/widget_input.h"
 
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "core/services/parish/current_parish_provider.h"

@@ -14,7 +14,7 @@
 
 #include "certificates_fixture.h"
 #include "core/composition/feature_registry.h"
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_preview_dialog.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"

@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/dictation/ai_field_highlight.h"
-#include "core/dictation/dictation_form_binder.h"
-#include "core/dictation/dictation_parser_service.h"
-#include "core/dictation/field_merge_report.h"
-#include "core/dictation/inline_dictation_button.h"
-#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/registers/ui/ai_field_highlight.h"
+#include "core/registers/ui/dictation_form_binder.h"
+#include "features/dictation/domain/dictation_parser_service.h"
+#include "core/registers/ui/field_merge_report.h"
+#include "features/dictation/presentation/inline_dictation_button.h"
+#include "core/widgets/text_editing_controller.h"
 #include "core/widgets/sarvel_toast.h"
 #include "support/test_support.h"
 

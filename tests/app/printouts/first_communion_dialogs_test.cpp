@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/validated_date_field.h"
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/presentation/dialogs/first_communion_dialogs.h"

@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QWidget>
 
-#include "core/presentation/widgets/modal_route.h"
-#include "core/scan/record_scan_service.h"
-#include "core/scan/uploaded_scans_history_service.h"
+#include "core/widgets/modal_route.h"
+#include "features/ocr/data/record_scan_service.h"
+#include "features/ocr/data/uploaded_scans_history_service.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
 #include "platform/crypto/crypto.h"

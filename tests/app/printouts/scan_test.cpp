@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <QWidget>
 
-#include "core/printouts/print_parish.h"
-#include "core/scan/parish_record_dto.h"
-#include "core/scan/record_scan_service.h"
+#include "core/services/parish/print_parish.h"
+#include "core/registers/parish_record_dto.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/intentions/domain/entities/intention.h"

@@ -5,8 +5,8 @@
 
 #include "app/register_e2e/register_e2e_fixture.h"
 
-#include "core/services/backup/parish_backup_archive.h"
-#include "core/services/backup/parish_backup_service.h"
+#include "features/backup/data/parish_backup_archive.h"
+#include "features/backup/data/parish_backup_service.h"
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"
 

@@ -13,7 +13,7 @@
 #include "app/baptism_data/local_database_fixture.h"  // also gives the texts their test printer
 #include "app/register_screens/screen_drivers.h"
 #include "core/composition/feature_registry.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/providers/supabase_provider.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/services/parish/current_parish_provider.h"

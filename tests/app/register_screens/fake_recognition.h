@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/scan/record_scan_service.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "features/ocr/data/ocr_recognition_service.h"
 #include "support/ocr_page_fixture.h"

@@ -9,7 +9,7 @@
 
 #include <QLabel>
 
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "features/sacraments/marriages/presentation/widgets/marriage_preview_dialog.h"
 #include "core/providers/test_mode_provider.h"

@@ -13,9 +13,9 @@
 #include <QUuid>
 
 #include "core/commands/command_history.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/validated_date_field.h"
-#include "core/printouts/print_parish.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/validated_date_field.h"
+#include "core/services/parish/print_parish.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/services/parish/current_parish_provider.h"

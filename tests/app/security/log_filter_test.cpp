@@ -4,7 +4,7 @@
 #include <QProcess>
 
 #include "core/config/settings.h"
-#include "core/services/monitoring/monitoring_service.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "platform/system/log.h"
 #include "support/test_support.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ui/feedback.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/feedback.h"
+#include "core/composition/shell_hooks.h"
 #include "core/utils/test_environment.h"
 #include "features/data_sync/domain/services/supabase_postgrest_api.h"
 #include "platform/system/test_run.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/settings/presentation/dialogs/account_settings_content.h"
 #include "platform/backend/backend_error.h"

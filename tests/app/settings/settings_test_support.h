@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/motion.h"
-#include "core/services/mailing/listmonk_service.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/motion.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "support/render_file.h"
 #include "support/test_support.h"
 

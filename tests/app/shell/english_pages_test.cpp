@@ -10,11 +10,11 @@
 #include <QLabel>
 #include "support/widget_input.h"
 
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/motion.h"
-#include "core/scan/batch_ocr_review_dialog.h"
-#include "core/scan/bulk_formula_dialog.h"
-#include "core/scan/inline_edit_record_dialog.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/motion.h"
+#include "features/ocr/presentation/dialogs/batch_ocr_review_dialog.h"
+#include "features/ocr/presentation/dialogs/bulk_formula_dialog.h"
+#include "features/ocr/presentation/dialogs/inline_edit_record_dialog.h"
 #include "features/agent/presentation/widgets/agent_task_dialog.h"
 #include "features/analytics/presentation/widgets/analytics_export_dialog.h"
 #include "features/audit_logs/presentation/pages/audit_logs_page.h"

@@ -3,9 +3,9 @@
 #include <QDialog>
 
 #include "core/config/settings.h"
-#include "core/services/monitoring/monitoring_service.h"
-#include "core/services/monitoring/openpanel_analytics_service.h"
-#include "core/ui/router/navigation_observers.h"
+#include "features/monitoring/data/monitoring_service.h"
+#include "features/monitoring/data/openpanel_analytics_service.h"
+#include "core/router/navigation_observers.h"
 #include "shell_fixture.h"
 
 using namespace sarvel;

@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "core/presentation/widgets/motion.h"
+#include "core/widgets/motion.h"
 #include "core/theme/theme_providers.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/zizovoruz_toast_banner.h"
@@ -24,8 +24,8 @@
 #include "features/offerings/domain/entities/payment_method.h"
 #include "features/offerings/presentation/widgets/offering_form_dialog.h"
 #include "features/spotlight/presentation/widgets/spotlight_dialog.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/modal_route.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "shell_fixture.h"

@@ -2,9 +2,9 @@
 
 #include <QLabel>
 
-#include "core/services/monitoring/monitoring_service.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "core/composition/feature_registry.h"
-#include "core/ui/placeholder_page.h"
+#include "core/widgets/placeholder_page.h"
 #include "shell_fixture.h"
 
 using namespace sarvel;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/services/updates/auto_update_service.h"
+#include "features/updates/data/auto_update_service.h"
 #include "support/test_support.h"
 
 using namespace sarvel;

@@ -4,8 +4,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "core/services/monitoring/monitoring_service.h"
-#include "core/startup/error_handlers.h"
+#include "features/monitoring/data/monitoring_service.h"
+#include "core/widgets/error_handlers.h"
 #include "core/startup/guarded_application.h"
 #include "platform/router/navigator_view.h"
 #include "support/test_support.h"

@@ -4,7 +4,7 @@
 #include <QTcpSocket>
 
 #include "core/config/settings.h"
-#include "core/services/monitoring/openpanel_analytics_service.h"
+#include "features/monitoring/data/openpanel_analytics_service.h"
 #include "support/test_support.h"
 
 using namespace sarvel;

@@ -4,7 +4,7 @@
 
 #include "core/config/environment.h"
 #include "core/config/settings.h"
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 
 using namespace sarvel;
 

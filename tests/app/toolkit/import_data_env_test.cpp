@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "baptism_import_fixture.h"
-#include "core/services/backup/quick_backup_service.h"
+#include "features/backup/data/quick_backup_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/parish_setup/presentation/providers/selected_parish_provider.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/commands/command_history.h"
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/import_error_dialog.h"
 #include "core/widgets/import_summary_dialog.h"

@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "core/widgets/import_dialog_i18n.h"
 #include "core/widgets/import_error_dialog.h"
 #include "core/widgets/import_summary_dialog.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 #include "core/widgets/unified_import_dialog.h"
 #include "toolkit_ui_util.h"
 #include "support/applied_theme.h"

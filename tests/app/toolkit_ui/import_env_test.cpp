@@ -3,10 +3,10 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "core/providers/test_mode_provider.h"
-#include "core/ui/shell_hooks.h"
-#include "core/utils/import_handler_ui_env.h"
+#include "core/composition/shell_hooks.h"
+#include "core/widgets/import_handler_ui_env.h"
 #include "core/widgets/import_feedback.h"
 #include "core/widgets/import_summary_dialog.h"
 #include "core/widgets/sarvel_toast.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"

@@ -7,7 +7,7 @@
 
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/widgets/zizovoruz_toast_banner.h"
 #include "toolkit_ui_util.h"
 #include "support/widget_input.h"

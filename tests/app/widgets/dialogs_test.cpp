@@ -4,10 +4,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/app_dropdown.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/app_dropdown.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "platform/router/router.h"
 #include "support/applied_theme.h"
 #include "widgets_test_util.h"

@@ -8,12 +8,12 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
-#include "core/presentation/widgets/ihs_icon.h"
+#include "core/widgets/ihs_icon.h"
 #include "core/providers/supabase_provider.h"
 #include "platform/backend/supabase_client.h"
-#include "core/presentation/widgets/parish_logo_widget.h"
-#include "core/presentation/widgets/parish_placeholder.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/parish_logo_widget.h"
+#include "core/widgets/parish_placeholder.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/parish/parish_asset_service.h"
 #include "features/settings/presentation/providers/logo_notifier.h"

@@ -11,15 +11,15 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "core/presentation/widgets/entrance.h"
-#include "core/presentation/widgets/fade_scale_effect.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/liquid_search_field.h"
-#include "core/presentation/widgets/list_states.h"
-#include "core/presentation/widgets/pull_to_refresh.h"
-#include "core/presentation/widgets/shimmer_loading.h"
-#include "core/presentation/widgets/tap_scale.h"
-#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/widgets/entrance.h"
+#include "core/widgets/fade_scale_effect.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_search_field.h"
+#include "core/widgets/list_states.h"
+#include "core/widgets/pull_to_refresh.h"
+#include "core/widgets/shimmer_loading.h"
+#include "core/widgets/tap_scale.h"
+#include "core/widgets/text_editing_controller.h"
 #include "widgets_test_util.h"
 #include "support/widget_input.h"
 

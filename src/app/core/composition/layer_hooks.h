@@ -15,10 +15,12 @@
 #include <vector>
 #include <qcoro/qcorotask.h>
 
-#include "core/printouts/print_parish.h"
-#include "core/registers/record_kind.h"
+#include "core/domain/role_columns.h"
 #include "core/services/parish/current_parish_provider.h"
+#include "core/services/parish/print_parish.h"
 #include "platform/state/provider_container.h"
+
+class QWidget;
 
 namespace sarvel::platform::router {
 class Router;
@@ -28,6 +30,7 @@ namespace sarvel {
 
 class AppWindow;
 class RecordRecognitionService;
+struct ParishRecordDto;
 
 // Where the parish set-up stands, as the full synchronisation waits on it.
 enum class ParishSetupProgress { loading, failed, noParish, parishKnown };
@@ -58,8 +61,17 @@ struct LayerHooks {
   ContainerTask reloadLogo;
   ContainerTask reloadSignature;
 
-  // The scan recognition's: the recogniser behind the forms' and lists' scans.
+  // The scan recognition's: the recogniser behind the forms' and lists' scans,
+  // and a list's scan of pages (picked, read, reviewed, then handed to onRecords).
   std::function<std::shared_ptr<RecordRecognitionService>(const Ref &)> recordRecognition;
+  using ScannedRecords = std::function<QCoro::Task<>(std::vector<ParishRecordDto>)>;
+  std::function<QCoro::Task<>(QWidget *context, ProviderContainer &, ScannedRecords onRecords, QString parishId,
+                              QString registerCode)>
+      scanRecords;
+
+  // The monitoring's and the updates': started once at launch.
+  std::function<QCoro::Task<>()> startMonitoring;
+  std::function<void()> startUpdateChecks;
 
   // The registers': each kind's columns of its act number, person and main
   // date, in registration order, as a dictated map names them.

@@ -13,13 +13,13 @@
 #include <cmath>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/ui_icon.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/feedback.h"
+#include "core/composition/feedback.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 

@@ -20,13 +20,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/feedback.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/app_icons.h"
+#include "core/composition/feedback.h"
+#include "core/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_name_utils.h"
 #include "l10n/generated/app_localizations.h"

@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <exception>
 
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/theme/theme_providers.h"
 #include "platform/system/time_source.h"
-#include "core/ui/feedback.h"
-#include "core/ui/router/app_router.h"
+#include "core/composition/feedback.h"
+#include "core/router/app_router.h"
 #include "core/utils/ui_language.h"
 #include "platform/state/provider_container.h"
 #include "l10n/catalogues.h"

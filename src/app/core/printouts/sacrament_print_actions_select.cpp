@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/ui/app_icons.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/app_icons.h"
 
 namespace sarvel {
 

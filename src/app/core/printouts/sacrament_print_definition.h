@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 #include "core/printouts/print_document.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 
 class QWidget;
 

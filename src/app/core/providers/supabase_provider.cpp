@@ -3,7 +3,7 @@
 
 #include "core/utils/product_info.h"
 #include "core/config/settings.h"
-#include "core/ui/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/utils/test_environment.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/log.h"

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/domain/role_columns.h"
+
 namespace sarvel::registers {
 
 enum class FieldType { Text, DateTime, Boolean, Integer, Real };
@@ -21,13 +23,7 @@ enum class FieldType { Text, DateTime, Boolean, Integer, Real };
 // minister, its place, the cemetery and the person's death by what they mean.
 enum class FieldRole { None, ActNumber, FirstName, LastName, MainDate, Minister, Place, Cemetery, DeathPlace, DeathCause };
 
-// A kind's columns of those roles (empty where it has none).
-struct RoleColumns {
-  QString actNumber;
-  QString firstName;
-  QString lastName;
-  QString mainDate;
-};
+// A kind's columns of those roles: RoleColumns (core/domain/role_columns.h).
 
 // A field's value, whatever its type; monostate for an empty optional.
 using FieldValue = std::variant<std::monostate, QString, QDateTime, bool, qint64, double>;

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "core/registers/record_kind.h"
-#include "core/scan/parish_record_dto.h"
+#include "core/registers/parish_record_dto.h"
 
 namespace sarvel::registers {
 

@@ -12,17 +12,15 @@
 #include "core/config/firebase_options.h"
 #include "core/utils/product_info.h"
 #include "core/error/failures.h"
-#include "core/services/monitoring/monitoring_service.h"
 #include "core/services/security/data_encryption_service.h"
 #include "core/services/security/secure_logger.h"
 #include "core/services/security/security_providers.h"
 #include "core/services/security/user_scope_controller.h"
-#include "core/services/updates/auto_update_service.h"
 #include "core/providers/supabase_provider.h"
 #include "platform/backend/supabase_client.h"
-#include "core/startup/error_handlers.h"
-#include "core/startup/startup_message_panel.h"
-#include "core/ui/shell_hooks.h"
+#include "core/widgets/error_handlers.h"
+#include "core/widgets/startup_message_panel.h"
+#include "core/composition/shell_hooks.h"
 #include "core/window/app_window.h"
 #include "l10n/generated/app_localizations.h"
 #include "core/theme/theme_providers.h"
@@ -144,11 +142,15 @@ QCoro::Task<StartupOutcome> Startup::run(StartupDependencies deps) {
   settings.loadByCandidateRule(deps.resources);
 
   // 3. Monitoring and its heartbeat (the heartbeat runs whether or not reporting started).
-  co_await MonitoringService::instance().init();
-  MonitoringService::instance().startHeartbeatTimer();
+  // (The monitoring and update features hand these in; a build without them starts without.)
+  const LayerHooks &hooks = appFeatures().hooks();
+  if (hooks.startMonitoring) {
+    auto starting = hooks.startMonitoring();
+    co_await starting;
+  }
 
   // 4. Background update checks, not awaited.
-  AutoUpdateService::instance().initBackgroundChecks();
+  if (hooks.startUpdateChecks) hooks.startUpdateChecks();
 
   // 5. Error handlers.
   ErrorHandlers::install();

@@ -9,7 +9,7 @@
 
 #include "core/commands/command_history.h"
 #include "core/commands/undo_redo_service.h"
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 
 namespace sarvel {
 namespace {

@@ -11,9 +11,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/wrap_layout.h"
-#include "core/startup/error_handlers.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/wrap_layout.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/utils/product_info.h"
@@ -23,7 +23,7 @@
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 UserFriendlyDatabaseError ImportErrorDialog::translate(const QString &registerName, const std::exception_ptr &error) {
   try {
@@ -39,13 +39,13 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
                                      DownloadTemplate downloadTemplate, ModalRoute *route, QWidget *parent)
     : QFrame(parent), registerName_(registerName), error_(std::move(error)) {
   setObjectName(QStringLiteral("importErrorDialog"));
-  setMaximumWidth(m::kErrorMaxWidth);
-  setMinimumWidth(m::kErrorMaxWidth);
+  setMaximumWidth(toolkit_m::kErrorMaxWidth);
+  setMinimumWidth(toolkit_m::kErrorMaxWidth);
   const AppTheme &t = currentTheme();
   const SarvelTokens k = tokens();
   const QColor text = t.scheme.onSurface;
   const QColor muted = withOpacity(text, 0.65);
-  auto *card = dialogCard(QStringLiteral("importErrorCard"), m::kErrorMaxWidth, this);
+  auto *card = dialogCard(QStringLiteral("importErrorCard"), toolkit_m::kErrorMaxWidth, this);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(card);
@@ -72,24 +72,24 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
 
   auto *head = new QHBoxLayout;
   head->setSpacing(int(k.space12));
-  head->addWidget(new SarvelCircleLogo(m::kDialogLogo, std::nullopt, 1.2, body), 0, Qt::AlignTop);
-  QLabel *tile = iconLabel(WidgetIcon::question, m::kButtonIcon + 4, m::kImportAmber, body);
-  tile->setFixedSize(m::kDialogLogo, m::kDialogLogo);
+  head->addWidget(new SarvelCircleLogo(toolkit_m::kDialogLogo, std::nullopt, 1.2, body), 0, Qt::AlignTop);
+  QLabel *tile = iconLabel(WidgetIcon::question, toolkit_m::kButtonIcon + 4, toolkit_m::kImportAmber, body);
+  tile->setFixedSize(toolkit_m::kDialogLogo, toolkit_m::kDialogLogo);
   tile->setScaledContents(false);
   tile->setAlignment(Qt::AlignCenter);
-  tile->setPixmap(UiIcon(WidgetIcon::question).pixmap(m::kButtonIcon + 4, m::kImportAmber, devicePixelRatioF()));
+  tile->setPixmap(UiIcon(WidgetIcon::question).pixmap(toolkit_m::kButtonIcon + 4, toolkit_m::kImportAmber, devicePixelRatioF()));
   tile->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
-                          .arg(cssColor(withOpacity(m::kImportAmber, m::kStatusTint)))
+                          .arg(cssColor(withOpacity(toolkit_m::kImportAmber, toolkit_m::kStatusTint)))
                           .arg(int(k.radiusMd)));
   head->addWidget(tile, 0, Qt::AlignTop);
   auto *titles = new QVBoxLayout;
   titles->setSpacing(int(k.space4));
-  QFrame *chip = tintedBox(QStringLiteral("importSafeChip"), m::kImportGreen, body);
+  QFrame *chip = tintedBox(QStringLiteral("importSafeChip"), toolkit_m::kImportGreen, body);
   auto *chipRow = new QHBoxLayout(chip);
   chipRow->setContentsMargins(int(k.space8), int(k.space2), int(k.space8), int(k.space2));
   chipRow->setSpacing(int(k.space4));
-  chipRow->addWidget(iconLabel(WidgetIcon::shield, 12, m::kImportGreen, chip));
-  QLabel *safe = textLabel(QCoreApplication::translate("ImportErrorDialog", "Dane parafii są bezpieczne"), k.fontSmall - 1, 600, m::kImportGreen, chip);
+  chipRow->addWidget(iconLabel(WidgetIcon::shield, 12, toolkit_m::kImportGreen, chip));
+  QLabel *safe = textLabel(QCoreApplication::translate("ImportErrorDialog", "Dane parafii są bezpieczne"), k.fontSmall - 1, 600, toolkit_m::kImportGreen, chip);
   safe->setWordWrap(false);
   chipRow->addWidget(safe);
   titles->addWidget(chip, 0, Qt::AlignLeft);
@@ -122,7 +122,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
     for (const QString &s : error_.suggestions) {
       auto *row = new QHBoxLayout;
       row->setSpacing(int(k.space8));
-      row->addWidget(iconLabel(WidgetIcon::check, 16, m::kImportGreen, body), 0, Qt::AlignTop);
+      row->addWidget(iconLabel(WidgetIcon::check, 16, toolkit_m::kImportGreen, body), 0, Qt::AlignTop);
       QLabel *line = textLabel(s, k.fontBody, 400, text, body);
       line->setObjectName(QStringLiteral("importSuggestion%1").arg(i++));
       row->addWidget(line, 1);
@@ -186,7 +186,7 @@ ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDa
 }
 
 QSize ImportErrorDialog::sizeHint() const {
-  const int w = std::min(maximumWidth(), m::kErrorMaxWidth);
+  const int w = std::min(maximumWidth(), toolkit_m::kErrorMaxWidth);
   return {w, body_->layout()->totalHeightForWidth(w) + 2};
 }
 
@@ -197,7 +197,7 @@ void ImportErrorDialog::setDetailsShown(bool shown) {
   const QColor muted = withOpacity(currentTheme().scheme.onSurface, 0.65);
   toggle_->setText(shown ? QCoreApplication::translate("ImportErrorDialog", "Ukryj szczegóły diagnostyczne")
                          : QCoreApplication::translate("ImportErrorDialog", "Pokaż szczegóły diagnostyczne dla wsparcia IT"));
-  toggle_->setIcon(UiIcon(shown ? WidgetIcon::expandLess : WidgetIcon::expand).icon(m::kButtonIcon, muted));
+  toggle_->setIcon(UiIcon(shown ? WidgetIcon::expandLess : WidgetIcon::expand).icon(toolkit_m::kButtonIcon, muted));
   details_->setVisible(shown);
   // The route centres the dialog again at its new height.
   if (auto *route = ModalRoute::of(this)) {
@@ -212,16 +212,16 @@ void ImportErrorDialog::copyLog() {
   if (copied_) return;
   setCopied(true);
   QPointer<ImportErrorDialog> self(this);
-  copiedReset_.startSingleShot(m::kCopiedResetMs, [self] {
+  copiedReset_.startSingleShot(toolkit_m::kCopiedResetMs, [self] {
     if (self) self->setCopied(false);
   });
 }
 
 void ImportErrorDialog::setCopied(bool copied) {
   copied_ = copied;
-  const QColor colour = copied ? m::kImportGreen : currentTheme().scheme.primary;
+  const QColor colour = copied ? toolkit_m::kImportGreen : currentTheme().scheme.primary;
   copy_->setText(copied ? QCoreApplication::translate("ImportErrorDialog", "Skopiowano") : QCoreApplication::translate("ImportErrorDialog", "Kopiuj log"));
-  copy_->setIcon(UiIcon(copied ? WidgetIcon::check : WidgetIcon::copy).icon(m::kButtonIcon, colour));
+  copy_->setIcon(UiIcon(copied ? WidgetIcon::check : WidgetIcon::copy).icon(toolkit_m::kButtonIcon, colour));
   copy_->setStyleSheet(QStringLiteral("QPushButton{color:%1;padding:6px 10px;min-width:0;}").arg(colour.name()));
 }
 

@@ -10,7 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/error/database_error_handler.h"
-#include "core/presentation/widgets/motion.h"
+#include "core/widgets/motion.h"
 #include "platform/system/time_source.h"
 
 class QLabel;

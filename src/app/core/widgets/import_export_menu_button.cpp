@@ -1,6 +1,6 @@
 #include "core/widgets/import_export_menu_button.h"
 
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/records_menu_popup.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <qcoro/qcorotask.h>
 
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 
 namespace sarvel {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/import_dialog_i18n.h"
@@ -16,7 +16,7 @@
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 namespace {
 
@@ -29,7 +29,7 @@ QWidget *statBadge(const QString &objectName, const QString &label, const QStrin
   auto *col = new QVBoxLayout(box);
   col->setContentsMargins(int(k.space8), int(k.space12), int(k.space8), int(k.space12));
   col->setSpacing(int(k.space4));
-  col->addWidget(iconLabel(icon, m::kButtonIcon, colour, box), 0, Qt::AlignHCenter);
+  col->addWidget(iconLabel(icon, toolkit_m::kButtonIcon, colour, box), 0, Qt::AlignHCenter);
   QLabel *v = textLabel(value, k.fontHeadline, 800, colour, box);
   v->setObjectName(objectName + QStringLiteral("Value"));
   v->setAlignment(Qt::AlignHCenter);
@@ -47,12 +47,12 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
                                          QWidget *parent, const QStringList &errorRows)
     : QFrame(parent) {
   setObjectName(QStringLiteral("importSummaryDialog"));
-  setMaximumWidth(m::kSummaryMaxWidth);
-  setMinimumWidth(m::kSummaryMaxWidth);
+  setMaximumWidth(toolkit_m::kSummaryMaxWidth);
+  setMinimumWidth(toolkit_m::kSummaryMaxWidth);
   const QString lang = ImportDialogI18n::langOf(QLocale());
   const AppTheme &t = currentTheme();
   const SarvelTokens k = tokens();
-  auto *card = dialogCard(QStringLiteral("importSummaryCard"), m::kSummaryMaxWidth, this);
+  auto *card = dialogCard(QStringLiteral("importSummaryCard"), toolkit_m::kSummaryMaxWidth, this);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(card);
@@ -62,15 +62,15 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
 
   auto *head = new QHBoxLayout;
   head->setSpacing(int(k.space12));
-  head->addWidget(new SarvelCircleLogo(m::kDialogLogo, std::nullopt, 1.2, card));
+  head->addWidget(new SarvelCircleLogo(toolkit_m::kDialogLogo, std::nullopt, 1.2, card));
   const auto kind = ImportSummaryView::head(s);
   const WidgetIcon headIcon = kind == ImportSummaryView::Head::duplicates ? WidgetIcon::copy
                                : kind == ImportSummaryView::Head::errors   ? WidgetIcon::warning
                                                                            : WidgetIcon::checkCircle;
-  const QColor headColour = kind == ImportSummaryView::Head::duplicates ? m::kImportAmber
-                            : kind == ImportSummaryView::Head::errors   ? m::kImportRed
-                                                                        : m::kImportGreen;
-  QLabel *status = tintedIconCircle(headIcon, m::kStatusCircle, m::kStatusCircle / 2, headColour, card);
+  const QColor headColour = kind == ImportSummaryView::Head::duplicates ? toolkit_m::kImportAmber
+                            : kind == ImportSummaryView::Head::errors   ? toolkit_m::kImportRed
+                                                                        : toolkit_m::kImportGreen;
+  QLabel *status = tintedIconCircle(headIcon, toolkit_m::kStatusCircle, toolkit_m::kStatusCircle / 2, headColour, card);
   status->setObjectName(QStringLiteral("importSummaryStatus"));
   status->setProperty("icon", int(headIcon));
   status->setProperty("colour", headColour.name());
@@ -88,19 +88,19 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
   auto *stats = new QHBoxLayout;
   stats->setSpacing(int(k.space8));
   stats->addWidget(statBadge(QStringLiteral("statImported"), ImportDialogI18n::importedLabel(lang),
-                             QString::number(s.inserted), m::kImportGreen, WidgetIcon::checkCircle, card),
+                             QString::number(s.inserted), toolkit_m::kImportGreen, WidgetIcon::checkCircle, card),
                    1);
   stats->addWidget(statBadge(QStringLiteral("statDuplicates"), ImportDialogI18n::duplicatesLabel(lang),
-                             QString::number(s.duplicates), s.duplicates >= 1 ? m::kImportAmber : m::kImportMuted,
+                             QString::number(s.duplicates), s.duplicates >= 1 ? toolkit_m::kImportAmber : toolkit_m::kImportMuted,
                              WidgetIcon::copy, card),
                    1);
   stats->addWidget(statBadge(QStringLiteral("statErrors"), ImportDialogI18n::errorsLabel(lang),
-                             QString::number(s.errors), s.errors >= 1 ? m::kImportRed : m::kImportMuted,
+                             QString::number(s.errors), s.errors >= 1 ? toolkit_m::kImportRed : toolkit_m::kImportMuted,
                              WidgetIcon::errorOutline, card),
                    1);
   if (s.skipped >= 1)
     stats->addWidget(statBadge(QStringLiteral("statSkipped"), ImportDialogI18n::skippedLabel(lang),
-                               QString::number(s.skipped), m::kImportAmber, WidgetIcon::info, card),
+                               QString::number(s.skipped), toolkit_m::kImportAmber, WidgetIcon::info, card),
                      1);
   col->addLayout(stats);
 
@@ -111,7 +111,7 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
   if (!notStored.isEmpty()) {
     // The rows of the file that were not read, each with its reason; a long list ends with the rest's count.
     constexpr int shownRows = 8;
-    QFrame *rows = tintedBox(QStringLiteral("importErrorRows"), m::kImportRed, card);
+    QFrame *rows = tintedBox(QStringLiteral("importErrorRows"), toolkit_m::kImportRed, card);
     auto *list = new QVBoxLayout(rows);
     list->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
     list->setSpacing(int(k.space4));
@@ -130,11 +130,11 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
     if (r) r->pop(a);
   };
   if (s.duplicates >= 1) {
-    QFrame *notice = tintedBox(QStringLiteral("importDuplicatesNotice"), m::kImportAmber, card);
+    QFrame *notice = tintedBox(QStringLiteral("importDuplicatesNotice"), toolkit_m::kImportAmber, card);
     auto *row = new QHBoxLayout(notice);
     row->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
     row->setSpacing(int(k.space12));
-    row->addWidget(iconLabel(WidgetIcon::info, m::kButtonIcon, m::kImportAmber, notice), 0, Qt::AlignTop);
+    row->addWidget(iconLabel(WidgetIcon::info, toolkit_m::kButtonIcon, toolkit_m::kImportAmber, notice), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(int(k.space4));
     texts->addWidget(textLabel(ImportDialogI18n::duplicatesDetected(lang, s.duplicates), k.fontBody, 700,
@@ -150,7 +150,7 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
                                       WidgetIcon::shield, std::nullopt, card);
     keep->setObjectName(QStringLiteral("importKeepExisting"));
     QPushButton *overwrite = toolkitButton(ImportDialogI18n::overwriteButton(lang), ButtonVariant::filled,
-                                           WidgetIcon::sync, m::kImportAmber, card);
+                                           WidgetIcon::sync, toolkit_m::kImportAmber, card);
     overwrite->setObjectName(QStringLiteral("importOverwrite"));
     connect(keep, &QPushButton::clicked, card, [answer] { answer(ImportSummaryAction::keepExisting); });
     connect(overwrite, &QPushButton::clicked, card, [answer] { answer(ImportSummaryAction::overwriteDuplicates); });
@@ -159,16 +159,16 @@ ImportSummaryDialog::ImportSummaryDialog(const QString &registerName, const Impo
     // Two long answers (English, French) stand one above the other rather than cut.
     keep->ensurePolished();
     overwrite->ensurePolished();
-    const int half = (m::kSummaryMaxWidth - 2 * int(k.space24) - int(k.space12)) / 2;
+    const int half = (toolkit_m::kSummaryMaxWidth - 2 * int(k.space24) - int(k.space12)) / 2;
     if (std::max(keep->sizeHint().width(), overwrite->sizeHint().width()) > half)
       buttons->setDirection(QBoxLayout::TopToBottom);
     col->addLayout(buttons);
   } else {
-    QFrame *notice = tintedBox(QStringLiteral("importSuccessNotice"), m::kImportGreen, card);
+    QFrame *notice = tintedBox(QStringLiteral("importSuccessNotice"), toolkit_m::kImportGreen, card);
     auto *row = new QHBoxLayout(notice);
     row->setContentsMargins(int(k.space12), int(k.space12), int(k.space12), int(k.space12));
     row->setSpacing(int(k.space12));
-    row->addWidget(iconLabel(WidgetIcon::check, m::kButtonIcon, m::kImportGreen, notice), 0, Qt::AlignTop);
+    row->addWidget(iconLabel(WidgetIcon::check, toolkit_m::kButtonIcon, toolkit_m::kImportGreen, notice), 0, Qt::AlignTop);
     QLabel *text = textLabel(ImportDialogI18n::successAll(lang, s.inserted), k.fontBody, 500, t.scheme.onSurface, notice);
     text->setObjectName(QStringLiteral("importSuccessText"));
     row->addWidget(text, 1);

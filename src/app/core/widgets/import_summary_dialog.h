@@ -9,7 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "core/domain/import_record.h"
-#include "core/utils/universal_import_handler.h"
+#include "core/widgets/universal_import_handler.h"
 
 namespace sarvel {
 

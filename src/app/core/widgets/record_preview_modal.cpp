@@ -9,13 +9,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/wrap_layout.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/wrap_layout.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
-#include "core/ui/responsive.h"
-#include "core/ui/shell_hooks.h"
+#include "core/widgets/responsive.h"
+#include "core/composition/shell_hooks.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"
@@ -24,12 +24,12 @@
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 namespace {
 
-QColor headColour() { return currentTheme().isDark() ? m::kParchmentDeepNavy : m::kParchmentCream; }
-QColor bodyColour() { return currentTheme().isDark() ? m::kParchmentDarkBody : m::kParchmentBody; }
+QColor headColour() { return currentTheme().isDark() ? toolkit_m::kParchmentDeepNavy : toolkit_m::kParchmentCream; }
+QColor bodyColour() { return currentTheme().isDark() ? toolkit_m::kParchmentDarkBody : toolkit_m::kParchmentBody; }
 
 // Pins a widget to the left of a row of its own width.
 QWidget *leftAligned(QLayout *layout, QWidget *parent) {
@@ -51,10 +51,10 @@ QString RecordPreviewModal::defaultTitle() {
 
 QSize RecordPreviewModal::maxSizeFor(QSize window) {
   const bool narrow = isMobile(window.width());
-  const int side = narrow ? m::kPreviewMarginNarrow : m::kPreviewMargin;
-  const int widthCap = narrow ? int(window.width() * m::kPreviewNarrowWidthShare) : m::kPreviewMaxWidth;
+  const int side = narrow ? toolkit_m::kPreviewMarginNarrow : toolkit_m::kPreviewMargin;
+  const int widthCap = narrow ? int(window.width() * toolkit_m::kPreviewNarrowWidthShare) : toolkit_m::kPreviewMaxWidth;
   const int width = std::min(widthCap, window.width() - 2 * side);
-  const int height = std::min(int(window.height() * m::kPreviewHeightShare), window.height() - 2 * m::kPreviewMargin);
+  const int height = std::min(int(window.height() * toolkit_m::kPreviewHeightShare), window.height() - 2 * toolkit_m::kPreviewMargin);
   return {std::max(0, width), std::max(0, height)};
 }
 
@@ -80,13 +80,13 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   headCol->setSpacing(int(k.space8));
   auto *headRow = new QHBoxLayout;
   headRow->setSpacing(int(k.space12));
-  headRow->addWidget(new SarvelCircleLogo(m::kPreviewLogo, std::nullopt, 1.2, head_), 0, Qt::AlignTop);
+  headRow->addWidget(new SarvelCircleLogo(toolkit_m::kPreviewLogo, std::nullopt, 1.2, head_), 0, Qt::AlignTop);
   auto *tile = new QLabel(head_);
   tile->setObjectName(QStringLiteral("recordPreviewTile"));
-  tile->setFixedSize(m::kPreviewTile, m::kPreviewTile);
+  tile->setFixedSize(toolkit_m::kPreviewTile, toolkit_m::kPreviewTile);
   tile->setAlignment(Qt::AlignCenter);
   tile->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
-                          .arg(cssColor(withOpacity(p.accent, m::kStatusTint)))
+                          .arg(cssColor(withOpacity(p.accent, toolkit_m::kStatusTint)))
                           .arg(int(k.radiusMd)));
   if (p.leading) {
     auto *tileLayout = new QHBoxLayout(tile);
@@ -94,7 +94,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
     p.leading->setParent(tile);
     tileLayout->addWidget(p.leading, 0, Qt::AlignCenter);
   } else if (!p.icon.isNull()) {
-    const int size = narrow ? m::kPreviewIconNarrow : m::kPreviewIcon;
+    const int size = narrow ? toolkit_m::kPreviewIconNarrow : toolkit_m::kPreviewIcon;
     tile->setPixmap(p.icon.pixmap(size, p.accent, devicePixelRatioF()));
   }
   headRow->addWidget(tile, 0, Qt::AlignTop);
@@ -120,7 +120,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   headRow->addWidget(x, 0, Qt::AlignTop);
   headCol->addLayout(headRow);
   if (!p.badges.empty()) {
-    auto *badges = new WrapLayout(m::kPreviewBadgeGap, m::kPreviewBadgeRowGap);
+    auto *badges = new WrapLayout(toolkit_m::kPreviewBadgeGap, toolkit_m::kPreviewBadgeRowGap);
     for (QWidget *b : p.badges) badges->addWidget(b);
     QWidget *row = leftAligned(badges, head_);
     row->setObjectName(QStringLiteral("recordPreviewBadges"));
@@ -139,7 +139,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   body->setStyleSheet(QStringLiteral("#recordPreviewBody{background:%1;}").arg(cssColor(bodyColour())));
   auto *bodyCol = new QVBoxLayout(body);
   bodyCol->setContentsMargins(pad, int(k.space16), pad, int(k.space16));
-  bodyCol->setSpacing(m::kPreviewSectionGap);
+  bodyCol->setSpacing(toolkit_m::kPreviewSectionGap);
   for (QWidget *s : p.sections) bodyCol->addWidget(s);
   bodyCol->addStretch();
   scroll->setWidget(body);
@@ -151,7 +151,7 @@ RecordPreviewModal::RecordPreviewModal(Params p, bool narrow, ModalRoute *route,
   auto primary = toolkitButton(p.primaryLabel, ButtonVariant::filled, std::nullopt, std::nullopt, foot_);
   primary->setObjectName(QStringLiteral("recordPreviewPrimary"));
   if (!p.primaryIcon.isNull())
-    primary->setIcon(QIcon(p.primaryIcon.pixmap(m::kButtonIcon, t.filledButtonForeground, 2.0)));
+    primary->setIcon(QIcon(p.primaryIcon.pixmap(toolkit_m::kButtonIcon, t.filledButtonForeground, 2.0)));
   auto onPrimary = p.onPrimary;
   connect(primary, &QPushButton::clicked, this, [onPrimary] {
     if (onPrimary) onPrimary();
@@ -222,7 +222,7 @@ void RecordPreviewModal::paintEvent(QPaintEvent *) {
   if (head_) p.fillRect(QRect(0, 0, width(), head_->geometry().bottom() + 1), headColour());
   if (foot_) p.fillRect(QRect(0, foot_->geometry().top(), width(), height() - foot_->geometry().top()), headColour());
   p.setClipping(false);
-  p.setPen(QPen(withOpacity(m::kParchmentGold, 0.8), 1));
+  p.setPen(QPen(withOpacity(toolkit_m::kParchmentGold, 0.8), 1));
   p.setBrush(Qt::NoBrush);
   p.drawPath(clip);
 }

@@ -11,7 +11,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 
 class QPushButton;
 

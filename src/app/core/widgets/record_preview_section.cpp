@@ -12,21 +12,21 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/paint_helpers.h"
+#include "core/widgets/paint_helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/widget_metrics.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/toolkit_dialog_kit.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 #include <QCoreApplication>
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
-QColor recordPreviewAccent() { return currentTheme().isDark() ? m::kParchmentGold : m::kParchmentNavy; }
+QColor recordPreviewAccent() { return currentTheme().isDark() ? toolkit_m::kParchmentGold : toolkit_m::kParchmentNavy; }
 
 namespace {
 
@@ -82,7 +82,7 @@ RecordPreviewField::RecordPreviewField(const QString &label, std::optional<QStri
   col->setSpacing(int(k.space4));
   auto *labelRow = new QHBoxLayout;
   labelRow->setSpacing(int(k.space4));
-  labelRow->addWidget(uiIconLabel(icon, m::kFieldIcon, mutedText(), this));
+  labelRow->addWidget(uiIconLabel(icon, toolkit_m::kFieldIcon, mutedText(), this));
   auto *labelText = new ElidedLabel(label, 1, this);
   labelText->setObjectName(QStringLiteral("recordFieldLabel"));
   labelText->setFont(appFont(k.fontSmall, 500));
@@ -98,7 +98,7 @@ RecordPreviewField::RecordPreviewField(const QString &label, std::optional<QStri
   v->setProperty("weight", weight);
   valueRow->addWidget(v);
   if (tappable_) {
-    QLabel *copy = iconLabel(WidgetIcon::copy, m::kFieldIcon, mutedText(), this);
+    QLabel *copy = iconLabel(WidgetIcon::copy, toolkit_m::kFieldIcon, mutedText(), this);
     copy->setObjectName(QStringLiteral("recordFieldCopy"));
     valueRow->addWidget(copy, 0, Qt::AlignVCenter);
     setCursor(Qt::PointingHandCursor);
@@ -111,7 +111,7 @@ void RecordPreviewField::mouseReleaseEvent(QMouseEvent *event) {
   QFrame::mouseReleaseEvent(event);
   if (!tappable_) return;
   QGuiApplication::clipboard()->setText(shown_);
-  SarvelToast::success(this, QCoreApplication::translate("RecordPreviewSection", "Skopiowano: ") + shown_, m::kCopiedToastMs);
+  SarvelToast::success(this, QCoreApplication::translate("RecordPreviewSection", "Skopiowano: ") + shown_, toolkit_m::kCopiedToastMs);
 }
 
 RecordPreviewNotes::RecordPreviewNotes(std::optional<QString> notes, const QString &heading, UiIcon icon,
@@ -124,7 +124,7 @@ RecordPreviewNotes::RecordPreviewNotes(std::optional<QString> notes, const QStri
   col->setSpacing(int(k.space8));
   auto *head = new QHBoxLayout;
   head->setSpacing(int(k.space8));
-  head->addWidget(uiIconLabel(icon, m::kNotesIcon, recordPreviewAccent(), this));
+  head->addWidget(uiIconLabel(icon, toolkit_m::kNotesIcon, recordPreviewAccent(), this));
   head->addWidget(textLabel(heading, k.fontSmall, 700, recordPreviewAccent(), this), 1);
   col->addLayout(head);
   const QString trimmed = notes ? notes->trimmed() : QString();
@@ -139,7 +139,7 @@ RecordPreviewNotes::RecordPreviewNotes(std::optional<QString> notes, const QStri
   }
   col->addWidget(text_);
   setStyleSheet(QStringLiteral("#recordPreviewNotes{border:1px solid %1;border-radius:%2px;}")
-                    .arg(cssColor(withOpacity(m::kParchmentGold, 0.45)))
+                    .arg(cssColor(withOpacity(toolkit_m::kParchmentGold, 0.45)))
                     .arg(int(k.radiusMd)));
 }
 
@@ -153,17 +153,17 @@ RecordBadgePill::RecordBadgePill(Params params, QWidget *parent) : QFrame(parent
   row->setContentsMargins(int(k.space8), int(k.space4), int(k.space8), int(k.space4));
   row->setSpacing(int(k.space4));
   if (params_.busy) {
-    spinner_ = new Spinner(m::kBadgeSpinner, params_.colour, this);
+    spinner_ = new Spinner(toolkit_m::kBadgeSpinner, params_.colour, this);
     spinner_->setObjectName(QStringLiteral("recordBadgeSpinner"));
     row->addWidget(spinner_);
   } else {
-    row->addWidget(uiIconLabel(params_.icon, m::kBadgeIcon, params_.colour, this));
+    row->addWidget(uiIconLabel(params_.icon, toolkit_m::kBadgeIcon, params_.colour, this));
   }
   QLabel *label = textLabel(params_.label, k.fontSmall - 1, 700, params_.colour, this);
   label->setWordWrap(false);
   row->addWidget(label);
   if (params_.onTap && !params_.busy) {
-    syncSymbol_ = iconLabel(WidgetIcon::sync, m::kBadgeIcon - 2, params_.colour, this);
+    syncSymbol_ = iconLabel(WidgetIcon::sync, toolkit_m::kBadgeIcon - 2, params_.colour, this);
     syncSymbol_->setObjectName(QStringLiteral("recordBadgeSync"));
     row->addWidget(syncSymbol_);
   }
@@ -177,7 +177,7 @@ void RecordBadgePill::paintEvent(QPaintEvent *) {
   if (params_.onTap && !params_.busy) tint += pressed_ ? 0.12 : hovered_ ? 0.06 : 0.0;
   p.setPen(QPen(withOpacity(params_.colour, 0.6), 1));
   p.setBrush(withOpacity(params_.colour, tint));
-  p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m::kBadgeRadius, m::kBadgeRadius);
+  p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), toolkit_m::kBadgeRadius, toolkit_m::kBadgeRadius);
 }
 
 void RecordBadgePill::enterEvent(QEnterEvent *event) {
@@ -186,7 +186,7 @@ void RecordBadgePill::enterEvent(QEnterEvent *event) {
   update();
   if (!params_.tooltip || params_.tooltip->isEmpty()) return;
   QPointer<RecordBadgePill> self(this);
-  tooltipTimer_.startSingleShot(m::kBadgeTooltipMs, [self] {
+  tooltipTimer_.startSingleShot(toolkit_m::kBadgeTooltipMs, [self] {
     if (!self || !self->hovered_) return;
     self->tooltipShown_ = true;
     QToolTip::showText(self->mapToGlobal(QPoint(0, self->height())), *self->params_.tooltip, self);
@@ -225,13 +225,13 @@ RecordPreviewSection::RecordPreviewSection(const QString &title, UiIcon icon, co
   col->setSpacing(int(k.space12));
   auto *head = new QHBoxLayout;
   head->setSpacing(int(k.space8));
-  QLabel *tile = uiIconLabel(icon, m::kSectionIcon, accent, this);
-  tile->setFixedSize(m::kSectionIcon + 12, m::kSectionIcon + 12);
+  QLabel *tile = uiIconLabel(icon, toolkit_m::kSectionIcon, accent, this);
+  tile->setFixedSize(toolkit_m::kSectionIcon + 12, toolkit_m::kSectionIcon + 12);
   tile->setScaledContents(false);
   tile->setAlignment(Qt::AlignCenter);
-  if (!icon.isNull()) tile->setPixmap(icon.pixmap(m::kSectionIcon, accent, devicePixelRatioF()));
+  if (!icon.isNull()) tile->setPixmap(icon.pixmap(toolkit_m::kSectionIcon, accent, devicePixelRatioF()));
   tile->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
-                          .arg(cssColor(withOpacity(accent, m::kStatusTint)))
+                          .arg(cssColor(withOpacity(accent, toolkit_m::kStatusTint)))
                           .arg(int(k.radiusSm)));
   head->addWidget(tile);
   QLabel *t = textLabel(title, k.fontBodyLarge, 700, currentTheme().scheme.onSurface, this);
@@ -240,7 +240,7 @@ RecordPreviewSection::RecordPreviewSection(const QString &title, UiIcon icon, co
   col->addLayout(head);
   auto *divider = new QFrame(this);
   divider->setFixedHeight(1);
-  divider->setStyleSheet(QStringLiteral("background:%1;").arg(cssColor(withOpacity(m::kParchmentGold, 0.5))));
+  divider->setStyleSheet(QStringLiteral("background:%1;").arg(cssColor(withOpacity(toolkit_m::kParchmentGold, 0.5))));
   col->addWidget(divider);
   grid_ = new QWidget(this);
   grid_->setObjectName(QStringLiteral("recordSectionFields"));
@@ -249,7 +249,7 @@ RecordPreviewSection::RecordPreviewSection(const QString &title, UiIcon icon, co
   gridLayout_ = new QGridLayout(grid_);
   gridLayout_->setContentsMargins(0, 0, 0, 0);
   setStyleSheet(QStringLiteral("#recordPreviewSection{border:1px solid %1;border-radius:%2px;}")
-                    .arg(cssColor(withOpacity(m::kParchmentGold, 0.45)))
+                    .arg(cssColor(withOpacity(toolkit_m::kParchmentGold, 0.45)))
                     .arg(int(k.radiusMd)));
   arrange(columns_ != 1);
 }
@@ -261,8 +261,8 @@ void RecordPreviewSection::arrange(bool twoColumns) {
   for (QWidget *f : fields_) gridLayout_->removeWidget(f);
   gridLayout_->setColumnStretch(0, 1);
   gridLayout_->setColumnStretch(1, twoColumns ? 1 : 0);
-  gridLayout_->setHorizontalSpacing(m::kPairGap);
-  gridLayout_->setVerticalSpacing(twoColumns ? m::kPairRowGap : m::kFieldGap);
+  gridLayout_->setHorizontalSpacing(toolkit_m::kPairGap);
+  gridLayout_->setVerticalSpacing(twoColumns ? toolkit_m::kPairRowGap : toolkit_m::kFieldGap);
   for (size_t i = 0; i < fields_.size(); ++i) {
     if (twoColumns) gridLayout_->addWidget(fields_[i], int(i / 2), int(i % 2), Qt::AlignTop);
     else gridLayout_->addWidget(fields_[i], int(i), 0, 1, 2, Qt::AlignTop);
@@ -279,7 +279,7 @@ bool RecordPreviewSection::lastRowHasEmptyCell() const { return twoColumns_ && f
 void RecordPreviewSection::resizeEvent(QResizeEvent *event) {
   QFrame::resizeEvent(event);
   const int available = grid_->width();
-  arrange(columns_ != 1 && available >= m::kSectionTwoColumnsFrom);
+  arrange(columns_ != 1 && available >= toolkit_m::kSectionTwoColumnsFrom);
 }
 
 }  // namespace sarvel

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/presentation/widgets/motion.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/motion.h"
+#include "core/widgets/ui_icon.h"
 #include "platform/system/time_source.h"
 
 class QGridLayout;

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/records_menu_popup.h"
 #include "l10n/generated/app_localizations.h"

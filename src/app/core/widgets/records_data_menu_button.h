@@ -8,7 +8,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 
 namespace sarvel {
 

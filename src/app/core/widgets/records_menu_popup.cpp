@@ -13,7 +13,7 @@
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 namespace {
 
@@ -25,8 +25,8 @@ class MenuRow : public QWidget {
     setObjectName(QStringLiteral("menuEntry_") + e.key);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
-    setFixedHeight(m::kMenuRowHeight);
-    setMinimumWidth(m::kMenuMinWidth);
+    setFixedHeight(toolkit_m::kMenuRowHeight);
+    setMinimumWidth(toolkit_m::kMenuMinWidth);
     setCursor(Qt::PointingHandCursor);
     const SarvelTokens k = tokens();
     const QColor colour = e.colour.value_or(currentTheme().scheme.primary);
@@ -34,8 +34,8 @@ class MenuRow : public QWidget {
     row->setContentsMargins(int(k.space16), 0, int(k.space16), 0);
     row->setSpacing(int(k.space12));
     auto *icon = new QLabel(this);
-    icon->setFixedSize(m::kMenuIcon, m::kMenuIcon);
-    icon->setPixmap(e.icon.pixmap(m::kMenuIcon, colour, devicePixelRatioF()));
+    icon->setFixedSize(toolkit_m::kMenuIcon, toolkit_m::kMenuIcon);
+    icon->setPixmap(e.icon.pixmap(toolkit_m::kMenuIcon, colour, devicePixelRatioF()));
     row->addWidget(icon);
     QLabel *text = textLabel(e.text, k.fontBody, 500, e.textInColour ? colour : currentTheme().scheme.onSurface, this);
     text->setObjectName(QStringLiteral("menuEntryText"));

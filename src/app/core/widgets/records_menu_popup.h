@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 
 namespace sarvel {
 

@@ -3,17 +3,17 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/records_menu_popup.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 namespace {
 
@@ -22,9 +22,9 @@ QToolButton *rowButton(const QString &name, UiIcon icon, const QString &tooltip,
   b->setObjectName(name);
   b->setAutoRaise(true);
   b->setCursor(Qt::PointingHandCursor);
-  b->setFixedSize(m::kRowActionButton, m::kRowActionButton);
-  b->setIcon(icon.icon(m::kRowActionIcon, currentTheme().scheme.primary));
-  b->setIconSize(QSize(m::kRowActionIcon, m::kRowActionIcon));
+  b->setFixedSize(toolkit_m::kRowActionButton, toolkit_m::kRowActionButton);
+  b->setIcon(icon.icon(toolkit_m::kRowActionIcon, currentTheme().scheme.primary));
+  b->setIconSize(QSize(toolkit_m::kRowActionIcon, toolkit_m::kRowActionIcon));
   b->setToolTip(tooltip);
   return b;
 }

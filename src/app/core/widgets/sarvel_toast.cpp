@@ -36,7 +36,7 @@ void hideBarsOf(QWidget *window) {
   }
 }
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 QString hex(const QColor &c) { return c.name(QColor::HexRgb).toUpper(); }
 
@@ -48,22 +48,22 @@ class FloatingToastBar : public QFrame {
     setObjectName(QStringLiteral("sarvelToastBar"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#sarvelToastBar{background:%1;border-radius:%2px;border:1px solid %3;}")
-                      .arg(hex(m::kToastSlate))
-                      .arg(m::kToastBarRadius)
-                      .arg(cssColor(withOpacity(Qt::white, m::kToastBarBorderOpacity))));
+                      .arg(hex(toolkit_m::kToastSlate))
+                      .arg(toolkit_m::kToastBarRadius)
+                      .arg(cssColor(withOpacity(Qt::white, toolkit_m::kToastBarBorderOpacity))));
     const SarvelTokens k = tokens();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(int(k.space16), int(k.space12), int(k.space12), int(k.space12));
     row->setSpacing(int(k.space12));
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("sarvelToastIcon"));
-    icon->setPixmap(UiIcon(SarvelToast::icon(n.type)).pixmap(m::kToastBarIcon, SarvelToast::accent(n.type),
+    icon->setPixmap(UiIcon(SarvelToast::icon(n.type)).pixmap(toolkit_m::kToastBarIcon, SarvelToast::accent(n.type),
                                   devicePixelRatioF()));
     row->addWidget(icon, 0, Qt::AlignTop);
-    auto *text = new ElidedLabel(n.message, m::kToastBarLines, this);
+    auto *text = new ElidedLabel(n.message, toolkit_m::kToastBarLines, this);
     text->setObjectName(QStringLiteral("sarvelToastMessage"));
     QFont font(appFontFamily());
-    font.setPointSizeF(m::kToastFontPt);
+    font.setPointSizeF(toolkit_m::kToastFontPt);
     font.setWeight(QFont::Medium);
     text->setFont(font);
     text->setStyleSheet(QStringLiteral("color:white;"));
@@ -75,7 +75,7 @@ class FloatingToastBar : public QFrame {
       action->setObjectName(QStringLiteral("sarvelToastAction"));
       action->setFlat(true);
       action->setCursor(Qt::PointingHandCursor);
-      const QColor colour = n.type == SarvelToastType::error ? m::kToastErrorAction : m::kToastAmber;
+      const QColor colour = n.type == SarvelToastType::error ? toolkit_m::kToastErrorAction : toolkit_m::kToastAmber;
       action->setStyleSheet(
           QStringLiteral("color:%1;font-weight:600;border:none;background:transparent;padding:4px 8px;min-width:0;")
               .arg(hex(colour)));
@@ -97,7 +97,7 @@ class FloatingToastBar : public QFrame {
     const int width = SarvelToast::responsiveWidth(window->width());
     setFixedWidth(width);
     setFixedHeight(row->totalHeightForWidth(width));
-    home_ = QPoint((window->width() - width) / 2, window->height() - height() - m::kToastBarBottom);
+    home_ = QPoint((window->width() - width) / 2, window->height() - height() - toolkit_m::kToastBarBottom);
     move(home_);
     raise();
     QFrame::show();
@@ -121,7 +121,7 @@ class FloatingToastBar : public QFrame {
     if (!dragging_) return;
     dragging_ = false;
     const int dx = (e->globalPosition().toPoint() - dragFrom_).x();
-    if (std::abs(dx) >= width() * m::kToastSwipeThreshold) takeAway();
+    if (std::abs(dx) >= width() * toolkit_m::kToastSwipeThreshold) takeAway();
     else move(home_);
   }
 
@@ -141,13 +141,13 @@ platform::state::ValueNotifier<std::optional<SarvelToastNotification>> &SarvelTo
 
 QColor SarvelToast::accent(SarvelToastType type) {
   switch (type) {
-    case SarvelToastType::info: return m::kToastInfo;
-    case SarvelToastType::success: return m::kToastSuccess;
-    case SarvelToastType::error: return m::kToastError;
+    case SarvelToastType::info: return toolkit_m::kToastInfo;
+    case SarvelToastType::success: return toolkit_m::kToastSuccess;
+    case SarvelToastType::error: return toolkit_m::kToastError;
     case SarvelToastType::warning:
-    case SarvelToastType::undo: return m::kToastAmber;
+    case SarvelToastType::undo: return toolkit_m::kToastAmber;
   }
-  return m::kToastInfo;
+  return toolkit_m::kToastInfo;
 }
 
 QString SarvelToast::accentColor(SarvelToastType type) { return hex(accent(type)); }

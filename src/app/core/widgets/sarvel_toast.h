@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 #include "platform/state/value_notifier.h"
 
 class QWidget;

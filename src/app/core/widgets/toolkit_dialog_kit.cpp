@@ -9,12 +9,12 @@
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 ModalRoute *openToolkitDialog(QWidget *context, const std::function<QWidget *(ModalRoute *)> &builder,
                               bool dismissible, const QString &name) {
   ModalRoute::Style style;
-  style.barrier = withOpacity(currentTheme().scheme.shadow, m::kBarrierOpacity);
+  style.barrier = withOpacity(currentTheme().scheme.shadow, toolkit_m::kBarrierOpacity);
   style.durationMs = widget_metrics::kPremiumDialogMs;
   style.blur = true;
   style.blurRadius = widget_metrics::kDialogBlur;
@@ -55,8 +55,8 @@ QPushButton *toolkitButton(const QString &text, ButtonVariant variant, std::opti
       break;
   }
   if (icon) {
-    b->setIcon(icon->icon(m::kButtonIcon, fg));
-    b->setIconSize(QSize(m::kButtonIcon, m::kButtonIcon));
+    b->setIcon(icon->icon(toolkit_m::kButtonIcon, fg));
+    b->setIconSize(QSize(toolkit_m::kButtonIcon, toolkit_m::kButtonIcon));
   }
   return b;
 }
@@ -88,7 +88,7 @@ class TintedBox : public QFrame {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(withOpacity(colour_, 0.35), 1));
-    p.setBrush(withOpacity(colour_, m::kNoticeTint));
+    p.setBrush(withOpacity(colour_, toolkit_m::kNoticeTint));
     const double r = tokens().radiusMd;
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
   }
@@ -129,7 +129,7 @@ QLabel *tintedIconCircle(UiIcon icon, int diameter, int iconSize, const QColor &
   l->setAlignment(Qt::AlignCenter);
   l->setPixmap(icon.pixmap(iconSize, colour, l->devicePixelRatioF()));
   l->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
-                       .arg(cssColor(withOpacity(colour, m::kStatusTint)))
+                       .arg(cssColor(withOpacity(colour, toolkit_m::kStatusTint)))
                        .arg(diameter / 2));
   return l;
 }

@@ -9,8 +9,8 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/ui_icon.h"
 
 class QLabel;
 

@@ -7,9 +7,9 @@
 
 #include "core/commands/command_history.h"
 #include "core/commands/undo_redo_service.h"
-#include "core/presentation/widgets/paint_helpers.h"
+#include "core/widgets/paint_helpers.h"
 #include "core/theme/widget_metrics.h"
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "l10n/generated/app_localizations.h"
@@ -17,13 +17,13 @@
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 UndoRedoButton::UndoRedoButton(UiIcon icon, QWidget *parent)
     : QAbstractButton(parent), icon_(icon) {
   setAttribute(Qt::WA_Hover);
   setFocusPolicy(Qt::NoFocus);
-  setFixedSize(m::kUndoButton, m::kUndoButton);
+  setFixedSize(toolkit_m::kUndoButton, toolkit_m::kUndoButton);
   connect(this, &QAbstractButton::clicked, this, [this] { ErrorHandlers::runDetached(press()); });
   updateCursor();
 }
@@ -35,15 +35,15 @@ Tween::Update UndoRedoButton::repaint() {
   };
 }
 
-QSize UndoRedoButton::sizeHint() const { return {m::kUndoButton, m::kUndoButton}; }
+QSize UndoRedoButton::sizeHint() const { return {toolkit_m::kUndoButton, toolkit_m::kUndoButton}; }
 
 void UndoRedoButton::setButtonEnabled(bool enabled, bool animate) {
   if (enabled == isEnabled()) return;
   setEnabled(enabled);
   if (!enabled) hovered_ = false;
   if (animate) {
-    enabledAnim_.animateTo(enabled ? 1.0 : 0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
-    hoverAnim_.animateTo(hovered_ ? 1.0 : 0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+    enabledAnim_.animateTo(enabled ? 1.0 : 0.0, toolkit_m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+    hoverAnim_.animateTo(hovered_ ? 1.0 : 0.0, toolkit_m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
   } else {
     enabledAnim_.jumpTo(enabled ? 1.0 : 0.0);
     hoverAnim_.jumpTo(0.0);
@@ -83,7 +83,7 @@ QCoro::Task<> UndoRedoButton::press() {
 bool UndoRedoButton::event(QEvent *event) {
   // The tooltip opens below the button rather than at the pointer.
   if (event->type() == QEvent::ToolTip) {
-    QToolTip::showText(mapToGlobal(QPoint(0, height() + m::kUndoGap)), toolTip(), this);
+    QToolTip::showText(mapToGlobal(QPoint(0, height() + toolkit_m::kUndoGap)), toolTip(), this);
     return true;
   }
   return QAbstractButton::event(event);
@@ -93,28 +93,28 @@ void UndoRedoButton::enterEvent(QEnterEvent *event) {
   QAbstractButton::enterEvent(event);
   if (!isEnabled()) return;
   hovered_ = true;
-  hoverAnim_.animateTo(1.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+  hoverAnim_.animateTo(1.0, toolkit_m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
 }
 
 void UndoRedoButton::leaveEvent(QEvent *event) {
   QAbstractButton::leaveEvent(event);
   hovered_ = false;
-  hoverAnim_.animateTo(0.0, m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
+  hoverAnim_.animateTo(0.0, toolkit_m::kUndoAnimationMs, QEasingCurve::OutCubic, repaint());
 }
 
 void UndoRedoButton::paintEvent(QPaintEvent *) {
   const AppTheme &theme = currentTheme();
   const QColor primary = theme.scheme.primary;
   const double e = enabledAnim_.value();
-  const double opacity = m::kUndoDisabledOpacity + (1.0 - m::kUndoDisabledOpacity) * e;
-  const double scale = m::kUndoDisabledScale + (1.0 - m::kUndoDisabledScale) * e;
+  const double opacity = toolkit_m::kUndoDisabledOpacity + (1.0 - toolkit_m::kUndoDisabledOpacity) * e;
+  const double scale = toolkit_m::kUndoDisabledScale + (1.0 - toolkit_m::kUndoDisabledScale) * e;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setOpacity(opacity);
-  const double d = (m::kUndoButton - 1) * scale;
+  const double d = (toolkit_m::kUndoButton - 1) * scale;
   const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
   QColor fill = theme.scheme.surface;
-  const QColor tint = withOpacity(primary, m::kUndoHoverTint * hoverAnim_.value());
+  const QColor tint = withOpacity(primary, toolkit_m::kUndoHoverTint * hoverAnim_.value());
   p.setPen(QPen(withOpacity(theme.scheme.outline, 0.9), 1));
   p.setBrush(fill);
   p.drawEllipse(circle);
@@ -122,14 +122,14 @@ void UndoRedoButton::paintEvent(QPaintEvent *) {
   p.setBrush(tint);
   p.drawEllipse(circle);
   if (busy_) {
-    const double s = m::kUndoSpinner;
+    const double s = toolkit_m::kUndoSpinner;
     const QRectF arc(width() / 2.0 - s / 2, height() / 2.0 - s / 2, s, s);
     const qint64 turn = widget_metrics::kSpinnerTurnMs;
-    paintSpinner(p, arc, primary, m::kUndoSpinnerStroke,
+    paintSpinner(p, arc, primary, toolkit_m::kUndoSpinnerStroke,
                  double(platform::system::timeSource().monotonicMs() % turn) / turn);
     return;
   }
-  const double i = m::kUndoIcon * scale;
+  const double i = toolkit_m::kUndoIcon * scale;
   const QColor iconColor = isEnabled() ? primary : withOpacity(primary, 0.5);
   icon_.paint(p, QRectF((width() - i) / 2.0, (height() - i) / 2.0, i, i), iconColor);
 }
@@ -140,7 +140,7 @@ UndoRedoBar::UndoRedoBar(platform::state::ProviderContainer &container, std::fun
   setObjectName(QStringLiteral("undoRedoBar"));
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(m::kUndoGap);
+  row->setSpacing(toolkit_m::kUndoGap);
   undo_ = new UndoRedoButton(WidgetIcon::undo, this);
   undo_->setObjectName(QStringLiteral("undoButton"));
   redo_ = new UndoRedoButton(WidgetIcon::redo, this);

@@ -10,8 +10,8 @@
 #include <functional>
 #include <qcoro/qcorotask.h>
 
-#include "core/presentation/widgets/motion.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/motion.h"
+#include "core/widgets/ui_icon.h"
 #include "platform/state/widget_ref.h"
 
 namespace sarvel {

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/import_dialog_i18n.h"
@@ -16,17 +16,17 @@
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 using Phase = ImportProgressView::Phase;
 
 ImportProgressBar::ImportProgressBar(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("importProgressBar"));
-  setFixedHeight(m::kProgressBarHeight);
+  setFixedHeight(toolkit_m::kProgressBarHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   colour_ = currentTheme().scheme.primary;
 }
 
-QSize ImportProgressBar::sizeHint() const { return {200, m::kProgressBarHeight}; }
+QSize ImportProgressBar::sizeHint() const { return {200, toolkit_m::kProgressBarHeight}; }
 
 void ImportProgressBar::setState(bool indeterminate, double value, const QColor &colour, bool animate) {
   indeterminate_ = indeterminate;
@@ -42,7 +42,7 @@ void ImportProgressBar::setState(bool indeterminate, double value, const QColor 
   } else {
     ticker_.stop();
     QPointer<ImportProgressBar> self(this);
-    value_.animateTo(value, animate ? m::kProgressBarMs : 0, QEasingCurve::OutCubic, [self](double) {
+    value_.animateTo(value, animate ? toolkit_m::kProgressBarMs : 0, QEasingCurve::OutCubic, [self](double) {
       if (self) self->update();
     });
   }
@@ -54,7 +54,7 @@ void ImportProgressBar::paintEvent(QPaintEvent *) {
   p.setRenderHint(QPainter::Antialiasing);
   const double r = height() / 2.0;
   p.setPen(Qt::NoPen);
-  p.setBrush(withOpacity(colour_, m::kStatusTint));
+  p.setBrush(withOpacity(colour_, toolkit_m::kStatusTint));
   p.drawRoundedRect(rect(), r, r);
   p.setBrush(colour_);
   if (indeterminate_) {
@@ -72,13 +72,13 @@ void ImportProgressBar::paintEvent(QPaintEvent *) {
 // The phase symbol in its tinted circle; a new phase cross-fades over the old.
 class StatusIcon : public QWidget {
  public:
-  explicit StatusIcon(QWidget *parent) : QWidget(parent) { setFixedSize(m::kStatusCircle, m::kStatusCircle); }
+  explicit StatusIcon(QWidget *parent) : QWidget(parent) { setFixedSize(toolkit_m::kStatusCircle, toolkit_m::kStatusCircle); }
   void setIcon(UiIcon icon, const QColor &colour, bool animate) {
     old_ = current_;
     current_ = {icon, colour};
     QPointer<StatusIcon> self(this);
     fade_.jumpTo(animate && old_ ? 0.0 : 1.0);
-    fade_.animateTo(1.0, animate ? m::kImportFadeMs : 0, QEasingCurve::InOutQuad, [self](double) {
+    fade_.animateTo(1.0, animate ? toolkit_m::kImportFadeMs : 0, QEasingCurve::InOutQuad, [self](double) {
       if (self) self->update();
     });
     update();
@@ -93,9 +93,9 @@ class StatusIcon : public QWidget {
       if (!look || opacity <= 0) return;
       p.setOpacity(opacity);
       p.setPen(Qt::NoPen);
-      p.setBrush(withOpacity(look->second, m::kStatusTint));
+      p.setBrush(withOpacity(look->second, toolkit_m::kStatusTint));
       p.drawEllipse(rect());
-      const double s = m::kStatusCircle / 2.0;
+      const double s = toolkit_m::kStatusCircle / 2.0;
       look->first.paint(p, QRectF((width() - s) / 2, (height() - s) / 2, s, s), look->second);
     };
     draw(old_, 1.0 - t);
@@ -110,18 +110,18 @@ class StatusIcon : public QWidget {
 UnifiedImportDialog::UnifiedImportDialog(Params params, QWidget *parent)
     : QFrame(parent), params_(std::move(params)), lang_(ImportDialogI18n::langOf(QLocale())) {
   setObjectName(QStringLiteral("unifiedImportDialog"));
-  setMaximumWidth(m::kProgressMaxWidth);
-  setMinimumWidth(m::kProgressMaxWidth);
+  setMaximumWidth(toolkit_m::kProgressMaxWidth);
+  setMinimumWidth(toolkit_m::kProgressMaxWidth);
   const AppTheme &t = currentTheme();
   const SarvelTokens k = tokens();
-  auto *card = dialogCard(QStringLiteral("unifiedImportCard"), m::kProgressMaxWidth, this);
+  auto *card = dialogCard(QStringLiteral("unifiedImportCard"), toolkit_m::kProgressMaxWidth, this);
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(card);
   auto *col = new QVBoxLayout(card);
   col->setContentsMargins(int(k.space24), int(k.space24), int(k.space24), int(k.space20));
   col->setSpacing(int(k.space12));
-  col->addWidget(new SarvelCircleLogo(m::kProgressLogo, std::nullopt, 1.2, card), 0, Qt::AlignHCenter);
+  col->addWidget(new SarvelCircleLogo(toolkit_m::kProgressLogo, std::nullopt, 1.2, card), 0, Qt::AlignHCenter);
   status_ = new StatusIcon(card);
   status_->setObjectName(QStringLiteral("importStatusIcon"));
   col->addWidget(status_, 0, Qt::AlignHCenter);
@@ -147,7 +147,7 @@ UnifiedImportDialog::UnifiedImportDialog(Params params, QWidget *parent)
   line->addStretch();
   line->addWidget(counter_);
   col->addLayout(line);
-  notice_ = textLabel(ImportDialogI18n::doNotClose(lang_), k.fontSmall, 400, m::kImportMuted, card);
+  notice_ = textLabel(ImportDialogI18n::doNotClose(lang_), k.fontSmall, 400, toolkit_m::kImportMuted, card);
   notice_->setObjectName(QStringLiteral("importDoNotClose"));
   notice_->setAlignment(Qt::AlignHCenter);
   noticeEffect_ = new QGraphicsOpacityEffect(notice_);
@@ -170,7 +170,7 @@ void UnifiedImportDialog::rebuild(bool animate) {
   QPointer<UnifiedImportDialog> self(this);
   if (shownPhase_ != phase) {
     const WidgetIcon icon = done ? WidgetIcon::checkCircle : reading ? WidgetIcon::scanner : WidgetIcon::cloudUpload;
-    const QColor colour = done ? m::kImportGreen : primary;
+    const QColor colour = done ? toolkit_m::kImportGreen : primary;
     status_->setIcon(icon, colour, animate && shownPhase_.has_value());
     status_->setProperty("icon", int(icon));
     shownPhase_ = phase;
@@ -180,17 +180,17 @@ void UnifiedImportDialog::rebuild(bool animate) {
                      : done                ? ImportDialogI18n::finalizing(lang_)
                      : reading             ? ImportDialogI18n::analyzing(lang_)
                                            : ImportDialogI18n::inserting(lang_));
-  const QColor colour = done ? m::kImportGreen : primary;
+  const QColor colour = done ? toolkit_m::kImportGreen : primary;
   bar_->setState(reading, ImportProgressView::barValue(params_.progress), colour, animate);
   percent_->setText(reading ? QStringLiteral("...")
                             : QString::number(ImportProgressView::percent(params_.progress)) + QLatin1Char('%'));
   percent_->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
-                              .arg(cssColor(done ? m::kImportGreen : t.scheme.onSurface)));
+                              .arg(cssColor(done ? toolkit_m::kImportGreen : t.scheme.onSurface)));
   counter_->setText(reading ? ImportDialogI18n::readingFile(lang_)
                             : ImportDialogI18n::recordCounter(lang_, params_.processed, params_.total));
   const double noticeTarget = done ? 0.0 : 1.0;
   if (noticeFade_.target() != noticeTarget || !animate)
-    noticeFade_.animateTo(noticeTarget, animate ? m::kImportFadeMs : 0, QEasingCurve::OutCubic, [self](double v) {
+    noticeFade_.animateTo(noticeTarget, animate ? toolkit_m::kImportFadeMs : 0, QEasingCurve::OutCubic, [self](double v) {
       if (self) self->noticeEffect_->setOpacity(v);
     });
 }

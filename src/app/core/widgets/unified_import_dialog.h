@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <optional>
 
-#include "core/presentation/widgets/motion.h"
+#include "core/widgets/motion.h"
 #include "core/widgets/import_dialog_model.h"
 
 class QLabel;

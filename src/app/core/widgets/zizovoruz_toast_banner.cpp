@@ -11,17 +11,17 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/toolkit_metrics.h"
 #include "core/widgets/elided_label.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 
 namespace sarvel {
 
-namespace m = toolkit_metrics;
+namespace toolkit_m = toolkit_metrics;
 
 LiquidHoverExpandButton *makeToastActionButton(const QString &label, std::function<void()> onPressed,
                                                QWidget *parent) {
   LiquidHoverExpandButton::Options options;
   options.tooltip = label;
-  options.accentColor = m::kToastAmber;
+  options.accentColor = toolkit_m::kToastAmber;
   options.alwaysExpanded = true;
   return new LiquidHoverExpandButton(WidgetIcon::undo, label, std::move(onPressed), std::move(options), parent);
 }
@@ -38,19 +38,19 @@ class ToastPill : public QWidget {
     row->setSpacing(int(k.space12));
     auto *badge = new QLabel(this);
     badge->setObjectName(QStringLiteral("toastBannerBadge"));
-    badge->setFixedSize(m::kToastBannerBadge, m::kToastBannerBadge);
+    badge->setFixedSize(toolkit_m::kToastBannerBadge, toolkit_m::kToastBannerBadge);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(UiIcon(SarvelToast::icon(n.type)).pixmap(m::kToastBannerIcon, SarvelToast::accent(n.type),
+    badge->setPixmap(UiIcon(SarvelToast::icon(n.type)).pixmap(toolkit_m::kToastBannerIcon, SarvelToast::accent(n.type),
                                    devicePixelRatioF()));
     badge->setStyleSheet(QStringLiteral("background:%1;border-radius:%2px;")
-                             .arg(cssColor(withOpacity(SarvelToast::accent(n.type), m::kToastBadgeTint)))
-                             .arg(m::kToastBannerBadge / 2));
+                             .arg(cssColor(withOpacity(SarvelToast::accent(n.type), toolkit_m::kToastBadgeTint)))
+                             .arg(toolkit_m::kToastBannerBadge / 2));
     row->addWidget(badge, 0, Qt::AlignVCenter);
-    const QColor textColour = dark ? QColor(Qt::white) : m::kToastNavyText;
-    message_ = new ElidedLabel(n.message, m::kToastBannerLines, this);
+    const QColor textColour = dark ? QColor(Qt::white) : toolkit_m::kToastNavyText;
+    message_ = new ElidedLabel(n.message, toolkit_m::kToastBannerLines, this);
     message_->setObjectName(QStringLiteral("toastBannerMessage"));
     QFont font(appFontFamily());
-    font.setPointSizeF(m::kToastFontPt);
+    font.setPointSizeF(toolkit_m::kToastFontPt);
     font.setWeight(QFont::DemiBold);
     message_->setFont(font);
     message_->setStyleSheet(QStringLiteral("color:%1;").arg(textColour.name()));
@@ -72,10 +72,10 @@ class ToastPill : public QWidget {
     close->setObjectName(QStringLiteral("toastBannerClose"));
     close->setFlat(true);
     close->setCursor(Qt::PointingHandCursor);
-    close->setFixedSize(m::kToastBannerBadge, m::kToastBannerBadge);
+    close->setFixedSize(toolkit_m::kToastBannerBadge, toolkit_m::kToastBannerBadge);
     close->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-size:%2px;border:none;background:transparent;padding:0;}")
-                             .arg(cssColor(withOpacity(textColour, m::kToastCloseOpacity)))
-                             .arg(m::kToastCloseSize + 4));
+                             .arg(cssColor(withOpacity(textColour, toolkit_m::kToastCloseOpacity)))
+                             .arg(toolkit_m::kToastCloseSize + 4));
     connect(close, &QPushButton::clicked, this, [] { SarvelToast::dismiss(); });
     row->addWidget(close, 0, Qt::AlignVCenter);
   }
@@ -93,8 +93,8 @@ class ToastPill : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(SarvelToast::accent(type_), 1));
-    p.setBrush(currentTheme().isDark() ? m::kToastSlate : QColor(Qt::white));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m::kToastBannerRadius, m::kToastBannerRadius);
+    p.setBrush(currentTheme().isDark() ? toolkit_m::kToastSlate : QColor(Qt::white));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), toolkit_m::kToastBannerRadius, toolkit_m::kToastBannerRadius);
   }
   void mousePressEvent(QMouseEvent *e) override {
     dragFrom_ = e->globalPosition().toPoint();
@@ -109,7 +109,7 @@ class ToastPill : public QWidget {
     if (!dragging_) return;
     dragging_ = false;
     swipe_ = (e->globalPosition().toPoint() - dragFrom_).x();
-    if (std::abs(swipe_) < width() * m::kToastSwipeThreshold) {
+    if (std::abs(swipe_) < width() * toolkit_m::kToastSwipeThreshold) {
       swipe_ = 0;
       move(home_);
       return;
@@ -119,7 +119,7 @@ class ToastPill : public QWidget {
     const int to = swipe_ > 0 ? width() * 2 : -width() * 2;
     QPointer<ToastPill> self(this);
     slide_.jumpTo(0.0);
-    slide_.animateTo(1.0, m::kToastSwipeMoveMs, QEasingCurve::OutCubic, [self, from, to](double t) {
+    slide_.animateTo(1.0, toolkit_m::kToastSwipeMoveMs, QEasingCurve::OutCubic, [self, from, to](double t) {
       if (!self) return;
       self->swipe_ = int(from + (to - from) * t);
       self->move(self->home_.x() + self->swipe_, self->home_.y());
@@ -153,7 +153,7 @@ ZizovoruzToastBanner::ZizovoruzToastBanner(QWidget *parent)
 void ZizovoruzToastBanner::playEntry() {
   entry_.jumpTo(0.0);
   QPointer<ZizovoruzToastBanner> self(this);
-  entry_.animateTo(1.0, m::kToastInMs, QEasingCurve::OutCubic, [self](double) {
+  entry_.animateTo(1.0, toolkit_m::kToastInMs, QEasingCurve::OutCubic, [self](double) {
     if (self) self->layoutPill();
   });
 }
@@ -188,17 +188,17 @@ void ZizovoruzToastBanner::onNotification() {
     displayed_.reset();
     if (pill_) pill_->deleteLater();
     pill_ = nullptr;
-    resizeTo(0, m::kToastSwipeCollapseMs);
+    resizeTo(0, toolkit_m::kToastSwipeCollapseMs);
     return;
   }
-  entry_.animateTo(0.0, m::kToastOutMs, QEasingCurve::InCubic, [self](double) {
+  entry_.animateTo(0.0, toolkit_m::kToastOutMs, QEasingCurve::InCubic, [self](double) {
     if (self) self->layoutPill();
   }, [self] {
     if (!self || SarvelToast::activeNotification().value()) return;
     self->displayed_.reset();
     if (self->pill_) self->pill_->deleteLater();
     self->pill_ = nullptr;
-    self->resizeTo(0, m::kToastResizeMs);
+    self->resizeTo(0, toolkit_m::kToastResizeMs);
   });
 }
 
@@ -217,19 +217,19 @@ void ZizovoruzToastBanner::display(const SarvelToastNotification &n) {
   opacity_ = new QGraphicsOpacityEffect(pill_);
   pill_->setGraphicsEffect(opacity_);
   pill_->show();
-  resizeTo(pillHeightFor(width()), m::kToastResizeMs);
+  resizeTo(pillHeightFor(width()), toolkit_m::kToastResizeMs);
   layoutPill();
 }
 
 int ZizovoruzToastBanner::pillHeightFor(int width) const {
   if (!pill_) return 0;
-  const int w = std::min(width, m::kToastBannerMaxWidth);
+  const int w = std::min(width, toolkit_m::kToastBannerMaxWidth);
   return pill_->layout()->hasHeightForWidth() ? pill_->layout()->totalHeightForWidth(w) : pill_->sizeHint().height();
 }
 
 QSize ZizovoruzToastBanner::sizeHint() const {
   const int h = int(fromHeight_ + (toHeight_ - fromHeight_) * size_.value());
-  return {m::kToastBannerMaxWidth, displayed_ || size_.isRunning() ? h : 0};
+  return {toolkit_m::kToastBannerMaxWidth, displayed_ || size_.isRunning() ? h : 0};
 }
 
 void ZizovoruzToastBanner::resizeEvent(QResizeEvent *event) {
@@ -246,12 +246,12 @@ void ZizovoruzToastBanner::resizeEvent(QResizeEvent *event) {
 
 void ZizovoruzToastBanner::layoutPill() {
   if (!pill_) return;
-  const int w = std::min(width(), m::kToastBannerMaxWidth);
+  const int w = std::min(width(), toolkit_m::kToastBannerMaxWidth);
   const int h = pillHeightFor(width());
   pill_->resize(w, h);
   const double t = entry_.value();
   if (opacity_) opacity_->setOpacity(t);
-  pill_->setHome(QPoint((width() - w) / 2, int(-m::kToastSlideFraction * h * (1.0 - t))));
+  pill_->setHome(QPoint((width() - w) / 2, int(-toolkit_m::kToastSlideFraction * h * (1.0 - t))));
 }
 
 }  // namespace sarvel

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/widgets/sarvel_toast.h"
-#include "core/presentation/widgets/motion.h"
+#include "core/widgets/motion.h"
 
 class QAbstractButton;
 class QGraphicsOpacityEffect;

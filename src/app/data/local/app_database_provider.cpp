@@ -1,7 +1,7 @@
 #include "data/local/app_database_provider.h"
 
 #include "core/services/security/user_scope_controller.h"
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "platform/system/log.h"
 
 namespace sarvel {

@@ -1,7 +1,7 @@
 #include "features/agent/agent_feature.h"
 
 #include "core/composition/feature_registry.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/agent/application/agent_provider.h"
 #include "features/agent/application/agent_task_provider.h"
 #include "features/agent/presentation/agent_sheet.h"

@@ -1,7 +1,7 @@
 #include "features/audit_logs/audit_logs_feature.h"
 
 #include "core/composition/feature_registry.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/audit_logs/presentation/dialogs/record_history_dialog.h"
 #include "platform/state/tasks.h"
 #include "features/audit_logs/presentation/pages/audit_logs_page.h"

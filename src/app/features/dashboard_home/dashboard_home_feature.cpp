@@ -1,7 +1,7 @@
 #include "features/dashboard_home/dashboard_home_feature.h"
 
 #include "core/composition/feature_registry.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/dashboard/presentation/providers/dashboard_init_provider.h"
 #include "features/dashboard_home/presentation/dashboard_warm_up.h"
 #include "features/dashboard_home/presentation/pages/dashboard_home_page.h"

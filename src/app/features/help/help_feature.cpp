@@ -1,7 +1,7 @@
 #include "features/help/help_feature.h"
 
 #include "core/composition/feature_registry.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/help/presentation/pages/help_and_support_page.h"
 #include "features/help/presentation/providers/support_providers.h"
 #include "features/help/presentation/widgets/support_contact_dialog.h"

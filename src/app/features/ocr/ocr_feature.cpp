@@ -1,9 +1,9 @@
 #include "features/ocr/ocr_feature.h"
 
 #include "core/composition/feature_registry.h"
-#include "core/scan/record_scan_service.h"
-#include "core/scan/uploaded_scans_history_service.h"
-#include "core/ui/shell_hooks.h"
+#include "features/ocr/data/record_scan_service.h"
+#include "features/ocr/data/uploaded_scans_history_service.h"
+#include "core/composition/shell_hooks.h"
 #include "features/ocr/presentation/dialogs/uploaded_scans_archive_dialog.h"
 #include "platform/state/tasks.h"
 #include "features/ocr/presentation/pages/ocr_test_page.h"
@@ -25,6 +25,7 @@ void registerOcrFeature(FeatureRegistry &registry) {
   ocr.userBoundProviders.push_back(&parishRecordProcessNotifierProvider);
   registry.add(std::move(ocr));
   registry.hooks().recordRecognition = &makeOcrRecognitionService;
+  registry.hooks().scanRecords = &pickAndProcessBatchOcr;
   shellHooks().showUploadedScansArchive = [](QWidget *context) {
     if (auto *container = platform::state::ProviderContainer::global())
       platform::state::detach(UploadedScansArchiveDialog::show(context, *container));

@@ -4,7 +4,7 @@
 #include "core/providers/repository_providers.h"
 #include "features/parish_setup/data/datasources/parish_configuration_local_datasource.h"
 #include "features/parish_setup/data/repositories/parish_configuration_repository_impl.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/data_sync/application/realtime_providers.h"
 #include "features/parish_setup/application/parish_realtime_service.h"
 #include "features/parish_setup/presentation/dialogs/parish_switch_dialog.h"

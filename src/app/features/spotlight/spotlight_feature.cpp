@@ -1,7 +1,7 @@
 #include "features/spotlight/spotlight_feature.h"
 
 #include "core/composition/feature_registry.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/spotlight/presentation/widgets/spotlight_dialog.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"

@@ -1,7 +1,7 @@
 #include "features/superadmin/superadmin_feature.h"
 
 #include "core/composition/feature_registry.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "features/superadmin/presentation/pages/superadmin_dashboard_page.h"
 #include "features/superadmin/presentation/pages/superadmin_parish_detail_page.h"
 

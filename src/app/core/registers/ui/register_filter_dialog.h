@@ -12,7 +12,7 @@
 #include <vector>
 #include <qcoro/qcorotask.h>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 
 class QLineEdit;
 class QPushButton;

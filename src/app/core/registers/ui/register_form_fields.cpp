@@ -4,13 +4,13 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "core/dictation/ai_field_highlight.h"
-#include "core/dictation/dictation_form_binder.h"
-#include "core/presentation/widgets/text_editing_controller.h"
-#include "core/presentation/widgets/validated_date_field.h"
-#include "core/presentation/widgets/validated_religion_select_field.h"
-#include "core/presentation/widgets/validated_text_field.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/registers/ui/ai_field_highlight.h"
+#include "core/registers/ui/dictation_form_binder.h"
+#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/validated_date_field.h"
+#include "core/widgets/validated_religion_select_field.h"
+#include "core/widgets/validated_text_field.h"
+#include "core/utils/register_form_support.h"
 #include "core/validation/form_validators.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

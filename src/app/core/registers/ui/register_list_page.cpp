@@ -13,14 +13,15 @@
 #include <QVBoxLayout>
 
 #include "core/commands/undo_redo_service.h"
+#include "core/composition/feature_registry.h"
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/liquid_search_field.h"
-#include "core/presentation/widgets/list_states.h"
-#include "core/presentation/widgets/parish_placeholder.h"
-#include "core/presentation/widgets/records_selection_widgets.h"
-#include "core/presentation/widgets/saved_views_filter_bar.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_search_field.h"
+#include "core/widgets/list_states.h"
+#include "core/widgets/parish_placeholder.h"
+#include "core/widgets/records_selection_widgets.h"
+#include "core/widgets/saved_views_filter_bar.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_actions_select.h"
 #include "core/printouts/sacrament_print_menu_button.h"
@@ -29,14 +30,13 @@
 #include "core/registers/ui/register_csv_codec.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/registers/ui/sacrament_list_page_template.h"
-#include "core/scan/record_scan_service.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/feedback.h"
-#include "core/ui/responsive.h"
+#include "core/widgets/app_icons.h"
+#include "core/composition/feedback.h"
+#include "core/widgets/responsive.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/file_dialogs.h"
-#include "core/utils/import_handler_ui_env.h"
+#include "core/widgets/import_handler_ui_env.h"
 #include "core/utils/test_environment.h"
 #include "core/utils/universal_file_reader.h"
 #include "core/widgets/import_summary_dialog.h"
@@ -753,7 +753,9 @@ QCoro::Task<> RegisterListPage::scanRecords() {
       [self, d, container, parish](std::vector<ParishRecordDto> records) -> QCoro::Task<> {
     return RegisterListPage::storeScans(self, d, container, parish, std::move(records));
   };
-  auto scanning = pickAndProcessBatchOcr(this, *container_, onRecords, parish, d_.scanCode);
+  const auto &scan = appFeatures().hooks().scanRecords;
+  if (!scan) co_return;  // no scan recognition composed
+  auto scanning = scan(this, *container_, onRecords, parish, d_.scanCode);
   co_await scanning;
 }
 

@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/wrap_layout.h"
+#include "core/widgets/wrap_layout.h"
 #include "core/printouts/pdf_progress_indicator.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/glass_container.h"
-#include "core/ui/responsive.h"
+#include "core/widgets/glass_container.h"
+#include "core/widgets/responsive.h"
 #include "core/widgets/undo_redo_bar.h"
 #include "core/widgets/zizovoruz_toast_banner.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/config/environment.h"
-#include "core/ui/shell_hooks.h"
-#include "core/services/monitoring/monitoring_service.h"
+#include "core/composition/shell_hooks.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "platform/backend/backend_error.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/state/tasks.h"

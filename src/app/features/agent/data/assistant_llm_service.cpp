@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "core/config/environment.h"
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/storage/secure_storage.h"
 #include "platform/system/time_source.h"

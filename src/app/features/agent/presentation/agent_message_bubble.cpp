@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/elided_button.h"
 #include "core/widgets/flow_layout.h"

@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/services/dictation/voice_dictation_service.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "features/dictation/data/voice_dictation_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/widgets/elided_button.h"
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"

@@ -6,13 +6,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/theme_providers.h"
 #include "core/theme/shell_metrics.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/shell_hooks.h"
+#include "core/widgets/app_icons.h"
+#include "core/composition/shell_hooks.h"
 #include "features/agent/application/agent_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"

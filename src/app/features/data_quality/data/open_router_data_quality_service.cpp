@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "platform/json/json.h"
 
 namespace sarvel {

@@ -1,6 +1,6 @@
 #include "features/data_sync/application/global_realtime_service.h"
 
-#include "core/services/monitoring/monitoring_service.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "core/sync/outbox_table.h"
 #include "features/data_sync/application/sync_engine_port.h"
 #include "platform/state/tasks.h"

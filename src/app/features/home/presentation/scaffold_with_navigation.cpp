@@ -10,10 +10,10 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/shell_metrics.h"
 #include "core/theme/theme_providers.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/responsive.h"
-#include "core/ui/router/app_router.h"
-#include "core/ui/shell_hooks.h"
+#include "core/widgets/app_icons.h"
+#include "core/widgets/responsive.h"
+#include "core/router/app_router.h"
+#include "core/composition/shell_hooks.h"
 #include "features/agent/presentation/providers/agent_provider.h"
 #include "features/agent/presentation/widgets/agent_widgets.h"
 #include "features/home/presentation/side_menu.h"
@@ -25,7 +25,7 @@
 #include <QtGlobal>
 
 namespace sarvel {
-namespace m = shell_metrics;
+namespace shell_m = shell_metrics;
 
 namespace {
 QPointer<ScaffoldWithNavigation> &scaffoldKey() {
@@ -106,7 +106,7 @@ ScaffoldWithNavigation::ScaffoldWithNavigation(platform::state::ProviderContaine
   bottomBar_->setObjectName(QStringLiteral("bottomNavigationBar"));
   bottomBar_->setProperty("role", QStringLiteral("bottomBar"));
   bottomBar_->setAttribute(Qt::WA_StyledBackground, true);
-  bottomBar_->setFixedHeight(m::kBottomBarHeight);
+  bottomBar_->setFixedHeight(shell_m::kBottomBarHeight);
   new QHBoxLayout(bottomBar_);
   bottomBar_->layout()->setContentsMargins(0, 0, 0, 0);
   col->addWidget(bottomBar_);
@@ -127,14 +127,14 @@ ScaffoldWithNavigation::ScaffoldWithNavigation(platform::state::ProviderContaine
   menuButton_->setProperty("role", QStringLiteral("menuButton"));
   menuButton_->setAccessibleName(QStringLiteral("Menu"));
   menuButton_->setCursor(Qt::PointingHandCursor);
-  const int buttonSize = m::kMenuButtonIcon + 2 * m::kMenuButtonPad;
+  const int buttonSize = shell_m::kMenuButtonIcon + 2 * shell_m::kMenuButtonPad;
   menuButton_->setFixedSize(buttonSize, buttonSize);
-  menuButton_->setIconSize(QSize(m::kMenuButtonIcon, m::kMenuButtonIcon));
+  menuButton_->setIconSize(QSize(shell_m::kMenuButtonIcon, shell_m::kMenuButtonIcon));
   auto *shadow = new QGraphicsDropShadowEffect(menuButton_);
   shadow->setBlurRadius(6);
   shadow->setOffset(0, 2);
   shadow->setColor(withOpacity(currentTheme().scheme.shadow.isValid() ? currentTheme().scheme.shadow : Qt::black,
-                               m::kMenuButtonShadow));
+                               shell_m::kMenuButtonShadow));
   menuButton_->setGraphicsEffect(shadow);
   connect(menuButton_, &QToolButton::clicked, this, [this] {
     if (current()) current()->openDrawer();
@@ -230,8 +230,8 @@ void ScaffoldWithNavigation::updateBottomSelection() {
 
 void ScaffoldWithNavigation::relayout() {
   const double w = screenWidth(this);
-  const bool narrow = w < m::kMobileBelow;
-  const bool docked = w >= m::kDesktopFrom;
+  const bool narrow = w < shell_m::kMobileBelow;
+  const bool docked = w >= shell_m::kDesktopFrom;
   const bool open = container_.read(agentProvider).isOpen;
   const AppTheme &t = currentTheme();
   narrow_ = narrow;
@@ -252,12 +252,12 @@ void ScaffoldWithNavigation::relayout() {
       sideMenu_->setParent(body_);
       row_->insertWidget(0, sideMenu_);
     }
-    sideMenu_->setFixedWidth(m::kSideMenuWidth);
+    sideMenu_->setFixedWidth(shell_m::kSideMenuWidth);
     sideMenu_->show();
   }
   bottomBar_->setVisible(narrow);
   menuButton_->setVisible(narrow);
-  menuButton_->setIcon(QIcon(iconPixmap(AppIcon::menu, m::kMenuButtonIcon, t.scheme.primary, devicePixelRatioF())));
+  menuButton_->setIcon(QIcon(iconPixmap(AppIcon::menu, shell_m::kMenuButtonIcon, t.scheme.primary, devicePixelRatioF())));
 
   const bool showDocked = docked && open;
   if (showDocked && !agentPanel_) {
@@ -265,7 +265,7 @@ void ScaffoldWithNavigation::relayout() {
     auto close = [container] { container->notifier(agentProvider).closeSheet(); };
     const auto &make = shellHooks().makeDockedAgentSheet;
     agentPanel_ = make ? make(body_, close) : new AgentSheet(true, close, body_);
-    agentPanel_->setFixedWidth(m::kAgentPanelWidth);
+    agentPanel_->setFixedWidth(shell_m::kAgentPanelWidth);
     row_->addWidget(agentPanel_);
   } else if (!showDocked && agentPanel_) {
     row_->removeWidget(agentPanel_);
@@ -275,15 +275,15 @@ void ScaffoldWithNavigation::relayout() {
   fab_->setVisible(!showDocked && !drawer_->isVisible());
 
   // Overlays.
-  menuButton_->move(m::kMenuButtonLeft, m::kMenuButtonTop);
+  menuButton_->move(shell_m::kMenuButtonLeft, shell_m::kMenuButtonTop);
   menuButton_->raise();
   const int fabMargin = int(tokens().space16);
-  const int bottom = narrow ? m::kBottomBarHeight : 0;
+  const int bottom = narrow ? shell_m::kBottomBarHeight : 0;
   fab_->move(width() - fab_->width() - fabMargin, height() - bottom - fab_->height() - fabMargin);
   fab_->raise();
   drawer_->setGeometry(rect());
   for (QWidget *c : drawer_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (c == drawerPanel_) c->setGeometry(0, 0, int(w * m::kDrawerWidthFactor), height());
+    if (c == drawerPanel_) c->setGeometry(0, 0, int(w * shell_m::kDrawerWidthFactor), height());
     else c->setGeometry(drawer_->rect());
   }
   drawerPanel_->raise();

@@ -11,13 +11,13 @@
 #include <QScrollArea>
 #include <QStyle>
 
-#include "core/presentation/widgets/parish_logo_widget.h"
+#include "core/widgets/parish_logo_widget.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/shell_metrics.h"
 #include "core/theme/theme_providers.h"
-#include "core/ui/router/app_router.h"
-#include "core/ui/shell_hooks.h"
+#include "core/router/app_router.h"
+#include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/settings/presentation/providers/logo_notifier.h"
 #include "features/home/presentation/side_menu_item.h"
@@ -28,7 +28,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = shell_metrics;
+namespace shell_m = shell_metrics;
 
 namespace {
 
@@ -171,7 +171,7 @@ void SideMenu::rebuild() {
   auto *list = new QVBoxLayout(listHost);
   const SarvelTokens k = tokens();
   list->setContentsMargins(int(k.space8), 0, int(k.space8), int(k.space8));
-  list->setSpacing(narrow_ ? m::kEntryGapNarrow : m::kEntryGapWide);
+  list->setSpacing(narrow_ ? shell_m::kEntryGapNarrow : shell_m::kEntryGapWide);
   addEntries(list);
   list->addStretch(1);
   scroll->setWidget(listHost);
@@ -186,23 +186,23 @@ QWidget *SideMenu::buildHeader() {
   auto *header = new QWidget(this);
   header->setObjectName(QStringLiteral("sideMenuHeader"));
   auto *col = new QVBoxLayout(header);
-  col->setContentsMargins(m::kHeaderSide, m::kHeaderTop, m::kHeaderSide, int(k.space8));
+  col->setContentsMargins(shell_m::kHeaderSide, shell_m::kHeaderTop, shell_m::kHeaderSide, int(k.space8));
   col->setSpacing(int(k.space12));
 
   auto *markRow = new QHBoxLayout();
   markRow->setSpacing(int(k.space12));
   auto *mark = new QLabel(header);
   mark->setObjectName(QStringLiteral("sideMenuAppMark"));
-  mark->setFixedSize(m::kMarkSize, m::kMarkSize);
+  mark->setFixedSize(shell_m::kMarkSize, shell_m::kMarkSize);
   const QPixmap logo(QStringLiteral(":/images/sarvel.png"));
   if (!logo.isNull()) {
-    mark->setPixmap(roundedPixmap(logo, m::kMarkSize, m::kMarkRadius, devicePixelRatioF()));
+    mark->setPixmap(roundedPixmap(logo, shell_m::kMarkSize, shell_m::kMarkRadius, devicePixelRatioF()));
   } else {
     mark->setAlignment(Qt::AlignCenter);
     mark->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
                             .arg(cssColor(withOpacity(t.scheme.primary, 0.15)))
-                            .arg(m::kMarkRadius));
-    mark->setPixmap(iconPixmap(AppIcon::church, m::kMarkIcon, t.scheme.primary, devicePixelRatioF()));
+                            .arg(shell_m::kMarkRadius));
+    mark->setPixmap(iconPixmap(AppIcon::church, shell_m::kMarkIcon, t.scheme.primary, devicePixelRatioF()));
   }
   markRow->addWidget(mark);
   auto *title = new QLabel(QStringLiteral("Sarvel"), header);
@@ -231,7 +231,7 @@ QWidget *SideMenu::buildHeader() {
   const auto parish = ref_.watch(currentParishProvider);
   // A new logo of the parish redraws the header.
   ref_.watch(logoNotifierProvider);
-  auto *logoBox = new ParishLogoWidget(m::kParishLogoSize, m::kParishLogoSize, info.displayName,
+  auto *logoBox = new ParishLogoWidget(shell_m::kParishLogoSize, shell_m::kParishLogoSize, info.displayName,
                                        parish ? parish->logoPath : std::nullopt, true, tile);
   logoBox->setObjectName(QStringLiteral("sideMenuParishLogo"));
   tileRow->addWidget(logoBox);
@@ -246,23 +246,23 @@ QWidget *SideMenu::buildHeader() {
   const QFont nameFont = appFont(t.titleSmall.size, 700);
   name->setFont(nameFont);
   // The room of the texts beside the logo in the fixed-width menu.
-  const int textSpace = m::kSideMenuWidth - 2 * m::kHeaderSide - 2 * int(k.space4) - m::kParishLogoSize -
+  const int textSpace = shell_m::kSideMenuWidth - 2 * shell_m::kHeaderSide - 2 * int(k.space4) - shell_m::kParishLogoSize -
                         int(k.space12);
   const QFontMetrics fm(nameFont);
   name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   nameRow->addWidget(name, 1);
   auto *badge = new QLabel(info.badge, tile);
   badge->setObjectName(QStringLiteral("sideMenuRoleBadge"));
-  const QColor badgeColor = info.operatorBadge ? m::kOperatorBadge
+  const QColor badgeColor = info.operatorBadge ? shell_m::kOperatorBadge
                             : ref_.watch(isParishionerUserProvider) ? t.scheme.secondary
                                                                     : t.scheme.primary;
-  const QColor badgeText = info.operatorBadge ? m::kOperatorBadgeText : badgeColor;
-  badge->setFont(appFont(m::kBadgeText, 700));
+  const QColor badgeText = info.operatorBadge ? shell_m::kOperatorBadgeText : badgeColor;
+  badge->setFont(appFont(shell_m::kBadgeText, 700));
   badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 0.8px solid %3; border-radius: %4px;"
                                       " padding: 1px 6px;")
                            .arg(cssColor(withOpacity(badgeColor, 0.15)), cssColor(badgeText),
                                 cssColor(withOpacity(badgeColor, 0.30)))
-                           .arg(m::kBadgeRadius));
+                           .arg(shell_m::kBadgeRadius));
   badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   texts->addLayout(nameRow);
   badge->ensurePolished();  // its padding comes from the style sheet
@@ -337,13 +337,13 @@ void SideMenu::addEntries(QVBoxLayout *list) {
     });
     row->setObjectName(QStringLiteral("side_menu_quick_intention_button"));
     auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(m::kEntryPad, m::kEntryPadVWide, m::kEntryPad, m::kEntryPadVWide);
-    h->setSpacing(m::kEntryPad);
+    h->setContentsMargins(shell_m::kEntryPad, shell_m::kEntryPadVWide, shell_m::kEntryPad, shell_m::kEntryPadVWide);
+    h->setSpacing(shell_m::kEntryPad);
     auto *ic = new QLabel(row);
-    ic->setPixmap(iconPixmap(AppIcon::addCircle, m::kTileIcon, currentTheme().scheme.primary, devicePixelRatioF()));
+    ic->setPixmap(iconPixmap(AppIcon::addCircle, shell_m::kTileIcon, currentTheme().scheme.primary, devicePixelRatioF()));
     h->addWidget(ic);
     auto *text = new QLabel(QCoreApplication::translate("SideMenu", "Zamów intencję"), row);
-    text->setFont(appFont(m::kEntryTitle, 600));
+    text->setFont(appFont(shell_m::kEntryTitle, 600));
     text->setStyleSheet(QStringLiteral("color: %1;").arg(cssColor(currentTheme().scheme.primary)));
     h->addWidget(text, 1);
     list->addWidget(row);
@@ -396,17 +396,17 @@ void SideMenu::addEntries(QVBoxLayout *list) {
       self->go(QStringLiteral("/admin/core?tab=") + QString::number(tab));
     });
     row->setObjectName(QStringLiteral("side_menu_admin_tab_") + QString::number(tab));
-    row->setContentsMargins(m::kEntryIndent, 0, 0, 0);
+    row->setContentsMargins(shell_m::kEntryIndent, 0, 0, 0);
     auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(m::kEntryPad, m::kEntryPadVWide, m::kEntryPad, m::kEntryPadVWide);
-    h->setSpacing(m::kEntryPad);
+    h->setContentsMargins(shell_m::kEntryPad, shell_m::kEntryPadVWide, shell_m::kEntryPad, shell_m::kEntryPadVWide);
+    h->setSpacing(shell_m::kEntryPad);
     auto *ic = new QLabel(row);
     ic->setObjectName(QStringLiteral("subLinkIcon"));
     ic->setProperty("iconId", static_cast<int>(subs[i].second));
     h->addWidget(ic);
     auto *text = new QLabel(subs[i].first, row);
     text->setProperty("role", QStringLiteral("menuItemTitle"));
-    text->setFont(appFont(m::kSubLinkTitle, 500));
+    text->setFont(appFont(shell_m::kSubLinkTitle, 500));
     h->addWidget(text, 1);
     list->addWidget(row);
     subLinks_.push_back({row, tab});
@@ -423,11 +423,11 @@ void SideMenu::updateSubLinks() {
     row->style()->polish(row);
     for (QLabel *l : row->findChildren<QLabel *>()) {
       if (l->objectName() == QLatin1String("subLinkIcon")) {
-        l->setPixmap(iconPixmap(static_cast<AppIcon>(l->property("iconId").toInt()), m::kSubLinkIcon,
+        l->setPixmap(iconPixmap(static_cast<AppIcon>(l->property("iconId").toInt()), shell_m::kSubLinkIcon,
                                 on ? t.scheme.primary : t.scheme.onSurfaceVariant, devicePixelRatioF()));
       } else {
         l->setProperty("selected", on);
-        l->setFont(appFont(m::kSubLinkTitle, on ? 700 : 500));
+        l->setFont(appFont(shell_m::kSubLinkTitle, on ? 700 : 500));
         l->style()->unpolish(l);
         l->style()->polish(l);
       }
@@ -440,7 +440,7 @@ QWidget *SideMenu::buildFooter() {
   auto *footer = new QWidget(this);
   footer->setObjectName(QStringLiteral("sideMenuFooter"));
   auto *col = new QVBoxLayout(footer);
-  col->setContentsMargins(m::kFooterSide, m::kFooterVertical, m::kFooterSide, m::kFooterVertical);
+  col->setContentsMargins(shell_m::kFooterSide, shell_m::kFooterVertical, shell_m::kFooterSide, shell_m::kFooterVertical);
   col->setSpacing(int(k.space6));
   auto *divider = new QFrame(footer);
   divider->setProperty("role", QStringLiteral("menuDivider"));
@@ -488,14 +488,14 @@ QWidget *SideMenu::buildFooter() {
   }, footer);
   help->setObjectName(QStringLiteral("side_menu_help"));
   auto *hh = new QHBoxLayout(help);
-  hh->setContentsMargins(m::kEntryPad, m::kEntryPadVWide, m::kEntryPad, m::kEntryPadVWide);
-  hh->setSpacing(m::kEntryPad);
+  hh->setContentsMargins(shell_m::kEntryPad, shell_m::kEntryPadVWide, shell_m::kEntryPad, shell_m::kEntryPadVWide);
+  hh->setSpacing(shell_m::kEntryPad);
   auto *hi = new QLabel(help);
-  hi->setPixmap(iconPixmap(AppIcon::supportAgent, m::kTileIcon, currentTheme().scheme.onSurfaceVariant, devicePixelRatioF()));
+  hi->setPixmap(iconPixmap(AppIcon::supportAgent, shell_m::kTileIcon, currentTheme().scheme.onSurfaceVariant, devicePixelRatioF()));
   hh->addWidget(hi);
   auto *ht = new QLabel(l.help(), help);
   ht->setProperty("role", QStringLiteral("menuItemTitle"));
-  ht->setFont(appFont(m::kEntryTitle, 500));
+  ht->setFont(appFont(shell_m::kEntryTitle, 500));
   hh->addWidget(ht, 1);
   col->addWidget(help);
 
@@ -503,14 +503,14 @@ QWidget *SideMenu::buildFooter() {
   auto *logout = new TapRow([container] { container->notifier(authNotifierProvider).signOut(); }, footer);
   logout->setObjectName(QStringLiteral("side_menu_logout"));
   auto *lh = new QHBoxLayout(logout);
-  lh->setContentsMargins(m::kEntryPad, m::kEntryPadVWide, m::kEntryPad, m::kEntryPadVWide);
-  lh->setSpacing(m::kEntryPad);
+  lh->setContentsMargins(shell_m::kEntryPad, shell_m::kEntryPadVWide, shell_m::kEntryPad, shell_m::kEntryPadVWide);
+  lh->setSpacing(shell_m::kEntryPad);
   auto *li = new QLabel(logout);
-  li->setPixmap(iconPixmap(AppIcon::logout, m::kTileIcon, currentTheme().scheme.onSurfaceVariant, devicePixelRatioF()));
+  li->setPixmap(iconPixmap(AppIcon::logout, shell_m::kTileIcon, currentTheme().scheme.onSurfaceVariant, devicePixelRatioF()));
   lh->addWidget(li);
   auto *lt = new QLabel(l.logout(), logout);
   lt->setProperty("role", QStringLiteral("menuItemTitle"));
-  lt->setFont(appFont(m::kEntryTitle, 500));
+  lt->setFont(appFont(shell_m::kEntryTitle, 500));
   lh->addWidget(lt, 1);
   col->addWidget(logout);
   return footer;

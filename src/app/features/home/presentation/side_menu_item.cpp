@@ -10,7 +10,7 @@
 
 namespace sarvel {
 
-namespace m = shell_metrics;
+namespace shell_m = shell_metrics;
 
 QString SideMenuItem::effectiveTarget(const QString &targetPath, const QString &routeName) {
   if (!targetPath.isEmpty()) return targetPath;
@@ -41,9 +41,9 @@ SideMenuItem::SideMenuItem(SideMenuItemEntry entry, bool narrow, QWidget *parent
   setCursor(Qt::PointingHandCursor);
   setAccessibleName(entry_.label);
   auto *row = new QHBoxLayout(this);
-  row->setSpacing(m::kEntryPad);
+  row->setSpacing(shell_m::kEntryPad);
   icon_ = new QLabel(this);
-  icon_->setFixedSize(m::kEntryIcon, m::kEntryIcon);
+  icon_->setFixedSize(shell_m::kEntryIcon, shell_m::kEntryIcon);
   row->addWidget(icon_);
   title_ = new QLabel(entry_.label, this);
   title_->setObjectName(QStringLiteral("sideMenuItemTitle"));
@@ -68,10 +68,10 @@ void SideMenuItem::applyLook() {
   const AppTheme &t = currentTheme();
   const QColor iconColor = selected_ ? t.scheme.primary : t.scheme.onSurfaceVariant;
   const AppIcon icon = entry_.drawnIcon ? AppIcon::ihs : entry_.icon.value_or(AppIcon::folder);
-  icon_->setPixmap(iconPixmap(icon, m::kEntryIcon, iconColor, devicePixelRatioF()));
-  const int h = selected_ ? m::kEntryPadSelected : m::kEntryPad;
-  const int v = narrow_ ? m::kEntryPadVNarrow : m::kEntryPadVWide;
-  setContentsMargins(entry_.indented ? m::kEntryIndent : 0, 0, 0, 0);
+  icon_->setPixmap(iconPixmap(icon, shell_m::kEntryIcon, iconColor, devicePixelRatioF()));
+  const int h = selected_ ? shell_m::kEntryPadSelected : shell_m::kEntryPad;
+  const int v = narrow_ ? shell_m::kEntryPadVNarrow : shell_m::kEntryPadVWide;
+  setContentsMargins(entry_.indented ? shell_m::kEntryIndent : 0, 0, 0, 0);
   layout()->setContentsMargins(h, v, h, v);
   for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(title_), static_cast<QWidget *>(hint_)}) {
     if (!w) continue;
@@ -79,7 +79,7 @@ void SideMenuItem::applyLook() {
     w->style()->unpolish(w);
     w->style()->polish(w);
   }
-  QFont f = appFont(m::kEntryTitle, selected_ ? 700 : 500);
+  QFont f = appFont(shell_m::kEntryTitle, selected_ ? 700 : 500);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
   title_->setFont(f);
 }

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/ui/app_icons.h"
+#include "core/widgets/app_icons.h"
 
 class QLabel;
 

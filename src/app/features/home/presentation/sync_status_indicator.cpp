@@ -6,7 +6,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "features/data_sync/application/app_health.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

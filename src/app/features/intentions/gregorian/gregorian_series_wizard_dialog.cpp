@@ -20,9 +20,9 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"

@@ -9,11 +9,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/feedback.h"
+#include "core/composition/feedback.h"
 #include "data/local/app_database_provider.h"
 #include "features/intentions/notices/daily_reminders.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"

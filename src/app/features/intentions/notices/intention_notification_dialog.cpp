@@ -11,10 +11,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/intentions/notices/intention_confirmation_sender.h"
 #include "features/intentions/printouts/intention_print_actions.h"

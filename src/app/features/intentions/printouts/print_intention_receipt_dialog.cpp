@@ -12,13 +12,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/app_icons.h"
+#include "core/widgets/app_icons.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"

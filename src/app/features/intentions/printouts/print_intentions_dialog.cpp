@@ -7,14 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/app_icons.h"
+#include "core/widgets/app_icons.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/intentions/domain/repositories/intention_repository.h"
 #include "features/intentions/presentation/state/intention_calendar_state.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/config/environment.h"
-#include "core/services/mailing/listmonk_service.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "platform/json/json.h"
 #include "platform/storage/preferences.h"
 #include "platform/system/time_source.h"

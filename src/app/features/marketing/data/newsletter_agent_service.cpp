@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/config/settings.h"
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "features/marketing/data/marketing_backend_service.h"
 #include "platform/json/json.h"
 #include "platform/storage/secure_storage.h"

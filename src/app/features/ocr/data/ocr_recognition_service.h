@@ -13,7 +13,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "core/scan/record_scan_service.h"
+#include "features/ocr/data/record_scan_service.h"
 
 namespace sarvel {
 

@@ -1,7 +1,7 @@
 #include "features/parish_setup/application/import_handler_data_env.h"
 
 #include "core/providers/test_mode_provider.h"
-#include "core/services/backup/quick_backup_service.h"
+#include "features/backup/data/quick_backup_service.h"
 #include "data/local/app_database.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/sync_entry_points.h"

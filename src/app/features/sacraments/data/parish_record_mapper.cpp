@@ -8,7 +8,7 @@
 
 #include "core/registers/register_scan_fields.h"
 #include "core/registers/ui/minister_choice.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "features/sacraments/marriages/domain/entities/marriage_kind.h"
 #include "platform/system/time_source.h"
 

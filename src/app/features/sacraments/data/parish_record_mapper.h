@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "core/scan/parish_record_dto.h"
+#include "core/registers/parish_record_dto.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"
 #include "features/sacraments/funerals/domain/entities/funeral.h"
 #include "features/sacraments/confirmations/domain/entities/confirmation.h"

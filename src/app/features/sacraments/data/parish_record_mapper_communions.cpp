@@ -3,7 +3,7 @@
 #include <QUuid>
 #include <tuple>
 
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "platform/system/time_source.h"
 

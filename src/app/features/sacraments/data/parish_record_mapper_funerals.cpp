@@ -2,7 +2,7 @@
 
 #include "core/registers/register_field_roles.h"
 #include "core/registers/register_scan_fields.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 
 #include <tuple>

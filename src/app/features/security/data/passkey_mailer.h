@@ -8,7 +8,7 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 
-#include "core/services/mailing/listmonk_service.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "platform/json/json.h"
 #include "platform/state/provider_container.h"
 

@@ -8,8 +8,8 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/shell_metrics.h"
-#include "core/ui/router/app_router.h"
-#include "core/ui/shell_hooks.h"
+#include "core/router/app_router.h"
+#include "core/composition/shell_hooks.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "platform/state/async_value.h"
@@ -17,7 +17,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = shell_metrics;
+namespace shell_m = shell_metrics;
 
 namespace {
 QPixmap markPixmap(int size, int radius, qreal dpr) {
@@ -43,32 +43,32 @@ SplashPage::SplashPage(platform::state::ProviderContainer &container, QWidget *p
   col->addStretch(1);
   auto *mark = new QLabel(this);
   mark->setObjectName(QStringLiteral("splashMark"));
-  mark->setFixedSize(m::kSplashMark, m::kSplashMark);
-  mark->setPixmap(markPixmap(m::kSplashMark, m::kSplashMarkRadius, devicePixelRatioF()));
+  mark->setFixedSize(shell_m::kSplashMark, shell_m::kSplashMark);
+  mark->setPixmap(markPixmap(shell_m::kSplashMark, shell_m::kSplashMarkRadius, devicePixelRatioF()));
   auto *shadow = new QGraphicsDropShadowEffect(mark);
   shadow->setColor(withOpacity(Qt::black, 0.3));
   shadow->setOffset(0, 8);
   shadow->setBlurRadius(24);
   mark->setGraphicsEffect(shadow);
   col->addWidget(mark, 0, Qt::AlignHCenter);
-  col->addSpacing(m::kSplashGap1);
+  col->addSpacing(shell_m::kSplashGap1);
   auto *spinner = new SplashSpinner(this);
   col->addWidget(spinner, 0, Qt::AlignHCenter);
-  col->addSpacing(m::kSplashGap2);
+  col->addSpacing(shell_m::kSplashGap2);
   auto *title = new QLabel(QStringLiteral("Sarvel"), this);
   title->setObjectName(QStringLiteral("splashTitle"));
-  QFont tf = appFont(m::kSplashTitle, 700);
+  QFont tf = appFont(shell_m::kSplashTitle, 700);
   tf.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
   title->setFont(tf);
-  title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(m::kSplashInk)));
+  title->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(shell_m::kSplashInk)));
   col->addWidget(title, 0, Qt::AlignHCenter);
-  col->addSpacing(m::kSplashGap3);
+  col->addSpacing(shell_m::kSplashGap3);
   auto *subtitle = new QLabel(QCoreApplication::translate("SplashPage", "System Kancelaryjny Sarvel"),
                                 this);
   subtitle->setObjectName(QStringLiteral("splashSubtitle"));
-  subtitle->setFont(appFont(m::kSplashSubtitle, 400));
+  subtitle->setFont(appFont(shell_m::kSplashSubtitle, 400));
   subtitle->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                              .arg(cssColor(withOpacity(m::kSplashInk, m::kSplashSubtitleOpacity))));
+                              .arg(cssColor(withOpacity(shell_m::kSplashInk, shell_m::kSplashSubtitleOpacity))));
   col->addWidget(subtitle, 0, Qt::AlignHCenter);
   col->addStretch(1);
 
@@ -76,7 +76,7 @@ SplashPage::SplashPage(platform::state::ProviderContainer &container, QWidget *p
   ref_.listen(authNotifierProvider, [this](const auto &, const auto &) { onAuthChanged(); });
 }
 
-QColor SplashPage::backgroundColor() const { return currentTheme().isDark() ? m::kSplashDark : m::kSplashLight; }
+QColor SplashPage::backgroundColor() const { return currentTheme().isDark() ? shell_m::kSplashDark : shell_m::kSplashLight; }
 
 void SplashPage::paintEvent(QPaintEvent *) {
   QPainter p(this);
@@ -111,7 +111,7 @@ void SplashPage::onAuthChanged() {
 
 SplashSpinner::SplashSpinner(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("splashProgress"));
-  setFixedSize(m::kSplashSpinner, m::kSplashSpinner);
+  setFixedSize(shell_m::kSplashSpinner, shell_m::kSplashSpinner);
   setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -131,9 +131,9 @@ void SplashSpinner::hideEvent(QHideEvent *event) {
 void SplashSpinner::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  QPen pen(m::kSplashInk, m::kSplashStroke, Qt::SolidLine, Qt::RoundCap);
+  QPen pen(shell_m::kSplashInk, shell_m::kSplashStroke, Qt::SolidLine, Qt::RoundCap);
   p.setPen(pen);
-  const double inset = m::kSplashStroke;
+  const double inset = shell_m::kSplashStroke;
   const QRectF r = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
   p.drawArc(r, -angle_ * 16, 270 * 16);
 }

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "core/registers/register_field_roles.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/data_quality/presentation/widgets/data_quality_repair_dialog.h"
 #include "data/local/app_database.h"

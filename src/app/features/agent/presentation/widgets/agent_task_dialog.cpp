@@ -9,8 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/services/dictation/voice_dictation_service.h"
-#include "core/ui/router/app_router.h"
+#include "features/dictation/data/voice_dictation_service.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/agent/application/agent_task_provider.h"
 #include "features/agent/domain/agent_task_parser.h"

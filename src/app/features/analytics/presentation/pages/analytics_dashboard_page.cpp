@@ -14,14 +14,14 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/entrance.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/pull_to_refresh.h"
-#include "core/presentation/widgets/shimmer_loading.h"
-#include "core/presentation/widgets/tap_scale.h"
-#include "core/ui/glass_container.h"
-#include "core/ui/responsive.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/entrance.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/pull_to_refresh.h"
+#include "core/widgets/shimmer_loading.h"
+#include "core/widgets/tap_scale.h"
+#include "core/widgets/glass_container.h"
+#include "core/widgets/responsive.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/analytics/domain/services/analytics_export_service.h"
 #include "features/analytics/presentation/providers/analytics_providers.h"

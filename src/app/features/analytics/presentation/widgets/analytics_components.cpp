@@ -10,11 +10,11 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "core/presentation/widgets/entrance.h"
-#include "core/presentation/widgets/tap_scale.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/glass_container.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/entrance.h"
+#include "core/widgets/tap_scale.h"
+#include "core/widgets/app_icons.h"
+#include "core/widgets/glass_container.h"
+#include "core/router/app_router.h"
 #include "features/analytics/presentation/widgets/analytics_charts.h"
 #include "platform/state/provider_container.h"
 #include "l10n/generated/app_localizations.h"

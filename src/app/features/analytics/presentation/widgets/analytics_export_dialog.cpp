@@ -9,11 +9,11 @@
 #include <QScrollArea>
 #include <QToolButton>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/tap_scale.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/tap_scale.h"
+#include "core/widgets/ui_icon.h"
 #include "features/analytics/domain/services/analytics_export_service.h"
 #include "features/analytics/presentation/providers/analytics_providers.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"

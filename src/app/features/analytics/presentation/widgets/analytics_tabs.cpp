@@ -14,9 +14,9 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "core/presentation/widgets/tap_scale.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/glass_container.h"
+#include "core/widgets/tap_scale.h"
+#include "core/widgets/app_icons.h"
+#include "core/widgets/glass_container.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/analytics/presentation/providers/analytics_providers.h"
 #include "features/analytics/presentation/widgets/analytics_charts.h"

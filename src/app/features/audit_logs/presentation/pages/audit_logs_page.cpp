@@ -18,9 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/ui_icon.h"
-#include "core/presentation/widgets/wrap_layout.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/ui_icon.h"
+#include "core/widgets/wrap_layout.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/utils/cross_platform_file_saver.h"

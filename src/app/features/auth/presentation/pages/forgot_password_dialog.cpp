@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 QString closeText() { return QCoreApplication::translate("ForgotPasswordDialog", "Zamknij"); }
@@ -25,11 +25,11 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
   auto *content = new QWidget;
   auto *body = new QVBoxLayout(content);
   body->setContentsMargins(0, 0, 0, 0);
-  body->setSpacing(m::kFieldGap);
+  body->setSpacing(auth_m::kFieldGap);
   p.form = new QWidget(content);
   auto *col = new QVBoxLayout(p.form);
   col->setContentsMargins(0, 0, 0, 0);
-  col->setSpacing(m::kFieldGap);
+  col->setSpacing(auth_m::kFieldGap);
   col->addWidget(makeText(QCoreApplication::translate("ForgotPasswordDialog", "Adres e-mail"), t.labelLarge, t.fieldLabel, p.form,
                           QStringLiteral("forgotPasswordEmailLabel")));
   p.email = new QLineEdit(p.form);
@@ -51,10 +51,10 @@ ForgotPasswordDialog::Parts ForgotPasswordDialog::makeParts() {
                       WidgetIcon::send);
   p.params.title = QCoreApplication::translate("ForgotPasswordDialog", "Resetuj hasło");
   p.params.subtitle = QCoreApplication::translate("ForgotPasswordDialog", "Wprowadź adres e-mail przypisany do Twojej parafii");
-  p.params.leading = makeIconLabel(WidgetIcon::lockReset, m::kIconMedium + 6, t.scheme.primary, nullptr);
+  p.params.leading = makeIconLabel(WidgetIcon::lockReset, auth_m::kIconMedium + 6, t.scheme.primary, nullptr);
   p.params.content = content;
   p.params.actions = std::vector<QWidget *>{p.close, p.send};
-  p.params.width = m::kResetDialogMax;
+  p.params.width = auth_m::kResetDialogMax;
   return p;
 }
 

@@ -9,8 +9,8 @@
 
 #include "core/error/exceptions.h"
 #include "core/providers/supabase_provider.h"
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/validation/input_validator.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -25,7 +25,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 
@@ -63,20 +63,20 @@ PasswordChangeRequiredPage::PasswordChangeRequiredPage(platform::state::Provider
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(16, 16, 16, 16);
   outer->addStretch(1);
-  card_ = makeCard(this, QStringLiteral("passwordChangeCard"), m::kCardPad * 3 / 4);
-  card_->setFixedWidth(m::kVerifyCardMax);
+  card_ = makeCard(this, QStringLiteral("passwordChangeCard"), auth_m::kCardPad * 3 / 4);
+  card_->setFixedWidth(auth_m::kVerifyCardMax);
   card_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   auto *col = static_cast<QVBoxLayout *>(card_->layout());
   col->setSpacing(14);
 
   auto *badge = new QLabel(card_);
   badge->setObjectName(QStringLiteral("passwordChangeBadge"));
-  badge->setFixedSize(m::kShieldBadge, m::kShieldBadge);
+  badge->setFixedSize(auth_m::kShieldBadge, auth_m::kShieldBadge);
   badge->setAlignment(Qt::AlignCenter);
-  badge->setPixmap(UiIcon(WidgetIcon::lock).pixmap(m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
+  badge->setPixmap(UiIcon(WidgetIcon::lock).pixmap(auth_m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
   badge->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
                            .arg(cssColor(withOpacity(t.scheme.primary, 0.1)))
-                           .arg(m::kShieldBadge / 2));
+                           .arg(auth_m::kShieldBadge / 2));
   col->addWidget(badge, 0, Qt::AlignHCenter);
   auto *title = makeText(QCoreApplication::translate("PasswordChangeRequiredPage", "Ustaw własne hasło"),
                          t.headlineSmall, t.scheme.onSurface, card_, QStringLiteral("passwordChangeTitle"), 700);
@@ -124,7 +124,7 @@ PasswordChangeRequiredPage::PasswordChangeRequiredPage(platform::state::Provider
   auto *errRow = new QHBoxLayout(errorRow_);
   errRow->setContentsMargins(0, 0, 0, 0);
   errRow->setSpacing(6);
-  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
+  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, auth_m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
   error_ = makeText(QString(), t.bodyMedium, t.scheme.error, errorRow_, QStringLiteral("passwordChangeError"));
   errRow->addWidget(error_, 1);
   errorRow_->hide();
@@ -159,7 +159,7 @@ void PasswordChangeRequiredPage::showEvent(QShowEvent *event) {
 
 void PasswordChangeRequiredPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  card_->setFixedWidth(fittedCardWidth(width(), m::kVerifyCardMax));
+  card_->setFixedWidth(fittedCardWidth(width(), auth_m::kVerifyCardMax));
 }
 
 QString PasswordChangeRequiredPage::errorText() const { return errorRow_->isHidden() ? QString() : error_->text(); }

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/theme/theme_providers.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/validation/input_validator.h"
 #include "features/auth/presentation/pages/forgot_password_dialog.h"
 #include "features/auth/presentation/providers/auth_providers.h"
@@ -30,7 +30,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 
@@ -76,9 +76,9 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   centre->setContentsMargins(16, 24, 16, 24);
   centre->addStretch(1);
 
-  QFrame *card = makeCard(content, QStringLiteral("signInCard"), m::kCardPad);
+  QFrame *card = makeCard(content, QStringLiteral("signInCard"), auth_m::kCardPad);
   card_ = card;
-  card->setFixedWidth(m::kSignInCardMax);
+  card->setFixedWidth(auth_m::kSignInCardMax);
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(10);
   col->addWidget(new LoginLogo(card), 0, Qt::AlignHCenter);
@@ -120,7 +120,7 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   eye_->setFlat(true);
   eye_->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 2px; }"));
   eye_->setIcon(UiIcon(WidgetIcon::eyeOff).icon(24, t.scheme.onSurfaceVariant));
-  eye_->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
+  eye_->setIconSize(QSize(auth_m::kIconMedium, auth_m::kIconMedium));
   password_->setSuffix(eye_);
   connect(eye_, &QPushButton::clicked, this, [this] {
     passwordHidden_ = !passwordHidden_;
@@ -150,8 +150,8 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
   google_ = makeButton(QStringLiteral("G  Google"), ButtonLook::outlined, card, QStringLiteral("signInGoogle"));
   biometric_ = makeButton(QCoreApplication::translate("SignInPage", "Biometria"), ButtonLook::outlined, card, QStringLiteral("signInBiometric"),
                           WidgetIcon::fingerprint);
-  google_->setMinimumHeight(m::kMinButtonHeight);
-  biometric_->setMinimumHeight(m::kMinButtonHeight);
+  google_->setMinimumHeight(auth_m::kMinButtonHeight);
+  biometric_->setMinimumHeight(auth_m::kMinButtonHeight);
   alternatives->addWidget(google_, 1);
   alternatives->addWidget(biometric_, 1);
   // Shown only where the device has a biometric check (none on Linux desktops).
@@ -179,7 +179,7 @@ SignInPage::SignInPage(platform::state::ProviderContainer &container, QWidget *p
                                  .arg(cssColor(withOpacity(t.scheme.error, 0.08)), cssColor(withOpacity(t.scheme.error, 0.4))));
   auto *errRow = new QHBoxLayout(errorPanel_);
   errRow->setContentsMargins(12, 10, 12, 10);
-  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, m::kIconMedium, t.scheme.error, errorPanel_), 0, Qt::AlignTop);
+  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, auth_m::kIconMedium, t.scheme.error, errorPanel_), 0, Qt::AlignTop);
   errorText_ = makeText(QString(), t.bodyMedium, t.scheme.error, errorPanel_, QStringLiteral("signInErrorText"));
   errRow->addWidget(errorText_, 1);
   col->addWidget(errorPanel_);
@@ -208,7 +208,7 @@ QCoro::Task<> SignInPage::showBiometricWhenSupported() {
 void SignInPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   background_->setGeometry(rect());
-  card_->setFixedWidth(fittedCardWidth(width(), m::kSignInCardMax));
+  card_->setFixedWidth(fittedCardWidth(width(), auth_m::kSignInCardMax));
 }
 
 void SignInPage::applyTexts() {

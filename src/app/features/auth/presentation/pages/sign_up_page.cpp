@@ -11,8 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/utils/product_info.h"
 #include "core/validation/input_validator.h"
 #include "core/validation/validators.h"
@@ -28,7 +28,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 
@@ -43,9 +43,9 @@ class GradientBackdrop : public QWidget {
     const AppTheme &t = currentTheme();
     QPainter p(this);
     QLinearGradient g(0, 0, width(), height());
-    g.setColorAt(0, m::kBackdropFill);
+    g.setColorAt(0, auth_m::kBackdropFill);
     g.setColorAt(1, withOpacity(t.scheme.primary, 0.12));
-    p.fillRect(rect(), m::kBackdropFill);
+    p.fillRect(rect(), auth_m::kBackdropFill);
     p.fillRect(rect(), g);
   }
 };
@@ -82,14 +82,14 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   auto *content = new QWidget(scroll);
   auto *centre = new QVBoxLayout(content);
   centre->setContentsMargins(16, 24, 16, 24);
-  QFrame *card = makeCard(content, QStringLiteral("signUpCard"), m::kCardPad);
+  QFrame *card = makeCard(content, QStringLiteral("signUpCard"), auth_m::kCardPad);
   card_ = card;
-  card->setFixedWidth(m::kSignUpCardMax);
+  card->setFixedWidth(auth_m::kSignUpCardMax);
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(8);
 
   // 1. Heading.
-  auto *icon = makeIconLabel(AppIcon::accountBalance, m::kIconLarge + 12, t.scheme.primary, card);
+  auto *icon = makeIconLabel(AppIcon::accountBalance, auth_m::kIconLarge + 12, t.scheme.primary, card);
   col->addWidget(icon, 0, Qt::AlignHCenter);
   auto *title = makeText(QCoreApplication::translate("SignUpPage", "Rejestracja parafii"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("signUpTitle"), 700);
@@ -108,7 +108,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   auto *panelCol = new QVBoxLayout(panel);
   panelCol->setContentsMargins(14, 12, 14, 12);
   auto *head = new QHBoxLayout;
-  head->addWidget(makeIconLabel(WidgetIcon::sparkle, m::kIconMedium, t.scheme.primary, panel));
+  head->addWidget(makeIconLabel(WidgetIcon::sparkle, auth_m::kIconMedium, t.scheme.primary, panel));
   head->addWidget(makeText(QCoreApplication::translate("SignUpPage", "Inteligentna wyszukiwarka parafii (ponad 10 240 parafii)"), t.titleSmall,
                            t.scheme.primary, panel, QStringLiteral("signUpDirectoryHeading"), 700),
                   1);
@@ -123,12 +123,12 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   panelCol->addWidget(search_);
   optionsList_ = new QListWidget(panel);
   optionsList_->setObjectName(QStringLiteral("signUpDirectoryOptions"));
-  optionsList_->setMaximumWidth(m::kDirectoryPanelMaxWidth);
-  optionsList_->setMaximumHeight(m::kDirectoryPanelMaxHeight);
+  optionsList_->setMaximumWidth(auth_m::kDirectoryPanelMaxWidth);
+  optionsList_->setMaximumHeight(auth_m::kDirectoryPanelMaxHeight);
   optionsList_->hide();
   panelCol->addWidget(optionsList_);
   filledNote_ = makeNote(WidgetIcon::checkCircleOutline, QCoreApplication::translate("SignUpPage", "Dane kancelaryjne uzupełnione przez Inteligentnego Asystenta."),
-                         m::kSuccess, withOpacity(m::kSuccess, 0.08), panel, QStringLiteral("signUpDirectoryFilled"));
+                         auth_m::kSuccess, withOpacity(auth_m::kSuccess, 0.08), panel, QStringLiteral("signUpDirectoryFilled"));
   filledNote_->hide();
   panelCol->addWidget(filledNote_);
   col->addWidget(panel);
@@ -231,14 +231,14 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   reqCol->setContentsMargins(12, 10, 12, 10);
   reqCol->setSpacing(4);
   auto *reqHead = new QHBoxLayout;
-  reqHead->addWidget(makeIconLabel(WidgetIcon::lock, m::kIconSmall, t.scheme.primary, requirements));
+  reqHead->addWidget(makeIconLabel(WidgetIcon::lock, auth_m::kIconSmall, t.scheme.primary, requirements));
   reqHead->addWidget(makeText(QCoreApplication::translate("SignUpPage", "Wymogi bezpieczeństwa hasła:"), t.labelLarge, t.scheme.primary,
                               requirements, QStringLiteral("signUpPasswordRulesHeading"), 700),
                      1);
   reqCol->addLayout(reqHead);
   for (int i = 0; i < 3; ++i) {
     auto *r = new QHBoxLayout;
-    auto *icon = makeIconLabel(WidgetIcon::checkCircleOutline, m::kIconSmall - 4, t.scheme.onSurfaceVariant, requirements);
+    auto *icon = makeIconLabel(WidgetIcon::checkCircleOutline, auth_m::kIconSmall - 4, t.scheme.onSurfaceVariant, requirements);
     auto *text = makeText(QString(), t.bodySmall, t.scheme.onSurfaceVariant, requirements,
                           QStringLiteral("signUpPasswordRule%1").arg(i));
     r->addWidget(icon);
@@ -264,7 +264,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 2px; }"));
     b->setIcon(UiIcon(WidgetIcon::eyeOff).icon(24, currentTheme().scheme.onSurfaceVariant));
-    b->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
+    b->setIconSize(QSize(auth_m::kIconMedium, auth_m::kIconMedium));
     connect(b, &QPushButton::clicked, this, [field, hidden, b] {
       *hidden = !*hidden;
       field->setObscured(*hidden);
@@ -312,7 +312,7 @@ SignUpPage::SignUpPage(platform::state::ProviderContainer &container, QWidget *p
   orRow->addWidget(makeDivider(card), 1);
   col->addLayout(orRow);
   google_ = makeButton(QCoreApplication::translate("SignUpPage", "G  Zaloguj przez Google"), ButtonLook::outlined, card, QStringLiteral("signUpGoogle"));
-  google_->setMinimumHeight(m::kMinButtonHeight);
+  google_->setMinimumHeight(auth_m::kMinButtonHeight);
   platform::state::ProviderContainer *c = &container_;
   connect(google_, &QPushButton::clicked, this,
           [c] { ErrorHandlers::runDetached(c->notifier(authNotifierProvider).signInWithGoogle()); });
@@ -339,7 +339,7 @@ void SignUpPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   if (auto *backdrop = findChild<QWidget *>(QStringLiteral("signUpBackdrop"), Qt::FindDirectChildrenOnly))
     backdrop->setGeometry(rect());
-  card_->setFixedWidth(fittedCardWidth(width(), m::kSignUpCardMax));
+  card_->setFixedWidth(fittedCardWidth(width(), auth_m::kSignUpCardMax));
 }
 
 AuthTextField *SignUpPage::addField(const QString &name, const QString &label, const QString &hint,
@@ -365,7 +365,7 @@ void SignUpPage::refresh() {
 void SignUpPage::onAuthChanged(const AuthState &state) {
   if (!state.hasError() || state.isLoading()) return;
   SarvelToast::show(this, QCoreApplication::translate("SignUpPage", "Błąd rejestracji\n") + authErrorText(state), SarvelToastType::error,
-                    std::nullopt, {}, m::kErrorSnackMs);
+                    std::nullopt, {}, auth_m::kErrorSnackMs);
 }
 
 void SignUpPage::updatePasswordRules() {
@@ -381,12 +381,12 @@ void SignUpPage::updatePasswordRules() {
       QCoreApplication::translate("SignUpPage", "Przynajmniej 1 cyfra (0-9)")};
   const AppTheme &t = currentTheme();
   for (int i = 0; i < 3 && i < ruleTexts_.size(); ++i) {
-    const QColor color = met[i] ? m::kSuccess : t.scheme.onSurfaceVariant;
+    const QColor color = met[i] ? auth_m::kSuccess : t.scheme.onSurfaceVariant;
     ruleTexts_[i]->setText((met[i] ? QStringLiteral("✓ ") : QStringLiteral("• ")) + lines[i]);
     ruleTexts_[i]->setProperty("met", met[i]);
     ruleTexts_[i]->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cssColor(color)));
     ruleIcons_[i]->setPixmap(UiIcon(met[i] ? WidgetIcon::checkCircle : WidgetIcon::checkCircleOutline)
-                                 .pixmap(m::kIconSmall - 4, color, devicePixelRatioF()));
+                                 .pixmap(auth_m::kIconSmall - 4, color, devicePixelRatioF()));
   }
 }
 
@@ -405,7 +405,7 @@ void SignUpPage::updateMatchDecorations() {
   const bool check = emailsMatch_ && repeatFilled;
   for (AuthTextField *f : {email_, repeatEmail_}) {
     if (check && !f->suffix()) {
-      auto *mark = makeIconLabel(WidgetIcon::checkCircleOutline, m::kIconMedium, m::kSuccess, nullptr);
+      auto *mark = makeIconLabel(WidgetIcon::checkCircleOutline, auth_m::kIconMedium, auth_m::kSuccess, nullptr);
       mark->setObjectName(f->edit()->objectName() + QStringLiteral("Check"));
       f->setSuffix(mark);
     } else if (!check && f->suffix()) {
@@ -426,7 +426,7 @@ void SignUpPage::onSearchChanged(const QString &text) {
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(8, 6, 8, 6);
-    h->addWidget(makeIconLabel(AppIcon::church, m::kIconMedium, t.scheme.primary, w), 0, Qt::AlignTop);
+    h->addWidget(makeIconLabel(AppIcon::church, auth_m::kIconMedium, t.scheme.primary, w), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addWidget(makeText(e.name, t.titleSmall, t.scheme.onSurface, w, QString(), 700));
@@ -436,7 +436,7 @@ void SignUpPage::onSearchChanged(const QString &text) {
     h->addLayout(texts, 1);
     auto *badge = new QLabel(e.isSarvelActive ? QCoreApplication::translate("SignUpPage", "W Sarvel") : QCoreApplication::translate("SignUpPage", "Dostępna"), w);
     badge->setObjectName(QStringLiteral("signUpOptionBadge"));
-    const QColor ink = e.isSarvelActive ? m::kSuccess : t.scheme.onSurfaceVariant;
+    const QColor ink = e.isSarvelActive ? auth_m::kSuccess : t.scheme.onSurfaceVariant;
     badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 8px; font-weight: 600;")
                              .arg(cssColor(ink), cssColor(withOpacity(ink, 0.1))));
     h->addWidget(badge, 0, Qt::AlignVCenter);
@@ -490,7 +490,7 @@ QCoro::Task<> SignUpPage::signUp() {
   if (!valid) co_return;
   const QString email = normalizedEmail_.value_or(email_->text().trimmed().toLower());
   auto refuse = [this](const QString &text) {
-    SarvelToast::show(this, text, SarvelToastType::error, std::nullopt, {}, m::kShortSnackMs);
+    SarvelToast::show(this, text, SarvelToastType::error, std::nullopt, {}, auth_m::kShortSnackMs);
   };
   if (!termsAccepted_) {
     refuse(QCoreApplication::translate("SignUpPage", "Musisz zaakceptować regulamin oraz zgodę RODO."));
@@ -523,7 +523,7 @@ QCoro::Task<> SignUpPage::signUp() {
   co_await request;
   if (!self || c->read(authNotifierProvider).hasError()) co_return;
   SarvelToast::show(self, QCoreApplication::translate("SignUpPage", "✅ Rejestracja parafii pomyślna!\nSprawdź skrzynkę email i potwierdź adres kancelarii."),
-                    SarvelToastType::success, std::nullopt, {}, m::kSuccessSnackMs);
+                    SarvelToastType::success, std::nullopt, {}, auth_m::kSuccessSnackMs);
   auto wait = platform::system::delay(2000);
   co_await wait;
   if (!self) co_return;

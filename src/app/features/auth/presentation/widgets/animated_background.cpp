@@ -12,7 +12,7 @@
 #include "features/auth/presentation/widgets/auth_metrics.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 QPointF GradientPainter::centre() const {
   if (pointer.isNull()) return QPointF(size.width() / 2.0, size.height() / 2.0);
@@ -20,18 +20,18 @@ QPointF GradientPainter::centre() const {
 }
 
 double GradientPainter::radiusFraction() const {
-  return std::clamp(m::kGlowMinRadius + m::kGlowGrowth * (std::abs(offset.x()) + std::abs(offset.y())),
-                    m::kGlowMinRadius, m::kGlowMaxRadius);
+  return std::clamp(auth_m::kGlowMinRadius + auth_m::kGlowGrowth * (std::abs(offset.x()) + std::abs(offset.y())),
+                    auth_m::kGlowMinRadius, auth_m::kGlowMaxRadius);
 }
 
 void GradientPainter::paint(QPainter &p) const {
   const QRectF area(0, 0, size.width(), size.height());
-  p.fillRect(area, m::kBackdropFill);
+  p.fillRect(area, auth_m::kBackdropFill);
   const double radius = radiusFraction() * std::min(size.width(), size.height());
   if (radius <= 0) return;
   QRadialGradient glow(centre(), radius);
-  glow.setColorAt(0, withOpacity(m::kGlow, m::kGlowOpacity));
-  glow.setColorAt(1, withOpacity(m::kGlow, 0));
+  glow.setColorAt(0, withOpacity(auth_m::kGlow, auth_m::kGlowOpacity));
+  glow.setColorAt(1, withOpacity(auth_m::kGlow, 0));
   p.fillRect(area, glow);
 }
 
@@ -49,14 +49,14 @@ AnimatedBackground::~AnimatedBackground() { timer_.stop(); }
 
 GradientPainter AnimatedBackground::currentPainter() const {
   const double eased = SarvelTokens::curveDefault().valueForProgress(progress_);
-  return GradientPainter{QPointF(eased * m::kGlowOffsetEnd, eased * m::kGlowOffsetEnd), pointer_, size()};
+  return GradientPainter{QPointF(eased * auth_m::kGlowOffsetEnd, eased * auth_m::kGlowOffsetEnd), pointer_, size()};
 }
 
 void AnimatedBackground::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (timer_.isActive()) return;
-  startedMs_ = platform::system::timeSource().monotonicMs() - qint64(progress_ * m::kBackdropCycleMs);
-  timer_.startPeriodic(m::kBackdropFrameMs, [this] { tick(); });
+  startedMs_ = platform::system::timeSource().monotonicMs() - qint64(progress_ * auth_m::kBackdropCycleMs);
+  timer_.startPeriodic(auth_m::kBackdropFrameMs, [this] { tick(); });
 }
 
 void AnimatedBackground::hideEvent(QHideEvent *event) {
@@ -66,14 +66,14 @@ void AnimatedBackground::hideEvent(QHideEvent *event) {
 
 void AnimatedBackground::tick() {
   const qint64 elapsed = platform::system::timeSource().monotonicMs() - startedMs_;
-  if (!repeat_ && elapsed >= m::kBackdropCycleMs) {
+  if (!repeat_ && elapsed >= auth_m::kBackdropCycleMs) {
     progress_ = 1;
     timer_.stop();
   } else {
     // Forward, then back, for ever.
-    const qint64 phase = elapsed % (2 * m::kBackdropCycleMs);
-    progress_ = phase <= m::kBackdropCycleMs ? double(phase) / m::kBackdropCycleMs
-                                             : double(2 * m::kBackdropCycleMs - phase) / m::kBackdropCycleMs;
+    const qint64 phase = elapsed % (2 * auth_m::kBackdropCycleMs);
+    progress_ = phase <= auth_m::kBackdropCycleMs ? double(phase) / auth_m::kBackdropCycleMs
+                                             : double(2 * auth_m::kBackdropCycleMs - phase) / auth_m::kBackdropCycleMs;
   }
   if (currentPainter().shouldRepaint(last_)) update();
 }

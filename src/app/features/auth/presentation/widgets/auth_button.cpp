@@ -5,7 +5,7 @@
 #include "features/auth/presentation/widgets/progress_ring.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 AuthButton::AuthButton(const QString &name, const QString &label, QWidget *parent)
     : QPushButton(label, parent), label_(label) {
@@ -17,11 +17,11 @@ AuthButton::AuthButton(const QString &name, const QString &label, QWidget *paren
                                " padding: %4px 16px; font-size: 16px; font-weight: 700; }"
                                "QPushButton:disabled { background: %5; }")
                     .arg(cssColor(t.filledButtonBackground), cssColor(t.filledButtonForeground))
-                    .arg(m::kButtonRadius)
-                    .arg(m::kButtonPadV)
+                    .arg(auth_m::kButtonRadius)
+                    .arg(auth_m::kButtonPadV)
                     .arg(cssColor(withOpacity(t.filledButtonBackground, 0.6))));
-  setMinimumHeight(m::kButtonRing + 2 * m::kButtonPadV);
-  ring_ = new ProgressRing(m::kButtonRing, m::kButtonRingStroke, m::kOnAccent, this);
+  setMinimumHeight(auth_m::kButtonRing + 2 * auth_m::kButtonPadV);
+  ring_ = new ProgressRing(auth_m::kButtonRing, auth_m::kButtonRingStroke, auth_m::kOnAccent, this);
   ring_->setObjectName(name + QStringLiteral("Progress"));
   ring_->hide();
 }

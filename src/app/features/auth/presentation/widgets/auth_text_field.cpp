@@ -10,15 +10,15 @@
 #include "features/auth/presentation/widgets/auth_metrics.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 AuthTextField::AuthTextField(const QString &name, Options options, QWidget *parent)
     : QWidget(parent), options_(std::move(options)) {
   setObjectName(name + QStringLiteral("Field"));
   const AppTheme &theme = currentTheme();
   auto *col = new QVBoxLayout(this);
-  col->setContentsMargins(0, m::kFieldGap, 0, m::kFieldGap);
-  col->setSpacing(m::kFieldGap);
+  col->setContentsMargins(0, auth_m::kFieldGap, 0, auth_m::kFieldGap);
+  col->setSpacing(auth_m::kFieldGap);
 
   label_ = new QLabel(options_.label, this);
   label_->setObjectName(name + QStringLiteral("Label"));
@@ -39,7 +39,7 @@ AuthTextField::AuthTextField(const QString &name, Options options, QWidget *pare
   }
   // The suffix sits inside the input, at its right end.
   suffixRow_ = new QHBoxLayout(edit_);
-  suffixRow_->setContentsMargins(0, 0, m::kFieldGap * 2, 0);
+  suffixRow_->setContentsMargins(0, 0, auth_m::kFieldGap * 2, 0);
   suffixRow_->addStretch(1);
   col->addWidget(edit_);
 
@@ -90,7 +90,7 @@ void AuthTextField::setSuffix(QWidget *suffix) {
     suffix_->setParent(edit_);
     suffixRow_->addWidget(suffix_, 0, Qt::AlignVCenter);
     suffix_->show();
-    edit_->setTextMargins(0, 0, suffix_->sizeHint().width() + m::kFieldGap * 2, 0);
+    edit_->setTextMargins(0, 0, suffix_->sizeHint().width() + auth_m::kFieldGap * 2, 0);
   } else {
     edit_->setTextMargins(0, 0, 0, 0);
   }

@@ -12,7 +12,7 @@
 #include "features/auth/presentation/widgets/auth_metrics.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 QLabel *makeText(const QString &text, const TextStyle &style, const QColor &color, QWidget *parent,
                  const QString &name, int weight) {
@@ -41,7 +41,7 @@ QFrame *makeCard(QWidget *parent, const QString &name, int padding) {
   card->setAttribute(Qt::WA_StyledBackground);
   card->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: %4px; }")
                           .arg(name, cssColor(t.cardColor), cssColor(withOpacity(t.scheme.outline, 0.25)))
-                          .arg(m::kCardRadius / 2));
+                          .arg(auth_m::kCardRadius / 2));
   auto *col = new QVBoxLayout(card);
   col->setContentsMargins(padding, padding, padding, padding);
   col->setSpacing(tokens().space12);
@@ -87,15 +87,15 @@ QPushButton *makeButton(const QString &text, ButtonLook look, QWidget *parent, c
                            " padding: 10px 18px; font-size: 14px; font-weight: 700; }"
                            "QPushButton:disabled { background: %4; }")
                 .arg(cssColor(t.filledButtonBackground), cssColor(ink))
-                .arg(m::kButtonRadius)
+                .arg(auth_m::kButtonRadius)
                 .arg(cssColor(withOpacity(t.filledButtonBackground, 0.5)));
       break;
     case ButtonLook::destructive:
-      ink = m::kOnAccent;
+      ink = auth_m::kOnAccent;
       css = QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: %3px;"
                            " padding: 10px 18px; font-size: 14px; font-weight: 700; }")
                 .arg(cssColor(t.scheme.error), cssColor(ink))
-                .arg(m::kButtonRadius);
+                .arg(auth_m::kButtonRadius);
       break;
     case ButtonLook::outlined:
       ink = t.outlinedButtonForeground;
@@ -103,7 +103,7 @@ QPushButton *makeButton(const QString &text, ButtonLook look, QWidget *parent, c
                            " border-radius: %2px; padding: 10px 18px; font-size: 14px; font-weight: 600; }"
                            "QPushButton:disabled { color: %3; border-color: %3; }")
                 .arg(cssColor(ink))
-                .arg(m::kButtonRadius)
+                .arg(auth_m::kButtonRadius)
                 .arg(cssColor(withOpacity(ink, 0.4)));
       break;
     case ButtonLook::text:
@@ -117,7 +117,7 @@ QPushButton *makeButton(const QString &text, ButtonLook look, QWidget *parent, c
   b->setStyleSheet(css);
   if (!icon.isNull()) {
     b->setIcon(icon.icon(24, ink));
-    b->setIconSize(QSize(m::kIconSmall, m::kIconSmall));
+    b->setIconSize(QSize(auth_m::kIconSmall, auth_m::kIconSmall));
   }
   return b;
 }
@@ -132,7 +132,7 @@ QFrame *makeNote(UiIcon icon, const QString &text, const QColor &ink, const QCol
   auto *row = new QHBoxLayout(box);
   row->setContentsMargins(12, 10, 12, 10);
   row->setSpacing(10);
-  row->addWidget(makeIconLabel(icon, m::kIconSmall, ink, box), 0, Qt::AlignTop);
+  row->addWidget(makeIconLabel(icon, auth_m::kIconSmall, ink, box), 0, Qt::AlignTop);
   auto *label = makeText(text, currentTheme().bodyMedium, ink, box, name + QStringLiteral("Text"));
   row->addWidget(label, 1);
   return box;

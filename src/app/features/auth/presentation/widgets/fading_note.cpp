@@ -8,7 +8,7 @@
 #include "features/auth/presentation/widgets/auth_ui.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 FadingNote::FadingNote(const QString &name, UiIcon icon, const QString &text, const QColor &color, QWidget *parent)
     : QWidget(parent) {
@@ -16,7 +16,7 @@ FadingNote::FadingNote(const QString &name, UiIcon icon, const QString &text, co
   auto *row = new QHBoxLayout(this);
   row->setContentsMargins(2, 0, 2, 0);
   row->setSpacing(6);
-  row->addWidget(makeIconLabel(icon, m::kIconSmall, color, this));
+  row->addWidget(makeIconLabel(icon, auth_m::kIconSmall, color, this));
   row->addWidget(makeText(text, currentTheme().bodySmall, color, this, name + QStringLiteral("Text"), 600), 1);
   effect_ = new QGraphicsOpacityEffect(this);
   effect_->setOpacity(0);
@@ -31,7 +31,7 @@ void FadingNote::setShown(bool shown) {
   const qint64 start = platform::system::timeSource().monotonicMs();
   const double from = opacity_;
   timer_.startPeriodic(16, [this, start, from] {
-    const double t = std::min(1.0, double(platform::system::timeSource().monotonicMs() - start) / m::kNoteFadeMs);
+    const double t = std::min(1.0, double(platform::system::timeSource().monotonicMs() - start) / auth_m::kNoteFadeMs);
     opacity_ = from + ((shown_ ? 1.0 : 0.0) - from) * t;
     effect_->setOpacity(opacity_);
     if (t >= 1.0) {

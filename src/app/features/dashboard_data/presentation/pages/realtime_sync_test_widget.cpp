@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 

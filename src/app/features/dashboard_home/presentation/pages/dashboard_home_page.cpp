@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 
 #include "core/composition/feature_registry.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/ui/glass_container.h"
+#include "core/widgets/glass_container.h"
 #include "core/widgets/elided_label.h"
-#include "core/ui/placeholder_page.h"
-#include "core/ui/responsive.h"
-#include "core/ui/shell_hooks.h"
+#include "core/widgets/placeholder_page.h"
+#include "core/widgets/responsive.h"
+#include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/dashboard/presentation/providers/dashboard_init_provider.h"
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
@@ -56,10 +56,10 @@ QLabel *pageText(const QString &text, double size, int weight, const QColor &col
   return l;
 }
 
-QDateTime localNow() { return platform::system::nowUtc().toLocalTime(); }
+QDateTime dashboardLocalNow() { return platform::system::nowUtc().toLocalTime(); }
 
 QString headerLine(const std::optional<QString> &name) {
-  return dashboard::placeLabel(name) + QStringLiteral(" • ") + dashboard::formatHeaderDate(localNow(), QLocale());
+  return dashboard::placeLabel(name) + QStringLiteral(" • ") + dashboard::formatHeaderDate(dashboardLocalNow(), QLocale());
 }
 
 QWidget *heroPanel(QWidget *content, double radius) {
@@ -541,7 +541,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
   place->setObjectName(QStringLiteral("dashboardPlaceLine"));
   place->setMinimumWidth(10);
   heroColumn->addWidget(place);
-  QLabel *date = pageText(QStringLiteral("📅 ") + dashboard::formatHeaderDate(localNow(), QLocale()), 11.5, 500,
+  QLabel *date = pageText(QStringLiteral("📅 ") + dashboard::formatHeaderDate(dashboardLocalNow(), QLocale()), 11.5, 500,
                           s.onSurfaceVariant);
   date->setMinimumWidth(10);
   heroColumn->addWidget(date);
@@ -596,7 +596,7 @@ QWidget *DashboardHomePage::dashboardView(bool mobile) {
   statsColumn->setSpacing(6);
   auto *statsHeader = new QHBoxLayout;
   QLabel *statsTitle = pageText(QCoreApplication::translate("DashboardHomePage", "Statystyki sakramentów (") +
-                                    QString::number(localNow().date().year()) + u')',
+                                    QString::number(dashboardLocalNow().date().year()) + u')',
                                 14, 700, brandInk());
   statsTitle->setMinimumWidth(10);
   statsHeader->addWidget(statsTitle, 1);

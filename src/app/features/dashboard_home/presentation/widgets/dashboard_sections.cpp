@@ -19,16 +19,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/wrap_layout.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/wrap_layout.h"
 #include "core/printouts/sacrament_print_actions_select.h"
 #include "core/providers/repository_providers.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/ui/glass_container.h"
-#include "core/ui/shell_hooks.h"
+#include "core/widgets/glass_container.h"
+#include "core/composition/shell_hooks.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/dashboard_data/presentation/providers/dashboard_count_providers.h"
 #include "features/dashboard_data/presentation/providers/dashboard_providers.h"

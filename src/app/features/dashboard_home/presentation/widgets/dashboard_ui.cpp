@@ -8,12 +8,12 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/presentation/widgets/fade_scale_effect.h"
-#include "core/presentation/widgets/paint_helpers.h"
+#include "core/widgets/fade_scale_effect.h"
+#include "core/widgets/paint_helpers.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/theme/widget_metrics.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"
 #include "platform/state/provider_container.h"

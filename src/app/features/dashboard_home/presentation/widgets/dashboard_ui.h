@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/presentation/widgets/motion.h"
+#include "core/widgets/motion.h"
 
 class QLabel;
 

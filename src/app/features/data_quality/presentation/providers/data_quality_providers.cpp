@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/services/backup/quick_backup_service.h"
-#include "core/services/language_model_client.h"
+#include "features/backup/data/quick_backup_service.h"
+#include "features/language_model/data/language_model_client.h"
 #include "core/services/platform/platform_providers.h"
 #include "features/data_quality/data/open_router_data_quality_service.h"
 #include "core/services/parish/current_parish_provider.h"

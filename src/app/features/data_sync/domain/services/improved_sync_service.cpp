@@ -12,8 +12,8 @@
 
 #include "core/composition/feature_registry.h"
 #include "core/error/exceptions.h"
-#include "core/services/backup/quick_backup_service.h"
-#include "core/services/monitoring/monitoring_service.h"
+#include "features/backup/data/quick_backup_service.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "core/sync/change_time.h"
 #include "core/sync/outbox_backfill.h"
 #include "core/sync/outbox_writer.h"

@@ -1,7 +1,7 @@
 #include "features/data_sync/domain/services/sync_auditor_service.h"
 
 #include "core/composition/feature_registry.h"
-#include "core/services/monitoring/monitoring_service.h"
+#include "features/monitoring/data/monitoring_service.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
 #include "features/data_sync/domain/services/sync_tables.h"

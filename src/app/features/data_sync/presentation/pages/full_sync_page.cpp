@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "core/theme/sarvel_tokens.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/utils/file_dialogs.h"
 #include "core/utils/file_name_utils.h"
 #include "features/data_sync/application/full_sync_service.h"

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/presentation/widgets/ui_icon.h"
-#include "core/ui/app_icons.h"
-#include "core/ui/responsive.h"
+#include "core/widgets/ui_icon.h"
+#include "core/widgets/app_icons.h"
+#include "core/widgets/responsive.h"
 #include "features/families/presentation/providers/family_analytics_provider.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/charts/bar_chart_widget.h"

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/list_states.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/list_states.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/sacrament_print_definition.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/widgets/zizovoruz_toast_banner.h"
 #include "features/families/data/datasources/family_csv_datasource.h"

@@ -15,11 +15,11 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/utils/cross_platform_file_saver.h"
 #include "core/utils/product_info.h"
 #include "core/widgets/sarvel_toast.h"

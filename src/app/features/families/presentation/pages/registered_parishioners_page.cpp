@@ -18,10 +18,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/ui/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/utils/csv_sanitizer.h"
 #include "core/utils/product_info.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/router/router.h"

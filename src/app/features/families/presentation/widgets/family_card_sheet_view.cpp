@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/validated_date_field.h"
-#include "core/ui/sacrament_visuals.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/validated_date_field.h"
+#include "core/widgets/sacrament_visuals.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/families/data/datasources/family_card_local_datasource.h"
 #include "features/families/data/repositories/family_repository_impl.h"

@@ -15,7 +15,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/dictation/field_merge_report.h"
+#include "core/registers/ui/field_merge_report.h"
 #include "features/families/domain/entities/family.h"
 #include "features/families/domain/entities/family_member.h"
 #include "platform/state/stream.h"

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "core/dictation/field_merge_report.h"
-#include "core/presentation/widgets/text_editing_controller.h"
+#include "core/registers/ui/field_merge_report.h"
+#include "core/widgets/text_editing_controller.h"
 #include "core/utils/iso8601_text.h"
 #include "core/utils/typed_date.h"
 #include "core/utils/ui_language.h"

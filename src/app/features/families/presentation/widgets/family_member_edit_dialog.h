@@ -17,7 +17,7 @@
 #include "features/families/domain/entities/family_member.h"
 #include <QVariantMap>
 
-#include "core/dictation/field_merge_report.h"
+#include "core/registers/ui/field_merge_report.h"
 
 class QCheckBox;
 class QComboBox;

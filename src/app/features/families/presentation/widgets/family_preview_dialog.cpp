@@ -7,11 +7,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "data/local/app_database_provider.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "features/families/data/repositories/family_repository_impl.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "features/families/presentation/widgets/family_form_texts.h"

@@ -14,12 +14,12 @@
 #include <cmath>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/glass_container.h"
-#include "core/ui/responsive.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/glass_container.h"
+#include "core/widgets/responsive.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/fundraising/data/repositories/fundraising_repository_impl.h"
 #include "features/fundraising/presentation/pages/fundraising_detail_page.h"

@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include "core/config/product_hosts.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/glass_container.h"
+#include "core/widgets/glass_container.h"
 #include "core/widgets/sarvel_toast.h"
 
 namespace sarvel {

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/config/product_hosts.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/fundraising/data/services/website_check.h"

@@ -10,15 +10,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/text_editing_controller.h"
-#include "core/presentation/widgets/validated_text_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/text_editing_controller.h"
+#include "core/widgets/validated_text_field.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/data_sync/application/app_health.h"
 #include "features/help/presentation/providers/support_providers.h"

@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/outlined_card.h"
-#include "core/presentation/widgets/tap_scale.h"
+#include "core/widgets/outlined_card.h"
+#include "core/widgets/tap_scale.h"
 #include "core/theme/app_theme.h"
 #include "features/auth/presentation/widgets/external_url_opener.h"
 #include "features/help/presentation/providers/support_providers.h"

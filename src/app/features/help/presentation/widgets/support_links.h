@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 
 namespace sarvel {
 

@@ -14,7 +14,7 @@
 #include <vector>
 #include <qcoro/qcorotask.h>
 
-#include "core/scan/parish_record_dto.h"
+#include "core/registers/parish_record_dto.h"
 #include "features/intentions/domain/entities/intention.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"

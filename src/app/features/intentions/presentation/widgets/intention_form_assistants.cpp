@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/dictation/dictation_parser_service.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/modal_route.h"
+#include "features/dictation/domain/dictation_parser_service.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/modal_route.h"
 #include "features/intentions/domain/services/ai_intention_parser_service.h"
 #include "platform/system/time_source.h"
 

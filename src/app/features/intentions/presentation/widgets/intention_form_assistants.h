@@ -10,7 +10,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/dictation/dictation_form_binder.h"
+#include "core/registers/ui/dictation_form_binder.h"
 
 class QWidget;
 

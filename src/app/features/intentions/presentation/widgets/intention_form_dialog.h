@@ -14,7 +14,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/dictation/dictation_form_binder.h"
+#include "core/registers/ui/dictation_form_binder.h"
 #include "data/local/tables/intention_types_table.h"
 #include "features/intentions/data/services/intention_collision_detector.h"
 #include "features/intentions/domain/entities/intention.h"

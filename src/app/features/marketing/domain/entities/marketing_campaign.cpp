@@ -13,7 +13,7 @@ const char *const kCampaignTypeNames[] = {"newsletter", "fundraising", "recurrin
                                           "gratitudeReport"};
 const char *const kCampaignStatusNames[] = {"draft", "queued", "active", "completed"};
 
-Json optionalText(const std::optional<QString> &v) { return v ? Json(*v) : Json(nullptr); }
+Json campaignOptionalText(const std::optional<QString> &v) { return v ? Json(*v) : Json(nullptr); }
 
 QString textAt(const Json &json, const char *key) {
   const auto it = json.find(key);
@@ -83,7 +83,7 @@ Json MarketingCampaign::toJson() const {
   j["content"] = content;
   j["type"] = marketingCampaignTypeName(type);
   j["status"] = marketingCampaignStatusName(status);
-  j["targetGoalName"] = optionalText(targetGoalName);
+  j["targetGoalName"] = campaignOptionalText(targetGoalName);
   j["goalAmount"] = goalAmount ? Json(*goalAmount) : Json(nullptr);
   j["currentAmount"] = currentAmount ? Json(*currentAmount) : Json(nullptr);
   j["donorsCount"] = donorsCount ? Json(*donorsCount) : Json(nullptr);
@@ -92,7 +92,7 @@ Json MarketingCampaign::toJson() const {
   j["clickRatePercent"] = clickRatePercent;
   j["createdAt"] = dateJson(createdAt);
   j["sentAt"] = sentAt ? dateJson(*sentAt) : Json(nullptr);
-  j["bannerImageUrl"] = optionalText(bannerImageUrl);
+  j["bannerImageUrl"] = campaignOptionalText(bannerImageUrl);
   return j;
 }
 

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "core/services/mailing/listmonk_service.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "features/families/domain/entities/family.h"

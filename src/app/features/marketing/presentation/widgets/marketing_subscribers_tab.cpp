@@ -19,11 +19,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/list_states.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/list_states.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/ui_icon.h"
 #include "core/utils/csv_sanitizer.h"
 #include "features/families/presentation/providers/family_providers.h"
 #include "core/theme/sarvel_tokens.h"

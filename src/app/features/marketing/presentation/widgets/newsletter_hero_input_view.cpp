@@ -9,8 +9,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "features/marketing/presentation/providers/marketing_hub_provider.h"
 #include "features/marketing/presentation/widgets/animated_prompt_placeholder.h"
 #include "core/widgets/flow_layout.h"

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "core/widgets/elided_label.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/ui/responsive.h"
-#include "core/presentation/widgets/ihs_icon.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/responsive.h"
+#include "core/widgets/ihs_icon.h"
 #include "features/marketing/data/curated_marketing_templates.h"
 #include "features/marketing/presentation/widgets/marketing_ui.h"
 #include "l10n/generated/app_localizations.h"

@@ -9,9 +9,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"

@@ -9,10 +9,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database_provider.h"
 #include "data/local/tables/mass_schedules_table.h"

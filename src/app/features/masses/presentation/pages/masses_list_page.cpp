@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/list_states.h"
-#include "core/presentation/widgets/parish_placeholder.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/list_states.h"
+#include "core/widgets/parish_placeholder.h"
 #include "core/providers/test_mode_provider.h"
 #include "core/theme/app_theme.h"
 #include "core/widgets/sarvel_toast.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "core/config/environment.h"
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "features/ocr/data/parsers/dual_pass_ocr_verifier.h"
 #include "features/ocr/data/parsers/handwritten_parish_record_segmenter.h"
 #include "platform/system/log.h"

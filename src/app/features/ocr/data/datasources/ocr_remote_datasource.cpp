@@ -3,7 +3,7 @@
 #include <QUrlQuery>
 #include <QUuid>
 
-#include "core/services/language_model_client.h"
+#include "features/language_model/data/language_model_client.h"
 #include "features/ocr/data/datasources/direct_vision_ocr_engine.h"
 #include "l10n/generated/app_localizations.h"
 #include "features/ocr/data/parsers/dual_pass_ocr_verifier.h"

@@ -12,8 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/scan/parish_record_dto.h"
-#include "core/scan/parish_record_json.h"
+#include "core/registers/parish_record_dto.h"
+#include "core/registers/parish_record_json.h"
 #include "platform/json/json.h"
 
 namespace sarvel {

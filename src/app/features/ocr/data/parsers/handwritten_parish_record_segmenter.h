@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/scan/parish_record_dto.h"
+#include "core/registers/parish_record_dto.h"
 
 namespace sarvel {
 

@@ -15,7 +15,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/scan/uploaded_scans_history_service.h"
+#include "features/ocr/data/uploaded_scans_history_service.h"
 
 class QLabel;
 class QLineEdit;

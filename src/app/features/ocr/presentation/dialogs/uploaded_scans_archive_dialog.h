@@ -13,7 +13,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/scan/uploaded_scans_history_service.h"
+#include "features/ocr/data/uploaded_scans_history_service.h"
 #include "features/ocr/presentation/dialogs/scan_download_auth_dialog.h"
 
 class QButtonGroup;

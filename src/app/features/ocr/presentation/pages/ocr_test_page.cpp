@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "core/scan/record_scan_service.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"
 #include "features/ocr/data/models/ocr_models.h"
 #include "features/ocr/presentation/providers/ocr_providers.h"

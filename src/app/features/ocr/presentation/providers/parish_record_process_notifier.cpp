@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <exception>
 
-#include "core/scan/parish_ocr_import_history_service.h"
+#include "features/ocr/data/parish_ocr_import_history_service.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/utils/ui_language.h"
 #include "features/ocr/data/datasources/ocr_remote_datasource.h"

@@ -14,10 +14,10 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/ui_icon.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

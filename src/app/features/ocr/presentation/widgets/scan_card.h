@@ -12,7 +12,7 @@
 #include <optional>
 #include <qcoro/qcorotask.h>
 
-#include "core/scan/uploaded_scans_history_service.h"
+#include "features/ocr/data/uploaded_scans_history_service.h"
 
 class QLabel;
 class QGraphicsView;

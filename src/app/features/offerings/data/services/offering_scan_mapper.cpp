@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "features/offerings/domain/entities/offering.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "platform/system/time_source.h"

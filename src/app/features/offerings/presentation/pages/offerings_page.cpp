@@ -20,11 +20,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/responsive.h"
+#include "core/widgets/responsive.h"
 #include "core/error/exceptions.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/cross_platform_file_saver.h"
@@ -32,10 +32,10 @@
 #include "core/utils/universal_file_reader.h"
 #include "features/parish_setup/application/import_handler_data_env.h"
 #include "core/widgets/import_summary_dialog.h"
-#include "core/utils/universal_import_handler.h"
-#include "core/utils/import_handler_ui_env.h"
+#include "core/widgets/universal_import_handler.h"
+#include "core/widgets/import_handler_ui_env.h"
 #include "core/widgets/records_data_menu_button.h"
-#include "core/scan/record_scan_service.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "core/widgets/undo_redo_bar.h"

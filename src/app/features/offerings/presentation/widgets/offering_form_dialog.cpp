@@ -13,14 +13,14 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/validated_date_field.h"
-#include "core/presentation/widgets/text_editing_controller.h"
-#include "core/dictation/ai_field_highlight.h"
-#include "core/dictation/dictation_form_binder.h"
-#include "core/dictation/inline_dictation_button.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/validated_date_field.h"
+#include "core/widgets/text_editing_controller.h"
+#include "core/registers/ui/ai_field_highlight.h"
+#include "core/registers/ui/dictation_form_binder.h"
+#include "features/dictation/presentation/inline_dictation_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/registers/ui/register_form_dialog.h"
-#include "core/scan/record_scan_service.h"
+#include "features/ocr/data/record_scan_service.h"
 #include "core/utils/ui_language.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/offerings/domain/entities/payment_method.h"

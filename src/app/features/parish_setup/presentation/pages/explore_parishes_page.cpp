@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/data/datasources/parish_directory_remote_datasource.h"
 #include "features/parish_setup/domain/services/parish_polish_directory.h"

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"

@@ -12,11 +12,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/outlined_card.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/outlined_card.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/parishioner/presentation/pages/daily_readings_page.h"
 #include "features/parishioner/presentation/providers/community_prayer_notifier.h"

@@ -11,7 +11,7 @@
 
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "features/parishioner/domain/services/daily_liturgy_service.h"
 #include "platform/router/router.h"
 #include "platform/system/time_source.h"

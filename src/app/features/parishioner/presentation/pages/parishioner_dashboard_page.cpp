@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/outlined_card.h"
-#include "core/presentation/widgets/tap_scale.h"
+#include "core/widgets/outlined_card.h"
+#include "core/widgets/tap_scale.h"
 #include "core/providers/supabase_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/router/app_router.h"
-#include "core/ui/shell_hooks.h"
+#include "core/router/app_router.h"
+#include "core/composition/shell_hooks.h"
 #include "core/utils/ui_language.h"
 #include "core/widgets/elided_label.h"
 #include "features/auth/presentation/providers/auth_providers.h"

@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/outlined_card.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/outlined_card.h"
 #include "core/providers/supabase_provider.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/ihs_icon.h"
-#include "core/presentation/widgets/modal_route.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/presentation/widgets/validated_date_field.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/ihs_icon.h"
+#include "core/widgets/modal_route.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "core/widgets/validated_date_field.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/sarvel_tokens.h"
 #include "core/utils/ui_language.h"

@@ -10,9 +10,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/ui/feedback.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/composition/feedback.h"
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
 
 namespace sarvel {

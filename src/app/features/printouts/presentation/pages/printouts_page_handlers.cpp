@@ -9,7 +9,7 @@
 #include "core/printouts/pdf_worker.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/providers/repository_providers.h"
-#include "core/ui/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/utils/act_number_sort_utils.h"
 #include "features/intentions/data/repositories/intention_repository_impl.h"
 #include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"

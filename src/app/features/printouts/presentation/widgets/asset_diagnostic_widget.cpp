@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/theme/app_theme.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/presentation/utils/printout_assets_loader.h"
 #include "platform/state/tasks.h"

@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/services/platform/platform_providers.h"
 #include "core/providers/supabase_provider.h"
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
@@ -35,7 +35,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 
@@ -62,10 +62,10 @@ class PageDialog : public QWidget {
   QCoro::Task<bool> exec(QWidget *context) {
     AppDialog::Params params;
     params.title = title_;
-    params.leading = makeIconLabel(icon_, m::kIconMedium + 6, currentTheme().scheme.primary, nullptr);
+    params.leading = makeIconLabel(icon_, auth_m::kIconMedium + 6, currentTheme().scheme.primary, nullptr);
     params.content = this;
     params.actions = actions_;
-    params.width = m::kDialogMax;
+    params.width = auth_m::kDialogMax;
     const QString name = name_;
     const bool dismissible = dismissible_;
     ModalRoute *route = openPremiumDialog(context, [params, name, dismissible](ModalRoute *) {
@@ -127,7 +127,7 @@ QVBoxLayout *addSection(QVBoxLayout *page, QWidget *parent, UiIcon icon, const Q
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   auto *head = new QHBoxLayout;
   head->setSpacing(10);
-  head->addWidget(makeIconLabel(icon, m::kIconMedium, t.scheme.primary, card));
+  head->addWidget(makeIconLabel(icon, auth_m::kIconMedium, t.scheme.primary, card));
   head->addWidget(makeText(title, t.titleMedium, t.scheme.onSurface, card, name + QStringLiteral("Title"), 700), 1);
   col->addLayout(head);
   col->addWidget(makeDivider(card));
@@ -163,11 +163,11 @@ QPushButton *actionRow(QWidget *parent, UiIcon icon, const QString &title, const
   auto *layout = new QHBoxLayout(row);
   layout->setContentsMargins(8, 8, 8, 8);
   layout->setSpacing(12);
-  auto *i = makeIconLabel(icon, m::kIconMedium, t.scheme.onSurfaceVariant, row);
+  auto *i = makeIconLabel(icon, auth_m::kIconMedium, t.scheme.onSurfaceVariant, row);
   i->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout->addWidget(i);
   layout->addLayout(textColumn(row, title, line, name), 1);
-  auto *chev = makeIconLabel(WidgetIcon::chevronRight, m::kIconSmall, t.scheme.onSurfaceVariant, row);
+  auto *chev = makeIconLabel(WidgetIcon::chevronRight, auth_m::kIconSmall, t.scheme.onSurfaceVariant, row);
   chev->setAttribute(Qt::WA_TransparentForMouseEvents);
   layout->addWidget(chev);
   row->setMinimumHeight(56);
@@ -317,7 +317,7 @@ void SecuritySettingsPage::buildBiometrics() {
   const AsyncValue<QString> type = ref_.watch(biometricTypeProvider);
   if (type.isLoading()) {
     auto *row = new QHBoxLayout;
-    row->addWidget(new ProgressRing(m::kSmallRing, 2, t.scheme.primary, this));
+    row->addWidget(new ProgressRing(auth_m::kSmallRing, 2, t.scheme.primary, this));
     row->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Sprawdzanie dostępności biometrii…"), t.bodyMedium,
                             t.scheme.onSurfaceVariant, this, QStringLiteral("biometricChecking")),
                    1);
@@ -326,7 +326,7 @@ void SecuritySettingsPage::buildBiometrics() {
   }
   if (type.hasError() || !type.hasValue()) {
     auto *row = new QHBoxLayout;
-    row->addWidget(makeIconLabel(WidgetIcon::cancel, m::kIconMedium, t.scheme.error, this));
+    row->addWidget(makeIconLabel(WidgetIcon::cancel, auth_m::kIconMedium, t.scheme.error, this));
     row->addWidget(makeText(QCoreApplication::translate("SecuritySettingsPage", "Biometria niedostępna na tym urządzeniu"), t.bodyMedium,
                             t.scheme.onSurfaceVariant, this, QStringLiteral("biometricUnavailable")),
                    1);
@@ -373,7 +373,7 @@ void SecuritySettingsPage::buildPasskeys() {
   }
   const AsyncValue<QList<PasskeyModel>> records = ref_.watch(userPasskeysProvider(uid));
   if (records.isLoading()) {
-    passkeyBody_->addWidget(new ProgressRing(m::kButtonRing, 2, t.scheme.primary, this), 0, Qt::AlignHCenter);
+    passkeyBody_->addWidget(new ProgressRing(auth_m::kButtonRing, 2, t.scheme.primary, this), 0, Qt::AlignHCenter);
     return;
   }
   if (records.hasError()) {
@@ -399,7 +399,7 @@ void SecuritySettingsPage::buildPasskeys() {
     h->setContentsMargins(4, 4, 4, 4);
     h->setSpacing(12);
     auto *icon = makeIconLabel(r.type == QLatin1String("security_key") ? WidgetIcon::usb : WidgetIcon::fingerprint,
-                               m::kIconMedium, t.scheme.primary, row);
+                               auth_m::kIconMedium, t.scheme.primary, row);
     icon->setObjectName(QStringLiteral("passkeyIcon_") + r.id);
     icon->setProperty("iconKind", r.type == QLatin1String("security_key") ? QStringLiteral("usb")
                                                                             : QStringLiteral("fingerprint"));
@@ -416,7 +416,7 @@ void SecuritySettingsPage::buildPasskeys() {
     remove->setToolTip(QCoreApplication::translate("SecuritySettingsPage", "Usuń klucz Passkey"));
     remove->setCursor(Qt::PointingHandCursor);
     remove->setIcon(UiIcon(WidgetIcon::deleteBin).icon(24, t.scheme.error));
-    remove->setIconSize(QSize(m::kIconMedium, m::kIconMedium));
+    remove->setIconSize(QSize(auth_m::kIconMedium, auth_m::kIconMedium));
     remove->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; padding: 6px; }"));
     const PasskeyModel copy = r;
     connect(remove, &QPushButton::clicked, this, [this, copy] { ErrorHandlers::runDetached(removePasskey(copy)); });
@@ -463,7 +463,7 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
   auto *input = new QLineEdit(dialog);
   input->setObjectName(QStringLiteral("currentCodeInput"));
   input->setPlaceholderText(QStringLiteral("000000"));
-  input->setMaxLength(m::kBackupMaxLength);
+  input->setMaxLength(auth_m::kBackupMaxLength);
   dialog->content()->addWidget(input);
   auto *cancel = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Anuluj"), ButtonLook::text, dialog, QStringLiteral("currentCodeCancel"));
   auto *confirm = makeButton(QCoreApplication::translate("SecuritySettingsPage", "Potwierdź"), ButtonLook::filled, dialog, QStringLiteral("currentCodeConfirm"));
@@ -497,7 +497,7 @@ QCoro::Task<bool> SecuritySettingsPage::confirmSecondFactorChange(QString title,
   }
   QString failure;
   try {
-    if (onBackend && cleaned.size() == m::kTotpLength) {
+    if (onBackend && cleaned.size() == auth_m::kTotpLength) {
       // The back end's check also renews this session's aal2, which changing the factor needs.
       auto check = verifyBackendFactor(client, QString(), cleaned);
       accepted = co_await check;

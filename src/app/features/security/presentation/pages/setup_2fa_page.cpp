@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/providers/supabase_provider.h"
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_button.h"
@@ -28,7 +28,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 
@@ -40,12 +40,12 @@ QFrame *stepCard(QWidget *parent, int number, const QString &title, const QStrin
   head->setSpacing(12);
   auto *badge = new QLabel(QString::number(number), card);
   badge->setObjectName(name + QStringLiteral("Badge"));
-  badge->setFixedSize(m::kStepBadge, m::kStepBadge);
+  badge->setFixedSize(auth_m::kStepBadge, auth_m::kStepBadge);
   badge->setAlignment(Qt::AlignCenter);
   badge->setFont(appFont(t.titleSmall.size, 700));
   badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px;")
                            .arg(cssColor(t.scheme.primary), cssColor(t.scheme.onPrimary))
-                           .arg(m::kStepBadge / 2));
+                           .arg(auth_m::kStepBadge / 2));
   head->addWidget(badge);
   head->addWidget(makeText(title, t.titleMedium, t.scheme.onSurface, card, name + QStringLiteral("Title"), 700), 1);
   static_cast<QVBoxLayout *>(card->layout())->addLayout(head);
@@ -87,13 +87,13 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   auto *qrCard = new QFrame(scan);
   qrCard->setObjectName(QStringLiteral("setup2faQrCard"));
   qrCard->setStyleSheet(QStringLiteral("QFrame#setup2faQrCard { background: %1; border-radius: 12px; }")
-                            .arg(cssColor(m::kQrBackground)));
+                            .arg(cssColor(auth_m::kQrBackground)));
   auto *qrCol = new QVBoxLayout(qrCard);
   qrCol->setContentsMargins(12, 12, 12, 12);
-  qr_ = new QrCodeView(uri_, m::kQrSize, qrCard);
+  qr_ = new QrCodeView(uri_, auth_m::kQrSize, qrCard);
   qr_->setObjectName(QStringLiteral("setup2faQr"));
   qrCol->addWidget(qr_, 0, Qt::AlignCenter);
-  qrWaiting_ = new ProgressRing(m::kButtonRing, 2, t.scheme.primary, qrCard);
+  qrWaiting_ = new ProgressRing(auth_m::kButtonRing, 2, t.scheme.primary, qrCard);
   qrWaiting_->setObjectName(QStringLiteral("setup2faQrWaiting"));
   qrCol->addWidget(qrWaiting_, 0, Qt::AlignCenter);
   qr_->setVisible(!uri_.isEmpty());
@@ -113,7 +113,7 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   code_ = new QLineEdit(enter);
   code_->setObjectName(QStringLiteral("setup2faCode"));
   code_->setPlaceholderText(QStringLiteral("000000"));
-  code_->setMaxLength(m::kTotpLength);
+  code_->setMaxLength(auth_m::kTotpLength);
   code_->setInputMethodHints(Qt::ImhDigitsOnly);
   enterCol->addWidget(code_);
   counter_ = makeText(QStringLiteral("0/6"), t.bodySmall, t.scheme.onSurfaceVariant, enter,
@@ -121,7 +121,7 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   counter_->setAlignment(Qt::AlignRight);
   enterCol->addWidget(counter_);
   connect(code_, &QLineEdit::textChanged, this, [this](const QString &text) {
-    counter_->setText(QStringLiteral("%1/%2").arg(text.size()).arg(m::kTotpLength));
+    counter_->setText(QStringLiteral("%1/%2").arg(text.size()).arg(auth_m::kTotpLength));
   });
   verify_ = new AuthButton(QStringLiteral("setup2faVerifyButton"), QCoreApplication::translate("Setup2faPage", "Weryfikuj i włącz 2FA"), enter);
   enterCol->addWidget(verify_);
@@ -135,7 +135,7 @@ Setup2FAPage::Setup2FAPage(platform::state::ProviderContainer &container, QWidge
   saveCol->addWidget(makeNote(WidgetIcon::warning,
                               QCoreApplication::translate("Setup2faPage", "Zapisz te kody w bezpiecznym miejscu. Użyjesz ich gdy stracisz dostęp do "
                                              "aplikacji 2FA."),
-                              m::kWarning, m::kWarningFill, save, QStringLiteral("setup2faBackupWarning")));
+                              auth_m::kWarning, auth_m::kWarningFill, save, QStringLiteral("setup2faBackupWarning")));
   auto *codes = new QLabel(codes_.join(QLatin1Char('\n')), save);
   codes->setObjectName(QStringLiteral("setup2faBackupCodes"));
   QFont mono(QStringLiteral("DejaVu Sans Mono"));
@@ -193,7 +193,7 @@ void Setup2FAPage::setChecking(bool checking) {
 QCoro::Task<> Setup2FAPage::verifyAndEnable() {
   QPointer<Setup2FAPage> self(this);
   const QString code = code_->text();
-  if (secret_.isEmpty() || code.size() != m::kTotpLength) {
+  if (secret_.isEmpty() || code.size() != auth_m::kTotpLength) {
     SarvelToast::warning(this, QCoreApplication::translate("Setup2faPage", "Wprowadź 6-cyfrowy kod"));
     co_return;
   }
@@ -254,7 +254,7 @@ QCoro::Task<> Setup2FAPage::verifyAndEnable() {
 
 void Setup2FAPage::copyCodes() {
   QGuiApplication::clipboard()->setText(codes_.join(QLatin1Char('\n')));
-  SarvelToast::info(this, QCoreApplication::translate("Setup2faPage", "Kody zapasowe skopiowane do schowka"), m::kCopySnackMs);
+  SarvelToast::info(this, QCoreApplication::translate("Setup2faPage", "Kody zapasowe skopiowane do schowka"), auth_m::kCopySnackMs);
 }
 
 }  // namespace sarvel

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "core/providers/supabase_provider.h"
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/widgets/sarvel_toast.h"
 #include "core/theme/theme_providers.h"
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_button.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
@@ -24,7 +24,7 @@
 #include <QCoreApplication>
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 
@@ -45,21 +45,21 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   auto *outer = new QVBoxLayout(this);
   outer->setContentsMargins(16, 16, 16, 16);
   outer->addStretch(1);
-  QFrame *card = makeCard(this, QStringLiteral("verify2faCard"), m::kCardPad * 3 / 4);
+  QFrame *card = makeCard(this, QStringLiteral("verify2faCard"), auth_m::kCardPad * 3 / 4);
   card_ = card;
-  card->setFixedWidth(m::kVerifyCardMax);
+  card->setFixedWidth(auth_m::kVerifyCardMax);
   card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   auto *col = static_cast<QVBoxLayout *>(card->layout());
   col->setSpacing(14);
 
   auto *badge = new QLabel(card);
   badge->setObjectName(QStringLiteral("verify2faShield"));
-  badge->setFixedSize(m::kShieldBadge, m::kShieldBadge);
+  badge->setFixedSize(auth_m::kShieldBadge, auth_m::kShieldBadge);
   badge->setAlignment(Qt::AlignCenter);
-  badge->setPixmap(UiIcon(AppIcon::security).pixmap(m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
+  badge->setPixmap(UiIcon(AppIcon::security).pixmap(auth_m::kIconLarge, t.scheme.primary, devicePixelRatioF()));
   badge->setStyleSheet(QStringLiteral("background: %1; border-radius: %2px;")
                            .arg(cssColor(withOpacity(t.scheme.primary, 0.1)))
-                           .arg(m::kShieldBadge / 2));
+                           .arg(auth_m::kShieldBadge / 2));
   col->addWidget(badge, 0, Qt::AlignHCenter);
   auto *title = makeText(QCoreApplication::translate("Verify2faPage", "Weryfikacja dwuskładnikowa"), t.headlineSmall, t.scheme.onSurface, card,
                          QStringLiteral("verify2faTitle"), 700);
@@ -82,7 +82,7 @@ Verify2FAPage::Verify2FAPage(platform::state::ProviderContainer &container, QWid
   auto *errRow = new QHBoxLayout(errorRow_);
   errRow->setContentsMargins(0, 0, 0, 0);
   errRow->setSpacing(6);
-  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
+  errRow->addWidget(makeIconLabel(WidgetIcon::errorOutline, auth_m::kIconSmall, t.scheme.error, errorRow_), 0, Qt::AlignTop);
   error_ = makeText(QString(), t.bodyMedium, t.scheme.error, errorRow_, QStringLiteral("verify2faError"));
   errRow->addWidget(error_, 1);
   errorRow_->hide();
@@ -129,7 +129,7 @@ void Verify2FAPage::showEvent(QShowEvent *event) {
 
 void Verify2FAPage::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  card_->setFixedWidth(fittedCardWidth(width(), m::kVerifyCardMax));
+  card_->setFixedWidth(fittedCardWidth(width(), auth_m::kVerifyCardMax));
 }
 
 QString Verify2FAPage::errorText() const { return errorRow_->isHidden() ? QString() : error_->text(); }
@@ -139,12 +139,12 @@ void Verify2FAPage::applyMode() {
                                  : QCoreApplication::translate("Verify2faPage", "Wprowadź 6-cyfrowy kod z aplikacji uwierzytelniającej (Google "
                                                   "Authenticator, Authy)"));
   code_->setPlaceholderText(backupMode_ ? QStringLiteral("ABCD1234") : QStringLiteral("000000"));
-  code_->setMaxLength(backupMode_ ? m::kBackupMaxLength : m::kTotpLength);
+  code_->setMaxLength(backupMode_ ? auth_m::kBackupMaxLength : auth_m::kTotpLength);
   code_->setValidator(new QRegularExpressionValidator(
       QRegularExpression(backupMode_ ? QStringLiteral("[a-zA-Z0-9]*") : QStringLiteral("[0-9]*")), code_));
   code_->setInputMethodHints(backupMode_ ? Qt::ImhNone : Qt::ImhDigitsOnly);
-  QFont f = appFont(m::kCodeFont, 700);
-  f.setLetterSpacing(QFont::AbsoluteSpacing, backupMode_ ? m::kBackupLetterSpacing : m::kTotpLetterSpacing);
+  QFont f = appFont(auth_m::kCodeFont, 700);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, backupMode_ ? auth_m::kBackupLetterSpacing : auth_m::kTotpLetterSpacing);
   code_->setFont(f);
   modeLink_->setText(backupMode_ ? QCoreApplication::translate("Verify2faPage", "Użyj kodu z aplikacji TOTP")
                                  : QCoreApplication::translate("Verify2faPage", "Nie masz dostępu do telefonu? Użyj kodu zapasowego"));
@@ -176,7 +176,7 @@ QCoro::Task<> Verify2FAPage::submit() {
     showError(QCoreApplication::translate("Verify2faPage", "Wprowadź kod uwierzytelniający"));
     co_return;
   }
-  if (!backupMode_ && code.size() != m::kTotpLength) {
+  if (!backupMode_ && code.size() != auth_m::kTotpLength) {
     showError(QCoreApplication::translate("Verify2faPage", "Kod TOTP musi mieć 6 cyfr"));
     co_return;
   }
@@ -203,7 +203,7 @@ QCoro::Task<> Verify2FAPage::submit() {
   }
   try {
     if (onBackend.value_or(false)) {
-      if (code.size() == m::kTotpLength) {
+      if (code.size() == auth_m::kTotpLength) {
         auto check = verifyBackendFactor(client, QString(), code);
         accepted = co_await check;
       }

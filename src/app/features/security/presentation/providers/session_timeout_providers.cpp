@@ -4,7 +4,7 @@
 #include <QEvent>
 
 #include "core/services/platform/platform_providers.h"
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 
 namespace sarvel {

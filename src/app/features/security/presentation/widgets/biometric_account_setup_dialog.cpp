@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/startup/error_handlers.h"
+#include "core/widgets/error_handlers.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"
 #include "features/auth/presentation/widgets/auth_metrics.h"
@@ -19,7 +19,7 @@
 #include "l10n/catalogues.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 namespace {
 
@@ -50,12 +50,12 @@ BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platfo
                              .arg(cssColor(withOpacity(theme.scheme.primary, 0.06))));
   auto *row = new QHBoxLayout(account);
   row->setContentsMargins(12, 10, 12, 10);
-  row->addWidget(makeIconLabel(WidgetIcon::account, m::kIconMedium, theme.scheme.primary, account));
+  row->addWidget(makeIconLabel(WidgetIcon::account, auth_m::kIconMedium, theme.scheme.primary, account));
   auto *emailLabel = new QLabel(account);
   emailLabel->setObjectName(QStringLiteral("biometricSetupEmail"));
   emailLabel->setFont(appFont(theme.titleSmall.size, 600));
   const QString shown = email && !email->isEmpty() ? *email : QStringLiteral("Account");
-  emailLabel->setText(emailLabel->fontMetrics().elidedText(shown, Qt::ElideRight, m::kDialogMax - 120));
+  emailLabel->setText(emailLabel->fontMetrics().elidedText(shown, Qt::ElideRight, auth_m::kDialogMax - 120));
   emailLabel->setToolTip(shown);
   row->addWidget(emailLabel, 1);
   col->addWidget(account);
@@ -90,10 +90,10 @@ BiometricAccountSetupDialog::Parts BiometricAccountSetupDialog::makeParts(platfo
   p.enable = makeButton(catalogueOf(lang).translate("BiometricAccountSetupDialog", "Włącz biometrię"),
                        ButtonLook::filled, nullptr, QStringLiteral("biometricSetupEnable"), WidgetIcon::fingerprint);
   p.params.title = catalogueOf(lang).translate("BiometricAccountSetupDialog", "Konfiguracja biometrii");
-  p.params.leading = makeIconLabel(WidgetIcon::fingerprint, m::kIconMedium + 6, theme.scheme.primary, nullptr);
+  p.params.leading = makeIconLabel(WidgetIcon::fingerprint, auth_m::kIconMedium + 6, theme.scheme.primary, nullptr);
   p.params.content = content;
   p.params.actions = std::vector<QWidget *>{p.cancel, p.enable};
-  p.params.width = m::kDialogMax;
+  p.params.width = auth_m::kDialogMax;
   return p;
 }
 

@@ -6,7 +6,7 @@
 #include "features/auth/presentation/widgets/auth_metrics.h"
 
 namespace sarvel {
-namespace m = auth_metrics;
+namespace auth_m = auth_metrics;
 
 QrCodeView::QrCodeView(const QString &text, int size, QWidget *parent) : QWidget(parent) {
   setFixedSize(size, size);
@@ -35,13 +35,13 @@ bool QrCodeView::isDark(int x, int y) const {
 
 void QrCodeView::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.fillRect(rect(), m::kQrBackground);
+  p.fillRect(rect(), auth_m::kQrBackground);
   if (width_ == 0) return;
-  const int total = width_ + 2 * m::kQrQuietZone;
+  const int total = width_ + 2 * auth_m::kQrQuietZone;
   const double cell = double(std::min(width(), height())) / total;
   const double origin = (std::min(width(), height()) - cell * width_) / 2.0;
   p.setPen(Qt::NoPen);
-  p.setBrush(m::kQrInk);
+  p.setBrush(auth_m::kQrInk);
   for (int y = 0; y < width_; ++y)
     for (int x = 0; x < width_; ++x)
       if (modules_[y * width_ + x]) p.drawRect(QRectF(origin + x * cell, origin + y * cell, cell + 0.05, cell + 0.05));

@@ -6,7 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/ui/router/app_router.h"
+#include "core/router/app_router.h"
 #include "features/auth/presentation/widgets/auth_ui.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>

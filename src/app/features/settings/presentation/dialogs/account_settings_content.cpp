@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/auth/presentation/providers/auth_providers.h"

@@ -13,7 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/printouts/pdf_system_print.h"
 #include "core/printouts/safe_pdf_font_helper.h"
 #include "core/widgets/sarvel_toast.h"

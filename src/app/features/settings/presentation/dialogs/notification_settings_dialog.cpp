@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/coalesced_rebuild.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
-#include "core/services/mailing/listmonk_service.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/coalesced_rebuild.h"
+#include "core/widgets/sarvel_circle_logo.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/ui/feedback.h"
+#include "core/composition/feedback.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/settings/presentation/providers/notification_settings_providers.h"
 #include "platform/state/tasks.h"

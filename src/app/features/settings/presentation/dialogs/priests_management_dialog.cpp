@@ -13,9 +13,9 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/coalesced_rebuild.h"
-#include "core/services/mailing/listmonk_service.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/coalesced_rebuild.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/parish_setup/presentation/providers/priest_list_notifier.h"

@@ -16,11 +16,11 @@
 #include <map>
 #include <vector>
 
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/theme/theme_providers.h"
-#include "core/ui/shell_hooks.h"
-#include "core/ui/router/app_router.h"
+#include "core/composition/shell_hooks.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/database_folders.h"
 #include "features/masses/presentation/dialogs/masses_management_dialog.h"

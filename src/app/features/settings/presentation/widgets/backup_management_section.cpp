@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "core/error/exceptions.h"
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/providers/supabase_provider.h"
-#include "core/services/backup/parish_backup_archive.h"
-#include "core/services/backup/parish_encrypted_backup.h"
-#include "core/services/mailing/listmonk_service.h"
+#include "features/backup/data/parish_backup_archive.h"
+#include "features/backup/data/parish_encrypted_backup.h"
+#include "features/mailing/data/listmonk_service.h"
 #include "core/services/parish/current_parish_provider.h"
 #include "core/utils/file_dialogs.h"
 #include "core/widgets/sarvel_toast.h"

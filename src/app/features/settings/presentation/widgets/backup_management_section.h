@@ -12,7 +12,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/services/backup/parish_backup_service.h"
+#include "features/backup/data/parish_backup_service.h"
 #include "core/utils/ui_language.h"
 #include "platform/state/widget_ref.h"
 

@@ -8,11 +8,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/coalesced_rebuild.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/parish_logo_widget.h"
-#include "core/presentation/widgets/sarvel_circle_logo.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/coalesced_rebuild.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/parish_logo_widget.h"
+#include "core/widgets/sarvel_circle_logo.h"
 #include "core/services/parish/parish_asset_service.h"
 #include "core/services/parish/parish_asset_url_cache.h"
 #include "features/settings/presentation/providers/logo_notifier.h"

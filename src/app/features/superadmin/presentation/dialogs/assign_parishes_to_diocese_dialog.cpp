@@ -8,8 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/startup/error_handlers.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/error_handlers.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/providers/superadmin_providers.h"

@@ -21,11 +21,11 @@
 #include <algorithm>
 
 #include "core/config/product_hosts.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
-#include "core/presentation/widgets/wrap_layout.h"
-#include "core/startup/error_handlers.h"
-#include "core/ui/router/app_router.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/wrap_layout.h"
+#include "core/widgets/error_handlers.h"
+#include "core/router/app_router.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/superadmin/domain/services/superadmin_service.h"
 #include "features/superadmin/presentation/dialogs/assign_parishes_to_diocese_dialog.h"

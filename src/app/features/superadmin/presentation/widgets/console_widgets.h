@@ -7,7 +7,7 @@
 #include <QString>
 #include <exception>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 
 class QWidget;
 class QLabel;

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "core/config/environment.h"
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/theme/app_theme.h"
-#include "core/ui/shell_hooks.h"
+#include "core/composition/shell_hooks.h"
 #include "features/dashboard_data/presentation/pages/realtime_sync_test_widget.h"
 #include "features/printouts/presentation/widgets/asset_diagnostic_widget.h"
 #include "features/printouts/presentation/widgets/quick_asset_test_widget.h"

@@ -6,7 +6,7 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
+#include "core/widgets/app_dialog.h"
 #include "core/providers/repository_providers.h"
 #include "core/theme/app_theme.h"
 #include "features/parish_setup/presentation/providers/parish_setup_provider.h"

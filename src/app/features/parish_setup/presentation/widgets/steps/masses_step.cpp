@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/sync/outbox_writer.h"
 #include "core/widgets/sarvel_toast.h"
 #include "data/local/app_database.h"

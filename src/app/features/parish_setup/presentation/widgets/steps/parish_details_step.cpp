@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 #include "core/config/settings.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/providers/supabase_provider.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/domain/services/parish_polish_directory.h"

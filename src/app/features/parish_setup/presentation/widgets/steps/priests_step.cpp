@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "l10n/generated/app_localizations.h"
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/liquid_hover_expand_button.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/liquid_hover_expand_button.h"
 #include "core/validation/form_validators.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/presentation/widgets/ui_icon.h"
+#include "core/widgets/ui_icon.h"
 
 class QFrame;
 class QLabel;

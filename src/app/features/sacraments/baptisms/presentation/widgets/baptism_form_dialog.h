@@ -13,8 +13,8 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/dictation/dictation_form_binder.h"
-#include "core/presentation/widgets/validated_dropdown_field.h"
+#include "core/registers/ui/dictation_form_binder.h"
+#include "core/widgets/validated_dropdown_field.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "features/sacraments/baptisms/domain/entities/baptism.h"

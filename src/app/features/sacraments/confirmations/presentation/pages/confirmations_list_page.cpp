@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"

@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "core/registers/ui/record_sync_badge.h"
 #include "core/registers/ui/register_preview.h"
-#include "core/ui/app_icons.h"
+#include "core/widgets/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/toolkit_dialog_kit.h"

@@ -4,7 +4,7 @@
 
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_form_fields.h"
-#include "core/registers/ui/register_form_support.h"
+#include "core/utils/register_form_support.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
 
 namespace sarvel {

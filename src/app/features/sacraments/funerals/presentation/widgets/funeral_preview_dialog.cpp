@@ -3,12 +3,12 @@
 #include <QHBoxLayout>
 #include <QPointer>
 
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/modal_route.h"
 #include "core/registers/register_field_roles.h"
 #include "core/registers/ui/register_field_rows.h"
 #include "core/registers/ui/register_preview.h"
 #include "core/services/parish/current_parish_provider.h"
-#include "core/ui/app_icons.h"
+#include "core/widgets/app_icons.h"
 #include "core/widgets/record_preview_modal.h"
 #include "core/widgets/record_preview_section.h"
 #include "core/widgets/sarvel_toast.h"

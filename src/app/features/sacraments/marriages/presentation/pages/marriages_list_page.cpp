@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/presentation/widgets/app_dialog.h"
-#include "core/presentation/widgets/modal_route.h"
+#include "core/widgets/app_dialog.h"
+#include "core/widgets/modal_route.h"
 #include "core/printouts/generate_sacrament_list_use_case.h"
 #include "core/printouts/pdf_generator_notifier.h"
-#include "core/printouts/print_parish.h"
+#include "core/services/parish/print_parish.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/sacraments/data/parish_record_mapper.h"
 #include "features/sacraments/marriages/data/datasources/marriage_csv_datasource.h"

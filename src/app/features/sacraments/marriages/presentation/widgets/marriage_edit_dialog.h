@@ -17,7 +17,7 @@
 #include <qcoro/qcorotask.h>
 #include <vector>
 
-#include "core/dictation/dictation_form_binder.h"
+#include "core/registers/ui/dictation_form_binder.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_form_dialog.h"
 #include "core/registers/ui/register_form_fields.h"

@@ -1,0 +1,1043 @@
+#include "features/backup/data/parish_backup_service.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMetaObject>
+#include <QObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <limits>
+#include <map>
+
+#include "core/error/exceptions.h"
+#include "core/printouts/pdf_worker.h"
+#include "core/providers/supabase_provider.h"
+#include "features/backup/data/parish_backup_archive.h"
+#include "features/backup/data/parish_encrypted_backup.h"
+#include "core/services/parish/parish_asset_service.h"
+#include "core/sync/outbox_backfill.h"
+#include "core/sync/outbox_writer.h"
+#include "core/utils/iso8601_text.h"
+#include "core/utils/cross_platform_file_saver.h"
+#include "data/local/app_database.h"
+#include "data/local/app_database_provider.h"
+#include "data/local/database_folders.h"
+#include "platform/backend/postgrest_query.h"
+#include "platform/backend/storage_client.h"
+#include "platform/backend/supabase_client.h"
+#include "platform/sql/connection.h"
+#include "platform/sql/table_info.h"
+#include "platform/system/log.h"
+#include "platform/system/time_source.h"
+
+namespace sarvel {
+
+namespace sql = platform::sql;
+
+namespace {
+
+const QString kDefaultParish = QStringLiteral("parish_default");
+
+// This run's backups per parish, newest first; outlives database scopes.
+std::map<QString, std::vector<ParishBackupListItem>> &runCache() {
+  static std::map<QString, std::vector<ParishBackupListItem>> cache;
+  return cache;
+}
+
+const sql::TableInfo *backupTableInfo(const QString &table) {
+  for (const auto *info : data::local::AppDatabase::schemas())
+    if (info->sqlName() == table) return info;
+  return nullptr;
+}
+
+Json cellJson(const sql::SqlValue &v) {
+  if (v.isInteger()) return Json(v.integer());
+  if (v.isReal()) return Json(v.real());
+  if (v.isText()) return Json(v.text().toStdString());
+  if (v.isBlob()) {
+    Json bytes = Json::array();
+    for (char b : v.blob()) bytes.push_back(int(uchar(b)));
+    return bytes;
+  }
+  return Json(nullptr);
+}
+
+sql::SqlValue cellValue(const Json &v) {
+  if (v.is_null()) return {};
+  if (v.is_boolean()) return sql::SqlValue(v.get<bool>());
+  if (v.is_number_integer()) return sql::SqlValue(qint64(v.get<qint64>()));
+  if (v.is_number_float()) return sql::SqlValue(v.get<double>());
+  if (v.is_string()) return sql::SqlValue(QString::fromStdString(v.get<std::string>()));
+  if (v.is_array()) {
+    QByteArray bytes;
+    for (const auto &b : v) {
+      if (!b.is_number_integer()) return sql::SqlValue(json::dump(v));
+      bytes.append(char(b.get<int>()));
+    }
+    return sql::SqlValue(bytes);
+  }
+  return sql::SqlValue(json::dump(v));
+}
+
+QString cellText(const sql::SqlValue &v) {
+  if (v.isText()) return v.text();
+  if (v.isInteger()) return QString::number(v.integer());
+  return {};
+}
+
+// Every table packed as the database stores it, one table and one row at a
+// time inside the caller's read transaction. Columns that are never taken
+// from outside data (payment secrets) stay out of an archive that may travel
+// unencrypted. The configurations are kept as rows for the manifest.
+struct PackedParish {
+  std::vector<PackedBackupTable> tables;
+  std::vector<Json> configurations;
+};
+
+PackedParish packAllTables(sql::Connection &c) {
+  // A few thousand rows at a time, in the table's own order: a large table's
+  // stored values are never held whole beside its packed text.
+  constexpr int kRowsAtATime = 2000;
+  PackedParish out;
+  for (const QString &table : parishBackupTables()) {
+    const sql::TableInfo *info = backupTableInfo(table);
+    const QString statement = QStringLiteral("SELECT rowid, * FROM ") + sql::quoteIdentifier(table) +
+                              QStringLiteral(" WHERE rowid > ? ORDER BY rowid LIMIT ") + QString::number(kRowsAtATime);
+    const bool configurations = table == QLatin1String("parish_configurations");
+    BackupTablePacker packer(table);
+    std::vector<std::string> keys;
+    std::vector<bool> kept;
+    for (qint64 after = std::numeric_limits<qint64>::min();;) {
+      const auto result = c.select(statement, {sql::SqlValue(after)});
+      if (result.empty()) break;
+      const QStringList &names = result.columns().names();
+      if (keys.empty()) {
+        // The first column is the rowid, the window's place only.
+        for (int col = 1; col < names.size(); ++col) {
+          const auto *column = info ? info->column(names[col]) : nullptr;
+          kept.push_back(!(column && column->neverImported));
+          keys.push_back(names[col].toStdString());
+        }
+      }
+      for (int i = 0; i < result.rowCount(); ++i) {
+        const auto row = result.row(i);
+        Json object = Json::object();
+        for (int col = 1; col < names.size(); ++col)
+          if (kept[std::size_t(col - 1)]) object[keys[std::size_t(col - 1)]] = cellJson(row.at(col));
+        packer.add(object);
+        if (configurations) out.configurations.push_back(std::move(object));
+      }
+      after = result.row(result.rowCount() - 1).at(0).integer();
+      if (result.rowCount() < kRowsAtATime) break;
+    }
+    out.tables.push_back(deflateBackupTable(packer.finish()));
+  }
+  return out;
+}
+
+std::optional<QString> nonEmptyText(const Json &row, const char *key) {
+  if (!row.contains(key) || !row[key].is_string()) return std::nullopt;
+  const QString s = QString::fromStdString(row[key].get<std::string>());
+  if (s.isEmpty()) return std::nullopt;
+  return s;
+}
+
+struct UniqueIndex {
+  QString name;
+  QStringList columns;
+  QString where;  // the partial index's condition, schema text
+};
+
+std::vector<UniqueIndex> uniqueIndexes(sql::Connection &c, const QString &table) {
+  std::vector<UniqueIndex> out;
+  const auto list = c.select(QStringLiteral("PRAGMA index_list(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
+  const int nameAt = list.columns().indexOf(QStringLiteral("name"));
+  const int uniqueAt = list.columns().indexOf(QStringLiteral("unique"));
+  const int originAt = list.columns().indexOf(QStringLiteral("origin"));
+  for (int i = 0; i < list.rowCount(); ++i) {
+    const auto row = list.row(i);
+    if (row.at(uniqueAt).integer() == 0 || cellText(row.at(originAt)) == QLatin1String("pk")) continue;
+    UniqueIndex index{cellText(row.at(nameAt)), {}, {}};
+    const auto info = c.select(QStringLiteral("PRAGMA index_info(") + sql::quoteIdentifier(index.name) + QLatin1Char(')'));
+    const int colAt = info.columns().indexOf(QStringLiteral("name"));
+    bool plain = true;
+    for (int j = 0; j < info.rowCount(); ++j) {
+      const auto &name = info.row(j).at(colAt);
+      if (!name.isText()) plain = false;
+      else index.columns << name.text();
+    }
+    if (!plain || index.columns.isEmpty()) continue;
+    const auto sqlText = c.select(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                                  {index.name});
+    if (!sqlText.empty()) {
+      const QString text = cellText(sqlText.row(0).at(0));
+      const int at = text.lastIndexOf(QLatin1String(" WHERE "), -1, Qt::CaseInsensitive);
+      if (at >= 0) index.where = text.mid(at + 7);
+    }
+    out.push_back(std::move(index));
+  }
+  return out;
+}
+
+struct RestoreTable {
+  const sql::TableInfo *info;
+  QString pk;
+  std::vector<UniqueIndex> uniques;
+};
+
+// Local rows (other than the row's own) that the row would meet on a unique key.
+std::vector<ParishBackupClash> clashesOf(sql::Connection &c, const RestoreTable &t, const QStringList &columns,
+                                         const std::vector<sql::SqlValue> &values) {
+  std::vector<ParishBackupClash> out;
+  const int pkAt = int(columns.indexOf(t.pk));
+  if (pkAt < 0) return out;
+  for (const auto &index : t.uniques) {
+    std::vector<sql::SqlValue> args;
+    QStringList conditions;
+    QStringList shown;
+    bool anyNull = false;
+    for (const auto &col : index.columns) {
+      const int at = int(columns.indexOf(col));
+      if (at < 0 || values[std::size_t(at)].isNull()) {
+        anyNull = true;
+        break;
+      }
+      conditions << sql::quoteIdentifier(col) + QStringLiteral(" = ?");
+      args.push_back(values[std::size_t(at)]);
+      shown << values[std::size_t(at)].debugText();
+    }
+    if (anyNull) continue;
+    if (!index.where.isEmpty()) {
+      // The backup row itself must fall under the partial index.
+      QStringList selected;
+      std::vector<sql::SqlValue> rowArgs;
+      for (int i = 0; i < columns.size(); ++i) {
+        selected << QStringLiteral("? AS ") + sql::quoteIdentifier(columns[i]);
+        rowArgs.push_back(values[std::size_t(i)]);
+      }
+      const auto inIndex = c.select(QStringLiteral("SELECT 1 FROM (SELECT ") + selected.join(QLatin1Char(',')) +
+                                        QStringLiteral(") WHERE ") + index.where,
+                                    rowArgs);
+      if (inIndex.empty()) continue;
+      conditions << QLatin1Char('(') + index.where + QLatin1Char(')');
+    }
+    conditions << sql::quoteIdentifier(t.pk) + QStringLiteral(" != ?");
+    args.push_back(values[std::size_t(pkAt)]);
+    const auto found = c.select(QStringLiteral("SELECT ") + sql::quoteIdentifier(t.pk) + QStringLiteral(" FROM ") +
+                                    sql::quoteIdentifier(t.info->sqlName()) + QStringLiteral(" WHERE ") +
+                                    conditions.join(QStringLiteral(" AND ")),
+                                args);
+    for (int i = 0; i < found.rowCount(); ++i)
+      out.push_back({t.info->sqlName(), cellText(values[std::size_t(pkAt)]), cellText(found.row(i).at(0)), index.name,
+                     shown});
+  }
+  return out;
+}
+
+bool placeholderParish(const QString &parish) {
+  return parish.isEmpty() || parish == QLatin1String("default") || parish == QLatin1String("local");
+}
+
+// The device's own bookkeeping: what it queued and how far it has pulled.
+// A backup keeps them for people to read; a restore never takes them back,
+// or it would send the backup's old queue and pull again what was replaced.
+bool deviceStateTable(const QString &table) {
+  return table == QLatin1String("sync_outbox") || table == QLatin1String("sync_timestamps");
+}
+
+// The live records of a parish on the back end, by table: id and revision.
+using RemoteRecords = std::map<QString, QHash<QString, qint64>>;
+
+struct RestoreJob {
+  std::unique_ptr<ParishBackupReader> archive;
+  ParishBackupRestoreMode mode;
+  bool replaceClashing;
+  QString parishId;
+  // Posts the rows written so far to the thread that started the restore.
+  std::function<void(qint64 written)> posted;
+  const data::local::SyncOutboxTable *outbox = nullptr;
+  // For a replacement: what the back end holds, so that whatever the backup
+  // lacks is deleted there too, even rows this device never received.
+  RemoteRecords remote;
+};
+
+// SQLite looks a parent's children up on every deletion and, while a deferred
+// violation is open, on every insertion too; without an index on the child's
+// columns each lookup reads the whole child table. Every foreign key that no
+// full index leads gets one for the length of the restore; their names come back.
+QStringList addForeignKeyIndexes(sql::Connection &c) {
+  QStringList made;
+  for (const QString &table : parishBackupTables()) {
+    const QString quoted = sql::quoteIdentifier(table);
+    std::vector<QStringList> leads;
+    if (const auto *info = backupTableInfo(table)) leads.push_back(info->primaryKey());
+    const auto list = c.select(QStringLiteral("PRAGMA index_list(") + quoted + QLatin1Char(')'));
+    const int nameAt = list.columns().indexOf(QStringLiteral("name"));
+    const int partialAt = list.columns().indexOf(QStringLiteral("partial"));
+    for (int i = 0; i < list.rowCount(); ++i) {
+      const auto row = list.row(i);
+      if (partialAt >= 0 && row.at(partialAt).isInteger() && row.at(partialAt).integer() != 0) continue;
+      const auto info = c.select(QStringLiteral("PRAGMA index_info(") + sql::quoteIdentifier(cellText(row.at(nameAt))) +
+                                 QLatin1Char(')'));
+      const int colAt = info.columns().indexOf(QStringLiteral("name"));
+      QStringList columns;
+      for (int j = 0; j < info.rowCount(); ++j) columns << cellText(info.row(j).at(colAt));
+      leads.push_back(columns);
+    }
+    const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + quoted + QLatin1Char(')'));
+    const int idAt = keys.columns().indexOf(QStringLiteral("id"));
+    const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
+    std::map<qint64, QStringList> children;
+    for (int i = 0; i < keys.rowCount(); ++i)
+      children[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
+    for (const auto &[id, columns] : children) {
+      bool covered = false;
+      for (const auto &lead : leads) {
+        if (lead.size() < columns.size()) continue;
+        bool all = true;
+        for (const auto &col : columns) all = all && lead.mid(0, columns.size()).contains(col);
+        covered = covered || all;
+      }
+      if (covered) continue;
+      QStringList quotedColumns;
+      for (const auto &col : columns) quotedColumns << sql::quoteIdentifier(col);
+      const QString name = QStringLiteral("restore_fk_") + table + QLatin1Char('_') + columns.join(QLatin1Char('_'));
+      c.execute(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + sql::quoteIdentifier(name) + QStringLiteral(" ON ") +
+                quoted + QStringLiteral(" (") + quotedColumns.join(QLatin1Char(',')) + QLatin1Char(')'));
+      made << name;
+      leads.push_back(columns);
+    }
+  }
+  return made;
+}
+
+// How one table's rows are written: the archive's keys of the last row seen,
+// the schema column each stands for, and the statement made for them. Rows of
+// one file share their keys, so the statement is made once per table.
+struct RowPlan {
+  const RestoreTable *table = nullptr;
+  std::vector<std::string> keys;
+  std::vector<bool> kept;  // the key names a column that is taken from outside
+  QStringList columns;     // the written columns, with an added revision last
+  int pkAt = -1, revAt = -1, syncedAt = -1;
+  bool addedRevision = false;
+  QString statement;
+
+  bool fits(const Json &row) const {
+    if (row.size() != keys.size()) return false;
+    std::size_t i = 0;
+    for (auto it = row.begin(); it != row.end(); ++it, ++i)
+      if (it.key() != keys[i]) return false;
+    return true;
+  }
+
+  void planFor(const Json &row) {
+    const RestoreTable &rt = *table;
+    keys.clear();
+    kept.clear();
+    columns.clear();
+    for (auto it = row.begin(); it != row.end(); ++it) {
+      keys.push_back(it.key());
+      const QString name = QString::fromStdString(it.key());
+      const auto *column = rt.info->column(name);
+      kept.push_back(column && !column->neverImported);
+      if (kept.back()) columns << name;
+    }
+    pkAt = int(columns.indexOf(rt.pk));
+    revAt = int(columns.indexOf(QStringLiteral("revision")));
+    syncedAt = int(columns.indexOf(QStringLiteral("is_synced")));
+    addedRevision = rt.info->column(QStringLiteral("revision")) && pkAt >= 0 && revAt < 0;
+    if (addedRevision) {
+      revAt = int(columns.size());
+      columns << QStringLiteral("revision");
+    }
+    QStringList names, marks, updates;
+    for (const auto &col : columns) {
+      names << sql::quoteIdentifier(col);
+      marks << QStringLiteral("?");
+      if (col != rt.pk) updates << sql::quoteIdentifier(col) + QStringLiteral(" = excluded.") + sql::quoteIdentifier(col);
+    }
+    // A row met through its own key is updated in place, never deleted and
+    // inserted again: a deletion would take the rows that refer to it along.
+    statement = QStringLiteral("INSERT INTO ") + sql::quoteIdentifier(rt.info->sqlName()) + QStringLiteral(" (") +
+                names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
+                QStringLiteral(") ON CONFLICT (") + sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
+                (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
+  }
+};
+
+// The whole restore on the worker, inside the caller's transaction: the
+// archive's tables are read one at a time and each row written as it is read.
+void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupReader &archive) {
+  // Checked at commit: a table's rows may refer to rows later in the archive.
+  c.execute(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
+  QStringList archived = archive.tables();
+  archived.removeIf(deviceStateTable);
+  std::map<QString, RestoreTable> tables;
+  for (const auto &table : archived) {
+    const auto *info = backupTableInfo(table);
+    if (!info || info->primaryKey().size() != 1) throw AppError(QStringLiteral("Nieznana tabela w kopii: ") + table);
+    tables.emplace(table, RestoreTable{info, info->primaryKey().front(), uniqueIndexes(c, table)});
+  }
+
+  // Revisions and never-imported values of the rows as they are now.
+  std::map<QString, QHash<QString, qint64>> revisions;
+  std::map<QString, QHash<QString, std::vector<sql::SqlValue>>> keptSecrets;
+  for (const auto &[name, t] : tables) {
+    const QString quoted = sql::quoteIdentifier(name);
+    const QString pk = sql::quoteIdentifier(t.pk);
+    if (t.info->column(QStringLiteral("revision"))) {
+      const auto r = c.select(QStringLiteral("SELECT ") + pk + QStringLiteral(", revision FROM ") + quoted);
+      auto &map = revisions[name];
+      map.reserve(r.rowCount());
+      for (int i = 0; i < r.rowCount(); ++i)
+        map.insert(cellText(r.row(i).at(0)), r.row(i).at(1).isInteger() ? r.row(i).at(1).integer() : 0);
+    }
+    QStringList secret;
+    for (const auto &col : t.info->columns())
+      if (col.neverImported) secret << sql::quoteIdentifier(col.sqlName);
+    if (!secret.isEmpty() && job.mode == ParishBackupRestoreMode::replaceAll) {
+      const auto r = c.select(QStringLiteral("SELECT ") + pk + QLatin1Char(',') + secret.join(QLatin1Char(',')) +
+                              QStringLiteral(" FROM ") + quoted);
+      auto &map = keptSecrets[name];
+      for (int i = 0; i < r.rowCount(); ++i) {
+        std::vector<sql::SqlValue> values;
+        for (int j = 1; j <= secret.size(); ++j) values.push_back(r.row(i).at(j));
+        map.insert(cellText(r.row(i).at(0)), values);
+      }
+    }
+  }
+
+  // The synchronised records there are before a replacement, with their
+  // parish: those the backup lacks are deleted on the back end as well.
+  std::map<QString, QHash<QString, QString>> replaced;
+  if (job.mode == ParishBackupRestoreMode::replaceAll) {
+    for (const QString &table : engineBackfillTables()) {
+      const auto *info = backupTableInfo(table);
+      if (!info || !info->column(QStringLiteral("id"))) continue;
+      const bool parishColumn = info->column(QStringLiteral("parish_id")) != nullptr;
+      const auto r = c.select(QStringLiteral("SELECT id") + (parishColumn ? QStringLiteral(", parish_id") : QString()) +
+                              QStringLiteral(" FROM ") + sql::quoteIdentifier(table));
+      auto &map = replaced[table];
+      map.reserve(r.rowCount());
+      for (int i = 0; i < r.rowCount(); ++i)
+        map.insert(cellText(r.row(i).at(0)), parishColumn ? cellText(r.row(i).at(1)) : QString());
+    }
+  }
+
+  const QStringList madeIndexes = addForeignKeyIndexes(c);
+  if (job.mode == ParishBackupRestoreMode::replaceAll) {
+    // Children before their parents: no parent is deleted while rows still
+    // refer to it. A few thousand rows a statement: a statement keeps what it
+    // changed in memory until it ends, and one statement would keep a table.
+    const QStringList &all = parishBackupTables();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+      // How far this device has pulled stays; its queue is made anew below.
+      if (*it == QLatin1String("sync_timestamps")) continue;
+      const QString quoted = sql::quoteIdentifier(*it);
+      const QString deleting = QStringLiteral("DELETE FROM ") + quoted +
+                               QStringLiteral(" WHERE rowid IN (SELECT rowid FROM ") + quoted + QStringLiteral(" LIMIT 2000)");
+      while (c.execute(deleting) > 0) {
+      }
+    }
+  }
+
+  // Rows of another parish never enter this database; a merge that would
+  // replace rows through their unique keys collects them all and writes nothing.
+  const bool guarded = job.parishId != kDefaultParish;
+  const bool askFirst = job.mode == ParishBackupRestoreMode::upsert && !job.replaceClashing;
+  std::vector<ParishBackupClash> clashes;
+  std::vector<sql::SqlValue> values;
+  constexpr qint64 kRowsBetweenPosts = 2000;
+  qint64 written = 0;
+  for (const auto &table : archived) {
+    const RestoreTable &rt = tables.at(table);
+    const auto &localRevisions = revisions[table];
+    const auto remoteAt = job.remote.find(table);
+    const QHash<QString, qint64> noRemote;
+    const auto &remoteRevisions = remoteAt == job.remote.end() ? noRemote : remoteAt->second;
+    const char *parishKey = table == QLatin1String("parishes") ? "id" : "parish_id";
+    RowPlan plan;
+    plan.table = &rt;
+    const std::function<void(Json &)> write = [&](Json &row) {
+      const auto parish = nonEmptyText(row, parishKey);
+      if (guarded && parish && !placeholderParish(*parish) && *parish != job.parishId)
+        throw AppError(QStringLiteral("Kopia zapasowa zawiera dane innej parafii (tabela %1, ID parafii: %2). Operacja "
+                                      "przerwana, nic nie zmieniono.")
+                           .arg(table, *parish));
+      if (plan.statement.isEmpty() || !plan.fits(row)) plan.planFor(row);
+      // The values as they will be written: not synchronised, a revision
+      // above both the backup's and the local one.
+      values.clear();
+      std::size_t i = 0;
+      for (auto it = row.begin(); it != row.end(); ++it, ++i)
+        if (plan.kept[i]) values.push_back(cellValue(it.value()));
+      if (plan.syncedAt >= 0) values[std::size_t(plan.syncedAt)] = sql::SqlValue(qint64(0));
+      if (plan.addedRevision) values.emplace_back();
+      if (plan.revAt >= 0 && plan.pkAt >= 0 && rt.info->column(QStringLiteral("revision"))) {
+        auto &rev = values[std::size_t(plan.revAt)];
+        const qint64 backupRev = !plan.addedRevision && rev.isInteger() ? rev.integer() : 0;
+        const QString key = cellText(values[std::size_t(plan.pkAt)]);
+        rev = sql::SqlValue(std::max({backupRev, localRevisions.value(key, 0), remoteRevisions.value(key, 0)}) + 1);
+      }
+      if (job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty()) {
+        auto found = clashesOf(c, rt, plan.columns, values);
+        if (askFirst) clashes.insert(clashes.end(), found.begin(), found.end());
+        else
+          for (const auto &clash : found)
+            c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(table) + QStringLiteral(" WHERE ") +
+                          sql::quoteIdentifier(rt.pk) + QStringLiteral(" = ?"),
+                      {clash.localRowId});
+      }
+      if (clashes.empty()) c.execute(plan.statement, values);
+      if (++written % kRowsBetweenPosts == 0 && job.posted) job.posted(written);
+    };
+    archive.forEachRow(table, write);
+    if (job.posted) job.posted(written);
+  }
+  if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
+
+  for (const auto &[name, map] : keptSecrets) {
+    const RestoreTable &rt = tables.at(name);
+    QStringList sets;
+    for (const auto &col : rt.info->columns())
+      if (col.neverImported) sets << sql::quoteIdentifier(col.sqlName) + QStringLiteral(" = ?");
+    const QString statement = QStringLiteral("UPDATE ") + sql::quoteIdentifier(name) + QStringLiteral(" SET ") +
+                              sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + sql::quoteIdentifier(rt.pk) +
+                              QStringLiteral(" = ?");
+    for (auto it = map.begin(); it != map.end(); ++it) {
+      std::vector<sql::SqlValue> args = it.value();
+      args.push_back(it.key());
+      c.execute(statement, args);
+    }
+  }
+
+  const auto broken = c.select(QStringLiteral("PRAGMA foreign_key_check"));
+  if (!broken.empty()) {
+    const auto row = broken.row(0);
+    throw AppError(QStringLiteral("Kopia zapasowa zawiera odwołania do brakujących rekordów (%1 → %2, %3 błędnych "
+                                  "odwołań). Nic nie zmieniono.")
+                       .arg(cellText(row.at(0)), cellText(row.at(2)))
+                       .arg(broken.rowCount()));
+  }
+  if (job.mode == ParishBackupRestoreMode::upsert) {
+    // A pending entry of a restored record still holds what the restore
+    // overwrote: it gives way, and the record is queued below as restored.
+    for (const auto &table : archived) {
+      const RestoreTable &rt = tables.at(table);
+      if (!rt.info->column(QStringLiteral("is_synced")) || rt.pk != QLatin1String("id")) continue;
+      c.execute(QStringLiteral("DELETE FROM sync_outbox WHERE table_name = ? AND record_id IN (SELECT id FROM ") +
+                    sql::quoteIdentifier(table) + QStringLiteral(" WHERE is_synced = 0)"),
+                {sql::SqlValue(table)});
+    }
+  } else if (job.outbox) {
+    // Whatever the backup lacks is queued as a deletion, for this device's
+    // records and for those only the back end holds.
+    const QString now = toIso8601Text(platform::system::nowUtc().toUTC());
+    for (const QString &table : engineBackfillTables()) {
+      const auto *info = backupTableInfo(table);
+      if (!info || !info->column(QStringLiteral("id"))) continue;
+      QHash<QString, QString> gone = replaced[table];
+      if (const auto at = job.remote.find(table); at != job.remote.end())
+        for (auto it = at->second.begin(); it != at->second.end(); ++it)
+          if (!gone.contains(it.key())) gone.insert(it.key(), job.parishId);
+      if (gone.isEmpty()) continue;
+      const auto kept = c.select(QStringLiteral("SELECT id FROM ") + sql::quoteIdentifier(table));
+      for (int i = 0; i < kept.rowCount(); ++i) gone.remove(cellText(kept.row(i).at(0)));
+      const auto localRevisions = revisions.find(table);
+      const auto remoteRevisions = job.remote.find(table);
+      for (auto it = gone.begin(); it != gone.end(); ++it) {
+        Json payload = Json::object();
+        payload["id"] = it.key().toStdString();
+        if (!it.value().isEmpty()) payload["parish_id"] = it.value().toStdString();
+        payload["is_deleted"] = true;
+        payload["updated_at"] = now.toStdString();
+        qint64 revision = 0;
+        if (localRevisions != revisions.end()) revision = localRevisions->second.value(it.key(), 0);
+        if (remoteRevisions != job.remote.end()) revision = std::max(revision, remoteRevisions->second.value(it.key(), 0));
+        if (info->column(QStringLiteral("revision"))) payload["revision"] = revision + 1;
+        OutboxWriter::enqueueOn(c, *job.outbox, std::move(payload), it.key(), table, QStringLiteral("delete"));
+      }
+    }
+  }
+  // Every restored record queued with what it holds now, so the next pull
+  // does not undo the restore and no older payload goes out first.
+  runOutboxBackfill(c);
+  for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
+}
+
+void logLine(const QString &line) { platform::system::printLine(line); }
+
+// A logo or signature key as the application makes it: its folder, the
+// backup's parish, one plain file name. Anything else in a manifest is
+// neither uploaded nor written into the configuration.
+bool wellFormedAssetKey(const QString &key, const QString &folder, const QString &parishId) {
+  static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+  const QStringList parts = key.split(QLatin1Char('/'));
+  return parts.size() == 3 && parts[0] == folder && parts[1] == parishId && parts[2] != QLatin1String("..") &&
+         name.match(parts[2]).hasMatch();
+}
+
+}  // namespace
+
+ParishBackupClashException::ParishBackupClashException(std::vector<ParishBackupClash> clashes)
+    : clashes_(std::move(clashes)) {
+  message_ = QStringLiteral("%1 rekordów kopii zastąpiłoby inne rekordy o tym samym numerze aktu.").arg(clashes_.size());
+  utf8_ = message_.toUtf8();
+}
+
+ParishBackupServiceImpl::ParishBackupServiceImpl(std::shared_ptr<data::local::AppDatabase> database,
+                                                 std::shared_ptr<platform::backend::SupabaseClient> client)
+    : database_(std::move(database)), client_(std::move(client)) {}
+
+void ParishBackupServiceImpl::clearRunCache() { runCache().clear(); }
+
+QString ParishBackupServiceImpl::safetyCopyFolder(const QString &scope) {
+  return data::local::resolveScopedDirectory(scope) + QStringLiteral("/restore_safety_copies");
+}
+
+QCoro::Task<QString> ParishBackupServiceImpl::parishIdSafe() {
+  auto database = database_;
+  try {
+    auto readingParish = database->customSelect(QStringLiteral("SELECT id FROM parishes"));
+    const auto parishes = co_await readingParish;
+    if (parishes.rowCount() == 1 && !cellText(parishes.row(0).at(0)).isEmpty())
+      co_return cellText(parishes.row(0).at(0));
+    auto readingConfig = database->customSelect(QStringLiteral("SELECT parish_id, id FROM parish_configurations"));
+    const auto configs = co_await readingConfig;
+    if (configs.rowCount() == 1) {
+      const QString parish = cellText(configs.row(0).at(0));
+      if (!parish.isEmpty()) co_return parish;
+      const QString id = cellText(configs.row(0).at(1));
+      if (!id.isEmpty()) co_return id;
+    }
+  } catch (...) {
+  }
+  co_return QString(kDefaultParish);
+}
+
+QCoro::Task<std::optional<QByteArray>> ParishBackupServiceImpl::tryDownloadAsset(QString path) {
+  auto client = client_;
+  if (!client) co_return std::nullopt;
+  try {
+    auto downloading = client->storage().from(ParishAssetService::kBucket).download(path);
+    co_return co_await downloading;
+  } catch (...) {
+    co_return std::nullopt;
+  }
+}
+
+namespace {
+// Holds the service's one slot for a create or restore while it runs.
+class BusyGuard {
+ public:
+  explicit BusyGuard(bool &busy) : busy_(busy) {
+    if (busy_) throw ParishBackupBusyException();
+    busy_ = true;
+  }
+  ~BusyGuard() { busy_ = false; }
+  BusyGuard(const BusyGuard &) = delete;
+  BusyGuard &operator=(const BusyGuard &) = delete;
+
+ private:
+  bool &busy_;
+};
+}  // namespace
+
+QString ParishBackupBusyException::text() {
+  return QStringLiteral("Trwa już tworzenie lub przywracanie kopii zapasowej. Poczekaj na jego zakończenie.");
+}
+
+const char *ParishBackupBusyException::what() const noexcept {
+  static const QByteArray utf8 = text().toUtf8();
+  return utf8.constData();
+}
+
+QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackup(std::optional<QString> password) {
+  auto self = shared_from_this();
+  BusyGuard guard(busy_);
+  auto creating = createBackupNow(std::move(password));
+  co_return co_await creating;
+}
+
+QCoro::Task<> ParishBackupServiceImpl::restoreBackupFromZipBytes(QByteArray bytes, ParishBackupRestoreMode mode,
+                                                                 std::optional<QString> password,
+                                                                 ParishBackupRestoreOptions options) {
+  auto self = shared_from_this();
+  BusyGuard guard(busy_);
+  auto restoring = restoreNow(std::move(bytes), mode, std::move(password), options);
+  co_await restoring;
+}
+
+QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::optional<QString> password) {
+  auto self = shared_from_this();
+  auto database = database_;
+  auto client = client_;
+  auto finding = parishIdSafe();
+  const QString parishId = co_await finding;
+  const QDateTime createdAt = platform::system::nowUtc();
+  std::optional<QString> key;
+  if (password && !password->trimmed().isEmpty()) key = password->trimmed();
+  const QString fileName = ParishBackupPath::buildFileName(createdAt, parishId, key.has_value());
+  const QString storagePath = ParishBackupPath::buildStoragePath(fileName, parishId);
+
+  // Packed on the database worker as it reads: the rows of a large parish are
+  // never held together, and the interface thread only sees the counts.
+  auto packedTables = std::make_shared<PackedParish>();
+  std::function<QCoro::Task<>(sql::Transaction &)> body = [packedTables](sql::Transaction &tx) -> QCoro::Task<> {
+    std::function<void(sql::Connection &)> work = [packedTables](sql::Connection &c) { *packedTables = packAllTables(c); };
+    auto reading = tx.runVoid(work);
+    co_await reading;
+  };
+  auto reading = database->transaction(body);
+  co_await reading;
+
+  ParishBackupManifest manifest;
+  manifest.createdAt = createdAt;
+  manifest.parishId = parishId;
+  for (const auto &t : packedTables->tables) manifest.modules.push_back({t.table, t.count});
+  if (!packedTables->configurations.empty()) {
+    // The configuration of this parish; a database of several keeps them all.
+    const auto &rows = packedTables->configurations;
+    const Json *config = &rows.front();
+    for (const auto &row : rows)
+      if (nonEmptyText(row, "parish_id") == parishId || nonEmptyText(row, "id") == parishId) config = &row;
+    manifest.assets.logoPath = nonEmptyText(*config, "logo_path");
+    manifest.assets.signaturePath = nonEmptyText(*config, "signature_path");
+  }
+  std::vector<std::pair<QString, QByteArray>> images;
+  const std::pair<const char *, std::optional<QString>> references[] = {{"logo/", manifest.assets.logoPath},
+                                                                       {"signature/", manifest.assets.signaturePath}};
+  for (const auto &[folder, reference] : references) {
+    if (!reference) continue;
+    auto downloading = self->tryDownloadAsset(*reference);
+    const auto bytes = co_await downloading;
+    if (bytes) images.emplace_back(QLatin1String(folder) + reference->section(QLatin1Char('/'), -1), *bytes);
+  }
+  if (client) {
+    if (const auto user = client->auth().currentUser()) manifest.createdByUserId = user->id;
+  }
+  // The archive and its encryption take seconds for a large parish: they are
+  // made on a worker, and the packed tables are freed there too.
+  auto packed = std::make_shared<QByteArray>();
+  auto packing = runOnWorker([packed, images, packedTables, manifest, key]() mutable {
+    QByteArray archive = ParishBackupZip::encode(images, std::move(packedTables->tables), manifest);
+    packedTables.reset();
+    if (key) archive = ParishEncryptedBackup::encrypt(*key, archive);
+    *packed = std::move(archive);
+  });
+  co_await packing;
+  QByteArray bytes = std::move(*packed);
+
+  ParishBackupListItem item{storagePath, createdAt, qint64(bytes.size()), bytes, false};
+  try {
+    if (!client) throw AppError(QStringLiteral("brak połączenia z chmurą"));
+    platform::backend::UploadOptions options;
+    options.contentType = key ? QStringLiteral("application/octet-stream") : QStringLiteral("application/zip");
+    options.upsert = true;
+    auto uploading = client->storage().from(ParishBackupPath::kBucket).upload(storagePath, bytes, options);
+    co_await uploading;
+    item.uploaded = true;
+  } catch (...) {
+    logLine(QStringLiteral("Kopia chmurowa pominięta lub niedostępna: ") + describeError(std::current_exception()));
+  }
+  auto &list = runCache()[parishId];
+  list.insert(list.begin(), item);
+  co_return item;
+}
+
+QCoro::Task<std::vector<ParishBackupListItem>> ParishBackupServiceImpl::listBackups() {
+  auto self = shared_from_this();
+  auto finding = parishIdSafe();
+  const QString parishId = co_await finding;
+  std::vector<ParishBackupListItem> out = runCache()[parishId];
+  auto client = client_;
+  try {
+    if (!client) throw AppError(QStringLiteral("brak połączenia z chmurą"));
+    const QString prefix = QStringLiteral("parishes/") + parishId + QStringLiteral("/backups");
+    platform::backend::ListOptions options;
+    options.limit = 50;
+    options.descending = true;
+    auto listing = client->storage().from(ParishBackupPath::kBucket).list(prefix, options);
+    const auto objects = co_await listing;
+    for (const auto &object : objects) {
+      if (object.id.isEmpty()) continue;  // a folder
+      const QString path = prefix + QLatin1Char('/') + object.name;
+      bool known = false;
+      for (const auto &item : out) known = known || item.storagePath == path;
+      if (known) continue;
+      ParishBackupListItem item{path, ParishBackupPath::parseCreatedAt(object.name), std::nullopt, std::nullopt, true};
+      if (const auto meta = json::tryParse(object.metadataJson); meta && meta->is_object() && meta->contains("size")) {
+        const Json &size = (*meta)["size"];
+        if (size.is_number_integer()) item.sizeBytes = size.get<qint64>();
+        else if (size.is_number()) item.sizeBytes = qint64(size.get<double>());
+        else if (size.is_string()) {
+          bool ok = false;
+          const qint64 n = QString::fromStdString(size.get<std::string>()).toLongLong(&ok);
+          if (ok) item.sizeBytes = n;
+        }
+      }
+      out.push_back(std::move(item));
+    }
+  } catch (...) {
+    logLine(QStringLiteral("Lista chmurowa niedostępna: ") + describeError(std::current_exception()));
+  }
+  co_return out;
+}
+
+QCoro::Task<QByteArray> ParishBackupServiceImpl::bytesOf(ParishBackupListItem item) {
+  if (item.bytes) co_return *item.bytes;
+  auto client = client_;
+  if (!client) throw AppError(QStringLiteral("Brak połączenia z chmurą: nie można pobrać kopii zapasowej"));
+  auto downloading = client->storage().from(ParishBackupPath::kBucket).download(item.storagePath);
+  co_return co_await downloading;
+}
+
+QCoro::Task<bool> ParishBackupServiceImpl::downloadBackup(ParishBackupListItem item) {
+  auto self = shared_from_this();
+  auto fetching = bytesOf(item);
+  const QByteArray bytes = co_await fetching;
+  const bool encrypted = ParishEncryptedBackup::isEncrypted(bytes);
+  auto saving = CrossPlatformFileSaver::saveBytes(
+      bytes, item.fileName(), {encrypted ? ParishBackupPath::kEncryptedExtension : QStringLiteral("zip")},
+      encrypted ? QStringLiteral("application/octet-stream") : QStringLiteral("application/zip"));
+  const auto saved = co_await saving;
+  co_return saved.has_value();
+}
+
+QCoro::Task<> ParishBackupServiceImpl::deleteBackup(ParishBackupListItem item) {
+  auto self = shared_from_this();
+  auto finding = parishIdSafe();
+  const QString parishId = co_await finding;
+  auto &list = runCache()[parishId];
+  std::erase_if(list, [&](const ParishBackupListItem &i) { return i.storagePath == item.storagePath; });
+  auto client = client_;
+  if (!client) co_return;
+  try {
+    auto removing = client->storage().from(ParishBackupPath::kBucket).remove({item.storagePath});
+    co_await removing;
+  } catch (...) {
+  }
+}
+
+QCoro::Task<> ParishBackupServiceImpl::restoreBackup(ParishBackupListItem item, ParishBackupRestoreMode mode,
+                                                     std::optional<QString> password,
+                                                     ParishBackupRestoreOptions options) {
+  auto self = shared_from_this();
+  auto fetching = bytesOf(item);
+  QByteArray bytes = co_await fetching;
+  auto restoring = restoreBackupFromZipBytes(std::move(bytes), mode, password, options);
+  co_await restoring;
+}
+
+QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackupRestoreMode mode,
+                                                  std::optional<QString> password, ParishBackupRestoreOptions options) {
+  auto self = shared_from_this();
+  auto database = database_;
+  std::optional<QString> key;
+  if (ParishEncryptedBackup::isCut(bytes)) throw AppError(ParishEncryptedBackup::damagedText());
+  if (ParishEncryptedBackup::isEncrypted(bytes)) {
+    if (!password || password->trimmed().isEmpty()) throw ParishBackupPasswordRequiredException();
+    key = password->trimmed();
+  }
+  // Decrypted and opened on a worker; its errors come back here as they are.
+  // The tables stay packed in the archive until the restore reads them.
+  auto opened = std::make_shared<std::unique_ptr<ParishBackupReader>>();
+  auto opening = runOnWorker([opened, archive = std::move(bytes), key]() mutable {
+    if (key) archive = ParishEncryptedBackup::decrypt(archive, *key);
+    *opened = std::make_unique<ParishBackupReader>(std::move(archive));
+    (*opened)->checkComplete();
+  });
+  co_await opening;
+  auto job = std::make_shared<RestoreJob>(RestoreJob{std::move(*opened), mode, options.replaceClashingRows, {}, {}});
+  const ParishBackupManifest manifest = job->archive->manifest();
+  job->parishId = manifest.parishId;
+  // Posted to an object of this thread that lives until the restore ends:
+  // what is still queued then is dropped with it.
+  const auto progressContext = std::make_shared<QObject>();
+  if (options.progress) {
+    qint64 total = 0;
+    for (const auto &module : manifest.modules)
+      if (!deviceStateTable(module.key)) total += module.count;
+    job->posted = [context = progressContext.get(), progress = options.progress, total](qint64 written) {
+      QMetaObject::invokeMethod(context, [progress, written, total] { progress(written, total); }, Qt::QueuedConnection);
+    };
+  }
+  std::vector<std::pair<QString, QByteArray>> images = job->archive->takeImages();
+
+  auto finding = parishIdSafe();
+  const QString current = co_await finding;
+  if (current != manifest.parishId && current != kDefaultParish) {
+    auto reading = database->customSelect(QStringLiteral("SELECT id FROM parish_configurations LIMIT 1"));
+    const auto config = co_await reading;
+    const QString configId = config.empty() ? QString() : cellText(config.row(0).at(0));
+    if (!configId.isEmpty() && configId != manifest.parishId)
+      throw AppError(QStringLiteral("Ostrzeżenie bezpieczeństwa Sarvel: Kopia zapasowa pochodzi z innej parafii (ID: ") +
+                     manifest.parishId + QStringLiteral(") niż aktualnie aktywna (ID: ") + current +
+                     QStringLiteral("). Operacja przerwana w celu ochrony przed wymieszaniem danych."));
+  }
+
+  job->outbox = &database->syncOutbox();
+  // A restore reads and writes every page of the parish once: mapped, those
+  // pages would all count against the process until it ends. Read through
+  // the page cache meanwhile; the mapping comes back afterwards, failed or not.
+  std::function<qint64(sql::Connection &)> unmapping = [](sql::Connection &c) {
+    const auto r = c.select(QStringLiteral("PRAGMA mmap_size"));
+    const qint64 was = r.empty() || !r.row(0).at(0).isInteger() ? 0 : r.row(0).at(0).integer();
+    c.execute(QStringLiteral("PRAGMA mmap_size = 0"));
+    return was;
+  };
+  auto limiting = database->run(unmapping);
+  const qint64 mapped = co_await limiting;
+  std::exception_ptr failure;
+  try {
+    if (mode == ParishBackupRestoreMode::replaceAll) {
+      auto fetching = remoteRecords(manifest.parishId);
+      job->remote = co_await fetching;
+      // What is replaced is on disk before anything is deleted, whether or not
+      // the cloud takes its copy; under the backup's own password when it has one.
+      auto saving = createBackupNow(key);
+      const ParishBackupListItem safety = co_await saving;
+      const QString path = safetyCopyFolder(database->scope()) + QLatin1Char('/') + safety.fileName();
+      auto writing = runOnWorker([path, bytes = *safety.bytes] {
+        QDir().mkpath(QFileInfo(path).path());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+          throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
+      });
+      co_await writing;
+    }
+
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) -> QCoro::Task<> {
+      std::function<void(sql::Connection &)> work = [job](sql::Connection &c) {
+        // Freed here on the worker with what it read, never on the caller's thread.
+        const std::unique_ptr<ParishBackupReader> archive = std::move(job->archive);
+        runRestore(c, *job, *archive);
+      };
+      auto running = tx.runVoid(work);
+      co_await running;
+    };
+    auto restoring = database->transaction(body);
+    co_await restoring;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  std::function<void(sql::Connection &)> remapping = [mapped](sql::Connection &c) {
+    c.execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(mapped));
+  };
+  auto unlimiting = database->runVoid(remapping);
+  co_await unlimiting;
+  if (failure) std::rethrow_exception(failure);
+
+  auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
+                                         manifest.parishId);
+  co_await assets;
+}
+
+QCoro::Task<std::map<QString, QHash<QString, qint64>>> ParishBackupServiceImpl::remoteRecords(QString parishId) {
+  auto self = shared_from_this();
+  RemoteRecords out;
+  auto client = client_;
+  if (!client || !client->auth().currentUser() || parishId == kDefaultParish) co_return out;
+  constexpr qint64 kPage = 1000;
+  for (const QString &table : engineBackfillTables()) {
+    const auto *info = backupTableInfo(table);
+    if (!info || !info->column(QStringLiteral("parish_id")) || !info->column(QStringLiteral("is_deleted")) ||
+        !info->column(QStringLiteral("revision")))
+      continue;
+    try {
+      QHash<QString, qint64> records;
+      for (qint64 from = 0;; from += kPage) {
+        auto query = client->from(table);
+        query.select(QStringLiteral("id,revision"))
+            .eq(QStringLiteral("parish_id"), parishId.toStdString())
+            .eq(QStringLiteral("is_deleted"), false)
+            .order(QStringLiteral("id"))
+            .range(from, from + kPage - 1);
+        auto asking = query.execute();
+        const auto response = co_await asking;
+        if (!response.data.is_array()) break;
+        for (const auto &row : response.data) {
+          if (!row.is_object() || !row.contains("id") || !row["id"].is_string()) continue;
+          const qint64 revision = row.contains("revision") && row["revision"].is_number_integer() ? row["revision"].get<qint64>() : 0;
+          records.insert(QString::fromStdString(row["id"].get<std::string>()), revision);
+        }
+        if (qint64(response.data.size()) < kPage) break;
+      }
+      out[table] = std::move(records);
+    } catch (...) {
+      // Not reachable now: this device's own records are deleted there all the same.
+      logLine(QStringLiteral("Nie odczytano rekordów serwera przed zastąpieniem (") + table + QStringLiteral("): ") +
+              describeError(std::current_exception()));
+    }
+  }
+  co_return out;
+}
+
+QCoro::Task<> ParishBackupServiceImpl::restoreAssetsFromArchive(std::vector<std::pair<QString, QByteArray>> images,
+                                                                std::optional<QString> logoPath,
+                                                                std::optional<QString> signaturePath,
+                                                                QString parishId) {
+  auto self = shared_from_this();
+  const bool logoOk = !logoPath || wellFormedAssetKey(*logoPath, QStringLiteral("logos"), parishId);
+  const bool signatureOk = !signaturePath || wellFormedAssetKey(*signaturePath, QStringLiteral("signatures"), parishId);
+  if (!logoOk) logLine(QStringLiteral("Pominięto nieprawidłową ścieżkę logo z kopii: ") + *logoPath);
+  if (!signatureOk) logLine(QStringLiteral("Pominięto nieprawidłową ścieżkę podpisu z kopii: ") + *signaturePath);
+  auto client = client_;
+  auto database = database_;
+  if (client) {
+    for (const auto &[name, bytes] : images) {
+      std::optional<QString> target;
+      if (name.startsWith(QLatin1String("logo/")) && logoOk) target = logoPath;
+      else if (name.startsWith(QLatin1String("signature/")) && signatureOk) target = signaturePath;
+      if (!target || target->isEmpty()) continue;
+      try {
+        platform::backend::UploadOptions options;
+        options.upsert = true;
+        auto uploading = client->storage().from(ParishAssetService::kBucket).upload(*target, bytes, options);
+        co_await uploading;
+      } catch (...) {
+      }
+    }
+  }
+  auto reading = database->customSelect(QStringLiteral("SELECT id FROM parish_configurations"));
+  const auto configs = co_await reading;
+  if (configs.rowCount() != 1) co_return;
+  QStringList sets;
+  std::vector<sql::SqlValue> args;
+  if (logoOk) {
+    sets << QStringLiteral("logo_path = ?");
+    args.push_back(logoPath ? sql::SqlValue(*logoPath) : sql::SqlValue());
+  }
+  if (signatureOk) {
+    sets << QStringLiteral("signature_path = ?");
+    args.push_back(signaturePath ? sql::SqlValue(*signaturePath) : sql::SqlValue());
+  }
+  if (sets.isEmpty()) co_return;
+  args.push_back(configs.row(0).at(0));
+  auto writing = database->customStatement(
+      QStringLiteral("UPDATE parish_configurations SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE id = ?"),
+      args);
+  co_await writing;
+}
+
+const platform::state::Provider<std::shared_ptr<ParishBackupService>> parishBackupServiceProvider(
+    "parishBackupServiceProvider", [](const platform::state::Ref &ref) -> std::shared_ptr<ParishBackupService> {
+      std::shared_ptr<platform::backend::SupabaseClient> client;
+      try {
+        client = ref.watch(supabaseProvider);
+      } catch (...) {
+      }
+      return std::make_shared<ParishBackupServiceImpl>(ref.watch(appDatabaseProvider), client);
+    });
+
+const platform::state::FutureProvider<std::vector<ParishBackupListItem>> sharedParishBackupsProvider(
+    "sharedParishBackupsProvider", [](platform::state::Ref ref) -> QCoro::Task<std::vector<ParishBackupListItem>> {
+      auto service = ref.watch(parishBackupServiceProvider);
+      auto listing = service->listBackups();
+      co_return co_await listing;
+    });
+
+}  // namespace sarvel
