@@ -1,7 +1,7 @@
 #pragma once
 
 // The application's route table and its redirect guard; routerProvider
-// (core/ui/router/app_router.h) is built from them through makeAppRouter.
+// (core/router/app_router.h) is built from them through makeAppRouter.
 
 #include <QString>
 #include <optional>
