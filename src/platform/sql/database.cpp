@@ -37,15 +37,6 @@ struct InlineWait {
   QSet<QString> touched;
 };
 
-// Set while a single row's write is handed over. Tasks start at once, so the
-// transaction's job for it is made while this is set.
-thread_local bool briefWrite = false;
-struct BriefWrite {
-  BriefWrite() : outer(std::exchange(briefWrite, true)) {}
-  ~BriefWrite() { briefWrite = outer; }
-  bool outer;
-};
-
 struct Job {
   enum class Kind { Normal, Begin, End, Close };
   std::function<void(Connection &)> work;
@@ -540,19 +531,18 @@ QCoro::Task<qint64> Session::insertColumns(const Table &table, ColumnMap columns
       [s = table.insertStatement(table.withClientDefaults(std::move(columns)), int(mode)), out](Connection &c) {
         *out = c.execute(s.sql, s.args) > 0 ? c.lastInsertRowId() : qint64(0);
       };
-  // Only the handing over is brief: the flag must not outlast it while this waits.
-  auto pending = [&] {
-    detail::BriefWrite brief;
-    return runErased(std::move(job));
-  }();
+  auto pending = runRowWrite(std::move(job));
   co_await pending;
   co_return *out;
 }
 
 QCoro::Task<qint64> Session::upsertColumns(const Table &table, ColumnMap columns, std::optional<ColumnMap> update) {
-  Statement s = table.upsertStatement(table.withClientDefaults(std::move(columns)), update);
-  detail::BriefWrite brief;
-  return run<qint64>([s = std::move(s)](Connection &c) { return c.execute(s.sql, s.args); });
+  auto out = std::make_shared<qint64>(0);
+  std::function<void(Connection &)> job = [s = table.upsertStatement(table.withClientDefaults(std::move(columns)), update),
+                                           out](Connection &c) { *out = c.execute(s.sql, s.args); };
+  auto pending = runRowWrite(std::move(job));
+  co_await pending;
+  co_return *out;
 }
 
 QCoro::Task<qint64> Session::updateColumns(const Table &table, ColumnMap columns, Where where) {
@@ -654,7 +644,15 @@ QCoro::Task<void> Transaction::runErased(std::function<void(Connection &)> work)
   Job job;
   job.work = std::move(work);
   job.token = token_;
-  job.brief = detail::briefWrite;
+  JobAwaiter awaiter1(core_, std::move(job));
+    co_await awaiter1;
+}
+
+QCoro::Task<void> Transaction::runRowWrite(std::function<void(Connection &)> work) {
+  Job job;
+  job.work = std::move(work);
+  job.token = token_;
+  job.brief = true;
   JobAwaiter awaiter1(core_, std::move(job));
     co_await awaiter1;
 }

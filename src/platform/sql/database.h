@@ -159,6 +159,8 @@ class Session {
 
  protected:
   virtual QCoro::Task<void> runErased(std::function<void(Connection &)> work) = 0;
+  // One row's write: inside a transaction it may run on the caller's thread.
+  virtual QCoro::Task<void> runRowWrite(std::function<void(Connection &)> work) { return runErased(std::move(work)); }
   virtual bool insideTransaction() const = 0;
   static QueryResult runSelect(Connection &c, const QString &sql, const std::vector<SqlValue> &args);
 
@@ -208,6 +210,7 @@ class Transaction : public Session {
 
  protected:
   QCoro::Task<void> runErased(std::function<void(Connection &)> work) override;
+  QCoro::Task<void> runRowWrite(std::function<void(Connection &)> work) override;
   bool insideTransaction() const override { return true; }
 
  private:
