@@ -10,6 +10,8 @@
 // the server; a process that sets it always starts its own.
 
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 #include "platform/json/json.h"
 
@@ -18,6 +20,9 @@ namespace sarvel::test {
 class LocalBackend {
  public:
   static LocalBackend &shared();  // the run's back end, or one started for this process and stopped at exit
+  // A back end of the caller's own, started with further server options
+  // ("--jwt-expiry-seconds", "4"); stopped when released.
+  static std::unique_ptr<LocalBackend> startOwn(const QStringList &serverArgs);
   QString url() const;            // "http://127.0.0.1:<port>"
   QString anonKey() const;        // HS256 JWT, role "anon", signed with the start-time secret
   QString serviceKey() const;     // HS256 JWT, role "service_role"
@@ -53,7 +58,7 @@ class LocalBackend {
   static QString freshDataTemplate();
 
  private:
-  LocalBackend();
+  explicit LocalBackend(bool mayShare = true, const QStringList &serverArgs = {});
   bool attachShared();
   void control(const QString &action, const sarvel::Json &body);
   struct State;

@@ -27,8 +27,19 @@ const char *const kPolishWords[] = {
     "Bierzmowanie", "Komunia", "Rodzina", "Rodziny", "Ofiary", "Wydruk", "Wydruki", "Opis", "Kwota", "Notatki",
     "Wpis", "Wpisy", "Księga", "Numer", "Ustawienia", "Szczegóły", "Błąd", "Kalendarz", "Strona", "Wymagane",
     "wymagane", "Twoja", "Twoje", "Twój",
+    // Frequent words of the interface's Polish sources that no other interface language writes.
+    "danych", "aktu", "Akt", "Komunii", "bierzmowania", "kartoteki", "kartotece", "Kartoteka", "ponownie", "rodzin",
+    "urodzenia", "kod", "kody", "zgonu", "bazy", "bazie", "Baza", "konta", "parafian", "kancelarii", "ofiar",
+    "parafialnej", "parafialnych", "osoby", "kopii", "Kopia", "Kopie", "zapasowe", "Kopiuj", "Skopiowano", "schowka",
+    "pliku", "plik", "aplikacji", "wersji", "proboszcza", "Proboszcz", "Szafarz", "chmurze", "skanu", "Nazwa",
+    "zapisu", "biuletynu", "duszpasterskie", "wpisu", "dziecka", "systemu", "znaleziono", "sakramentu", "roku",
+    "Eksport", "Weryfikacja", "wyszukiwania", "pogrzebu", "Asystent", "Dyktuj", "zmian", "zmiany", "najmniej",
+    "Wyznanie", "Statystyki", "mszalnych", "mszalne", "dni", "synchronizacji", "automatycznie", "opcjonalnie",
+    "Podaj", "Kliknij", "nazwisku", "stronie", "Wykryto", "Rodzice", "natychmiast", "chrzestnych", "konfiguracji",
+    "Liczba", "Historia",
     // Small words of a Polish sentence.
-    "lub", "oraz", "jest", "dla", "przez", "się", "np"};
+    "lub", "oraz", "jest", "dla", "przez", "się", "np", "aby", "Czy", "podczas", "chcesz", "pewno", "tej", "tym",
+    "musi", "jako", "przed", "bez", "tylko", "poza"};
 
 const QRegularExpression &polishPattern() {
   static const QRegularExpression pattern = [] {

@@ -78,7 +78,10 @@ TEST(InlineDictationButton, CaptionsByFormTypeAndLanguage) {
       {"marriage", "Dyktuj", "it", "Detta atto di matrimonio"},
       {"intention", "Dyktuj", "pl", "Dyktuj intencję mszalną"},
       {"offering", "", "fr", "Dicter l'offrande ou don"},
-      {"parishioner", "", "pl", "Dyktuj treść aktu"},
+      {"parishioner", "Dyktuj dane członka rodziny", "pl", "Dyktuj dane członka rodziny"},
+      {"parishioner", "", "en", "Dictate family member details"},
+      {"first_communion", "", "pl", "Dyktuj treść aktu I Komunii Świętej"},
+      {"unknown", "", "pl", "Dyktuj treść aktu"},
       {"family", "", "en", "Dictate family or person profile"},
       {"baptism", "Mów", "en", "Mów"},
   };

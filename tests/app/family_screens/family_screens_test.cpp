@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include "support/widget_input.h"
 #include <QToolButton>
@@ -50,6 +52,7 @@
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
+#include "support/applied_theme.h"
 #include "support/file_dialog_driver.h"
 #include "support/interface_language.h"
 #include "support/polish_texts.h"
@@ -101,6 +104,13 @@ void familyScreenShot(QWidget *w, const QString &name) {
   const QString dir = QDir::temp().filePath(QStringLiteral("family_screens"));
   QDir().mkpath(dir);
   saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Kept beside the test executable, for a look after the run.
+void lookAt(QWidget *w, const QString &name) {
+  const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/png/families");
+  QDir().mkpath(dir);
+  EXPECT_TRUE(saveWidgetRender(w, dir + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
 class FamilyScreens : public ::testing::Test {
@@ -215,6 +225,55 @@ TEST_F(FamilyScreens, ANewHouseholdIsStoredWithItsMembersAndOneAuditEntry) {
   page->resize(window.size());
   processEventsUntil([] { return false; }, 50);
   familyScreenShot(&window, "families_list_narrow");
+}
+
+// The office's window at 1366x768 under a title bar: the member dialog opened
+// from the household form keeps each field whole, its form scrolls instead,
+// and its dictation names what it fills.
+TEST_F(FamilyScreens, TheMemberDialogKeepsItsFieldsWholeInALowWindow) {
+  const ScopedAppTheme themed(lightTheme());  // the application's fields, padded as it draws them
+  window.resize(1366, 720);
+  auto *page = new FamiliesListPage(*container, &window);
+  page->resize(window.size());
+  page->show();
+  TestInput::mouseClick(waitFor<QPushButton>("familiesAdd"), Qt::LeftButton);
+  ASSERT_NE(waitFor<FamilyEditDialog>("familyEditDialog"), nullptr);
+  TestInput::mouseClick(waitFor<QPushButton>("fillParent_M"), Qt::LeftButton);
+  auto *dialog = waitFor<FamilyMemberEditDialog>("familyMemberEditDialog");
+  ASSERT_NE(dialog, nullptr);
+  auto *deceased = dialog->findChild<QCheckBox *>("memberDeceased");
+  ASSERT_NE(deceased, nullptr);
+  deceased->click();  // the form's longest shape: the date of death shown
+  processEventsUntil([] { return false; }, 300);
+  QStringList squeezed;
+  for (QWidget *field : dialog->findChildren<QWidget *>())
+    if ((qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field)) && field->isVisibleTo(dialog) &&
+        field->height() < field->sizeHint().height())
+      squeezed << field->objectName() + QStringLiteral(": %1 of %2").arg(field->height()).arg(field->sizeHint().height());
+  EXPECT_TRUE(squeezed.isEmpty()) << squeezed.join(", ").toStdString();
+  auto *function = dialog->findChild<QLineEdit *>("memberFunction");
+  ASSERT_NE(function, nullptr);
+  EXPECT_EQ(function->text(), "Ojciec / Mąż");
+  EXPECT_LE(dialog->mapTo(&window, QPoint(0, dialog->height())).y(), window.height()) << "the dialog ends in the window";
+  auto *dictation = dialog->findChild<InlineDictationButton *>("memberDictation");
+  ASSERT_NE(dictation, nullptr);
+  EXPECT_EQ(dictation->button()->text().trimmed(), "Dyktuj dane członka rodziny");
+  lookAt(&window, "family_member_low_window");
+  // The end of the form is reached from the keyboard: the form scrolls to the
+  // field Tab goes to, and typing there lands in it.
+  auto *place = dialog->findChild<QLineEdit *>("memberPlaceOfBirth");
+  auto *contact = dialog->findChild<QLineEdit *>("memberContact");
+  auto *scroll = dialog->findChild<QScrollArea *>("memberFormScroll");
+  ASSERT_TRUE(place && contact && scroll);
+  place->setFocus();
+  TestInput::keyClick(place, Qt::Key_Tab);
+  processEventsUntil([] { return false; }, 100);
+  ASSERT_TRUE(contact->hasFocus());
+  const QRect shown(contact->mapTo(scroll->viewport(), QPoint(0, 0)), contact->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << "the focused field is scrolled into view";
+  TestInput::keyClicks(contact, QStringLiteral("tel. 600 100 200"));
+  EXPECT_EQ(contact->text(), "tel. 600 100 200");
+  lookAt(&window, "family_member_low_window_end");
 }
 
 TEST_F(FamilyScreens, AFailedSaveKeepsTheDialogOpenAndWritesNoMembersNorAudit) {
@@ -592,10 +651,10 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
   f.addressStreet = "Długa";
   f.addressHouseNumber = "5";
   f.addressPostalCode = "00-001";
-  EXPECT_EQ(FamilyPreviewDialog::formatAddress(f), "Długa, 5, 00-001");
+  EXPECT_EQ(FamilyPreviewDialog::formatAddress(f), "Długa 5, 00-001");
   f.addressApartmentNumber = "3";
   f.addressCity = "Kraków";
-  EXPECT_EQ(FamiliesListBody::formatAddress(f), "Długa, 5/3, 00-001 Kraków");
+  EXPECT_EQ(FamiliesListBody::formatAddress(f), "Długa 5/3, 00-001 Kraków");
   FamilyMember m = person("f", "Jan", "Rizar");
   m.weddingDate = QDateTime::currentDateTime();
   m.isDeceased = true;
@@ -651,7 +710,7 @@ TEST(FamiliesListIndex, AHouseholdKeepsItsKeysUntilAShownFieldOrItsRevisionChang
   FamiliesListIndex index;
   EXPECT_TRUE(index.take({a, b, c}));
   const std::vector<quint64> first{index.serial(0), index.serial(1), index.serial(2)};
-  EXPECT_EQ(index.row(0).cells[1], "Długa, 5");
+  EXPECT_EQ(index.row(0).cells[1], "Długa 5");
   const auto names = [&index](const std::vector<Family> &answer, FamiliesSort sort, const QString &preset = "all") {
     QStringList out;
     for (const int at : index.shown(preset, sort)) out << answer[std::size_t(at)].id;
@@ -681,9 +740,9 @@ TEST(FamiliesListIndex, AHouseholdKeepsItsKeysUntilAShownFieldOrItsRevisionChang
   Family renamed = a;
   renamed.addressStreet = "Krótka";
   EXPECT_TRUE(index.take({c, renamed, b}));
-  EXPECT_EQ(index.row(1).cells[1], "Krótka, 5");
+  EXPECT_EQ(index.row(1).cells[1], "Krótka 5");
   EXPECT_TRUE(index.take({c, a, b}));
-  EXPECT_EQ(index.row(1).cells[1], "Długa, 5");
+  EXPECT_EQ(index.row(1).cells[1], "Długa 5");
 
   // An edit raises the revision and makes the row anew; a new name sorts anew.
   Family edited = a;
@@ -1016,7 +1075,7 @@ TEST_F(FamilyScreens, TheHouseholdAndMemberDialogsReadAScanIntoTheirFields) {
   auto *member = new FamilyMemberEditDialog("f1", FamilyMember::initial("f1"),
                                             [&](const FamilyMember &m) { handed = m; }, nullptr, &window);
   member->show();
-  EXPECT_EQ(member->findChild<InlineDictationButton *>("memberDictation")->button()->text(), "Dyktuj treść aktu");
+  EXPECT_EQ(member->findChild<InlineDictationButton *>("memberDictation")->button()->text(), "Dyktuj dane członka rodziny");
   auto *memberScan = member->findChild<QAbstractButton *>("memberScan");
   ASSERT_NE(memberScan, nullptr);
   memberScan->click();

@@ -6,6 +6,7 @@
 
 #include "intentions_page_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTabWidget>
 
@@ -23,6 +24,7 @@
 #include "features/intentions/presentation/state/intention_form_state.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
 #include "features/intentions/presentation/widgets/intention_day_view.h"
+#include "support/render_file.h"
 #include "support/widget_input.h"
 
 using namespace sarvel;
@@ -374,25 +376,45 @@ TEST_F(IntentionsPage, ChoosingAnHourMovesNothingAndATakenHourIsRefusedWithItsRe
   ASSERT_TRUE(processEventsUntil([&] { return times->findData(QStringLiteral("08:00")) >= 0; }));
   settleEvents();
   const QPoint before = description->mapTo(&window, QPoint(0, 0));
-  const int morning = times->findData(QStringLiteral("08:00"));
-  times->setCurrentIndex(morning);
-  emit times->activated(morning);
-  auto *banner = in<QWidget>(form, "collisionBanner");
-  ASSERT_TRUE(processEventsUntil([&] { return banner->findChild<QLabel *>("collisionTitle") != nullptr; }));
-  settleEvents();
-  EXPECT_EQ(description->mapTo(&window, QPoint(0, 0)), before) << "the fields stay under the pointer";
-
   const int evening = times->findData(QStringLiteral("18:00"));
   ASSERT_GE(evening, 0);
   EXPECT_EQ(times->itemText(evening), QStringLiteral("18:00 (zajęta)"));
-  times->setCurrentIndex(evening);
-  emit times->activated(evening);
+  auto *banner = in<QWidget>(form, "collisionBanner");
+  const auto chooseTaken = [&] {
+    times->setCurrentIndex(evening);
+    emit times->activated(evening);
+    settleEvents();
+    auto *refusal = banner->findChild<QLabel *>("massTimeRefusal");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_TRUE(refusal->isVisible());
+    EXPECT_TRUE(refusal->text().startsWith(QStringLiteral("Godzina 18:00 ma już intencję"))) << refusal->text().toStdString();
+    EXPECT_EQ(description->mapTo(&window, QPoint(0, 0)), before) << "the refusal moves no field";
+  };
+  // The taken hour as the first choice: refused, nothing chosen, nothing moved.
+  chooseTaken();
+  EXPECT_EQ(container->read(intentionFormStateNotifierProvider).massTime, "");
+
+  const int morning = times->findData(QStringLiteral("08:00"));
+  times->setCurrentIndex(morning);
+  emit times->activated(morning);
+  ASSERT_TRUE(processEventsUntil([&] { return banner->findChild<QLabel *>("collisionTitle") != nullptr; }));
   settleEvents();
+  EXPECT_EQ(banner->findChild<QLabel *>("massTimeRefusal"), nullptr) << "a free hour replaces the refusal";
+  EXPECT_EQ(description->mapTo(&window, QPoint(0, 0)), before) << "the fields stay under the pointer";
+
+  // Then the taken one again: the field keeps the free hour.
+  chooseTaken();
   EXPECT_EQ(container->read(intentionFormStateNotifierProvider).massTime, "08:00");
   EXPECT_EQ(times->currentText(), "08:00");
-  auto *info = in<QLabel>(form, "massTimesInfo");
-  EXPECT_TRUE(info->isVisible());
-  EXPECT_TRUE(info->text().startsWith(QStringLiteral("Godzina 18:00 ma już intencję"))) << info->text().toStdString();
+  TestInput::keyClicks(description, QStringLiteral("Za Jana"));
+  EXPECT_EQ(description->text(), QStringLiteral("Za Jana")) << "typing lands where it was aimed";
+  settleEvents();
+  auto *kept = banner->findChild<QLabel *>("massTimeRefusal");
+  ASSERT_NE(kept, nullptr) << "the reason stays while the description is typed";
+  EXPECT_TRUE(kept->isVisible());
+  EXPECT_GT(kept->height(), 0) << kept->geometry().height() << " " << banner->geometry().height();
+  QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/png"));
+  EXPECT_TRUE(saveWidgetRender(&window, QCoreApplication::applicationDirPath() + QStringLiteral("/png/intention_taken_hour_1366x768.png")));
   form->cancelButton()->click();
   ASSERT_TRUE(formClosed());
 }

@@ -132,6 +132,31 @@ TEST_F(OfferingsPageTest, TheDictateButtonOpensTheFormListening) {
   quiet->reject();
 }
 
+// A dictation typed into the form and stopped: the form fills and, with the
+// result shown, is as tall as its content again, its buttons inside it (the
+// listening and processing panels it grew for are gone).
+TEST_F(OfferingsPageTest, AfterADictationTheFormShrinksBackAroundItsFields) {
+  find<QPushButton>("dictateOfferingButton")->click();
+  OfferingFormDialog *dialog = nullptr;
+  ASSERT_TRUE(processEventsUntil([&] { return (dialog = page->findChild<OfferingFormDialog *>()) != nullptr; }));
+  InlineDictationButton *dictation = dialog->dictationControl();
+  ASSERT_TRUE(processEventsUntil([&] { return dictation->isListening(); }));
+  processEventsUntil([] { return false; }, 100);
+  const int quietHeight = dialog->minimumSizeHint().height();
+  dictation->transcript()->setText(QStringLiteral("Ofiara 50 zł od Jana Kowalskiego gotówką"));
+  dictation->stopButton()->click();
+  ASSERT_TRUE(processEventsUntil([&] { return !dictation->isProcessing() && dictation->resultText()->isVisible(); }, 5000));
+  processEventsUntil([] { return false; }, 200);
+  EXPECT_EQ(dialog->findChild<QLineEdit *>("offeringAmount")->text(), "50.00");
+  auto *save = dialog->findChild<QPushButton *>("offeringSave");
+  ASSERT_NE(save, nullptr);
+  EXPECT_TRUE(dialog->rect().contains(QRect(save->mapTo(dialog, QPoint(0, 0)), save->size())));
+  EXPECT_LE(dialog->height(), dialog->sizeHint().height()) << "no slack left from the listening panel";
+  EXPECT_LT(dialog->height(), quietHeight + 3 * dictation->resultText()->height()) << "the result is one short row";
+  EXPECT_TRUE(saveWidgetRender(dialog, QCoreApplication::applicationDirPath() + QStringLiteral("/png/offering_form_after_dictation.png")));
+  dialog->reject();
+}
+
 TEST_F(OfferingsPageTest, AddedGiftsReachTheDashboardAndTheBookAndTheFiltersNarrowIt) {
   ASSERT_TRUE(processEventsUntil([&] { return find<QLabel>("offeringsEmptyTitle")->text() == "Księga ofiar jest pusta"; }));
   addThroughForm("12,50", 0, "Jan Nowak");

@@ -279,8 +279,12 @@ QString LocalBackend::freshDataTemplate() {
   return makeFreshDataTemplate(env);
 }
 
-LocalBackend::LocalBackend() : state_(new State) {
-  if (attachShared()) return;
+std::unique_ptr<LocalBackend> LocalBackend::startOwn(const QStringList &serverArgs) {
+  return std::unique_ptr<LocalBackend>(new LocalBackend(false, serverArgs));
+}
+
+LocalBackend::LocalBackend(bool mayShare, const QStringList &serverArgs) : state_(new State) {
+  if (mayShare && attachShared()) return;
   state_->dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/sarvel-backend-XXXXXX"));
   if (!state_->dir->isValid()) throw std::runtime_error("cannot create the back end's folder");
   // The database server may run as another user; it must be able to pass through.
@@ -308,6 +312,7 @@ LocalBackend::LocalBackend() : state_(new State) {
   QStringList args = {QStringLiteral("--enable-test-control"), QStringLiteral("--bcrypt-cost"), QStringLiteral("4")};
   const QString expiry = env.value(QStringLiteral("SARVEL_LOCAL_BACKEND_JWT_EXPIRY"));
   if (!expiry.isEmpty()) args << QStringLiteral("--jwt-expiry-seconds") << expiry;
+  args << serverArgs;
   state_->process = std::make_unique<QProcess>();
   Json startedLine;
   QString error;

@@ -9325,6 +9325,10 @@ Click to copy</translation>
         <translation>Dictate family or person profile</translation>
     </message>
     <message>
+        <source>Dyktuj dane członka rodziny</source>
+        <translation>Dictate family member details</translation>
+    </message>
+    <message>
         <source>Dyktuj ofiarę lub darowiznę</source>
         <translation>Dictate donation or offering</translation>
     </message>

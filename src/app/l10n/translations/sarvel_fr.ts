@@ -9325,6 +9325,10 @@ Cliquez pour copier</translation>
         <translation>Dicter la fiche de famille ou fidèle</translation>
     </message>
     <message>
+        <source>Dyktuj dane członka rodziny</source>
+        <translation>Dicter les données du membre de la famille</translation>
+    </message>
+    <message>
         <source>Dyktuj ofiarę lub darowiznę</source>
         <translation>Dicter l&apos;offrande ou don</translation>
     </message>

@@ -9325,6 +9325,10 @@ Fai clic per copiare</translation>
         <translation>Detta scheda famiglia o parrocchiano</translation>
     </message>
     <message>
+        <source>Dyktuj dane członka rodziny</source>
+        <translation>Detta i dati del familiare</translation>
+    </message>
+    <message>
         <source>Dyktuj ofiarę lub darowiznę</source>
         <translation>Detta offerta o donazione</translation>
     </message>

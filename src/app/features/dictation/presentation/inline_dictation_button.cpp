@@ -61,6 +61,9 @@ QString InlineDictationButton::labelFor(const QString &formType, const QString &
     return catalogueOf(l).translate("InlineDictationButton", "Dyktuj ofiarę lub darowiznę");
   if (formType == QLatin1String("family") || formType == QLatin1String("person"))
     return catalogueOf(l).translate("InlineDictationButton", "Dyktuj kartotekę rodziny lub osoby");
+  // The member form of a household names its own subject, not a register's act.
+  if (formType == QLatin1String("parishioner"))
+    return catalogueOf(l).translate("InlineDictationButton", "Dyktuj dane członka rodziny");
   return catalogueOf(l).translate("InlineDictationButton", "Dyktuj treść aktu");
 }
 

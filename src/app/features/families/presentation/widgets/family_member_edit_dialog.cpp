@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/registers/ui/ai_field_highlight.h"
@@ -71,8 +72,21 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
   role_ = member_.memberRole.value_or(QString());
   if (role_.isEmpty()) role_ = QStringLiteral("other");
   auto *inner = new QWidget(this);
-  auto *column = new QVBoxLayout(inner);
+  auto *frameColumn = new QVBoxLayout(inner);
+  frameColumn->setContentsMargins(0, 0, 0, 0);
+  // The form scrolls when the window is lower than the form: squeezed, its
+  // fields would cut their text at the top and the bottom.
+  auto *scroll = new QScrollArea(inner);
+  scroll->setObjectName(QLatin1StringView("memberFormScroll"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  auto *content = new QWidget(scroll);
+  auto *column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
+  scroll->setWidget(content);
+  frameColumn->addWidget(scroll, 1);
 
   auto *form = new QFormLayout;
   const auto line = [this](const char *name, const QString &text, const QString &hint = {}) {
@@ -190,7 +204,7 @@ FamilyMemberEditDialog::FamilyMemberEditDialog(QString familyId, FamilyMember me
     dictation.label = QStringLiteral("Dyktuj dane członka rodziny");
     auto *button = new InlineDictationButton(dictation, inner);
     button->setObjectName(QLatin1StringView("memberDictation"));
-    column->insertWidget(0, button);
+    frameColumn->insertWidget(0, button);
   }
   QPointer<FamilyMemberEditDialog> self(this);
   auto *scan = registerFormScanButton([self] {

@@ -242,10 +242,14 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
       // A taken time is refused where the user looks, and the field keeps the time it had.
       refusedTime_ = chosen;
       rebuildTimes();
+      refreshCollision();
       return;
     }
+    const bool wasRefused = !refusedTime_.isEmpty();
     refusedTime_.clear();
     container().notifier(intentionFormStateNotifierProvider).updateMassTime(chosen);
+    // The hour kept through the refusal is chosen again: its answer comes back.
+    if (wasRefused && chosen == current) refreshCollision();
   });
   v->addWidget(highlight(times_, {QStringLiteral("massTime")}, body_));
   auto *infoRow = new QHBoxLayout();
@@ -261,9 +265,9 @@ IntentionFormDialog::IntentionFormDialog(platform::state::ProviderContainer &pro
   banner_ = new QFrame(body_);
   banner_->setObjectName(QLatin1StringView("collisionBanner"));
   bannerLayout_ = new QVBoxLayout(banner_);
-  // Room for the one-line answer from the start: the check's answer arriving
-  // must not move the fields under the pointer.
-  banner_->setMinimumHeight(fontMetrics().height() + 2 * bannerLayout_->contentsMargins().top() + 4);
+  // Room for a two-line answer from the start (the free hour's, a taken
+  // hour's refusal): the answer arriving must not move the fields under the pointer.
+  banner_->setMinimumHeight(2 * fontMetrics().lineSpacing() + 2 * bannerLayout_->contentsMargins().top() + 4);
   v->addWidget(banner_);
 
   auto *descBox = new QWidget(body_);
@@ -665,11 +669,6 @@ void IntentionFormDialog::rebuildTimes() {
     if (taken && model) model->item(times_->count() - 1)->setForeground(QColor(0x8a, 0x80, 0x70));
   }
   times_->setCurrentIndex(options.indexOf(current));
-  if (!refusedTime_.isEmpty()) {
-    timesInfo_->setText(QCoreApplication::translate("IntentionFormDialog", "Godzina %1 ma już intencję — wybierz inną godzinę albo zapisz intencję zbiorczą o tej godzinie.")
-                            .arg(refusedTime_));
-    timesInfo_->show();
-  }
   if (combined_ && options.isEmpty()) {
     timesInfo_->setText(
         QCoreApplication::translate("IntentionFormDialog", "Brak zdefiniowanych godzin mszy dla tego dnia. Dodaj harmonogram w Ustawieniach."));
@@ -728,6 +727,19 @@ void IntentionFormDialog::rebuildPriests() {
 }
 
 void IntentionFormDialog::refreshCollision() {
+  if (!refusedTime_.isEmpty()) {
+    // The refusal is the answer to the last choice, in the banner's room.
+    clearBanner();
+    banner_->show();
+    banner_->setStyleSheet(QStringLiteral("QFrame#collisionBanner { color: #8a1f1f; }"));
+    auto *refusal = new QLabel(QCoreApplication::translate("IntentionFormDialog", "Godzina %1 ma już intencję — wybierz inną godzinę albo zapisz intencję zbiorczą o tej godzinie.")
+                                   .arg(refusedTime_),
+                               banner_);
+    refusal->setObjectName(QLatin1StringView("massTimeRefusal"));
+    refusal->setWordWrap(true);
+    bannerLayout_->addWidget(refusal);
+    return;
+  }
   const auto s = container().read(intentionFormStateNotifierProvider);
   const QString time = (s.massTime.isEmpty() ? input_.initialTime : s.massTime).trimmed();
   if (time.isEmpty()) {

@@ -169,6 +169,9 @@ OfferingFormDialog::OfferingFormDialog(platform::state::ProviderContainer &conta
   dictation_ = new InlineDictationButton(dictation, this);
 
   auto *layout = new QVBoxLayout(this);
+  // The window follows its content: grown for the listening panel, it shrinks
+  // back for the one-line result, its buttons on screen.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(dictation_);
   layout->addLayout(form);
   layout->addWidget(saveError_);

@@ -6,6 +6,7 @@
 #include "core/services/platform/platform_providers.h"
 #include "core/widgets/error_handlers.h"
 #include "features/auth/presentation/providers/auth_providers.h"
+#include "platform/system/log.h"
 
 namespace sarvel {
 
@@ -67,6 +68,8 @@ void SessionIdleMonitor::check() {
     arm(limit - idle);
     return;
   }
+  // Said in the log: a sign-out the user did not ask for is otherwise hard to tell from a lost session.
+  platform::system::printLine(QStringLiteral("[Session] Signing out after %1 min without input").arg(minutes_));
   // The sign-out replaces this monitor, so it runs after the timer's call.
   platform::state::ProviderContainer *container = container_;
   container->defer([container] { ErrorHandlers::runDetached(container->notifier(authNotifierProvider).signOut()); });
