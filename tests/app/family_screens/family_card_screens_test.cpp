@@ -218,7 +218,7 @@ TEST_F(FamilyCardScreens, TheDetailsPageShowsTheCardAndRecordsAVisitWithItsAudit
   EXPECT_TRUE(page->findChild<QLabel *>("detailsTitle")->text().contains("Karta Rodziny: Rizar"));
   EXPECT_TRUE(page->findChild<QPushButton *>("detailsPrint")->isVisible());
   EXPECT_EQ(page->findChild<QWidget *>("cardAddHusband"), nullptr) << "both spouses are known";
-  EXPECT_TRUE(page->findChild<QLabel *>("cardAddress")->text().contains("Polna 4, Wadowice"));
+  EXPECT_TRUE(page->findChild<QLabel *>("cardAddress")->text().contains("Polna, 4, Wadowice"));
   EXPECT_TRUE(page->findChild<QLabel *>("cardWedding")->text().contains("12.06.2004"));
   EXPECT_NE(waitFor<QWidget>("cardNoVisits"), nullptr);
 
@@ -400,7 +400,7 @@ TEST_F(FamilyCardScreens, ThePrintedCardReadsBackAndGoesToThePreview) {
   EXPECT_EQ(state.subtitle, "Rizar");
   EXPECT_TRUE(state.isPreviewMode);
   const QString text = pdfText(state.pdfBytes);
-  for (const char *expected : {"KARTA PARAFIALNA", "Rizar", "Polna 4, Wadowice", "2004", "Jan Rizar", "Anna Rizar",
+  for (const char *expected : {"KARTA PARAFIALNA", "Rizar", "Polna, 4, Wadowice", "2004", "Jan Rizar", "Anna Rizar",
                                "Kuba Rizar", "2010", "ADNOTACJE", "Prosi o wizytę po 17", "Data wizyty:", "Dzieci (imiona)",
                                "Inni mieszkańcy", "Dokument wygenerowany w systemie Sarvel"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;

@@ -87,13 +87,10 @@ QString FamilyCardRules::age(const std::optional<QDateTime> &birth, const QDate 
 }
 
 QString FamilyCardRules::address(const Family &f) {
-  // As a Polish address is written: the street and its number in one part
-  // ("ul. Polna 3/2", the street as the office stored it), then the town.
   QStringList parts;
-  const QString street = f.addressStreet.value_or(QString()).trimmed();
-  const QString house = cardJoined({f.addressHouseNumber, f.addressApartmentNumber}, QStringLiteral("/")).trimmed();
-  const QString first = (street + QLatin1Char(' ') + house).trimmed();
-  if (!first.isEmpty()) parts << first;
+  if (cardText(f.addressStreet)) parts << *f.addressStreet;
+  const QString house = cardJoined({f.addressHouseNumber, f.addressApartmentNumber}, QStringLiteral("/"));
+  if (!house.isEmpty()) parts << house;
   const QString town = cardJoined({f.addressPostalCode, f.addressCity}, QStringLiteral(" ")).trimmed();
   if (!town.isEmpty()) parts << town;
   return parts.join(QStringLiteral(", "));

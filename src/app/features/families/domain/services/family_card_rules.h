@@ -31,7 +31,7 @@ struct FamilyCardRules {
   static QString date(const std::optional<QDateTime> &when);
   // "(" full years " l.)" on the given day; empty without a birth date.
   static QString age(const std::optional<QDateTime> &birth, const QDate &today);
-  // "Street house[/apartment], postal-code city"; empty without parts.
+  // Street, house[/apartment], postal code and city joined by ", "; empty without parts.
   static QString address(const Family &family);
   // The husband's wedding date, else the wife's.
   static std::optional<QDateTime> weddingDate(const std::optional<FamilyMember> &husband,

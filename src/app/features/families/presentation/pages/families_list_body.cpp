@@ -1,7 +1,5 @@
 #include "features/families/presentation/pages/families_list_body.h"
 
-#include "features/families/domain/services/family_card_rules.h"
-
 #include <algorithm>
 #include <iterator>
 #include <limits>
@@ -95,7 +93,20 @@ std::vector<FamiliesSort> FamiliesListBody::sorts() {
           FamiliesSort::updatedDesc};
 }
 
-QString FamiliesListBody::formatAddress(const Family &f) { return FamilyCardRules::address(f); }
+QString FamiliesListBody::formatAddress(const Family &f) {
+  QStringList parts;
+  const QString street = f.addressStreet.value_or(QString()).trimmed();
+  if (!street.isEmpty()) parts << street;
+  QStringList house;
+  for (const auto &v : {f.addressHouseNumber, f.addressApartmentNumber})
+    if (!familyBlank(v)) house << *v;
+  if (!house.isEmpty()) parts << house.join(QLatin1Char('/'));
+  QStringList town;
+  for (const auto &v : {f.addressPostalCode, f.addressCity})
+    if (!familyBlank(v)) town << *v;
+  if (!town.isEmpty()) parts << town.join(QLatin1Char(' '));
+  return parts.join(QStringLiteral(", "));
+}
 
 int FamiliesListBody::compare(const Family &a, const Family &b, FamiliesSort sort) {
   switch (sort) {

@@ -1,7 +1,5 @@
 #include "features/families/presentation/widgets/family_preview_dialog.h"
 
-#include "features/families/domain/services/family_card_rules.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -45,8 +43,13 @@ QLabel *previewField(const QString &label, const QString &value, QWidget *parent
 }  // namespace
 
 QString FamilyPreviewDialog::formatAddress(const Family &f) {
-  const QString line = FamilyCardRules::address(f);
-  return line.isEmpty() ? QStringLiteral("—") : line;
+  QStringList parts;
+  if (f.addressStreet && !f.addressStreet->isEmpty()) parts << *f.addressStreet;
+  const QString house = previewJoined({f.addressHouseNumber, f.addressApartmentNumber}, QStringLiteral("/"));
+  if (!house.isEmpty()) parts << house;
+  const QString town = previewJoined({f.addressPostalCode, f.addressCity}, QStringLiteral(" "));
+  if (!town.isEmpty()) parts << town;
+  return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));
 }
 
 QString FamilyPreviewDialog::title(const Family &f) {
