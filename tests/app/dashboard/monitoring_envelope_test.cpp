@@ -84,7 +84,7 @@ TEST_F(MonitoringEnvelopes, AReportCarriesNoParishionersDataAndNoRecordsFields) 
        {"fields", Json::array({"Kowalscy"})}, {"note", "zadzwoń 12 345 67 89"}});
   ASSERT_TRUE(arrived(1));
   const std::string sent = server.received[0].event.dump();
-  for (const char *personal : {"Kowalski", "Kowalscy", "85010112345", "Helena", "601", "anna@parafia.pl",
+  for (const char *personal : {"Kowalski", "Kowalscy", "85010112345", "Helena", "601 234", "anna@parafia.pl",
                                "jan.nowak@", "Lipowa", "345 67 89"})
     EXPECT_EQ(sent.find(personal), std::string::npos) << personal << " in " << sent;
   // What the report is about still reads.

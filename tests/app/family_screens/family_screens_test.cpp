@@ -651,10 +651,10 @@ TEST_F(FamilyScreens, TheListBodyAndThePreviewFormatTheirTexts) {
   f.addressStreet = "Długa";
   f.addressHouseNumber = "5";
   f.addressPostalCode = "00-001";
-  EXPECT_EQ(FamilyPreviewDialog::formatAddress(f), "Długa 5, 00-001");
+  EXPECT_EQ(FamilyPreviewDialog::formatAddress(f), "Długa, 5, 00-001");
   f.addressApartmentNumber = "3";
   f.addressCity = "Kraków";
-  EXPECT_EQ(FamiliesListBody::formatAddress(f), "Długa 5/3, 00-001 Kraków");
+  EXPECT_EQ(FamiliesListBody::formatAddress(f), "Długa, 5/3, 00-001 Kraków");
   FamilyMember m = person("f", "Jan", "Rizar");
   m.weddingDate = QDateTime::currentDateTime();
   m.isDeceased = true;
@@ -710,7 +710,7 @@ TEST(FamiliesListIndex, AHouseholdKeepsItsKeysUntilAShownFieldOrItsRevisionChang
   FamiliesListIndex index;
   EXPECT_TRUE(index.take({a, b, c}));
   const std::vector<quint64> first{index.serial(0), index.serial(1), index.serial(2)};
-  EXPECT_EQ(index.row(0).cells[1], "Długa 5");
+  EXPECT_EQ(index.row(0).cells[1], "Długa, 5");
   const auto names = [&index](const std::vector<Family> &answer, FamiliesSort sort, const QString &preset = "all") {
     QStringList out;
     for (const int at : index.shown(preset, sort)) out << answer[std::size_t(at)].id;
@@ -740,9 +740,9 @@ TEST(FamiliesListIndex, AHouseholdKeepsItsKeysUntilAShownFieldOrItsRevisionChang
   Family renamed = a;
   renamed.addressStreet = "Krótka";
   EXPECT_TRUE(index.take({c, renamed, b}));
-  EXPECT_EQ(index.row(1).cells[1], "Krótka 5");
+  EXPECT_EQ(index.row(1).cells[1], "Krótka, 5");
   EXPECT_TRUE(index.take({c, a, b}));
-  EXPECT_EQ(index.row(1).cells[1], "Długa 5");
+  EXPECT_EQ(index.row(1).cells[1], "Długa, 5");
 
   // An edit raises the revision and makes the row anew; a new name sorts anew.
   Family edited = a;
