@@ -9223,6 +9223,173 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>ImportDialogI18n</name>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>I Komunii</source>
+        <comment>register name</comment>
+        <translation>First Communions</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Marriages</translation>
+    </message>
+    <message>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Funerals</translation>
+    </message>
+    <message>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Podsumowanie importu</source>
+        <translation>Import Summary</translation>
+    </message>
+    <message>
+        <source>Rejestr: %1</source>
+        <translation>Register: %1</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Duplicates</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Pominięte</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
+        <translation>matches a deleted record (same id)</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam numer aktu)</source>
+        <translation>matches a deleted record (same act number)</translation>
+    </message>
+    <message>
+        <source>oznaczony w pliku jako usunięty</source>
+        <translation>marked deleted in the file</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>A record without an act number: %1</translation>
+    </message>
+    <message>
+        <source>Akt %1: %2</source>
+        <translation>Act %1: %2</translation>
+    </message>
+    <message>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Skipped file rows:</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1</source>
+        <translation>… and %1</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Duplicates detected (%1)</translation>
+    </message>
+    <message>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>New records (%1) were added. Records with existing certificate numbers (%2) were left unchanged.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Choose &quot;Keep existing data&quot; to preserve current entries, or &quot;Overwrite duplicates&quot; to update them with file data.</translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Keep existing data</translation>
+    </message>
+    <message>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Overwrite duplicates</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Import operation completed.</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>All records with unique certificate numbers have been imported successfully.</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Importowanie %1</source>
+        <translation>Importing %1</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Reading file...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Reading and analyzing file...</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Safely importing and verifying data.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalizing and synchronizing...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 rec.</translation>
+    </message>
+    <message>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Please do not close the application during import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Saved %1 of %n record (%2%)...</numerusform>
+            <numerusform>Saved %1 of %n records (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>All records successfully processed (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>Successfully updated %n existing record.</numerusform>
+            <numerusform>Successfully updated %n existing records.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Error updating duplicates: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportErrorDialog</name>
     <message>
         <source>Dane parafii są bezpieczne</source>
@@ -20604,6 +20771,21 @@ The current administrator (%3) will lose direct administrator access.</translati
 </source>
         <translation>Redo (Ctrl+Shift+Z)
 </translation>
+    </message>
+</context>
+<context>
+    <name>UniversalImportHandler</name>
+    <message>
+        <source>Brak aktywnej parafii. Zaloguj się lub uzupełnij konfigurację parafii.</source>
+        <translation>No active parish. Please sign in or complete parish configuration.</translation>
+    </message>
+    <message>
+        <source>Rozpoczynanie importu...</source>
+        <translation>Starting import...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja w tle...</source>
+        <translation>Synchronizing in background...</translation>
     </message>
 </context>
 <context>

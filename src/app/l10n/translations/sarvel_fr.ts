@@ -9223,6 +9223,173 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>ImportDialogI18n</name>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>I Komunii</source>
+        <comment>register name</comment>
+        <translation>Premières Communions</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Mariages</translation>
+    </message>
+    <message>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Obsèques</translation>
+    </message>
+    <message>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Familles</translation>
+    </message>
+    <message>
+        <source>Podsumowanie importu</source>
+        <translation>Résumé de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Rejestr: %1</source>
+        <translation>Registre: %1</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Importés</translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Doublons</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Pominięte</source>
+        <translation>Ignorés</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
+        <translation>correspond à un acte supprimé (même identifiant)</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam numer aktu)</source>
+        <translation>correspond à un acte supprimé (même numéro)</translation>
+    </message>
+    <message>
+        <source>oznaczony w pliku jako usunięty</source>
+        <translation>marqué comme supprimé dans le fichier</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>Un acte sans numéro: %1</translation>
+    </message>
+    <message>
+        <source>Akt %1: %2</source>
+        <translation>Acte %1: %2</translation>
+    </message>
+    <message>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Lignes du fichier ignorées :</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1</source>
+        <translation>… et encore %1</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Doublons détectés (%1)</translation>
+    </message>
+    <message>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>Les nouveaux actes (%1) ont été ajoutés. Les actes avec des numéros existants (%2) sont restés inchangés.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Choisissez &quot;Conserver données existantes&quot; pour garder les entrées actuelles, ou &quot;Écraser les doublons&quot; pour les actualiser.</translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Garder données existantes</translation>
+    </message>
+    <message>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Écraser les doublons</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Opération d&apos;importation terminée.</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>Tous les actes avec des numéros uniques ont été importés avec succès.</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Importowanie %1</source>
+        <translation>Importation %1</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Lecture du fichier...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Lecture et analyse du fichier...</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Importation et vérification sécurisées des données.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalisation et synchronisation...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 enreg.</translation>
+    </message>
+    <message>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Veuillez ne pas fermer l&apos;application pendant l&apos;importation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Enregistré %1 sur %n entrée (%2%)...</numerusform>
+            <numerusform>Enregistré %1 sur %n entrées (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>Tous les enregistrements ont été traités avec succès (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>%n enregistrement existant mis à jour avec succès.</numerusform>
+            <numerusform>%n enregistrements existants mis à jour avec succès.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Erreur lors de la mise à jour des doublons : %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportErrorDialog</name>
     <message>
         <source>Dane parafii są bezpieczne</source>
@@ -20604,6 +20771,21 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
 </source>
         <translation>Rétablir (Ctrl+Maj+Z)
 </translation>
+    </message>
+</context>
+<context>
+    <name>UniversalImportHandler</name>
+    <message>
+        <source>Brak aktywnej parafii. Zaloguj się lub uzupełnij konfigurację parafii.</source>
+        <translation>Aucune paroisse active. Veuillez vous connecter ou compléter la configuration.</translation>
+    </message>
+    <message>
+        <source>Rozpoczynanie importu...</source>
+        <translation>Démarrage de l&apos;importation...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja w tle...</source>
+        <translation>Synchronisation en arrière-plan...</translation>
     </message>
 </context>
 <context>

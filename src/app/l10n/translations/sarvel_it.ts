@@ -9223,6 +9223,173 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>ImportDialogI18n</name>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Cresime</translation>
+    </message>
+    <message>
+        <source>I Komunii</source>
+        <comment>register name</comment>
+        <translation>Prime Comunioni</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Matrimoni</translation>
+    </message>
+    <message>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Funerali</translation>
+    </message>
+    <message>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Famiglie</translation>
+    </message>
+    <message>
+        <source>Podsumowanie importu</source>
+        <translation>Riepilogo importazione</translation>
+    </message>
+    <message>
+        <source>Rejestr: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Importati</translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Duplicati</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Pominięte</source>
+        <translation>Saltati</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
+        <translation>corrisponde a un atto eliminato (stesso identificativo)</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam numer aktu)</source>
+        <translation>corrisponde a un atto eliminato (stesso numero)</translation>
+    </message>
+    <message>
+        <source>oznaczony w pliku jako usunięty</source>
+        <translation>contrassegnato come eliminato nel file</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>Un atto senza numero: %1</translation>
+    </message>
+    <message>
+        <source>Akt %1: %2</source>
+        <translation>Atto %1: %2</translation>
+    </message>
+    <message>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Righe del file saltate:</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1</source>
+        <translation>… e altre %1</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Duplicati rilevati (%1)</translation>
+    </message>
+    <message>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>I nuovi atti (%1) sono stati aggiunti. Gli atti con numeri già esistenti (%2) sono rimasti invariati.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Scegli &quot;Mantieni dati esistenti&quot; per conservare gli atti attuali, o &quot;Sovrascrivi duplicati&quot; per aggiornarli dal file.</translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Mantieni dati esistenti</translation>
+    </message>
+    <message>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Sovrascrivi duplicati</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Operazione di importazione completata.</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>Tutti gli atti con numeri univoci sono stati importati con successo.</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Importowanie %1</source>
+        <translation>Importazione %1</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Lettura file...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Caricamento e analisi del file...</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Inserimento e verifica sicura dei dati.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalizzazione e sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 rec.</translation>
+    </message>
+    <message>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Si prega di non chiudere l&apos;applicazione durante l&apos;importazione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Salvati %1 di %n record (%2%)...</numerusform>
+            <numerusform>Salvati %1 di %n record (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>Tutti i record sono stati elaborati con successo (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>Aggiornato con successo %n record esistente.</numerusform>
+            <numerusform>Aggiornati con successo %n record esistenti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Errore durante l&apos;aggiornamento dei duplicati: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportErrorDialog</name>
     <message>
         <source>Dane parafii są bezpieczne</source>
@@ -20604,6 +20771,21 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
 </source>
         <translation>Ripeti (Ctrl+Maiusc+Z)
 </translation>
+    </message>
+</context>
+<context>
+    <name>UniversalImportHandler</name>
+    <message>
+        <source>Brak aktywnej parafii. Zaloguj się lub uzupełnij konfigurację parafii.</source>
+        <translation>Nessuna parrocchia attiva. Accedi o completa la configurazione.</translation>
+    </message>
+    <message>
+        <source>Rozpoczynanie importu...</source>
+        <translation>Avvio dell&apos;importazione...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja w tle...</source>
+        <translation>Sincronizzazione in background...</translation>
     </message>
 </context>
 <context>

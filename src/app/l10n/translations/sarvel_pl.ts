@@ -84,6 +84,25 @@
     </message>
 </context>
 <context>
+    <name>ImportDialogI18n</name>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Zapisano %1 z %n rekordu (%2%)...</numerusform>
+            <numerusform>Zapisano %1 z %n rekordów (%2%)...</numerusform>
+            <numerusform>Zapisano %1 z %n rekordów (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>Pomyślnie zaktualizowano %n istniejący rekord.</numerusform>
+            <numerusform>Pomyślnie zaktualizowano %n istniejące rekordy.</numerusform>
+            <numerusform>Pomyślnie zaktualizowano %n istniejących rekordów.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MarketingCampaignsTab</name>
     <message numerus="yes">
         <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
