@@ -1995,10 +1995,6 @@ No finished tasks in the chosen category.</translation>
         <translation>No network connection. Changes are kept safely on this device.</translation>
     </message>
     <message>
-        <source>Błąd synchronizacji! %1 wpisów nie mogło zostać wysłanych.</source>
-        <translation>Synchronisation error! %1 entries could not be sent.</translation>
-    </message>
-    <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Some data could not be sent to the cloud. Pass the report below to the developer.</translation>
     </message>
@@ -2057,6 +2053,13 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Saved locally (waiting for the network).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Synchronisation error! %n entry could not be sent.</numerusform>
+            <numerusform>Synchronisation error! %n entries could not be sent.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3248,17 @@ Replace these records?</translation>
         <source>Usunięto chrzest</source>
         <translation>Baptism deleted</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Could not undo the baptism import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import chrztów (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo baptism import (%n record)</numerusform>
+            <numerusform>Undo baptism import (%n records)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3255,6 +3269,13 @@ Replace these records?</translation>
     <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>No matching baptisms found</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
+        <translation>
+            <numerusform>Added %n baptism record to the register.</numerusform>
+            <numerusform>Added %n baptism records to the register.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3897,6 +3918,13 @@ Replace these records?</translation>
         <source>Usunięto bierzmowanie</source>
         <translation>Confirmation deleted</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import bierzmowań (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo confirmation import (%n record)</numerusform>
+            <numerusform>Undo confirmation import (%n records)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4050,6 +4078,13 @@ Replace these records?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>List of the whole file (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>Added %n confirmation record to the register.</numerusform>
+            <numerusform>Added %n confirmation records to the register.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6711,6 +6746,29 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>DualPassOcrVerifier</name>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Warning: Event date precedes birth date.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Warning: Funeral date precedes death date.</translation>
+    </message>
+    <message>
+        <source>Brak imienia w odczytanym akcie.</source>
+        <translation>Missing first name in the extracted record.</translation>
+    </message>
+    <message>
+        <source>Brak nazwiska w odczytanym akcie.</source>
+        <translation>Missing last name in the extracted record.</translation>
+    </message>
+</context>
+<context>
     <name>EditParishDetailsDialog</name>
     <message>
         <source>Adres kancelarii i kościoła</source>
@@ -6875,10 +6933,6 @@ Click to copy</translation>
         <translation>Surname</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać %1 rodzin ze skanu.</source>
-        <translation>%1 households from the scan could not be saved.</translation>
-    </message>
-    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>No matching entries found</translation>
     </message>
@@ -6905,10 +6959,6 @@ Click to copy</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Show all</translation>
-    </message>
-    <message>
-        <source>Pomyślnie dodano %1 rodzin do kartoteki.</source>
-        <translation>%1 households added to the register.</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -6969,6 +7019,20 @@ Click to copy</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Change the view or add a new entry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>%n household from the scan could not be saved.</numerusform>
+            <numerusform>%n households from the scan could not be saved.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n household added to the register.</numerusform>
+            <numerusform>%n households added to the register.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7994,6 +8058,16 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>FamilyProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import rodzin (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo family import (%n record)</numerusform>
+            <numerusform>Undo family import (%n records)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FeastDays</name>
     <message>
         <source>Boże Ciało</source>
@@ -8045,6 +8119,61 @@ Click to copy</translation>
     <message>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Imported %1: new %2, updated %3, errors %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMergeReport</name>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>No field changed; %n field kept as typed.</numerusform>
+            <numerusform>No field changed; %n fields kept as typed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>No data recognised to fill in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Filled %n field from dictation.</numerusform>
+            <numerusform>⚡ Filled %n fields from dictation.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corrected %n field from dictation.</numerusform>
+            <numerusform>⚡ Corrected %n fields from dictation.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Filled %1, corrected %2 from dictation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n field</numerusform>
+            <numerusform>%n fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pól</source>
+        <comment>corrected fields, %2 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n field</numerusform>
+            <numerusform>%n fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>%n field kept as typed.</numerusform>
+            <numerusform>%n fields kept as typed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8235,6 +8364,13 @@ Click to copy</translation>
         <source>Usunięto wpis I Komunii</source>
         <translation>First Communion entry deleted</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import I Komunii (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo First Communion import (%n record)</numerusform>
+            <numerusform>Undo First Communion import (%n records)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8412,6 +8548,13 @@ Click to copy</translation>
     <message>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>List of the whole First Communion file (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>Added %n person from the photo.</numerusform>
+            <numerusform>Added %n people from the photo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9022,6 +9165,27 @@ Click to copy</translation>
         <source>Usunięto pogrzeb</source>
         <translation>Funeral deleted</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Could not undo the funeral import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import pogrzebów (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo funeral import (%n record)</numerusform>
+            <numerusform>Undo funeral import (%n records)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FuneralsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
+        <translation>
+            <numerusform>Added %n death record to the register.</numerusform>
+            <numerusform>Added %n death records to the register.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GenealogicalTreeWidget</name>
@@ -9427,6 +9591,10 @@ Click to copy</translation>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Import assistant: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9444,6 +9612,10 @@ Click to copy</translation>
     <message>
         <source>Błąd eksportu %1: %2</source>
         <translation>Export error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Import assistant: %1</translation>
     </message>
 </context>
 <context>
@@ -9660,6 +9832,16 @@ Click to copy</translation>
     <message>
         <source>To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.</source>
         <translation>This password is too common. Use a safer password.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionCalendarState</name>
+    <message numerus="yes">
+        <source>Cofnij import intencji (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo intention import (%n record)</numerusform>
+            <numerusform>Undo intention import (%n records)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10160,10 +10342,6 @@ Feasts in this series, when the order of masses may differ from the schedule: </
         <translation>Dictate the text of a new intention</translation>
     </message>
     <message>
-        <source>Pomyślnie dodano %1 intencji mszalnych ze skanu.</source>
-        <translation>Added %1 mass intentions from the scan.</translation>
-    </message>
-    <message>
         <source>Poprzedni miesiąc</source>
         <translation>Previous month</translation>
     </message>
@@ -10258,6 +10436,13 @@ Feasts in this series, when the order of masses may differ from the schedule: </
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Mass intention printouts</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>Added %n mass intention from the scan.</numerusform>
+            <numerusform>Added %n mass intentions from the scan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12254,6 +12439,17 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <source>Usunięto małżeństwo</source>
         <translation>Marriage deleted</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Could not undo the marriage import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import małżeństw (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo marriage import (%n record)</numerusform>
+            <numerusform>Undo marriage import (%n records)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12276,6 +12472,51 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>List of the whole file (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>Added %n marriage record to the register.</numerusform>
+            <numerusform>Added %n marriage records to the register.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Active search filters detected. Choose the range of data to print:</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>The whole register</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>All marriage records (%n record)</numerusform>
+            <numerusform>All marriage records (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Filtered list</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Only the entries shown now (%n record)</numerusform>
+            <numerusform>Only the entries shown now (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Print the list of marriages</translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>Choose the range of data for the PDF list</translation>
     </message>
 </context>
 <context>
@@ -13749,6 +13990,21 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     <message>
         <source>🔄 Zsynchronizowane</source>
         <translation>🔄 Synchronised</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Could not restore the offering import.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Could not undo the offering import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo offering import (%n record)</numerusform>
+            <numerusform>Undo offering import (%n records)</numerusform>
+        </translation>
     </message>
     <message>
         <source>🕯️ Z intencji</source>

@@ -1995,10 +1995,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Pas de connexion réseau. Les modifications sont conservées en sécurité sur l&apos;appareil.</translation>
     </message>
     <message>
-        <source>Błąd synchronizacji! %1 wpisów nie mogło zostać wysłanych.</source>
-        <translation>Erreur de synchronisation ! %1 entrées n&apos;ont pas pu être envoyées.</translation>
-    </message>
-    <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Certaines données n&apos;ont pas pu être envoyées en ligne. Transmettez le rapport ci-dessous au développeur.</translation>
     </message>
@@ -2057,6 +2053,13 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Enregistré localement (en attente du réseau).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Erreur de synchronisation ! %n entrée n&apos;a pas pu être envoyée.</numerusform>
+            <numerusform>Erreur de synchronisation ! %n entrées n&apos;ont pas pu être envoyées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3248,17 @@ Les remplacer ?</translation>
         <source>Usunięto chrzest</source>
         <translation>Baptême supprimé</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des baptêmes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import chrztów (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des baptêmes (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des baptêmes (%n enregistrements)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3255,6 +3269,13 @@ Les remplacer ?</translation>
     <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>Aucun baptême correspondant trouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
+        <translation>
+            <numerusform>%n acte de baptême ajouté au registre.</numerusform>
+            <numerusform>%n actes de baptême ajoutés au registre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3897,6 +3918,13 @@ Les remplacer ?</translation>
         <source>Usunięto bierzmowanie</source>
         <translation>Confirmation supprimée</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import bierzmowań (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des confirmations (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des confirmations (%n enregistrements)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4050,6 +4078,13 @@ Les remplacer ?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Liste de tout le fichier (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>%n acte de confirmation ajouté au registre.</numerusform>
+            <numerusform>%n actes de confirmation ajoutés au registre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6711,6 +6746,29 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>DualPassOcrVerifier</name>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Attention : La date de l&apos;événement précède la date de naissance.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Attention : La date des obsèques précède la date du décès.</translation>
+    </message>
+    <message>
+        <source>Brak imienia w odczytanym akcie.</source>
+        <translation>Prénom manquant dans l&apos;acte extrait.</translation>
+    </message>
+    <message>
+        <source>Brak nazwiska w odczytanym akcie.</source>
+        <translation>Nom manquant dans l&apos;acte extrait.</translation>
+    </message>
+</context>
+<context>
     <name>EditParishDetailsDialog</name>
     <message>
         <source>Adres kancelarii i kościoła</source>
@@ -6875,10 +6933,6 @@ Cliquez pour copier</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać %1 rodzin ze skanu.</source>
-        <translation>%1 familles du scan n&apos;ont pas pu être enregistrées.</translation>
-    </message>
-    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>Aucune fiche correspondante</translation>
     </message>
@@ -6905,10 +6959,6 @@ Cliquez pour copier</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Tout afficher</translation>
-    </message>
-    <message>
-        <source>Pomyślnie dodano %1 rodzin do kartoteki.</source>
-        <translation>%1 familles ajoutées au fichier.</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -6969,6 +7019,20 @@ Cliquez pour copier</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Changez de vue ou ajoutez une nouvelle fiche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>%n famille du scan n&apos;a pas pu être enregistrée.</numerusform>
+            <numerusform>%n familles du scan n&apos;ont pas pu être enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n famille ajoutée au fichier.</numerusform>
+            <numerusform>%n familles ajoutées au fichier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7994,6 +8058,16 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>FamilyProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import rodzin (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des familles (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des familles (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FeastDays</name>
     <message>
         <source>Boże Ciało</source>
@@ -8045,6 +8119,61 @@ Cliquez pour copier</translation>
     <message>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Importé %1 : nouveaux %2, mis à jour %3, erreurs %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMergeReport</name>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Aucun champ modifié ; %n champ conservé tel quel.</numerusform>
+            <numerusform>Aucun champ modifié ; %n champs conservés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>Aucune donnée reconnue à remplir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Rempli %n champ depuis la dictée.</numerusform>
+            <numerusform>⚡ Rempli %n champs depuis la dictée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corrigé %n champ depuis la dictée.</numerusform>
+            <numerusform>⚡ Corrigé %n champs depuis la dictée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Rempli %1, corrigé %2 depuis la dictée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n champ</numerusform>
+            <numerusform>%n champs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pól</source>
+        <comment>corrected fields, %2 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n champ</numerusform>
+            <numerusform>%n champs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>%n champ conservé tel quel.</numerusform>
+            <numerusform>%n champs conservés tels quels.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8235,6 +8364,13 @@ Cliquez pour copier</translation>
         <source>Usunięto wpis I Komunii</source>
         <translation>Première communion supprimée</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import I Komunii (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des premières communions (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des premières communions (%n enregistrements)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8412,6 +8548,13 @@ Cliquez pour copier</translation>
     <message>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>Liste de tout le fichier des premières communions (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>%n personne ajoutée depuis la photo.</numerusform>
+            <numerusform>%n personnes ajoutées depuis la photo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9022,6 +9165,27 @@ Cliquez pour copier</translation>
         <source>Usunięto pogrzeb</source>
         <translation>Obsèques supprimées</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des obsèques.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import pogrzebów (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des obsèques (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des obsèques (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FuneralsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
+        <translation>
+            <numerusform>%n acte de décès ajouté au registre.</numerusform>
+            <numerusform>%n actes de décès ajoutés au registre.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GenealogicalTreeWidget</name>
@@ -9427,6 +9591,10 @@ Cliquez pour copier</translation>
         <source>Zamknij</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistant d&apos;importation : %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9444,6 +9612,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Błąd eksportu %1: %2</source>
         <translation>Erreur d&apos;exportation (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistant d&apos;importation : %1</translation>
     </message>
 </context>
 <context>
@@ -9660,6 +9832,16 @@ Cliquez pour copier</translation>
     <message>
         <source>To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.</source>
         <translation>Ce mot de passe est trop courant. Choisissez-en un plus sûr.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionCalendarState</name>
+    <message numerus="yes">
+        <source>Cofnij import intencji (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des intentions (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des intentions (%n enregistrements)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10160,10 +10342,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>Dictez le texte d&apos;une nouvelle intention</translation>
     </message>
     <message>
-        <source>Pomyślnie dodano %1 intencji mszalnych ze skanu.</source>
-        <translation>%1 intentions de messe ajoutées depuis le scan.</translation>
-    </message>
-    <message>
         <source>Poprzedni miesiąc</source>
         <translation>Mois précédent</translation>
     </message>
@@ -10258,6 +10436,13 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Impressions des intentions de messe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>%n intention de messe ajoutée depuis le scan.</numerusform>
+            <numerusform>%n intentions de messe ajoutées depuis le scan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12254,6 +12439,17 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <source>Usunięto małżeństwo</source>
         <translation>Mariage supprimé</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des mariages.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import małżeństw (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des mariages (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des mariages (%n enregistrements)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12276,6 +12472,51 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Liste de tout le fichier (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>%n acte de mariage ajouté au registre.</numerusform>
+            <numerusform>%n actes de mariage ajoutés au registre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Des filtres de recherche sont actifs. Choisissez l&apos;étendue des données à imprimer :</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>Tout le registre</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Tous les actes de mariage (%n enregistrement)</numerusform>
+            <numerusform>Tous les actes de mariage (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Liste filtrée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Seulement les entrées affichées (%n enregistrement)</numerusform>
+            <numerusform>Seulement les entrées affichées (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Imprimer la liste des mariages</translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>Choix des données de la liste PDF</translation>
     </message>
 </context>
 <context>
@@ -13749,6 +13990,21 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     <message>
         <source>🔄 Zsynchronizowane</source>
         <translation>🔄 Synchronisées</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Impossible de rétablir l&apos;importation des offrandes.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des offrandes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des offrandes (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des offrandes (%n enregistrements)</numerusform>
+        </translation>
     </message>
     <message>
         <source>🕯️ Z intencji</source>

@@ -1995,10 +1995,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Nessuna connessione di rete. Le modifiche sono salvate in sicurezza sul dispositivo.</translation>
     </message>
     <message>
-        <source>Błąd synchronizacji! %1 wpisów nie mogło zostać wysłanych.</source>
-        <translation>Errore di sincronizzazione! %1 voci non sono state inviate.</translation>
-    </message>
-    <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Alcuni dati non sono stati inviati al cloud. Inoltra il rapporto qui sotto allo sviluppatore.</translation>
     </message>
@@ -2057,6 +2053,13 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Salvato in locale (in attesa della rete).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Errore di sincronizzazione! %n voce non è stata inviata.</numerusform>
+            <numerusform>Errore di sincronizzazione! %n voci non sono state inviate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3248,17 @@ Sostituire questi record?</translation>
         <source>Usunięto chrzest</source>
         <translation>Battesimo eliminato</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Impossibile annullare l&apos;importazione dei battesimi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import chrztów (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione battesimi (%n record)</numerusform>
+            <numerusform>Annulla importazione battesimi (%n record)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3255,6 +3269,13 @@ Sostituire questi record?</translation>
     <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>Nessun battesimo corrispondente trovato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di battesimo al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di battesimo al registro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3897,6 +3918,13 @@ Sostituire questi record?</translation>
         <source>Usunięto bierzmowanie</source>
         <translation>Cresima eliminata</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import bierzmowań (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione cresime (%n record)</numerusform>
+            <numerusform>Annulla importazione cresime (%n record)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4050,6 +4078,13 @@ Sostituire questi record?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Elenco di tutto lo schedario (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di cresima al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di cresima al registro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6711,6 +6746,29 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>DualPassOcrVerifier</name>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Attenzione: La data dell&apos;evento precede la data di nascita.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Attenzione: La data delle esequie precede la data del decesso.</translation>
+    </message>
+    <message>
+        <source>Brak imienia w odczytanym akcie.</source>
+        <translation>Nome mancante nel record estratto.</translation>
+    </message>
+    <message>
+        <source>Brak nazwiska w odczytanym akcie.</source>
+        <translation>Cognome mancante nel record estratto.</translation>
+    </message>
+</context>
+<context>
     <name>EditParishDetailsDialog</name>
     <message>
         <source>Adres kancelarii i kościoła</source>
@@ -6875,10 +6933,6 @@ Fai clic per copiare</translation>
         <translation>Cognome</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać %1 rodzin ze skanu.</source>
-        <translation>Non è stato possibile salvare %1 famiglie dalla scansione.</translation>
-    </message>
-    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>Nessuna scheda corrispondente</translation>
     </message>
@@ -6905,10 +6959,6 @@ Fai clic per copiare</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Mostra tutte</translation>
-    </message>
-    <message>
-        <source>Pomyślnie dodano %1 rodzin do kartoteki.</source>
-        <translation>%1 famiglie aggiunte allo schedario.</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -6969,6 +7019,20 @@ Fai clic per copiare</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Cambia vista o aggiungi una nuova scheda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>Non è stato possibile salvare %n famiglia dalla scansione.</numerusform>
+            <numerusform>Non è stato possibile salvare %n famiglie dalla scansione.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n famiglia aggiunta allo schedario.</numerusform>
+            <numerusform>%n famiglie aggiunte allo schedario.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7994,6 +8058,16 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>FamilyProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import rodzin (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione famiglie (%n record)</numerusform>
+            <numerusform>Annulla importazione famiglie (%n record)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FeastDays</name>
     <message>
         <source>Boże Ciało</source>
@@ -8045,6 +8119,61 @@ Fai clic per copiare</translation>
     <message>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Importati %1: nuovi %2, aggiornati %3, errori %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMergeReport</name>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Nessun campo modificato; %n campo lasciato invariato.</numerusform>
+            <numerusform>Nessun campo modificato; %n campi lasciati invariati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>Nessun dato riconosciuto da inserire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Compilati %n campo dalla dettatura.</numerusform>
+            <numerusform>⚡ Compilati %n campi dalla dettatura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corretti %n campo dalla dettatura.</numerusform>
+            <numerusform>⚡ Corretti %n campi dalla dettatura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Compilati %1, corretti %2 dalla dettatura.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pól</source>
+        <comment>corrected fields, %2 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>%n campo lasciato invariato.</numerusform>
+            <numerusform>%n campi lasciati invariati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8235,6 +8364,13 @@ Fai clic per copiare</translation>
         <source>Usunięto wpis I Komunii</source>
         <translation>Prima Comunione eliminata</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import I Komunii (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione prime comunioni (%n record)</numerusform>
+            <numerusform>Annulla importazione prime comunioni (%n record)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8412,6 +8548,13 @@ Fai clic per copiare</translation>
     <message>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>Elenco di tutto lo schedario delle Prime Comunioni (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>Aggiunta %n persona dalla foto.</numerusform>
+            <numerusform>Aggiunte %n persone dalla foto.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9022,6 +9165,27 @@ Fai clic per copiare</translation>
         <source>Usunięto pogrzeb</source>
         <translation>Funerale eliminato</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Impossibile annullare l&apos;importazione dei funerali.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import pogrzebów (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione funerali (%n record)</numerusform>
+            <numerusform>Annulla importazione funerali (%n record)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FuneralsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di morte al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di morte al registro.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GenealogicalTreeWidget</name>
@@ -9427,6 +9591,10 @@ Fai clic per copiare</translation>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistente di importazione: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9444,6 +9612,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Błąd eksportu %1: %2</source>
         <translation>Errore di esportazione (%1): %2</translation>
+    </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistente di importazione: %1</translation>
     </message>
 </context>
 <context>
@@ -9660,6 +9832,16 @@ Fai clic per copiare</translation>
     <message>
         <source>To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.</source>
         <translation>Questa password è troppo comune. Usane una più sicura.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionCalendarState</name>
+    <message numerus="yes">
+        <source>Cofnij import intencji (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione intenzioni (%n record)</numerusform>
+            <numerusform>Annulla importazione intenzioni (%n record)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10160,10 +10342,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>Detta a voce il testo di una nuova intenzione</translation>
     </message>
     <message>
-        <source>Pomyślnie dodano %1 intencji mszalnych ze skanu.</source>
-        <translation>Aggiunte %1 intenzioni di Messa dalla scansione.</translation>
-    </message>
-    <message>
         <source>Poprzedni miesiąc</source>
         <translation>Mese precedente</translation>
     </message>
@@ -10258,6 +10436,13 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Stampe delle intenzioni delle messe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>Aggiunta %n intenzione di Messa dalla scansione.</numerusform>
+            <numerusform>Aggiunte %n intenzioni di Messa dalla scansione.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12254,6 +12439,17 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <source>Usunięto małżeństwo</source>
         <translation>Matrimonio eliminato</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Impossibile annullare l&apos;importazione dei matrimoni.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import małżeństw (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione matrimoni (%n record)</numerusform>
+            <numerusform>Annulla importazione matrimoni (%n record)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12276,6 +12472,51 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Elenco di tutto lo schedario (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di matrimonio al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di matrimonio al registro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Sono attivi filtri di ricerca. Scegli l&apos;insieme dei dati da stampare:</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>L&apos;intero registro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
+            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Elenco filtrato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Solo le voci ora visibili (%n record)</numerusform>
+            <numerusform>Solo le voci ora visibili (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Stampa l&apos;elenco dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>Scelta dei dati per l&apos;elenco PDF</translation>
     </message>
 </context>
 <context>
@@ -13749,6 +13990,21 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     <message>
         <source>🔄 Zsynchronizowane</source>
         <translation>🔄 Sincronizzate</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Impossibile ripristinare l&apos;importazione delle offerte.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Impossibile annullare l&apos;importazione delle offerte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione offerte (%n record)</numerusform>
+            <numerusform>Annulla importazione offerte (%n record)</numerusform>
+        </translation>
     </message>
     <message>
         <source>🕯️ Z intencji</source>

@@ -659,11 +659,11 @@ QCoro::Task<> FamiliesListPage::scanRecords() {
     // Only what was stored is announced; a refused store says so, and
     // households already in the register are not counted as added.
     if (stats.errors > 0)
-      SarvelToast::error(self, QCoreApplication::translate("FamiliesListPage", "Nie udało się zapisać %1 rodzin ze skanu.")
-                                   .arg(stats.errors));
+      SarvelToast::error(self, QCoreApplication::translate("FamiliesListPage", "Nie udało się zapisać %n rodzin ze skanu.", nullptr,
+                                                                 stats.errors));
     else if (stats.inserted > 0)
-      SarvelToast::success(self, QCoreApplication::translate("FamiliesListPage", "Pomyślnie dodano %1 rodzin do kartoteki.")
-                                     .arg(stats.inserted));
+      SarvelToast::success(self, QCoreApplication::translate("FamiliesListPage", "Pomyślnie dodano %n rodzin do kartoteki.", nullptr,
+                                                                   stats.inserted));
     else if (stats.duplicates > 0)
       SarvelToast::info(self, QCoreApplication::translate("FamiliesListPage", "Rodziny ze skanu są już w kartotece: %1.")
                                   .arg(stats.duplicates));

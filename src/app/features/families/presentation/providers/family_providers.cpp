@@ -1,5 +1,6 @@
 #include "features/families/presentation/providers/family_providers.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include "core/commands/command_history.h"
@@ -401,8 +402,8 @@ QCoro::Task<ImportStats> FamilyNotifier::addMultiple(std::vector<Family> familie
 
 void FamilyNotifier::registerUndoableImportFamilies(std::vector<Family> families) {
   if (families.empty()) return;
-  const QString label = QStringLiteral("Cofnij import rodzin (") + QString::number(families.size()) +
-                        QStringLiteral(" rekordów)");
+  const int count = int(families.size());
+  const QString label = QCoreApplication::translate("FamilyProviders", "Cofnij import rodzin (%n rekordów)", nullptr, count);
   std::weak_ptr<FamilyNotifier> weak = weak_from_this();
   // Undoing the import removes the households; redoing it writes them back.
   auto items = std::make_shared<const std::vector<Family>>(families);

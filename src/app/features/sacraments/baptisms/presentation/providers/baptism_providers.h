@@ -113,9 +113,11 @@ struct BaptismListTraits {
   static constexpr const char *table = "baptisms";
   static QString deletedLabel() { return QCoreApplication::translate("BaptismProviders", "Usunięto chrzest"); }
   static QString undoFailedText();
-  static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu chrztów."); }
+  static QString importUndoFailedText() {
+    return QCoreApplication::translate("BaptismProviders", "Nie udało się cofnąć importu chrztów.");
+  }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import chrztów (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("BaptismProviders", "Cofnij import chrztów (%n rekordów)", nullptr, n);
   }
 };
 

@@ -87,7 +87,7 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static QString scanCode() { return QStringLiteral("bierzmowanie"); }
   static constexpr auto fromScan = &ParishRecordMapper::toConfirmation;
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów bierzmowania do księgi.");
+    return QCoreApplication::translate("ConfirmationsListPage", "Pomyślnie dodano %n aktów bierzmowania do księgi.", nullptr, n);
   }
 
   static constexpr auto exportCsv = &ConfirmationCsvDataSource::exportConfirmationsToCsv;

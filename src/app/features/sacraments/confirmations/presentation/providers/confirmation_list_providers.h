@@ -79,7 +79,7 @@ struct ConfirmationListTraits {
   static QString deletedLabel() { return QCoreApplication::translate("ConfirmationListProviders", "Usunięto bierzmowanie"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece bierzmowań."); }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import bierzmowań (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("ConfirmationListProviders", "Cofnij import bierzmowań (%n rekordów)", nullptr, n);
   }
 };
 

@@ -83,7 +83,7 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
                                                       std::vector<ParishRecordDto> records);
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" osób ze zdjęcia.");
+    return QCoreApplication::translate("FirstCommunionsListPage", "Pomyślnie dodano %n osób ze zdjęcia.", nullptr, n);
   }
 
   static constexpr auto exportCsv = &FirstCommunionCsvDataSource::exportFirstCommunions;

@@ -84,7 +84,7 @@ struct FirstCommunionListTraits {
   static QString deletedLabel() { return QCoreApplication::translate("FirstCommunionListProviders", "Usunięto wpis I Komunii"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece I Komunii."); }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import I Komunii (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("FirstCommunionListProviders", "Cofnij import I Komunii (%n rekordów)", nullptr, n);
   }
 };
 

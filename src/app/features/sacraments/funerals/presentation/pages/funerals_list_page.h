@@ -6,6 +6,7 @@
 // dictation, the import's skipped rows and Ctrl+P.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -103,7 +104,7 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static QString scanCode() { return QStringLiteral("zgon"); }
   static constexpr auto fromScan = &ParishRecordMapper::toFuneral;
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów zgonu do księgi.");
+    return QCoreApplication::translate("FuneralsListPage", "Pomyślnie dodano %n aktów zgonu do księgi.", nullptr, n);
   }
 
   // The edit form's parish: the test parish in the test mode, else the entry's, else the active one.

@@ -117,7 +117,7 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
                                                       std::vector<ParishRecordDto> records);
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów małżeństwa do księgi.");
+    return QCoreApplication::translate("MarriagesListPage", "Pomyślnie dodano %n aktów małżeństwa do księgi.", nullptr, n);
   }
 
   static QCoro::Task<QString> exportCsv(std::vector<MarriageWithSpouses> entries, std::optional<QString> label);

@@ -93,9 +93,11 @@ struct MarriageListTraits {
   static constexpr const char *table = "marriages";
   static QString deletedLabel() { return QCoreApplication::translate("MarriageProviders", "Usunięto małżeństwo"); }
   static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów małżeństw."); }
-  static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu małżeństw."); }
+  static QString importUndoFailedText() {
+    return QCoreApplication::translate("MarriageProviders", "Nie udało się cofnąć importu małżeństw.");
+  }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import małżeństw (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("MarriageProviders", "Cofnij import małżeństw (%n rekordów)", nullptr, n);
   }
 
   static std::vector<Marriage> plain(const std::vector<MarriageWithSpouses> &rows);
