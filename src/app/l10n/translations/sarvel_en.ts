@@ -13524,10 +13524,6 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>OcrUploadSheet</name>
     <message>
-        <source>Akt </source>
-        <translation>Entry </translation>
-    </message>
-    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Reads the data from a scan or photo of a register entry automatically</translation>
     </message>
@@ -13640,20 +13636,12 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Check</translation>
     </message>
     <message>
-        <source>Wstaw akt </source>
-        <translation>Insert entry </translation>
-    </message>
-    <message>
         <source>Wstaw do chrztów</source>
         <translation>Insert into baptisms</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Insert the entry read into the baptism form</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (</source>
-        <translation>Insert all (</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13686,8 +13674,24 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 </translation>
     </message>
     <message>
-        <source>📖 Akt </source>
-        <translation>📖 Entry </translation>
+        <source>Akt %1 (%2)</source>
+        <translation>Entry %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1</source>
+        <translation>Entry %1</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Entry %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Insert all (%1)</translation>
+    </message>
+    <message>
+        <source>Wstaw akt %1</source>
+        <translation>Insert entry %1</translation>
     </message>
 </context>
 <context>
@@ -16959,13 +16963,6 @@ The current state is archived and replaced by the data of the chosen version.</t
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> exceeds the 25 MB limit.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n aktów</source>
-        <translation>
-            <numerusform>%n entry</numerusform>
-            <numerusform>%n entries</numerusform>
-        </translation>
-    </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Allowed formats: PDF, JPG, PNG, WEBP, HEIC.</translation>
@@ -17015,20 +17012,12 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Processing: </translation>
     </message>
     <message>
-        <source>Strona: </source>
-        <translation>Page: </translation>
-    </message>
-    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Reading the data from the photo</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Reading photo...</translation>
-    </message>
-    <message>
-        <source>Wykryto: </source>
-        <translation>Found: </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -17045,6 +17034,17 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>The attachments together exceed the safe limit of 150 MB.</translation>
+    </message>
+    <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Page: %1 / %2 (%3%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Found: %n entry</numerusform>
+            <numerusform>Found: %n entries</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17940,10 +17940,6 @@ Change the search words or the filters.</translation>
         <translation>   Secure container: </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> entries from this scan.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Encrypted AES-256</translation>
     </message>
@@ -17958,14 +17954,6 @@ Change the search words or the filters.</translation>
     <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Could not display the image</translation>
-    </message>
-    <message>
-        <source>Masowe (</source>
-        <translation>Bulk (</translation>
-    </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Read </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -18006,6 +17994,17 @@ Change the search words or the filters.</translation>
     <message>
         <source>🔍 Powiększ</source>
         <translation>🔍 Enlarge</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>Bulk (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Read %n entry from this scan.</numerusform>
+            <numerusform>Read %n entries from this scan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13524,10 +13524,6 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>OcrUploadSheet</name>
     <message>
-        <source>Akt </source>
-        <translation>Acte </translation>
-    </message>
-    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Lecture automatique des données d&apos;un scan ou d&apos;une photo d&apos;acte</translation>
     </message>
@@ -13640,20 +13636,12 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Vérification</translation>
     </message>
     <message>
-        <source>Wstaw akt </source>
-        <translation>Insérer l&apos;acte </translation>
-    </message>
-    <message>
         <source>Wstaw do chrztów</source>
         <translation>Insérer dans les baptêmes</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Insérer l&apos;acte lu dans le formulaire des baptêmes</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (</source>
-        <translation>Tout insérer (</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13686,8 +13674,24 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 </translation>
     </message>
     <message>
-        <source>📖 Akt </source>
-        <translation>📖 Acte </translation>
+        <source>Akt %1 (%2)</source>
+        <translation>Acte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1</source>
+        <translation>Acte %1</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Acte %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Tout insérer (%1)</translation>
+    </message>
+    <message>
+        <source>Wstaw akt %1</source>
+        <translation>Insérer l&apos;acte %1</translation>
     </message>
 </context>
 <context>
@@ -16959,13 +16963,6 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> dépasse la limite de 25 Mo.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n aktów</source>
-        <translation>
-            <numerusform>%n acte</numerusform>
-            <numerusform>%n actes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Formats autorisés : PDF, JPG, PNG, WEBP, HEIC.</translation>
@@ -17015,20 +17012,12 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Traitement : </translation>
     </message>
     <message>
-        <source>Strona: </source>
-        <translation>Page : </translation>
-    </message>
-    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Lecture des données de la photo</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Lecture de la photo...</translation>
-    </message>
-    <message>
-        <source>Wykryto: </source>
-        <translation>Détectés : </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -17045,6 +17034,17 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>La taille totale des pièces jointes dépasse la limite de sécurité de 150 Mo.</translation>
+    </message>
+    <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Page : %1 / %2 (%3%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Détectés : %n acte</numerusform>
+            <numerusform>Détectés : %n actes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17940,10 +17940,6 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>   Conteneur sécurisé : </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> entrées de ce scan.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Chiffré AES-256</translation>
     </message>
@@ -17958,14 +17954,6 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Erreur d&apos;affichage de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Masowe (</source>
-        <translation>En masse (</translation>
-    </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Lu </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -18006,6 +17994,17 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>🔍 Powiększ</source>
         <translation>🔍 Agrandir</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>En masse (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Lu %n entrée de ce scan.</numerusform>
+            <numerusform>Lu %n entrées de ce scan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

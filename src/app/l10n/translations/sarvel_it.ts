@@ -13524,10 +13524,6 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>OcrUploadSheet</name>
     <message>
-        <source>Akt </source>
-        <translation>Atto </translation>
-    </message>
-    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Lettura automatica dei dati da una scansione o foto di un atto</translation>
     </message>
@@ -13640,20 +13636,12 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Verifica</translation>
     </message>
     <message>
-        <source>Wstaw akt </source>
-        <translation>Inserisci l&apos;atto </translation>
-    </message>
-    <message>
         <source>Wstaw do chrztów</source>
         <translation>Inserisci nei battesimi</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Inserisci l&apos;atto letto nel modulo dei battesimi</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (</source>
-        <translation>Inserisci tutti (</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13686,8 +13674,24 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 </translation>
     </message>
     <message>
-        <source>📖 Akt </source>
-        <translation>📖 Atto </translation>
+        <source>Akt %1 (%2)</source>
+        <translation>Atto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1</source>
+        <translation>Atto %1</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Atto %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Inserisci tutti (%1)</translation>
+    </message>
+    <message>
+        <source>Wstaw akt %1</source>
+        <translation>Inserisci l&apos;atto %1</translation>
     </message>
 </context>
 <context>
@@ -16959,13 +16963,6 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> supera il limite di 25 MB.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n aktów</source>
-        <translation>
-            <numerusform>%n atto</numerusform>
-            <numerusform>%n atti</numerusform>
-        </translation>
-    </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Formati consentiti: PDF, JPG, PNG, WEBP, HEIC.</translation>
@@ -17015,20 +17012,12 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Elaborazione: </translation>
     </message>
     <message>
-        <source>Strona: </source>
-        <translation>Pagina: </translation>
-    </message>
-    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Lettura dei dati dalla foto</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Lettura della foto...</translation>
-    </message>
-    <message>
-        <source>Wykryto: </source>
-        <translation>Rilevati: </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -17045,6 +17034,17 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>La dimensione totale degli allegati supera il limite di sicurezza di 150 MB.</translation>
+    </message>
+    <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Pagina: %1 / %2 (%3%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Rilevati: %n atto</numerusform>
+            <numerusform>Rilevati: %n atti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17940,10 +17940,6 @@ Cambia la ricerca o i filtri.</translation>
         <translation>   Contenitore sicuro: </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> atti da questa scansione.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Cifrato AES-256</translation>
     </message>
@@ -17958,14 +17954,6 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Errore di visualizzazione dell&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Masowe (</source>
-        <translation>In blocco (</translation>
-    </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Letti </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -18006,6 +17994,17 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>🔍 Powiększ</source>
         <translation>🔍 Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>In blocco (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Letto %n atto da questa scansione.</numerusform>
+            <numerusform>Letti %n atti da questa scansione.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

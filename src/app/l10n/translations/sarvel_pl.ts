@@ -380,11 +380,11 @@
 <context>
     <name>RecordScanService</name>
     <message numerus="yes">
-        <source>%n aktów</source>
+        <source>Wykryto: %n aktów</source>
         <translation>
-            <numerusform>%n akt</numerusform>
-            <numerusform>%n akty</numerusform>
-            <numerusform>%n aktów</numerusform>
+            <numerusform>Wykryto: %n akt</numerusform>
+            <numerusform>Wykryto: %n akty</numerusform>
+            <numerusform>Wykryto: %n aktów</numerusform>
         </translation>
     </message>
 </context>
@@ -404,6 +404,17 @@
             <numerusform>Usunięto %n rekord.</numerusform>
             <numerusform>Usunięto %n rekordy.</numerusform>
             <numerusform>Usunięto %n rekordów.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScanCard</name>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Odczytano %n pozycję z tego skanu.</numerusform>
+            <numerusform>Odczytano %n pozycje z tego skanu.</numerusform>
+            <numerusform>Odczytano %n pozycji z tego skanu.</numerusform>
         </translation>
     </message>
 </context>
