@@ -3259,6 +3259,14 @@ Replace these records?</translation>
             <numerusform>Undo baptism import (%n records)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
+        <translation>Could not restore the deleted baptism records.</translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>No parish ID to load the baptisms for.</translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3925,6 +3933,14 @@ Replace these records?</translation>
             <numerusform>Undo confirmation import (%n records)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>No parish ID to load the confirmations for.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
+        <translation>Could not undo the change in the confirmation register.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4085,6 +4101,10 @@ Replace these records?</translation>
             <numerusform>Added %n confirmation record to the register.</numerusform>
             <numerusform>Added %n confirmation records to the register.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>No confirmations to export.</translation>
     </message>
 </context>
 <context>
@@ -7034,6 +7054,10 @@ Click to copy</translation>
             <numerusform>%n households added to the register.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>No row of the file was read.</translation>
+    </message>
 </context>
 <context>
     <name>FamilyAnalyticsPage</name>
@@ -8066,6 +8090,10 @@ Click to copy</translation>
             <numerusform>Undo family import (%n records)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usunięto rodzinę</source>
+        <translation>Family deleted</translation>
+    </message>
 </context>
 <context>
     <name>FeastDays</name>
@@ -8371,6 +8399,14 @@ Click to copy</translation>
             <numerusform>Undo First Communion import (%n records)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>No parish ID to load the First Communion records for.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
+        <translation>Could not undo the change in the First Communion register.</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8555,6 +8591,10 @@ Click to copy</translation>
             <numerusform>Added %n person from the photo.</numerusform>
             <numerusform>Added %n people from the photo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>No First Communion records to export.</translation>
     </message>
 </context>
 <context>
@@ -9176,6 +9216,10 @@ Click to copy</translation>
             <numerusform>Undo funeral import (%n records)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
+        <translation>Could not restore the deleted funeral records.</translation>
+    </message>
 </context>
 <context>
     <name>FuneralsListPage</name>
@@ -9185,6 +9229,10 @@ Click to copy</translation>
             <numerusform>Added %n death record to the register.</numerusform>
             <numerusform>Added %n death records to the register.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>No funerals to export.</translation>
     </message>
 </context>
 <context>
@@ -12450,6 +12498,14 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
             <numerusform>Undo marriage import (%n records)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>No parish configured – the marriages cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
+        <translation>Could not restore the deleted marriage records.</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12517,6 +12573,14 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Wybór zakresu danych do zestawienia PDF</source>
         <translation>Choose the range of data for the PDF list</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>The marriages are not loaded yet.</translation>
+    </message>
+    <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>No marriages to export.</translation>
     </message>
 </context>
 <context>

@@ -3259,6 +3259,14 @@ Les remplacer ?</translation>
             <numerusform>Annuler l&apos;importation des baptêmes (%n enregistrements)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
+        <translation>Impossible de rétablir les actes de baptême supprimés.</translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>Aucun identifiant de paroisse pour charger les baptêmes.</translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3925,6 +3933,14 @@ Les remplacer ?</translation>
             <numerusform>Annuler l&apos;importation des confirmations (%n enregistrements)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>Aucun identifiant de paroisse pour charger les confirmations.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
+        <translation>Impossible d&apos;annuler la modification du registre des confirmations.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4085,6 +4101,10 @@ Les remplacer ?</translation>
             <numerusform>%n acte de confirmation ajouté au registre.</numerusform>
             <numerusform>%n actes de confirmation ajoutés au registre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>Aucune confirmation à exporter.</translation>
     </message>
 </context>
 <context>
@@ -7034,6 +7054,10 @@ Cliquez pour copier</translation>
             <numerusform>%n familles ajoutées au fichier.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Aucune ligne du fichier n&apos;a été lue.</translation>
+    </message>
 </context>
 <context>
     <name>FamilyAnalyticsPage</name>
@@ -8066,6 +8090,10 @@ Cliquez pour copier</translation>
             <numerusform>Annuler l&apos;importation des familles (%n enregistrements)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usunięto rodzinę</source>
+        <translation>Famille supprimée</translation>
+    </message>
 </context>
 <context>
     <name>FeastDays</name>
@@ -8371,6 +8399,14 @@ Cliquez pour copier</translation>
             <numerusform>Annuler l&apos;importation des premières communions (%n enregistrements)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>Aucun identifiant de paroisse pour charger les actes de première communion.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
+        <translation>Impossible d&apos;annuler la modification du registre des premières communions.</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8555,6 +8591,10 @@ Cliquez pour copier</translation>
             <numerusform>%n personne ajoutée depuis la photo.</numerusform>
             <numerusform>%n personnes ajoutées depuis la photo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>Aucun acte de première communion à exporter.</translation>
     </message>
 </context>
 <context>
@@ -9176,6 +9216,10 @@ Cliquez pour copier</translation>
             <numerusform>Annuler l&apos;importation des obsèques (%n enregistrements)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
+        <translation>Impossible de rétablir les actes d&apos;obsèques supprimés.</translation>
+    </message>
 </context>
 <context>
     <name>FuneralsListPage</name>
@@ -9185,6 +9229,10 @@ Cliquez pour copier</translation>
             <numerusform>%n acte de décès ajouté au registre.</numerusform>
             <numerusform>%n actes de décès ajoutés au registre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>Aucunes obsèques à exporter.</translation>
     </message>
 </context>
 <context>
@@ -12450,6 +12498,14 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
             <numerusform>Annuler l&apos;importation des mariages (%n enregistrements)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>Aucune paroisse configurée – impossible de charger les mariages.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
+        <translation>Impossible de rétablir les actes de mariage supprimés.</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12517,6 +12573,14 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Wybór zakresu danych do zestawienia PDF</source>
         <translation>Choix des données de la liste PDF</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>Les mariages ne sont pas encore chargés.</translation>
+    </message>
+    <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>Aucun mariage à exporter.</translation>
     </message>
 </context>
 <context>

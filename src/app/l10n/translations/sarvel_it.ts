@@ -3259,6 +3259,14 @@ Sostituire questi record?</translation>
             <numerusform>Annulla importazione battesimi (%n record)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
+        <translation>Impossibile ripristinare gli atti di battesimo eliminati.</translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>Nessun ID parrocchia per caricare i battesimi.</translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3925,6 +3933,14 @@ Sostituire questi record?</translation>
             <numerusform>Annulla importazione cresime (%n record)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>Nessun ID parrocchia per caricare le cresime.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
+        <translation>Impossibile annullare la modifica nel registro delle cresime.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4085,6 +4101,10 @@ Sostituire questi record?</translation>
             <numerusform>Aggiunto %n atto di cresima al registro.</numerusform>
             <numerusform>Aggiunti %n atti di cresima al registro.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>Nessuna cresima da esportare.</translation>
     </message>
 </context>
 <context>
@@ -7034,6 +7054,10 @@ Fai clic per copiare</translation>
             <numerusform>%n famiglie aggiunte allo schedario.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Nessuna riga del file è stata letta.</translation>
+    </message>
 </context>
 <context>
     <name>FamilyAnalyticsPage</name>
@@ -8066,6 +8090,10 @@ Fai clic per copiare</translation>
             <numerusform>Annulla importazione famiglie (%n record)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usunięto rodzinę</source>
+        <translation>Famiglia eliminata</translation>
+    </message>
 </context>
 <context>
     <name>FeastDays</name>
@@ -8371,6 +8399,14 @@ Fai clic per copiare</translation>
             <numerusform>Annulla importazione prime comunioni (%n record)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>Nessun ID parrocchia per caricare gli atti di Prima Comunione.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
+        <translation>Impossibile annullare la modifica nel registro delle Prime Comunioni.</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8555,6 +8591,10 @@ Fai clic per copiare</translation>
             <numerusform>Aggiunta %n persona dalla foto.</numerusform>
             <numerusform>Aggiunte %n persone dalla foto.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>Nessun atto di Prima Comunione da esportare.</translation>
     </message>
 </context>
 <context>
@@ -9176,6 +9216,10 @@ Fai clic per copiare</translation>
             <numerusform>Annulla importazione funerali (%n record)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
+        <translation>Impossibile ripristinare gli atti di funerale eliminati.</translation>
+    </message>
 </context>
 <context>
     <name>FuneralsListPage</name>
@@ -9185,6 +9229,10 @@ Fai clic per copiare</translation>
             <numerusform>Aggiunto %n atto di morte al registro.</numerusform>
             <numerusform>Aggiunti %n atti di morte al registro.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>Nessun funerale da esportare.</translation>
     </message>
 </context>
 <context>
@@ -12450,6 +12498,14 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
             <numerusform>Annulla importazione matrimoni (%n record)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>Nessuna parrocchia configurata – impossibile caricare i matrimoni.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
+        <translation>Impossibile ripristinare gli atti di matrimonio eliminati.</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12517,6 +12573,14 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Wybór zakresu danych do zestawienia PDF</source>
         <translation>Scelta dei dati per l&apos;elenco PDF</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>I matrimoni non sono ancora caricati.</translation>
+    </message>
+    <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>Nessun matrimonio da esportare.</translation>
     </message>
 </context>
 <context>

@@ -564,7 +564,8 @@ QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
     std::vector<Family> families = co_await reading;
     // Not one row read: say why instead of ending without a word.
     if (families.empty() && !rowErrors->isEmpty())
-      throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") + rowErrors->join(QLatin1Char('\n')));
+      throw FormatException(QCoreApplication::translate("FamiliesListPage", "Nie wczytano żadnego wiersza pliku.") +
+                            QLatin1Char('\n') + rowErrors->join(QLatin1Char('\n')));
     co_return families;
   };
   std::function<Family(const Family &, const QString &)> assign = [](const Family &f, const QString &p) {

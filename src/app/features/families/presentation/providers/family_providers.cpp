@@ -296,7 +296,8 @@ QCoro::Task<> FamilyNotifier::undoableDeleteFamily(QString id) {
     auto reloading = me->getFamilies();
     co_await reloading;
   };
-  auto command = std::make_shared<DeleteCommand<Family>>(QStringLiteral("Usunięto rodzinę"), doIt, undoIt);
+  auto command = std::make_shared<DeleteCommand<Family>>(
+      QCoreApplication::translate("FamilyProviders", "Usunięto rodzinę"), doIt, undoIt);
   auto running = ref().notifier(commandHistoryProvider).execute(command);
   co_await running;
 }

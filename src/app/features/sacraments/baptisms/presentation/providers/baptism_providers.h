@@ -80,7 +80,9 @@ struct BaptismListTraits {
   static const auto &searchProvider() { return searchQueryProvider; }
   static std::shared_ptr<BaptismRepository> repository(platform::state::ProviderContainer &c);
   static QString parishOf(const Baptism &b) { return b.parishId(); }
-  static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania chrztów."); }
+  static QString noParishText() {
+    return QCoreApplication::translate("BaptismProviders", "Brak ID parafii do pobrania chrztów.");
+  }
   // The repository's own message, as the register shows it.
   static QString failureText(const Failure &f) { return f.message(); }
   // The older pages are those of the current parish.

@@ -79,7 +79,9 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   // A reload keeps the list loaded, so only a list not yet read or failed refuses, with the empty list's words.
-  static QString noRecordsText() { return QStringLiteral("Brak pogrzebów do wyeksportowania."); }
+  static QString noRecordsText() {
+    return QCoreApplication::translate("FuneralsListPage", "Brak pogrzebów do wyeksportowania.");
+  }
   static QString notLoadedText() { return noRecordsText(); }
   static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "pogrzebów")); }
   static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "pogrzebu")); }
