@@ -12,6 +12,7 @@ Polish is the source language: its catalogue holds only the plural forms.
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -91,9 +92,33 @@ def check(args):
     return 1 if failed else 0
 
 
+MESSAGE = re.compile(r"<message[^>]*>\s*<source>(.*?)</source>.*?</message>", re.S)
+
+
+def beyond_bmp_kept(before, after):
+    """lupdate 6.4 writes a text beyond the Basic Multilingual Plane as its low 16
+    bits, unfinished, in place of the entry (paired()): the entry as it was goes back."""
+    for m in MESSAGE.finditer(before):
+        source = m.group(1)
+        if all(ord(c) <= 0xFFFF for c in source):
+            continue
+        cut = re.compile(r"<message[^>]*>\s*<source>" + re.escape(outside_bmp_removed(source)) +
+                         r"</source>.*?</message>", re.S)
+        after = cut.sub(lambda _, whole=m.group(0): whole, after)
+    return after
+
+
 def update(args):
     for ts in catalogues(args.source):
+        with open(ts, encoding="utf-8") as f:
+            before = f.read()
         lupdate(args.lupdate, args.source, ts, keep_obsolete=False, also=args.also)
+        with open(ts, encoding="utf-8") as f:
+            after = f.read()
+        kept = beyond_bmp_kept(before, after)
+        if kept != after:
+            with open(ts, "w", encoding="utf-8") as f:
+                f.write(kept)
     return 0
 
 

@@ -437,7 +437,7 @@ TEST_F(ConfirmationsPageTest, CsvExportTemplateAndImportWhoseUndoRemovesOnlyWhat
   EXPECT_EQ(local.count("confirmations", "certificate_number = '10/2024'"), 0) << "a row without a date is not stored";
   EXPECT_EQ(stored("a", "last_name"), "Adamska") << "the duplicate was skipped";
   EXPECT_EQ(local.count("confirmations", "is_synced = 1"), 0) << "imported entries are local changes";
-  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import bierzmowań (2 rekordów)"));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import bierzmowań (2 rekordy)"));
   st::await(container->notifier(commandHistoryProvider).undo());
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
   EXPECT_EQ(local.count("confirmations", "certificate_number = '9/2024' AND is_deleted = 0"), 0);
@@ -579,7 +579,7 @@ TEST_F(ConfirmationsPageTest, ScannedPagesBecomeEntriesThatTheNextImportsUndoLea
   EXPECT_EQ(scans->seen, QStringList({dir.file("skan.jpg") + "|bierzmowanie"}));
   // The rows can show before the save's message does.
   st::processEventsUntil([&] { return !page->feedbackLine().isEmpty(); });
-  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 aktów bierzmowania do księgi."));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 akty bierzmowania do księgi."));
   EXPECT_EQ(local.value("SELECT first_name || '|' || birth_place || '|' || place_of_confirmation || '|' || "
                         "confirmation_name || '|' || witness_name || '|' || notes FROM confirmations WHERE last_name = 'Lis'"),
             QStringLiteral("Zofia|Katedra|Katedra|Franciszek|Maria Lis|patron: Franciszek (Wczytano ze zdjęcia)"));

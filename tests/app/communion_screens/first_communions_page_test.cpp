@@ -236,7 +236,7 @@ TEST_F(FirstCommunionsPageTest, BulkDeleteUndoAndCsvImportWithUndo) {
   st::await(page->onDataMenu(RecordsDataMenuAction::importCsv));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
   EXPECT_EQ(local.count("first_communions", "is_synced = 1"), 0);
-  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import I Komunii (2 rekordów)"));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import I Komunii (2 rekordy)"));
   st::await(container->notifier(commandHistoryProvider).undo());
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 3; }));
   EXPECT_EQ(local.count("first_communions", "is_deleted = 0"), 3);
@@ -359,7 +359,7 @@ TEST_F(FirstCommunionsPageTest, AScanImportOfThreeRecordsAddsThreeEntriesWithout
   EXPECT_EQ(scans->seen, QStringList({dir.file("skan.pdf") + "|komunia"}));
   // The rows can show before the save's message does.
   st::processEventsUntil([&] { return !page->feedbackLine().isEmpty(); });
-  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 3 osób ze zdjęcia."));
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 3 osoby ze zdjęcia."));
   EXPECT_EQ(local.count("first_communions", "school_name = 'SP 3' AND notes = 'Wczytano ze zdjęcia'"), 3)
       << "records without act numbers are no duplicates of one another";
   EXPECT_FALSE(container->read(commandHistoryProvider).canUndo());

@@ -126,7 +126,7 @@ TEST(AppHealthTest, LevelsAndModuleTexts) {
   s.errorsByTable["family_card_people"] = 1;
   h = computeAppHealth(s, HealthConnectivity::online);
   EXPECT_EQ(h.level, HealthLevel::error);
-  EXPECT_EQ(h.modules[2].message, QString::fromUtf8("Błąd synchronizacji! 1 wpisów nie mogło zostać wysłanych."));
+  EXPECT_EQ(h.modules[2].message, QString::fromUtf8("Błąd synchronizacji! 1 wpis nie mógł zostać wysłany."));
 }
 
 namespace {

@@ -973,7 +973,7 @@ TEST_F(FamilyScreens, UndoingAnImportRemovesOnlyTheHouseholdsItCreated) {
   auto &history = container->notifier(commandHistoryProvider);
   ASSERT_TRUE(processEventsUntil([&] { return !container->read(commandHistoryProvider).undoStack.empty(); }))
       << "the import's undo";
-  EXPECT_EQ(container->read(commandHistoryProvider).undoStack.back()->label(), "Cofnij import rodzin (1 rekordów)");
+  EXPECT_EQ(container->read(commandHistoryProvider).undoStack.back()->label(), "Cofnij import rodzin (1 rekord)");
   await(history.undo());
   EXPECT_EQ(local.value("SELECT is_deleted FROM families WHERE id = ?", {stored.id}), "0")
       << "the household held before stays";
@@ -1123,7 +1123,7 @@ TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnno
   EXPECT_EQ(found.addressStreet, "Kościelna 3");
   EXPECT_EQ(found.parishId, "test_parish");
   EXPECT_EQ(found.notes, "Wczytano ze zdjęcia");
-  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Pomyślnie dodano 1 rodzin do kartoteki."; }))
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Pomyślnie dodano 1 rodzinę do kartoteki."; }))
       << lastToast().toStdString();
 
   // The same card again is no new household.
@@ -1138,7 +1138,7 @@ TEST_F(FamilyScreens, AScanBecomesAHouseholdOfTheParishAndARefusedStoreIsNotAnno
   other.lastName = QStringLiteral("Nowak");
   scans->records = {record, other};
   scanAndSave();
-  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Nie udało się zapisać 1 rodzin ze skanu."; }))
+  ASSERT_TRUE(processEventsUntil([&] { return lastToast() == "Nie udało się zapisać 1 rodziny ze skanu."; }))
       << lastToast().toStdString();
   EXPECT_EQ(rows("families"), 1);
 }

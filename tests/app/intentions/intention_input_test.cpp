@@ -282,7 +282,7 @@ TEST_F(IntentionInput, ScannedBookPagesAreAddedFromThePageAfterTheReview) {
   EXPECT_EQ(recognition->codes, QStringList{"intencja"});
   save->click();
   ASSERT_TRUE(processEventsUntil(
-      [&] { return page->feedbackLine() == QStringLiteral("Pomyślnie dodano 1 intencji mszalnych ze skanu."); }));
+      [&] { return page->feedbackLine() == QStringLiteral("Pomyślnie dodano 1 intencję mszalną ze skanu."); }));
   EXPECT_EQ(column("SELECT parish_id || '|' || time || '|' || amount || '|' || is_paid FROM intentions "
                    "WHERE description = 'Za śp. Teresę (ofiara 40 zł, godz. 08:00)'"),
             QStringList{"p1|08:00|40.0|1"});

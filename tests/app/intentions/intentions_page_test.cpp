@@ -476,7 +476,7 @@ TEST_F(IntentionsPage, CsvExportAndImportRoundTripWithUndo) {
             (QStringList{"seed-other", "seed-paid", "seed-untimed"}));
   // The menu only starts the import: its undo is recorded once it has ended.
   ASSERT_TRUE(processEventsUntil([&] { return container->read(commandHistoryProvider).undoLabel().has_value(); }));
-  EXPECT_EQ(*container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import intencji (3 rekordów)"));
+  EXPECT_EQ(*container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import intencji (3 rekordy)"));
 
   // The same file again: nothing new is stored and only what this import stored could be undone.
   await(page->importCsv());

@@ -321,7 +321,20 @@ TEST_F(ArchiveDialogTest, CardsAndTheLightboxShowWhatTheBytesAre) {
   box.show();
   ASSERT_TRUE(st::processEventsUntil([&] { return !box.isLoading(); }));
   EXPECT_EQ(box.bodyKind(), "file");
-  EXPECT_TRUE(box.footerText().contains(QStringLiteral("Odczytano 3 pozycji z tego skanu.")));
+  EXPECT_TRUE(box.footerText().contains(QStringLiteral("Odczytano 3 pozycje z tego skanu.")));
+  const struct {
+    int count;
+    const char *footer;
+  } forms[] = {{1, "Odczytano 1 pozycję z tego skanu."},
+               {2, "Odczytano 2 pozycje z tego skanu."},
+               {5, "Odczytano 5 pozycji z tego skanu."},
+               {12, "Odczytano 12 pozycji z tego skanu."},
+               {22, "Odczytano 22 pozycje z tego skanu."}};
+  for (const auto &f : forms) {
+    fromHistory.recordsCount = f.count;
+    const QString footer = ScanLightbox(fromHistory, loader, {}, {}).footerText();
+    EXPECT_TRUE(footer.contains(QString::fromUtf8(f.footer))) << f.count << ": " << footer.toStdString();
+  }
   ScanLightbox image(png, loader, {}, {});
   image.show();
   ASSERT_TRUE(st::processEventsUntil([&] { return !image.isLoading(); }));

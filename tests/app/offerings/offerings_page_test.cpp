@@ -344,7 +344,7 @@ TEST_F(OfferingsPageTest, AnImportGoesThroughTheSharedImportAndItsUndoAndRedoAct
   EXPECT_EQ(local.count("offerings", "CAST(amount AS TEXT) = '1234.56'"), 1);
   EXPECT_EQ(local.value("SELECT donor_name FROM offerings WHERE id = 'stored-gift'"), "Przed importem");
   auto &history = container->notifier(commandHistoryProvider);
-  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import ofiar (2 rekordów)"));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import ofiar (2 rekordy)"));
 
   await(history.undo());
   EXPECT_EQ(local.count("offerings", "is_deleted = 0"), 1);

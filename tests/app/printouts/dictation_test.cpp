@@ -147,6 +147,39 @@ TEST(FieldMergeReport, MessagesInFourLanguagesWithPolishPlurals) {
   for (const auto &c : cases) EXPECT_EQ(c.r.generateUserMessage(c.lang), c.text) << c.lang;
 }
 
+TEST(FieldMergeReport, EachCountTakesItsPluralForm) {
+  const struct {
+    int count;
+    const char *plCorrected, *plBoth, *enCorrected, *enBoth;
+  } cases[] = {
+      {1, "⚡ Poprawiono 1 pole z dyktowania.", "⚡ Uzupełniono 1, poprawiono 1 pole z dyktowania. Pozostawiono bez zmian: 1 pole.",
+       "⚡ Corrected 1 field from dictation.", "⚡ Filled 1 field, corrected 1 field from dictation. 1 field kept as typed."},
+      {2, "⚡ Poprawiono 2 pola z dyktowania.", "⚡ Uzupełniono 2, poprawiono 2 pola z dyktowania. Pozostawiono bez zmian: 2 pola.",
+       "⚡ Corrected 2 fields from dictation.", "⚡ Filled 2 fields, corrected 2 fields from dictation. 2 fields kept as typed."},
+      {5, "⚡ Poprawiono 5 pól z dyktowania.", "⚡ Uzupełniono 5, poprawiono 5 pól z dyktowania. Pozostawiono bez zmian: 5 pól.",
+       "⚡ Corrected 5 fields from dictation.", "⚡ Filled 5 fields, corrected 5 fields from dictation. 5 fields kept as typed."},
+      {12, "⚡ Poprawiono 12 pól z dyktowania.",
+       "⚡ Uzupełniono 12, poprawiono 12 pól z dyktowania. Pozostawiono bez zmian: 12 pól.",
+       "⚡ Corrected 12 fields from dictation.",
+       "⚡ Filled 12 fields, corrected 12 fields from dictation. 12 fields kept as typed."},
+      {22, "⚡ Poprawiono 22 pola z dyktowania.",
+       "⚡ Uzupełniono 22, poprawiono 22 pola z dyktowania. Pozostawiono bez zmian: 22 pola.",
+       "⚡ Corrected 22 fields from dictation.",
+       "⚡ Filled 22 fields, corrected 22 fields from dictation. 22 fields kept as typed."},
+  };
+  for (const auto &c : cases) {
+    const FieldMergeReport corrected{0, c.count, 0}, all{c.count, c.count, c.count};
+    EXPECT_EQ(corrected.generateUserMessage("pl"), QString::fromUtf8(c.plCorrected)) << c.count;
+    EXPECT_EQ(all.generateUserMessage("pl"), QString::fromUtf8(c.plBoth)) << c.count;
+    EXPECT_EQ(corrected.generateUserMessage("EN"), QString::fromUtf8(c.enCorrected)) << c.count;
+    EXPECT_EQ(all.generateUserMessage("en"), QString::fromUtf8(c.enBoth)) << c.count;
+  }
+  EXPECT_EQ((FieldMergeReport{0, 0, 22}.generateUserMessage("pl")),
+            QString::fromUtf8("Nie zmieniono żadnego pola. Pozostawiono bez zmian: 22 pola."));
+  EXPECT_EQ((FieldMergeReport{0, 0, 1}.generateUserMessage("fr")),
+            QString::fromUtf8("Aucun champ modifié ; 1 champ conservé tel quel."));
+}
+
 TEST(AiFieldHighlight, ShowsTheBadgeOnlyWhileLit) {
   QWidget window;
   auto *h = new AiFieldHighlight(new QLineEdit, AiFieldHighlight::defaultBadge(), &window);

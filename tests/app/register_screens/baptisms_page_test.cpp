@@ -678,7 +678,7 @@ TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnoun
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
   EXPECT_EQ(scans->seen, QStringList({file + "|chrzest"}));
   // The message follows the store, which the rows can show before it answers.
-  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Pomyślnie dodano 1 aktów chrztu do księgi."); }))
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QStringLiteral("Pomyślnie dodano 1 akt chrztu do księgi."); }))
       << page->feedbackLine().toStdString();
   EXPECT_TRUE(repo->isLive(page->shownRows().front().id()));
 
@@ -690,7 +690,7 @@ TEST_F(BaptismsPageTest, ScansFromTheDataMenuAreStoredAndAFailedStoreIsNotAnnoun
   scanAndSave();
   ASSERT_TRUE(st::processEventsUntil([&] { return container->read(baptismNotifierProvider).status == BaptismStatus::error; }));
   st::settleEvents();
-  EXPECT_NE(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 aktów chrztu do księgi."));
+  EXPECT_NE(page->feedbackLine(), QStringLiteral("Pomyślnie dodano 2 akty chrztu do księgi."));
   EXPECT_EQ(container->read(baptismNotifierProvider).error, QStringLiteral("Zapis odrzucony"));
   EXPECT_EQ(repo->rows.size(), 4u);
 }
@@ -754,7 +754,7 @@ TEST_F(BaptismsPageTest, CsvExportTemplateAndImportWithSummary) {
   overwrite->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
   ASSERT_TRUE(st::processEventsUntil([&] { return repo->rows["a"].fields.baptizedLastName == "Imię"; }));
-  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import chrztów (2 rekordów)"));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import chrztów (2 rekordy)"));
   for (const auto &b : page->shownRows()) EXPECT_FALSE(b.isSynced()) << "the file's synchronised column is ignored";
 
   // Its undo and redo run over the real store: register_import_pages_test.cpp.

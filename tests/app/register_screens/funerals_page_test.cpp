@@ -793,7 +793,7 @@ TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummary) {
     return container->read(commandHistoryProvider).undoLabel().has_value();
   }, 8000));
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }, 5000)) << repo->log.join(" | ").toStdString();
-  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QString::fromUtf8("Cofnij import pogrzebów (3 rekordów)"));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QString::fromUtf8("Cofnij import pogrzebów (3 rekordy)"));
   // Its undo and redo run over the real store: register_import_pages_test.cpp.
 }
 
@@ -1047,7 +1047,7 @@ TEST_F(FuneralsPageTest, ScansFromTheDataMenuBecomeNewEntriesOfTheParish) {
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 5; }));
   EXPECT_EQ(scans->seen, QStringList({file + "|zgon"}));
   // The message follows the store, which the rows can show before it answers.
-  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QString::fromUtf8("Pomyślnie dodano 2 aktów zgonu do księgi."); }))
+  EXPECT_TRUE(st::processEventsUntil([&] { return page->feedbackLine() == QString::fromUtf8("Pomyślnie dodano 2 akty zgonu do księgi."); }))
       << page->feedbackLine().toStdString();
   std::optional<Funeral> zedor, rurovu;
   for (const auto &f : page->shownRows()) {

@@ -589,7 +589,7 @@ TEST_F(MarriagesPageTest, CsvExportTemplateAndImportWithSummary) {
   overwrite->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }));
   ASSERT_TRUE(st::processEventsUntil([&] { return stored("a").husbandLastName == "Imię"; }));
-  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import małżeństw (2 rekordów)"));
+  EXPECT_EQ(container->read(commandHistoryProvider).undoLabel(), QStringLiteral("Cofnij import małżeństw (2 rekordy)"));
   bool found = false;
   for (const auto &m : page->shownRows())
     if (m.marriage.husbandLastName == "Żak") {
@@ -711,8 +711,8 @@ TEST_F(MarriagesPageTest, TheScopeDialogOpensOnlyWhenFiltersHideRecordsAndItsCho
   // A search that leaves 1 of 3 held rows: the question, with both counts.
   printWithSearch(QStringLiteral("Adamski"));
   ASSERT_NE(waitFor<QWidget>("printScopeDialog"), nullptr);
-  EXPECT_EQ(waitFor<QLabel>("printScopeAllLine")->text(), QStringLiteral("Wszystkie akty małżeństwa (3 rekordów)"));
-  EXPECT_EQ(waitFor<QLabel>("printScopeFilteredLine")->text(), QStringLiteral("Tylko aktualnie widoczne pozycje (1 rekordów)"));
+  EXPECT_EQ(waitFor<QLabel>("printScopeAllLine")->text(), QStringLiteral("Wszystkie akty małżeństwa (3 rekordy)"));
+  EXPECT_EQ(waitFor<QLabel>("printScopeFilteredLine")->text(), QStringLiteral("Tylko aktualnie widoczne pozycje (1 rekord)"));
   render(window.findChild<QWidget *>("printScopeDialog"), "marriages/print_scope_1280.png");
   waitFor<QAbstractButton>("printScopeFiltered")->click();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 1; }, 15000));
@@ -850,7 +850,7 @@ TEST_F(MarriagesPageTest, ABatchScanAddsTheAcceptedRecordsAsMarriagesOfTheParish
     }
   EXPECT_TRUE(found);
   ASSERT_TRUE(st::processEventsUntil(
-      [&] { return marriageToast() == QStringLiteral("Pomyślnie dodano 1 aktów małżeństwa do księgi."); }));
+      [&] { return marriageToast() == QStringLiteral("Pomyślnie dodano 1 akt małżeństwa do księgi."); }));
 }
 
 TEST_F(MarriagesPageTest, DictationFillsTheDialogWithHighlightsAndOneUndoRestoresIt) {

@@ -23,6 +23,7 @@
 #include "core/utils/test_environment.h"
 #include "core/widgets/records_data_menu_button.h"
 #include "core/widgets/sarvel_toast.h"
+#include "l10n/catalogues.h"
 #include "data/local/app_database_provider.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
 #include "features/parish_setup/presentation/providers/parish_hydration_provider.h"
@@ -665,4 +666,36 @@ TYPED_TEST(SpreadsheetImportPageTest, TheProposedActNumberFollowsTheYearOfTheTyp
 }
 TYPED_TEST(ImportPageTest, ARecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell) {
   this->aRecordFlaggedForAnActNumberAnotherDeviceGaveTooIsMarkedInItsNumbersCell();
+}
+
+// The import's undo label and the scan's notice take the plural form of their
+// count, in Polish (1 / 2-4 / 5+, 12-14 as 5, 22-24 as 2) and in English.
+TEST(RegisterImportTexts, CountsTakeTheirLanguagesPluralForms) {
+  const struct {
+    int count;
+    const char *plUndo, *plAdded, *plPeople, *enUndo, *enAdded;
+  } cases[] = {
+      {1, "Cofnij import chrztów (1 rekord)", "Pomyślnie dodano 1 akt zgonu do księgi.",
+       "Pomyślnie dodano 1 osobę ze zdjęcia.", "Undo baptism import (1 record)", "Added 1 death record to the register."},
+      {2, "Cofnij import chrztów (2 rekordy)", "Pomyślnie dodano 2 akty zgonu do księgi.",
+       "Pomyślnie dodano 2 osoby ze zdjęcia.", "Undo baptism import (2 records)", "Added 2 death records to the register."},
+      {5, "Cofnij import chrztów (5 rekordów)", "Pomyślnie dodano 5 aktów zgonu do księgi.",
+       "Pomyślnie dodano 5 osób ze zdjęcia.", "Undo baptism import (5 records)", "Added 5 death records to the register."},
+      {12, "Cofnij import chrztów (12 rekordów)", "Pomyślnie dodano 12 aktów zgonu do księgi.",
+       "Pomyślnie dodano 12 osób ze zdjęcia.", "Undo baptism import (12 records)", "Added 12 death records to the register."},
+      {22, "Cofnij import chrztów (22 rekordy)", "Pomyślnie dodano 22 akty zgonu do księgi.",
+       "Pomyślnie dodano 22 osoby ze zdjęcia.", "Undo baptism import (22 records)", "Added 22 death records to the register."},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(BaptismListTraits::importLabel(c.count), QString::fromUtf8(c.plUndo)) << c.count;
+    EXPECT_EQ(FuneralPageTraits::scannedText(c.count), QString::fromUtf8(c.plAdded)) << c.count;
+    EXPECT_EQ(FirstCommunionPageTraits::scannedText(c.count), QString::fromUtf8(c.plPeople)) << c.count;
+  }
+  installInterfaceCatalogues(QStringLiteral("en"));
+  for (const auto &c : cases) {
+    EXPECT_EQ(BaptismListTraits::importLabel(c.count), QString::fromUtf8(c.enUndo)) << c.count;
+    EXPECT_EQ(FuneralPageTraits::scannedText(c.count), QString::fromUtf8(c.enAdded)) << c.count;
+  }
+  EXPECT_EQ(MarriageListTraits::importLabel(1), "Undo marriage import (1 record)");
+  installInterfaceCatalogues(QStringLiteral("pl"));
 }

@@ -15,12 +15,12 @@ using I = ImportDialogI18n;
 TEST(ImportDialogI18n, LanguageCodesAndFallback) {
   EXPECT_EQ(I::langOf(QLocale(QLocale::Polish, QLocale::Poland)), "pl");
   EXPECT_EQ(I::langOf(QLocale(QLocale::German, QLocale::Germany)), "de");
-  for (const char *code : {"pl", "es", "uk"}) EXPECT_EQ(I::summaryTitle(code), "Podsumowanie importu") << code;
-  EXPECT_EQ(I::summaryTitle("de"), "Zusammenfassung des Imports");
+  // German has no interface catalogue: like every such code it reads Polish.
+  for (const char *code : {"pl", "es", "uk", "de"}) EXPECT_EQ(I::summaryTitle(code), "Podsumowanie importu") << code;
   EXPECT_EQ(I::recordCounter("it", 3, 10), "3 / 10 rec.");
-  EXPECT_EQ(I::recordCounter("de", 3, 10), QString::fromUtf8("3 / 10 Datensätze"));
+  EXPECT_EQ(I::recordCounter("de", 3, 10), QString::fromUtf8("3 / 10 rek."));
   EXPECT_EQ(I::savingProgress("pl", 15, 31, 48), QString::fromUtf8("Zapisano 15 z 31 rekordów (48%)..."));
-  EXPECT_EQ(I::savingProgress("de", 15, 31, 48), QString::fromUtf8("15 von 31 Datensätzen gespeichert (48%)..."));
+  EXPECT_EQ(I::savingProgress("de", 15, 31, 48), QString::fromUtf8("Zapisano 15 z 31 rekordów (48%)..."));
   EXPECT_EQ(I::processingComplete("en", 100), "All records successfully processed (100%).");
   EXPECT_EQ(I::updatedDuplicatesSuccess("fr", 5), QString::fromUtf8("5 enregistrements existants mis à jour avec succès."));
   EXPECT_EQ(I::duplicatesUpdateError("fr", "E"), QString::fromUtf8("Erreur lors de la mise à jour des doublons : E"));
@@ -33,13 +33,41 @@ TEST(ImportDialogI18n, LanguageCodesAndFallback) {
 TEST(ImportDialogI18n, RegisterNames) {
   EXPECT_EQ(I::localizeEntityLang("en", "I Komunii"), "First Communions");
   EXPECT_EQ(I::localizeEntityLang("en", QString::fromUtf8("wpisów pogrzebów")), "Funerals");
-  EXPECT_EQ(I::localizeEntityLang("de", QString::fromUtf8("małżeństw")), "Trauungen");
+  EXPECT_EQ(I::localizeEntityLang("de", QString::fromUtf8("małżeństw")), QString::fromUtf8("małżeństw"));
+  EXPECT_EQ(I::localizeEntityLang("fr", QString::fromUtf8("małżeństw")), "Mariages");
   EXPECT_EQ(I::localizeEntityLang("en", "bapt confirm"), "Baptisms") << "the first register that matches wins";
   EXPECT_EQ(I::localizeEntityLang("it", "Intencji"), "Intencji") << "unknown names stay as they came";
   EXPECT_EQ(I::importProgressTitle("en", "intencji"), "Importing intencji");
   EXPECT_EQ(I::registerLabel("pl", QString::fromUtf8("chrztów")), QString::fromUtf8("Rejestr: chrztów"));
   EXPECT_EQ(I::successAll("pl", 0), QString::fromUtf8("Operacja importu zakończona."));
   EXPECT_TRUE(I::successAll("pl", 1).startsWith("Wszystkie pozycje"));
+}
+
+TEST(ImportDialogI18n, CountsTakeTheirLanguagesPluralForms) {
+  const struct {
+    int count;
+    const char *plUpdated, *enUpdated, *plSaving, *enSaving;
+  } cases[] = {
+      {1, "Pomyślnie zaktualizowano 1 istniejący rekord.", "Successfully updated 1 existing record.",
+       "Zapisano 1 z 1 rekordu (100%)...", "Saved 1 of 1 record (100%)..."},
+      {2, "Pomyślnie zaktualizowano 2 istniejące rekordy.", "Successfully updated 2 existing records.",
+       "Zapisano 1 z 2 rekordów (100%)...", "Saved 1 of 2 records (100%)..."},
+      {5, "Pomyślnie zaktualizowano 5 istniejących rekordów.", "Successfully updated 5 existing records.",
+       "Zapisano 1 z 5 rekordów (100%)...", "Saved 1 of 5 records (100%)..."},
+      {12, "Pomyślnie zaktualizowano 12 istniejących rekordów.", "Successfully updated 12 existing records.",
+       "Zapisano 1 z 12 rekordów (100%)...", "Saved 1 of 12 records (100%)..."},
+      {22, "Pomyślnie zaktualizowano 22 istniejące rekordy.", "Successfully updated 22 existing records.",
+       "Zapisano 1 z 22 rekordów (100%)...", "Saved 1 of 22 records (100%)..."},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(I::updatedDuplicatesSuccess("pl", c.count), QString::fromUtf8(c.plUpdated)) << c.count;
+    EXPECT_EQ(I::updatedDuplicatesSuccess("en", c.count), QString::fromUtf8(c.enUpdated)) << c.count;
+    EXPECT_EQ(I::savingProgress("pl", 1, c.count, 100), QString::fromUtf8(c.plSaving)) << c.count;
+    EXPECT_EQ(I::savingProgress("en", 1, c.count, 100), QString::fromUtf8(c.enSaving)) << c.count;
+  }
+  EXPECT_EQ(I::updatedDuplicatesSuccess("fr", 1), QString::fromUtf8("1 enregistrement existant mis à jour avec succès."));
+  EXPECT_EQ(I::skippedReason("en", {.outcome = ImportedRecord::Outcome::skippedDeletedNumber, .actNumber = " 12/2024 "}),
+            "Act 12/2024: matches a deleted record (same act number)");
 }
 
 TEST(OfficeTexts, EntriesTakeThePolishFormOfTheirCount) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include "core/widgets/unified_import_dialog.h"
 #include "toolkit_ui_util.h"
 #include "support/applied_theme.h"
+#include "support/render_file.h"
 #include "support/widget_input.h"
 
 using namespace sarvel;
@@ -255,6 +257,11 @@ TEST_F(ImportDialogTest, TheDuplicateAnswersShowTheirWholeTextInEveryLanguage) {
       ASSERT_TRUE(button) << name;
       EXPECT_GE(button->width(), button->sizeHint().width()) << name << " cut: " << button->text().toStdString();
     }
+    const QString renders = QCoreApplication::applicationDirPath() + QStringLiteral("/../toolkit_ui_renders");
+    QDir().mkpath(renders);
+    time.advance(500);  // the dialog's fade-in
+    test::settle();
+    test::saveWidgetRender(&window, renders + QStringLiteral("/import_summary_duplicates_") + lang + ".png");
     find<QPushButton>("importKeepExisting")->click();
     ASSERT_TRUE(test::processEventsUntil([&] { return answer.has_value(); }));
     time.advance(300);

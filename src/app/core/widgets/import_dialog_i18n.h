@@ -1,8 +1,7 @@
 #pragma once
 
-// Every text of the CSV import screens and of the import run, in Polish
-// (the fallback), English, Italian, French and German, chosen by the
-// language code of the locale.
+// Every text of the CSV import screens and of the import run, in the
+// catalogue of the locale's language code; Polish for a code without one.
 
 #include <QLocale>
 #include <QString>

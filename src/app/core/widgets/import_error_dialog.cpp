@@ -32,7 +32,8 @@ UserFriendlyDatabaseError ImportErrorDialog::translate(const QString &registerNa
     return e.error();
   } catch (...) {
   }
-  return DatabaseErrorHandler::parse(error, registerName, QStringLiteral("Asystent importu: ") + registerName);
+  return DatabaseErrorHandler::parse(error, registerName,
+                                     QCoreApplication::translate("ImportErrorDialog", "Asystent importu: %1").arg(registerName));
 }
 
 ImportErrorDialog::ImportErrorDialog(const QString &registerName, UserFriendlyDatabaseError error,

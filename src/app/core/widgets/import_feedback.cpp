@@ -87,7 +87,7 @@ void installToolkitFeedback() {
       };
     ErrorHandlers::runDetached(ImportErrorDialog::show(context, label, DatabaseErrorHandler::parse(
                                                                           errorText, label,
-                                                                          QStringLiteral("Asystent importu: ") + label),
+                                                                          QCoreApplication::translate("ImportFeedback", "Asystent importu: %1").arg(label)),
                                                        download));
   };
 }

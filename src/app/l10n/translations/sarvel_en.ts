@@ -1995,10 +1995,6 @@ No finished tasks in the chosen category.</translation>
         <translation>No network connection. Changes are kept safely on this device.</translation>
     </message>
     <message>
-        <source>Błąd synchronizacji! %1 wpisów nie mogło zostać wysłanych.</source>
-        <translation>Synchronisation error! %1 entries could not be sent.</translation>
-    </message>
-    <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Some data could not be sent to the cloud. Pass the report below to the developer.</translation>
     </message>
@@ -2057,6 +2053,13 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Saved locally (waiting for the network).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Synchronisation error! %n entry could not be sent.</numerusform>
+            <numerusform>Synchronisation error! %n entries could not be sent.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3248,25 @@ Replace these records?</translation>
         <source>Usunięto chrzest</source>
         <translation>Baptism deleted</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Could not undo the baptism import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import chrztów (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo baptism import (%n record)</numerusform>
+            <numerusform>Undo baptism import (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
+        <translation>Could not restore the deleted baptism records.</translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>No parish ID to load the baptisms for.</translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3255,6 +3277,13 @@ Replace these records?</translation>
     <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>No matching baptisms found</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
+        <translation>
+            <numerusform>Added %n baptism record to the register.</numerusform>
+            <numerusform>Added %n baptism records to the register.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3897,6 +3926,21 @@ Replace these records?</translation>
         <source>Usunięto bierzmowanie</source>
         <translation>Confirmation deleted</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import bierzmowań (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo confirmation import (%n record)</numerusform>
+            <numerusform>Undo confirmation import (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>No parish ID to load the confirmations for.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
+        <translation>Could not undo the change in the confirmation register.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4050,6 +4094,17 @@ Replace these records?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>List of the whole file (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>Added %n confirmation record to the register.</numerusform>
+            <numerusform>Added %n confirmation records to the register.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>No confirmations to export.</translation>
     </message>
 </context>
 <context>
@@ -6711,6 +6766,29 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>DualPassOcrVerifier</name>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Warning: Event date precedes birth date.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Warning: Funeral date precedes death date.</translation>
+    </message>
+    <message>
+        <source>Brak imienia w odczytanym akcie.</source>
+        <translation>Missing first name in the extracted record.</translation>
+    </message>
+    <message>
+        <source>Brak nazwiska w odczytanym akcie.</source>
+        <translation>Missing last name in the extracted record.</translation>
+    </message>
+</context>
+<context>
     <name>EditParishDetailsDialog</name>
     <message>
         <source>Adres kancelarii i kościoła</source>
@@ -6875,10 +6953,6 @@ Click to copy</translation>
         <translation>Surname</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać %1 rodzin ze skanu.</source>
-        <translation>%1 households from the scan could not be saved.</translation>
-    </message>
-    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>No matching entries found</translation>
     </message>
@@ -6905,10 +6979,6 @@ Click to copy</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Show all</translation>
-    </message>
-    <message>
-        <source>Pomyślnie dodano %1 rodzin do kartoteki.</source>
-        <translation>%1 households added to the register.</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -6969,6 +7039,24 @@ Click to copy</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Change the view or add a new entry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>%n household from the scan could not be saved.</numerusform>
+            <numerusform>%n households from the scan could not be saved.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n household added to the register.</numerusform>
+            <numerusform>%n households added to the register.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>No row of the file was read.</translation>
     </message>
 </context>
 <context>
@@ -7994,6 +8082,20 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>FamilyProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import rodzin (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo family import (%n record)</numerusform>
+            <numerusform>Undo family import (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usunięto rodzinę</source>
+        <translation>Family deleted</translation>
+    </message>
+</context>
+<context>
     <name>FeastDays</name>
     <message>
         <source>Boże Ciało</source>
@@ -8045,6 +8147,61 @@ Click to copy</translation>
     <message>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Imported %1: new %2, updated %3, errors %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMergeReport</name>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>No field changed; %n field kept as typed.</numerusform>
+            <numerusform>No field changed; %n fields kept as typed.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>No data recognised to fill in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Filled %n field from dictation.</numerusform>
+            <numerusform>⚡ Filled %n fields from dictation.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corrected %n field from dictation.</numerusform>
+            <numerusform>⚡ Corrected %n fields from dictation.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Filled %1, corrected %2 from dictation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n field</numerusform>
+            <numerusform>%n fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pól</source>
+        <comment>corrected fields, %2 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n field</numerusform>
+            <numerusform>%n fields</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>%n field kept as typed.</numerusform>
+            <numerusform>%n fields kept as typed.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8235,6 +8392,21 @@ Click to copy</translation>
         <source>Usunięto wpis I Komunii</source>
         <translation>First Communion entry deleted</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import I Komunii (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo First Communion import (%n record)</numerusform>
+            <numerusform>Undo First Communion import (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>No parish ID to load the First Communion records for.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
+        <translation>Could not undo the change in the First Communion register.</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8412,6 +8584,17 @@ Click to copy</translation>
     <message>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>List of the whole First Communion file (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>Added %n person from the photo.</numerusform>
+            <numerusform>Added %n people from the photo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>No First Communion records to export.</translation>
     </message>
 </context>
 <context>
@@ -9022,6 +9205,35 @@ Click to copy</translation>
         <source>Usunięto pogrzeb</source>
         <translation>Funeral deleted</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Could not undo the funeral import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import pogrzebów (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo funeral import (%n record)</numerusform>
+            <numerusform>Undo funeral import (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
+        <translation>Could not restore the deleted funeral records.</translation>
+    </message>
+</context>
+<context>
+    <name>FuneralsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
+        <translation>
+            <numerusform>Added %n death record to the register.</numerusform>
+            <numerusform>Added %n death records to the register.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>No funerals to export.</translation>
+    </message>
 </context>
 <context>
     <name>GenealogicalTreeWidget</name>
@@ -9223,6 +9435,173 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>ImportDialogI18n</name>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>I Komunii</source>
+        <comment>register name</comment>
+        <translation>First Communions</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Marriages</translation>
+    </message>
+    <message>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Funerals</translation>
+    </message>
+    <message>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Families</translation>
+    </message>
+    <message>
+        <source>Podsumowanie importu</source>
+        <translation>Import Summary</translation>
+    </message>
+    <message>
+        <source>Rejestr: %1</source>
+        <translation>Register: %1</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Duplicates</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
+        <source>Pominięte</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
+        <translation>matches a deleted record (same id)</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam numer aktu)</source>
+        <translation>matches a deleted record (same act number)</translation>
+    </message>
+    <message>
+        <source>oznaczony w pliku jako usunięty</source>
+        <translation>marked deleted in the file</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>A record without an act number: %1</translation>
+    </message>
+    <message>
+        <source>Akt %1: %2</source>
+        <translation>Act %1: %2</translation>
+    </message>
+    <message>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Skipped file rows:</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1</source>
+        <translation>… and %1</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Duplicates detected (%1)</translation>
+    </message>
+    <message>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>New records (%1) were added. Records with existing certificate numbers (%2) were left unchanged.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Choose &quot;Keep existing data&quot; to preserve current entries, or &quot;Overwrite duplicates&quot; to update them with file data.</translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Keep existing data</translation>
+    </message>
+    <message>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Overwrite duplicates</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Import operation completed.</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>All records with unique certificate numbers have been imported successfully.</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Importowanie %1</source>
+        <translation>Importing %1</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Reading file...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Reading and analyzing file...</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Safely importing and verifying data.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalizing and synchronizing...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 rec.</translation>
+    </message>
+    <message>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Please do not close the application during import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Saved %1 of %n record (%2%)...</numerusform>
+            <numerusform>Saved %1 of %n records (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>All records successfully processed (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>Successfully updated %n existing record.</numerusform>
+            <numerusform>Successfully updated %n existing records.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Error updating duplicates: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportErrorDialog</name>
     <message>
         <source>Dane parafii są bezpieczne</source>
@@ -9260,6 +9639,10 @@ Click to copy</translation>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Import assistant: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9277,6 +9660,10 @@ Click to copy</translation>
     <message>
         <source>Błąd eksportu %1: %2</source>
         <translation>Export error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Import assistant: %1</translation>
     </message>
 </context>
 <context>
@@ -9497,6 +9884,16 @@ Click to copy</translation>
     <message>
         <source>To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.</source>
         <translation>This password is too common. Use a safer password.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionCalendarState</name>
+    <message numerus="yes">
+        <source>Cofnij import intencji (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo intention import (%n record)</numerusform>
+            <numerusform>Undo intention import (%n records)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9997,10 +10394,6 @@ Feasts in this series, when the order of masses may differ from the schedule: </
         <translation>Dictate the text of a new intention</translation>
     </message>
     <message>
-        <source>Pomyślnie dodano %1 intencji mszalnych ze skanu.</source>
-        <translation>Added %1 mass intentions from the scan.</translation>
-    </message>
-    <message>
         <source>Poprzedni miesiąc</source>
         <translation>Previous month</translation>
     </message>
@@ -10095,6 +10488,13 @@ Feasts in this series, when the order of masses may differ from the schedule: </
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Mass intention printouts</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>Added %n mass intention from the scan.</numerusform>
+            <numerusform>Added %n mass intentions from the scan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12091,6 +12491,25 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <source>Usunięto małżeństwo</source>
         <translation>Marriage deleted</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Could not undo the marriage import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import małżeństw (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo marriage import (%n record)</numerusform>
+            <numerusform>Undo marriage import (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>No parish configured – the marriages cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
+        <translation>Could not restore the deleted marriage records.</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12113,6 +12532,59 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>List of the whole file (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>Added %n marriage record to the register.</numerusform>
+            <numerusform>Added %n marriage records to the register.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Active search filters detected. Choose the range of data to print:</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>The whole register</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>All marriage records (%n record)</numerusform>
+            <numerusform>All marriage records (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Filtered list</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Only the entries shown now (%n record)</numerusform>
+            <numerusform>Only the entries shown now (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Print the list of marriages</translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>Choose the range of data for the PDF list</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>The marriages are not loaded yet.</translation>
+    </message>
+    <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>No marriages to export.</translation>
     </message>
 </context>
 <context>
@@ -13120,10 +13592,6 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>OcrUploadSheet</name>
     <message>
-        <source>Akt </source>
-        <translation>Entry </translation>
-    </message>
-    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Reads the data from a scan or photo of a register entry automatically</translation>
     </message>
@@ -13236,20 +13704,12 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Check</translation>
     </message>
     <message>
-        <source>Wstaw akt </source>
-        <translation>Insert entry </translation>
-    </message>
-    <message>
         <source>Wstaw do chrztów</source>
         <translation>Insert into baptisms</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Insert the entry read into the baptism form</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (</source>
-        <translation>Insert all (</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13282,8 +13742,24 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 </translation>
     </message>
     <message>
-        <source>📖 Akt </source>
-        <translation>📖 Entry </translation>
+        <source>Akt %1 (%2)</source>
+        <translation>Entry %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1</source>
+        <translation>Entry %1</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Entry %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Insert all (%1)</translation>
+    </message>
+    <message>
+        <source>Wstaw akt %1</source>
+        <translation>Insert entry %1</translation>
     </message>
 </context>
 <context>
@@ -13586,6 +14062,21 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     <message>
         <source>🔄 Zsynchronizowane</source>
         <translation>🔄 Synchronised</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Could not restore the offering import.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Could not undo the offering import.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo offering import (%n record)</numerusform>
+            <numerusform>Undo offering import (%n records)</numerusform>
+        </translation>
     </message>
     <message>
         <source>🕯️ Z intencji</source>
@@ -16540,13 +17031,6 @@ The current state is archived and replaced by the data of the chosen version.</t
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> exceeds the 25 MB limit.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n aktów</source>
-        <translation>
-            <numerusform>%n entry</numerusform>
-            <numerusform>%n entries</numerusform>
-        </translation>
-    </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Allowed formats: PDF, JPG, PNG, WEBP, HEIC.</translation>
@@ -16596,20 +17080,12 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Processing: </translation>
     </message>
     <message>
-        <source>Strona: </source>
-        <translation>Page: </translation>
-    </message>
-    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Reading the data from the photo</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Reading photo...</translation>
-    </message>
-    <message>
-        <source>Wykryto: </source>
-        <translation>Found: </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -16626,6 +17102,17 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>The attachments together exceed the safe limit of 150 MB.</translation>
+    </message>
+    <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Page: %1 / %2 (%3%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Found: %n entry</numerusform>
+            <numerusform>Found: %n entries</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17521,10 +18008,6 @@ Change the search words or the filters.</translation>
         <translation>   Secure container: </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> entries from this scan.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Encrypted AES-256</translation>
     </message>
@@ -17539,14 +18022,6 @@ Change the search words or the filters.</translation>
     <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Could not display the image</translation>
-    </message>
-    <message>
-        <source>Masowe (</source>
-        <translation>Bulk (</translation>
-    </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Read </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -17587,6 +18062,17 @@ Change the search words or the filters.</translation>
     <message>
         <source>🔍 Powiększ</source>
         <translation>🔍 Enlarge</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>Bulk (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Read %n entry from this scan.</numerusform>
+            <numerusform>Read %n entries from this scan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20608,6 +21094,21 @@ The current administrator (%3) will lose direct administrator access.</translati
 </source>
         <translation>Redo (Ctrl+Shift+Z)
 </translation>
+    </message>
+</context>
+<context>
+    <name>UniversalImportHandler</name>
+    <message>
+        <source>Brak aktywnej parafii. Zaloguj się lub uzupełnij konfigurację parafii.</source>
+        <translation>No active parish. Please sign in or complete parish configuration.</translation>
+    </message>
+    <message>
+        <source>Rozpoczynanie importu...</source>
+        <translation>Starting import...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja w tle...</source>
+        <translation>Synchronizing in background...</translation>
     </message>
 </context>
 <context>

@@ -1995,10 +1995,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Pas de connexion réseau. Les modifications sont conservées en sécurité sur l&apos;appareil.</translation>
     </message>
     <message>
-        <source>Błąd synchronizacji! %1 wpisów nie mogło zostać wysłanych.</source>
-        <translation>Erreur de synchronisation ! %1 entrées n&apos;ont pas pu être envoyées.</translation>
-    </message>
-    <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Certaines données n&apos;ont pas pu être envoyées en ligne. Transmettez le rapport ci-dessous au développeur.</translation>
     </message>
@@ -2057,6 +2053,13 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Enregistré localement (en attente du réseau).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Erreur de synchronisation ! %n entrée n&apos;a pas pu être envoyée.</numerusform>
+            <numerusform>Erreur de synchronisation ! %n entrées n&apos;ont pas pu être envoyées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3248,25 @@ Les remplacer ?</translation>
         <source>Usunięto chrzest</source>
         <translation>Baptême supprimé</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des baptêmes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import chrztów (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des baptêmes (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des baptêmes (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
+        <translation>Impossible de rétablir les actes de baptême supprimés.</translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>Aucun identifiant de paroisse pour charger les baptêmes.</translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3255,6 +3277,13 @@ Les remplacer ?</translation>
     <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>Aucun baptême correspondant trouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
+        <translation>
+            <numerusform>%n acte de baptême ajouté au registre.</numerusform>
+            <numerusform>%n actes de baptême ajoutés au registre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3897,6 +3926,21 @@ Les remplacer ?</translation>
         <source>Usunięto bierzmowanie</source>
         <translation>Confirmation supprimée</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import bierzmowań (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des confirmations (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des confirmations (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>Aucun identifiant de paroisse pour charger les confirmations.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
+        <translation>Impossible d&apos;annuler la modification du registre des confirmations.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4050,6 +4094,17 @@ Les remplacer ?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Liste de tout le fichier (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>%n acte de confirmation ajouté au registre.</numerusform>
+            <numerusform>%n actes de confirmation ajoutés au registre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>Aucune confirmation à exporter.</translation>
     </message>
 </context>
 <context>
@@ -6711,6 +6766,29 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>DualPassOcrVerifier</name>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Attention : La date de l&apos;événement précède la date de naissance.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Attention : La date des obsèques précède la date du décès.</translation>
+    </message>
+    <message>
+        <source>Brak imienia w odczytanym akcie.</source>
+        <translation>Prénom manquant dans l&apos;acte extrait.</translation>
+    </message>
+    <message>
+        <source>Brak nazwiska w odczytanym akcie.</source>
+        <translation>Nom manquant dans l&apos;acte extrait.</translation>
+    </message>
+</context>
+<context>
     <name>EditParishDetailsDialog</name>
     <message>
         <source>Adres kancelarii i kościoła</source>
@@ -6875,10 +6953,6 @@ Cliquez pour copier</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać %1 rodzin ze skanu.</source>
-        <translation>%1 familles du scan n&apos;ont pas pu être enregistrées.</translation>
-    </message>
-    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>Aucune fiche correspondante</translation>
     </message>
@@ -6905,10 +6979,6 @@ Cliquez pour copier</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Tout afficher</translation>
-    </message>
-    <message>
-        <source>Pomyślnie dodano %1 rodzin do kartoteki.</source>
-        <translation>%1 familles ajoutées au fichier.</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -6969,6 +7039,24 @@ Cliquez pour copier</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Changez de vue ou ajoutez une nouvelle fiche.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>%n famille du scan n&apos;a pas pu être enregistrée.</numerusform>
+            <numerusform>%n familles du scan n&apos;ont pas pu être enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n famille ajoutée au fichier.</numerusform>
+            <numerusform>%n familles ajoutées au fichier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Aucune ligne du fichier n&apos;a été lue.</translation>
     </message>
 </context>
 <context>
@@ -7994,6 +8082,20 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>FamilyProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import rodzin (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des familles (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des familles (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usunięto rodzinę</source>
+        <translation>Famille supprimée</translation>
+    </message>
+</context>
+<context>
     <name>FeastDays</name>
     <message>
         <source>Boże Ciało</source>
@@ -8045,6 +8147,61 @@ Cliquez pour copier</translation>
     <message>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Importé %1 : nouveaux %2, mis à jour %3, erreurs %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMergeReport</name>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Aucun champ modifié ; %n champ conservé tel quel.</numerusform>
+            <numerusform>Aucun champ modifié ; %n champs conservés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>Aucune donnée reconnue à remplir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Rempli %n champ depuis la dictée.</numerusform>
+            <numerusform>⚡ Rempli %n champs depuis la dictée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corrigé %n champ depuis la dictée.</numerusform>
+            <numerusform>⚡ Corrigé %n champs depuis la dictée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Rempli %1, corrigé %2 depuis la dictée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n champ</numerusform>
+            <numerusform>%n champs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pól</source>
+        <comment>corrected fields, %2 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n champ</numerusform>
+            <numerusform>%n champs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>%n champ conservé tel quel.</numerusform>
+            <numerusform>%n champs conservés tels quels.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8235,6 +8392,21 @@ Cliquez pour copier</translation>
         <source>Usunięto wpis I Komunii</source>
         <translation>Première communion supprimée</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import I Komunii (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des premières communions (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des premières communions (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>Aucun identifiant de paroisse pour charger les actes de première communion.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
+        <translation>Impossible d&apos;annuler la modification du registre des premières communions.</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8412,6 +8584,17 @@ Cliquez pour copier</translation>
     <message>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>Liste de tout le fichier des premières communions (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>%n personne ajoutée depuis la photo.</numerusform>
+            <numerusform>%n personnes ajoutées depuis la photo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>Aucun acte de première communion à exporter.</translation>
     </message>
 </context>
 <context>
@@ -9022,6 +9205,35 @@ Cliquez pour copier</translation>
         <source>Usunięto pogrzeb</source>
         <translation>Obsèques supprimées</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des obsèques.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import pogrzebów (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des obsèques (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des obsèques (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
+        <translation>Impossible de rétablir les actes d&apos;obsèques supprimés.</translation>
+    </message>
+</context>
+<context>
+    <name>FuneralsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
+        <translation>
+            <numerusform>%n acte de décès ajouté au registre.</numerusform>
+            <numerusform>%n actes de décès ajoutés au registre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>Aucunes obsèques à exporter.</translation>
+    </message>
 </context>
 <context>
     <name>GenealogicalTreeWidget</name>
@@ -9223,6 +9435,173 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>ImportDialogI18n</name>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>I Komunii</source>
+        <comment>register name</comment>
+        <translation>Premières Communions</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Mariages</translation>
+    </message>
+    <message>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Obsèques</translation>
+    </message>
+    <message>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Familles</translation>
+    </message>
+    <message>
+        <source>Podsumowanie importu</source>
+        <translation>Résumé de l&apos;importation</translation>
+    </message>
+    <message>
+        <source>Rejestr: %1</source>
+        <translation>Registre: %1</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Importés</translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Doublons</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Pominięte</source>
+        <translation>Ignorés</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
+        <translation>correspond à un acte supprimé (même identifiant)</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam numer aktu)</source>
+        <translation>correspond à un acte supprimé (même numéro)</translation>
+    </message>
+    <message>
+        <source>oznaczony w pliku jako usunięty</source>
+        <translation>marqué comme supprimé dans le fichier</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>Un acte sans numéro: %1</translation>
+    </message>
+    <message>
+        <source>Akt %1: %2</source>
+        <translation>Acte %1: %2</translation>
+    </message>
+    <message>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Lignes du fichier ignorées :</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1</source>
+        <translation>… et encore %1</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Doublons détectés (%1)</translation>
+    </message>
+    <message>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>Les nouveaux actes (%1) ont été ajoutés. Les actes avec des numéros existants (%2) sont restés inchangés.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Choisissez &quot;Conserver données existantes&quot; pour garder les entrées actuelles, ou &quot;Écraser les doublons&quot; pour les actualiser.</translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Garder données existantes</translation>
+    </message>
+    <message>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Écraser les doublons</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Opération d&apos;importation terminée.</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>Tous les actes avec des numéros uniques ont été importés avec succès.</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Importowanie %1</source>
+        <translation>Importation %1</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Lecture du fichier...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Lecture et analyse du fichier...</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Importation et vérification sécurisées des données.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalisation et synchronisation...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 enreg.</translation>
+    </message>
+    <message>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Veuillez ne pas fermer l&apos;application pendant l&apos;importation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Enregistré %1 sur %n entrée (%2%)...</numerusform>
+            <numerusform>Enregistré %1 sur %n entrées (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>Tous les enregistrements ont été traités avec succès (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>%n enregistrement existant mis à jour avec succès.</numerusform>
+            <numerusform>%n enregistrements existants mis à jour avec succès.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Erreur lors de la mise à jour des doublons : %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportErrorDialog</name>
     <message>
         <source>Dane parafii są bezpieczne</source>
@@ -9260,6 +9639,10 @@ Cliquez pour copier</translation>
         <source>Zamknij</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistant d&apos;importation : %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9277,6 +9660,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Błąd eksportu %1: %2</source>
         <translation>Erreur d&apos;exportation (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistant d&apos;importation : %1</translation>
     </message>
 </context>
 <context>
@@ -9497,6 +9884,16 @@ Cliquez pour copier</translation>
     <message>
         <source>To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.</source>
         <translation>Ce mot de passe est trop courant. Choisissez-en un plus sûr.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionCalendarState</name>
+    <message numerus="yes">
+        <source>Cofnij import intencji (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des intentions (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des intentions (%n enregistrements)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9997,10 +10394,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>Dictez le texte d&apos;une nouvelle intention</translation>
     </message>
     <message>
-        <source>Pomyślnie dodano %1 intencji mszalnych ze skanu.</source>
-        <translation>%1 intentions de messe ajoutées depuis le scan.</translation>
-    </message>
-    <message>
         <source>Poprzedni miesiąc</source>
         <translation>Mois précédent</translation>
     </message>
@@ -10095,6 +10488,13 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Impressions des intentions de messe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>%n intention de messe ajoutée depuis le scan.</numerusform>
+            <numerusform>%n intentions de messe ajoutées depuis le scan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12091,6 +12491,25 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <source>Usunięto małżeństwo</source>
         <translation>Mariage supprimé</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des mariages.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import małżeństw (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des mariages (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des mariages (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>Aucune paroisse configurée – impossible de charger les mariages.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
+        <translation>Impossible de rétablir les actes de mariage supprimés.</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12113,6 +12532,59 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Liste de tout le fichier (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>%n acte de mariage ajouté au registre.</numerusform>
+            <numerusform>%n actes de mariage ajoutés au registre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Des filtres de recherche sont actifs. Choisissez l&apos;étendue des données à imprimer :</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>Tout le registre</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Tous les actes de mariage (%n enregistrement)</numerusform>
+            <numerusform>Tous les actes de mariage (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Liste filtrée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Seulement les entrées affichées (%n enregistrement)</numerusform>
+            <numerusform>Seulement les entrées affichées (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Imprimer la liste des mariages</translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>Choix des données de la liste PDF</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>Les mariages ne sont pas encore chargés.</translation>
+    </message>
+    <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>Aucun mariage à exporter.</translation>
     </message>
 </context>
 <context>
@@ -13120,10 +13592,6 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>OcrUploadSheet</name>
     <message>
-        <source>Akt </source>
-        <translation>Acte </translation>
-    </message>
-    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Lecture automatique des données d&apos;un scan ou d&apos;une photo d&apos;acte</translation>
     </message>
@@ -13236,20 +13704,12 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Vérification</translation>
     </message>
     <message>
-        <source>Wstaw akt </source>
-        <translation>Insérer l&apos;acte </translation>
-    </message>
-    <message>
         <source>Wstaw do chrztów</source>
         <translation>Insérer dans les baptêmes</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Insérer l&apos;acte lu dans le formulaire des baptêmes</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (</source>
-        <translation>Tout insérer (</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13282,8 +13742,24 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 </translation>
     </message>
     <message>
-        <source>📖 Akt </source>
-        <translation>📖 Acte </translation>
+        <source>Akt %1 (%2)</source>
+        <translation>Acte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1</source>
+        <translation>Acte %1</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Acte %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Tout insérer (%1)</translation>
+    </message>
+    <message>
+        <source>Wstaw akt %1</source>
+        <translation>Insérer l&apos;acte %1</translation>
     </message>
 </context>
 <context>
@@ -13586,6 +14062,21 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     <message>
         <source>🔄 Zsynchronizowane</source>
         <translation>🔄 Synchronisées</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Impossible de rétablir l&apos;importation des offrandes.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des offrandes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des offrandes (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des offrandes (%n enregistrements)</numerusform>
+        </translation>
     </message>
     <message>
         <source>🕯️ Z intencji</source>
@@ -16540,13 +17031,6 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> dépasse la limite de 25 Mo.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n aktów</source>
-        <translation>
-            <numerusform>%n acte</numerusform>
-            <numerusform>%n actes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Formats autorisés : PDF, JPG, PNG, WEBP, HEIC.</translation>
@@ -16596,20 +17080,12 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Traitement : </translation>
     </message>
     <message>
-        <source>Strona: </source>
-        <translation>Page : </translation>
-    </message>
-    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Lecture des données de la photo</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Lecture de la photo...</translation>
-    </message>
-    <message>
-        <source>Wykryto: </source>
-        <translation>Détectés : </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -16626,6 +17102,17 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>La taille totale des pièces jointes dépasse la limite de sécurité de 150 Mo.</translation>
+    </message>
+    <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Page : %1 / %2 (%3%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Détectés : %n acte</numerusform>
+            <numerusform>Détectés : %n actes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17521,10 +18008,6 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>   Conteneur sécurisé : </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> entrées de ce scan.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Chiffré AES-256</translation>
     </message>
@@ -17539,14 +18022,6 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Erreur d&apos;affichage de l&apos;image</translation>
-    </message>
-    <message>
-        <source>Masowe (</source>
-        <translation>En masse (</translation>
-    </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Lu </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -17587,6 +18062,17 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>🔍 Powiększ</source>
         <translation>🔍 Agrandir</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>En masse (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Lu %n entrée de ce scan.</numerusform>
+            <numerusform>Lu %n entrées de ce scan.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20608,6 +21094,21 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
 </source>
         <translation>Rétablir (Ctrl+Maj+Z)
 </translation>
+    </message>
+</context>
+<context>
+    <name>UniversalImportHandler</name>
+    <message>
+        <source>Brak aktywnej parafii. Zaloguj się lub uzupełnij konfigurację parafii.</source>
+        <translation>Aucune paroisse active. Veuillez vous connecter ou compléter la configuration.</translation>
+    </message>
+    <message>
+        <source>Rozpoczynanie importu...</source>
+        <translation>Démarrage de l&apos;importation...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja w tle...</source>
+        <translation>Synchronisation en arrière-plan...</translation>
     </message>
 </context>
 <context>

@@ -1995,10 +1995,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Nessuna connessione di rete. Le modifiche sono salvate in sicurezza sul dispositivo.</translation>
     </message>
     <message>
-        <source>Błąd synchronizacji! %1 wpisów nie mogło zostać wysłanych.</source>
-        <translation>Errore di sincronizzazione! %1 voci non sono state inviate.</translation>
-    </message>
-    <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Alcuni dati non sono stati inviati al cloud. Inoltra il rapporto qui sotto allo sviluppatore.</translation>
     </message>
@@ -2057,6 +2053,13 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Salvato in locale (in attesa della rete).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Errore di sincronizzazione! %n voce non è stata inviata.</numerusform>
+            <numerusform>Errore di sincronizzazione! %n voci non sono state inviate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3245,6 +3248,25 @@ Sostituire questi record?</translation>
         <source>Usunięto chrzest</source>
         <translation>Battesimo eliminato</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Impossibile annullare l&apos;importazione dei battesimi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import chrztów (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione battesimi (%n record)</numerusform>
+            <numerusform>Annulla importazione battesimi (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
+        <translation>Impossibile ripristinare gli atti di battesimo eliminati.</translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>Nessun ID parrocchia per caricare i battesimi.</translation>
+    </message>
 </context>
 <context>
     <name>BaptismsListPage</name>
@@ -3255,6 +3277,13 @@ Sostituire questi record?</translation>
     <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>Nessun battesimo corrispondente trovato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di battesimo al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di battesimo al registro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3897,6 +3926,21 @@ Sostituire questi record?</translation>
         <source>Usunięto bierzmowanie</source>
         <translation>Cresima eliminata</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import bierzmowań (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione cresime (%n record)</numerusform>
+            <numerusform>Annulla importazione cresime (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>Nessun ID parrocchia per caricare le cresime.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
+        <translation>Impossibile annullare la modifica nel registro delle cresime.</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationPreviewDialog</name>
@@ -4050,6 +4094,17 @@ Sostituire questi record?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Elenco di tutto lo schedario (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di cresima al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di cresima al registro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>Nessuna cresima da esportare.</translation>
     </message>
 </context>
 <context>
@@ -6711,6 +6766,29 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>DualPassOcrVerifier</name>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Attenzione: La data dell&apos;evento precede la data di nascita.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Attenzione: La data delle esequie precede la data del decesso.</translation>
+    </message>
+    <message>
+        <source>Brak imienia w odczytanym akcie.</source>
+        <translation>Nome mancante nel record estratto.</translation>
+    </message>
+    <message>
+        <source>Brak nazwiska w odczytanym akcie.</source>
+        <translation>Cognome mancante nel record estratto.</translation>
+    </message>
+</context>
+<context>
     <name>EditParishDetailsDialog</name>
     <message>
         <source>Adres kancelarii i kościoła</source>
@@ -6875,10 +6953,6 @@ Fai clic per copiare</translation>
         <translation>Cognome</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać %1 rodzin ze skanu.</source>
-        <translation>Non è stato possibile salvare %1 famiglie dalla scansione.</translation>
-    </message>
-    <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>Nessuna scheda corrispondente</translation>
     </message>
@@ -6905,10 +6979,6 @@ Fai clic per copiare</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Mostra tutte</translation>
-    </message>
-    <message>
-        <source>Pomyślnie dodano %1 rodzin do kartoteki.</source>
-        <translation>%1 famiglie aggiunte allo schedario.</translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -6969,6 +7039,24 @@ Fai clic per copiare</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Cambia vista o aggiungi una nuova scheda.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>Non è stato possibile salvare %n famiglia dalla scansione.</numerusform>
+            <numerusform>Non è stato possibile salvare %n famiglie dalla scansione.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n famiglia aggiunta allo schedario.</numerusform>
+            <numerusform>%n famiglie aggiunte allo schedario.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Nessuna riga del file è stata letta.</translation>
     </message>
 </context>
 <context>
@@ -7994,6 +8082,20 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>FamilyProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import rodzin (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione famiglie (%n record)</numerusform>
+            <numerusform>Annulla importazione famiglie (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usunięto rodzinę</source>
+        <translation>Famiglia eliminata</translation>
+    </message>
+</context>
+<context>
     <name>FeastDays</name>
     <message>
         <source>Boże Ciało</source>
@@ -8045,6 +8147,61 @@ Fai clic per copiare</translation>
     <message>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Importati %1: nuovi %2, aggiornati %3, errori %4.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMergeReport</name>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Nessun campo modificato; %n campo lasciato invariato.</numerusform>
+            <numerusform>Nessun campo modificato; %n campi lasciati invariati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>Nessun dato riconosciuto da inserire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Compilati %n campo dalla dettatura.</numerusform>
+            <numerusform>⚡ Compilati %n campi dalla dettatura.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corretti %n campo dalla dettatura.</numerusform>
+            <numerusform>⚡ Corretti %n campi dalla dettatura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Compilati %1, corretti %2 dalla dettatura.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pól</source>
+        <comment>corrected fields, %2 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n campo</numerusform>
+            <numerusform>%n campi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>%n campo lasciato invariato.</numerusform>
+            <numerusform>%n campi lasciati invariati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8235,6 +8392,21 @@ Fai clic per copiare</translation>
         <source>Usunięto wpis I Komunii</source>
         <translation>Prima Comunione eliminata</translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import I Komunii (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione prime comunioni (%n record)</numerusform>
+            <numerusform>Annulla importazione prime comunioni (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>Nessun ID parrocchia per caricare gli atti di Prima Comunione.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
+        <translation>Impossibile annullare la modifica nel registro delle Prime Comunioni.</translation>
+    </message>
 </context>
 <context>
     <name>FirstCommunionPreviewDialog</name>
@@ -8412,6 +8584,17 @@ Fai clic per copiare</translation>
     <message>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>Elenco di tutto lo schedario delle Prime Comunioni (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>Aggiunta %n persona dalla foto.</numerusform>
+            <numerusform>Aggiunte %n persone dalla foto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>Nessun atto di Prima Comunione da esportare.</translation>
     </message>
 </context>
 <context>
@@ -9022,6 +9205,35 @@ Fai clic per copiare</translation>
         <source>Usunięto pogrzeb</source>
         <translation>Funerale eliminato</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Impossibile annullare l&apos;importazione dei funerali.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import pogrzebów (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione funerali (%n record)</numerusform>
+            <numerusform>Annulla importazione funerali (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
+        <translation>Impossibile ripristinare gli atti di funerale eliminati.</translation>
+    </message>
+</context>
+<context>
+    <name>FuneralsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di morte al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di morte al registro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>Nessun funerale da esportare.</translation>
+    </message>
 </context>
 <context>
     <name>GenealogicalTreeWidget</name>
@@ -9223,6 +9435,173 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>ImportDialogI18n</name>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Cresime</translation>
+    </message>
+    <message>
+        <source>I Komunii</source>
+        <comment>register name</comment>
+        <translation>Prime Comunioni</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Matrimoni</translation>
+    </message>
+    <message>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Funerali</translation>
+    </message>
+    <message>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Famiglie</translation>
+    </message>
+    <message>
+        <source>Podsumowanie importu</source>
+        <translation>Riepilogo importazione</translation>
+    </message>
+    <message>
+        <source>Rejestr: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Importati</translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Duplicati</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Pominięte</source>
+        <translation>Saltati</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
+        <translation>corrisponde a un atto eliminato (stesso identificativo)</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam numer aktu)</source>
+        <translation>corrisponde a un atto eliminato (stesso numero)</translation>
+    </message>
+    <message>
+        <source>oznaczony w pliku jako usunięty</source>
+        <translation>contrassegnato come eliminato nel file</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>Un atto senza numero: %1</translation>
+    </message>
+    <message>
+        <source>Akt %1: %2</source>
+        <translation>Atto %1: %2</translation>
+    </message>
+    <message>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Righe del file saltate:</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1</source>
+        <translation>… e altre %1</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Duplicati rilevati (%1)</translation>
+    </message>
+    <message>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>I nuovi atti (%1) sono stati aggiunti. Gli atti con numeri già esistenti (%2) sono rimasti invariati.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Scegli &quot;Mantieni dati esistenti&quot; per conservare gli atti attuali, o &quot;Sovrascrivi duplicati&quot; per aggiornarli dal file.</translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Mantieni dati esistenti</translation>
+    </message>
+    <message>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Sovrascrivi duplicati</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Operazione di importazione completata.</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>Tutti gli atti con numeri univoci sono stati importati con successo.</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Importowanie %1</source>
+        <translation>Importazione %1</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Lettura file...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Caricamento e analisi del file...</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Inserimento e verifica sicura dei dati.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalizzazione e sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 rec.</translation>
+    </message>
+    <message>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Si prega di non chiudere l&apos;applicazione durante l&apos;importazione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Salvati %1 di %n record (%2%)...</numerusform>
+            <numerusform>Salvati %1 di %n record (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>Tutti i record sono stati elaborati con successo (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>Aggiornato con successo %n record esistente.</numerusform>
+            <numerusform>Aggiornati con successo %n record esistenti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Errore durante l&apos;aggiornamento dei duplicati: %1</translation>
+    </message>
+</context>
+<context>
     <name>ImportErrorDialog</name>
     <message>
         <source>Dane parafii są bezpieczne</source>
@@ -9260,6 +9639,10 @@ Fai clic per copiare</translation>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistente di importazione: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9277,6 +9660,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Błąd eksportu %1: %2</source>
         <translation>Errore di esportazione (%1): %2</translation>
+    </message>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistente di importazione: %1</translation>
     </message>
 </context>
 <context>
@@ -9497,6 +9884,16 @@ Fai clic per copiare</translation>
     <message>
         <source>To hasło jest zbyt popularne. Użyj bezpieczniejszego hasła.</source>
         <translation>Questa password è troppo comune. Usane una più sicura.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionCalendarState</name>
+    <message numerus="yes">
+        <source>Cofnij import intencji (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione intenzioni (%n record)</numerusform>
+            <numerusform>Annulla importazione intenzioni (%n record)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9997,10 +10394,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>Detta a voce il testo di una nuova intenzione</translation>
     </message>
     <message>
-        <source>Pomyślnie dodano %1 intencji mszalnych ze skanu.</source>
-        <translation>Aggiunte %1 intenzioni di Messa dalla scansione.</translation>
-    </message>
-    <message>
         <source>Poprzedni miesiąc</source>
         <translation>Mese precedente</translation>
     </message>
@@ -10095,6 +10488,13 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Stampe delle intenzioni delle messe</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>Aggiunta %n intenzione di Messa dalla scansione.</numerusform>
+            <numerusform>Aggiunte %n intenzioni di Messa dalla scansione.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12091,6 +12491,25 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <source>Usunięto małżeństwo</source>
         <translation>Matrimonio eliminato</translation>
     </message>
+    <message>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Impossibile annullare l&apos;importazione dei matrimoni.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import małżeństw (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione matrimoni (%n record)</numerusform>
+            <numerusform>Annulla importazione matrimoni (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>Nessuna parrocchia configurata – impossibile caricare i matrimoni.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
+        <translation>Impossibile ripristinare gli atti di matrimonio eliminati.</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
@@ -12113,6 +12532,59 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Elenco di tutto lo schedario (A4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di matrimonio al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di matrimonio al registro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Sono attivi filtri di ricerca. Scegli l&apos;insieme dei dati da stampare:</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>L&apos;intero registro</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
+            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Elenco filtrato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Solo le voci ora visibili (%n record)</numerusform>
+            <numerusform>Solo le voci ora visibili (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Stampa l&apos;elenco dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>Scelta dei dati per l&apos;elenco PDF</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>I matrimoni non sono ancora caricati.</translation>
+    </message>
+    <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>Nessun matrimonio da esportare.</translation>
     </message>
 </context>
 <context>
@@ -13120,10 +13592,6 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>OcrUploadSheet</name>
     <message>
-        <source>Akt </source>
-        <translation>Atto </translation>
-    </message>
-    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Lettura automatica dei dati da una scansione o foto di un atto</translation>
     </message>
@@ -13236,20 +13704,12 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Verifica</translation>
     </message>
     <message>
-        <source>Wstaw akt </source>
-        <translation>Inserisci l&apos;atto </translation>
-    </message>
-    <message>
         <source>Wstaw do chrztów</source>
         <translation>Inserisci nei battesimi</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Inserisci l&apos;atto letto nel modulo dei battesimi</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (</source>
-        <translation>Inserisci tutti (</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13282,8 +13742,24 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 </translation>
     </message>
     <message>
-        <source>📖 Akt </source>
-        <translation>📖 Atto </translation>
+        <source>Akt %1 (%2)</source>
+        <translation>Atto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1</source>
+        <translation>Atto %1</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Atto %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Inserisci tutti (%1)</translation>
+    </message>
+    <message>
+        <source>Wstaw akt %1</source>
+        <translation>Inserisci l&apos;atto %1</translation>
     </message>
 </context>
 <context>
@@ -13586,6 +14062,21 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     <message>
         <source>🔄 Zsynchronizowane</source>
         <translation>🔄 Sincronizzate</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Impossibile ripristinare l&apos;importazione delle offerte.</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Impossibile annullare l&apos;importazione delle offerte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione offerte (%n record)</numerusform>
+            <numerusform>Annulla importazione offerte (%n record)</numerusform>
+        </translation>
     </message>
     <message>
         <source>🕯️ Z intencji</source>
@@ -16540,13 +17031,6 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <source> przekracza dopuszczalny limit 25 MB.</source>
         <translation> supera il limite di 25 MB.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n aktów</source>
-        <translation>
-            <numerusform>%n atto</numerusform>
-            <numerusform>%n atti</numerusform>
-        </translation>
-    </message>
     <message>
         <source>. Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.</source>
         <translation>. Formati consentiti: PDF, JPG, PNG, WEBP, HEIC.</translation>
@@ -16596,20 +17080,12 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Elaborazione: </translation>
     </message>
     <message>
-        <source>Strona: </source>
-        <translation>Pagina: </translation>
-    </message>
-    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Lettura dei dati dalla foto</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Lettura della foto...</translation>
-    </message>
-    <message>
-        <source>Wykryto: </source>
-        <translation>Rilevati: </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -16626,6 +17102,17 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>La dimensione totale degli allegati supera il limite di sicurezza di 150 MB.</translation>
+    </message>
+    <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Pagina: %1 / %2 (%3%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Rilevati: %n atto</numerusform>
+            <numerusform>Rilevati: %n atti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17521,10 +18008,6 @@ Cambia la ricerca o i filtri.</translation>
         <translation>   Contenitore sicuro: </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> atti da questa scansione.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Cifrato AES-256</translation>
     </message>
@@ -17539,14 +18022,6 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Errore di visualizzazione dell&apos;immagine</translation>
-    </message>
-    <message>
-        <source>Masowe (</source>
-        <translation>In blocco (</translation>
-    </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Letti </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -17587,6 +18062,17 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>🔍 Powiększ</source>
         <translation>🔍 Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Masowe (%1)</source>
+        <translation>In blocco (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Letto %n atto da questa scansione.</numerusform>
+            <numerusform>Letti %n atti da questa scansione.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20608,6 +21094,21 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
 </source>
         <translation>Ripeti (Ctrl+Maiusc+Z)
 </translation>
+    </message>
+</context>
+<context>
+    <name>UniversalImportHandler</name>
+    <message>
+        <source>Brak aktywnej parafii. Zaloguj się lub uzupełnij konfigurację parafii.</source>
+        <translation>Nessuna parrocchia attiva. Accedi o completa la configurazione.</translation>
+    </message>
+    <message>
+        <source>Rozpoczynanie importu...</source>
+        <translation>Avvio dell&apos;importazione...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja w tle...</source>
+        <translation>Sincronizzazione in background...</translation>
     </message>
 </context>
 <context>

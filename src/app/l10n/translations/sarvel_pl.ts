@@ -40,6 +40,17 @@
     </message>
 </context>
 <context>
+    <name>AppHealth</name>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Błąd synchronizacji! %n wpis nie mógł zostać wysłany.</numerusform>
+            <numerusform>Błąd synchronizacji! %n wpisy nie mogły zostać wysłane.</numerusform>
+            <numerusform>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
     <message numerus="yes">
         <source>%n lat</source>
@@ -47,6 +58,50 @@
             <numerusform>%n rok</numerusform>
             <numerusform>%n lata</numerusform>
             <numerusform>%n lat</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BaptismProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import chrztów (%n rekordów)</source>
+        <translation>
+            <numerusform>Cofnij import chrztów (%n rekord)</numerusform>
+            <numerusform>Cofnij import chrztów (%n rekordy)</numerusform>
+            <numerusform>Cofnij import chrztów (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BaptismsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
+        <translation>
+            <numerusform>Pomyślnie dodano %n akt chrztu do księgi.</numerusform>
+            <numerusform>Pomyślnie dodano %n akty chrztu do księgi.</numerusform>
+            <numerusform>Pomyślnie dodano %n aktów chrztu do księgi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationListProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import bierzmowań (%n rekordów)</source>
+        <translation>
+            <numerusform>Cofnij import bierzmowań (%n rekord)</numerusform>
+            <numerusform>Cofnij import bierzmowań (%n rekordy)</numerusform>
+            <numerusform>Cofnij import bierzmowań (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>Pomyślnie dodano %n akt bierzmowania do księgi.</numerusform>
+            <numerusform>Pomyślnie dodano %n akty bierzmowania do księgi.</numerusform>
+            <numerusform>Pomyślnie dodano %n aktów bierzmowania do księgi.</numerusform>
         </translation>
     </message>
 </context>
@@ -62,6 +117,25 @@
     </message>
 </context>
 <context>
+    <name>FamiliesListPage</name>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>Nie udało się zapisać %n rodziny ze skanu.</numerusform>
+            <numerusform>Nie udało się zapisać %n rodzin ze skanu.</numerusform>
+            <numerusform>Nie udało się zapisać %n rodzin ze skanu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>Pomyślnie dodano %n rodzinę do kartoteki.</numerusform>
+            <numerusform>Pomyślnie dodano %n rodziny do kartoteki.</numerusform>
+            <numerusform>Pomyślnie dodano %n rodzin do kartoteki.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FamilyEditDialog</name>
     <message numerus="yes">
         <source>%n osób).</source>
@@ -69,6 +143,92 @@
             <numerusform>%n osoba).</numerusform>
             <numerusform>%n osoby).</numerusform>
             <numerusform>%n osób).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FamilyProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import rodzin (%n rekordów)</source>
+        <translation>
+            <numerusform>Cofnij import rodzin (%n rekord)</numerusform>
+            <numerusform>Cofnij import rodzin (%n rekordy)</numerusform>
+            <numerusform>Cofnij import rodzin (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FieldMergeReport</name>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pole.</numerusform>
+            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pola.</numerusform>
+            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
+            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
+            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Poprawiono %n pole z dyktowania.</numerusform>
+            <numerusform>⚡ Poprawiono %n pola z dyktowania.</numerusform>
+            <numerusform>⚡ Poprawiono %n pól z dyktowania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pól</source>
+        <comment>corrected fields, %2 of: Uzupełniono %1, poprawiono %2</comment>
+        <translation>
+            <numerusform>%n pole</numerusform>
+            <numerusform>%n pola</numerusform>
+            <numerusform>%n pól</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Pozostawiono bez zmian: %n pole.</numerusform>
+            <numerusform>Pozostawiono bez zmian: %n pola.</numerusform>
+            <numerusform>Pozostawiono bez zmian: %n pól.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FirstCommunionListProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import I Komunii (%n rekordów)</source>
+        <translation>
+            <numerusform>Cofnij import I Komunii (%n rekord)</numerusform>
+            <numerusform>Cofnij import I Komunii (%n rekordy)</numerusform>
+            <numerusform>Cofnij import I Komunii (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FirstCommunionsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>Pomyślnie dodano %n osobę ze zdjęcia.</numerusform>
+            <numerusform>Pomyślnie dodano %n osoby ze zdjęcia.</numerusform>
+            <numerusform>Pomyślnie dodano %n osób ze zdjęcia.</numerusform>
         </translation>
     </message>
 </context>
@@ -84,6 +244,69 @@
     </message>
 </context>
 <context>
+    <name>FuneralProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import pogrzebów (%n rekordów)</source>
+        <translation>
+            <numerusform>Cofnij import pogrzebów (%n rekord)</numerusform>
+            <numerusform>Cofnij import pogrzebów (%n rekordy)</numerusform>
+            <numerusform>Cofnij import pogrzebów (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FuneralsListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
+        <translation>
+            <numerusform>Pomyślnie dodano %n akt zgonu do księgi.</numerusform>
+            <numerusform>Pomyślnie dodano %n akty zgonu do księgi.</numerusform>
+            <numerusform>Pomyślnie dodano %n aktów zgonu do księgi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialogI18n</name>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Zapisano %1 z %n rekordu (%2%)...</numerusform>
+            <numerusform>Zapisano %1 z %n rekordów (%2%)...</numerusform>
+            <numerusform>Zapisano %1 z %n rekordów (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>Pomyślnie zaktualizowano %n istniejący rekord.</numerusform>
+            <numerusform>Pomyślnie zaktualizowano %n istniejące rekordy.</numerusform>
+            <numerusform>Pomyślnie zaktualizowano %n istniejących rekordów.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntentionCalendarState</name>
+    <message numerus="yes">
+        <source>Cofnij import intencji (%n rekordów)</source>
+        <translation>
+            <numerusform>Cofnij import intencji (%n rekord)</numerusform>
+            <numerusform>Cofnij import intencji (%n rekordy)</numerusform>
+            <numerusform>Cofnij import intencji (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntentionsCalendarPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>Pomyślnie dodano %n intencję mszalną ze skanu.</numerusform>
+            <numerusform>Pomyślnie dodano %n intencje mszalne ze skanu.</numerusform>
+            <numerusform>Pomyślnie dodano %n intencji mszalnych ze skanu.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MarketingCampaignsTab</name>
     <message numerus="yes">
         <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
@@ -91,6 +314,55 @@
             <numerusform>Temat: &quot;%1&quot; • Do %n odbiorcy</numerusform>
             <numerusform>Temat: &quot;%1&quot; • Do %n odbiorców</numerusform>
             <numerusform>Temat: &quot;%1&quot; • Do %n odbiorców</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MarriageProviders</name>
+    <message numerus="yes">
+        <source>Cofnij import małżeństw (%n rekordów)</source>
+        <translation>
+            <numerusform>Cofnij import małżeństw (%n rekord)</numerusform>
+            <numerusform>Cofnij import małżeństw (%n rekordy)</numerusform>
+            <numerusform>Cofnij import małżeństw (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MarriagesListPage</name>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>Pomyślnie dodano %n akt małżeństwa do księgi.</numerusform>
+            <numerusform>Pomyślnie dodano %n akty małżeństwa do księgi.</numerusform>
+            <numerusform>Pomyślnie dodano %n aktów małżeństwa do księgi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Wszystkie akty małżeństwa (%n rekord)</numerusform>
+            <numerusform>Wszystkie akty małżeństwa (%n rekordy)</numerusform>
+            <numerusform>Wszystkie akty małżeństwa (%n rekordów)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Tylko aktualnie widoczne pozycje (%n rekord)</numerusform>
+            <numerusform>Tylko aktualnie widoczne pozycje (%n rekordy)</numerusform>
+            <numerusform>Tylko aktualnie widoczne pozycje (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OfferingsPage</name>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Cofnij import ofiar (%n rekord)</numerusform>
+            <numerusform>Cofnij import ofiar (%n rekordy)</numerusform>
+            <numerusform>Cofnij import ofiar (%n rekordów)</numerusform>
         </translation>
     </message>
 </context>
@@ -108,11 +380,11 @@
 <context>
     <name>RecordScanService</name>
     <message numerus="yes">
-        <source>%n aktów</source>
+        <source>Wykryto: %n aktów</source>
         <translation>
-            <numerusform>%n akt</numerusform>
-            <numerusform>%n akty</numerusform>
-            <numerusform>%n aktów</numerusform>
+            <numerusform>Wykryto: %n akt</numerusform>
+            <numerusform>Wykryto: %n akty</numerusform>
+            <numerusform>Wykryto: %n aktów</numerusform>
         </translation>
     </message>
 </context>
@@ -132,6 +404,17 @@
             <numerusform>Usunięto %n rekord.</numerusform>
             <numerusform>Usunięto %n rekordy.</numerusform>
             <numerusform>Usunięto %n rekordów.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScanCard</name>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Odczytano %n pozycję z tego skanu.</numerusform>
+            <numerusform>Odczytano %n pozycje z tego skanu.</numerusform>
+            <numerusform>Odczytano %n pozycji z tego skanu.</numerusform>
         </translation>
     </message>
 </context>

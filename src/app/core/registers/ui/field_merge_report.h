@@ -14,7 +14,7 @@ struct FieldMergeReport {
   int retained = 0;
 
   bool changedAnything() const { return populated + corrected > 0; }
-  // The summary in "pl", "en", "it" or "fr" (Polish for any other code).
+  // The summary in the catalogue of the language code (Polish for a code without one).
   QString generateUserMessage(const QString &languageCode) const;
   bool operator==(const FieldMergeReport &) const = default;
 };

@@ -102,8 +102,8 @@ AppHealth computeAppHealth(const SyncStatus &status, HealthConnectivity connecti
         }
       } else {
         m.level = HealthLevel::error;
-        m.message = QCoreApplication::translate("AppHealth", "Błąd synchronizacji! %1 wpisów nie mogło zostać wysłanych.")
-                        .arg(errors);
+        m.message = QCoreApplication::translate("AppHealth", "Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.",
+                                                nullptr, int(errors));
       }
     }
     if (m.level == HealthLevel::error) ++modulesInError;

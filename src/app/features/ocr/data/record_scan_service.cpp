@@ -164,9 +164,9 @@ class ScanBatchProgress : public QWidget {
       bar_->setRange(0, 1000);
       bar_->setValue(int(f * 1000));
     }
-    pages_->setText(QCoreApplication::translate("RecordScanService", "Strona: ") + QString::number(completed) + QStringLiteral(" / ") +
-                    QString::number(total_) + QStringLiteral(" (") + QString::number(int(f * 100)) + QStringLiteral("%)"));
-    found_->setText(QCoreApplication::translate("RecordScanService", "Wykryto: ") + QCoreApplication::translate("RecordScanService", "%n aktów", nullptr, found));
+    pages_->setText(QCoreApplication::translate("RecordScanService", "Strona: %1 / %2 (%3%)")
+                        .arg(QString::number(completed), QString::number(total_), QString::number(int(f * 100))));
+    found_->setText(QCoreApplication::translate("RecordScanService", "Wykryto: %n aktów", nullptr, found));
     file_->setVisible(!fileName.isEmpty());
     file_->setText(file_->fontMetrics().elidedText(fileName, Qt::ElideMiddle, 420));
   }

@@ -564,7 +564,8 @@ QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
     std::vector<Family> families = co_await reading;
     // Not one row read: say why instead of ending without a word.
     if (families.empty() && !rowErrors->isEmpty())
-      throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") + rowErrors->join(QLatin1Char('\n')));
+      throw FormatException(QCoreApplication::translate("FamiliesListPage", "Nie wczytano żadnego wiersza pliku.") +
+                            QLatin1Char('\n') + rowErrors->join(QLatin1Char('\n')));
     co_return families;
   };
   std::function<Family(const Family &, const QString &)> assign = [](const Family &f, const QString &p) {
@@ -659,11 +660,11 @@ QCoro::Task<> FamiliesListPage::scanRecords() {
     // Only what was stored is announced; a refused store says so, and
     // households already in the register are not counted as added.
     if (stats.errors > 0)
-      SarvelToast::error(self, QCoreApplication::translate("FamiliesListPage", "Nie udało się zapisać %1 rodzin ze skanu.")
-                                   .arg(stats.errors));
+      SarvelToast::error(self, QCoreApplication::translate("FamiliesListPage", "Nie udało się zapisać %n rodzin ze skanu.", nullptr,
+                                                                 stats.errors));
     else if (stats.inserted > 0)
-      SarvelToast::success(self, QCoreApplication::translate("FamiliesListPage", "Pomyślnie dodano %1 rodzin do kartoteki.")
-                                     .arg(stats.inserted));
+      SarvelToast::success(self, QCoreApplication::translate("FamiliesListPage", "Pomyślnie dodano %n rodzin do kartoteki.", nullptr,
+                                                                   stats.inserted));
     else if (stats.duplicates > 0)
       SarvelToast::info(self, QCoreApplication::translate("FamiliesListPage", "Rodziny ze skanu są już w kartotece: %1.")
                                   .arg(stats.duplicates));

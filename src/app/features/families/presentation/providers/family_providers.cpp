@@ -1,5 +1,6 @@
 #include "features/families/presentation/providers/family_providers.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include "core/commands/command_history.h"
@@ -295,7 +296,8 @@ QCoro::Task<> FamilyNotifier::undoableDeleteFamily(QString id) {
     auto reloading = me->getFamilies();
     co_await reloading;
   };
-  auto command = std::make_shared<DeleteCommand<Family>>(QStringLiteral("Usunięto rodzinę"), doIt, undoIt);
+  auto command = std::make_shared<DeleteCommand<Family>>(
+      QCoreApplication::translate("FamilyProviders", "Usunięto rodzinę"), doIt, undoIt);
   auto running = ref().notifier(commandHistoryProvider).execute(command);
   co_await running;
 }
@@ -401,8 +403,8 @@ QCoro::Task<ImportStats> FamilyNotifier::addMultiple(std::vector<Family> familie
 
 void FamilyNotifier::registerUndoableImportFamilies(std::vector<Family> families) {
   if (families.empty()) return;
-  const QString label = QStringLiteral("Cofnij import rodzin (") + QString::number(families.size()) +
-                        QStringLiteral(" rekordów)");
+  const int count = int(families.size());
+  const QString label = QCoreApplication::translate("FamilyProviders", "Cofnij import rodzin (%n rekordów)", nullptr, count);
   std::weak_ptr<FamilyNotifier> weak = weak_from_this();
   // Undoing the import removes the households; redoing it writes them back.
   auto items = std::make_shared<const std::vector<Family>>(families);

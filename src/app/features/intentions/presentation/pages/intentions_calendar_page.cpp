@@ -1086,8 +1086,8 @@ QCoro::Task<> IntentionsCalendarPage::storeScanned(QPointer<IntentionsCalendarPa
   // The review stays open for what was refused; what was stored leaves it.
   throwOnRefusedScans(stats);
   if (self)
-    self->showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Pomyślnie dodano %1 intencji mszalnych ze skanu.")
-                           .arg(stats.inserted));
+    self->showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Pomyślnie dodano %n intencji mszalnych ze skanu.",
+                                                   nullptr, stats.inserted));
 }
 
 QCoro::Task<> IntentionsCalendarPage::downloadTemplate() {

@@ -1,5 +1,6 @@
 #include "features/intentions/presentation/state/intention_calendar_state.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <map>
 
@@ -444,8 +445,9 @@ void IntentionCalendarStateNotifier::registerUndoableImportIntentions(std::vecto
       co_await refreshing;
     }
   };
+  const int count = int(intentions.size());
   const QString label =
-      QStringLiteral("Cofnij import intencji (") + QString::number(intentions.size()) + QStringLiteral(" rekordów)");
+      QCoreApplication::translate("IntentionCalendarState", "Cofnij import intencji (%n rekordów)", nullptr, count);
   ref().container().notifier(commandHistoryProvider).push(std::make_shared<CallbackCommand>(label, redo, undo));
 }
 

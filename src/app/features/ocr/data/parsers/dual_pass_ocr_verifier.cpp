@@ -6,30 +6,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/utils/ui_language.h"
 #include "features/ocr/data/parsers/parish_lexicon_normalizer.h"
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
 namespace {
-
-enum class VerifierLang { pl, en, it, fr };
-
-VerifierLang verifierLang(const QString &key) {
-  if (key == QLatin1String("en")) return VerifierLang::en;
-  if (key == QLatin1String("it")) return VerifierLang::it;
-  if (key == QLatin1String("fr")) return VerifierLang::fr;
-  return VerifierLang::pl;
-}
-
-QString inLang(VerifierLang lang, const char *pl, const char *en, const char *it, const char *fr) {
-  switch (lang) {
-    case VerifierLang::en: return QString::fromUtf8(en);
-    case VerifierLang::it: return QString::fromUtf8(it);
-    case VerifierLang::fr: return QString::fromUtf8(fr);
-    case VerifierLang::pl: break;
-  }
-  return QString::fromUtf8(pl);
-}
 
 double clamped(double c) { return std::clamp(c, 0.4, 0.99); }
 
@@ -66,7 +49,8 @@ std::vector<ParishRecordDto> DualPassOcrVerifier::verifyAndRefineList(const std:
                                                                       const QString &sacramentType) {
   const QString langKey = context.languageCode.toLower();
   const bool polish = langKey == QLatin1String("pl");
-  const VerifierLang lang = verifierLang(langKey);
+  // Warnings in the catalogue of the language code (Polish for a code without one).
+  const Catalogue texts = catalogueOf(byLanguageCode(langKey));
   const QString registerKey = sacramentType.toLower();
   std::vector<ParishRecordDto> out;
   out.reserve(records.size());
@@ -123,22 +107,18 @@ std::vector<ParishRecordDto> DualPassOcrVerifier::verifyAndRefineList(const std:
     if (const auto birth = calendarDate(r.dateOfBirth), event = calendarDate(r.dateOfSacrament);
         birth && event && *event < *birth) {
       if (!registerKey.contains(QLatin1String("chrzest"))) {
-        w << inLang(lang, "Uwaga: Data wydarzenia wyprzedza datę urodzenia.", "Warning: Event date precedes birth date.",
-                    "Attenzione: La data dell'evento precede la data di nascita.",
-                    "Attention : La date de l'événement précède la date de naissance.");
+        w << texts.translate("DualPassOcrVerifier", "Uwaga: Data wydarzenia wyprzedza datę urodzenia.");
         c = clamped(c * 0.85);
       } else {
-        w << (polish ? QStringLiteral("Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.")
-                     : QStringLiteral("Detected and resolved column swap: Birth date and baptism date were inverted."));
+        w << texts.translate("DualPassOcrVerifier",
+                             "Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.");
         c = clamped(c * 0.9);
         std::swap(r.dateOfSacrament, r.dateOfBirth);
       }
     }
     if (const auto death = calendarDate(r.dateOfDeath), event = calendarDate(r.dateOfSacrament);
         death && event && *event < *death) {
-      w << inLang(lang, "Uwaga: Data pogrzebu wyprzedza datę zgonu.", "Warning: Funeral date precedes death date.",
-                  "Attenzione: La data delle esequie precede la data del decesso.",
-                  "Attention : La date des obsèques précède la date du décès.");
+      w << texts.translate("DualPassOcrVerifier", "Uwaga: Data pogrzebu wyprzedza datę zgonu.");
       c = clamped(c * 0.85);
     }
     r.actNumber = ParishLexiconNormalizer::normalizeActNumber(in.actNumber);
@@ -168,13 +148,11 @@ std::vector<ParishRecordDto> DualPassOcrVerifier::verifyAndRefineList(const std:
     }
     if (!registerKey.contains(QLatin1String("ofiara")) && !registerKey.contains(QLatin1String("intencja"))) {
       if (blank(r.firstName)) {
-        w << inLang(lang, "Brak imienia w odczytanym akcie.", "Missing first name in the extracted record.",
-                    "Nome mancante nel record estratto.", "Prénom manquant dans l'acte extrait.");
+        w << texts.translate("DualPassOcrVerifier", "Brak imienia w odczytanym akcie.");
         c = clamped(c * 0.8);
       }
       if (blank(r.lastName)) {
-        w << inLang(lang, "Brak nazwiska w odczytanym akcie.", "Missing last name in the extracted record.",
-                    "Cognome mancante nel record estratto.", "Nom manquant dans l'acte extrait.");
+        w << texts.translate("DualPassOcrVerifier", "Brak nazwiska w odczytanym akcie.");
         c = clamped(c * 0.8);
       }
     }

@@ -127,10 +127,11 @@ void ParishRecordResultCard::rebuild() {
     for (int i = 0; i < n; ++i) {
       const ParishRecordDto &c = records[std::size_t(i)];
       const QString label = sheetText(c.actNumber).isEmpty()
-                                ? QCoreApplication::translate("OcrUploadSheet", "Akt ") + QString::number(i + 1) + QStringLiteral(" (") +
-                                      (sheetText(c.firstName).isEmpty() ? QCoreApplication::translate("OcrUploadSheet", "Nieznany") : sheetText(c.firstName)) +
-                                      QLatin1Char(')')
-                                : QCoreApplication::translate("OcrUploadSheet", "Akt ") + sheetText(c.actNumber);
+                                ? QCoreApplication::translate("OcrUploadSheet", "Akt %1 (%2)")
+                                      .arg(QString::number(i + 1),
+                                           sheetText(c.firstName).isEmpty() ? QCoreApplication::translate("OcrUploadSheet", "Nieznany")
+                                                                            : sheetText(c.firstName))
+                                : QCoreApplication::translate("OcrUploadSheet", "Akt %1").arg(sheetText(c.actNumber));
       auto *chip = new QPushButton(label, this);
       chip->setObjectName(QStringLiteral("ocrResultChip%1").arg(i));
       chip->setCheckable(true);
@@ -144,8 +145,9 @@ void ParishRecordResultCard::rebuild() {
     column_->addLayout(chips);
   }
   auto *head = new QHBoxLayout;
-  auto *act = new QLabel(QCoreApplication::translate("OcrUploadSheet", "📖 Akt ") + QString::number(index_ + 1) + QLatin1Char('/') + QString::number(n) +
-                             QStringLiteral(": ") + r.sacramentType.toUpper(),
+  // The emoji stays outside the catalogue text: lupdate 6.4 cuts characters beyond the BMP.
+  auto *act = new QLabel(QStringLiteral("📖 ") + QCoreApplication::translate("OcrUploadSheet", "Akt %1/%2: %3")
+                                                     .arg(QString::number(index_ + 1), QString::number(n), r.sacramentType.toUpper()),
                          this);
   act->setObjectName(QStringLiteral("ocrResultAct"));
   head->addWidget(act);
@@ -215,7 +217,7 @@ void ParishRecordResultCard::rebuild() {
     std::vector<ParishRecordDto> all = records;
     auto onAll = onInsertAll_;
     auto *insertAll = new LiquidHoverExpandButton(
-        WidgetIcon::checkCircle, QCoreApplication::translate("OcrUploadSheet", "Wstaw wszystkie (") + QString::number(n) + QLatin1Char(')'),
+        WidgetIcon::checkCircle, QCoreApplication::translate("OcrUploadSheet", "Wstaw wszystkie (%1)").arg(n),
         [onAll, all] { if (onAll) onAll(all); },
         LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("OcrUploadSheet", "Wstaw wszystkie wykryte akty do księgi parafialnej"),
                                          .alwaysExpanded = true},
@@ -226,7 +228,7 @@ void ParishRecordResultCard::rebuild() {
   auto onInsert = onInsert_;
   const ParishRecordDto shown = r;
   auto *insert = new LiquidHoverExpandButton(
-      WidgetIcon::check, n == 1 ? QCoreApplication::translate("OcrUploadSheet", "Wstaw do chrztów") : QCoreApplication::translate("OcrUploadSheet", "Wstaw akt ") + QString::number(index_ + 1),
+      WidgetIcon::check, n == 1 ? QCoreApplication::translate("OcrUploadSheet", "Wstaw do chrztów") : QCoreApplication::translate("OcrUploadSheet", "Wstaw akt %1").arg(index_ + 1),
       [onInsert, shown] { if (onInsert) onInsert(shown); },
       LiquidHoverExpandButton::Options{.tooltip = QCoreApplication::translate("OcrUploadSheet", "Wstaw odczytany akt do formularza księgi chrztów"),
                                        .isPrimary = true, .alwaysExpanded = true},

@@ -794,7 +794,7 @@ void OfferingsPage::importCsv() {
         o.isSynced = false;
         auto restoring = repository->updateOffering(o);
         const Result<Unit> restored = co_await restoring;
-        if (restored.isFailure()) throw AppError(QStringLiteral("Nie udało się przywrócić importu ofiar."));
+        if (restored.isFailure()) throw AppError(QCoreApplication::translate("OfferingsPage", "Nie udało się przywrócić importu ofiar."));
       }
       invalidateOfferingFigures(*container);
     };
@@ -802,13 +802,14 @@ void OfferingsPage::importCsv() {
       for (const auto &o : *listed) {
         auto removing = repository->deleteOffering(o.id);
         const Result<Unit> removed = co_await removing;
-        if (removed.isFailure()) throw AppError(QStringLiteral("Nie udało się cofnąć importu ofiar."));
+        if (removed.isFailure()) throw AppError(QCoreApplication::translate("OfferingsPage", "Nie udało się cofnąć importu ofiar."));
       }
       invalidateOfferingFigures(*container);
     };
+    const int count = int(listed->size());
     container->notifier(commandHistoryProvider)
-        .push(std::make_shared<CallbackCommand>(QStringLiteral("Cofnij import ofiar (%1 rekordów)").arg(listed->size()),
-                                                redo, undo));
+        .push(std::make_shared<CallbackCommand>(
+            QCoreApplication::translate("OfferingsPage", "Cofnij import ofiar (%n rekordów)", nullptr, count), redo, undo));
   };
   platform::state::detach(UniversalImportHandler::importData<OfferingEntity>(env, label, load, assign, batch, after));
 }

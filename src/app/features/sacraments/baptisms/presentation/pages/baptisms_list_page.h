@@ -6,6 +6,7 @@
 // dictation and Ctrl+P.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -95,7 +96,7 @@ struct BaptismPageTraits : RegisterListPrint<BaptismPageTraits> {
   static QString scanCode() { return QStringLiteral("chrzest"); }
   static constexpr auto fromScan = &ParishRecordMapper::toBaptism;
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów chrztu do księgi.");
+    return QCoreApplication::translate("BaptismsListPage", "Pomyślnie dodano %n aktów chrztu do księgi.", nullptr, n);
   }
 
   static constexpr auto exportCsv = &BaptismCsvDataSource::exportBaptismsToCsv;

@@ -71,7 +71,9 @@ const platform::state::StateProvider<QString> searchQueryProvider("searchQueryPr
 
 const platform::state::NotifierProvider<BaptismNotifier> baptismNotifierProvider("baptismNotifierProvider");
 
-QString baptismUndoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów chrztu."); }
+QString baptismUndoFailedText() {
+  return QCoreApplication::translate("BaptismProviders", "Nie udało się przywrócić usuniętych wpisów chrztu.");
+}
 
 const registers::RegisterListDescription<Baptism> &BaptismListTraits::description() {
   static const registers::RegisterListDescription<Baptism> d{

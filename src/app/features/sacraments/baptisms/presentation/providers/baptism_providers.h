@@ -80,7 +80,9 @@ struct BaptismListTraits {
   static const auto &searchProvider() { return searchQueryProvider; }
   static std::shared_ptr<BaptismRepository> repository(platform::state::ProviderContainer &c);
   static QString parishOf(const Baptism &b) { return b.parishId(); }
-  static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania chrztów."); }
+  static QString noParishText() {
+    return QCoreApplication::translate("BaptismProviders", "Brak ID parafii do pobrania chrztów.");
+  }
   // The repository's own message, as the register shows it.
   static QString failureText(const Failure &f) { return f.message(); }
   // The older pages are those of the current parish.
@@ -113,9 +115,11 @@ struct BaptismListTraits {
   static constexpr const char *table = "baptisms";
   static QString deletedLabel() { return QCoreApplication::translate("BaptismProviders", "Usunięto chrzest"); }
   static QString undoFailedText();
-  static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu chrztów."); }
+  static QString importUndoFailedText() {
+    return QCoreApplication::translate("BaptismProviders", "Nie udało się cofnąć importu chrztów.");
+  }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import chrztów (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("BaptismProviders", "Cofnij import chrztów (%n rekordów)", nullptr, n);
   }
 };
 

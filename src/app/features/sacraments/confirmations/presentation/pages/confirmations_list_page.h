@@ -60,10 +60,14 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
 
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
-  static QString nothingToExportText() { return QStringLiteral("Brak bierzmowań do wyeksportowania."); }
+  static QString nothingToExportText() {
+    return QCoreApplication::translate("ConfirmationsListPage", "Brak bierzmowań do wyeksportowania.");
+  }
   static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "bierzmowań")); }
   static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "bierzmowania")); }
-  static QString printSheetTitle() { return QCoreApplication::translate("ConfirmationsListPage", "Wydruki bierzmowań"); }
+  static QString printSheetTitle() {
+    return QCoreApplication::translate("ConfirmationsListPage", "Wydruki bierzmowań");
+  }
   static QString printSheetSubtitle() {
     return QCoreApplication::translate("ConfirmationsListPage", "Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.");
   }
@@ -73,7 +77,9 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
             QCoreApplication::translate("ConfirmationsListPage", "Zestawienie całej kartoteki (A4)")};
   }
   static constexpr auto documentActions = &SacramentPrintActions::confirmations;
-  static QString rowPrintTitle() { return QCoreApplication::translate("ConfirmationsListPage", "Wybierz wydruk bierzmowania"); }
+  static QString rowPrintTitle() {
+    return QCoreApplication::translate("ConfirmationsListPage", "Wybierz wydruk bierzmowania");
+  }
   static PrintableRecord printable(const Confirmation &e);
   static std::optional<QString> printRefusal(const ConfirmationNotifier::State &s);
   static QString listBookTitle() { return QStringLiteral("Księga Bierzmowań"); }
@@ -87,7 +93,7 @@ struct ConfirmationPageTraits : RegisterListPrint<ConfirmationPageTraits> {
   static QString scanCode() { return QStringLiteral("bierzmowanie"); }
   static constexpr auto fromScan = &ParishRecordMapper::toConfirmation;
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów bierzmowania do księgi.");
+    return QCoreApplication::translate("ConfirmationsListPage", "Pomyślnie dodano %n aktów bierzmowania do księgi.", nullptr, n);
   }
 
   static constexpr auto exportCsv = &ConfirmationCsvDataSource::exportConfirmationsToCsv;

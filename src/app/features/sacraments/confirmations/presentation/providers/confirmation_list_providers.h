@@ -73,13 +73,19 @@ struct ConfirmationListTraits {
                                                             QDateTime before, int limit);
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
-  static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania bierzmowań."); }
+  static QString noParishText() {
+    return QCoreApplication::translate("ConfirmationListProviders", "Brak ID parafii do pobrania bierzmowań.");
+  }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "confirmations";
-  static QString deletedLabel() { return QCoreApplication::translate("ConfirmationListProviders", "Usunięto bierzmowanie"); }
-  static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece bierzmowań."); }
+  static QString deletedLabel() {
+    return QCoreApplication::translate("ConfirmationListProviders", "Usunięto bierzmowanie");
+  }
+  static QString undoFailedText() {
+    return QCoreApplication::translate("ConfirmationListProviders", "Nie udało się cofnąć zmiany w kartotece bierzmowań.");
+  }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import bierzmowań (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("ConfirmationListProviders", "Cofnij import bierzmowań (%n rekordów)", nullptr, n);
   }
 };
 

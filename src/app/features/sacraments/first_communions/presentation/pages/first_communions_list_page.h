@@ -57,10 +57,14 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
 
   static UiIcon emptyIcon() { return AppIcon::ihs; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
-  static QString nothingToExportText() { return QStringLiteral("Brak wpisów I Komunii do wyeksportowania."); }
+  static QString nothingToExportText() {
+    return QCoreApplication::translate("FirstCommunionsListPage", "Brak wpisów I Komunii do wyeksportowania.");
+  }
   static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "I Komunii")); }
   static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "wpisu I Komunii")); }
-  static QString printSheetTitle() { return QCoreApplication::translate("FirstCommunionsListPage", "Wydruki I Komunii Świętej"); }
+  static QString printSheetTitle() {
+    return QCoreApplication::translate("FirstCommunionsListPage", "Wydruki I Komunii Świętej");
+  }
   static QString printSheetSubtitle() {
     return QCoreApplication::translate("FirstCommunionsListPage", "Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.");
   }
@@ -70,7 +74,9 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
             QCoreApplication::translate("FirstCommunionsListPage", "Zestawienie całej kartoteki I Komunii (A4)")};
   }
   static constexpr auto documentActions = &SacramentPrintActions::firstCommunions;
-  static QString rowPrintTitle() { return QCoreApplication::translate("FirstCommunionsListPage", "Wybierz wydruk I Komunii"); }
+  static QString rowPrintTitle() {
+    return QCoreApplication::translate("FirstCommunionsListPage", "Wybierz wydruk I Komunii");
+  }
   static PrintableRecord printable(const FirstCommunion &e);
   static std::optional<QString> printRefusal(const FirstCommunionNotifier::State &s);
   static QString listBookTitle() { return QStringLiteral("Księga I Komunii Świętej"); }
@@ -83,7 +89,7 @@ struct FirstCommunionPageTraits : RegisterListPrint<FirstCommunionPageTraits> {
   static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
                                                       std::vector<ParishRecordDto> records);
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" osób ze zdjęcia.");
+    return QCoreApplication::translate("FirstCommunionsListPage", "Pomyślnie dodano %n osób ze zdjęcia.", nullptr, n);
   }
 
   static constexpr auto exportCsv = &FirstCommunionCsvDataSource::exportFirstCommunions;

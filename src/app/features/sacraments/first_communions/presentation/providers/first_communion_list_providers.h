@@ -78,13 +78,19 @@ struct FirstCommunionListTraits {
                                                             QDateTime before, int limit);
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
-  static QString noParishText() { return QStringLiteral("Brak ID parafii do pobrania wpisów I Komunii."); }
+  static QString noParishText() {
+    return QCoreApplication::translate("FirstCommunionListProviders", "Brak ID parafii do pobrania wpisów I Komunii.");
+  }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "first_communions";
-  static QString deletedLabel() { return QCoreApplication::translate("FirstCommunionListProviders", "Usunięto wpis I Komunii"); }
-  static QString undoFailedText() { return QStringLiteral("Nie udało się cofnąć zmiany w kartotece I Komunii."); }
+  static QString deletedLabel() {
+    return QCoreApplication::translate("FirstCommunionListProviders", "Usunięto wpis I Komunii");
+  }
+  static QString undoFailedText() {
+    return QCoreApplication::translate("FirstCommunionListProviders", "Nie udało się cofnąć zmiany w kartotece I Komunii.");
+  }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import I Komunii (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("FirstCommunionListProviders", "Cofnij import I Komunii (%n rekordów)", nullptr, n);
   }
 };
 

@@ -6,6 +6,7 @@
 // dictation, the import's skipped rows and Ctrl+P.
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -78,7 +79,9 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static UiIcon emptyIcon() { return AppIcon::church; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
   // A reload keeps the list loaded, so only a list not yet read or failed refuses, with the empty list's words.
-  static QString noRecordsText() { return QStringLiteral("Brak pogrzebów do wyeksportowania."); }
+  static QString noRecordsText() {
+    return QCoreApplication::translate("FuneralsListPage", "Brak pogrzebów do wyeksportowania.");
+  }
   static QString notLoadedText() { return noRecordsText(); }
   static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "pogrzebów")); }
   static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "pogrzebu")); }
@@ -103,7 +106,7 @@ struct FuneralPageTraits : RegisterListPrint<FuneralPageTraits> {
   static QString scanCode() { return QStringLiteral("zgon"); }
   static constexpr auto fromScan = &ParishRecordMapper::toFuneral;
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów zgonu do księgi.");
+    return QCoreApplication::translate("FuneralsListPage", "Pomyślnie dodano %n aktów zgonu do księgi.", nullptr, n);
   }
 
   // The edit form's parish: the test parish in the test mode, else the entry's, else the active one.

@@ -87,10 +87,14 @@ struct FuneralListTraits {
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "funerals";
   static QString deletedLabel() { return QCoreApplication::translate("FuneralProviders", "Usunięto pogrzeb"); }
-  static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów pogrzebów."); }
-  static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu pogrzebów."); }
+  static QString undoFailedText() {
+    return QCoreApplication::translate("FuneralProviders", "Nie udało się przywrócić usuniętych wpisów pogrzebów.");
+  }
+  static QString importUndoFailedText() {
+    return QCoreApplication::translate("FuneralProviders", "Nie udało się cofnąć importu pogrzebów.");
+  }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import pogrzebów (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("FuneralProviders", "Cofnij import pogrzebów (%n rekordów)", nullptr, n);
   }
 };
 

@@ -193,27 +193,31 @@ QCoro::Task<std::optional<bool>> MarriagePageTraits::showPrintScopeSelectionDial
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     auto *intro = new QLabel(
-        QStringLiteral("Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:"), content);
+        QCoreApplication::translate("MarriagesListPage",
+                                    "Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:"),
+        content);
     intro->setWordWrap(true);
     column->addWidget(intro);
     auto *all = marriagesPageScopeChoice(
-        QStringLiteral("printScopeAll"), AppIcon::menuBook, QStringLiteral("Cała księga"),
-        QStringLiteral("Wszystkie akty małżeństwa (") + QString::number(total) + QStringLiteral(" rekordów)"), content);
+        QStringLiteral("printScopeAll"), AppIcon::menuBook, QCoreApplication::translate("MarriagesListPage", "Cała księga"),
+        QCoreApplication::translate("MarriagesListPage", "Wszystkie akty małżeństwa (%n rekordów)", nullptr, total),
+        content);
     auto *filtered = marriagesPageScopeChoice(
-        QStringLiteral("printScopeFiltered"), WidgetIcon::list, QStringLiteral("Przefiltrowana lista"),
-        QStringLiteral("Tylko aktualnie widoczne pozycje (") + QString::number(shown) + QStringLiteral(" rekordów)"),
+        QStringLiteral("printScopeFiltered"), WidgetIcon::list,
+        QCoreApplication::translate("MarriagesListPage", "Przefiltrowana lista"),
+        QCoreApplication::translate("MarriagesListPage", "Tylko aktualnie widoczne pozycje (%n rekordów)", nullptr, shown),
         content);
     column->addWidget(all);
     column->addWidget(filtered);
     QObject::connect(all, &QPushButton::clicked, route, [route] { route->pop(true); });
     QObject::connect(filtered, &QPushButton::clicked, route, [route] { route->pop(false); });
-    auto *cancel = new QPushButton(QStringLiteral("Anuluj"), content);
+    auto *cancel = new QPushButton(QCoreApplication::translate("MarriagesListPage", "Anuluj"), content);
     cancel->setObjectName(QStringLiteral("printScopeCancel"));
     cancel->setIcon(UiIcon(AppIcon::close).icon(18, cancel->palette().color(QPalette::ButtonText)));
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
     AppDialog::Params p;
-    p.title = QStringLiteral("Drukuj listę małżeństw");
-    p.subtitle = QStringLiteral("Wybór zakresu danych do zestawienia PDF");
+    p.title = QCoreApplication::translate("MarriagesListPage", "Drukuj listę małżeństw");
+    p.subtitle = QCoreApplication::translate("MarriagesListPage", "Wybór zakresu danych do zestawienia PDF");
     p.icon = AppIcon::print;
     p.content = content;
     p.actions = std::vector<QWidget *>{cancel};

@@ -83,8 +83,12 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
 
   static UiIcon emptyIcon() { return AppIcon::favoriteBorder; }
   static RegisterEmptyView emptyView(UiLang lang, bool searching, const QString &query, bool presetEmpty, bool presetAll);
-  static QString notLoadedText() { return QStringLiteral("Dane małżeństw nie są jeszcze załadowane."); }
-  static QString noRecordsText() { return QStringLiteral("Brak małżeństw do wyeksportowania."); }
+  static QString notLoadedText() {
+    return QCoreApplication::translate("MarriagesListPage", "Dane małżeństw nie są jeszcze załadowane.");
+  }
+  static QString noRecordsText() {
+    return QCoreApplication::translate("MarriagesListPage", "Brak małżeństw do wyeksportowania.");
+  }
   static QString pluralWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "małżeństw")); }
   static QString singularWord() { return QStringLiteral(QT_TRANSLATE_NOOP("DescribedTexts", "małżeństwa")); }
 
@@ -98,7 +102,9 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
             QCoreApplication::translate("MarriagesListPage", "Zestawienie całej kartoteki (A4)")};
   }
   static constexpr auto documentActions = &SacramentPrintActions::marriages;
-  static QString rowPrintTitle() { return QCoreApplication::translate("MarriagesListPage", "Wybierz wydruk małżeństwa"); }
+  static QString rowPrintTitle() {
+    return QCoreApplication::translate("MarriagesListPage", "Wybierz wydruk małżeństwa");
+  }
   static PrintableRecord printable(const MarriageWithSpouses &e) { return printable(e.marriage); }
   static PrintableRecord printable(const Marriage &m);
   static std::optional<QString> printRefusal(const MarriageNotifier::State &) { return std::nullopt; }
@@ -117,7 +123,7 @@ struct MarriagePageTraits : RegisterListPrint<MarriagePageTraits> {
   static QCoro::Task<std::optional<int>> storeScanned(platform::state::ProviderContainer &c, QString parish,
                                                       std::vector<ParishRecordDto> records);
   static QString scannedText(int n) {
-    return QStringLiteral("Pomyślnie dodano ") + QString::number(n) + QStringLiteral(" aktów małżeństwa do księgi.");
+    return QCoreApplication::translate("MarriagesListPage", "Pomyślnie dodano %n aktów małżeństwa do księgi.", nullptr, n);
   }
 
   static QCoro::Task<QString> exportCsv(std::vector<MarriageWithSpouses> entries, std::optional<QString> label);

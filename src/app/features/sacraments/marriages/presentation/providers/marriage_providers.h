@@ -88,14 +88,20 @@ struct MarriageListTraits {
                                                                    QDateTime before, int limit);
   static QCoro::Task<int> restore(platform::state::ProviderContainer &c, QString parish, QStringList ids);
 
-  static QString noParishText() { return QStringLiteral("Brak skonfigurowanej parafii – nie można wczytać małżeństw."); }
+  static QString noParishText() {
+    return QCoreApplication::translate("MarriageProviders", "Brak skonfigurowanej parafii – nie można wczytać małżeństw.");
+  }
   // The local table: its deleted rows stay while an undo can bring them back.
   static constexpr const char *table = "marriages";
   static QString deletedLabel() { return QCoreApplication::translate("MarriageProviders", "Usunięto małżeństwo"); }
-  static QString undoFailedText() { return QStringLiteral("Nie udało się przywrócić usuniętych wpisów małżeństw."); }
-  static QString importUndoFailedText() { return QStringLiteral("Nie udało się cofnąć importu małżeństw."); }
+  static QString undoFailedText() {
+    return QCoreApplication::translate("MarriageProviders", "Nie udało się przywrócić usuniętych wpisów małżeństw.");
+  }
+  static QString importUndoFailedText() {
+    return QCoreApplication::translate("MarriageProviders", "Nie udało się cofnąć importu małżeństw.");
+  }
   static QString importLabel(int n) {
-    return QStringLiteral("Cofnij import małżeństw (") + QString::number(n) + QStringLiteral(" rekordów)");
+    return QCoreApplication::translate("MarriageProviders", "Cofnij import małżeństw (%n rekordów)", nullptr, n);
   }
 
   static std::vector<Marriage> plain(const std::vector<MarriageWithSpouses> &rows);
