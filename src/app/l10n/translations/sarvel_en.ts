@@ -199,6 +199,66 @@
         <source>Akcja</source>
         <translation>Action</translation>
     </message>
+    <message>
+        <source>Duszpasterstwo</source>
+        <translation>Pastoral Care</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy akt chrztu lub ślubu?</source>
+        <translation>How to add a baptism or marriage record?</translation>
+    </message>
+    <message>
+        <source>Jak działa szukajka Spotlight (⌘+K / Ctrl+K)?</source>
+        <translation>How does Spotlight search work (⌘+K / Ctrl+K)?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb 100% offline i synchronizacja?</source>
+        <translation>How does 100% offline mode &amp; sync work?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować zaświadczenie A4?</source>
+        <translation>How to generate and print an A4 certificate?</translation>
+    </message>
+    <message>
+        <source>Jak wykonać kopię zapasową bazy danych?</source>
+        <translation>How to create a database backup?</translation>
+    </message>
+    <message>
+        <source>Kartoteki i księgi</source>
+        <translation>Registers &amp; Books</translation>
+    </message>
+    <message>
+        <source>Obsługa aplikacji</source>
+        <translation>App Guide</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia duszpasterskie na niedzielę</source>
+        <translation>Sunday pastoral announcements</translation>
+    </message>
+    <message>
+        <source>Prawo kanoniczne (KPK)</source>
+        <translation>Canon Law (CIC)</translation>
+    </message>
+    <message>
+        <source>Szybkie akcje</source>
+        <translation>Quick Actions</translation>
+    </message>
+    <message>
+        <source>Słownik łaciny</source>
+        <translation>Latin Glossary</translation>
+    </message>
+    <message>
+        <source>Tłumacz wpisów metrykalnych z łaciny</source>
+        <translation>Translate Latin registry entries</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Wymogi dla chrzestnych (kan. 874)</source>
+        <translation>Canonical rules for godparents (can. 874)</translation>
+    </message>
 </context>
 <context>
     <name>AgentProposals</name>
@@ -434,6 +494,88 @@
     </message>
 </context>
 <context>
+    <name>AgentSheet</name>
+    <message numerus="yes">
+        <source>%n wiadomości w bieżącej rozmowie</source>
+        <translation>
+            <numerusform>%n message in current conversation</numerusform>
+            <numerusform>%n messages in current conversation</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aktywny tryb asysty lokalnej</source>
+        <translation>Active local assistant mode</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Chancery Assistant</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii odpowiada</source>
+        <translation>Chancery Assistant is replying</translation>
+    </message>
+    <message>
+        <source>Dyktuj polecenie głosowo</source>
+        <translation>Voice dictate command</translation>
+    </message>
+    <message>
+        <source>Gotowy do pomocy · Prawo kanoniczne i kartoteki</source>
+        <translation>Ready to assist · Canon law &amp; records</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja modułu asystenta…</source>
+        <translation>Initializing assistant module…</translation>
+    </message>
+    <message>
+        <source>KPK i Kancelaria</source>
+        <translation>Canon Law &amp; Office</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie zapytania…</source>
+        <translation>Processing query…</translation>
+    </message>
+    <message>
+        <source>Szybkie szablony i zapytania:</source>
+        <translation>Quick templates &amp; queries:</translation>
+    </message>
+    <message>
+        <source>Słucham… Mów polecenie lub pytanie…</source>
+        <translation>Listening… Speak your command or question…</translation>
+    </message>
+    <message>
+        <source>W czym mogę pomóc w kancelarii?</source>
+        <translation>How can I assist you in the office?</translation>
+    </message>
+    <message>
+        <source>Wpisz pytanie do asystenta lub podyktuj…</source>
+        <translation>Type a question for the assistant or dictate…</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości</source>
+        <translation>Type a message</translation>
+    </message>
+    <message>
+        <source>Wybierz temat lub wpisz zapytanie poniżej</source>
+        <translation>Select a topic or type your query below</translation>
+    </message>
+    <message>
+        <source>Wyczyść rozmowę</source>
+        <translation>Clear conversation</translation>
+    </message>
+    <message>
+        <source>Wyślij wiadomość (Enter)</source>
+        <translation>Send message (Enter)</translation>
+    </message>
+    <message>
+        <source>Zamknij czat</source>
+        <translation>Close chat</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj dyktowanie</source>
+        <translation>Stop dictation</translation>
+    </message>
+</context>
+<context>
     <name>AgentTaskDialog</name>
     <message>
         <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
@@ -600,6 +742,209 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>Otwórz Księgę Ślubów</source>
         <translation>Open the Marriage Register</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTemplates</name>
+    <message>
+        <source>Apel o ogrzewanie kościoła</source>
+        <translation>Appeal for heating the church</translation>
+    </message>
+    <message>
+        <source>Co mówi prawo kanoniczne o pogrzebie kościelnym i kremacji ciał?</source>
+        <translation>What are the canonical requirements for godparents (can. 874)?</translation>
+    </message>
+    <message>
+        <source>Co oznacza &quot;Sacramentis munitus obiit&quot; w księdze zmarłych?</source>
+        <translation>What does &quot;Sacramentis munitus obiit&quot; mean in the register of the deceased?</translation>
+    </message>
+    <message>
+        <source>Co oznacza w łacinie metrykalnej &quot;Filius legitimus&quot; i &quot;Patrini&quot;?</source>
+        <translation>What do &quot;Filius legitimus&quot; and &quot;Patrini&quot; mean in register Latin?</translation>
+    </message>
+    <message>
+        <source>Co oznacza łaciński wpis: &quot;Copulati sunt&quot; w księdze ślubów?</source>
+        <translation>Translate Latin registry entry: &quot;Copulati sunt&quot; and explain record structure</translation>
+    </message>
+    <message>
+        <source>Drukuj oficjalne formularze</source>
+        <translation>Print official forms</translation>
+    </message>
+    <message>
+        <source>Główne łacińskie terminy metrykalne</source>
+        <translation>Main Latin register terms</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy chrzest / ślub?</source>
+        <translation>How to add a baptism / wedding?</translation>
+    </message>
+    <message>
+        <source>Jak działa globalne wyszukiwanie Spotlight (Cmd+K / Ctrl+K)?</source>
+        <translation>How does global Spotlight search (Cmd+K / Ctrl+K) work?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb offline i synchronizacja danych w Sarvel?</source>
+        <translation>How does offline mode and data synchronization work in Sarvel?</translation>
+    </message>
+    <message>
+        <source>Jak poprawnie sporządzić akt chrztu?</source>
+        <translation>How to draw up a baptism record correctly?</translation>
+    </message>
+    <message>
+        <source>Jak utworzyć i przywrócić kopię zapasową bazy parafii?</source>
+        <translation>How to create and restore a parish database backup?</translation>
+    </message>
+    <message>
+        <source>Jak wczytać dane ze zdjęcia lub skanu księgi?</source>
+        <translation>How to import register data from a photo or scan?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować oficjalne świadectwo chrztu lub ślubu?</source>
+        <translation>How to generate and print an official baptism or wedding certificate?</translation>
+    </message>
+    <message>
+        <source>Jak zarejestrować nowy chrzest lub ślub w aplikacji Sarvel?</source>
+        <translation>How to register a new baptism or marriage in Sarvel?</translation>
+    </message>
+    <message>
+        <source>Jakie dane są wymagane do sporządzenia aktu chrztu w księdze metrykalnej?</source>
+        <translation>What data is needed to draw up a baptism record in the register?</translation>
+    </message>
+    <message>
+        <source>Jakie dokumenty narzeczeni muszą dostarczyć do spisania protokołu przedślubnego?</source>
+        <translation>Which documents must the engaged couple bring for the pre-marriage protocol?</translation>
+    </message>
+    <message>
+        <source>Jakie są główne przeszkody zrywające małżeństwo według KPK?</source>
+        <translation>What are the main diriment impediments to marriage in canon law?</translation>
+    </message>
+    <message>
+        <source>Jakie są wymogi prawa kanonicznego (KPK) dla rodziców chrzestnych?</source>
+        <translation>What are the canonical requirements for godparents (can. 874)?</translation>
+    </message>
+    <message>
+        <source>Jakie są zasady głoszenia zapowiedzi przedślubnych i dyspensy?</source>
+        <translation>What are the rules for marriage banns and their dispensation?</translation>
+    </message>
+    <message>
+        <source>Komu i na jakich zasadach można wydać odpis lub świadectwo chrztu (RODO/KIODO)?</source>
+        <translation>How to generate and print an official baptism or wedding certificate?</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa i bezpieczeństwo</source>
+        <translation>Backup &amp; security</translation>
+    </message>
+    <message>
+        <source>Napisz serdeczny apel duszpasterski o ofiary na ogrzewanie kościoła na zimę.</source>
+        <translation>Write a warm pastoral appeal for offerings to heat the church in winter.</translation>
+    </message>
+    <message>
+        <source>Napisz zaproszenie do włączenia się w zbiórkę darów i paczek dla ubogich rodzin.</source>
+        <translation>Write an invitation to join the collection of gifts and parcels for poor families.</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia na najbliższą niedzielę</source>
+        <translation>Sunday Parish Announcements</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Open Mass Intentions</translation>
+    </message>
+    <message>
+        <source>Otwórz intencje mszalne</source>
+        <translation>Open Mass Intentions book</translation>
+    </message>
+    <message>
+        <source>Otwórz moduł wydruków A4</source>
+        <translation>Open the A4 printouts</translation>
+    </message>
+    <message>
+        <source>Paczka świąteczna Caritas</source>
+        <translation>Caritas Christmas parcel</translation>
+    </message>
+    <message>
+        <source>Pogrzeb kościelny a kremacja</source>
+        <translation>Church funeral and cremation</translation>
+    </message>
+    <message>
+        <source>Pokaż kartotekę rodzin</source>
+        <translation>Show the family files</translation>
+    </message>
+    <message>
+        <source>Pokaż księgę chrztów</source>
+        <translation>Show baptism registry</translation>
+    </message>
+    <message>
+        <source>Praca offline i synchronizacja</source>
+        <translation>Offline mode &amp; sync</translation>
+    </message>
+    <message>
+        <source>Protokół przedślubny - dokumenty</source>
+        <translation>Pre-marriage protocol - documents</translation>
+    </message>
+    <message>
+        <source>Przejdź do Chrztów</source>
+        <translation>Go to Baptisms</translation>
+    </message>
+    <message>
+        <source>Przejdź do Rodzin</source>
+        <translation>Go to Families</translation>
+    </message>
+    <message>
+        <source>Przeszkody małżeńskie</source>
+        <translation>Marriage impediments</translation>
+    </message>
+    <message>
+        <source>Przygotuj wzór ogłoszeń duszpasterskich na najbliższą niedzielę z podziękowaniami.</source>
+        <translation>Prepare model pastoral announcements for next Sunday, with thanks.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zapowiedź i harmonogram wizyty duszpasterskiej (kolędy).</source>
+        <translation>Prepare the announcement and the schedule of the pastoral visit.</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Copulati sunt</source>
+        <translation>Translate Latin registry entries</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Filius legitimus</source>
+        <translation>Translate Latin registry entries</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Sacramentis munitus</source>
+        <translation>Translate Latin registry entries</translation>
+    </message>
+    <message>
+        <source>Wczytaj ze zdjęcia</source>
+        <translation>Import from photo or scan</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska (Kolęda)</source>
+        <translation>Pastoral visit</translation>
+    </message>
+    <message>
+        <source>Wydawanie świadectwa chrztu (RODO)</source>
+        <translation>A4 printouts &amp; certificates</translation>
+    </message>
+    <message>
+        <source>Wydruki i świadectwa A4</source>
+        <translation>A4 printouts &amp; certificates</translation>
+    </message>
+    <message>
+        <source>Wymogi dla rodziców chrzestnych</source>
+        <translation>Godparent canonical rules (can. 874)</translation>
+    </message>
+    <message>
+        <source>Wypisz najważniejsze łacińskie skróty i słowa w księgach parafialnych.</source>
+        <translation>Translate Latin registry entry: &quot;Copulati sunt&quot; and explain record structure</translation>
+    </message>
+    <message>
+        <source>Wyszukiwarka Spotlight ⌘+K</source>
+        <translation>Spotlight Search ⌘+K</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Marriage banns</translation>
     </message>
 </context>
 <context>
@@ -8421,6 +8766,10 @@ Click to copy</translation>
         <translation>Chancery Assistant</translation>
     </message>
     <message>
+        <source>Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii.</source>
+        <translation>Here to help with canon law, registers &amp; parish office.</translation>
+    </message>
+    <message>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
@@ -10231,14 +10580,6 @@ Feasts in this series, when the order of masses may differ from the schedule: </
 *Do the dates and the time 18:00 suit you? Please give the texts of the intentions, e.g. “1. For the late Jan Kowalski, 2. For the family&apos;s health, 3. In thanksgiving”, or choose one of the proposals below.*</translation>
     </message>
     <message>
-        <source> w systemie Sarvel
-
-</source>
-        <translation> in Sarvel
-
-</translation>
-    </message>
-    <message>
         <source>### ☁️ Niezawodny Tryb Offline i Synchronizacja Sarvel
 
 - Sarvel działa w trybie offline-first: cała baza parafii jest na tym urządzeniu.
@@ -10324,13 +10665,18 @@ Feasts in this series, when the order of masses may differ from the schedule: </
 - the age of godparents and confirmation sponsors (can. 874),
 - residents without a family or a street.</translation>
     </message>
-    <message>
-        <source>### ✍️ Rejestracja Intencji Mszalnych (%1 %2 · %3 %4 / intencja)
+    <message numerus="yes">
+        <source>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
 
 </source>
-        <translation>### ✍️ Registering mass intentions (%1 %2 · %3 %4 / intention)
+        <translation>
+            <numerusform>### ✍️ Registering mass intentions (%n mass · %1 %2 / intention)
 
-</translation>
+</numerusform>
+            <numerusform>### ✍️ Registering mass intentions (%n masses · %1 %2 / intention)
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 🏠 Ogłoszenie: Wizyta Duszpasterska (Kolęda)
@@ -10402,9 +10748,18 @@ The couple come at least 3 months before the wedding and bring:
 
 </translation>
     </message>
-    <message>
-        <source>### 📝 Przygotowano do zapisu </source>
-        <translation>### 📝 Ready to save: </translation>
+    <message numerus="yes">
+        <source>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</source>
+        <translation>
+            <numerusform>### 📝 Ready to save: %n mass intention in Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Ready to save: %n mass intentions in Sarvel
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 📢 Zapowiedzi przedślubne (kan. 1067 KPK)
@@ -10520,9 +10875,12 @@ On every first Sunday of the month we celebrate Holy Mass for all our benefactor
 - Export: **Settings / Backup**, to a disk or a USB stick.
 - Restore in one click.</translation>
     </message>
-    <message>
-        <source>%1 intencje za zmarłych z rodziny</source>
-        <translation>%1 intentions for the family&apos;s deceased</translation>
+    <message numerus="yes">
+        <source>%n intencji za zmarłych z rodziny</source>
+        <translation>
+            <numerusform>%n intention for the family&apos;s deceased</numerusform>
+            <numerusform>%n intentions for the family&apos;s deceased</numerusform>
+        </translation>
     </message>
     <message>
         <source>).
@@ -10545,12 +10903,6 @@ I will gladly help with any work of the parish:
 - 🖨️ A4 printouts and certificates.
 
 How can I help in the parish office today?</translation>
-    </message>
-    <message>
-        <source>** (do zapisu jako opłacone)
-</source>
-        <translation>** (to be saved as paid)
-</translation>
     </message>
     <message>
         <source>**Chrzty:**</source>
@@ -10581,8 +10933,10 @@ How can I help in the parish office today?</translation>
 </translation>
     </message>
     <message>
-        <source>- Łączna suma ofiar: **</source>
-        <translation>- Total of the offerings: **</translation>
+        <source>- Łączna suma ofiar: **%1** (do zapisu jako opłacone)
+</source>
+        <translation>- Total of the offerings: **%1** (to be saved as paid)
+</translation>
     </message>
     <message>
         <source>1. Za śp. Jana Kowalskiego, 2. O zdrowie i Boże błogosławieństwo dla rodziny, 3. Dziękczynna za odebrane łaski. Zamawia Rodzina Kowalskich, terminy pasują.</source>
@@ -10894,13 +11248,18 @@ You can ask me about:
         <source>Szczęść Boże! Jako **Doradca Wsparcia i Asystent Kancelarii Sarvel** specjalizuję się wyłącznie w sprawach kancelarii parafialnej, prawie kanonicznym (KPK) oraz obsłudze systemu **Sarvel** (</source>
         <translation>God bless! As the **Sarvel Support Adviser and Office Assistant** I deal only with the parish office, canon law (CIC) and the use of the **Sarvel** system (</translation>
     </message>
-    <message>
-        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%1 %2** o stypendium **%3 %4** każda w najbliższym dostępnym grafiku mszy.
+    <message numerus="yes">
+        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
 
 </source>
-        <translation>God bless! I will gladly prepare the registration of **%1 %2** with a stipend of **%3 %4** each at the nearest available masses.
+        <translation>
+            <numerusform>God bless! I will gladly prepare the registration of **%n mass intention** with a stipend of **%1 %2** each at the nearest available masses.
 
-</translation>
+</numerusform>
+            <numerusform>God bless! I will gladly prepare the registration of **%n mass intentions** with a stipend of **%1 %2** each at the nearest available masses.
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>W intencji Bogu wiadomej</source>
@@ -10914,9 +11273,12 @@ You can ask me about:
         <source>Wolne godziny Mszy w najbliższych 7 dniach:</source>
         <translation>Free Mass times in the next 7 days:</translation>
     </message>
-    <message>
-        <source>Wszystkie %1 intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
-        <translation>All %1 intentions: For the deceased of the Kowalski and Nowak families. Ordered by the Kowalski family. The dates suit.</translation>
+    <message numerus="yes">
+        <source>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
+        <translation>
+            <numerusform>All intentions (%n): For the deceased of the Kowalski and Nowak families. Ordered by the Kowalski family. The dates suit.</numerusform>
+            <numerusform>All %n intentions: For the deceased of the Kowalski and Nowak families. Ordered by the Kowalski family. The dates suit.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wydruki A4</source>
@@ -10942,13 +11304,16 @@ You can ask me about:
         <source>Za zmarłych z rodziny (%1/%2)</source>
         <translation>For the deceased of the family (%1/%2)</translation>
     </message>
-    <message>
-        <source>Zapisz %1 intencji w księdze</source>
-        <translation>Save %1 intentions to the book</translation>
+    <message numerus="yes">
+        <source>Zapisz %n intencji w księdze</source>
+        <translation>
+            <numerusform>Save %n intention to the book</numerusform>
+            <numerusform>Save %n intentions to the book</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Zaplanowane intencje od dziś: **</source>
-        <translation>Intentions planned from today: **</translation>
+        <source>Zaplanowane intencje od dziś: **%1**.</source>
+        <translation>Intentions planned from today: **%1**.</translation>
     </message>
     <message>
         <source>Znaczenie</source>
@@ -10971,36 +11336,8 @@ You can ask me about:
         <translation>Baptisms</translation>
     </message>
     <message>
-        <source>intencje mszalne</source>
-        <translation>mass intentions</translation>
-    </message>
-    <message>
         <source>intencji</source>
         <translation>Intentions</translation>
-    </message>
-    <message>
-        <source>intencji mszalnej</source>
-        <translation>mass intention</translation>
-    </message>
-    <message>
-        <source>intencji mszalnych</source>
-        <translation>mass intentions</translation>
-    </message>
-    <message>
-        <source>intencję mszalną</source>
-        <translation>mass intention</translation>
-    </message>
-    <message>
-        <source>msza św.</source>
-        <translation>mass</translation>
-    </message>
-    <message>
-        <source>msze św.</source>
-        <translation>masses</translation>
-    </message>
-    <message>
-        <source>mszy św.</source>
-        <translation>masses</translation>
     </message>
     <message>
         <source>pogrzebów</source>

@@ -199,6 +199,66 @@
         <source>Akcja</source>
         <translation>Action</translation>
     </message>
+    <message>
+        <source>Duszpasterstwo</source>
+        <translation>Pastorale</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy akt chrztu lub ślubu?</source>
+        <translation>Comment ajouter un acte de baptême ou de mariage ?</translation>
+    </message>
+    <message>
+        <source>Jak działa szukajka Spotlight (⌘+K / Ctrl+K)?</source>
+        <translation>Comment fonctionne la recherche Spotlight (⌘+K / Ctrl+K) ?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb 100% offline i synchronizacja?</source>
+        <translation>Comment fonctionne le mode 100% hors ligne et la synchro ?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować zaświadczenie A4?</source>
+        <translation>Comment générer et imprimer un certificat A4 ?</translation>
+    </message>
+    <message>
+        <source>Jak wykonać kopię zapasową bazy danych?</source>
+        <translation>Comment sauvegarder la base de données ?</translation>
+    </message>
+    <message>
+        <source>Kartoteki i księgi</source>
+        <translation>Registres et Livres</translation>
+    </message>
+    <message>
+        <source>Obsługa aplikacji</source>
+        <translation>Guide App</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia duszpasterskie na niedzielę</source>
+        <translation>Annonces pastorales pour dimanche</translation>
+    </message>
+    <message>
+        <source>Prawo kanoniczne (KPK)</source>
+        <translation>Droit Canonique</translation>
+    </message>
+    <message>
+        <source>Szybkie akcje</source>
+        <translation>Actions Rapides</translation>
+    </message>
+    <message>
+        <source>Słownik łaciny</source>
+        <translation>Glossaire Latin</translation>
+    </message>
+    <message>
+        <source>Tłumacz wpisów metrykalnych z łaciny</source>
+        <translation>Traduire les actes paroissiaux du latin</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Wymogi dla chrzestnych (kan. 874)</source>
+        <translation>Conditions canoniques pour les parrains (can. 874)</translation>
+    </message>
 </context>
 <context>
     <name>AgentProposals</name>
@@ -434,6 +494,88 @@
     </message>
 </context>
 <context>
+    <name>AgentSheet</name>
+    <message numerus="yes">
+        <source>%n wiadomości w bieżącej rozmowie</source>
+        <translation>
+            <numerusform>%n message dans la conversation actuelle</numerusform>
+            <numerusform>%n messages dans la conversation actuelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aktywny tryb asysty lokalnej</source>
+        <translation>Mode assistance locale active</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Assistant de Chancellerie</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii odpowiada</source>
+        <translation>L&apos;Assistant de Chancellerie répond</translation>
+    </message>
+    <message>
+        <source>Dyktuj polecenie głosowo</source>
+        <translation>Dicter la commande à la voix</translation>
+    </message>
+    <message>
+        <source>Gotowy do pomocy · Prawo kanoniczne i kartoteki</source>
+        <translation>Prêt à vous aider · Droit canonique et registres</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja modułu asystenta…</source>
+        <translation>Initialisation du module d&apos;assistance…</translation>
+    </message>
+    <message>
+        <source>KPK i Kancelaria</source>
+        <translation>Droit Canonique &amp; Bureau</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie zapytania…</source>
+        <translation>Traitement de la requête…</translation>
+    </message>
+    <message>
+        <source>Szybkie szablony i zapytania:</source>
+        <translation>Modèles rapides et requêtes :</translation>
+    </message>
+    <message>
+        <source>Słucham… Mów polecenie lub pytanie…</source>
+        <translation>À l&apos;écoute… Énoncez votre commande ou question…</translation>
+    </message>
+    <message>
+        <source>W czym mogę pomóc w kancelarii?</source>
+        <translation>Comment puis-je vous aider à la chancellerie ?</translation>
+    </message>
+    <message>
+        <source>Wpisz pytanie do asystenta lub podyktuj…</source>
+        <translation>Posez une question à l&apos;assistant ou dictez…</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości</source>
+        <translation>Saisissez un message</translation>
+    </message>
+    <message>
+        <source>Wybierz temat lub wpisz zapytanie poniżej</source>
+        <translation>Sélectionnez un sujet ou écrivez votre demande ci-dessous</translation>
+    </message>
+    <message>
+        <source>Wyczyść rozmowę</source>
+        <translation>Effacer la conversation</translation>
+    </message>
+    <message>
+        <source>Wyślij wiadomość (Enter)</source>
+        <translation>Envoyer le message (Entrée)</translation>
+    </message>
+    <message>
+        <source>Zamknij czat</source>
+        <translation>Fermer le chat</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj dyktowanie</source>
+        <translation>Arrêter la dictée</translation>
+    </message>
+</context>
+<context>
     <name>AgentTaskDialog</name>
     <message>
         <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
@@ -600,6 +742,209 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>Otwórz Księgę Ślubów</source>
         <translation>Ouvrir le registre des mariages</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTemplates</name>
+    <message>
+        <source>Apel o ogrzewanie kościoła</source>
+        <translation>Appel pour le chauffage de l&apos;église</translation>
+    </message>
+    <message>
+        <source>Co mówi prawo kanoniczne o pogrzebie kościelnym i kremacji ciał?</source>
+        <translation>Quelles sont les conditions canoniques pour les parrains (can. 874) ?</translation>
+    </message>
+    <message>
+        <source>Co oznacza &quot;Sacramentis munitus obiit&quot; w księdze zmarłych?</source>
+        <translation>Que signifie &quot;Sacramentis munitus obiit&quot; dans le registre des défunts ?</translation>
+    </message>
+    <message>
+        <source>Co oznacza w łacinie metrykalnej &quot;Filius legitimus&quot; i &quot;Patrini&quot;?</source>
+        <translation>Que signifient &quot;Filius legitimus&quot; et &quot;Patrini&quot; dans le latin des registres ?</translation>
+    </message>
+    <message>
+        <source>Co oznacza łaciński wpis: &quot;Copulati sunt&quot; w księdze ślubów?</source>
+        <translation>Traduire l&apos;acte en latin : &quot;Copulati sunt&quot; et expliquer la structure</translation>
+    </message>
+    <message>
+        <source>Drukuj oficjalne formularze</source>
+        <translation>Imprimer les formulaires officiels</translation>
+    </message>
+    <message>
+        <source>Główne łacińskie terminy metrykalne</source>
+        <translation>Principaux termes latins des registres</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy chrzest / ślub?</source>
+        <translation>Ajouter un baptême / mariage ?</translation>
+    </message>
+    <message>
+        <source>Jak działa globalne wyszukiwanie Spotlight (Cmd+K / Ctrl+K)?</source>
+        <translation>Comment fonctionne la recherche globale Spotlight (Cmd+K / Ctrl+K) ?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb offline i synchronizacja danych w Sarvel?</source>
+        <translation>Comment fonctionnent le mode hors ligne et la synchronisation dans Sarvel ?</translation>
+    </message>
+    <message>
+        <source>Jak poprawnie sporządzić akt chrztu?</source>
+        <translation>Comment rédiger correctement un acte de baptême ?</translation>
+    </message>
+    <message>
+        <source>Jak utworzyć i przywrócić kopię zapasową bazy parafii?</source>
+        <translation>Comment créer et restaurer une sauvegarde de la paroisse ?</translation>
+    </message>
+    <message>
+        <source>Jak wczytać dane ze zdjęcia lub skanu księgi?</source>
+        <translation>Comment importer des données de registre depuis une photo ou un scan ?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować oficjalne świadectwo chrztu lub ślubu?</source>
+        <translation>Comment générer et imprimer un certificat officiel de baptême ou de mariage ?</translation>
+    </message>
+    <message>
+        <source>Jak zarejestrować nowy chrzest lub ślub w aplikacji Sarvel?</source>
+        <translation>Comment enregistrer un nouveau baptême ou mariage dans Sarvel ?</translation>
+    </message>
+    <message>
+        <source>Jakie dane są wymagane do sporządzenia aktu chrztu w księdze metrykalnej?</source>
+        <translation>Quelles données faut-il pour rédiger un acte de baptême dans le registre ?</translation>
+    </message>
+    <message>
+        <source>Jakie dokumenty narzeczeni muszą dostarczyć do spisania protokołu przedślubnego?</source>
+        <translation>Quels documents les fiancés doivent-ils apporter pour le dossier de mariage ?</translation>
+    </message>
+    <message>
+        <source>Jakie są główne przeszkody zrywające małżeństwo według KPK?</source>
+        <translation>Quels sont les principaux empêchements dirimants au mariage en droit canonique ?</translation>
+    </message>
+    <message>
+        <source>Jakie są wymogi prawa kanonicznego (KPK) dla rodziców chrzestnych?</source>
+        <translation>Quelles sont les conditions canoniques pour les parrains (can. 874) ?</translation>
+    </message>
+    <message>
+        <source>Jakie są zasady głoszenia zapowiedzi przedślubnych i dyspensy?</source>
+        <translation>Quelles sont les règles des bans de mariage et de leur dispense ?</translation>
+    </message>
+    <message>
+        <source>Komu i na jakich zasadach można wydać odpis lub świadectwo chrztu (RODO/KIODO)?</source>
+        <translation>Comment générer et imprimer un certificat officiel de baptême ou de mariage ?</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa i bezpieczeństwo</source>
+        <translation>Sauvegarde et sécurité</translation>
+    </message>
+    <message>
+        <source>Napisz serdeczny apel duszpasterski o ofiary na ogrzewanie kościoła na zimę.</source>
+        <translation>Écris un appel pastoral chaleureux aux dons pour chauffer l&apos;église en hiver.</translation>
+    </message>
+    <message>
+        <source>Napisz zaproszenie do włączenia się w zbiórkę darów i paczek dla ubogich rodzin.</source>
+        <translation>Écris une invitation à participer à la collecte de dons et de colis pour les familles pauvres.</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia na najbliższą niedzielę</source>
+        <translation>Annonces paroissiales du dimanche</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Ouvrir les intentions de messe</translation>
+    </message>
+    <message>
+        <source>Otwórz intencje mszalne</source>
+        <translation>Ouvrir le registre des intentions de messe</translation>
+    </message>
+    <message>
+        <source>Otwórz moduł wydruków A4</source>
+        <translation>Ouvrir les impressions A4</translation>
+    </message>
+    <message>
+        <source>Paczka świąteczna Caritas</source>
+        <translation>Colis de Noël Caritas</translation>
+    </message>
+    <message>
+        <source>Pogrzeb kościelny a kremacja</source>
+        <translation>Funérailles chrétiennes et crémation</translation>
+    </message>
+    <message>
+        <source>Pokaż kartotekę rodzin</source>
+        <translation>Afficher le fichier des familles</translation>
+    </message>
+    <message>
+        <source>Pokaż księgę chrztów</source>
+        <translation>Afficher le registre des baptêmes</translation>
+    </message>
+    <message>
+        <source>Praca offline i synchronizacja</source>
+        <translation>Mode hors ligne et synchronisation</translation>
+    </message>
+    <message>
+        <source>Protokół przedślubny - dokumenty</source>
+        <translation>Dossier de mariage - documents</translation>
+    </message>
+    <message>
+        <source>Przejdź do Chrztów</source>
+        <translation>Aller aux baptêmes</translation>
+    </message>
+    <message>
+        <source>Przejdź do Rodzin</source>
+        <translation>Aller aux familles</translation>
+    </message>
+    <message>
+        <source>Przeszkody małżeńskie</source>
+        <translation>Empêchements au mariage</translation>
+    </message>
+    <message>
+        <source>Przygotuj wzór ogłoszeń duszpasterskich na najbliższą niedzielę z podziękowaniami.</source>
+        <translation>Prépare un modèle d&apos;annonces pastorales pour dimanche prochain, avec des remerciements.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zapowiedź i harmonogram wizyty duszpasterskiej (kolędy).</source>
+        <translation>Prépare l&apos;annonce et le calendrier de la visite pastorale.</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Copulati sunt</source>
+        <translation>Traduire les registres du latin</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Filius legitimus</source>
+        <translation>Traduire les registres du latin</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Sacramentis munitus</source>
+        <translation>Traduire les registres du latin</translation>
+    </message>
+    <message>
+        <source>Wczytaj ze zdjęcia</source>
+        <translation>Numériser depuis photo / scan</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska (Kolęda)</source>
+        <translation>Visite pastorale</translation>
+    </message>
+    <message>
+        <source>Wydawanie świadectwa chrztu (RODO)</source>
+        <translation>Impressions et certificats A4</translation>
+    </message>
+    <message>
+        <source>Wydruki i świadectwa A4</source>
+        <translation>Impressions et certificats A4</translation>
+    </message>
+    <message>
+        <source>Wymogi dla rodziców chrzestnych</source>
+        <translation>Règles canoniques des parrains (can. 874)</translation>
+    </message>
+    <message>
+        <source>Wypisz najważniejsze łacińskie skróty i słowa w księgach parafialnych.</source>
+        <translation>Traduire l&apos;acte en latin : &quot;Copulati sunt&quot; et expliquer la structure</translation>
+    </message>
+    <message>
+        <source>Wyszukiwarka Spotlight ⌘+K</source>
+        <translation>Recherche Spotlight ⌘+K</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Bans de mariage</translation>
     </message>
 </context>
 <context>
@@ -8421,6 +8766,10 @@ Cliquez pour copier</translation>
         <translation>Secrétaire de Chancellerie</translation>
     </message>
     <message>
+        <source>Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii.</source>
+        <translation>À votre service pour droit canonique, registres et secrétariat.</translation>
+    </message>
+    <message>
         <source>Zamknij</source>
         <translation>Fermer</translation>
     </message>
@@ -10231,14 +10580,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
 *Ces dates et l&apos;heure de 18:00 vous conviennent-elles ? Indiquez les textes des intentions, par exemple « 1. Pour le repos de l&apos;âme de Jan Kowalski, 2. Pour la santé de la famille, 3. Action de grâce », ou choisissez une des propositions ci-dessous.*</translation>
     </message>
     <message>
-        <source> w systemie Sarvel
-
-</source>
-        <translation> dans Sarvel
-
-</translation>
-    </message>
-    <message>
         <source>### ☁️ Niezawodny Tryb Offline i Synchronizacja Sarvel
 
 - Sarvel działa w trybie offline-first: cała baza parafii jest na tym urządzeniu.
@@ -10324,13 +10665,18 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
 - âge des parrains de baptême et de confirmation (can. 874),
 - habitants sans famille ou sans rue.</translation>
     </message>
-    <message>
-        <source>### ✍️ Rejestracja Intencji Mszalnych (%1 %2 · %3 %4 / intencja)
+    <message numerus="yes">
+        <source>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
 
 </source>
-        <translation>### ✍️ Enregistrement des intentions de messe (%1 %2 · %3 %4 / intention)
+        <translation>
+            <numerusform>### ✍️ Enregistrement des intentions de messe (%n messe · %1 %2 / intention)
 
-</translation>
+</numerusform>
+            <numerusform>### ✍️ Enregistrement des intentions de messe (%n messes · %1 %2 / intention)
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 🏠 Ogłoszenie: Wizyta Duszpasterska (Kolęda)
@@ -10402,9 +10748,18 @@ Les fiancés se présentent au moins 3 mois avant le mariage et apportent :
 
 </translation>
     </message>
-    <message>
-        <source>### 📝 Przygotowano do zapisu </source>
-        <translation>### 📝 Prêt à enregistrer : </translation>
+    <message numerus="yes">
+        <source>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</source>
+        <translation>
+            <numerusform>### 📝 Prêt à enregistrer : %n intention de messe dans Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Prêt à enregistrer : %n intentions de messe dans Sarvel
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 📢 Zapowiedzi przedślubne (kan. 1067 KPK)
@@ -10520,9 +10875,12 @@ Chaque premier dimanche du mois, nous célébrons la messe pour tous les donateu
 - Export : **Réglages / Sauvegarde**, vers un disque ou une clé USB.
 - Restauration en un clic.</translation>
     </message>
-    <message>
-        <source>%1 intencje za zmarłych z rodziny</source>
-        <translation>%1 intentions pour les défunts de la famille</translation>
+    <message numerus="yes">
+        <source>%n intencji za zmarłych z rodziny</source>
+        <translation>
+            <numerusform>%n intention pour les défunts de la famille</numerusform>
+            <numerusform>%n intentions pour les défunts de la famille</numerusform>
+        </translation>
     </message>
     <message>
         <source>).
@@ -10545,12 +10903,6 @@ Je vous aide volontiers pour tout travail de la paroisse :
 - 🖨️ impressions et certificats A4.
 
 Comment puis-je vous aider aujourd&apos;hui au secrétariat paroissial ?</translation>
-    </message>
-    <message>
-        <source>** (do zapisu jako opłacone)
-</source>
-        <translation>** (à enregistrer comme payées)
-</translation>
     </message>
     <message>
         <source>**Chrzty:**</source>
@@ -10581,8 +10933,10 @@ Comment puis-je vous aider aujourd&apos;hui au secrétariat paroissial ?</transl
 </translation>
     </message>
     <message>
-        <source>- Łączna suma ofiar: **</source>
-        <translation>- Total des offrandes : **</translation>
+        <source>- Łączna suma ofiar: **%1** (do zapisu jako opłacone)
+</source>
+        <translation>- Total des offrandes : **%1** (à enregistrer comme payées)
+</translation>
     </message>
     <message>
         <source>1. Za śp. Jana Kowalskiego, 2. O zdrowie i Boże błogosławieństwo dla rodziny, 3. Dziękczynna za odebrane łaski. Zamawia Rodzina Kowalskich, terminy pasują.</source>
@@ -10894,13 +11248,18 @@ Vous pouvez m&apos;interroger sur :
         <source>Szczęść Boże! Jako **Doradca Wsparcia i Asystent Kancelarii Sarvel** specjalizuję się wyłącznie w sprawach kancelarii parafialnej, prawie kanonicznym (KPK) oraz obsłudze systemu **Sarvel** (</source>
         <translation>Que Dieu vous bénisse ! En tant que **conseiller et assistant du secrétariat Sarvel**, je traite uniquement du secrétariat paroissial, du droit canonique (CIC) et de l&apos;utilisation du système **Sarvel** (</translation>
     </message>
-    <message>
-        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%1 %2** o stypendium **%3 %4** każda w najbliższym dostępnym grafiku mszy.
+    <message numerus="yes">
+        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
 
 </source>
-        <translation>Que Dieu vous bénisse ! Je prépare volontiers l&apos;enregistrement de **%1 %2** avec une offrande de **%3 %4** chacune aux prochaines messes disponibles.
+        <translation>
+            <numerusform>Que Dieu vous bénisse ! Je prépare volontiers l&apos;enregistrement de **%n intention de messe** avec une offrande de **%1 %2** chacune aux prochaines messes disponibles.
 
-</translation>
+</numerusform>
+            <numerusform>Que Dieu vous bénisse ! Je prépare volontiers l&apos;enregistrement de **%n intentions de messe** avec une offrande de **%1 %2** chacune aux prochaines messes disponibles.
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>W intencji Bogu wiadomej</source>
@@ -10914,9 +11273,12 @@ Vous pouvez m&apos;interroger sur :
         <source>Wolne godziny Mszy w najbliższych 7 dniach:</source>
         <translation>Heures de messe libres dans les 7 prochains jours :</translation>
     </message>
-    <message>
-        <source>Wszystkie %1 intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
-        <translation>Toutes les %1 intentions : Pour les défunts des familles Kowalski et Nowak. Demandeur : famille Kowalski. Les dates conviennent.</translation>
+    <message numerus="yes">
+        <source>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
+        <translation>
+            <numerusform>Toutes les intentions (%n) : Pour les défunts des familles Kowalski et Nowak. Demandeur : famille Kowalski. Les dates conviennent.</numerusform>
+            <numerusform>Toutes les %n intentions : Pour les défunts des familles Kowalski et Nowak. Demandeur : famille Kowalski. Les dates conviennent.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wydruki A4</source>
@@ -10942,13 +11304,16 @@ Vous pouvez m&apos;interroger sur :
         <source>Za zmarłych z rodziny (%1/%2)</source>
         <translation>Pour les défunts de la famille (%1/%2)</translation>
     </message>
-    <message>
-        <source>Zapisz %1 intencji w księdze</source>
-        <translation>Enregistrer %1 intentions dans le registre</translation>
+    <message numerus="yes">
+        <source>Zapisz %n intencji w księdze</source>
+        <translation>
+            <numerusform>Enregistrer %n intention dans le registre</numerusform>
+            <numerusform>Enregistrer %n intentions dans le registre</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Zaplanowane intencje od dziś: **</source>
-        <translation>Intentions prévues à partir d&apos;aujourd&apos;hui : **</translation>
+        <source>Zaplanowane intencje od dziś: **%1**.</source>
+        <translation>Intentions prévues à partir d&apos;aujourd&apos;hui : **%1**.</translation>
     </message>
     <message>
         <source>Znaczenie</source>
@@ -10971,36 +11336,8 @@ Vous pouvez m&apos;interroger sur :
         <translation>baptêmes</translation>
     </message>
     <message>
-        <source>intencje mszalne</source>
-        <translation>intentions de messe</translation>
-    </message>
-    <message>
         <source>intencji</source>
         <translation>intentions</translation>
-    </message>
-    <message>
-        <source>intencji mszalnej</source>
-        <translation>intention de messe</translation>
-    </message>
-    <message>
-        <source>intencji mszalnych</source>
-        <translation>intentions de messe</translation>
-    </message>
-    <message>
-        <source>intencję mszalną</source>
-        <translation>intention de messe</translation>
-    </message>
-    <message>
-        <source>msza św.</source>
-        <translation>messe</translation>
-    </message>
-    <message>
-        <source>msze św.</source>
-        <translation>messes</translation>
-    </message>
-    <message>
-        <source>mszy św.</source>
-        <translation>messes</translation>
     </message>
     <message>
         <source>pogrzebów</source>

@@ -199,6 +199,66 @@
         <source>Akcja</source>
         <translation>Azione</translation>
     </message>
+    <message>
+        <source>Duszpasterstwo</source>
+        <translation>Pastorale</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy akt chrztu lub ślubu?</source>
+        <translation>Come aggiungere un atto di battesimo o matrimonio?</translation>
+    </message>
+    <message>
+        <source>Jak działa szukajka Spotlight (⌘+K / Ctrl+K)?</source>
+        <translation>Come funziona la ricerca Spotlight (⌘+K / Ctrl+K)?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb 100% offline i synchronizacja?</source>
+        <translation>Come funziona la modalità 100% offline e il sync?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować zaświadczenie A4?</source>
+        <translation>Come generare e stampare un certificato A4?</translation>
+    </message>
+    <message>
+        <source>Jak wykonać kopię zapasową bazy danych?</source>
+        <translation>Come eseguire il backup del database?</translation>
+    </message>
+    <message>
+        <source>Kartoteki i księgi</source>
+        <translation>Registri e Libri</translation>
+    </message>
+    <message>
+        <source>Obsługa aplikacji</source>
+        <translation>Guida App</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia duszpasterskie na niedzielę</source>
+        <translation>Avvisi pastorali per la domenica</translation>
+    </message>
+    <message>
+        <source>Prawo kanoniczne (KPK)</source>
+        <translation>Diritto Canonico</translation>
+    </message>
+    <message>
+        <source>Szybkie akcje</source>
+        <translation>Azioni Rapide</translation>
+    </message>
+    <message>
+        <source>Słownik łaciny</source>
+        <translation>Glossario Latino</translation>
+    </message>
+    <message>
+        <source>Tłumacz wpisów metrykalnych z łaciny</source>
+        <translation>Traduci atti parrocchiali dal latino</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Wymogi dla chrzestnych (kan. 874)</source>
+        <translation>Requisiti canonici per i padrini (can. 874)</translation>
+    </message>
 </context>
 <context>
     <name>AgentProposals</name>
@@ -434,6 +494,88 @@
     </message>
 </context>
 <context>
+    <name>AgentSheet</name>
+    <message numerus="yes">
+        <source>%n wiadomości w bieżącej rozmowie</source>
+        <translation>
+            <numerusform>%n messaggio nella conversazione attuale</numerusform>
+            <numerusform>%n messaggi nella conversazione attuale</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aktywny tryb asysty lokalnej</source>
+        <translation>Modalità assistenza locale attiva</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Assistente di Cancelleria</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii odpowiada</source>
+        <translation>L&apos;Assistente di Cancelleria sta rispondendo</translation>
+    </message>
+    <message>
+        <source>Dyktuj polecenie głosowo</source>
+        <translation>Dettatura vocale del comando</translation>
+    </message>
+    <message>
+        <source>Gotowy do pomocy · Prawo kanoniczne i kartoteki</source>
+        <translation>Pronto ad assistere · Diritto canonico e registri</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja modułu asystenta…</source>
+        <translation>Inizializzazione modulo assistente…</translation>
+    </message>
+    <message>
+        <source>KPK i Kancelaria</source>
+        <translation>Diritto Canonico &amp; Ufficio</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie zapytania…</source>
+        <translation>Elaborazione della richiesta…</translation>
+    </message>
+    <message>
+        <source>Szybkie szablony i zapytania:</source>
+        <translation>Modelli rapidi e richieste:</translation>
+    </message>
+    <message>
+        <source>Słucham… Mów polecenie lub pytanie…</source>
+        <translation>In ascolto… Pronuncia il comando o la domanda…</translation>
+    </message>
+    <message>
+        <source>W czym mogę pomóc w kancelarii?</source>
+        <translation>Come posso aiutarti in cancelleria?</translation>
+    </message>
+    <message>
+        <source>Wpisz pytanie do asystenta lub podyktuj…</source>
+        <translation>Scrivi una domanda per l&apos;assistente o detta…</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości</source>
+        <translation>Scrivi un messaggio</translation>
+    </message>
+    <message>
+        <source>Wybierz temat lub wpisz zapytanie poniżej</source>
+        <translation>Seleziona un argomento o scrivi la richiesta sotto</translation>
+    </message>
+    <message>
+        <source>Wyczyść rozmowę</source>
+        <translation>Cancella conversazione</translation>
+    </message>
+    <message>
+        <source>Wyślij wiadomość (Enter)</source>
+        <translation>Invia messaggio (Invio)</translation>
+    </message>
+    <message>
+        <source>Zamknij czat</source>
+        <translation>Chiudi chat</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj dyktowanie</source>
+        <translation>Interrompi dettatura</translation>
+    </message>
+</context>
+<context>
     <name>AgentTaskDialog</name>
     <message>
         <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
@@ -600,6 +742,209 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>Otwórz Księgę Ślubów</source>
         <translation>Apri il registro dei matrimoni</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTemplates</name>
+    <message>
+        <source>Apel o ogrzewanie kościoła</source>
+        <translation>Appello per il riscaldamento della chiesa</translation>
+    </message>
+    <message>
+        <source>Co mówi prawo kanoniczne o pogrzebie kościelnym i kremacji ciał?</source>
+        <translation>Quali sono i requisiti canonici per i padrini (can. 874)?</translation>
+    </message>
+    <message>
+        <source>Co oznacza &quot;Sacramentis munitus obiit&quot; w księdze zmarłych?</source>
+        <translation>Che cosa significa &quot;Sacramentis munitus obiit&quot; nel registro dei defunti?</translation>
+    </message>
+    <message>
+        <source>Co oznacza w łacinie metrykalnej &quot;Filius legitimus&quot; i &quot;Patrini&quot;?</source>
+        <translation>Che cosa significano &quot;Filius legitimus&quot; e &quot;Patrini&quot; nel latino dei registri?</translation>
+    </message>
+    <message>
+        <source>Co oznacza łaciński wpis: &quot;Copulati sunt&quot; w księdze ślubów?</source>
+        <translation>Traduci atto dal latino: &quot;Copulati sunt&quot; e spiega la struttura del registro</translation>
+    </message>
+    <message>
+        <source>Drukuj oficjalne formularze</source>
+        <translation>Stampa i moduli ufficiali</translation>
+    </message>
+    <message>
+        <source>Główne łacińskie terminy metrykalne</source>
+        <translation>Principali termini latini dei registri</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy chrzest / ślub?</source>
+        <translation>Come registrare battesimo / matrimonio?</translation>
+    </message>
+    <message>
+        <source>Jak działa globalne wyszukiwanie Spotlight (Cmd+K / Ctrl+K)?</source>
+        <translation>Come funziona la ricerca globale Spotlight (Cmd+K / Ctrl+K)?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb offline i synchronizacja danych w Sarvel?</source>
+        <translation>Come funziona la modalità offline e la sincronizzazione in Sarvel?</translation>
+    </message>
+    <message>
+        <source>Jak poprawnie sporządzić akt chrztu?</source>
+        <translation>Come redigere correttamente un atto di battesimo?</translation>
+    </message>
+    <message>
+        <source>Jak utworzyć i przywrócić kopię zapasową bazy parafii?</source>
+        <translation>Come creare e ripristinare un backup del database parrocchiale?</translation>
+    </message>
+    <message>
+        <source>Jak wczytać dane ze zdjęcia lub skanu księgi?</source>
+        <translation>Come importare i dati del registro da una foto o scansione?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować oficjalne świadectwo chrztu lub ślubu?</source>
+        <translation>Come generare e stampare un certificato ufficiale di battesimo o matrimonio?</translation>
+    </message>
+    <message>
+        <source>Jak zarejestrować nowy chrzest lub ślub w aplikacji Sarvel?</source>
+        <translation>Come registrare un nuovo battesimo o matrimonio in Sarvel?</translation>
+    </message>
+    <message>
+        <source>Jakie dane są wymagane do sporządzenia aktu chrztu w księdze metrykalnej?</source>
+        <translation>Quali dati servono per redigere un atto di battesimo nel registro?</translation>
+    </message>
+    <message>
+        <source>Jakie dokumenty narzeczeni muszą dostarczyć do spisania protokołu przedślubnego?</source>
+        <translation>Quali documenti devono portare i fidanzati per il processetto matrimoniale?</translation>
+    </message>
+    <message>
+        <source>Jakie są główne przeszkody zrywające małżeństwo według KPK?</source>
+        <translation>Quali sono i principali impedimenti dirimenti del matrimonio nel diritto canonico?</translation>
+    </message>
+    <message>
+        <source>Jakie są wymogi prawa kanonicznego (KPK) dla rodziców chrzestnych?</source>
+        <translation>Quali sono i requisiti canonici per i padrini (can. 874)?</translation>
+    </message>
+    <message>
+        <source>Jakie są zasady głoszenia zapowiedzi przedślubnych i dyspensy?</source>
+        <translation>Quali sono le regole delle pubblicazioni matrimoniali e della dispensa?</translation>
+    </message>
+    <message>
+        <source>Komu i na jakich zasadach można wydać odpis lub świadectwo chrztu (RODO/KIODO)?</source>
+        <translation>Come generare e stampare un certificato ufficiale di battesimo o matrimonio?</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa i bezpieczeństwo</source>
+        <translation>Backup e sicurezza</translation>
+    </message>
+    <message>
+        <source>Napisz serdeczny apel duszpasterski o ofiary na ogrzewanie kościoła na zimę.</source>
+        <translation>Scrivi un caloroso appello pastorale per le offerte per riscaldare la chiesa d&apos;inverno.</translation>
+    </message>
+    <message>
+        <source>Napisz zaproszenie do włączenia się w zbiórkę darów i paczek dla ubogich rodzin.</source>
+        <translation>Scrivi un invito a partecipare alla raccolta di doni e pacchi per le famiglie povere.</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia na najbliższą niedzielę</source>
+        <translation>Avvisi parrocchiali domenicali</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Apri Intenzioni della Messa</translation>
+    </message>
+    <message>
+        <source>Otwórz intencje mszalne</source>
+        <translation>Apri il registro delle intenzioni della Messa</translation>
+    </message>
+    <message>
+        <source>Otwórz moduł wydruków A4</source>
+        <translation>Apri le stampe A4</translation>
+    </message>
+    <message>
+        <source>Paczka świąteczna Caritas</source>
+        <translation>Pacco natalizio Caritas</translation>
+    </message>
+    <message>
+        <source>Pogrzeb kościelny a kremacja</source>
+        <translation>Esequie ecclesiastiche e cremazione</translation>
+    </message>
+    <message>
+        <source>Pokaż kartotekę rodzin</source>
+        <translation>Mostra lo schedario delle famiglie</translation>
+    </message>
+    <message>
+        <source>Pokaż księgę chrztów</source>
+        <translation>Mostra registro battesimi</translation>
+    </message>
+    <message>
+        <source>Praca offline i synchronizacja</source>
+        <translation>Modalità offline e sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Protokół przedślubny - dokumenty</source>
+        <translation>Processetto matrimoniale - documenti</translation>
+    </message>
+    <message>
+        <source>Przejdź do Chrztów</source>
+        <translation>Vai ai Battesimi</translation>
+    </message>
+    <message>
+        <source>Przejdź do Rodzin</source>
+        <translation>Vai alle famiglie</translation>
+    </message>
+    <message>
+        <source>Przeszkody małżeńskie</source>
+        <translation>Impedimenti matrimoniali</translation>
+    </message>
+    <message>
+        <source>Przygotuj wzór ogłoszeń duszpasterskich na najbliższą niedzielę z podziękowaniami.</source>
+        <translation>Prepara un modello di avvisi pastorali per la prossima domenica, con i ringraziamenti.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zapowiedź i harmonogram wizyty duszpasterskiej (kolędy).</source>
+        <translation>Prepara l&apos;avviso e il calendario della visita pastorale.</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Copulati sunt</source>
+        <translation>Traduci registri dal latino</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Filius legitimus</source>
+        <translation>Traduci registri dal latino</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Sacramentis munitus</source>
+        <translation>Traduci registri dal latino</translation>
+    </message>
+    <message>
+        <source>Wczytaj ze zdjęcia</source>
+        <translation>Acquisisci da foto / scansione</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska (Kolęda)</source>
+        <translation>Visita pastorale</translation>
+    </message>
+    <message>
+        <source>Wydawanie świadectwa chrztu (RODO)</source>
+        <translation>Stampe e certificati A4</translation>
+    </message>
+    <message>
+        <source>Wydruki i świadectwa A4</source>
+        <translation>Stampe e certificati A4</translation>
+    </message>
+    <message>
+        <source>Wymogi dla rodziców chrzestnych</source>
+        <translation>Requisiti canonici dei padrini (can. 874)</translation>
+    </message>
+    <message>
+        <source>Wypisz najważniejsze łacińskie skróty i słowa w księgach parafialnych.</source>
+        <translation>Traduci atto dal latino: &quot;Copulati sunt&quot; e spiega la struttura del registro</translation>
+    </message>
+    <message>
+        <source>Wyszukiwarka Spotlight ⌘+K</source>
+        <translation>Ricerca Spotlight ⌘+K</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Pubblicazioni matrimoniali</translation>
     </message>
 </context>
 <context>
@@ -8421,6 +8766,10 @@ Fai clic per copiare</translation>
         <translation>Assistente di Cancelleria</translation>
     </message>
     <message>
+        <source>Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii.</source>
+        <translation>A disposizione per diritto canonico, registri e cancelleria.</translation>
+    </message>
+    <message>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
     </message>
@@ -10231,14 +10580,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
 *Le date e l&apos;ora 18:00 vanno bene? Indicate i testi delle intenzioni, ad esempio «1. In suffragio di Jan Kowalski, 2. Per la salute della famiglia, 3. Ringraziamento», oppure scegliete una delle proposte qui sotto.*</translation>
     </message>
     <message>
-        <source> w systemie Sarvel
-
-</source>
-        <translation> in Sarvel
-
-</translation>
-    </message>
-    <message>
         <source>### ☁️ Niezawodny Tryb Offline i Synchronizacja Sarvel
 
 - Sarvel działa w trybie offline-first: cała baza parafii jest na tym urządzeniu.
@@ -10324,13 +10665,18 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
 - età dei padrini di battesimo e di cresima (can. 874),
 - residenti senza famiglia o senza via.</translation>
     </message>
-    <message>
-        <source>### ✍️ Rejestracja Intencji Mszalnych (%1 %2 · %3 %4 / intencja)
+    <message numerus="yes">
+        <source>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
 
 </source>
-        <translation>### ✍️ Registrazione delle intenzioni di messa (%1 %2 · %3 %4 / intenzione)
+        <translation>
+            <numerusform>### ✍️ Registrazione delle intenzioni di messa (%n messa · %1 %2 / intenzione)
 
-</translation>
+</numerusform>
+            <numerusform>### ✍️ Registrazione delle intenzioni di messa (%n messe · %1 %2 / intenzione)
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 🏠 Ogłoszenie: Wizyta Duszpasterska (Kolęda)
@@ -10402,9 +10748,18 @@ I fidanzati si presentano almeno 3 mesi prima delle nozze e portano:
 
 </translation>
     </message>
-    <message>
-        <source>### 📝 Przygotowano do zapisu </source>
-        <translation>### 📝 Pronto per il salvataggio: </translation>
+    <message numerus="yes">
+        <source>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</source>
+        <translation>
+            <numerusform>### 📝 Pronto per il salvataggio: %n intenzione di messa in Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Pronto per il salvataggio: %n intenzioni di messa in Sarvel
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 📢 Zapowiedzi przedślubne (kan. 1067 KPK)
@@ -10520,9 +10875,12 @@ Ogni prima domenica del mese celebriamo la Santa Messa per tutti i benefattori. 
 - Esportazione: **Impostazioni / Backup**, su disco o chiavetta USB.
 - Ripristino con un clic.</translation>
     </message>
-    <message>
-        <source>%1 intencje za zmarłych z rodziny</source>
-        <translation>%1 intenzioni per i defunti della famiglia</translation>
+    <message numerus="yes">
+        <source>%n intencji za zmarłych z rodziny</source>
+        <translation>
+            <numerusform>%n intenzione per i defunti della famiglia</numerusform>
+            <numerusform>%n intenzioni per i defunti della famiglia</numerusform>
+        </translation>
     </message>
     <message>
         <source>).
@@ -10545,12 +10903,6 @@ Aiuto volentieri in ogni lavoro della parrocchia:
 - 🖨️ stampe e certificati A4.
 
 Come posso aiutare oggi in segreteria parrocchiale?</translation>
-    </message>
-    <message>
-        <source>** (do zapisu jako opłacone)
-</source>
-        <translation>** (da salvare come pagate)
-</translation>
     </message>
     <message>
         <source>**Chrzty:**</source>
@@ -10581,8 +10933,10 @@ Come posso aiutare oggi in segreteria parrocchiale?</translation>
 </translation>
     </message>
     <message>
-        <source>- Łączna suma ofiar: **</source>
-        <translation>- Totale delle offerte: **</translation>
+        <source>- Łączna suma ofiar: **%1** (do zapisu jako opłacone)
+</source>
+        <translation>- Totale delle offerte: **%1** (da salvare come pagate)
+</translation>
     </message>
     <message>
         <source>1. Za śp. Jana Kowalskiego, 2. O zdrowie i Boże błogosławieństwo dla rodziny, 3. Dziękczynna za odebrane łaski. Zamawia Rodzina Kowalskich, terminy pasują.</source>
@@ -10894,13 +11248,18 @@ Puoi chiedermi di:
         <source>Szczęść Boże! Jako **Doradca Wsparcia i Asystent Kancelarii Sarvel** specjalizuję się wyłącznie w sprawach kancelarii parafialnej, prawie kanonicznym (KPK) oraz obsłudze systemu **Sarvel** (</source>
         <translation>Sia lodato Gesù Cristo! Come **consulente e assistente della segreteria Sarvel** mi occupo solo della segreteria parrocchiale, del diritto canonico (CIC) e dell&apos;uso del sistema **Sarvel** (</translation>
     </message>
-    <message>
-        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%1 %2** o stypendium **%3 %4** każda w najbliższym dostępnym grafiku mszy.
+    <message numerus="yes">
+        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
 
 </source>
-        <translation>Sia lodato Gesù Cristo! Preparo volentieri la registrazione di **%1 %2** con un&apos;offerta di **%3 %4** ciascuna nelle prime messe disponibili.
+        <translation>
+            <numerusform>Sia lodato Gesù Cristo! Preparo volentieri la registrazione di **%n intenzione di messa** con un&apos;offerta di **%1 %2** ciascuna nelle prime messe disponibili.
 
-</translation>
+</numerusform>
+            <numerusform>Sia lodato Gesù Cristo! Preparo volentieri la registrazione di **%n intenzioni di messa** con un&apos;offerta di **%1 %2** ciascuna nelle prime messe disponibili.
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>W intencji Bogu wiadomej</source>
@@ -10914,9 +11273,12 @@ Puoi chiedermi di:
         <source>Wolne godziny Mszy w najbliższych 7 dniach:</source>
         <translation>Orari di Messa liberi nei prossimi 7 giorni:</translation>
     </message>
-    <message>
-        <source>Wszystkie %1 intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
-        <translation>Tutte le %1 intenzioni: Per i defunti delle famiglie Kowalski e Nowak. Richiedente: famiglia Kowalski. Le date vanno bene.</translation>
+    <message numerus="yes">
+        <source>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
+        <translation>
+            <numerusform>Tutte le intenzioni (%n): Per i defunti delle famiglie Kowalski e Nowak. Richiedente: famiglia Kowalski. Le date vanno bene.</numerusform>
+            <numerusform>Tutte le %n intenzioni: Per i defunti delle famiglie Kowalski e Nowak. Richiedente: famiglia Kowalski. Le date vanno bene.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wydruki A4</source>
@@ -10942,13 +11304,16 @@ Puoi chiedermi di:
         <source>Za zmarłych z rodziny (%1/%2)</source>
         <translation>Per i defunti della famiglia (%1/%2)</translation>
     </message>
-    <message>
-        <source>Zapisz %1 intencji w księdze</source>
-        <translation>Salva %1 intenzioni nel registro</translation>
+    <message numerus="yes">
+        <source>Zapisz %n intencji w księdze</source>
+        <translation>
+            <numerusform>Salva %n intenzione nel registro</numerusform>
+            <numerusform>Salva %n intenzioni nel registro</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Zaplanowane intencje od dziś: **</source>
-        <translation>Intenzioni previste da oggi: **</translation>
+        <source>Zaplanowane intencje od dziś: **%1**.</source>
+        <translation>Intenzioni previste da oggi: **%1**.</translation>
     </message>
     <message>
         <source>Znaczenie</source>
@@ -10971,36 +11336,8 @@ Puoi chiedermi di:
         <translation>battesimi</translation>
     </message>
     <message>
-        <source>intencje mszalne</source>
-        <translation>intenzioni di messa</translation>
-    </message>
-    <message>
         <source>intencji</source>
         <translation>intenzioni</translation>
-    </message>
-    <message>
-        <source>intencji mszalnej</source>
-        <translation>intenzione di messa</translation>
-    </message>
-    <message>
-        <source>intencji mszalnych</source>
-        <translation>intenzioni di messa</translation>
-    </message>
-    <message>
-        <source>intencję mszalną</source>
-        <translation>intenzione di messa</translation>
-    </message>
-    <message>
-        <source>msza św.</source>
-        <translation>messa</translation>
-    </message>
-    <message>
-        <source>msze św.</source>
-        <translation>messe</translation>
-    </message>
-    <message>
-        <source>mszy św.</source>
-        <translation>messe</translation>
     </message>
     <message>
         <source>pogrzebów</source>

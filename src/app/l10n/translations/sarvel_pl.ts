@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="pl">
 <context>
+    <name>AgentSheet</name>
+    <message numerus="yes">
+        <source>%n wiadomości w bieżącej rozmowie</source>
+        <translation>
+            <numerusform>%n wiadomość w bieżącej rozmowie</numerusform>
+            <numerusform>%n wiadomości w bieżącej rozmowie</numerusform>
+            <numerusform>%n wiadomości w bieżącej rozmowie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AiInsightsEngine</name>
     <message numerus="yes">
         <source>%n osób</source>
@@ -80,6 +91,81 @@
             <numerusform>%n rok</numerusform>
             <numerusform>%n lata</numerusform>
             <numerusform>%n lat</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocalAssistantEngine</name>
+    <message numerus="yes">
+        <source>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
+
+</source>
+        <translation>
+            <numerusform>### ✍️ Rejestracja Intencji Mszalnych (%n msza św. · %1 %2 / intencja)
+
+</numerusform>
+            <numerusform>### ✍️ Rejestracja Intencji Mszalnych (%n msze św. · %1 %2 / intencja)
+
+</numerusform>
+            <numerusform>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
+
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</source>
+        <translation>
+            <numerusform>### 📝 Przygotowano do zapisu %n intencję mszalną w systemie Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Przygotowano do zapisu %n intencje mszalne w systemie Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n intencji za zmarłych z rodziny</source>
+        <translation>
+            <numerusform>%n intencja za zmarłych z rodziny</numerusform>
+            <numerusform>%n intencje za zmarłych z rodziny</numerusform>
+            <numerusform>%n intencji za zmarłych z rodziny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
+
+</source>
+        <translation>
+            <numerusform>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnej** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
+
+</numerusform>
+            <numerusform>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
+
+</numerusform>
+            <numerusform>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
+
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
+        <translation>
+            <numerusform>Wszystkie intencje (%n): Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</numerusform>
+            <numerusform>Wszystkie %n intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</numerusform>
+            <numerusform>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisz %n intencji w księdze</source>
+        <translation>
+            <numerusform>Zapisz %n intencję w księdze</numerusform>
+            <numerusform>Zapisz %n intencje w księdze</numerusform>
+            <numerusform>Zapisz %n intencji w księdze</numerusform>
         </translation>
     </message>
 </context>
