@@ -8,7 +8,7 @@
 #include "features/agent/data/assistant_llm_service.h"
 #include "features/agent/data/local_assistant_engine.h"
 #include "features/agent/domain/agent_models.h"
-#include "features/agent/domain/agent_texts.h"
+#include "l10n/language_texts.h"
 #include "features/agent/domain/agent_proposals.h"
 #include "features/agent/domain/agent_task_model.h"
 #include "features/agent/domain/agent_task_parser.h"
@@ -259,12 +259,12 @@ TEST_F(AgentLanguages, CountsTakeThePluralFormsOfTheLanguage) {
   const char *status = "%n wiadomości w bieżącej rozmowie";
   const std::pair<int, const char *> polish[] = {{1, "1 wiadomość w bieżącej rozmowie"}, {2, "2 wiadomości w bieżącej rozmowie"},
                                                  {5, "5 wiadomości w bieżącej rozmowie"}, {22, "22 wiadomości w bieżącej rozmowie"}};
-  for (const auto &[n, text] : polish) EXPECT_EQ(assistantText("pl", "AgentSheet", status, n), QString::fromUtf8(text));
-  EXPECT_EQ(assistantText("en", "AgentSheet", status, 1), QStringLiteral("1 message in current conversation"));
-  EXPECT_EQ(assistantText("en", "AgentSheet", status, 12), QStringLiteral("12 messages in current conversation"));
-  EXPECT_EQ(assistantText("de", "AgentSheet", status, 1), QString::fromUtf8("1 Nachricht im Gespräch"));
-  EXPECT_EQ(assistantText("de", "AgentSheet", status, 5), QString::fromUtf8("5 Nachrichten im Gespräch"));
-  EXPECT_EQ(assistantText("es", "AgentSheet", status, 5), QString::fromUtf8("5 wiadomości w bieżącej rozmowie"));
+  for (const auto &[n, text] : polish) EXPECT_EQ(textInLanguage("pl", "AgentSheet", status, n), QString::fromUtf8(text));
+  EXPECT_EQ(textInLanguage("en", "AgentSheet", status, 1), QStringLiteral("1 message in current conversation"));
+  EXPECT_EQ(textInLanguage("en", "AgentSheet", status, 12), QStringLiteral("12 messages in current conversation"));
+  EXPECT_EQ(textInLanguage("de", "AgentSheet", status, 1), QString::fromUtf8("1 Nachricht im Gespräch"));
+  EXPECT_EQ(textInLanguage("de", "AgentSheet", status, 5), QString::fromUtf8("5 Nachrichten im Gespräch"));
+  EXPECT_EQ(textInLanguage("es", "AgentSheet", status, 5), QString::fromUtf8("5 wiadomości w bieżącej rozmowie"));
 }
 
 TEST_F(AgentLanguages, TaskLabelsRefusalsAndModelChipsFollowTheInterface) {

@@ -8912,6 +8912,149 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>FundraisingAssistantTexts</name>
+    <message>
+        <source>1. Informacje o celu zbiórki</source>
+        <translation>1. Fundraiser information</translation>
+    </message>
+    <message>
+        <source>2. Przygotowane propozycje tekstów</source>
+        <translation>2. Prepared draft proposals</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cel zbiórki (np. Remont zabytkowych organów / dach)</source>
+        <translation>Fundraiser purpose (e.g. Historic organ restoration / roof)</translation>
+    </message>
+    <message>
+        <source>Ciepły, duszpasterski i życzliwy</source>
+        <translation>Warm, pastoral, and welcoming</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: %1. Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.</source>
+        <translation>Dear Parishioners and Friends of our parish! We wish to accomplish an important work together: %1. We believe that united hearts will enable us to reach this goal.</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: %1. Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy podczas dzisiejszej tacy oraz w płatnościach online na %2. Bóg zapłać!</source>
+        <translation>Dear Parishioners! We are faced with an urgent need for essential work: %1. We express deep gratitude for your kindness and kindly ask for your support during today&apos;s collection and via online donations at %2. God bless you!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: %1. Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie przez internet na %2. Bóg zapłać!</source>
+        <translation>Dear Brothers and Sisters! We are launching a new parish initiative dedicated to: %1. Every open-hearted gesture strengthens our community. Donations can be made in church and online at %2. God bless you!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki Waszemu wsparciu realizujemy cel: %1. Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!</source>
+        <translation>Dear Brothers and Sisters! We thank you from the bottom of our hearts for your continuous care for our parish. Thanks to your support, we are accomplishing: %1. May the Lord reward your generosity. God bless you!</translation>
+    </message>
+    <message>
+        <source>Dziękczynny, podsumowujący owoce wsparcia</source>
+        <translation>Thanksgiving, summarizing fruits of support</translation>
+    </message>
+    <message>
+        <source>Inteligentny moduł redagowania apelu, opisu i ogłoszeń</source>
+        <translation>Smart assistant for appeals, descriptions, and pulpit announcements</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>Kwota docelowa (PLN)</source>
+        <translation>Target amount</translation>
+    </message>
+    <message>
+        <source>Opis zbiórki na stronę internetową</source>
+        <translation>Fundraiser description for website</translation>
+    </message>
+    <message>
+        <source>Opisz krótko na co zbieramy fundusze...</source>
+        <translation>Briefly describe what funds are being raised for...</translation>
+    </message>
+    <message>
+        <source>Pełny sukces zbiórki</source>
+        <translation>Full completion of the goal</translation>
+    </message>
+    <message>
+        <source>Pierwsza ćwierć celu</source>
+        <translation>First quarter of the goal</translation>
+    </message>
+    <message>
+        <source>Pilny apel o pomoc (remont / awaria)</source>
+        <translation>Urgent appeal for help (repairs / breakdown)</translation>
+    </message>
+    <message>
+        <source>Proponowany tytuł (opcjonalnie)</source>
+        <translation>Proposed title (optional)</translation>
+    </message>
+    <message>
+        <source>Półmetek zbiórki</source>
+        <translation>Halfway mark</translation>
+    </message>
+    <message>
+        <source>Redagowanie...</source>
+        <translation>Drafting...</translation>
+    </message>
+    <message>
+        <source>Skopiowano tekst ogłoszeń!</source>
+        <translation>Announcement text copied!</translation>
+    </message>
+    <message>
+        <source>Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: %1. Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.</source>
+        <translation>We express our sincere gratitude to all donors supporting: %1. Thanks to your generosity, this work is becoming a reality.</translation>
+    </message>
+    <message>
+        <source>Styl wypowiedzi duszpasterskiej</source>
+        <translation>Pastoral tone of voice</translation>
+    </message>
+    <message>
+        <source>Tekst na ogłoszenia z ambony</source>
+        <translation>Pulpit announcement text</translation>
+    </message>
+    <message>
+        <source>Treść apelu zbiórki</source>
+        <translation>Fundraiser Appeal Content</translation>
+    </message>
+    <message>
+        <source>Uroczysta msza św. w intencji darczyńców zbiórki</source>
+        <translation>Solemn Holy Mass for fundraiser donors</translation>
+    </message>
+    <message>
+        <source>Uroczyste poświęcenie dzieła i spotkanie wspólnotowe</source>
+        <translation>Solemn blessing of the work and parish community gathering</translation>
+    </message>
+    <message>
+        <source>Wieczór uwielbienia i adoracja dziękczynna</source>
+        <translation>Evening of worship and thanksgiving adoration</translation>
+    </message>
+    <message>
+        <source>Wpisz cel zbiórki, aby przygotować treść.</source>
+        <translation>Enter the purpose of the fundraiser to prepare content.</translation>
+    </message>
+    <message>
+        <source>Wspólnotowy (młodzież / Caritas / festyn)</source>
+        <translation>Community &amp; parish life (youth / Caritas / festival)</translation>
+    </message>
+    <message>
+        <source>Zastosuj treści</source>
+        <translation>Apply content</translation>
+    </message>
+    <message>
+        <source>Zbiórka parafialna na %1</source>
+        <translation>Parish collection for %1</translation>
+    </message>
+    <message>
+        <source>Zredaguj apel duszpasterski</source>
+        <translation>Draft pastoral appeal</translation>
+    </message>
+    <message>
+        <source>Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: %1. Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.</source>
+        <translation>We earnestly ask for your help in achieving an urgent parish goal: %1. These works require funds beyond our current budget. You are warmly invited to support this effort securely via electronic contributions.</translation>
+    </message>
+</context>
+<context>
     <name>FundraisingCampaignsPage</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; PLN z &lt;b&gt;%2&lt;/b&gt; PLN</source>

@@ -8912,6 +8912,149 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>FundraisingAssistantTexts</name>
+    <message>
+        <source>1. Informacje o celu zbiórki</source>
+        <translation>1. Informations sur la collecte</translation>
+    </message>
+    <message>
+        <source>2. Przygotowane propozycje tekstów</source>
+        <translation>2. Propositions de textes préparées</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cel zbiórki (np. Remont zabytkowych organów / dach)</source>
+        <translation>Objet de la collecte (p. ex. rénovation de l&apos;orgue historique / toiture)</translation>
+    </message>
+    <message>
+        <source>Ciepły, duszpasterski i życzliwy</source>
+        <translation>Chaleureux, pastoral et bienveillant</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: %1. Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.</source>
+        <translation>Chers paroissiens et amis de notre paroisse ! Nous souhaitons réaliser ensemble un projet important : %1. Nous croyons que l&apos;union de nos cœurs permettra d&apos;atteindre cet objectif.</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: %1. Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy podczas dzisiejszej tacy oraz w płatnościach online na %2. Bóg zapłać!</source>
+        <translation>Chers Paroissiens ! Nous sommes confrontés à un besoin urgent : %1. Nous vous remercions chaleureusement pour votre générosité et sollicitons votre soutien lors de la quête et en ligne sur %2. Que Dieu vous bénisse !</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: %1. Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie przez internet na %2. Bóg zapłać!</source>
+        <translation>Chers frères et sœurs ! Nous lançons une nouvelle collecte paroissiale pour : %1. Chaque geste de générosité renforce notre communauté. Dons possibles à l&apos;église et en ligne sur %2. Que Dieu vous bénisse !</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki Waszemu wsparciu realizujemy cel: %1. Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!</source>
+        <translation>Chers frères et sœurs ! Nous vous remercions de tout cœur pour votre dévouement envers notre communauté. Grâce à votre soutien, nous réalisons : %1. Que le Seigneur récompense votre générosité. Que Dieu vous bénisse !</translation>
+    </message>
+    <message>
+        <source>Dziękczynny, podsumowujący owoce wsparcia</source>
+        <translation>Action de grâce, fruits du soutien</translation>
+    </message>
+    <message>
+        <source>Inteligentny moduł redagowania apelu, opisu i ogłoszeń</source>
+        <translation>Module intelligent de rédaction d&apos;appels, de descriptions et d&apos;annonces</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Kwota docelowa (PLN)</source>
+        <translation>Montant cible</translation>
+    </message>
+    <message>
+        <source>Opis zbiórki na stronę internetową</source>
+        <translation>Description de la collecte pour le site web</translation>
+    </message>
+    <message>
+        <source>Opisz krótko na co zbieramy fundusze...</source>
+        <translation>Décrivez brièvement le but de la collecte...</translation>
+    </message>
+    <message>
+        <source>Pełny sukces zbiórki</source>
+        <translation>Plein succès de la collecte</translation>
+    </message>
+    <message>
+        <source>Pierwsza ćwierć celu</source>
+        <translation>Premier quart de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Pilny apel o pomoc (remont / awaria)</source>
+        <translation>Appel urgent à l&apos;aide (rénovation / panne)</translation>
+    </message>
+    <message>
+        <source>Proponowany tytuł (opcjonalnie)</source>
+        <translation>Titre proposé (facultatif)</translation>
+    </message>
+    <message>
+        <source>Półmetek zbiórki</source>
+        <translation>Mi-parcours de la collecte</translation>
+    </message>
+    <message>
+        <source>Redagowanie...</source>
+        <translation>Rédaction en cours...</translation>
+    </message>
+    <message>
+        <source>Skopiowano tekst ogłoszeń!</source>
+        <translation>Texte des annonces copié !</translation>
+    </message>
+    <message>
+        <source>Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: %1. Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.</source>
+        <translation>Nous exprimons notre profonde gratitude à tous les donateurs qui soutiennent : %1. Grâce à votre générosité, cette œuvre devient réalité.</translation>
+    </message>
+    <message>
+        <source>Styl wypowiedzi duszpasterskiej</source>
+        <translation>Ton pastoral</translation>
+    </message>
+    <message>
+        <source>Tekst na ogłoszenia z ambony</source>
+        <translation>Texte des annonces en chaire</translation>
+    </message>
+    <message>
+        <source>Treść apelu zbiórki</source>
+        <translation>Texte de l&apos;appel de collecte</translation>
+    </message>
+    <message>
+        <source>Uroczysta msza św. w intencji darczyńców zbiórki</source>
+        <translation>Messe solennelle aux intentions des donateurs</translation>
+    </message>
+    <message>
+        <source>Uroczyste poświęcenie dzieła i spotkanie wspólnotowe</source>
+        <translation>Bénédiction solennelle de l&apos;œuvre et rencontre communautaire</translation>
+    </message>
+    <message>
+        <source>Wieczór uwielbienia i adoracja dziękczynna</source>
+        <translation>Soirée de louange et adoration d&apos;action de grâce</translation>
+    </message>
+    <message>
+        <source>Wpisz cel zbiórki, aby przygotować treść.</source>
+        <translation>Saisissez l&apos;objet de la collecte pour préparer le texte.</translation>
+    </message>
+    <message>
+        <source>Wspólnotowy (młodzież / Caritas / festyn)</source>
+        <translation>Communautaire (jeunes / Caritas / kermesse)</translation>
+    </message>
+    <message>
+        <source>Zastosuj treści</source>
+        <translation>Appliquer les textes</translation>
+    </message>
+    <message>
+        <source>Zbiórka parafialna na %1</source>
+        <translation>Collecte paroissiale pour %1</translation>
+    </message>
+    <message>
+        <source>Zredaguj apel duszpasterski</source>
+        <translation>Rédiger l&apos;appel pastoral</translation>
+    </message>
+    <message>
+        <source>Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: %1. Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.</source>
+        <translation>Nous sollicitons chaleureusement votre aide pour réaliser un projet paroissial urgent : %1. Les travaux nécessaires dépassent le budget ordinaire. Nous vous invitons à participer en ligne en toute sécurité.</translation>
+    </message>
+</context>
+<context>
     <name>FundraisingCampaignsPage</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; PLN z &lt;b&gt;%2&lt;/b&gt; PLN</source>

@@ -8912,6 +8912,149 @@ Fai clic per copiare</translation>
     </message>
 </context>
 <context>
+    <name>FundraisingAssistantTexts</name>
+    <message>
+        <source>1. Informacje o celu zbiórki</source>
+        <translation>1. Dettagli della raccolta</translation>
+    </message>
+    <message>
+        <source>2. Przygotowane propozycje tekstów</source>
+        <translation>2. Proposte di testo preparate</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cel zbiórki (np. Remont zabytkowych organów / dach)</source>
+        <translation>Scopo della raccolta (es. Restauro organo storico / tetto)</translation>
+    </message>
+    <message>
+        <source>Ciepły, duszpasterski i życzliwy</source>
+        <translation>Caloroso, pastorale e benevolo</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: %1. Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.</source>
+        <translation>Cari parrocchiani e amici della nostra comunità! Desideriamo realizzare insieme un&apos;opera importante: %1. Crediamo che l&apos;unione dei cuori renderà possibile questo traguardo.</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: %1. Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy podczas dzisiejszej tacy oraz w płatnościach online na %2. Bóg zapłać!</source>
+        <translation>Cari Parrocchiani! Siamo di fronte alla necessità urgente di realizzare: %1. Ringraziamo di cuore per la vostra vicinanza e chiediamo sostegno durante la questua odierna e online su %2. Dio vi benedica!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: %1. Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie przez internet na %2. Bóg zapłać!</source>
+        <translation>Cari Fratelli e Sorelle! Avviamo una nuova raccolta parrocchiale destinata a: %1. Ogni gesto di generosità edifica la nostra comunità. Donazioni disponibili in chiesa e online su %2. Dio vi benedica!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki Waszemu wsparciu realizujemy cel: %1. Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!</source>
+        <translation>Cari Fratelli e Sorelle! Vi ringraziamo di cuore per la vostra costante cura verso la nostra comunità. Grazie al vostro sostegno stiamo realizzando: %1. Il Signore ricompensi la vostra generosità. Dio vi benedica!</translation>
+    </message>
+    <message>
+        <source>Dziękczynny, podsumowujący owoce wsparcia</source>
+        <translation>Di ringraziamento, frutti del sostegno</translation>
+    </message>
+    <message>
+        <source>Inteligentny moduł redagowania apelu, opisu i ogłoszeń</source>
+        <translation>Modulo intelligente per redigere appelli, descrizioni e annunci</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message>
+        <source>Kwota docelowa (PLN)</source>
+        <translation>Importo obiettivo</translation>
+    </message>
+    <message>
+        <source>Opis zbiórki na stronę internetową</source>
+        <translation>Descrizione della raccolta per il sito web</translation>
+    </message>
+    <message>
+        <source>Opisz krótko na co zbieramy fundusze...</source>
+        <translation>Descrivi brevemente per cosa si raccolgono i fondi...</translation>
+    </message>
+    <message>
+        <source>Pełny sukces zbiórki</source>
+        <translation>Pieno successo della raccolta</translation>
+    </message>
+    <message>
+        <source>Pierwsza ćwierć celu</source>
+        <translation>Primo quarto dell&apos;obiettivo</translation>
+    </message>
+    <message>
+        <source>Pilny apel o pomoc (remont / awaria)</source>
+        <translation>Appello urgente di aiuto (restauro / guasto)</translation>
+    </message>
+    <message>
+        <source>Proponowany tytuł (opcjonalnie)</source>
+        <translation>Titolo proposto (opzionale)</translation>
+    </message>
+    <message>
+        <source>Półmetek zbiórki</source>
+        <translation>Metà della raccolta</translation>
+    </message>
+    <message>
+        <source>Redagowanie...</source>
+        <translation>Redazione in corso...</translation>
+    </message>
+    <message>
+        <source>Skopiowano tekst ogłoszeń!</source>
+        <translation>Testo degli annunci copiato!</translation>
+    </message>
+    <message>
+        <source>Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: %1. Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.</source>
+        <translation>Esprimiamo la nostra viva gratitudine a tutti i benefattori che sostengono: %1. Grazie alla vostra generosità questo progetto diventa realtà.</translation>
+    </message>
+    <message>
+        <source>Styl wypowiedzi duszpasterskiej</source>
+        <translation>Stile della comunicazione pastorale</translation>
+    </message>
+    <message>
+        <source>Tekst na ogłoszenia z ambony</source>
+        <translation>Testo per gli annunci dal pulpito</translation>
+    </message>
+    <message>
+        <source>Treść apelu zbiórki</source>
+        <translation>Testo dell&apos;appello della raccolta</translation>
+    </message>
+    <message>
+        <source>Uroczysta msza św. w intencji darczyńców zbiórki</source>
+        <translation>Santa Messa solenne per i benefattori della raccolta</translation>
+    </message>
+    <message>
+        <source>Uroczyste poświęcenie dzieła i spotkanie wspólnotowe</source>
+        <translation>Benedizione solenne dell&apos;opera e incontro comunitario</translation>
+    </message>
+    <message>
+        <source>Wieczór uwielbienia i adoracja dziękczynna</source>
+        <translation>Serata di lode e adorazione di ringraziamento</translation>
+    </message>
+    <message>
+        <source>Wpisz cel zbiórki, aby przygotować treść.</source>
+        <translation>Inserisci lo scopo della raccolta per preparare il testo.</translation>
+    </message>
+    <message>
+        <source>Wspólnotowy (młodzież / Caritas / festyn)</source>
+        <translation>Comunitario (giovani / Caritas / festa)</translation>
+    </message>
+    <message>
+        <source>Zastosuj treści</source>
+        <translation>Applica testi</translation>
+    </message>
+    <message>
+        <source>Zbiórka parafialna na %1</source>
+        <translation>Raccolta parrocchiale per %1</translation>
+    </message>
+    <message>
+        <source>Zredaguj apel duszpasterski</source>
+        <translation>Redigi appello pastorale</translation>
+    </message>
+    <message>
+        <source>Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: %1. Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.</source>
+        <translation>Chiediamo con fiducia il vostro aiuto per realizzare un obiettivo urgente: %1. I lavori necessari richiedono risorse straordinarie. Vi invitiamo a contribuire con donazioni elettroniche sicure.</translation>
+    </message>
+</context>
+<context>
     <name>FundraisingCampaignsPage</name>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; PLN z &lt;b&gt;%2&lt;/b&gt; PLN</source>

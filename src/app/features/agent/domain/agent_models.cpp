@@ -3,7 +3,7 @@
 #include <QUuid>
 #include <cmath>
 
-#include "features/agent/domain/agent_texts.h"
+#include "l10n/language_texts.h"
 #include "platform/system/time_source.h"
 #include <QCoreApplication>
 
@@ -96,7 +96,7 @@ const LabelRow kCategoryLabels[] = {
 
 QString localizedLabel(AgentCategory category, const QString &languageCode) {
   for (const auto &row : kCategoryLabels)
-    if (row.category == category) return assistantText(languageCode, "AgentModels", row.text);
+    if (row.category == category) return textInLanguage(languageCode, "AgentModels", row.text);
   return {};
 }
 
@@ -312,7 +312,7 @@ AgentPromptTemplate promptTemplate(AgentCategory c, const char *icon, const char
 }
 
 QString templateText(const QString &polish, const QString &languageCode) {
-  return assistantText(languageCode.toLower(), "AgentTemplates", polish.toUtf8().constData());
+  return textInLanguage(languageCode.toLower(), "AgentTemplates", polish.toUtf8().constData());
 }
 
 }  // namespace
@@ -398,7 +398,7 @@ QStringList agentQuickPrompts(const QString &code) {
       QT_TRANSLATE_NOOP("AgentModels", "Tłumacz wpisów metrykalnych z łaciny"),
   };
   QStringList out;
-  for (const char *r : rows) out << assistantText(code, "AgentModels", r);
+  for (const char *r : rows) out << textInLanguage(code, "AgentModels", r);
   return out;
 }
 

@@ -25,7 +25,7 @@
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/agent/application/agent_provider.h"
-#include "features/agent/domain/agent_texts.h"
+#include "l10n/language_texts.h"
 #include "features/agent/presentation/agent_conversation_view.h"
 #include "features/agent/presentation/agent_message_bubble.h"
 #include "features/agent/presentation/widgets/agent_task_dialog.h"
@@ -85,7 +85,7 @@ namespace {
 
 const char *const kSheetGold = "#C5A059";
 
-QString pickAgent(const QString &lang, const char *text) { return assistantText(lang, "AgentSheet", text); }
+QString pickAgent(const QString &lang, const char *text) { return textInLanguage(lang, "AgentSheet", text); }
 
 const char *const kTitle = QT_TRANSLATE_NOOP("AgentSheet", "Asystent Kancelarii");
 const char *const kBadge = QT_TRANSLATE_NOOP("AgentSheet", "KPK i Kancelaria");
@@ -106,7 +106,7 @@ QString statusText(AgentStatus status, int count, const QString &lang) {
   switch (status) {
     case AgentStatus::idle:
       if (count > 0)
-        return assistantText(lang, "AgentSheet", QT_TRANSLATE_N_NOOP("AgentSheet", "%n wiadomości w bieżącej rozmowie"),
+        return textInLanguage(lang, "AgentSheet", QT_TRANSLATE_N_NOOP("AgentSheet", "%n wiadomości w bieżącej rozmowie"),
                              count);
       return pickAgent(lang, QT_TRANSLATE_NOOP("AgentSheet", "Gotowy do pomocy · Prawo kanoniczne i kartoteki"));
     case AgentStatus::initializing:

@@ -14,7 +14,7 @@
 #include "core/widgets/app_icons.h"
 #include "core/composition/shell_hooks.h"
 #include "features/agent/application/agent_provider.h"
-#include "features/agent/domain/agent_texts.h"
+#include "l10n/language_texts.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
@@ -32,7 +32,7 @@ QString greetingTitle() {
 }
 
 QString greetingLine(const QString &code) {
-  return assistantText(code, "FloatingAiFab",
+  return textInLanguage(code, "FloatingAiFab",
                        QT_TRANSLATE_NOOP("FloatingAiFab", "Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii."));
 }
 

@@ -264,4 +264,147 @@
         <translation>Bereit für Kirchenrecht, Register und Kanzleiaufgaben.</translation>
     </message>
 </context>
+<context>
+    <name>FundraisingAssistantTexts</name>
+    <message>
+        <source>1. Informacje o celu zbiórki</source>
+        <translation>1. Angaben zum Spendenzweck</translation>
+    </message>
+    <message>
+        <source>2. Przygotowane propozycje tekstów</source>
+        <translation>2. Vorbereitete Textvorschläge</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cel zbiórki (np. Remont zabytkowych organów / dach)</source>
+        <translation>Spendenzweck (z.B. Renovierung der Orgel / Dach)</translation>
+    </message>
+    <message>
+        <source>Ciepły, duszpasterski i życzliwy</source>
+        <translation>Herzlich, pastoral und wohlwollend</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: %1. Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.</source>
+        <translation>Liebe Gemeindemitglieder und Freunde unserer Pfarrei! Wir möchten gemeinsam ein wichtiges Werk verwirklichen: %1. Wir vertrauen darauf, dass gemeinsamer Einsatz dieses Ziel ermöglicht.</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: %1. Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy podczas dzisiejszej tacy oraz w płatnościach online na %2. Bóg zapłać!</source>
+        <translation>Liebe Gemeindemitglieder! Wir stehen vor der dringenden Notwendigkeit: %1. Wir danken Ihnen herzlich fur Ihre Unterstützung bei der heutigen Kollekte sowie online unter %2. Vergelt&apos;s Gott!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: %1. Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie przez internet na %2. Bóg zapłać!</source>
+        <translation>Liebe Schwestern und Bruder! Wir beginnen eine neue Spendenaktion für: %1. Jede Unterstutzung stärkt unsere Pfarrgemeinde. Spenden sind in der Kirche und online unter %2 möglich. Vergelt&apos;s Gott!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki Waszemu wsparciu realizujemy cel: %1. Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!</source>
+        <translation>Liebe Schwestern und Bruder! Wir danken Ihnen von Herzen fur Ihre treue Fursorge fur unsere Pfarrei. Dank Ihrer Hilfe verwirklichen wir: %1. Moge Gott Ihre Großzügigkeit vergelten. Vergelt&apos;s Gott!</translation>
+    </message>
+    <message>
+        <source>Dziękczynny, podsumowujący owoce wsparcia</source>
+        <translation>Dankbar, Zusammenfassung der Früchte der Hilfe</translation>
+    </message>
+    <message>
+        <source>Inteligentny moduł redagowania apelu, opisu i ogłoszeń</source>
+        <translation>Intelligentes Modul zum Verfassen von Aufrufen, Beschreibungen und Vermeldungen</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <source>Kwota docelowa (PLN)</source>
+        <translation>Zielbetrag</translation>
+    </message>
+    <message>
+        <source>Opis zbiórki na stronę internetową</source>
+        <translation>Spendenbeschreibung für die Website</translation>
+    </message>
+    <message>
+        <source>Opisz krótko na co zbieramy fundusze...</source>
+        <translation>Beschreiben Sie kurz, wofür Spenden gesammelt werden...</translation>
+    </message>
+    <message>
+        <source>Pełny sukces zbiórki</source>
+        <translation>Voller Erfolg des Spendenziels</translation>
+    </message>
+    <message>
+        <source>Pierwsza ćwierć celu</source>
+        <translation>Erstes Viertel des Ziels</translation>
+    </message>
+    <message>
+        <source>Pilny apel o pomoc (remont / awaria)</source>
+        <translation>Dringender Hilferuf (Renovierung / Notfall)</translation>
+    </message>
+    <message>
+        <source>Proponowany tytuł (opcjonalnie)</source>
+        <translation>Vorgeschlagener Titel (optional)</translation>
+    </message>
+    <message>
+        <source>Półmetek zbiórki</source>
+        <translation>Halbzeit der Spendenaktion</translation>
+    </message>
+    <message>
+        <source>Redagowanie...</source>
+        <translation>Wird verfasst...</translation>
+    </message>
+    <message>
+        <source>Skopiowano tekst ogłoszeń!</source>
+        <translation>Text der Vermeldungen kopiert!</translation>
+    </message>
+    <message>
+        <source>Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: %1. Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.</source>
+        <translation>Wir danken allen Wohltätern herzlich, die das Vorhaben %1 unterstützen. Dank Ihrer Opferbereitschaft wird dieses Werk Wirklichkeit.</translation>
+    </message>
+    <message>
+        <source>Styl wypowiedzi duszpasterskiej</source>
+        <translation>Pastoraler Sprachstil</translation>
+    </message>
+    <message>
+        <source>Tekst na ogłoszenia z ambony</source>
+        <translation>Text für Kanzelbekanntmachungen</translation>
+    </message>
+    <message>
+        <source>Treść apelu zbiórki</source>
+        <translation>Text des Spendenaufrufs</translation>
+    </message>
+    <message>
+        <source>Uroczysta msza św. w intencji darczyńców zbiórki</source>
+        <translation>Feierliche Heilige Messe fur die Spender</translation>
+    </message>
+    <message>
+        <source>Uroczyste poświęcenie dzieła i spotkanie wspólnotowe</source>
+        <translation>Feierliche Einweihung und Gemeindetreffen</translation>
+    </message>
+    <message>
+        <source>Wieczór uwielbienia i adoracja dziękczynna</source>
+        <translation>Lobpreisabend und Danksagungsanbetung</translation>
+    </message>
+    <message>
+        <source>Wpisz cel zbiórki, aby przygotować treść.</source>
+        <translation>Geben Sie den Spendenzweck ein, um den Text vorzubereiten.</translation>
+    </message>
+    <message>
+        <source>Wspólnotowy (młodzież / Caritas / festyn)</source>
+        <translation>Gemeinschaftlich (Jugend / Caritas / Fest)</translation>
+    </message>
+    <message>
+        <source>Zastosuj treści</source>
+        <translation>Inhalte übernehmen</translation>
+    </message>
+    <message>
+        <source>Zbiórka parafialna na %1</source>
+        <translation>Pfarreispende für %1</translation>
+    </message>
+    <message>
+        <source>Zredaguj apel duszpasterski</source>
+        <translation>Pastoralen Aufruf verfassen</translation>
+    </message>
+    <message>
+        <source>Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: %1. Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.</source>
+        <translation>Wir bitten herzlich um Ihre Unterstutzung für ein dringendes Vorhaben: %1. Die notwendigen Maßnahmen erfordern erhebliche Mittel. Wir laden Sie ein, dieses Vorhaben sicher online zu unterstützen.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,4 @@
-#include "features/agent/domain/agent_texts.h"
+#include "l10n/language_texts.h"
 
 #include <QHash>
 #include <QTranslator>
@@ -13,14 +13,14 @@ const QTranslator *assistantCatalogue(const QString &code) {
   static QHash<QString, std::shared_ptr<QTranslator>> loaded;
   if (const auto it = loaded.constFind(code); it != loaded.cend()) return it->get();
   auto translator = std::make_shared<QTranslator>();
-  if (!translator->load(QStringLiteral("assistant_") + code, QStringLiteral(":/i18n"))) translator.reset();
+  if (!translator->load(QStringLiteral("assistants_") + code, QStringLiteral(":/i18n"))) translator.reset();
   loaded.insert(code, translator);
   return translator.get();
 }
 
 }  // namespace
 
-QString assistantText(const QString &code, const char *context, const char *source, int n) {
+QString textInLanguage(const QString &code, const char *context, const char *source, int n) {
   if (!hasInterfaceCatalogue(code))
     if (const QTranslator *own = assistantCatalogue(code)) {
       QString found = own->translate(context, source, nullptr, n);
