@@ -11690,6 +11690,26 @@ You can ask me about:
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>+ Cytat z Pisma Św.</source>
+        <translation>+ Scripture Quote</translation>
+    </message>
+    <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Sunday Bulletin</translation>
+    </message>
+    <message>
+        <source>Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian.</source>
+        <translation>Add warm words of gratitude for previous donations and commitment.</translation>
+    </message>
+    <message>
+        <source>Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego.</source>
+        <translation>Add a fitting short Gospel or Holy Scripture quote to the text.</translation>
+    </message>
+    <message>
+        <source>Fotowoltaika</source>
+        <translation>Solar Panels</translation>
+    </message>
+    <message>
         <source>Inteligentny Asystent Biuletynu</source>
         <translation>Intelligent Bulletin Assistant</translation>
     </message>
@@ -11698,8 +11718,72 @@ You can ask me about:
         <translation>Chancery</translation>
     </message>
     <message>
+        <source>Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne.</source>
+        <translation>Write a warm invitation to parishioners for the upcoming parish retreat.</translation>
+    </message>
+    <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Church Heating</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Caritas Aid</translation>
+    </message>
+    <message>
+        <source>Podziękowania dla ofiarodawców</source>
+        <translation>Donor Thanks</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Need a bulletin for this Sunday with pastor word and parish announcements.</translation>
+    </message>
+    <message>
+        <source>Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter.</source>
+        <translation>Rewrite the text in a more solemn, deep and pastoral tone.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Prepare schedule and announcement of home pastoral visits to parish families.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Prepare a targeted fundraiser for urgent roof repairs and temple renovation.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele.</source>
+        <translation>Prepare a fundraiser for installing photovoltaic solar panels on church buildings.</translation>
+    </message>
+    <message>
+        <source>Rekolekcje parafialne</source>
+        <translation>Parish Retreat</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Roof Renovation</translation>
+    </message>
+    <message>
+        <source>Skróć do punktów</source>
+        <translation>Bullet Points</translation>
+    </message>
+    <message>
+        <source>Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami.</source>
+        <translation>Shorten the content to 3-4 concise, clear bullet points.</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Create an appeal for holiday food hampers and support for needy families.</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Drafting the message...</translation>
+    </message>
+    <message>
+        <source>Uroczysty ton</source>
+        <translation>Solemn Tone</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Pastoral Visit</translation>
     </message>
     <message>
         <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
@@ -11709,13 +11793,13 @@ You can ask me about:
         <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
         <translation>Type your intention or select from quick topics</translation>
     </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Raising funds for winter church heating, prepare a pastoral appeal, goal and newsletter.</translation>
+    </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
-    <message>
-        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
-        <translation> from delivery history? Statistics for this campaign will be removed.</translation>
-    </message>
     <message>
         <source>Aktywne Cele Finansowe i Zbiórki Online</source>
         <translation>Active Financial Goals &amp; Online Fundraisers</translation>
@@ -11737,8 +11821,8 @@ You can ask me about:
         <translation>Online Gateway Active</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Are you sure you want to delete </translation>
+        <source>Czy na pewno chcesz usunąć %1 z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation>Are you sure you want to delete %1 from delivery history? Statistics for this campaign will be removed.</translation>
     </message>
     <message>
         <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
@@ -11794,6 +11878,10 @@ You can ask me about:
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Launch a financial goal or fundraiser in the bulletin generator.</translation>
+    </message>
+    <message>
+        <source>Usunięto kampanię %1.</source>
+        <translation>Deleted campaign %1.</translation>
     </message>
     <message>
         <source>Usunąć kampanię z historii?</source>
@@ -12233,6 +12321,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Are you sure you want to remove </translation>
     </message>
     <message>
+        <source>Darczyńcy</source>
+        <translation>Donors</translation>
+    </message>
+    <message>
         <source>Dodaj Odbiorcę do Biuletynu</source>
         <translation>Add Recipient to Bulletin</translation>
     </message>
@@ -12278,6 +12370,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Parish group</translation>
     </message>
     <message>
+        <source>Grupy modlitewne</source>
+        <translation>Prayer Groups</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Full name</translation>
     </message>
@@ -12310,6 +12406,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Successfully imported %1 new email addresses from parish registry!</translation>
     </message>
     <message>
+        <source>Rada Parafialna</source>
+        <translation>Parish Council</translation>
+    </message>
+    <message>
         <source>Skopiowano listę subskrybentów CSV do schowka!</source>
         <translation>CSV subscriber list copied to clipboard!</translation>
     </message>
@@ -12339,12 +12439,20 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Enter the newsletter recipient&apos;s details</translation>
     </message>
     <message>
+        <source>Wspólnoty i Grupy</source>
+        <translation>Communities &amp; Groups</translation>
+    </message>
+    <message>
         <source>Wszyscy odbiorcy</source>
         <translation>All recipients</translation>
     </message>
     <message>
         <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
         <translation>All parishioners with email addresses are already in the newsletter list.</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
     </message>
     <message>
         <source>Wysłano wiadomość testową na adres: </source>
@@ -13303,6 +13411,10 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Template base</translation>
     </message>
     <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Sunday Bulletin</translation>
+    </message>
+    <message>
         <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
         <translation>Digital Parish Bulletin Assistant</translation>
     </message>
@@ -13315,8 +13427,44 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Generate bulletin</translation>
     </message>
     <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Church Heating</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Caritas Aid</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Need a bulletin for this Sunday with pastor word and parish announcements.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Prepare schedule and announcement of home pastoral visits to parish families.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Prepare a targeted fundraiser for urgent roof repairs and temple renovation.</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Roof Renovation</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Create an appeal for holiday food hampers and support for needy families.</translation>
+    </message>
+    <message>
         <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
         <translation>Type your own parish bulletin idea here or select one from the template library</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Pastoral Visit</translation>
+    </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Raising funds for winter church heating, prepare a pastoral appeal, goal and newsletter.</translation>
     </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>

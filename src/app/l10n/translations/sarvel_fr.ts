@@ -11690,6 +11690,26 @@ Vous pouvez m&apos;interroger sur :
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>+ Cytat z Pisma Św.</source>
+        <translation>+ Citation d&apos;Évangile</translation>
+    </message>
+    <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Bulletin dominical</translation>
+    </message>
+    <message>
+        <source>Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian.</source>
+        <translation>Ajoutez de chaleureux remerciements pour les dons et l&apos;engagement des paroissiens.</translation>
+    </message>
+    <message>
+        <source>Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego.</source>
+        <translation>Ajoutez une courte citation de l&apos;Évangile ou de la Bible adaptée au texte.</translation>
+    </message>
+    <message>
+        <source>Fotowoltaika</source>
+        <translation>Panneaux solaires</translation>
+    </message>
+    <message>
         <source>Inteligentny Asystent Biuletynu</source>
         <translation>Assistant Intelligent du Bulletin</translation>
     </message>
@@ -11698,8 +11718,72 @@ Vous pouvez m&apos;interroger sur :
         <translation>Chancellerie</translation>
     </message>
     <message>
+        <source>Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne.</source>
+        <translation>Rédigez une chaleureuse invitation à la retraite paroissiale à venir.</translation>
+    </message>
+    <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Chauffage de l&apos;église</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Colis Caritas</translation>
+    </message>
+    <message>
+        <source>Podziękowania dla ofiarodawców</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Besoin d&apos;un bulletin pour ce dimanche avec le mot du curé et les annonces.</translation>
+    </message>
+    <message>
+        <source>Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter.</source>
+        <translation>Réécrivez le texte avec un ton plus solennel, profond et pastoral.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Préparez le calendrier et l&apos;annonce des visites pastorales aux familles.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Préparez une collecte ciblée pour la réparation urgente du toit de l&apos;église.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele.</source>
+        <translation>Préparez une collecte pour l&apos;installation de panneaux photovoltaïques sur l&apos;église.</translation>
+    </message>
+    <message>
+        <source>Rekolekcje parafialne</source>
+        <translation>Retraite paroissiale</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Rénovation toiture</translation>
+    </message>
+    <message>
+        <source>Skróć do punktów</source>
+        <translation>Points clés</translation>
+    </message>
+    <message>
+        <source>Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami.</source>
+        <translation>Raccourcissez le contenu en 3-4 points concis et clairs.</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Créez un appel de soutien pour les colis alimentaires Caritas aux familles défavorisées.</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Rédaction du message en cours...</translation>
+    </message>
+    <message>
+        <source>Uroczysty ton</source>
+        <translation>Ton solennel</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Visite pastorale</translation>
     </message>
     <message>
         <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
@@ -11709,13 +11793,13 @@ Vous pouvez m&apos;interroger sur :
         <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
         <translation>Saisissez votre sujet ou choisissez parmi les thèmes rapides</translation>
     </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Collecte pour le chauffage d&apos;hiver de l&apos;église, préparez un appel pastoral, un objectif et un bulletin.</translation>
+    </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
-    <message>
-        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
-        <translation> de l&apos;historique d&apos;envoi ? Les statistiques seront supprimées.</translation>
-    </message>
     <message>
         <source>Aktywne Cele Finansowe i Zbiórki Online</source>
         <translation>Objectifs financiers actifs et collectes en ligne</translation>
@@ -11737,8 +11821,8 @@ Vous pouvez m&apos;interroger sur :
         <translation>Passerelle en ligne active</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Voulez-vous vraiment supprimer </translation>
+        <source>Czy na pewno chcesz usunąć %1 z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation>Voulez-vous vraiment supprimer %1 de l&apos;historique d&apos;envoi ? Les statistiques seront supprimées.</translation>
     </message>
     <message>
         <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
@@ -11794,6 +11878,10 @@ Vous pouvez m&apos;interroger sur :
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Lancez un objectif ou une collecte dans le générateur de bulletins.</translation>
+    </message>
+    <message>
+        <source>Usunięto kampanię %1.</source>
+        <translation>Campagne %1 supprimée.</translation>
     </message>
     <message>
         <source>Usunąć kampanię z historii?</source>
@@ -12233,6 +12321,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Voulez-vous vraiment supprimer </translation>
     </message>
     <message>
+        <source>Darczyńcy</source>
+        <translation>Donateurs</translation>
+    </message>
+    <message>
         <source>Dodaj Odbiorcę do Biuletynu</source>
         <translation>Ajouter un destinataire au bulletin</translation>
     </message>
@@ -12278,6 +12370,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Groupe paroissial</translation>
     </message>
     <message>
+        <source>Grupy modlitewne</source>
+        <translation>Groupes de prière</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Nom et prénom</translation>
     </message>
@@ -12310,6 +12406,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Importation réussie de %1 nouvelles adresses e-mail depuis le registre !</translation>
     </message>
     <message>
+        <source>Rada Parafialna</source>
+        <translation>Conseil Paroissial</translation>
+    </message>
+    <message>
         <source>Skopiowano listę subskrybentów CSV do schowka!</source>
         <translation>Liste des abonnés CSV copiée dans le presse-papiers !</translation>
     </message>
@@ -12339,12 +12439,20 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Saisissez les coordonnées du destinataire du bulletin</translation>
     </message>
     <message>
+        <source>Wspólnoty i Grupy</source>
+        <translation>Communautés et Groupes</translation>
+    </message>
+    <message>
         <source>Wszyscy odbiorcy</source>
         <translation>Tous les destinataires</translation>
     </message>
     <message>
         <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
         <translation>Tous les paroissiens avec adresse e-mail sont déjà dans la liste de diffusion.</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Wysłano wiadomość testową na adres: </source>
@@ -13303,6 +13411,10 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Modèles</translation>
     </message>
     <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Bulletin dominical</translation>
+    </message>
+    <message>
         <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
         <translation>Assistant Numérique du Bulletin Paroissial</translation>
     </message>
@@ -13315,8 +13427,44 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Générer le bulletin</translation>
     </message>
     <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Chauffage église</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Colis Caritas</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Besoin d&apos;un bulletin pour ce dimanche avec le mot du curé et les annonces.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Préparez le calendrier et l&apos;annonce des visites pastorales aux familles.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Préparez une collecte ciblée pour la réparation urgente du toit de l&apos;église.</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Rénovation toiture</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Créez un appel de soutien pour les colis alimentaires Caritas aux familles défavorisées.</translation>
+    </message>
+    <message>
         <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
         <translation>Saisissez votre idée de bulletin paroissial ici ou choisissez un modèle prêt</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Visite pastorale</translation>
+    </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Collecte pour le chauffage d&apos;hiver de l&apos;église, préparez un appel pastoral, un objectif et un bulletin.</translation>
     </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>

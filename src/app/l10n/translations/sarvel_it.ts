@@ -11690,6 +11690,26 @@ Puoi chiedermi di:
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>+ Cytat z Pisma Św.</source>
+        <translation>+ Citazione biblica</translation>
+    </message>
+    <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Bollettino domenicale</translation>
+    </message>
+    <message>
+        <source>Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian.</source>
+        <translation>Aggiungi parole calorose di ringraziamento per le offerte e la generosità ricevute.</translation>
+    </message>
+    <message>
+        <source>Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego.</source>
+        <translation>Aggiungi al testo una breve e appropriata citazione dal Vangelo o dalla Sacra Scrittura.</translation>
+    </message>
+    <message>
+        <source>Fotowoltaika</source>
+        <translation>Pannelli solari</translation>
+    </message>
+    <message>
         <source>Inteligentny Asystent Biuletynu</source>
         <translation>Assistente Intelligente Bollettino</translation>
     </message>
@@ -11698,8 +11718,72 @@ Puoi chiedermi di:
         <translation>Cancelleria</translation>
     </message>
     <message>
+        <source>Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne.</source>
+        <translation>Scrivi un caloroso invito per gli imminenti esercizi spirituali parrocchiali.</translation>
+    </message>
+    <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Riscaldamento chiesa</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Pacco Caritas</translation>
+    </message>
+    <message>
+        <source>Podziękowania dla ofiarodawców</source>
+        <translation>Ringraziamento donatori</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Serve un bollettino per questa domenica con il pensiero del parroco e gli avvisi.</translation>
+    </message>
+    <message>
+        <source>Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter.</source>
+        <translation>Riscrivi il testo con un tono più solenne, profondo e pastorale.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Prepara programma e annuncio per la visita pastorale e benedizione delle famiglie.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele.</source>
+        <translation>Prepara una raccolta per impianto fotovoltaico sulla chiesa.</translation>
+    </message>
+    <message>
+        <source>Rekolekcje parafialne</source>
+        <translation>Esercizi spirituali</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Restauro del tetto</translation>
+    </message>
+    <message>
+        <source>Skróć do punktów</source>
+        <translation>Punti elenco</translation>
+    </message>
+    <message>
+        <source>Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami.</source>
+        <translation>Riassumi il contenuto in 3-4 punti chiari e concisi.</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Crea un appello per sostenere i pacchi alimentari Caritas per famiglie bisognose.</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Redazione del messaggio in corso...</translation>
+    </message>
+    <message>
+        <source>Uroczysty ton</source>
+        <translation>Tono solenne</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Benedizione case</translation>
     </message>
     <message>
         <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
@@ -11709,13 +11793,13 @@ Puoi chiedermi di:
         <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
         <translation>Scrivi il tuo argomento o scegli tra i temi rapidi</translation>
     </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Raccolta per il riscaldamento invernale della chiesa, prepara appello pastorale, obiettivo e bollettino.</translation>
+    </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
-    <message>
-        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
-        <translation> dalla cronologia di invio? Le statistiche verranno rimosse.</translation>
-    </message>
     <message>
         <source>Aktywne Cele Finansowe i Zbiórki Online</source>
         <translation>Obiettivi Finanziari Attivi e Raccolte Online</translation>
@@ -11737,8 +11821,8 @@ Puoi chiedermi di:
         <translation>Gateway Online Attivo</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Sei sicuro di voler eliminare </translation>
+        <source>Czy na pewno chcesz usunąć %1 z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation>Sei sicuro di voler eliminare %1 dalla cronologia di invio? Le statistiche verranno rimosse.</translation>
     </message>
     <message>
         <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
@@ -11794,6 +11878,10 @@ Puoi chiedermi di:
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Avvia una raccolta fondi nel generatore di bollettini.</translation>
+    </message>
+    <message>
+        <source>Usunięto kampanię %1.</source>
+        <translation>Campagna %1 eliminata.</translation>
     </message>
     <message>
         <source>Usunąć kampanię z historii?</source>
@@ -12233,6 +12321,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Sei sicuro di voler rimuovere </translation>
     </message>
     <message>
+        <source>Darczyńcy</source>
+        <translation>Donatori</translation>
+    </message>
+    <message>
         <source>Dodaj Odbiorcę do Biuletynu</source>
         <translation>Aggiungi Destinatario al Bollettino</translation>
     </message>
@@ -12278,6 +12370,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Gruppo parrocchiale</translation>
     </message>
     <message>
+        <source>Grupy modlitewne</source>
+        <translation>Gruppi di preghiera</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Nome e cognome</translation>
     </message>
@@ -12310,6 +12406,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Importati con successo %1 nuovi indirizzi email dall&apos;anagrafica!</translation>
     </message>
     <message>
+        <source>Rada Parafialna</source>
+        <translation>Consiglio Parrocchiale</translation>
+    </message>
+    <message>
         <source>Skopiowano listę subskrybentów CSV do schowka!</source>
         <translation>Elenco iscritti in formato CSV copiato negli appunti!</translation>
     </message>
@@ -12339,12 +12439,20 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Inserisci i dati del destinatario del bollettino</translation>
     </message>
     <message>
+        <source>Wspólnoty i Grupy</source>
+        <translation>Comunità e Gruppi</translation>
+    </message>
+    <message>
         <source>Wszyscy odbiorcy</source>
         <translation>Tutti i destinatari</translation>
     </message>
     <message>
         <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
         <translation>Tutti i parrocchiani con indirizzo e-mail sono già presenti nella lista.</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Wysłano wiadomość testową na adres: </source>
@@ -13303,6 +13411,10 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Banca modelli</translation>
     </message>
     <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Bollettino domenicale</translation>
+    </message>
+    <message>
         <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
         <translation>Assistente Digitale per il Bollettino</translation>
     </message>
@@ -13315,8 +13427,44 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Genera bollettino</translation>
     </message>
     <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Riscaldamento chiesa</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Pacco Caritas</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Serve un bollettino per questa domenica con il pensiero del parroco e gli avvisi.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Prepara programma e annuncio per la visita pastorale e benedizione delle famiglie.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Restauro del tetto</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Crea un appello per sostenere i pacchi alimentari Caritas per famiglie bisognose.</translation>
+    </message>
+    <message>
         <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
         <translation>Inserisci qui la tua idea per il bollettino o selezionala dalla banca modelli</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Benedizione case</translation>
+    </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Raccolta per il riscaldamento invernale della chiesa, prepara appello pastorale, obiettivo e bollettino.</translation>
     </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>
