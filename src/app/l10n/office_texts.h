@@ -27,5 +27,8 @@ QString parishOffice();
 QString listSubtitle(const QString &listOf, int count);
 // "wpis", "wpisy" or "wpisów" for a count.
 QString entriesWord(int count);
+// The Polish form of a counted noun: `one` for 1, `few` for 2-4, 22-24, ...
+// (not 12-14), `many` for the rest (0, 5-21, 25, ...); the sign is ignored.
+QString polishCountWord(qint64 count, const char *one, const char *few, const char *many);
 
 }  // namespace sarvel::office_texts

@@ -12700,6 +12700,47 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     </message>
 </context>
 <context>
+    <name>MarriagesPrintScope</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>Whole register</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Print the marriages list</translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Filtered list</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Only the entries now shown (%n record)</numerusform>
+            <numerusform>Only the entries now shown (%n records)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>All marriage records (%n record)</numerusform>
+            <numerusform>All marriage records (%n records)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>What the PDF list covers</translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Search filters are active. Choose what to print:</translation>
+    </message>
+</context>
+<context>
     <name>MassFormDialog</name>
     <message>
         <source>Aktywna</source>

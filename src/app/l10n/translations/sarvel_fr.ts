@@ -12700,6 +12700,47 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     </message>
 </context>
 <context>
+    <name>MarriagesPrintScope</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>Registre entier</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Imprimer la liste des mariages</translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Liste filtrée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Uniquement les entrées affichées (%n enregistrement)</numerusform>
+            <numerusform>Uniquement les entrées affichées (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Tous les actes de mariage (%n enregistrement)</numerusform>
+            <numerusform>Tous les actes de mariage (%n enregistrements)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>Étendue des données de la liste PDF</translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Des filtres de recherche sont actifs. Choisissez les données à imprimer :</translation>
+    </message>
+</context>
+<context>
     <name>MassFormDialog</name>
     <message>
         <source>Aktywna</source>

@@ -12700,6 +12700,47 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     </message>
 </context>
 <context>
+    <name>MarriagesPrintScope</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cała księga</source>
+        <translation>Registro intero</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Stampa l&apos;elenco dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Elenco filtrato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Solo le voci ora visibili (%n record)</numerusform>
+            <numerusform>Solo le voci ora visibili (%n record)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
+            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wybór zakresu danych do zestawienia PDF</source>
+        <translation>Dati da includere nell&apos;elenco PDF</translation>
+    </message>
+    <message>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Sono attivi dei filtri di ricerca. Scegli i dati da stampare:</translation>
+    </message>
+</context>
+<context>
     <name>MassFormDialog</name>
     <message>
         <source>Aktywna</source>

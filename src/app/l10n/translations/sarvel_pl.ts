@@ -181,6 +181,25 @@
     </message>
 </context>
 <context>
+    <name>MarriagesPrintScope</name>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Tylko aktualnie widoczne pozycje (%n rekord)</numerusform>
+            <numerusform>Tylko aktualnie widoczne pozycje (%n rekordy)</numerusform>
+            <numerusform>Tylko aktualnie widoczne pozycje (%n rekordów)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Wszystkie akty małżeństwa (%n rekord)</numerusform>
+            <numerusform>Wszystkie akty małżeństwa (%n rekordy)</numerusform>
+            <numerusform>Wszystkie akty małżeństwa (%n rekordów)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ParishWebsiteSyncCard</name>
     <message numerus="yes">
         <source>%n transakcji</source>
