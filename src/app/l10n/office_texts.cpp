@@ -1,21 +1,12 @@
 #include "l10n/office_texts.h"
 
+#include "l10n/catalogues.h"
 
 namespace sarvel::office_texts {
-namespace {
 
-QString pick(const QString &lang, const char *pl, const char *en, const char *fr, const char *it) {
-  if (lang == QLatin1String("en")) return QString::fromUtf8(en);
-  if (lang == QLatin1String("fr")) return QString::fromUtf8(fr);
-  if (lang == QLatin1String("it")) return QString::fromUtf8(it);
-  return QString::fromUtf8(pl);
-}
+QString chancery(const QString &lang) { return catalogueOf(lang).translate("OfficeTexts", "Kancelaria"); }
 
-}  // namespace
-
-QString chancery(const QString &lang) { return pick(lang, "Kancelaria", "Chancery", "Chancellerie", "Cancelleria"); }
-
-QString registerWord(const QString &lang) { return pick(lang, "Rejestr", "Register", "Registre", "Registro"); }
+QString registerWord(const QString &lang) { return catalogueOf(lang).translate("OfficeTexts", "Rejestr"); }
 
 QString offeringsBook() { return QString::fromUtf8("Księga ofiar"); }
 

@@ -14258,6 +14258,17 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     </message>
 </context>
 <context>
+    <name>OfficeTexts</name>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Chancery</translation>
+    </message>
+    <message>
+        <source>Rejestr</source>
+        <translation>Register</translation>
+    </message>
+</context>
+<context>
     <name>ParishDataTransferDialog</name>
     <message>
         <source> (zaimportowano rekordów: </source>

@@ -14258,6 +14258,17 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     </message>
 </context>
 <context>
+    <name>OfficeTexts</name>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Chancellerie</translation>
+    </message>
+    <message>
+        <source>Rejestr</source>
+        <translation>Registre</translation>
+    </message>
+</context>
+<context>
     <name>ParishDataTransferDialog</name>
     <message>
         <source> (zaimportowano rekordów: </source>

@@ -14258,6 +14258,17 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     </message>
 </context>
 <context>
+    <name>OfficeTexts</name>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Cancelleria</translation>
+    </message>
+    <message>
+        <source>Rejestr</source>
+        <translation>Registro</translation>
+    </message>
+</context>
+<context>
     <name>ParishDataTransferDialog</name>
     <message>
         <source> (zaimportowano rekordów: </source>
