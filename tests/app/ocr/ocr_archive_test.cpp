@@ -321,7 +321,7 @@ TEST_F(ArchiveDialogTest, CardsAndTheLightboxShowWhatTheBytesAre) {
   box.show();
   ASSERT_TRUE(st::processEventsUntil([&] { return !box.isLoading(); }));
   EXPECT_EQ(box.bodyKind(), "file");
-  EXPECT_TRUE(box.footerText().contains(QStringLiteral("Odczytano 3 pozycji z tego skanu.")));
+  EXPECT_TRUE(box.footerText().contains(QStringLiteral("Odczytano 3 pozycje z tego skanu.")));
   ScanLightbox image(png, loader, {}, {});
   image.show();
   ASSERT_TRUE(st::processEventsUntil([&] { return !image.isLoading(); }));

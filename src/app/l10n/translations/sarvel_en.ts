@@ -1146,18 +1146,6 @@ No finished tasks in the chosen category.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> chłopców, </source>
-        <translation> boys, </translation>
-    </message>
-    <message>
-        <source> dziewczynek</source>
-        <translation> girls</translation>
-    </message>
-    <message>
-        <source> konkordatowych</source>
-        <translation> concordat</translation>
-    </message>
-    <message>
         <source> lat</source>
         <translation> years</translation>
     </message>
@@ -1176,6 +1164,27 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% with sacraments</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chłopców</source>
+        <translation>
+            <numerusform>%n boy</numerusform>
+            <numerusform>%n boys</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dziewczynek</source>
+        <translation>
+            <numerusform>%n girl</numerusform>
+            <numerusform>%n girls</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n konkordatowych</source>
+        <translation>
+            <numerusform>%n concordat</numerusform>
+            <numerusform>%n concordat</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n mieszkańców</source>
@@ -3605,10 +3614,6 @@ Replace these records?</translation>
 <context>
     <name>BatchOcrReviewDialog</name>
     <message>
-        <source> osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
-        <translation> people from the photo. Check the data before saving to the register.</translation>
-    </message>
-    <message>
         <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
         <translation> entries checked with high confidence (≥85%).</translation>
     </message>
@@ -3768,9 +3773,12 @@ Replace these records?</translation>
         <source>O: </source>
         <translation>F: </translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Read </translation>
+    <message numerus="yes">
+        <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
+        <translation>
+            <numerusform>Read %n person from the photo. Check the data before saving to the register.</numerusform>
+            <numerusform>Read %n people from the photo. Check the data before saving to the register.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Odrzuć</source>
@@ -4007,10 +4015,6 @@ Replace these records?</translation>
 <context>
     <name>BulkFormulaDialog</name>
     <message>
-        <source> zaznaczonych pozycji</source>
-        <translation> selected entries</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -4050,9 +4054,12 @@ Replace these records?</translation>
         <source>Zastosuj</source>
         <translation>Apply</translation>
     </message>
-    <message>
-        <source>Zastosuj do </source>
-        <translation>Apply to </translation>
+    <message numerus="yes">
+        <source>Zastosuj do %n zaznaczonych pozycji</source>
+        <translation>
+            <numerusform>Apply to %n selected entry</numerusform>
+            <numerusform>Apply to %n selected entries</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zastosuj te formuły do zaznaczonych pozycji</source>
@@ -15098,12 +15105,15 @@ Tables: %1, date: %2</translation>
 <context>
     <name>ParishionerDashboardPage</name>
     <message>
-        <source> osób modli się</source>
-        <translation> people praying</translation>
-    </message>
-    <message>
         <source>%1 do %2</source>
         <translation>%1 to %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n osób modli się</source>
+        <translation>
+            <numerusform>%n person praying</numerusform>
+            <numerusform>%n people praying</numerusform>
+        </translation>
     </message>
     <message>
         <source>30 minut przed Mszą</source>
@@ -18197,10 +18207,6 @@ Change the search words or the filters.</translation>
         <translation>   Secure container: </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> entries from this scan.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Encrypted AES-256</translation>
     </message>
@@ -18220,9 +18226,12 @@ Change the search words or the filters.</translation>
         <source>Masowe (</source>
         <translation>Bulk (</translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Read </translation>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Read %n entry from this scan.</numerusform>
+            <numerusform>Read %n entries from this scan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -20735,10 +20744,6 @@ Every empty, inactive or abandoned test instance without any register entries wi
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> dni temu</source>
-        <translation> days ago</translation>
-    </message>
-    <message>
         <source> • Administrator: </source>
         <translation> • Administrator: </translation>
     </message>
@@ -20749,6 +20754,10 @@ Every empty, inactive or abandoned test instance without any register entries wi
     <message>
         <source> • Utworzył: </source>
         <translation> • Made by: </translation>
+    </message>
+    <message>
+        <source>%1 dni temu</source>
+        <translation>%1 days ago</translation>
     </message>
     <message>
         <source>Anuluj</source>

@@ -1146,18 +1146,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> chłopców, </source>
-        <translation> garçons, </translation>
-    </message>
-    <message>
-        <source> dziewczynek</source>
-        <translation> filles</translation>
-    </message>
-    <message>
-        <source> konkordatowych</source>
-        <translation> concordataires</translation>
-    </message>
-    <message>
         <source> lat</source>
         <translation> ans</translation>
     </message>
@@ -1176,6 +1164,27 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% avec sacrements</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chłopców</source>
+        <translation>
+            <numerusform>%n garçon</numerusform>
+            <numerusform>%n garçons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dziewczynek</source>
+        <translation>
+            <numerusform>%n fille</numerusform>
+            <numerusform>%n filles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n konkordatowych</source>
+        <translation>
+            <numerusform>%n concordataire</numerusform>
+            <numerusform>%n concordataires</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n mieszkańców</source>
@@ -3605,10 +3614,6 @@ Les remplacer ?</translation>
 <context>
     <name>BatchOcrReviewDialog</name>
     <message>
-        <source> osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
-        <translation> personnes sur la photo. Vérifiez les données avant l&apos;enregistrement.</translation>
-    </message>
-    <message>
         <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
         <translation> entrées vérifiées à fiabilité élevée (≥85 %).</translation>
     </message>
@@ -3768,9 +3773,12 @@ Les remplacer ?</translation>
         <source>O: </source>
         <translation>P : </translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Lu : </translation>
+    <message numerus="yes">
+        <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
+        <translation>
+            <numerusform>Lu : %n personne sur la photo. Vérifiez les données avant l&apos;enregistrement.</numerusform>
+            <numerusform>Lu : %n personnes sur la photo. Vérifiez les données avant l&apos;enregistrement.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Odrzuć</source>
@@ -4007,10 +4015,6 @@ Les remplacer ?</translation>
 <context>
     <name>BulkFormulaDialog</name>
     <message>
-        <source> zaznaczonych pozycji</source>
-        <translation> entrées sélectionnées</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -4050,9 +4054,12 @@ Les remplacer ?</translation>
         <source>Zastosuj</source>
         <translation>Appliquer</translation>
     </message>
-    <message>
-        <source>Zastosuj do </source>
-        <translation>Appliquer à </translation>
+    <message numerus="yes">
+        <source>Zastosuj do %n zaznaczonych pozycji</source>
+        <translation>
+            <numerusform>Appliquer à %n entrée sélectionnée</numerusform>
+            <numerusform>Appliquer à %n entrées sélectionnées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zastosuj te formuły do zaznaczonych pozycji</source>
@@ -15098,12 +15105,15 @@ Tables : %1, date : %2</translation>
 <context>
     <name>ParishionerDashboardPage</name>
     <message>
-        <source> osób modli się</source>
-        <translation> intention(s) confiée(s)</translation>
-    </message>
-    <message>
         <source>%1 do %2</source>
         <translation>%1 – %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n osób modli się</source>
+        <translation>
+            <numerusform>%n intention confiée</numerusform>
+            <numerusform>%n intentions confiées</numerusform>
+        </translation>
     </message>
     <message>
         <source>30 minut przed Mszą</source>
@@ -18197,10 +18207,6 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>   Conteneur sécurisé : </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> entrées de ce scan.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Chiffré AES-256</translation>
     </message>
@@ -18220,9 +18226,12 @@ Modifiez la recherche ou les filtres.</translation>
         <source>Masowe (</source>
         <translation>En masse (</translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Lu </translation>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Lu %n entrée de ce scan.</numerusform>
+            <numerusform>Lu %n entrées de ce scan.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -20735,10 +20744,6 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> dni temu</source>
-        <translation> jours plus tôt</translation>
-    </message>
-    <message>
         <source> • Administrator: </source>
         <translation> • Administrateur : </translation>
     </message>
@@ -20749,6 +20754,10 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
     <message>
         <source> • Utworzył: </source>
         <translation> • Créé par : </translation>
+    </message>
+    <message>
+        <source>%1 dni temu</source>
+        <translation>%1 jours plus tôt</translation>
     </message>
     <message>
         <source>Anuluj</source>

@@ -1146,18 +1146,6 @@ Nessuna attività completata nella categoria scelta.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> chłopców, </source>
-        <translation> maschi, </translation>
-    </message>
-    <message>
-        <source> dziewczynek</source>
-        <translation> femmine</translation>
-    </message>
-    <message>
-        <source> konkordatowych</source>
-        <translation> concordatari</translation>
-    </message>
-    <message>
         <source> lat</source>
         <translation> anni</translation>
     </message>
@@ -1176,6 +1164,27 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% con i sacramenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chłopców</source>
+        <translation>
+            <numerusform>%n maschio</numerusform>
+            <numerusform>%n maschi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dziewczynek</source>
+        <translation>
+            <numerusform>%n femmina</numerusform>
+            <numerusform>%n femmine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n konkordatowych</source>
+        <translation>
+            <numerusform>%n concordatario</numerusform>
+            <numerusform>%n concordatari</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n mieszkańców</source>
@@ -3605,10 +3614,6 @@ Sostituire questi record?</translation>
 <context>
     <name>BatchOcrReviewDialog</name>
     <message>
-        <source> osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
-        <translation> persone dalla foto. Controlla i dati prima di salvarli nel registro.</translation>
-    </message>
-    <message>
         <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
         <translation> atti verificati con affidabilità alta (≥85%).</translation>
     </message>
@@ -3768,9 +3773,12 @@ Sostituire questi record?</translation>
         <source>O: </source>
         <translation>P: </translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Lette </translation>
+    <message numerus="yes">
+        <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
+        <translation>
+            <numerusform>Letta %n persona dalla foto. Controlla i dati prima di salvarli nel registro.</numerusform>
+            <numerusform>Lette %n persone dalla foto. Controlla i dati prima di salvarli nel registro.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Odrzuć</source>
@@ -4007,10 +4015,6 @@ Sostituire questi record?</translation>
 <context>
     <name>BulkFormulaDialog</name>
     <message>
-        <source> zaznaczonych pozycji</source>
-        <translation> atti selezionati</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -4050,9 +4054,12 @@ Sostituire questi record?</translation>
         <source>Zastosuj</source>
         <translation>Applica</translation>
     </message>
-    <message>
-        <source>Zastosuj do </source>
-        <translation>Applica a </translation>
+    <message numerus="yes">
+        <source>Zastosuj do %n zaznaczonych pozycji</source>
+        <translation>
+            <numerusform>Applica a %n atto selezionato</numerusform>
+            <numerusform>Applica a %n atti selezionati</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zastosuj te formuły do zaznaczonych pozycji</source>
@@ -15098,12 +15105,15 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>ParishionerDashboardPage</name>
     <message>
-        <source> osób modli się</source>
-        <translation> persone in preghiera</translation>
-    </message>
-    <message>
         <source>%1 do %2</source>
         <translation>%1 - %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n osób modli się</source>
+        <translation>
+            <numerusform>%n persona in preghiera</numerusform>
+            <numerusform>%n persone in preghiera</numerusform>
+        </translation>
     </message>
     <message>
         <source>30 minut przed Mszą</source>
@@ -18197,10 +18207,6 @@ Cambia la ricerca o i filtri.</translation>
         <translation>   Contenitore sicuro: </translation>
     </message>
     <message>
-        <source> pozycji z tego skanu.</source>
-        <translation> atti da questa scansione.</translation>
-    </message>
-    <message>
         <source> • Zaszyfrowano AES-256</source>
         <translation> • Cifrato AES-256</translation>
     </message>
@@ -18220,9 +18226,12 @@ Cambia la ricerca o i filtri.</translation>
         <source>Masowe (</source>
         <translation>In blocco (</translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Letti </translation>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Letto %n atto da questa scansione.</numerusform>
+            <numerusform>Letti %n atti da questa scansione.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Plik typu </source>
@@ -20735,10 +20744,6 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> dni temu</source>
-        <translation> giorni fa</translation>
-    </message>
-    <message>
         <source> • Administrator: </source>
         <translation> • Amministratore: </translation>
     </message>
@@ -20749,6 +20754,10 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
     <message>
         <source> • Utworzył: </source>
         <translation> • Creato da: </translation>
+    </message>
+    <message>
+        <source>%1 dni temu</source>
+        <translation>%1 giorni fa</translation>
     </message>
     <message>
         <source>Anuluj</source>

@@ -34,6 +34,30 @@
 <context>
     <name>AnalyticsComponents</name>
     <message numerus="yes">
+        <source>%n chłopców</source>
+        <translation>
+            <numerusform>%n chłopiec</numerusform>
+            <numerusform>%n chłopców</numerusform>
+            <numerusform>%n chłopców</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dziewczynek</source>
+        <translation>
+            <numerusform>%n dziewczynka</numerusform>
+            <numerusform>%n dziewczynki</numerusform>
+            <numerusform>%n dziewczynek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n konkordatowych</source>
+        <translation>
+            <numerusform>%n konkordatowe</numerusform>
+            <numerusform>%n konkordatowe</numerusform>
+            <numerusform>%n konkordatowych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n mieszkańców</source>
         <translation>
             <numerusform>%n mieszkaniec</numerusform>
@@ -58,6 +82,28 @@
             <numerusform>%n rok</numerusform>
             <numerusform>%n lata</numerusform>
             <numerusform>%n lat</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BatchOcrReviewDialog</name>
+    <message numerus="yes">
+        <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
+        <translation>
+            <numerusform>Odczytano %n osobę ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
+            <numerusform>Odczytano %n osoby ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
+            <numerusform>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BulkFormulaDialog</name>
+    <message numerus="yes">
+        <source>Zastosuj do %n zaznaczonych pozycji</source>
+        <translation>
+            <numerusform>Zastosuj do %n zaznaczonej pozycji</numerusform>
+            <numerusform>Zastosuj do %n zaznaczonych pozycji</numerusform>
+            <numerusform>Zastosuj do %n zaznaczonych pozycji</numerusform>
         </translation>
     </message>
 </context>
@@ -211,6 +257,17 @@
     </message>
 </context>
 <context>
+    <name>ParishionerDashboardPage</name>
+    <message numerus="yes">
+        <source>%n osób modli się</source>
+        <translation>
+            <numerusform>%n osoba modli się</numerusform>
+            <numerusform>%n osoby modlą się</numerusform>
+            <numerusform>%n osób modli się</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RecordScanService</name>
     <message numerus="yes">
         <source>%n aktów</source>
@@ -237,6 +294,17 @@
             <numerusform>Usunięto %n rekord.</numerusform>
             <numerusform>Usunięto %n rekordy.</numerusform>
             <numerusform>Usunięto %n rekordów.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ScanCard</name>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Odczytano %n pozycję z tego skanu.</numerusform>
+            <numerusform>Odczytano %n pozycje z tego skanu.</numerusform>
+            <numerusform>Odczytano %n pozycji z tego skanu.</numerusform>
         </translation>
     </message>
 </context>

@@ -297,8 +297,9 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
   footer_->setObjectName(QStringLiteral("scanLightboxFooter"));
   footer_->setWordWrap(true);
   footer_->setContentsMargins(14, 8, 14, 10);
+  const int recordsCount = record_.recordsCount;
   QString footer = record_.summary.isEmpty()
-                       ? QCoreApplication::translate("ScanCard", "Odczytano ") + QString::number(record_.recordsCount) + QCoreApplication::translate("ScanCard", " pozycji z tego skanu.")
+                       ? QCoreApplication::translate("ScanCard", "Odczytano %n pozycji z tego skanu.", nullptr, recordsCount)
                        : record_.summary;
   if (record_.storagePath)
     footer += QCoreApplication::translate("ScanCard", "   Bezpieczny kontener: ") + *record_.storagePath + QStringLiteral(" (AES-256)");
