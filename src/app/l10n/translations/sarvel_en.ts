@@ -1615,30 +1615,6 @@ No finished tasks in the chosen category.</translation>
         <translation> PLN (average: </translation>
     </message>
     <message>
-        <source> chrztów w </source>
-        <translation> baptisms in </translation>
-    </message>
-    <message>
-        <source> chłopców, </source>
-        <translation> boys, </translation>
-    </message>
-    <message>
-        <source> dziewczynek)</source>
-        <translation> girls)</translation>
-    </message>
-    <message>
-        <source> intencji (Średnia: </source>
-        <translation> intentions (average: </translation>
-    </message>
-    <message>
-        <source> intencji (Średnie stypendium: </source>
-        <translation> intentions (average stipend: </translation>
-    </message>
-    <message>
-        <source> lat)</source>
-        <translation> years)</translation>
-    </message>
-    <message>
         <source> os./rodzinę</source>
         <translation> per family</translation>
     </message>
@@ -1671,28 +1647,12 @@ No finished tasks in the chosen category.</translation>
         <translation> mailings and announcements prepared</translation>
     </message>
     <message>
-        <source> roku (</source>
-        <translation> (</translation>
-    </message>
-    <message>
         <source> zł</source>
         <translation> zł</translation>
     </message>
     <message>
         <source> zł na wpłatę)</source>
         <translation> zł per payment)</translation>
-    </message>
-    <message>
-        <source> zł)</source>
-        <translation> zł)</translation>
-    </message>
-    <message>
-        <source> ślubów</source>
-        <translation> marriages</translation>
-    </message>
-    <message>
-        <source> ślubów (Średnia wieku: </source>
-        <translation> marriages (average age: </translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -2094,17 +2054,54 @@ No finished tasks in the chosen category.</translation>
         <source>Suma stypendiów: </source>
         <translation>Total stipends: </translation>
     </message>
-    <message>
-        <source>Suma: </source>
-        <translation>Total: </translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku</source>
+        <translation>
+            <numerusform>Total: %n baptism in %1</numerusform>
+            <numerusform>Total: %n baptisms in %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 chrztów w %2 roku</source>
-        <translation>Total: %1 baptisms in %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku (%2, %3)</source>
+        <translation>
+            <numerusform>Total: %n baptism in %1 (%2, %3)</numerusform>
+            <numerusform>Total: %n baptisms in %1 (%2, %3)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 ślubów w %2 roku</source>
-        <translation>Total: %1 marriages in %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnia: %1 zł)</source>
+        <translation>
+            <numerusform>Total: %n intention (average: %1 zł)</numerusform>
+            <numerusform>Total: %n intentions (average: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnie stypendium: %1 zł)</source>
+        <translation>
+            <numerusform>Total: %n intention (average stipend: %1 zł)</numerusform>
+            <numerusform>Total: %n intentions (average stipend: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów</source>
+        <translation>
+            <numerusform>Total: %n marriage</numerusform>
+            <numerusform>Total: %n marriages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</source>
+        <translation>
+            <numerusform>Total: %n marriage (average age: %1 / %2 years)</numerusform>
+            <numerusform>Total: %n marriages (average age: %1 / %2 years)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów w %1 roku</source>
+        <translation>
+            <numerusform>Total: %n marriage in %1</numerusform>
+            <numerusform>Total: %n marriages in %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>

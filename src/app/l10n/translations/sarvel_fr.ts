@@ -1615,30 +1615,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation> PLN (moyenne : </translation>
     </message>
     <message>
-        <source> chrztów w </source>
-        <translation> baptêmes en </translation>
-    </message>
-    <message>
-        <source> chłopców, </source>
-        <translation> garçons, </translation>
-    </message>
-    <message>
-        <source> dziewczynek)</source>
-        <translation> filles)</translation>
-    </message>
-    <message>
-        <source> intencji (Średnia: </source>
-        <translation> intentions (moyenne : </translation>
-    </message>
-    <message>
-        <source> intencji (Średnie stypendium: </source>
-        <translation> intentions (honoraires moyens : </translation>
-    </message>
-    <message>
-        <source> lat)</source>
-        <translation> ans)</translation>
-    </message>
-    <message>
         <source> os./rodzinę</source>
         <translation> pers./famille</translation>
     </message>
@@ -1671,28 +1647,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation> envois et annonces préparés</translation>
     </message>
     <message>
-        <source> roku (</source>
-        <translation> (</translation>
-    </message>
-    <message>
         <source> zł</source>
         <translation> zł</translation>
     </message>
     <message>
         <source> zł na wpłatę)</source>
         <translation> zł par versement)</translation>
-    </message>
-    <message>
-        <source> zł)</source>
-        <translation> zł)</translation>
-    </message>
-    <message>
-        <source> ślubów</source>
-        <translation> mariages</translation>
-    </message>
-    <message>
-        <source> ślubów (Średnia wieku: </source>
-        <translation> mariages (âge moyen : </translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -2094,17 +2054,54 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <source>Suma stypendiów: </source>
         <translation>Total des honoraires : </translation>
     </message>
-    <message>
-        <source>Suma: </source>
-        <translation>Total : </translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku</source>
+        <translation>
+            <numerusform>Total : %n baptême en %1</numerusform>
+            <numerusform>Total : %n baptêmes en %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 chrztów w %2 roku</source>
-        <translation>Total : %1 baptêmes en %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku (%2, %3)</source>
+        <translation>
+            <numerusform>Total : %n baptême en %1 (%2, %3)</numerusform>
+            <numerusform>Total : %n baptêmes en %1 (%2, %3)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 ślubów w %2 roku</source>
-        <translation>Total : %1 mariages en %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnia: %1 zł)</source>
+        <translation>
+            <numerusform>Total : %n intention (moyenne : %1 zł)</numerusform>
+            <numerusform>Total : %n intentions (moyenne : %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnie stypendium: %1 zł)</source>
+        <translation>
+            <numerusform>Total : %n intention (honoraires moyens : %1 zł)</numerusform>
+            <numerusform>Total : %n intentions (honoraires moyens : %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów</source>
+        <translation>
+            <numerusform>Total : %n mariage</numerusform>
+            <numerusform>Total : %n mariages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</source>
+        <translation>
+            <numerusform>Total : %n mariage (âge moyen : %1 / %2 ans)</numerusform>
+            <numerusform>Total : %n mariages (âge moyen : %1 / %2 ans)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów w %1 roku</source>
+        <translation>
+            <numerusform>Total : %n mariage en %1</numerusform>
+            <numerusform>Total : %n mariages en %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>

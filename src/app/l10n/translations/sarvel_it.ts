@@ -1615,30 +1615,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation> PLN (media: </translation>
     </message>
     <message>
-        <source> chrztów w </source>
-        <translation> battesimi nel </translation>
-    </message>
-    <message>
-        <source> chłopców, </source>
-        <translation> maschi, </translation>
-    </message>
-    <message>
-        <source> dziewczynek)</source>
-        <translation> femmine)</translation>
-    </message>
-    <message>
-        <source> intencji (Średnia: </source>
-        <translation> intenzioni (media: </translation>
-    </message>
-    <message>
-        <source> intencji (Średnie stypendium: </source>
-        <translation> intenzioni (offerta media: </translation>
-    </message>
-    <message>
-        <source> lat)</source>
-        <translation> anni)</translation>
-    </message>
-    <message>
         <source> os./rodzinę</source>
         <translation> pers./famiglia</translation>
     </message>
@@ -1671,28 +1647,12 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation> invii e avvisi preparati</translation>
     </message>
     <message>
-        <source> roku (</source>
-        <translation> (</translation>
-    </message>
-    <message>
         <source> zł</source>
         <translation> zł</translation>
     </message>
     <message>
         <source> zł na wpłatę)</source>
         <translation> zł per versamento)</translation>
-    </message>
-    <message>
-        <source> zł)</source>
-        <translation> zł)</translation>
-    </message>
-    <message>
-        <source> ślubów</source>
-        <translation> matrimoni</translation>
-    </message>
-    <message>
-        <source> ślubów (Średnia wieku: </source>
-        <translation> matrimoni (età media: </translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -2094,17 +2054,54 @@ Nessuna attività completata nella categoria scelta.</translation>
         <source>Suma stypendiów: </source>
         <translation>Totale offerte: </translation>
     </message>
-    <message>
-        <source>Suma: </source>
-        <translation>Totale: </translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku</source>
+        <translation>
+            <numerusform>Totale: %n battesimo nel %1</numerusform>
+            <numerusform>Totale: %n battesimi nel %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 chrztów w %2 roku</source>
-        <translation>Totale: %1 battesimi nel %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku (%2, %3)</source>
+        <translation>
+            <numerusform>Totale: %n battesimo nel %1 (%2, %3)</numerusform>
+            <numerusform>Totale: %n battesimi nel %1 (%2, %3)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 ślubów w %2 roku</source>
-        <translation>Totale: %1 matrimoni nel %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnia: %1 zł)</source>
+        <translation>
+            <numerusform>Totale: %n intenzione (media: %1 zł)</numerusform>
+            <numerusform>Totale: %n intenzioni (media: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnie stypendium: %1 zł)</source>
+        <translation>
+            <numerusform>Totale: %n intenzione (offerta media: %1 zł)</numerusform>
+            <numerusform>Totale: %n intenzioni (offerta media: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów</source>
+        <translation>
+            <numerusform>Totale: %n matrimonio</numerusform>
+            <numerusform>Totale: %n matrimoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</source>
+        <translation>
+            <numerusform>Totale: %n matrimonio (età media: %1 / %2 anni)</numerusform>
+            <numerusform>Totale: %n matrimoni (età media: %1 / %2 anni)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów w %1 roku</source>
+        <translation>
+            <numerusform>Totale: %n matrimonio nel %1</numerusform>
+            <numerusform>Totale: %n matrimoni nel %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>

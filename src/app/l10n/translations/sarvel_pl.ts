@@ -75,6 +75,65 @@
     </message>
 </context>
 <context>
+    <name>AnalyticsTabs</name>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku</source>
+        <translation>
+            <numerusform>Suma: %n chrzest w %1 roku</numerusform>
+            <numerusform>Suma: %n chrzty w %1 roku</numerusform>
+            <numerusform>Suma: %n chrztów w %1 roku</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku (%2, %3)</source>
+        <translation>
+            <numerusform>Suma: %n chrzest w %1 roku (%2, %3)</numerusform>
+            <numerusform>Suma: %n chrzty w %1 roku (%2, %3)</numerusform>
+            <numerusform>Suma: %n chrztów w %1 roku (%2, %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnia: %1 zł)</source>
+        <translation>
+            <numerusform>Suma: %n intencja (Średnia: %1 zł)</numerusform>
+            <numerusform>Suma: %n intencje (Średnia: %1 zł)</numerusform>
+            <numerusform>Suma: %n intencji (Średnia: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnie stypendium: %1 zł)</source>
+        <translation>
+            <numerusform>Suma: %n intencja (Średnie stypendium: %1 zł)</numerusform>
+            <numerusform>Suma: %n intencje (Średnie stypendium: %1 zł)</numerusform>
+            <numerusform>Suma: %n intencji (Średnie stypendium: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów</source>
+        <translation>
+            <numerusform>Suma: %n ślub</numerusform>
+            <numerusform>Suma: %n śluby</numerusform>
+            <numerusform>Suma: %n ślubów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</source>
+        <translation>
+            <numerusform>Suma: %n ślub (Średnia wieku: %1 / %2 lat)</numerusform>
+            <numerusform>Suma: %n śluby (Średnia wieku: %1 / %2 lat)</numerusform>
+            <numerusform>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów w %1 roku</source>
+        <translation>
+            <numerusform>Suma: %n ślub w %1 roku</numerusform>
+            <numerusform>Suma: %n śluby w %1 roku</numerusform>
+            <numerusform>Suma: %n ślubów w %1 roku</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
     <message numerus="yes">
         <source>%n lat</source>
