@@ -8,6 +8,9 @@
       text the sources no longer have, or does not compile
 
 Polish is the source language: its catalogue holds only the plural forms.
+translations/assistants/assistants_<code>.ts hold the assistants' texts in a language
+the interface has no catalogue of: only a text the sources lost or a file that does
+not compile is a fault there.
 """
 
 import argparse
@@ -27,8 +30,15 @@ def catalogues(source):
     return sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.startswith("sarvel_") and f.endswith(".ts"))
 
 
+def partial_catalogues(source):
+    folder = os.path.join(source, "l10n", "translations", "assistants")
+    if not os.path.isdir(folder):
+        return []
+    return sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".ts"))
+
+
 def language_of(path):
-    return os.path.basename(path)[len("sarvel_"):-len(".ts")]
+    return os.path.basename(path).rsplit("_", 1)[1][:-len(".ts")]
 
 
 def lupdate(tool, source, ts, keep_obsolete, also=()):
@@ -86,6 +96,20 @@ def check(args):
             for line in paired(faults(copy)):
                 print(f"{name}: {line}")
                 failed = True
+        for ts in partial_catalogues(args.source):
+            name = os.path.basename(ts)
+            qm = os.path.join(tmp, name[:-3] + ".qm")
+            done = subprocess.run([args.lrelease, ts, "-qm", qm], capture_output=True, text=True)
+            if done.returncode != 0 or "rror" in done.stderr:
+                print(f"{name} does not compile:\n{done.stdout}{done.stderr}")
+                failed = True
+            copy = os.path.join(tmp, name)
+            shutil.copy(ts, copy)
+            lupdate(args.lupdate, args.source, copy, keep_obsolete=True, also=args.also)
+            for line in paired(faults(copy)):
+                if line.startswith("obsolete "):
+                    print(f"{name}: {line}")
+                    failed = True
     if failed:
         print("Bring the catalogues up to the sources with `cmake --build build --target sarvel_lupdate`, "
               "then translate what is missing (docs/DEVELOPING.md).")

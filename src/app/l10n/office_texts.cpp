@@ -1,21 +1,12 @@
 #include "l10n/office_texts.h"
 
+#include "l10n/catalogues.h"
 
 namespace sarvel::office_texts {
-namespace {
 
-QString pick(const QString &lang, const char *pl, const char *en, const char *fr, const char *it) {
-  if (lang == QLatin1String("en")) return QString::fromUtf8(en);
-  if (lang == QLatin1String("fr")) return QString::fromUtf8(fr);
-  if (lang == QLatin1String("it")) return QString::fromUtf8(it);
-  return QString::fromUtf8(pl);
-}
+QString chancery(const QString &lang) { return catalogueOf(lang).translate("OfficeTexts", "Kancelaria"); }
 
-}  // namespace
-
-QString chancery(const QString &lang) { return pick(lang, "Kancelaria", "Chancery", "Chancellerie", "Cancelleria"); }
-
-QString registerWord(const QString &lang) { return pick(lang, "Rejestr", "Register", "Registre", "Registro"); }
+QString registerWord(const QString &lang) { return catalogueOf(lang).translate("OfficeTexts", "Rejestr"); }
 
 QString offeringsBook() { return QString::fromUtf8("Księga ofiar"); }
 
@@ -23,14 +14,16 @@ QString familiesFile() { return QString::fromUtf8("Kartoteka rodzin"); }
 
 QString parishOffice() { return QStringLiteral("Kancelaria Parafialna"); }
 
-QString entriesWord(int count) {
-  const int n = count < 0 ? -count : count;
-  if (n == 1) return QStringLiteral("wpis");
-  const int tens = n % 100;
-  const int units = n % 10;
-  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return QStringLiteral("wpisy");
-  return QString::fromUtf8("wpisów");
+QString polishCountWord(qint64 count, const char *one, const char *few, const char *many) {
+  const qint64 n = count < 0 ? -count : count;
+  if (n == 1) return QString::fromUtf8(one);
+  const qint64 tens = n % 100;
+  const qint64 units = n % 10;
+  if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return QString::fromUtf8(few);
+  return QString::fromUtf8(many);
 }
+
+QString entriesWord(int count) { return polishCountWord(count, "wpis", "wpisy", "wpisów"); }
 
 QString listSubtitle(const QString &listOf, int count) {
   return listOf + QStringLiteral(" (") + QString::number(count) + QLatin1Char(' ') + entriesWord(count) + QLatin1Char(')');

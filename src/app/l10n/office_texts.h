@@ -1,15 +1,13 @@
 #pragma once
 
 // Fixed words of the office that several screens, notices and printouts share:
-// one table, so that a word reads the same everywhere and has its
-// translations beside it.
+// one place, so that a word reads the same everywhere.
 
 #include <QString>
 
 namespace sarvel::office_texts {
 
-// Each word by the interface's language code ("pl", "en", "fr", "it"; any
-// other code gives Polish).
+// Each word in the language of a catalogue's code (a code without one gives Polish).
 // The menu heading ("Kancelaria").
 QString chancery(const QString &lang);
 // "Rejestr", before the register's name in the import dialog.
@@ -27,5 +25,8 @@ QString parishOffice();
 QString listSubtitle(const QString &listOf, int count);
 // "wpis", "wpisy" or "wpisów" for a count.
 QString entriesWord(int count);
+// The Polish form of a counted noun: `one` for 1, `few` for 2-4, 22-24, ...
+// (not 12-14), `many` for the rest (0, 5-21, 25, ...); the sign is ignored.
+QString polishCountWord(qint64 count, const char *one, const char *few, const char *many);
 
 }  // namespace sarvel::office_texts

@@ -8,6 +8,7 @@
 #include "features/agent/data/assistant_llm_service.h"
 #include "features/agent/data/local_assistant_engine.h"
 #include "features/agent/domain/agent_models.h"
+#include "l10n/language_texts.h"
 #include "features/agent/domain/agent_proposals.h"
 #include "features/agent/domain/agent_task_model.h"
 #include "features/agent/domain/agent_task_parser.h"
@@ -212,6 +213,58 @@ TEST_F(AgentLanguages, EnglishIntentionSamplesBuildTheSameEntries) {
   ASSERT_EQ(italian.size(), 2u);
   EXPECT_EQ(italian[0]["ordered_by"].get<QString>(), QStringLiteral("famiglia Kowalski"));
   EXPECT_EQ(italian[1]["description"].get<QString>(), QStringLiteral("Per i defunti della famiglia (2/2)"));
+}
+
+// Polish has three forms of a counted noun (1 / 2-4 / 5+, 12-14 like 5 and
+// 22-24 like 2), English two; the sample a chip sends back is understood
+// with its count, whatever the form.
+TEST_F(AgentLanguages, CountsTakeThePluralFormsOfTheLanguage) {
+  struct Case {
+    int n;
+    const char *polishSave, *polishReady, *polishChip, *englishSave, *englishReady;
+  };
+  const Case cases[] = {
+      {1, "Zapisz 1 intencję w księdze", "1 intencję mszalną", "1 intencja za zmarłych z rodziny",
+       "Save 1 intention to the book", "1 mass intention in Sarvel"},
+      {2, "Zapisz 2 intencje w księdze", "2 intencje mszalne", "2 intencje za zmarłych z rodziny",
+       "Save 2 intentions to the book", "2 mass intentions in Sarvel"},
+      {5, "Zapisz 5 intencji w księdze", "5 intencji mszalnych", "5 intencji za zmarłych z rodziny",
+       "Save 5 intentions to the book", "5 mass intentions in Sarvel"},
+      {12, "Zapisz 12 intencji w księdze", "12 intencji mszalnych", "12 intencji za zmarłych z rodziny",
+       "Save 12 intentions to the book", "12 mass intentions in Sarvel"},
+      {22, "Zapisz 22 intencje w księdze", "22 intencje mszalne", "22 intencje za zmarłych z rodziny",
+       "Save 22 intentions to the book", "22 mass intentions in Sarvel"},
+  };
+  const auto saveOf = [](const AgentResponse &r) {
+    for (const auto &a : r.actions)
+      if (a.type == QLatin1String("create_intentions")) return a.label;
+    return QString();
+  };
+  for (const Case &c : cases) {
+    const QString n = QString::number(c.n);
+    use("pl");
+    const AgentResponse asking = answerTo(QStringLiteral("Dodaj %1 intencji mszalnych").arg(n));
+    EXPECT_EQ(asking.actions.at(1).label, QString::fromUtf8(c.polishChip)) << c.n;
+    const AgentResponse ready = answerTo(chipPrompt(asking.actions.at(1)));
+    EXPECT_EQ(languageEntriesOf(ready).size(), size_t(c.n)) << chipPrompt(asking.actions.at(1)).toStdString();
+    EXPECT_EQ(saveOf(ready), QString::fromUtf8(c.polishSave));
+    EXPECT_TRUE(ready.content.contains(QString::fromUtf8(c.polishReady))) << c.n;
+    use("en");
+    const AgentResponse english = answerTo(chipPrompt(answerTo(QStringLiteral("Add %1 mass intentions").arg(n)).actions.at(1)));
+    EXPECT_EQ(languageEntriesOf(english).size(), size_t(c.n)) << c.n;
+    EXPECT_EQ(saveOf(english), QString::fromUtf8(c.englishSave));
+    EXPECT_TRUE(english.content.contains(QString::fromUtf8(c.englishReady))) << c.n;
+  }
+  // The panel's count of messages, German from the assistant's own catalogue.
+  const char *status = "%n wiadomości w bieżącej rozmowie";
+  const std::pair<int, const char *> polish[] = {{1, "1 wiadomość w bieżącej rozmowie"}, {2, "2 wiadomości w bieżącej rozmowie"},
+                                                 {5, "5 wiadomości w bieżącej rozmowie"}, {22, "22 wiadomości w bieżącej rozmowie"}};
+  for (const auto &[n, text] : polish) EXPECT_EQ(textInLanguage("pl", "AgentSheet", status, n), QString::fromUtf8(text));
+  EXPECT_EQ(textInLanguage("en", "AgentSheet", status, 1), QStringLiteral("1 message in current conversation"));
+  EXPECT_EQ(textInLanguage("en", "AgentSheet", status, 12), QStringLiteral("12 messages in current conversation"));
+  EXPECT_EQ(textInLanguage("de", "AgentSheet", status, 1), QString::fromUtf8("1 Nachricht im Gespräch"));
+  EXPECT_EQ(textInLanguage("de", "AgentSheet", status, 5), QString::fromUtf8("5 Nachrichten im Gespräch"));
+  EXPECT_EQ(textInLanguage("es", "AgentSheet", status, 5), QString::fromUtf8("5 wiadomości w bieżącej rozmowie"));
 }
 
 TEST_F(AgentLanguages, TaskLabelsRefusalsAndModelChipsFollowTheInterface) {

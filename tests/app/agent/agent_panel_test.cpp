@@ -24,6 +24,7 @@
 #include "core/services/platform/platform_providers.h"
 #include "core/services/security/user_scope_controller.h"
 #include "core/widgets/elided_button.h"
+#include "core/widgets/elided_label.h"
 #include "data/local/app_database_provider.h"
 #include "features/agent/application/agent_provider.h"
 #include "features/agent/application/agent_write_hooks.h"
@@ -340,6 +341,23 @@ TEST_F(AgentPanelServerReplyTest, TheServersEnglishProposalIsSavedOnItsMassTime)
   EXPECT_EQ(written(), 1);
   EXPECT_EQ(column(QStringLiteral("SELECT time FROM intentions WHERE is_deleted = 0")), QStringList{QStringLiteral("10:00")});
   shot(window.get(), QStringLiteral("server_proposal_en_saved"));
+}
+
+// One cached message: the header counts it in the singular ("1 wiadomość",
+// never "1 wiadomości").
+struct AgentPanelCountedTest : AgentPanelTest {
+  AgentPanelCountedTest() {
+    cached.push_back(AgentMessage::local(QStringLiteral("Jak dodać chrzest?"), AgentMessageRole::user, QStringLiteral("s1"),
+                                         QStringLiteral("c1")));
+  }
+};
+
+TEST_F(AgentPanelCountedTest, TheHeaderCountsOneMessageInTheSingular) {
+  auto *status = find<ElidedLabel>(QStringLiteral("agentStatusText"));
+  ASSERT_NE(status, nullptr);
+  ASSERT_TRUE(test::processEventsUntil([&] { return status->fullText().startsWith(QStringLiteral("1 ")); }, 5000));
+  EXPECT_EQ(status->fullText(), QString::fromUtf8("1 wiadomość w bieżącej rozmowie"));
+  shot(window.get(), QStringLiteral("counted_1"));
 }
 
 struct AgentLongConversationTest : AgentPanelTest {

@@ -172,7 +172,7 @@ TEST_F(AnalyticsScreens, TheFiguresOfEveryTabComeFromTheParish) {
   TestInput::mouseClick(find<QPushButton>("analyticsTab_sacraments"), Qt::LeftButton);
   bool baptismSubtitle = false;
   for (auto *c : find("analyticsSacramentsTab")->findChildren<AnalyticsChartContainer *>())
-    baptismSubtitle |= c->subtitle() == QStringLiteral("Suma: 3 chrztów w %1 roku (2 chłopców, 1 dziewczynek)").arg(year);
+    baptismSubtitle |= c->subtitle() == QStringLiteral("Suma: 3 chrzty w %1 roku (2 chłopców, 1 dziewczynka)").arg(year);
   EXPECT_TRUE(baptismSubtitle) << "Anna is a girl, Jan and Kuba boys";
 
   TestInput::mouseClick(find<QPushButton>("analyticsTab_families"), Qt::LeftButton);

@@ -36,7 +36,9 @@
 #include "features/marketing/presentation/providers/newsletter_editor_provider.h"
 #include "features/marketing/presentation/widgets/marketing_campaigns_tab.h"
 #include "features/marketing/presentation/widgets/marketing_canva_preview.h"
+#include "features/marketing/presentation/widgets/marketing_ai_chat_panel.h"
 #include "features/marketing/presentation/widgets/marketing_subscribers_tab.h"
+#include "features/marketing/presentation/widgets/newsletter_hero_input_view.h"
 #include "platform/json/json.h"
 #include "features/marketing/presentation/widgets/newsletter_templates_dialog.h"
 #include "support/render_file.h"
@@ -631,6 +633,45 @@ TEST_F(MarketingPages, EditorBuildsBlocksQueuesTheSendAndGeneratesAnnouncements)
   EXPECT_TRUE(editor->history().empty());
   EXPECT_TRUE(editor->recipients().empty());
   EXPECT_EQ(container->read(newsletterEditorProvider).size(), blocks.size() - 1);
+}
+
+// The ideas, the chat's chips and the recipients' groups in each language of
+// the interface; a language without a catalogue reads Polish.
+TEST(MarketingTexts, ChipsAndGroupsInEachLanguage) {
+  struct Case {
+    const char *code, *idea, *ideaPrompt, *chatChip, *modifier, *group;
+  };
+  const Case cases[] = {
+      {"pl", "Ogrzewanie kościoła", "Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.",
+       "Rekolekcje parafialne", "Uroczysty ton", "Rada Parafialna"},
+      {"en", "Church Heating", "Prepare a targeted fundraiser for urgent roof repairs and temple renovation.",
+       "Parish Retreat", "Solemn Tone", "Parish Council"},
+      {"it", "Riscaldamento chiesa", "Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.",
+       "Esercizi spirituali", "Tono solenne", "Consiglio Parrocchiale"},
+      {"fr", "Chauffage église", "Préparez une collecte ciblée pour la réparation urgente du toit de l'église.",
+       "Retraite paroissiale", "Ton solennel", "Conseil Paroissial"},
+      {"es", "Ogrzewanie kościoła", "Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.",
+       "Rekolekcje parafialne", "Uroczysty ton", "Rada Parafialna"},
+  };
+  for (const Case &c : cases) {
+    const QString code = QString::fromLatin1(c.code);
+    const auto ideas = NewsletterHeroInputView::heroInspirations(code);
+    ASSERT_EQ(ideas.size(), 5u);
+    EXPECT_EQ(ideas[1].label, QString::fromUtf8(c.idea)) << c.code;
+    EXPECT_EQ(ideas[3].prompt, QString::fromUtf8(c.ideaPrompt)) << c.code;
+    const auto chips = MarketingAiChatPanel::quickPromptChips(code);
+    ASSERT_EQ(chips.size(), 7u);
+    EXPECT_EQ(chips[6].label, QString::fromUtf8(c.chatChip)) << c.code;
+    EXPECT_EQ(MarketingAiChatPanel::aiStyleModifiers(code).at(1).label, QString::fromUtf8(c.modifier)) << c.code;
+    EXPECT_EQ(MarketingSubscribersTab::groupLabel(code, MarketingSubscribersTab::groups().at(2)), QString::fromUtf8(c.group))
+        << c.code;
+  }
+  // A stored group in English still falls under its chip.
+  MarketingSubscriber english;
+  english.insert(QStringLiteral("name"), QStringLiteral("Anna"));
+  english.insert(QStringLiteral("group"), QStringLiteral("Parish Council"));
+  EXPECT_EQ(MarketingSubscribersTab::filtered({english}, QString(), QStringLiteral("council")).size(), 1u);
+  EXPECT_EQ(MarketingSubscribersTab::filtered({english}, QString(), QStringLiteral("donors")).size(), 0u);
 }
 
 }  // namespace

@@ -219,9 +219,9 @@ TEST(CuriaSummary, FiguresPhrasesAndTable) {
     const char *balanceRow;
     const char *infantShare;
   };
-  const Case cases[] = {{10, 7, 12, "ujemny przyrost naturalny (-2 osób)", "| Bilans chrztów do pogrzebów | -2 |", "70.0"},
-                        {0, 0, 0, "zrównoważony bilans demograficzny", "| Bilans chrztów do pogrzebów | +0 |", "0.0"},
-                        {3, 1, 0, "dodatni przyrost naturalny (+ 3 osób)", "| Bilans chrztów do pogrzebów | +3 |", "33.3"}};
+  const Case cases[] = {{10, 7, 12, "ujemny przyrost naturalny (-2 osoby)", "| Bilans chrztów do pogrzebów | -2 |", "7 niemowląt - 70.0"},
+                        {0, 0, 0, "zrównoważony bilans demograficzny", "| Bilans chrztów do pogrzebów | +0 |", "0 niemowląt - 0.0"},
+                        {3, 1, 0, "dodatni przyrost naturalny (+ 3 osoby)", "| Bilans chrztów do pogrzebów | +3 |", "1 niemowlę - 33.3"}};
   for (const Case &c : cases) {
     DiocesanAnnualStats s;
     s.year = 2024;
@@ -233,7 +233,7 @@ TEST(CuriaSummary, FiguresPhrasesAndTable) {
     const CuriaReportSummary r = CuriaAnnualReportService().generateSummary(s);
     EXPECT_TRUE(r.narrativeText.contains(QString::fromUtf8(c.phrase))) << r.narrativeText.toStdString();
     EXPECT_TRUE(r.tableText.contains(QString::fromUtf8(c.balanceRow)));
-    EXPECT_TRUE(r.narrativeText.contains(QStringLiteral("niemowląt - ") + QString::fromUtf8(c.infantShare) + "%"));
+    EXPECT_TRUE(r.narrativeText.contains(QString::fromUtf8(c.infantShare) + "%")) << r.narrativeText.toStdString();
     EXPECT_TRUE(r.narrativeText.startsWith(QStringLiteral("SPRAWOZDANIE DUSZPASTERSKIE ZA ROK 2024 — PARAFIA PARAFIA ŚW. ANNY\n")));
     EXPECT_TRUE(r.narrativeText.contains(QStringLiteral("Diecezja: \n\n1. RUCH")));
     EXPECT_TRUE(r.narrativeText.contains(QStringLiteral(".\n\n2. FORMACJA I ŻYCIE WSPÓLNOTY:\n")));
@@ -273,8 +273,33 @@ TEST(DiocesanAnnualReport, TwoPagesThatLeaveOutWhatTheRegistersCannotCount) {
   EXPECT_TRUE(counted[1].contains(QStringLiteral("odprawiono łącznie 412 mszy")));
   EXPECT_TRUE(pages[0].contains(QStringLiteral(", dn. ")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("KEP-SYN/2024")));
-  EXPECT_TRUE(pages[1].contains(QStringLiteral("+4 osób (przyrost dodatni)")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("+4 osoby (przyrost dodatni)")));
   EXPECT_TRUE(pages[1].contains(QStringLiteral("0.0%")));
   EXPECT_EQ(DiocesanAnnualReportPdfGenerator::balanceLine(0), QStringLiteral("+0 osób (bilans zerowy)"));
-  EXPECT_EQ(DiocesanAnnualReportPdfGenerator::balanceLine(-2), QStringLiteral("-2 osób (ubytek)"));
+  EXPECT_EQ(DiocesanAnnualReportPdfGenerator::balanceLine(-2), QStringLiteral("-2 osoby (ubytek)"));
+}
+
+// The report is Polish: its counts take the Polish forms (1 / 2-4 / 5+, with
+// 12-14 like 5 and 22-24 like 2), whatever the interface shows.
+TEST(DiocesanAnnualReport, CountsTakeThePolishForms) {
+  const std::pair<qint64, const char *> balances[] = {{1, "+1 osoba (przyrost dodatni)"},  {2, "+2 osoby (przyrost dodatni)"},
+                                                      {5, "+5 osób (przyrost dodatni)"},   {12, "+12 osób (przyrost dodatni)"},
+                                                      {22, "+22 osoby (przyrost dodatni)"}, {-22, "-22 osoby (ubytek)"}};
+  for (const auto &[n, text] : balances)
+    EXPECT_EQ(DiocesanAnnualReportPdfGenerator::balanceLine(n), QString::fromUtf8(text));
+  DiocesanAnnualStats s;
+  s.year = 2024;
+  s.baptismsTotal = 22;
+  s.baptismsUnderOne = 12;
+  s.funeralsTotal = 1;
+  s.firstCommunionsTotal = 1;
+  s.confirmationsTotal = 5;
+  s.marriagesTotal = 2;
+  s.marriagesConcordat = 1;
+  s.massesCounted = true;
+  s.massesCount = 1;
+  const QString text = CuriaAnnualReportService().generateSummary(s).narrativeText;
+  for (const char *phrase : {"Udzielono 22 chrzty (w tym 12 niemowląt", "odprowadzono 1 parafianina,", "przystąpiło 1 dziecko,",
+                             "przyjęło 5 osób.", "zawarło 2 pary (w tym 1 ślub konkordatowy)", "łącznie 1 mszę świętą."})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n" << text.toStdString();
 }

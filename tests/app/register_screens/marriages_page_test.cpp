@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include "core/commands/command_history.h"
+#include "l10n/catalogues.h"
 #include "core/registers/ui/ai_field_highlight.h"
 #include "features/dictation/presentation/inline_dictation_button.h"
 #include "features/printouts/presentation/dialogs/record_picker.h"
@@ -697,6 +698,22 @@ TEST_F(MarriagesPageTest, TheListPdfReachesThePreviewNewestFirstWithTheParishAnd
   const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/png/marriages/list_pdf_page1.png");
   QDir().mkpath(QFileInfo(out).path());
   EXPECT_TRUE(sarvel::test::saveRenderPng(doc.render(0, (doc.pagePointSize(0) * 1.5).toSize()), out));
+}
+
+// The scope dialog's counts in the Polish forms (1 / 2-4 / 5+, 12-14 like
+// 5, 22-24 like 2) and the English ones.
+TEST(MarriagesPrintScope, CountsTakeTheirPluralForms) {
+  const std::pair<int, const char *> polish[] = {
+      {1, "(1 rekord)"}, {2, "(2 rekordy)"}, {5, "(5 rekordów)"}, {12, "(12 rekordów)"}, {22, "(22 rekordy)"}};
+  const std::pair<int, const char *> english[] = {
+      {1, "(1 record)"}, {2, "(2 records)"}, {5, "(5 records)"}, {12, "(12 records)"}, {22, "(22 records)"}};
+  const char *line = "Tylko aktualnie widoczne pozycje (%n rekordów)";
+  for (const auto &[n, text] : polish)
+    EXPECT_EQ(catalogueOf(UiLang::Pl).translate("MarriagesPrintScope", line, nullptr, n),
+              QStringLiteral("Tylko aktualnie widoczne pozycje ") + QString::fromUtf8(text));
+  for (const auto &[n, text] : english)
+    EXPECT_EQ(catalogueOf(UiLang::En).translate("MarriagesPrintScope", line, nullptr, n),
+              QStringLiteral("Only the entries now shown ") + QString::fromUtf8(text));
 }
 
 TEST_F(MarriagesPageTest, TheScopeDialogOpensOnlyWhenFiltersHideRecordsAndItsChoicesSetTheRows) {

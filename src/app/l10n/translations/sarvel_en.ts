@@ -199,6 +199,66 @@
         <source>Akcja</source>
         <translation>Action</translation>
     </message>
+    <message>
+        <source>Duszpasterstwo</source>
+        <translation>Pastoral Care</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy akt chrztu lub ślubu?</source>
+        <translation>How to add a baptism or marriage record?</translation>
+    </message>
+    <message>
+        <source>Jak działa szukajka Spotlight (⌘+K / Ctrl+K)?</source>
+        <translation>How does Spotlight search work (⌘+K / Ctrl+K)?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb 100% offline i synchronizacja?</source>
+        <translation>How does 100% offline mode &amp; sync work?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować zaświadczenie A4?</source>
+        <translation>How to generate and print an A4 certificate?</translation>
+    </message>
+    <message>
+        <source>Jak wykonać kopię zapasową bazy danych?</source>
+        <translation>How to create a database backup?</translation>
+    </message>
+    <message>
+        <source>Kartoteki i księgi</source>
+        <translation>Registers &amp; Books</translation>
+    </message>
+    <message>
+        <source>Obsługa aplikacji</source>
+        <translation>App Guide</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia duszpasterskie na niedzielę</source>
+        <translation>Sunday pastoral announcements</translation>
+    </message>
+    <message>
+        <source>Prawo kanoniczne (KPK)</source>
+        <translation>Canon Law (CIC)</translation>
+    </message>
+    <message>
+        <source>Szybkie akcje</source>
+        <translation>Quick Actions</translation>
+    </message>
+    <message>
+        <source>Słownik łaciny</source>
+        <translation>Latin Glossary</translation>
+    </message>
+    <message>
+        <source>Tłumacz wpisów metrykalnych z łaciny</source>
+        <translation>Translate Latin registry entries</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Wymogi dla chrzestnych (kan. 874)</source>
+        <translation>Canonical rules for godparents (can. 874)</translation>
+    </message>
 </context>
 <context>
     <name>AgentProposals</name>
@@ -434,6 +494,88 @@
     </message>
 </context>
 <context>
+    <name>AgentSheet</name>
+    <message numerus="yes">
+        <source>%n wiadomości w bieżącej rozmowie</source>
+        <translation>
+            <numerusform>%n message in current conversation</numerusform>
+            <numerusform>%n messages in current conversation</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aktywny tryb asysty lokalnej</source>
+        <translation>Active local assistant mode</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Chancery Assistant</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii odpowiada</source>
+        <translation>Chancery Assistant is replying</translation>
+    </message>
+    <message>
+        <source>Dyktuj polecenie głosowo</source>
+        <translation>Voice dictate command</translation>
+    </message>
+    <message>
+        <source>Gotowy do pomocy · Prawo kanoniczne i kartoteki</source>
+        <translation>Ready to assist · Canon law &amp; records</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja modułu asystenta…</source>
+        <translation>Initializing assistant module…</translation>
+    </message>
+    <message>
+        <source>KPK i Kancelaria</source>
+        <translation>Canon Law &amp; Office</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie zapytania…</source>
+        <translation>Processing query…</translation>
+    </message>
+    <message>
+        <source>Szybkie szablony i zapytania:</source>
+        <translation>Quick templates &amp; queries:</translation>
+    </message>
+    <message>
+        <source>Słucham… Mów polecenie lub pytanie…</source>
+        <translation>Listening… Speak your command or question…</translation>
+    </message>
+    <message>
+        <source>W czym mogę pomóc w kancelarii?</source>
+        <translation>How can I assist you in the office?</translation>
+    </message>
+    <message>
+        <source>Wpisz pytanie do asystenta lub podyktuj…</source>
+        <translation>Type a question for the assistant or dictate…</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości</source>
+        <translation>Type a message</translation>
+    </message>
+    <message>
+        <source>Wybierz temat lub wpisz zapytanie poniżej</source>
+        <translation>Select a topic or type your query below</translation>
+    </message>
+    <message>
+        <source>Wyczyść rozmowę</source>
+        <translation>Clear conversation</translation>
+    </message>
+    <message>
+        <source>Wyślij wiadomość (Enter)</source>
+        <translation>Send message (Enter)</translation>
+    </message>
+    <message>
+        <source>Zamknij czat</source>
+        <translation>Close chat</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj dyktowanie</source>
+        <translation>Stop dictation</translation>
+    </message>
+</context>
+<context>
     <name>AgentTaskDialog</name>
     <message>
         <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
@@ -600,6 +742,209 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>Otwórz Księgę Ślubów</source>
         <translation>Open the Marriage Register</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTemplates</name>
+    <message>
+        <source>Apel o ogrzewanie kościoła</source>
+        <translation>Appeal for heating the church</translation>
+    </message>
+    <message>
+        <source>Co mówi prawo kanoniczne o pogrzebie kościelnym i kremacji ciał?</source>
+        <translation>What are the canonical requirements for godparents (can. 874)?</translation>
+    </message>
+    <message>
+        <source>Co oznacza &quot;Sacramentis munitus obiit&quot; w księdze zmarłych?</source>
+        <translation>What does &quot;Sacramentis munitus obiit&quot; mean in the register of the deceased?</translation>
+    </message>
+    <message>
+        <source>Co oznacza w łacinie metrykalnej &quot;Filius legitimus&quot; i &quot;Patrini&quot;?</source>
+        <translation>What do &quot;Filius legitimus&quot; and &quot;Patrini&quot; mean in register Latin?</translation>
+    </message>
+    <message>
+        <source>Co oznacza łaciński wpis: &quot;Copulati sunt&quot; w księdze ślubów?</source>
+        <translation>Translate Latin registry entry: &quot;Copulati sunt&quot; and explain record structure</translation>
+    </message>
+    <message>
+        <source>Drukuj oficjalne formularze</source>
+        <translation>Print official forms</translation>
+    </message>
+    <message>
+        <source>Główne łacińskie terminy metrykalne</source>
+        <translation>Main Latin register terms</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy chrzest / ślub?</source>
+        <translation>How to add a baptism / wedding?</translation>
+    </message>
+    <message>
+        <source>Jak działa globalne wyszukiwanie Spotlight (Cmd+K / Ctrl+K)?</source>
+        <translation>How does global Spotlight search (Cmd+K / Ctrl+K) work?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb offline i synchronizacja danych w Sarvel?</source>
+        <translation>How does offline mode and data synchronization work in Sarvel?</translation>
+    </message>
+    <message>
+        <source>Jak poprawnie sporządzić akt chrztu?</source>
+        <translation>How to draw up a baptism record correctly?</translation>
+    </message>
+    <message>
+        <source>Jak utworzyć i przywrócić kopię zapasową bazy parafii?</source>
+        <translation>How to create and restore a parish database backup?</translation>
+    </message>
+    <message>
+        <source>Jak wczytać dane ze zdjęcia lub skanu księgi?</source>
+        <translation>How to import register data from a photo or scan?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować oficjalne świadectwo chrztu lub ślubu?</source>
+        <translation>How to generate and print an official baptism or wedding certificate?</translation>
+    </message>
+    <message>
+        <source>Jak zarejestrować nowy chrzest lub ślub w aplikacji Sarvel?</source>
+        <translation>How to register a new baptism or marriage in Sarvel?</translation>
+    </message>
+    <message>
+        <source>Jakie dane są wymagane do sporządzenia aktu chrztu w księdze metrykalnej?</source>
+        <translation>What data is needed to draw up a baptism record in the register?</translation>
+    </message>
+    <message>
+        <source>Jakie dokumenty narzeczeni muszą dostarczyć do spisania protokołu przedślubnego?</source>
+        <translation>Which documents must the engaged couple bring for the pre-marriage protocol?</translation>
+    </message>
+    <message>
+        <source>Jakie są główne przeszkody zrywające małżeństwo według KPK?</source>
+        <translation>What are the main diriment impediments to marriage in canon law?</translation>
+    </message>
+    <message>
+        <source>Jakie są wymogi prawa kanonicznego (KPK) dla rodziców chrzestnych?</source>
+        <translation>What are the canonical requirements for godparents (can. 874)?</translation>
+    </message>
+    <message>
+        <source>Jakie są zasady głoszenia zapowiedzi przedślubnych i dyspensy?</source>
+        <translation>What are the rules for marriage banns and their dispensation?</translation>
+    </message>
+    <message>
+        <source>Komu i na jakich zasadach można wydać odpis lub świadectwo chrztu (RODO/KIODO)?</source>
+        <translation>How to generate and print an official baptism or wedding certificate?</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa i bezpieczeństwo</source>
+        <translation>Backup &amp; security</translation>
+    </message>
+    <message>
+        <source>Napisz serdeczny apel duszpasterski o ofiary na ogrzewanie kościoła na zimę.</source>
+        <translation>Write a warm pastoral appeal for offerings to heat the church in winter.</translation>
+    </message>
+    <message>
+        <source>Napisz zaproszenie do włączenia się w zbiórkę darów i paczek dla ubogich rodzin.</source>
+        <translation>Write an invitation to join the collection of gifts and parcels for poor families.</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia na najbliższą niedzielę</source>
+        <translation>Sunday Parish Announcements</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Open Mass Intentions</translation>
+    </message>
+    <message>
+        <source>Otwórz intencje mszalne</source>
+        <translation>Open Mass Intentions book</translation>
+    </message>
+    <message>
+        <source>Otwórz moduł wydruków A4</source>
+        <translation>Open the A4 printouts</translation>
+    </message>
+    <message>
+        <source>Paczka świąteczna Caritas</source>
+        <translation>Caritas Christmas parcel</translation>
+    </message>
+    <message>
+        <source>Pogrzeb kościelny a kremacja</source>
+        <translation>Church funeral and cremation</translation>
+    </message>
+    <message>
+        <source>Pokaż kartotekę rodzin</source>
+        <translation>Show the family files</translation>
+    </message>
+    <message>
+        <source>Pokaż księgę chrztów</source>
+        <translation>Show baptism registry</translation>
+    </message>
+    <message>
+        <source>Praca offline i synchronizacja</source>
+        <translation>Offline mode &amp; sync</translation>
+    </message>
+    <message>
+        <source>Protokół przedślubny - dokumenty</source>
+        <translation>Pre-marriage protocol - documents</translation>
+    </message>
+    <message>
+        <source>Przejdź do Chrztów</source>
+        <translation>Go to Baptisms</translation>
+    </message>
+    <message>
+        <source>Przejdź do Rodzin</source>
+        <translation>Go to Families</translation>
+    </message>
+    <message>
+        <source>Przeszkody małżeńskie</source>
+        <translation>Marriage impediments</translation>
+    </message>
+    <message>
+        <source>Przygotuj wzór ogłoszeń duszpasterskich na najbliższą niedzielę z podziękowaniami.</source>
+        <translation>Prepare model pastoral announcements for next Sunday, with thanks.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zapowiedź i harmonogram wizyty duszpasterskiej (kolędy).</source>
+        <translation>Prepare the announcement and the schedule of the pastoral visit.</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Copulati sunt</source>
+        <translation>Translate Latin registry entries</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Filius legitimus</source>
+        <translation>Translate Latin registry entries</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Sacramentis munitus</source>
+        <translation>Translate Latin registry entries</translation>
+    </message>
+    <message>
+        <source>Wczytaj ze zdjęcia</source>
+        <translation>Import from photo or scan</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska (Kolęda)</source>
+        <translation>Pastoral visit</translation>
+    </message>
+    <message>
+        <source>Wydawanie świadectwa chrztu (RODO)</source>
+        <translation>A4 printouts &amp; certificates</translation>
+    </message>
+    <message>
+        <source>Wydruki i świadectwa A4</source>
+        <translation>A4 printouts &amp; certificates</translation>
+    </message>
+    <message>
+        <source>Wymogi dla rodziców chrzestnych</source>
+        <translation>Godparent canonical rules (can. 874)</translation>
+    </message>
+    <message>
+        <source>Wypisz najważniejsze łacińskie skróty i słowa w księgach parafialnych.</source>
+        <translation>Translate Latin registry entry: &quot;Copulati sunt&quot; and explain record structure</translation>
+    </message>
+    <message>
+        <source>Wyszukiwarka Spotlight ⌘+K</source>
+        <translation>Spotlight Search ⌘+K</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Marriage banns</translation>
     </message>
 </context>
 <context>
@@ -801,18 +1146,6 @@ No finished tasks in the chosen category.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> chłopców, </source>
-        <translation> boys, </translation>
-    </message>
-    <message>
-        <source> dziewczynek</source>
-        <translation> girls</translation>
-    </message>
-    <message>
-        <source> konkordatowych</source>
-        <translation> concordat</translation>
-    </message>
-    <message>
         <source> lat</source>
         <translation> years</translation>
     </message>
@@ -831,6 +1164,27 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% with sacraments</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chłopców</source>
+        <translation>
+            <numerusform>%n boy</numerusform>
+            <numerusform>%n boys</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dziewczynek</source>
+        <translation>
+            <numerusform>%n girl</numerusform>
+            <numerusform>%n girls</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n konkordatowych</source>
+        <translation>
+            <numerusform>%n concordat</numerusform>
+            <numerusform>%n concordat</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n mieszkańców</source>
@@ -1261,30 +1615,6 @@ No finished tasks in the chosen category.</translation>
         <translation> PLN (average: </translation>
     </message>
     <message>
-        <source> chrztów w </source>
-        <translation> baptisms in </translation>
-    </message>
-    <message>
-        <source> chłopców, </source>
-        <translation> boys, </translation>
-    </message>
-    <message>
-        <source> dziewczynek)</source>
-        <translation> girls)</translation>
-    </message>
-    <message>
-        <source> intencji (Średnia: </source>
-        <translation> intentions (average: </translation>
-    </message>
-    <message>
-        <source> intencji (Średnie stypendium: </source>
-        <translation> intentions (average stipend: </translation>
-    </message>
-    <message>
-        <source> lat)</source>
-        <translation> years)</translation>
-    </message>
-    <message>
         <source> os./rodzinę</source>
         <translation> per family</translation>
     </message>
@@ -1317,28 +1647,12 @@ No finished tasks in the chosen category.</translation>
         <translation> mailings and announcements prepared</translation>
     </message>
     <message>
-        <source> roku (</source>
-        <translation> (</translation>
-    </message>
-    <message>
         <source> zł</source>
         <translation> zł</translation>
     </message>
     <message>
         <source> zł na wpłatę)</source>
         <translation> zł per payment)</translation>
-    </message>
-    <message>
-        <source> zł)</source>
-        <translation> zł)</translation>
-    </message>
-    <message>
-        <source> ślubów</source>
-        <translation> marriages</translation>
-    </message>
-    <message>
-        <source> ślubów (Średnia wieku: </source>
-        <translation> marriages (average age: </translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -1740,17 +2054,54 @@ No finished tasks in the chosen category.</translation>
         <source>Suma stypendiów: </source>
         <translation>Total stipends: </translation>
     </message>
-    <message>
-        <source>Suma: </source>
-        <translation>Total: </translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku</source>
+        <translation>
+            <numerusform>Total: %n baptism in %1</numerusform>
+            <numerusform>Total: %n baptisms in %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 chrztów w %2 roku</source>
-        <translation>Total: %1 baptisms in %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku (%2, %3)</source>
+        <translation>
+            <numerusform>Total: %n baptism in %1 (%2, %3)</numerusform>
+            <numerusform>Total: %n baptisms in %1 (%2, %3)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 ślubów w %2 roku</source>
-        <translation>Total: %1 marriages in %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnia: %1 zł)</source>
+        <translation>
+            <numerusform>Total: %n intention (average: %1 zł)</numerusform>
+            <numerusform>Total: %n intentions (average: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnie stypendium: %1 zł)</source>
+        <translation>
+            <numerusform>Total: %n intention (average stipend: %1 zł)</numerusform>
+            <numerusform>Total: %n intentions (average stipend: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów</source>
+        <translation>
+            <numerusform>Total: %n marriage</numerusform>
+            <numerusform>Total: %n marriages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</source>
+        <translation>
+            <numerusform>Total: %n marriage (average age: %1 / %2 years)</numerusform>
+            <numerusform>Total: %n marriages (average age: %1 / %2 years)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów w %1 roku</source>
+        <translation>
+            <numerusform>Total: %n marriage in %1</numerusform>
+            <numerusform>Total: %n marriages in %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>
@@ -1994,6 +2345,13 @@ No finished tasks in the chosen category.</translation>
         <source>Brak połączenia z siecią. Zmiany są bezpiecznie zapisywane lokalnie w urządzeniu.</source>
         <translation>No network connection. Changes are kept safely on this device.</translation>
     </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Synchronisation error! %n entry could not be sent.</numerusform>
+            <numerusform>Synchronisation error! %n entries could not be sent.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Some data could not be sent to the cloud. Pass the report below to the developer.</translation>
@@ -2053,13 +2411,6 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Saved locally (waiting for the network).</translation>
-    </message>
-    <message numerus="yes">
-        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
-        <translation>
-            <numerusform>Synchronisation error! %n entry could not be sent.</numerusform>
-            <numerusform>Synchronisation error! %n entries could not be sent.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -3245,12 +3596,8 @@ Replace these records?</translation>
 <context>
     <name>BaptismProviders</name>
     <message>
-        <source>Usunięto chrzest</source>
-        <translation>Baptism deleted</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu chrztów.</source>
-        <translation>Could not undo the baptism import.</translation>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>No parish ID to load the baptisms for.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import chrztów (%n rekordów)</source>
@@ -3260,12 +3607,16 @@ Replace these records?</translation>
         </translation>
     </message>
     <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Could not undo the baptism import.</translation>
+    </message>
+    <message>
         <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
         <translation>Could not restore the deleted baptism records.</translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania chrztów.</source>
-        <translation>No parish ID to load the baptisms for.</translation>
+        <source>Usunięto chrzest</source>
+        <translation>Baptism deleted</translation>
     </message>
 </context>
 <context>
@@ -3288,10 +3639,6 @@ Replace these records?</translation>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
-    <message>
-        <source> osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
-        <translation> people from the photo. Check the data before saving to the register.</translation>
-    </message>
     <message>
         <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
         <translation> entries checked with high confidence (≥85%).</translation>
@@ -3452,9 +3799,12 @@ Replace these records?</translation>
         <source>O: </source>
         <translation>F: </translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Read </translation>
+    <message numerus="yes">
+        <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
+        <translation>
+            <numerusform>Read %n person from the photo. Check the data before saving to the register.</numerusform>
+            <numerusform>Read %n people from the photo. Check the data before saving to the register.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Odrzuć</source>
@@ -3691,10 +4041,6 @@ Replace these records?</translation>
 <context>
     <name>BulkFormulaDialog</name>
     <message>
-        <source> zaznaczonych pozycji</source>
-        <translation> selected entries</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -3734,9 +4080,12 @@ Replace these records?</translation>
         <source>Zastosuj</source>
         <translation>Apply</translation>
     </message>
-    <message>
-        <source>Zastosuj do </source>
-        <translation>Apply to </translation>
+    <message numerus="yes">
+        <source>Zastosuj do %n zaznaczonych pozycji</source>
+        <translation>
+            <numerusform>Apply to %n selected entry</numerusform>
+            <numerusform>Apply to %n selected entries</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zastosuj te formuły do zaznaczonych pozycji</source>
@@ -3923,8 +4272,8 @@ Replace these records?</translation>
 <context>
     <name>ConfirmationListProviders</name>
     <message>
-        <source>Usunięto bierzmowanie</source>
-        <translation>Confirmation deleted</translation>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>No parish ID to load the confirmations for.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import bierzmowań (%n rekordów)</source>
@@ -3934,12 +4283,12 @@ Replace these records?</translation>
         </translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania bierzmowań.</source>
-        <translation>No parish ID to load the confirmations for.</translation>
-    </message>
-    <message>
         <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
         <translation>Could not undo the change in the confirmation register.</translation>
+    </message>
+    <message>
+        <source>Usunięto bierzmowanie</source>
+        <translation>Confirmation deleted</translation>
     </message>
 </context>
 <context>
@@ -4068,6 +4417,10 @@ Replace these records?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>No confirmations to export.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań w kartotece</source>
         <translation>No confirmations in the registry</translation>
     </message>
@@ -4078,6 +4431,13 @@ Replace these records?</translation>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>No matching confirmations found</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>Added %n confirmation record to the register.</numerusform>
+            <numerusform>Added %n confirmation records to the register.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.</source>
@@ -4094,17 +4454,6 @@ Replace these records?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>List of the whole file (A4)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
-        <translation>
-            <numerusform>Added %n confirmation record to the register.</numerusform>
-            <numerusform>Added %n confirmation records to the register.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Brak bierzmowań do wyeksportowania.</source>
-        <translation>No confirmations to export.</translation>
     </message>
 </context>
 <context>
@@ -6768,24 +7117,24 @@ Click to copy</translation>
 <context>
     <name>DualPassOcrVerifier</name>
     <message>
-        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
-        <translation>Warning: Event date precedes birth date.</translation>
-    </message>
-    <message>
-        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
-        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
-    </message>
-    <message>
-        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
-        <translation>Warning: Funeral date precedes death date.</translation>
-    </message>
-    <message>
         <source>Brak imienia w odczytanym akcie.</source>
         <translation>Missing first name in the extracted record.</translation>
     </message>
     <message>
         <source>Brak nazwiska w odczytanym akcie.</source>
         <translation>Missing last name in the extracted record.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Warning: Funeral date precedes death date.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Warning: Event date precedes birth date.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
     </message>
 </context>
 <context>
@@ -6952,6 +7301,17 @@ Click to copy</translation>
         <source>Nazwisko</source>
         <translation>Surname</translation>
     </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>%n household from the scan could not be saved.</numerusform>
+            <numerusform>%n households from the scan could not be saved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>No row of the file was read.</translation>
+    </message>
     <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>No matching entries found</translation>
@@ -6979,6 +7339,13 @@ Click to copy</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Show all</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n household added to the register.</numerusform>
+            <numerusform>%n households added to the register.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -7039,24 +7406,6 @@ Click to copy</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Change the view or add a new entry.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
-        <translation>
-            <numerusform>%n household from the scan could not be saved.</numerusform>
-            <numerusform>%n households from the scan could not be saved.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
-        <translation>
-            <numerusform>%n household added to the register.</numerusform>
-            <numerusform>%n households added to the register.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nie wczytano żadnego wiersza pliku.</source>
-        <translation>No row of the file was read.</translation>
     </message>
 </context>
 <context>
@@ -8152,35 +8501,6 @@ Click to copy</translation>
 <context>
     <name>FieldMergeReport</name>
     <message numerus="yes">
-        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
-        <translation>
-            <numerusform>No field changed; %n field kept as typed.</numerusform>
-            <numerusform>No field changed; %n fields kept as typed.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nie rozpoznano danych do uzupełnienia.</source>
-        <translation>No data recognised to fill in.</translation>
-    </message>
-    <message numerus="yes">
-        <source>⚡ Uzupełniono %n z dyktowania.</source>
-        <translation>
-            <numerusform>⚡ Filled %n field from dictation.</numerusform>
-            <numerusform>⚡ Filled %n fields from dictation.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>⚡ Poprawiono %n pól z dyktowania.</source>
-        <translation>
-            <numerusform>⚡ Corrected %n field from dictation.</numerusform>
-            <numerusform>⚡ Corrected %n fields from dictation.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
-        <translation>⚡ Filled %1, corrected %2 from dictation.</translation>
-    </message>
-    <message numerus="yes">
         <source>%n</source>
         <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
         <translation>
@@ -8196,11 +8516,40 @@ Click to copy</translation>
             <numerusform>%n fields</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>No data recognised to fill in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>No field changed; %n field kept as typed.</numerusform>
+            <numerusform>No field changed; %n fields kept as typed.</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>Pozostawiono bez zmian: %n pól.</source>
         <translation>
             <numerusform>%n field kept as typed.</numerusform>
             <numerusform>%n fields kept as typed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corrected %n field from dictation.</numerusform>
+            <numerusform>⚡ Corrected %n fields from dictation.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Filled %1, corrected %2 from dictation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Filled %n field from dictation.</numerusform>
+            <numerusform>⚡ Filled %n fields from dictation.</numerusform>
         </translation>
     </message>
 </context>
@@ -8389,8 +8738,8 @@ Click to copy</translation>
 <context>
     <name>FirstCommunionListProviders</name>
     <message>
-        <source>Usunięto wpis I Komunii</source>
-        <translation>First Communion entry deleted</translation>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>No parish ID to load the First Communion records for.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import I Komunii (%n rekordów)</source>
@@ -8400,12 +8749,12 @@ Click to copy</translation>
         </translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
-        <translation>No parish ID to load the First Communion records for.</translation>
-    </message>
-    <message>
         <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
         <translation>Could not undo the change in the First Communion register.</translation>
+    </message>
+    <message>
+        <source>Usunięto wpis I Komunii</source>
+        <translation>First Communion entry deleted</translation>
     </message>
 </context>
 <context>
@@ -8562,12 +8911,23 @@ Click to copy</translation>
         <translation>No First Communions in the registry</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>No First Communion records to export.</translation>
+    </message>
+    <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Book of First Communions (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>No matching First Communions found</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>Added %n person from the photo.</numerusform>
+            <numerusform>Added %n people from the photo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -8585,23 +8945,16 @@ Click to copy</translation>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>List of the whole First Communion file (A4)</translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
-        <translation>
-            <numerusform>Added %n person from the photo.</numerusform>
-            <numerusform>Added %n people from the photo.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Brak wpisów I Komunii do wyeksportowania.</source>
-        <translation>No First Communion records to export.</translation>
-    </message>
 </context>
 <context>
     <name>FloatingAiFab</name>
     <message>
         <source>Asystent Kancelarii</source>
         <translation>Chancery Assistant</translation>
+    </message>
+    <message>
+        <source>Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii.</source>
+        <translation>Here to help with canon law, registers &amp; parish office.</translation>
     </message>
     <message>
         <source>Zamknij</source>
@@ -8743,6 +9096,149 @@ Click to copy</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Save CSV report</translation>
+    </message>
+</context>
+<context>
+    <name>FundraisingAssistantTexts</name>
+    <message>
+        <source>1. Informacje o celu zbiórki</source>
+        <translation>1. Fundraiser information</translation>
+    </message>
+    <message>
+        <source>2. Przygotowane propozycje tekstów</source>
+        <translation>2. Prepared draft proposals</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cel zbiórki (np. Remont zabytkowych organów / dach)</source>
+        <translation>Fundraiser purpose (e.g. Historic organ restoration / roof)</translation>
+    </message>
+    <message>
+        <source>Ciepły, duszpasterski i życzliwy</source>
+        <translation>Warm, pastoral, and welcoming</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: %1. Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.</source>
+        <translation>Dear Parishioners and Friends of our parish! We wish to accomplish an important work together: %1. We believe that united hearts will enable us to reach this goal.</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: %1. Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy podczas dzisiejszej tacy oraz w płatnościach online na %2. Bóg zapłać!</source>
+        <translation>Dear Parishioners! We are faced with an urgent need for essential work: %1. We express deep gratitude for your kindness and kindly ask for your support during today&apos;s collection and via online donations at %2. God bless you!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: %1. Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie przez internet na %2. Bóg zapłać!</source>
+        <translation>Dear Brothers and Sisters! We are launching a new parish initiative dedicated to: %1. Every open-hearted gesture strengthens our community. Donations can be made in church and online at %2. God bless you!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki Waszemu wsparciu realizujemy cel: %1. Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!</source>
+        <translation>Dear Brothers and Sisters! We thank you from the bottom of our hearts for your continuous care for our parish. Thanks to your support, we are accomplishing: %1. May the Lord reward your generosity. God bless you!</translation>
+    </message>
+    <message>
+        <source>Dziękczynny, podsumowujący owoce wsparcia</source>
+        <translation>Thanksgiving, summarizing fruits of support</translation>
+    </message>
+    <message>
+        <source>Inteligentny moduł redagowania apelu, opisu i ogłoszeń</source>
+        <translation>Smart assistant for appeals, descriptions, and pulpit announcements</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>Kwota docelowa (PLN)</source>
+        <translation>Target amount</translation>
+    </message>
+    <message>
+        <source>Opis zbiórki na stronę internetową</source>
+        <translation>Fundraiser description for website</translation>
+    </message>
+    <message>
+        <source>Opisz krótko na co zbieramy fundusze...</source>
+        <translation>Briefly describe what funds are being raised for...</translation>
+    </message>
+    <message>
+        <source>Pełny sukces zbiórki</source>
+        <translation>Full completion of the goal</translation>
+    </message>
+    <message>
+        <source>Pierwsza ćwierć celu</source>
+        <translation>First quarter of the goal</translation>
+    </message>
+    <message>
+        <source>Pilny apel o pomoc (remont / awaria)</source>
+        <translation>Urgent appeal for help (repairs / breakdown)</translation>
+    </message>
+    <message>
+        <source>Proponowany tytuł (opcjonalnie)</source>
+        <translation>Proposed title (optional)</translation>
+    </message>
+    <message>
+        <source>Półmetek zbiórki</source>
+        <translation>Halfway mark</translation>
+    </message>
+    <message>
+        <source>Redagowanie...</source>
+        <translation>Drafting...</translation>
+    </message>
+    <message>
+        <source>Skopiowano tekst ogłoszeń!</source>
+        <translation>Announcement text copied!</translation>
+    </message>
+    <message>
+        <source>Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: %1. Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.</source>
+        <translation>We express our sincere gratitude to all donors supporting: %1. Thanks to your generosity, this work is becoming a reality.</translation>
+    </message>
+    <message>
+        <source>Styl wypowiedzi duszpasterskiej</source>
+        <translation>Pastoral tone of voice</translation>
+    </message>
+    <message>
+        <source>Tekst na ogłoszenia z ambony</source>
+        <translation>Pulpit announcement text</translation>
+    </message>
+    <message>
+        <source>Treść apelu zbiórki</source>
+        <translation>Fundraiser Appeal Content</translation>
+    </message>
+    <message>
+        <source>Uroczysta msza św. w intencji darczyńców zbiórki</source>
+        <translation>Solemn Holy Mass for fundraiser donors</translation>
+    </message>
+    <message>
+        <source>Uroczyste poświęcenie dzieła i spotkanie wspólnotowe</source>
+        <translation>Solemn blessing of the work and parish community gathering</translation>
+    </message>
+    <message>
+        <source>Wieczór uwielbienia i adoracja dziękczynna</source>
+        <translation>Evening of worship and thanksgiving adoration</translation>
+    </message>
+    <message>
+        <source>Wpisz cel zbiórki, aby przygotować treść.</source>
+        <translation>Enter the purpose of the fundraiser to prepare content.</translation>
+    </message>
+    <message>
+        <source>Wspólnotowy (młodzież / Caritas / festyn)</source>
+        <translation>Community &amp; parish life (youth / Caritas / festival)</translation>
+    </message>
+    <message>
+        <source>Zastosuj treści</source>
+        <translation>Apply content</translation>
+    </message>
+    <message>
+        <source>Zbiórka parafialna na %1</source>
+        <translation>Parish collection for %1</translation>
+    </message>
+    <message>
+        <source>Zredaguj apel duszpasterski</source>
+        <translation>Draft pastoral appeal</translation>
+    </message>
+    <message>
+        <source>Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: %1. Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.</source>
+        <translation>We earnestly ask for your help in achieving an urgent parish goal: %1. These works require funds beyond our current budget. You are warmly invited to support this effort securely via electronic contributions.</translation>
     </message>
 </context>
 <context>
@@ -9201,14 +9697,6 @@ Click to copy</translation>
 </context>
 <context>
     <name>FuneralProviders</name>
-    <message>
-        <source>Usunięto pogrzeb</source>
-        <translation>Funeral deleted</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu pogrzebów.</source>
-        <translation>Could not undo the funeral import.</translation>
-    </message>
     <message numerus="yes">
         <source>Cofnij import pogrzebów (%n rekordów)</source>
         <translation>
@@ -9217,22 +9705,30 @@ Click to copy</translation>
         </translation>
     </message>
     <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Could not undo the funeral import.</translation>
+    </message>
+    <message>
         <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
         <translation>Could not restore the deleted funeral records.</translation>
+    </message>
+    <message>
+        <source>Usunięto pogrzeb</source>
+        <translation>Funeral deleted</translation>
     </message>
 </context>
 <context>
     <name>FuneralsListPage</name>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>No funerals to export.</translation>
+    </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
         <translation>
             <numerusform>Added %n death record to the register.</numerusform>
             <numerusform>Added %n death records to the register.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Brak pogrzebów do wyeksportowania.</source>
-        <translation>No funerals to export.</translation>
     </message>
 </context>
 <context>
@@ -9437,14 +9933,20 @@ Click to copy</translation>
 <context>
     <name>ImportDialogI18n</name>
     <message>
-        <source>chrztów</source>
-        <comment>register name</comment>
-        <translation>Baptisms</translation>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 rec.</translation>
     </message>
     <message>
-        <source>bierzmowań</source>
-        <comment>register name</comment>
-        <translation>Confirmations</translation>
+        <source>Akt %1: %2</source>
+        <translation>Act %1: %2</translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Error updating duplicates: %1</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Errors</translation>
     </message>
     <message>
         <source>I Komunii</source>
@@ -9452,43 +9954,121 @@ Click to copy</translation>
         <translation>First Communions</translation>
     </message>
     <message>
-        <source>małżeństw</source>
-        <comment>register name</comment>
-        <translation>Marriages</translation>
+        <source>Importowanie %1</source>
+        <translation>Importing %1</translation>
     </message>
     <message>
-        <source>pogrzebów</source>
-        <comment>register name</comment>
-        <translation>Funerals</translation>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Overwrite duplicates</translation>
     </message>
     <message>
-        <source>rodzin</source>
-        <comment>register name</comment>
-        <translation>Families</translation>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>New records (%1) were added. Records with existing certificate numbers (%2) were left unchanged.</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Reading file...</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Import operation completed.</translation>
     </message>
     <message>
         <source>Podsumowanie importu</source>
         <translation>Import Summary</translation>
     </message>
     <message>
-        <source>Rejestr: %1</source>
-        <translation>Register: %1</translation>
+        <source>Pominięte</source>
+        <translation>Skipped</translation>
     </message>
     <message>
-        <source>Zaimportowano</source>
-        <translation>Imported</translation>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Skipped file rows:</translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>All records successfully processed (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>Successfully updated %n existing record.</numerusform>
+            <numerusform>Successfully updated %n existing records.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Powtórzenia</source>
         <translation>Duplicates</translation>
     </message>
     <message>
-        <source>Błędy</source>
-        <translation>Errors</translation>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Please do not close the application during import.</translation>
     </message>
     <message>
-        <source>Pominięte</source>
-        <translation>Skipped</translation>
+        <source>Rejestr: %1</source>
+        <translation>Register: %1</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Safely importing and verifying data.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalizing and synchronizing...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Reading and analyzing file...</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>A record without an act number: %1</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>All records with unique certificate numbers have been imported successfully.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Choose &quot;Keep existing data&quot; to preserve current entries, or &quot;Overwrite duplicates&quot; to update them with file data.</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Duplicates detected (%1)</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Saved %1 of %n record (%2%)...</numerusform>
+            <numerusform>Saved %1 of %n records (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Keep existing data</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Baptisms</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Marriages</translation>
     </message>
     <message>
         <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
@@ -9503,106 +10083,26 @@ Click to copy</translation>
         <translation>marked deleted in the file</translation>
     </message>
     <message>
-        <source>Wpis bez numeru aktu: %1</source>
-        <translation>A record without an act number: %1</translation>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Funerals</translation>
     </message>
     <message>
-        <source>Akt %1: %2</source>
-        <translation>Act %1: %2</translation>
-    </message>
-    <message>
-        <source>Pominięte wiersze pliku:</source>
-        <translation>Skipped file rows:</translation>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Families</translation>
     </message>
     <message>
         <source>… i jeszcze %1</source>
         <translation>… and %1</translation>
     </message>
-    <message>
-        <source>Wykryto powtórzenia (%1)</source>
-        <translation>Duplicates detected (%1)</translation>
-    </message>
-    <message>
-        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
-        <translation>New records (%1) were added. Records with existing certificate numbers (%2) were left unchanged.</translation>
-    </message>
-    <message>
-        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
-        <translation>Choose &quot;Keep existing data&quot; to preserve current entries, or &quot;Overwrite duplicates&quot; to update them with file data.</translation>
-    </message>
-    <message>
-        <source>Zostaw obecne dane</source>
-        <translation>Keep existing data</translation>
-    </message>
-    <message>
-        <source>Nadpisz powtórzenia</source>
-        <translation>Overwrite duplicates</translation>
-    </message>
-    <message>
-        <source>Operacja importu zakończona.</source>
-        <translation>Import operation completed.</translation>
-    </message>
-    <message>
-        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
-        <translation>All records with unique certificate numbers have been imported successfully.</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Importowanie %1</source>
-        <translation>Importing %1</translation>
-    </message>
-    <message>
-        <source>Odczyt pliku...</source>
-        <translation>Reading file...</translation>
-    </message>
-    <message>
-        <source>Wczytywanie i analiza pliku...</source>
-        <translation>Reading and analyzing file...</translation>
-    </message>
-    <message>
-        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
-        <translation>Safely importing and verifying data.</translation>
-    </message>
-    <message>
-        <source>Trwa finalizacja i synchronizacja...</source>
-        <translation>Finalizing and synchronizing...</translation>
-    </message>
-    <message>
-        <source>%1 / %2 rek.</source>
-        <translation>%1 / %2 rec.</translation>
-    </message>
-    <message>
-        <source>Proszę nie zamykać aplikacji podczas importu.</source>
-        <translation>Please do not close the application during import.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Zapisano %1 z %n rekordów (%2%)...</source>
-        <translation>
-            <numerusform>Saved %1 of %n record (%2%)...</numerusform>
-            <numerusform>Saved %1 of %n records (%2%)...</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
-        <translation>All records successfully processed (%1%).</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
-        <translation>
-            <numerusform>Successfully updated %n existing record.</numerusform>
-            <numerusform>Successfully updated %n existing records.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
-        <translation>Error updating duplicates: %1</translation>
-    </message>
 </context>
 <context>
     <name>ImportErrorDialog</name>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Import assistant: %1</translation>
+    </message>
     <message>
         <source>Dane parafii są bezpieczne</source>
         <translation>Parish data is safe</translation>
@@ -9639,10 +10139,6 @@ Click to copy</translation>
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
-    <message>
-        <source>Asystent importu: %1</source>
-        <translation>Import assistant: %1</translation>
-    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9658,12 +10154,12 @@ Click to copy</translation>
 <context>
     <name>ImportFeedback</name>
     <message>
-        <source>Błąd eksportu %1: %2</source>
-        <translation>Export error (%1): %2</translation>
-    </message>
-    <message>
         <source>Asystent importu: %1</source>
         <translation>Import assistant: %1</translation>
+    </message>
+    <message>
+        <source>Błąd eksportu %1: %2</source>
+        <translation>Export error (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -9704,16 +10200,16 @@ Click to copy</translation>
         <translation>Dictated form fields population undone.</translation>
     </message>
     <message>
+        <source>Dyktuj dane członka rodziny</source>
+        <translation>Dictate family member details</translation>
+    </message>
+    <message>
         <source>Dyktuj intencję mszalną</source>
         <translation>Dictate Mass intention</translation>
     </message>
     <message>
         <source>Dyktuj kartotekę rodziny lub osoby</source>
         <translation>Dictate family or person profile</translation>
-    </message>
-    <message>
-        <source>Dyktuj dane członka rodziny</source>
-        <translation>Dictate family member details</translation>
     </message>
     <message>
         <source>Dyktuj ofiarę lub darowiznę</source>
@@ -10393,6 +10889,13 @@ Feasts in this series, when the order of masses may differ from the schedule: </
         <source>Podyktuj głosowo treść nowej intencji</source>
         <translation>Dictate the text of a new intention</translation>
     </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>Added %n mass intention from the scan.</numerusform>
+            <numerusform>Added %n mass intentions from the scan.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Poprzedni miesiąc</source>
         <translation>Previous month</translation>
@@ -10488,13 +10991,6 @@ Feasts in this series, when the order of masses may differ from the schedule: </
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Mass intention printouts</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
-        <translation>
-            <numerusform>Added %n mass intention from the scan.</numerusform>
-            <numerusform>Added %n mass intentions from the scan.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -10635,14 +11131,6 @@ Feasts in this series, when the order of masses may differ from the schedule: </
 *Do the dates and the time 18:00 suit you? Please give the texts of the intentions, e.g. “1. For the late Jan Kowalski, 2. For the family&apos;s health, 3. In thanksgiving”, or choose one of the proposals below.*</translation>
     </message>
     <message>
-        <source> w systemie Sarvel
-
-</source>
-        <translation> in Sarvel
-
-</translation>
-    </message>
-    <message>
         <source>### ☁️ Niezawodny Tryb Offline i Synchronizacja Sarvel
 
 - Sarvel działa w trybie offline-first: cała baza parafii jest na tym urządzeniu.
@@ -10728,13 +11216,18 @@ Feasts in this series, when the order of masses may differ from the schedule: </
 - the age of godparents and confirmation sponsors (can. 874),
 - residents without a family or a street.</translation>
     </message>
-    <message>
-        <source>### ✍️ Rejestracja Intencji Mszalnych (%1 %2 · %3 %4 / intencja)
+    <message numerus="yes">
+        <source>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
 
 </source>
-        <translation>### ✍️ Registering mass intentions (%1 %2 · %3 %4 / intention)
+        <translation>
+            <numerusform>### ✍️ Registering mass intentions (%n mass · %1 %2 / intention)
 
-</translation>
+</numerusform>
+            <numerusform>### ✍️ Registering mass intentions (%n masses · %1 %2 / intention)
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 🏠 Ogłoszenie: Wizyta Duszpasterska (Kolęda)
@@ -10806,9 +11299,18 @@ The couple come at least 3 months before the wedding and bring:
 
 </translation>
     </message>
-    <message>
-        <source>### 📝 Przygotowano do zapisu </source>
-        <translation>### 📝 Ready to save: </translation>
+    <message numerus="yes">
+        <source>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</source>
+        <translation>
+            <numerusform>### 📝 Ready to save: %n mass intention in Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Ready to save: %n mass intentions in Sarvel
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 📢 Zapowiedzi przedślubne (kan. 1067 KPK)
@@ -10924,9 +11426,12 @@ On every first Sunday of the month we celebrate Holy Mass for all our benefactor
 - Export: **Settings / Backup**, to a disk or a USB stick.
 - Restore in one click.</translation>
     </message>
-    <message>
-        <source>%1 intencje za zmarłych z rodziny</source>
-        <translation>%1 intentions for the family&apos;s deceased</translation>
+    <message numerus="yes">
+        <source>%n intencji za zmarłych z rodziny</source>
+        <translation>
+            <numerusform>%n intention for the family&apos;s deceased</numerusform>
+            <numerusform>%n intentions for the family&apos;s deceased</numerusform>
+        </translation>
     </message>
     <message>
         <source>).
@@ -10949,12 +11454,6 @@ I will gladly help with any work of the parish:
 - 🖨️ A4 printouts and certificates.
 
 How can I help in the parish office today?</translation>
-    </message>
-    <message>
-        <source>** (do zapisu jako opłacone)
-</source>
-        <translation>** (to be saved as paid)
-</translation>
     </message>
     <message>
         <source>**Chrzty:**</source>
@@ -10985,8 +11484,10 @@ How can I help in the parish office today?</translation>
 </translation>
     </message>
     <message>
-        <source>- Łączna suma ofiar: **</source>
-        <translation>- Total of the offerings: **</translation>
+        <source>- Łączna suma ofiar: **%1** (do zapisu jako opłacone)
+</source>
+        <translation>- Total of the offerings: **%1** (to be saved as paid)
+</translation>
     </message>
     <message>
         <source>1. Za śp. Jana Kowalskiego, 2. O zdrowie i Boże błogosławieństwo dla rodziny, 3. Dziękczynna za odebrane łaski. Zamawia Rodzina Kowalskich, terminy pasują.</source>
@@ -11298,13 +11799,18 @@ You can ask me about:
         <source>Szczęść Boże! Jako **Doradca Wsparcia i Asystent Kancelarii Sarvel** specjalizuję się wyłącznie w sprawach kancelarii parafialnej, prawie kanonicznym (KPK) oraz obsłudze systemu **Sarvel** (</source>
         <translation>God bless! As the **Sarvel Support Adviser and Office Assistant** I deal only with the parish office, canon law (CIC) and the use of the **Sarvel** system (</translation>
     </message>
-    <message>
-        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%1 %2** o stypendium **%3 %4** każda w najbliższym dostępnym grafiku mszy.
+    <message numerus="yes">
+        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
 
 </source>
-        <translation>God bless! I will gladly prepare the registration of **%1 %2** with a stipend of **%3 %4** each at the nearest available masses.
+        <translation>
+            <numerusform>God bless! I will gladly prepare the registration of **%n mass intention** with a stipend of **%1 %2** each at the nearest available masses.
 
-</translation>
+</numerusform>
+            <numerusform>God bless! I will gladly prepare the registration of **%n mass intentions** with a stipend of **%1 %2** each at the nearest available masses.
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>W intencji Bogu wiadomej</source>
@@ -11318,9 +11824,12 @@ You can ask me about:
         <source>Wolne godziny Mszy w najbliższych 7 dniach:</source>
         <translation>Free Mass times in the next 7 days:</translation>
     </message>
-    <message>
-        <source>Wszystkie %1 intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
-        <translation>All %1 intentions: For the deceased of the Kowalski and Nowak families. Ordered by the Kowalski family. The dates suit.</translation>
+    <message numerus="yes">
+        <source>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
+        <translation>
+            <numerusform>All intentions (%n): For the deceased of the Kowalski and Nowak families. Ordered by the Kowalski family. The dates suit.</numerusform>
+            <numerusform>All %n intentions: For the deceased of the Kowalski and Nowak families. Ordered by the Kowalski family. The dates suit.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wydruki A4</source>
@@ -11346,13 +11855,16 @@ You can ask me about:
         <source>Za zmarłych z rodziny (%1/%2)</source>
         <translation>For the deceased of the family (%1/%2)</translation>
     </message>
-    <message>
-        <source>Zapisz %1 intencji w księdze</source>
-        <translation>Save %1 intentions to the book</translation>
+    <message numerus="yes">
+        <source>Zapisz %n intencji w księdze</source>
+        <translation>
+            <numerusform>Save %n intention to the book</numerusform>
+            <numerusform>Save %n intentions to the book</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Zaplanowane intencje od dziś: **</source>
-        <translation>Intentions planned from today: **</translation>
+        <source>Zaplanowane intencje od dziś: **%1**.</source>
+        <translation>Intentions planned from today: **%1**.</translation>
     </message>
     <message>
         <source>Znaczenie</source>
@@ -11375,36 +11887,8 @@ You can ask me about:
         <translation>Baptisms</translation>
     </message>
     <message>
-        <source>intencje mszalne</source>
-        <translation>mass intentions</translation>
-    </message>
-    <message>
         <source>intencji</source>
         <translation>Intentions</translation>
-    </message>
-    <message>
-        <source>intencji mszalnej</source>
-        <translation>mass intention</translation>
-    </message>
-    <message>
-        <source>intencji mszalnych</source>
-        <translation>mass intentions</translation>
-    </message>
-    <message>
-        <source>intencję mszalną</source>
-        <translation>mass intention</translation>
-    </message>
-    <message>
-        <source>msza św.</source>
-        <translation>mass</translation>
-    </message>
-    <message>
-        <source>msze św.</source>
-        <translation>masses</translation>
-    </message>
-    <message>
-        <source>mszy św.</source>
-        <translation>masses</translation>
     </message>
     <message>
         <source>pogrzebów</source>
@@ -11614,6 +12098,26 @@ You can ask me about:
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>+ Cytat z Pisma Św.</source>
+        <translation>+ Scripture Quote</translation>
+    </message>
+    <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Sunday Bulletin</translation>
+    </message>
+    <message>
+        <source>Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian.</source>
+        <translation>Add warm words of gratitude for previous donations and commitment.</translation>
+    </message>
+    <message>
+        <source>Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego.</source>
+        <translation>Add a fitting short Gospel or Holy Scripture quote to the text.</translation>
+    </message>
+    <message>
+        <source>Fotowoltaika</source>
+        <translation>Solar Panels</translation>
+    </message>
+    <message>
         <source>Inteligentny Asystent Biuletynu</source>
         <translation>Intelligent Bulletin Assistant</translation>
     </message>
@@ -11622,8 +12126,72 @@ You can ask me about:
         <translation>Chancery</translation>
     </message>
     <message>
+        <source>Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne.</source>
+        <translation>Write a warm invitation to parishioners for the upcoming parish retreat.</translation>
+    </message>
+    <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Church Heating</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Caritas Aid</translation>
+    </message>
+    <message>
+        <source>Podziękowania dla ofiarodawców</source>
+        <translation>Donor Thanks</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Need a bulletin for this Sunday with pastor word and parish announcements.</translation>
+    </message>
+    <message>
+        <source>Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter.</source>
+        <translation>Rewrite the text in a more solemn, deep and pastoral tone.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Prepare schedule and announcement of home pastoral visits to parish families.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Prepare a targeted fundraiser for urgent roof repairs and temple renovation.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele.</source>
+        <translation>Prepare a fundraiser for installing photovoltaic solar panels on church buildings.</translation>
+    </message>
+    <message>
+        <source>Rekolekcje parafialne</source>
+        <translation>Parish Retreat</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Roof Renovation</translation>
+    </message>
+    <message>
+        <source>Skróć do punktów</source>
+        <translation>Bullet Points</translation>
+    </message>
+    <message>
+        <source>Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami.</source>
+        <translation>Shorten the content to 3-4 concise, clear bullet points.</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Create an appeal for holiday food hampers and support for needy families.</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Drafting the message...</translation>
+    </message>
+    <message>
+        <source>Uroczysty ton</source>
+        <translation>Solemn Tone</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Pastoral Visit</translation>
     </message>
     <message>
         <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
@@ -11633,13 +12201,13 @@ You can ask me about:
         <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
         <translation>Type your intention or select from quick topics</translation>
     </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Raising funds for winter church heating, prepare a pastoral appeal, goal and newsletter.</translation>
+    </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
-    <message>
-        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
-        <translation> from delivery history? Statistics for this campaign will be removed.</translation>
-    </message>
     <message>
         <source>Aktywne Cele Finansowe i Zbiórki Online</source>
         <translation>Active Financial Goals &amp; Online Fundraisers</translation>
@@ -11661,8 +12229,8 @@ You can ask me about:
         <translation>Online Gateway Active</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Are you sure you want to delete </translation>
+        <source>Czy na pewno chcesz usunąć %1 z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation>Are you sure you want to delete %1 from delivery history? Statistics for this campaign will be removed.</translation>
     </message>
     <message>
         <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
@@ -11718,6 +12286,10 @@ You can ask me about:
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Launch a financial goal or fundraiser in the bulletin generator.</translation>
+    </message>
+    <message>
+        <source>Usunięto kampanię %1.</source>
+        <translation>Deleted campaign %1.</translation>
     </message>
     <message>
         <source>Usunąć kampanię z historii?</source>
@@ -12157,6 +12729,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Are you sure you want to remove </translation>
     </message>
     <message>
+        <source>Darczyńcy</source>
+        <translation>Donors</translation>
+    </message>
+    <message>
         <source>Dodaj Odbiorcę do Biuletynu</source>
         <translation>Add Recipient to Bulletin</translation>
     </message>
@@ -12202,6 +12778,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Parish group</translation>
     </message>
     <message>
+        <source>Grupy modlitewne</source>
+        <translation>Prayer Groups</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Full name</translation>
     </message>
@@ -12234,6 +12814,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Successfully imported %1 new email addresses from parish registry!</translation>
     </message>
     <message>
+        <source>Rada Parafialna</source>
+        <translation>Parish Council</translation>
+    </message>
+    <message>
         <source>Skopiowano listę subskrybentów CSV do schowka!</source>
         <translation>CSV subscriber list copied to clipboard!</translation>
     </message>
@@ -12263,12 +12847,20 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Enter the newsletter recipient&apos;s details</translation>
     </message>
     <message>
+        <source>Wspólnoty i Grupy</source>
+        <translation>Communities &amp; Groups</translation>
+    </message>
+    <message>
         <source>Wszyscy odbiorcy</source>
         <translation>All recipients</translation>
     </message>
     <message>
         <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
         <translation>All parishioners with email addresses are already in the newsletter list.</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
     </message>
     <message>
         <source>Wysłano wiadomość testową na adres: </source>
@@ -12488,12 +13080,8 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
 <context>
     <name>MarriageProviders</name>
     <message>
-        <source>Usunięto małżeństwo</source>
-        <translation>Marriage deleted</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu małżeństw.</source>
-        <translation>Could not undo the marriage import.</translation>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>No parish configured – the marriages cannot be loaded.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import małżeństw (%n rekordów)</source>
@@ -12503,19 +13091,38 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         </translation>
     </message>
     <message>
-        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
-        <translation>No parish configured – the marriages cannot be loaded.</translation>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Could not undo the marriage import.</translation>
     </message>
     <message>
         <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
         <translation>Could not restore the deleted marriage records.</translation>
     </message>
+    <message>
+        <source>Usunięto małżeństwo</source>
+        <translation>Marriage deleted</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>No marriages to export.</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>The marriages are not loaded yet.</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>List of marriages (PDF)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>Added %n marriage record to the register.</numerusform>
+            <numerusform>Added %n marriage records to the register.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.</source>
@@ -12533,20 +13140,31 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>List of the whole file (A4)</translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
-        <translation>
-            <numerusform>Added %n marriage record to the register.</numerusform>
-            <numerusform>Added %n marriage records to the register.</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>MarriagesPrintScope</name>
     <message>
-        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
-        <translation>Active search filters detected. Choose the range of data to print:</translation>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Cała księga</source>
-        <translation>The whole register</translation>
+        <translation>Whole register</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Print the marriages list</translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Filtered list</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Only the entries now shown (%n record)</numerusform>
+            <numerusform>Only the entries now shown (%n records)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Wszystkie akty małżeństwa (%n rekordów)</source>
@@ -12556,35 +13174,12 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         </translation>
     </message>
     <message>
-        <source>Przefiltrowana lista</source>
-        <translation>Filtered list</translation>
-    </message>
-    <message numerus="yes">
-        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
-        <translation>
-            <numerusform>Only the entries shown now (%n record)</numerusform>
-            <numerusform>Only the entries shown now (%n records)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Drukuj listę małżeństw</source>
-        <translation>Print the list of marriages</translation>
-    </message>
-    <message>
         <source>Wybór zakresu danych do zestawienia PDF</source>
-        <translation>Choose the range of data for the PDF list</translation>
+        <translation>What the PDF list covers</translation>
     </message>
     <message>
-        <source>Dane małżeństw nie są jeszcze załadowane.</source>
-        <translation>The marriages are not loaded yet.</translation>
-    </message>
-    <message>
-        <source>Brak małżeństw do wyeksportowania.</source>
-        <translation>No marriages to export.</translation>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Search filters are active. Choose what to print:</translation>
     </message>
 </context>
 <context>
@@ -13299,6 +13894,10 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Template base</translation>
     </message>
     <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Sunday Bulletin</translation>
+    </message>
+    <message>
         <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
         <translation>Digital Parish Bulletin Assistant</translation>
     </message>
@@ -13311,8 +13910,44 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Generate bulletin</translation>
     </message>
     <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Church Heating</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Caritas Aid</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Need a bulletin for this Sunday with pastor word and parish announcements.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Prepare schedule and announcement of home pastoral visits to parish families.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Prepare a targeted fundraiser for urgent roof repairs and temple renovation.</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Roof Renovation</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Create an appeal for holiday food hampers and support for needy families.</translation>
+    </message>
+    <message>
         <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
         <translation>Type your own parish bulletin idea here or select one from the template library</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Pastoral Visit</translation>
+    </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Raising funds for winter church heating, prepare a pastoral appeal, goal and newsletter.</translation>
     </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>
@@ -13592,6 +14227,18 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>OcrUploadSheet</name>
     <message>
+        <source>Akt %1</source>
+        <translation>Entry %1</translation>
+    </message>
+    <message>
+        <source>Akt %1 (%2)</source>
+        <translation>Entry %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Entry %1/%2: %3</translation>
+    </message>
+    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Reads the data from a scan or photo of a register entry automatically</translation>
     </message>
@@ -13704,12 +14351,20 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Check</translation>
     </message>
     <message>
+        <source>Wstaw akt %1</source>
+        <translation>Insert entry %1</translation>
+    </message>
+    <message>
         <source>Wstaw do chrztów</source>
         <translation>Insert into baptisms</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Insert the entry read into the baptism form</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Insert all (%1)</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13740,26 +14395,6 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 </source>
         <translation>⚠ Genealogical warnings / anomalies:
 </translation>
-    </message>
-    <message>
-        <source>Akt %1 (%2)</source>
-        <translation>Entry %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Akt %1</source>
-        <translation>Entry %1</translation>
-    </message>
-    <message>
-        <source>Akt %1/%2: %3</source>
-        <translation>Entry %1/%2: %3</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (%1)</source>
-        <translation>Insert all (%1)</translation>
-    </message>
-    <message>
-        <source>Wstaw akt %1</source>
-        <translation>Insert entry %1</translation>
     </message>
 </context>
 <context>
@@ -13871,6 +14506,13 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <source>Błąd eksportu szablonu ofiar: </source>
         <translation>Error exporting the offerings template: </translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Undo offering import (%n record)</numerusform>
+            <numerusform>Undo offering import (%n records)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Data</source>
         <translation>Date</translation>
@@ -13930,6 +14572,14 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     <message>
         <source>Kwota</source>
         <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Could not undo the offering import.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Could not restore the offering import.</translation>
     </message>
     <message>
         <source>Odczyt ofiar: dodano %1, błędy %2</source>
@@ -14064,23 +14714,19 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>🔄 Synchronised</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić importu ofiar.</source>
-        <translation>Could not restore the offering import.</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu ofiar.</source>
-        <translation>Could not undo the offering import.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Cofnij import ofiar (%n rekordów)</source>
-        <translation>
-            <numerusform>Undo offering import (%n record)</numerusform>
-            <numerusform>Undo offering import (%n records)</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>🕯️ Z intencji</source>
         <translation>🕯️ From intentions</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Chancery</translation>
+    </message>
+    <message>
+        <source>Rejestr</source>
+        <translation>Register</translation>
     </message>
 </context>
 <context>
@@ -14913,12 +15559,15 @@ Tables: %1, date: %2</translation>
 <context>
     <name>ParishionerDashboardPage</name>
     <message>
-        <source> osób modli się</source>
-        <translation> people praying</translation>
-    </message>
-    <message>
         <source>%1 do %2</source>
         <translation>%1 to %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n osób modli się</source>
+        <translation>
+            <numerusform>%n person praying</numerusform>
+            <numerusform>%n people praying</numerusform>
+        </translation>
     </message>
     <message>
         <source>30 minut przed Mszą</source>
@@ -17080,12 +17729,23 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Processing: </translation>
     </message>
     <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Page: %1 / %2 (%3%)</translation>
+    </message>
+    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Reading the data from the photo</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Reading photo...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Found: %n entry</numerusform>
+            <numerusform>Found: %n entries</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -17102,17 +17762,6 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>The attachments together exceed the safe limit of 150 MB.</translation>
-    </message>
-    <message>
-        <source>Strona: %1 / %2 (%3%)</source>
-        <translation>Page: %1 / %2 (%3%)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Wykryto: %n aktów</source>
-        <translation>
-            <numerusform>Found: %n entry</numerusform>
-            <numerusform>Found: %n entries</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -18023,6 +18672,13 @@ Change the search words or the filters.</translation>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Could not display the image</translation>
     </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Read %n entry from this scan.</numerusform>
+            <numerusform>Read %n entries from this scan.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Plik typu </source>
         <translation>File of type </translation>
@@ -18064,15 +18720,8 @@ Change the search words or the filters.</translation>
         <translation>🔍 Enlarge</translation>
     </message>
     <message>
-        <source>Masowe (%1)</source>
-        <translation>Bulk (%1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Odczytano %n pozycji z tego skanu.</source>
-        <translation>
-            <numerusform>Read %n entry from this scan.</numerusform>
-            <numerusform>Read %n entries from this scan.</numerusform>
-        </translation>
+        <source>Masowe (</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20545,10 +21194,6 @@ Every empty, inactive or abandoned test instance without any register entries wi
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> dni temu</source>
-        <translation> days ago</translation>
-    </message>
-    <message>
         <source> • Administrator: </source>
         <translation> • Administrator: </translation>
     </message>
@@ -20559,6 +21204,10 @@ Every empty, inactive or abandoned test instance without any register entries wi
     <message>
         <source> • Utworzył: </source>
         <translation> • Made by: </translation>
+    </message>
+    <message>
+        <source>%1 dni temu</source>
+        <translation>%1 days ago</translation>
     </message>
     <message>
         <source>Anuluj</source>

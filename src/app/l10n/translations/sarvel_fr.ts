@@ -199,6 +199,66 @@
         <source>Akcja</source>
         <translation>Action</translation>
     </message>
+    <message>
+        <source>Duszpasterstwo</source>
+        <translation>Pastorale</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy akt chrztu lub ślubu?</source>
+        <translation>Comment ajouter un acte de baptême ou de mariage ?</translation>
+    </message>
+    <message>
+        <source>Jak działa szukajka Spotlight (⌘+K / Ctrl+K)?</source>
+        <translation>Comment fonctionne la recherche Spotlight (⌘+K / Ctrl+K) ?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb 100% offline i synchronizacja?</source>
+        <translation>Comment fonctionne le mode 100% hors ligne et la synchro ?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować zaświadczenie A4?</source>
+        <translation>Comment générer et imprimer un certificat A4 ?</translation>
+    </message>
+    <message>
+        <source>Jak wykonać kopię zapasową bazy danych?</source>
+        <translation>Comment sauvegarder la base de données ?</translation>
+    </message>
+    <message>
+        <source>Kartoteki i księgi</source>
+        <translation>Registres et Livres</translation>
+    </message>
+    <message>
+        <source>Obsługa aplikacji</source>
+        <translation>Guide App</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia duszpasterskie na niedzielę</source>
+        <translation>Annonces pastorales pour dimanche</translation>
+    </message>
+    <message>
+        <source>Prawo kanoniczne (KPK)</source>
+        <translation>Droit Canonique</translation>
+    </message>
+    <message>
+        <source>Szybkie akcje</source>
+        <translation>Actions Rapides</translation>
+    </message>
+    <message>
+        <source>Słownik łaciny</source>
+        <translation>Glossaire Latin</translation>
+    </message>
+    <message>
+        <source>Tłumacz wpisów metrykalnych z łaciny</source>
+        <translation>Traduire les actes paroissiaux du latin</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Wymogi dla chrzestnych (kan. 874)</source>
+        <translation>Conditions canoniques pour les parrains (can. 874)</translation>
+    </message>
 </context>
 <context>
     <name>AgentProposals</name>
@@ -434,6 +494,88 @@
     </message>
 </context>
 <context>
+    <name>AgentSheet</name>
+    <message numerus="yes">
+        <source>%n wiadomości w bieżącej rozmowie</source>
+        <translation>
+            <numerusform>%n message dans la conversation actuelle</numerusform>
+            <numerusform>%n messages dans la conversation actuelle</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aktywny tryb asysty lokalnej</source>
+        <translation>Mode assistance locale active</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Assistant de Chancellerie</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii odpowiada</source>
+        <translation>L&apos;Assistant de Chancellerie répond</translation>
+    </message>
+    <message>
+        <source>Dyktuj polecenie głosowo</source>
+        <translation>Dicter la commande à la voix</translation>
+    </message>
+    <message>
+        <source>Gotowy do pomocy · Prawo kanoniczne i kartoteki</source>
+        <translation>Prêt à vous aider · Droit canonique et registres</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja modułu asystenta…</source>
+        <translation>Initialisation du module d&apos;assistance…</translation>
+    </message>
+    <message>
+        <source>KPK i Kancelaria</source>
+        <translation>Droit Canonique &amp; Bureau</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie zapytania…</source>
+        <translation>Traitement de la requête…</translation>
+    </message>
+    <message>
+        <source>Szybkie szablony i zapytania:</source>
+        <translation>Modèles rapides et requêtes :</translation>
+    </message>
+    <message>
+        <source>Słucham… Mów polecenie lub pytanie…</source>
+        <translation>À l&apos;écoute… Énoncez votre commande ou question…</translation>
+    </message>
+    <message>
+        <source>W czym mogę pomóc w kancelarii?</source>
+        <translation>Comment puis-je vous aider à la chancellerie ?</translation>
+    </message>
+    <message>
+        <source>Wpisz pytanie do asystenta lub podyktuj…</source>
+        <translation>Posez une question à l&apos;assistant ou dictez…</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości</source>
+        <translation>Saisissez un message</translation>
+    </message>
+    <message>
+        <source>Wybierz temat lub wpisz zapytanie poniżej</source>
+        <translation>Sélectionnez un sujet ou écrivez votre demande ci-dessous</translation>
+    </message>
+    <message>
+        <source>Wyczyść rozmowę</source>
+        <translation>Effacer la conversation</translation>
+    </message>
+    <message>
+        <source>Wyślij wiadomość (Enter)</source>
+        <translation>Envoyer le message (Entrée)</translation>
+    </message>
+    <message>
+        <source>Zamknij czat</source>
+        <translation>Fermer le chat</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj dyktowanie</source>
+        <translation>Arrêter la dictée</translation>
+    </message>
+</context>
+<context>
     <name>AgentTaskDialog</name>
     <message>
         <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
@@ -600,6 +742,209 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>Otwórz Księgę Ślubów</source>
         <translation>Ouvrir le registre des mariages</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTemplates</name>
+    <message>
+        <source>Apel o ogrzewanie kościoła</source>
+        <translation>Appel pour le chauffage de l&apos;église</translation>
+    </message>
+    <message>
+        <source>Co mówi prawo kanoniczne o pogrzebie kościelnym i kremacji ciał?</source>
+        <translation>Quelles sont les conditions canoniques pour les parrains (can. 874) ?</translation>
+    </message>
+    <message>
+        <source>Co oznacza &quot;Sacramentis munitus obiit&quot; w księdze zmarłych?</source>
+        <translation>Que signifie &quot;Sacramentis munitus obiit&quot; dans le registre des défunts ?</translation>
+    </message>
+    <message>
+        <source>Co oznacza w łacinie metrykalnej &quot;Filius legitimus&quot; i &quot;Patrini&quot;?</source>
+        <translation>Que signifient &quot;Filius legitimus&quot; et &quot;Patrini&quot; dans le latin des registres ?</translation>
+    </message>
+    <message>
+        <source>Co oznacza łaciński wpis: &quot;Copulati sunt&quot; w księdze ślubów?</source>
+        <translation>Traduire l&apos;acte en latin : &quot;Copulati sunt&quot; et expliquer la structure</translation>
+    </message>
+    <message>
+        <source>Drukuj oficjalne formularze</source>
+        <translation>Imprimer les formulaires officiels</translation>
+    </message>
+    <message>
+        <source>Główne łacińskie terminy metrykalne</source>
+        <translation>Principaux termes latins des registres</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy chrzest / ślub?</source>
+        <translation>Ajouter un baptême / mariage ?</translation>
+    </message>
+    <message>
+        <source>Jak działa globalne wyszukiwanie Spotlight (Cmd+K / Ctrl+K)?</source>
+        <translation>Comment fonctionne la recherche globale Spotlight (Cmd+K / Ctrl+K) ?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb offline i synchronizacja danych w Sarvel?</source>
+        <translation>Comment fonctionnent le mode hors ligne et la synchronisation dans Sarvel ?</translation>
+    </message>
+    <message>
+        <source>Jak poprawnie sporządzić akt chrztu?</source>
+        <translation>Comment rédiger correctement un acte de baptême ?</translation>
+    </message>
+    <message>
+        <source>Jak utworzyć i przywrócić kopię zapasową bazy parafii?</source>
+        <translation>Comment créer et restaurer une sauvegarde de la paroisse ?</translation>
+    </message>
+    <message>
+        <source>Jak wczytać dane ze zdjęcia lub skanu księgi?</source>
+        <translation>Comment importer des données de registre depuis une photo ou un scan ?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować oficjalne świadectwo chrztu lub ślubu?</source>
+        <translation>Comment générer et imprimer un certificat officiel de baptême ou de mariage ?</translation>
+    </message>
+    <message>
+        <source>Jak zarejestrować nowy chrzest lub ślub w aplikacji Sarvel?</source>
+        <translation>Comment enregistrer un nouveau baptême ou mariage dans Sarvel ?</translation>
+    </message>
+    <message>
+        <source>Jakie dane są wymagane do sporządzenia aktu chrztu w księdze metrykalnej?</source>
+        <translation>Quelles données faut-il pour rédiger un acte de baptême dans le registre ?</translation>
+    </message>
+    <message>
+        <source>Jakie dokumenty narzeczeni muszą dostarczyć do spisania protokołu przedślubnego?</source>
+        <translation>Quels documents les fiancés doivent-ils apporter pour le dossier de mariage ?</translation>
+    </message>
+    <message>
+        <source>Jakie są główne przeszkody zrywające małżeństwo według KPK?</source>
+        <translation>Quels sont les principaux empêchements dirimants au mariage en droit canonique ?</translation>
+    </message>
+    <message>
+        <source>Jakie są wymogi prawa kanonicznego (KPK) dla rodziców chrzestnych?</source>
+        <translation>Quelles sont les conditions canoniques pour les parrains (can. 874) ?</translation>
+    </message>
+    <message>
+        <source>Jakie są zasady głoszenia zapowiedzi przedślubnych i dyspensy?</source>
+        <translation>Quelles sont les règles des bans de mariage et de leur dispense ?</translation>
+    </message>
+    <message>
+        <source>Komu i na jakich zasadach można wydać odpis lub świadectwo chrztu (RODO/KIODO)?</source>
+        <translation>Comment générer et imprimer un certificat officiel de baptême ou de mariage ?</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa i bezpieczeństwo</source>
+        <translation>Sauvegarde et sécurité</translation>
+    </message>
+    <message>
+        <source>Napisz serdeczny apel duszpasterski o ofiary na ogrzewanie kościoła na zimę.</source>
+        <translation>Écris un appel pastoral chaleureux aux dons pour chauffer l&apos;église en hiver.</translation>
+    </message>
+    <message>
+        <source>Napisz zaproszenie do włączenia się w zbiórkę darów i paczek dla ubogich rodzin.</source>
+        <translation>Écris une invitation à participer à la collecte de dons et de colis pour les familles pauvres.</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia na najbliższą niedzielę</source>
+        <translation>Annonces paroissiales du dimanche</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Ouvrir les intentions de messe</translation>
+    </message>
+    <message>
+        <source>Otwórz intencje mszalne</source>
+        <translation>Ouvrir le registre des intentions de messe</translation>
+    </message>
+    <message>
+        <source>Otwórz moduł wydruków A4</source>
+        <translation>Ouvrir les impressions A4</translation>
+    </message>
+    <message>
+        <source>Paczka świąteczna Caritas</source>
+        <translation>Colis de Noël Caritas</translation>
+    </message>
+    <message>
+        <source>Pogrzeb kościelny a kremacja</source>
+        <translation>Funérailles chrétiennes et crémation</translation>
+    </message>
+    <message>
+        <source>Pokaż kartotekę rodzin</source>
+        <translation>Afficher le fichier des familles</translation>
+    </message>
+    <message>
+        <source>Pokaż księgę chrztów</source>
+        <translation>Afficher le registre des baptêmes</translation>
+    </message>
+    <message>
+        <source>Praca offline i synchronizacja</source>
+        <translation>Mode hors ligne et synchronisation</translation>
+    </message>
+    <message>
+        <source>Protokół przedślubny - dokumenty</source>
+        <translation>Dossier de mariage - documents</translation>
+    </message>
+    <message>
+        <source>Przejdź do Chrztów</source>
+        <translation>Aller aux baptêmes</translation>
+    </message>
+    <message>
+        <source>Przejdź do Rodzin</source>
+        <translation>Aller aux familles</translation>
+    </message>
+    <message>
+        <source>Przeszkody małżeńskie</source>
+        <translation>Empêchements au mariage</translation>
+    </message>
+    <message>
+        <source>Przygotuj wzór ogłoszeń duszpasterskich na najbliższą niedzielę z podziękowaniami.</source>
+        <translation>Prépare un modèle d&apos;annonces pastorales pour dimanche prochain, avec des remerciements.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zapowiedź i harmonogram wizyty duszpasterskiej (kolędy).</source>
+        <translation>Prépare l&apos;annonce et le calendrier de la visite pastorale.</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Copulati sunt</source>
+        <translation>Traduire les registres du latin</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Filius legitimus</source>
+        <translation>Traduire les registres du latin</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Sacramentis munitus</source>
+        <translation>Traduire les registres du latin</translation>
+    </message>
+    <message>
+        <source>Wczytaj ze zdjęcia</source>
+        <translation>Numériser depuis photo / scan</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska (Kolęda)</source>
+        <translation>Visite pastorale</translation>
+    </message>
+    <message>
+        <source>Wydawanie świadectwa chrztu (RODO)</source>
+        <translation>Impressions et certificats A4</translation>
+    </message>
+    <message>
+        <source>Wydruki i świadectwa A4</source>
+        <translation>Impressions et certificats A4</translation>
+    </message>
+    <message>
+        <source>Wymogi dla rodziców chrzestnych</source>
+        <translation>Règles canoniques des parrains (can. 874)</translation>
+    </message>
+    <message>
+        <source>Wypisz najważniejsze łacińskie skróty i słowa w księgach parafialnych.</source>
+        <translation>Traduire l&apos;acte en latin : &quot;Copulati sunt&quot; et expliquer la structure</translation>
+    </message>
+    <message>
+        <source>Wyszukiwarka Spotlight ⌘+K</source>
+        <translation>Recherche Spotlight ⌘+K</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Bans de mariage</translation>
     </message>
 </context>
 <context>
@@ -801,18 +1146,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> chłopców, </source>
-        <translation> garçons, </translation>
-    </message>
-    <message>
-        <source> dziewczynek</source>
-        <translation> filles</translation>
-    </message>
-    <message>
-        <source> konkordatowych</source>
-        <translation> concordataires</translation>
-    </message>
-    <message>
         <source> lat</source>
         <translation> ans</translation>
     </message>
@@ -831,6 +1164,27 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% avec sacrements</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chłopców</source>
+        <translation>
+            <numerusform>%n garçon</numerusform>
+            <numerusform>%n garçons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dziewczynek</source>
+        <translation>
+            <numerusform>%n fille</numerusform>
+            <numerusform>%n filles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n konkordatowych</source>
+        <translation>
+            <numerusform>%n concordataire</numerusform>
+            <numerusform>%n concordataires</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n mieszkańców</source>
@@ -1261,30 +1615,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation> PLN (moyenne : </translation>
     </message>
     <message>
-        <source> chrztów w </source>
-        <translation> baptêmes en </translation>
-    </message>
-    <message>
-        <source> chłopców, </source>
-        <translation> garçons, </translation>
-    </message>
-    <message>
-        <source> dziewczynek)</source>
-        <translation> filles)</translation>
-    </message>
-    <message>
-        <source> intencji (Średnia: </source>
-        <translation> intentions (moyenne : </translation>
-    </message>
-    <message>
-        <source> intencji (Średnie stypendium: </source>
-        <translation> intentions (honoraires moyens : </translation>
-    </message>
-    <message>
-        <source> lat)</source>
-        <translation> ans)</translation>
-    </message>
-    <message>
         <source> os./rodzinę</source>
         <translation> pers./famille</translation>
     </message>
@@ -1317,28 +1647,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation> envois et annonces préparés</translation>
     </message>
     <message>
-        <source> roku (</source>
-        <translation> (</translation>
-    </message>
-    <message>
         <source> zł</source>
         <translation> zł</translation>
     </message>
     <message>
         <source> zł na wpłatę)</source>
         <translation> zł par versement)</translation>
-    </message>
-    <message>
-        <source> zł)</source>
-        <translation> zł)</translation>
-    </message>
-    <message>
-        <source> ślubów</source>
-        <translation> mariages</translation>
-    </message>
-    <message>
-        <source> ślubów (Średnia wieku: </source>
-        <translation> mariages (âge moyen : </translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -1740,17 +2054,54 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <source>Suma stypendiów: </source>
         <translation>Total des honoraires : </translation>
     </message>
-    <message>
-        <source>Suma: </source>
-        <translation>Total : </translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku</source>
+        <translation>
+            <numerusform>Total : %n baptême en %1</numerusform>
+            <numerusform>Total : %n baptêmes en %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 chrztów w %2 roku</source>
-        <translation>Total : %1 baptêmes en %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku (%2, %3)</source>
+        <translation>
+            <numerusform>Total : %n baptême en %1 (%2, %3)</numerusform>
+            <numerusform>Total : %n baptêmes en %1 (%2, %3)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 ślubów w %2 roku</source>
-        <translation>Total : %1 mariages en %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnia: %1 zł)</source>
+        <translation>
+            <numerusform>Total : %n intention (moyenne : %1 zł)</numerusform>
+            <numerusform>Total : %n intentions (moyenne : %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnie stypendium: %1 zł)</source>
+        <translation>
+            <numerusform>Total : %n intention (honoraires moyens : %1 zł)</numerusform>
+            <numerusform>Total : %n intentions (honoraires moyens : %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów</source>
+        <translation>
+            <numerusform>Total : %n mariage</numerusform>
+            <numerusform>Total : %n mariages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</source>
+        <translation>
+            <numerusform>Total : %n mariage (âge moyen : %1 / %2 ans)</numerusform>
+            <numerusform>Total : %n mariages (âge moyen : %1 / %2 ans)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów w %1 roku</source>
+        <translation>
+            <numerusform>Total : %n mariage en %1</numerusform>
+            <numerusform>Total : %n mariages en %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>
@@ -1994,6 +2345,13 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <source>Brak połączenia z siecią. Zmiany są bezpiecznie zapisywane lokalnie w urządzeniu.</source>
         <translation>Pas de connexion réseau. Les modifications sont conservées en sécurité sur l&apos;appareil.</translation>
     </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Erreur de synchronisation ! %n entrée n&apos;a pas pu être envoyée.</numerusform>
+            <numerusform>Erreur de synchronisation ! %n entrées n&apos;ont pas pu être envoyées.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Certaines données n&apos;ont pas pu être envoyées en ligne. Transmettez le rapport ci-dessous au développeur.</translation>
@@ -2053,13 +2411,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Enregistré localement (en attente du réseau).</translation>
-    </message>
-    <message numerus="yes">
-        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
-        <translation>
-            <numerusform>Erreur de synchronisation ! %n entrée n&apos;a pas pu être envoyée.</numerusform>
-            <numerusform>Erreur de synchronisation ! %n entrées n&apos;ont pas pu être envoyées.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -3245,12 +3596,8 @@ Les remplacer ?</translation>
 <context>
     <name>BaptismProviders</name>
     <message>
-        <source>Usunięto chrzest</source>
-        <translation>Baptême supprimé</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu chrztów.</source>
-        <translation>Impossible d&apos;annuler l&apos;importation des baptêmes.</translation>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>Aucun identifiant de paroisse pour charger les baptêmes.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import chrztów (%n rekordów)</source>
@@ -3260,12 +3607,16 @@ Les remplacer ?</translation>
         </translation>
     </message>
     <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des baptêmes.</translation>
+    </message>
+    <message>
         <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
         <translation>Impossible de rétablir les actes de baptême supprimés.</translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania chrztów.</source>
-        <translation>Aucun identifiant de paroisse pour charger les baptêmes.</translation>
+        <source>Usunięto chrzest</source>
+        <translation>Baptême supprimé</translation>
     </message>
 </context>
 <context>
@@ -3288,10 +3639,6 @@ Les remplacer ?</translation>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
-    <message>
-        <source> osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
-        <translation> personnes sur la photo. Vérifiez les données avant l&apos;enregistrement.</translation>
-    </message>
     <message>
         <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
         <translation> entrées vérifiées à fiabilité élevée (≥85 %).</translation>
@@ -3452,9 +3799,12 @@ Les remplacer ?</translation>
         <source>O: </source>
         <translation>P : </translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Lu : </translation>
+    <message numerus="yes">
+        <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
+        <translation>
+            <numerusform>Lu : %n personne sur la photo. Vérifiez les données avant l&apos;enregistrement.</numerusform>
+            <numerusform>Lu : %n personnes sur la photo. Vérifiez les données avant l&apos;enregistrement.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Odrzuć</source>
@@ -3691,10 +4041,6 @@ Les remplacer ?</translation>
 <context>
     <name>BulkFormulaDialog</name>
     <message>
-        <source> zaznaczonych pozycji</source>
-        <translation> entrées sélectionnées</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -3734,9 +4080,12 @@ Les remplacer ?</translation>
         <source>Zastosuj</source>
         <translation>Appliquer</translation>
     </message>
-    <message>
-        <source>Zastosuj do </source>
-        <translation>Appliquer à </translation>
+    <message numerus="yes">
+        <source>Zastosuj do %n zaznaczonych pozycji</source>
+        <translation>
+            <numerusform>Appliquer à %n entrée sélectionnée</numerusform>
+            <numerusform>Appliquer à %n entrées sélectionnées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zastosuj te formuły do zaznaczonych pozycji</source>
@@ -3923,8 +4272,8 @@ Les remplacer ?</translation>
 <context>
     <name>ConfirmationListProviders</name>
     <message>
-        <source>Usunięto bierzmowanie</source>
-        <translation>Confirmation supprimée</translation>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>Aucun identifiant de paroisse pour charger les confirmations.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import bierzmowań (%n rekordów)</source>
@@ -3934,12 +4283,12 @@ Les remplacer ?</translation>
         </translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania bierzmowań.</source>
-        <translation>Aucun identifiant de paroisse pour charger les confirmations.</translation>
-    </message>
-    <message>
         <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
         <translation>Impossible d&apos;annuler la modification du registre des confirmations.</translation>
+    </message>
+    <message>
+        <source>Usunięto bierzmowanie</source>
+        <translation>Confirmation supprimée</translation>
     </message>
 </context>
 <context>
@@ -4068,6 +4417,10 @@ Les remplacer ?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>Aucune confirmation à exporter.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań w kartotece</source>
         <translation>Aucune confirmation dans le registre</translation>
     </message>
@@ -4078,6 +4431,13 @@ Les remplacer ?</translation>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>Aucune confirmation correspondante trouvée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>%n acte de confirmation ajouté au registre.</numerusform>
+            <numerusform>%n actes de confirmation ajoutés au registre.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.</source>
@@ -4094,17 +4454,6 @@ Les remplacer ?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Liste de tout le fichier (A4)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
-        <translation>
-            <numerusform>%n acte de confirmation ajouté au registre.</numerusform>
-            <numerusform>%n actes de confirmation ajoutés au registre.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Brak bierzmowań do wyeksportowania.</source>
-        <translation>Aucune confirmation à exporter.</translation>
     </message>
 </context>
 <context>
@@ -6768,24 +7117,24 @@ Cliquez pour copier</translation>
 <context>
     <name>DualPassOcrVerifier</name>
     <message>
-        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
-        <translation>Attention : La date de l&apos;événement précède la date de naissance.</translation>
-    </message>
-    <message>
-        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
-        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
-    </message>
-    <message>
-        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
-        <translation>Attention : La date des obsèques précède la date du décès.</translation>
-    </message>
-    <message>
         <source>Brak imienia w odczytanym akcie.</source>
         <translation>Prénom manquant dans l&apos;acte extrait.</translation>
     </message>
     <message>
         <source>Brak nazwiska w odczytanym akcie.</source>
         <translation>Nom manquant dans l&apos;acte extrait.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Attention : La date des obsèques précède la date du décès.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Attention : La date de l&apos;événement précède la date de naissance.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
     </message>
 </context>
 <context>
@@ -6952,6 +7301,17 @@ Cliquez pour copier</translation>
         <source>Nazwisko</source>
         <translation>Nom</translation>
     </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>%n famille du scan n&apos;a pas pu être enregistrée.</numerusform>
+            <numerusform>%n familles du scan n&apos;ont pas pu être enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Aucune ligne du fichier n&apos;a été lue.</translation>
+    </message>
     <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>Aucune fiche correspondante</translation>
@@ -6979,6 +7339,13 @@ Cliquez pour copier</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Tout afficher</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n famille ajoutée au fichier.</numerusform>
+            <numerusform>%n familles ajoutées au fichier.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -7039,24 +7406,6 @@ Cliquez pour copier</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Changez de vue ou ajoutez une nouvelle fiche.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
-        <translation>
-            <numerusform>%n famille du scan n&apos;a pas pu être enregistrée.</numerusform>
-            <numerusform>%n familles du scan n&apos;ont pas pu être enregistrées.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
-        <translation>
-            <numerusform>%n famille ajoutée au fichier.</numerusform>
-            <numerusform>%n familles ajoutées au fichier.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nie wczytano żadnego wiersza pliku.</source>
-        <translation>Aucune ligne du fichier n&apos;a été lue.</translation>
     </message>
 </context>
 <context>
@@ -8152,35 +8501,6 @@ Cliquez pour copier</translation>
 <context>
     <name>FieldMergeReport</name>
     <message numerus="yes">
-        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
-        <translation>
-            <numerusform>Aucun champ modifié ; %n champ conservé tel quel.</numerusform>
-            <numerusform>Aucun champ modifié ; %n champs conservés tels quels.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nie rozpoznano danych do uzupełnienia.</source>
-        <translation>Aucune donnée reconnue à remplir.</translation>
-    </message>
-    <message numerus="yes">
-        <source>⚡ Uzupełniono %n z dyktowania.</source>
-        <translation>
-            <numerusform>⚡ Rempli %n champ depuis la dictée.</numerusform>
-            <numerusform>⚡ Rempli %n champs depuis la dictée.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>⚡ Poprawiono %n pól z dyktowania.</source>
-        <translation>
-            <numerusform>⚡ Corrigé %n champ depuis la dictée.</numerusform>
-            <numerusform>⚡ Corrigé %n champs depuis la dictée.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
-        <translation>⚡ Rempli %1, corrigé %2 depuis la dictée.</translation>
-    </message>
-    <message numerus="yes">
         <source>%n</source>
         <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
         <translation>
@@ -8196,11 +8516,40 @@ Cliquez pour copier</translation>
             <numerusform>%n champs</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>Aucune donnée reconnue à remplir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Aucun champ modifié ; %n champ conservé tel quel.</numerusform>
+            <numerusform>Aucun champ modifié ; %n champs conservés tels quels.</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>Pozostawiono bez zmian: %n pól.</source>
         <translation>
             <numerusform>%n champ conservé tel quel.</numerusform>
             <numerusform>%n champs conservés tels quels.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corrigé %n champ depuis la dictée.</numerusform>
+            <numerusform>⚡ Corrigé %n champs depuis la dictée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Rempli %1, corrigé %2 depuis la dictée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Rempli %n champ depuis la dictée.</numerusform>
+            <numerusform>⚡ Rempli %n champs depuis la dictée.</numerusform>
         </translation>
     </message>
 </context>
@@ -8389,8 +8738,8 @@ Cliquez pour copier</translation>
 <context>
     <name>FirstCommunionListProviders</name>
     <message>
-        <source>Usunięto wpis I Komunii</source>
-        <translation>Première communion supprimée</translation>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>Aucun identifiant de paroisse pour charger les actes de première communion.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import I Komunii (%n rekordów)</source>
@@ -8400,12 +8749,12 @@ Cliquez pour copier</translation>
         </translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
-        <translation>Aucun identifiant de paroisse pour charger les actes de première communion.</translation>
-    </message>
-    <message>
         <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
         <translation>Impossible d&apos;annuler la modification du registre des premières communions.</translation>
+    </message>
+    <message>
+        <source>Usunięto wpis I Komunii</source>
+        <translation>Première communion supprimée</translation>
     </message>
 </context>
 <context>
@@ -8562,12 +8911,23 @@ Cliquez pour copier</translation>
         <translation>Aucune Première Communion dans le registre</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>Aucun acte de première communion à exporter.</translation>
+    </message>
+    <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Registre des premières communions (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>Aucune Première Communion correspondante trouvée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>%n personne ajoutée depuis la photo.</numerusform>
+            <numerusform>%n personnes ajoutées depuis la photo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -8585,23 +8945,16 @@ Cliquez pour copier</translation>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>Liste de tout le fichier des premières communions (A4)</translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
-        <translation>
-            <numerusform>%n personne ajoutée depuis la photo.</numerusform>
-            <numerusform>%n personnes ajoutées depuis la photo.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Brak wpisów I Komunii do wyeksportowania.</source>
-        <translation>Aucun acte de première communion à exporter.</translation>
-    </message>
 </context>
 <context>
     <name>FloatingAiFab</name>
     <message>
         <source>Asystent Kancelarii</source>
         <translation>Secrétaire de Chancellerie</translation>
+    </message>
+    <message>
+        <source>Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii.</source>
+        <translation>À votre service pour droit canonique, registres et secrétariat.</translation>
     </message>
     <message>
         <source>Zamknij</source>
@@ -8743,6 +9096,149 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Enregistrer le rapport CSV</translation>
+    </message>
+</context>
+<context>
+    <name>FundraisingAssistantTexts</name>
+    <message>
+        <source>1. Informacje o celu zbiórki</source>
+        <translation>1. Informations sur la collecte</translation>
+    </message>
+    <message>
+        <source>2. Przygotowane propozycje tekstów</source>
+        <translation>2. Propositions de textes préparées</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cel zbiórki (np. Remont zabytkowych organów / dach)</source>
+        <translation>Objet de la collecte (p. ex. rénovation de l&apos;orgue historique / toiture)</translation>
+    </message>
+    <message>
+        <source>Ciepły, duszpasterski i życzliwy</source>
+        <translation>Chaleureux, pastoral et bienveillant</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: %1. Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.</source>
+        <translation>Chers paroissiens et amis de notre paroisse ! Nous souhaitons réaliser ensemble un projet important : %1. Nous croyons que l&apos;union de nos cœurs permettra d&apos;atteindre cet objectif.</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: %1. Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy podczas dzisiejszej tacy oraz w płatnościach online na %2. Bóg zapłać!</source>
+        <translation>Chers Paroissiens ! Nous sommes confrontés à un besoin urgent : %1. Nous vous remercions chaleureusement pour votre générosité et sollicitons votre soutien lors de la quête et en ligne sur %2. Que Dieu vous bénisse !</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: %1. Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie przez internet na %2. Bóg zapłać!</source>
+        <translation>Chers frères et sœurs ! Nous lançons une nouvelle collecte paroissiale pour : %1. Chaque geste de générosité renforce notre communauté. Dons possibles à l&apos;église et en ligne sur %2. Que Dieu vous bénisse !</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki Waszemu wsparciu realizujemy cel: %1. Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!</source>
+        <translation>Chers frères et sœurs ! Nous vous remercions de tout cœur pour votre dévouement envers notre communauté. Grâce à votre soutien, nous réalisons : %1. Que le Seigneur récompense votre générosité. Que Dieu vous bénisse !</translation>
+    </message>
+    <message>
+        <source>Dziękczynny, podsumowujący owoce wsparcia</source>
+        <translation>Action de grâce, fruits du soutien</translation>
+    </message>
+    <message>
+        <source>Inteligentny moduł redagowania apelu, opisu i ogłoszeń</source>
+        <translation>Module intelligent de rédaction d&apos;appels, de descriptions et d&apos;annonces</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Kwota docelowa (PLN)</source>
+        <translation>Montant cible</translation>
+    </message>
+    <message>
+        <source>Opis zbiórki na stronę internetową</source>
+        <translation>Description de la collecte pour le site web</translation>
+    </message>
+    <message>
+        <source>Opisz krótko na co zbieramy fundusze...</source>
+        <translation>Décrivez brièvement le but de la collecte...</translation>
+    </message>
+    <message>
+        <source>Pełny sukces zbiórki</source>
+        <translation>Plein succès de la collecte</translation>
+    </message>
+    <message>
+        <source>Pierwsza ćwierć celu</source>
+        <translation>Premier quart de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Pilny apel o pomoc (remont / awaria)</source>
+        <translation>Appel urgent à l&apos;aide (rénovation / panne)</translation>
+    </message>
+    <message>
+        <source>Proponowany tytuł (opcjonalnie)</source>
+        <translation>Titre proposé (facultatif)</translation>
+    </message>
+    <message>
+        <source>Półmetek zbiórki</source>
+        <translation>Mi-parcours de la collecte</translation>
+    </message>
+    <message>
+        <source>Redagowanie...</source>
+        <translation>Rédaction en cours...</translation>
+    </message>
+    <message>
+        <source>Skopiowano tekst ogłoszeń!</source>
+        <translation>Texte des annonces copié !</translation>
+    </message>
+    <message>
+        <source>Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: %1. Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.</source>
+        <translation>Nous exprimons notre profonde gratitude à tous les donateurs qui soutiennent : %1. Grâce à votre générosité, cette œuvre devient réalité.</translation>
+    </message>
+    <message>
+        <source>Styl wypowiedzi duszpasterskiej</source>
+        <translation>Ton pastoral</translation>
+    </message>
+    <message>
+        <source>Tekst na ogłoszenia z ambony</source>
+        <translation>Texte des annonces en chaire</translation>
+    </message>
+    <message>
+        <source>Treść apelu zbiórki</source>
+        <translation>Texte de l&apos;appel de collecte</translation>
+    </message>
+    <message>
+        <source>Uroczysta msza św. w intencji darczyńców zbiórki</source>
+        <translation>Messe solennelle aux intentions des donateurs</translation>
+    </message>
+    <message>
+        <source>Uroczyste poświęcenie dzieła i spotkanie wspólnotowe</source>
+        <translation>Bénédiction solennelle de l&apos;œuvre et rencontre communautaire</translation>
+    </message>
+    <message>
+        <source>Wieczór uwielbienia i adoracja dziękczynna</source>
+        <translation>Soirée de louange et adoration d&apos;action de grâce</translation>
+    </message>
+    <message>
+        <source>Wpisz cel zbiórki, aby przygotować treść.</source>
+        <translation>Saisissez l&apos;objet de la collecte pour préparer le texte.</translation>
+    </message>
+    <message>
+        <source>Wspólnotowy (młodzież / Caritas / festyn)</source>
+        <translation>Communautaire (jeunes / Caritas / kermesse)</translation>
+    </message>
+    <message>
+        <source>Zastosuj treści</source>
+        <translation>Appliquer les textes</translation>
+    </message>
+    <message>
+        <source>Zbiórka parafialna na %1</source>
+        <translation>Collecte paroissiale pour %1</translation>
+    </message>
+    <message>
+        <source>Zredaguj apel duszpasterski</source>
+        <translation>Rédiger l&apos;appel pastoral</translation>
+    </message>
+    <message>
+        <source>Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: %1. Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.</source>
+        <translation>Nous sollicitons chaleureusement votre aide pour réaliser un projet paroissial urgent : %1. Les travaux nécessaires dépassent le budget ordinaire. Nous vous invitons à participer en ligne en toute sécurité.</translation>
     </message>
 </context>
 <context>
@@ -9201,14 +9697,6 @@ Cliquez pour copier</translation>
 </context>
 <context>
     <name>FuneralProviders</name>
-    <message>
-        <source>Usunięto pogrzeb</source>
-        <translation>Obsèques supprimées</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu pogrzebów.</source>
-        <translation>Impossible d&apos;annuler l&apos;importation des obsèques.</translation>
-    </message>
     <message numerus="yes">
         <source>Cofnij import pogrzebów (%n rekordów)</source>
         <translation>
@@ -9217,22 +9705,30 @@ Cliquez pour copier</translation>
         </translation>
     </message>
     <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des obsèques.</translation>
+    </message>
+    <message>
         <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
         <translation>Impossible de rétablir les actes d&apos;obsèques supprimés.</translation>
+    </message>
+    <message>
+        <source>Usunięto pogrzeb</source>
+        <translation>Obsèques supprimées</translation>
     </message>
 </context>
 <context>
     <name>FuneralsListPage</name>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>Aucunes obsèques à exporter.</translation>
+    </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
         <translation>
             <numerusform>%n acte de décès ajouté au registre.</numerusform>
             <numerusform>%n actes de décès ajoutés au registre.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Brak pogrzebów do wyeksportowania.</source>
-        <translation>Aucunes obsèques à exporter.</translation>
     </message>
 </context>
 <context>
@@ -9437,14 +9933,20 @@ Cliquez pour copier</translation>
 <context>
     <name>ImportDialogI18n</name>
     <message>
-        <source>chrztów</source>
-        <comment>register name</comment>
-        <translation>Baptêmes</translation>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 enreg.</translation>
     </message>
     <message>
-        <source>bierzmowań</source>
-        <comment>register name</comment>
-        <translation>Confirmations</translation>
+        <source>Akt %1: %2</source>
+        <translation>Acte %1: %2</translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Erreur lors de la mise à jour des doublons : %1</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Erreurs</translation>
     </message>
     <message>
         <source>I Komunii</source>
@@ -9452,43 +9954,121 @@ Cliquez pour copier</translation>
         <translation>Premières Communions</translation>
     </message>
     <message>
-        <source>małżeństw</source>
-        <comment>register name</comment>
-        <translation>Mariages</translation>
+        <source>Importowanie %1</source>
+        <translation>Importation %1</translation>
     </message>
     <message>
-        <source>pogrzebów</source>
-        <comment>register name</comment>
-        <translation>Obsèques</translation>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Écraser les doublons</translation>
     </message>
     <message>
-        <source>rodzin</source>
-        <comment>register name</comment>
-        <translation>Familles</translation>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>Les nouveaux actes (%1) ont été ajoutés. Les actes avec des numéros existants (%2) sont restés inchangés.</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Lecture du fichier...</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Opération d&apos;importation terminée.</translation>
     </message>
     <message>
         <source>Podsumowanie importu</source>
         <translation>Résumé de l&apos;importation</translation>
     </message>
     <message>
-        <source>Rejestr: %1</source>
-        <translation>Registre: %1</translation>
+        <source>Pominięte</source>
+        <translation>Ignorés</translation>
     </message>
     <message>
-        <source>Zaimportowano</source>
-        <translation>Importés</translation>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Lignes du fichier ignorées :</translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>Tous les enregistrements ont été traités avec succès (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>%n enregistrement existant mis à jour avec succès.</numerusform>
+            <numerusform>%n enregistrements existants mis à jour avec succès.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Powtórzenia</source>
         <translation>Doublons</translation>
     </message>
     <message>
-        <source>Błędy</source>
-        <translation>Erreurs</translation>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Veuillez ne pas fermer l&apos;application pendant l&apos;importation.</translation>
     </message>
     <message>
-        <source>Pominięte</source>
-        <translation>Ignorés</translation>
+        <source>Rejestr: %1</source>
+        <translation>Registre: %1</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Importation et vérification sécurisées des données.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalisation et synchronisation...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Lecture et analyse du fichier...</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>Un acte sans numéro: %1</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>Tous les actes avec des numéros uniques ont été importés avec succès.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Choisissez &quot;Conserver données existantes&quot; pour garder les entrées actuelles, ou &quot;Écraser les doublons&quot; pour les actualiser.</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Doublons détectés (%1)</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Importés</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Enregistré %1 sur %n entrée (%2%)...</numerusform>
+            <numerusform>Enregistré %1 sur %n entrées (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Garder données existantes</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Baptêmes</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Mariages</translation>
     </message>
     <message>
         <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
@@ -9503,106 +10083,26 @@ Cliquez pour copier</translation>
         <translation>marqué comme supprimé dans le fichier</translation>
     </message>
     <message>
-        <source>Wpis bez numeru aktu: %1</source>
-        <translation>Un acte sans numéro: %1</translation>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Obsèques</translation>
     </message>
     <message>
-        <source>Akt %1: %2</source>
-        <translation>Acte %1: %2</translation>
-    </message>
-    <message>
-        <source>Pominięte wiersze pliku:</source>
-        <translation>Lignes du fichier ignorées :</translation>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Familles</translation>
     </message>
     <message>
         <source>… i jeszcze %1</source>
         <translation>… et encore %1</translation>
     </message>
-    <message>
-        <source>Wykryto powtórzenia (%1)</source>
-        <translation>Doublons détectés (%1)</translation>
-    </message>
-    <message>
-        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
-        <translation>Les nouveaux actes (%1) ont été ajoutés. Les actes avec des numéros existants (%2) sont restés inchangés.</translation>
-    </message>
-    <message>
-        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
-        <translation>Choisissez &quot;Conserver données existantes&quot; pour garder les entrées actuelles, ou &quot;Écraser les doublons&quot; pour les actualiser.</translation>
-    </message>
-    <message>
-        <source>Zostaw obecne dane</source>
-        <translation>Garder données existantes</translation>
-    </message>
-    <message>
-        <source>Nadpisz powtórzenia</source>
-        <translation>Écraser les doublons</translation>
-    </message>
-    <message>
-        <source>Operacja importu zakończona.</source>
-        <translation>Opération d&apos;importation terminée.</translation>
-    </message>
-    <message>
-        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
-        <translation>Tous les actes avec des numéros uniques ont été importés avec succès.</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Importowanie %1</source>
-        <translation>Importation %1</translation>
-    </message>
-    <message>
-        <source>Odczyt pliku...</source>
-        <translation>Lecture du fichier...</translation>
-    </message>
-    <message>
-        <source>Wczytywanie i analiza pliku...</source>
-        <translation>Lecture et analyse du fichier...</translation>
-    </message>
-    <message>
-        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
-        <translation>Importation et vérification sécurisées des données.</translation>
-    </message>
-    <message>
-        <source>Trwa finalizacja i synchronizacja...</source>
-        <translation>Finalisation et synchronisation...</translation>
-    </message>
-    <message>
-        <source>%1 / %2 rek.</source>
-        <translation>%1 / %2 enreg.</translation>
-    </message>
-    <message>
-        <source>Proszę nie zamykać aplikacji podczas importu.</source>
-        <translation>Veuillez ne pas fermer l&apos;application pendant l&apos;importation.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Zapisano %1 z %n rekordów (%2%)...</source>
-        <translation>
-            <numerusform>Enregistré %1 sur %n entrée (%2%)...</numerusform>
-            <numerusform>Enregistré %1 sur %n entrées (%2%)...</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
-        <translation>Tous les enregistrements ont été traités avec succès (%1%).</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
-        <translation>
-            <numerusform>%n enregistrement existant mis à jour avec succès.</numerusform>
-            <numerusform>%n enregistrements existants mis à jour avec succès.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
-        <translation>Erreur lors de la mise à jour des doublons : %1</translation>
-    </message>
 </context>
 <context>
     <name>ImportErrorDialog</name>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistant d&apos;importation : %1</translation>
+    </message>
     <message>
         <source>Dane parafii są bezpieczne</source>
         <translation>Les données de la paroisse sont en sécurité</translation>
@@ -9639,10 +10139,6 @@ Cliquez pour copier</translation>
         <source>Zamknij</source>
         <translation>Fermer</translation>
     </message>
-    <message>
-        <source>Asystent importu: %1</source>
-        <translation>Assistant d&apos;importation : %1</translation>
-    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9658,12 +10154,12 @@ Cliquez pour copier</translation>
 <context>
     <name>ImportFeedback</name>
     <message>
-        <source>Błąd eksportu %1: %2</source>
-        <translation>Erreur d&apos;exportation (%1) : %2</translation>
-    </message>
-    <message>
         <source>Asystent importu: %1</source>
         <translation>Assistant d&apos;importation : %1</translation>
+    </message>
+    <message>
+        <source>Błąd eksportu %1: %2</source>
+        <translation>Erreur d&apos;exportation (%1) : %2</translation>
     </message>
 </context>
 <context>
@@ -9704,16 +10200,16 @@ Cliquez pour copier</translation>
         <translation>Remplissage des champs de la dictée annulé.</translation>
     </message>
     <message>
+        <source>Dyktuj dane członka rodziny</source>
+        <translation>Dicter les données du membre de la famille</translation>
+    </message>
+    <message>
         <source>Dyktuj intencję mszalną</source>
         <translation>Dicter l&apos;intention de messe</translation>
     </message>
     <message>
         <source>Dyktuj kartotekę rodziny lub osoby</source>
         <translation>Dicter la fiche de famille ou fidèle</translation>
-    </message>
-    <message>
-        <source>Dyktuj dane członka rodziny</source>
-        <translation>Dicter les données du membre de la famille</translation>
     </message>
     <message>
         <source>Dyktuj ofiarę lub darowiznę</source>
@@ -10393,6 +10889,13 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <source>Podyktuj głosowo treść nowej intencji</source>
         <translation>Dictez le texte d&apos;une nouvelle intention</translation>
     </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>%n intention de messe ajoutée depuis le scan.</numerusform>
+            <numerusform>%n intentions de messe ajoutées depuis le scan.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Poprzedni miesiąc</source>
         <translation>Mois précédent</translation>
@@ -10488,13 +10991,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Impressions des intentions de messe</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
-        <translation>
-            <numerusform>%n intention de messe ajoutée depuis le scan.</numerusform>
-            <numerusform>%n intentions de messe ajoutées depuis le scan.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -10635,14 +11131,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
 *Ces dates et l&apos;heure de 18:00 vous conviennent-elles ? Indiquez les textes des intentions, par exemple « 1. Pour le repos de l&apos;âme de Jan Kowalski, 2. Pour la santé de la famille, 3. Action de grâce », ou choisissez une des propositions ci-dessous.*</translation>
     </message>
     <message>
-        <source> w systemie Sarvel
-
-</source>
-        <translation> dans Sarvel
-
-</translation>
-    </message>
-    <message>
         <source>### ☁️ Niezawodny Tryb Offline i Synchronizacja Sarvel
 
 - Sarvel działa w trybie offline-first: cała baza parafii jest na tym urządzeniu.
@@ -10728,13 +11216,18 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
 - âge des parrains de baptême et de confirmation (can. 874),
 - habitants sans famille ou sans rue.</translation>
     </message>
-    <message>
-        <source>### ✍️ Rejestracja Intencji Mszalnych (%1 %2 · %3 %4 / intencja)
+    <message numerus="yes">
+        <source>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
 
 </source>
-        <translation>### ✍️ Enregistrement des intentions de messe (%1 %2 · %3 %4 / intention)
+        <translation>
+            <numerusform>### ✍️ Enregistrement des intentions de messe (%n messe · %1 %2 / intention)
 
-</translation>
+</numerusform>
+            <numerusform>### ✍️ Enregistrement des intentions de messe (%n messes · %1 %2 / intention)
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 🏠 Ogłoszenie: Wizyta Duszpasterska (Kolęda)
@@ -10806,9 +11299,18 @@ Les fiancés se présentent au moins 3 mois avant le mariage et apportent :
 
 </translation>
     </message>
-    <message>
-        <source>### 📝 Przygotowano do zapisu </source>
-        <translation>### 📝 Prêt à enregistrer : </translation>
+    <message numerus="yes">
+        <source>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</source>
+        <translation>
+            <numerusform>### 📝 Prêt à enregistrer : %n intention de messe dans Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Prêt à enregistrer : %n intentions de messe dans Sarvel
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 📢 Zapowiedzi przedślubne (kan. 1067 KPK)
@@ -10924,9 +11426,12 @@ Chaque premier dimanche du mois, nous célébrons la messe pour tous les donateu
 - Export : **Réglages / Sauvegarde**, vers un disque ou une clé USB.
 - Restauration en un clic.</translation>
     </message>
-    <message>
-        <source>%1 intencje za zmarłych z rodziny</source>
-        <translation>%1 intentions pour les défunts de la famille</translation>
+    <message numerus="yes">
+        <source>%n intencji za zmarłych z rodziny</source>
+        <translation>
+            <numerusform>%n intention pour les défunts de la famille</numerusform>
+            <numerusform>%n intentions pour les défunts de la famille</numerusform>
+        </translation>
     </message>
     <message>
         <source>).
@@ -10949,12 +11454,6 @@ Je vous aide volontiers pour tout travail de la paroisse :
 - 🖨️ impressions et certificats A4.
 
 Comment puis-je vous aider aujourd&apos;hui au secrétariat paroissial ?</translation>
-    </message>
-    <message>
-        <source>** (do zapisu jako opłacone)
-</source>
-        <translation>** (à enregistrer comme payées)
-</translation>
     </message>
     <message>
         <source>**Chrzty:**</source>
@@ -10985,8 +11484,10 @@ Comment puis-je vous aider aujourd&apos;hui au secrétariat paroissial ?</transl
 </translation>
     </message>
     <message>
-        <source>- Łączna suma ofiar: **</source>
-        <translation>- Total des offrandes : **</translation>
+        <source>- Łączna suma ofiar: **%1** (do zapisu jako opłacone)
+</source>
+        <translation>- Total des offrandes : **%1** (à enregistrer comme payées)
+</translation>
     </message>
     <message>
         <source>1. Za śp. Jana Kowalskiego, 2. O zdrowie i Boże błogosławieństwo dla rodziny, 3. Dziękczynna za odebrane łaski. Zamawia Rodzina Kowalskich, terminy pasują.</source>
@@ -11298,13 +11799,18 @@ Vous pouvez m&apos;interroger sur :
         <source>Szczęść Boże! Jako **Doradca Wsparcia i Asystent Kancelarii Sarvel** specjalizuję się wyłącznie w sprawach kancelarii parafialnej, prawie kanonicznym (KPK) oraz obsłudze systemu **Sarvel** (</source>
         <translation>Que Dieu vous bénisse ! En tant que **conseiller et assistant du secrétariat Sarvel**, je traite uniquement du secrétariat paroissial, du droit canonique (CIC) et de l&apos;utilisation du système **Sarvel** (</translation>
     </message>
-    <message>
-        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%1 %2** o stypendium **%3 %4** każda w najbliższym dostępnym grafiku mszy.
+    <message numerus="yes">
+        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
 
 </source>
-        <translation>Que Dieu vous bénisse ! Je prépare volontiers l&apos;enregistrement de **%1 %2** avec une offrande de **%3 %4** chacune aux prochaines messes disponibles.
+        <translation>
+            <numerusform>Que Dieu vous bénisse ! Je prépare volontiers l&apos;enregistrement de **%n intention de messe** avec une offrande de **%1 %2** chacune aux prochaines messes disponibles.
 
-</translation>
+</numerusform>
+            <numerusform>Que Dieu vous bénisse ! Je prépare volontiers l&apos;enregistrement de **%n intentions de messe** avec une offrande de **%1 %2** chacune aux prochaines messes disponibles.
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>W intencji Bogu wiadomej</source>
@@ -11318,9 +11824,12 @@ Vous pouvez m&apos;interroger sur :
         <source>Wolne godziny Mszy w najbliższych 7 dniach:</source>
         <translation>Heures de messe libres dans les 7 prochains jours :</translation>
     </message>
-    <message>
-        <source>Wszystkie %1 intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
-        <translation>Toutes les %1 intentions : Pour les défunts des familles Kowalski et Nowak. Demandeur : famille Kowalski. Les dates conviennent.</translation>
+    <message numerus="yes">
+        <source>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
+        <translation>
+            <numerusform>Toutes les intentions (%n) : Pour les défunts des familles Kowalski et Nowak. Demandeur : famille Kowalski. Les dates conviennent.</numerusform>
+            <numerusform>Toutes les %n intentions : Pour les défunts des familles Kowalski et Nowak. Demandeur : famille Kowalski. Les dates conviennent.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wydruki A4</source>
@@ -11346,13 +11855,16 @@ Vous pouvez m&apos;interroger sur :
         <source>Za zmarłych z rodziny (%1/%2)</source>
         <translation>Pour les défunts de la famille (%1/%2)</translation>
     </message>
-    <message>
-        <source>Zapisz %1 intencji w księdze</source>
-        <translation>Enregistrer %1 intentions dans le registre</translation>
+    <message numerus="yes">
+        <source>Zapisz %n intencji w księdze</source>
+        <translation>
+            <numerusform>Enregistrer %n intention dans le registre</numerusform>
+            <numerusform>Enregistrer %n intentions dans le registre</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Zaplanowane intencje od dziś: **</source>
-        <translation>Intentions prévues à partir d&apos;aujourd&apos;hui : **</translation>
+        <source>Zaplanowane intencje od dziś: **%1**.</source>
+        <translation>Intentions prévues à partir d&apos;aujourd&apos;hui : **%1**.</translation>
     </message>
     <message>
         <source>Znaczenie</source>
@@ -11375,36 +11887,8 @@ Vous pouvez m&apos;interroger sur :
         <translation>baptêmes</translation>
     </message>
     <message>
-        <source>intencje mszalne</source>
-        <translation>intentions de messe</translation>
-    </message>
-    <message>
         <source>intencji</source>
         <translation>intentions</translation>
-    </message>
-    <message>
-        <source>intencji mszalnej</source>
-        <translation>intention de messe</translation>
-    </message>
-    <message>
-        <source>intencji mszalnych</source>
-        <translation>intentions de messe</translation>
-    </message>
-    <message>
-        <source>intencję mszalną</source>
-        <translation>intention de messe</translation>
-    </message>
-    <message>
-        <source>msza św.</source>
-        <translation>messe</translation>
-    </message>
-    <message>
-        <source>msze św.</source>
-        <translation>messes</translation>
-    </message>
-    <message>
-        <source>mszy św.</source>
-        <translation>messes</translation>
     </message>
     <message>
         <source>pogrzebów</source>
@@ -11614,6 +12098,26 @@ Vous pouvez m&apos;interroger sur :
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>+ Cytat z Pisma Św.</source>
+        <translation>+ Citation d&apos;Évangile</translation>
+    </message>
+    <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Bulletin dominical</translation>
+    </message>
+    <message>
+        <source>Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian.</source>
+        <translation>Ajoutez de chaleureux remerciements pour les dons et l&apos;engagement des paroissiens.</translation>
+    </message>
+    <message>
+        <source>Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego.</source>
+        <translation>Ajoutez une courte citation de l&apos;Évangile ou de la Bible adaptée au texte.</translation>
+    </message>
+    <message>
+        <source>Fotowoltaika</source>
+        <translation>Panneaux solaires</translation>
+    </message>
+    <message>
         <source>Inteligentny Asystent Biuletynu</source>
         <translation>Assistant Intelligent du Bulletin</translation>
     </message>
@@ -11622,8 +12126,72 @@ Vous pouvez m&apos;interroger sur :
         <translation>Chancellerie</translation>
     </message>
     <message>
+        <source>Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne.</source>
+        <translation>Rédigez une chaleureuse invitation à la retraite paroissiale à venir.</translation>
+    </message>
+    <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Chauffage de l&apos;église</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Colis Caritas</translation>
+    </message>
+    <message>
+        <source>Podziękowania dla ofiarodawców</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Besoin d&apos;un bulletin pour ce dimanche avec le mot du curé et les annonces.</translation>
+    </message>
+    <message>
+        <source>Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter.</source>
+        <translation>Réécrivez le texte avec un ton plus solennel, profond et pastoral.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Préparez le calendrier et l&apos;annonce des visites pastorales aux familles.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Préparez une collecte ciblée pour la réparation urgente du toit de l&apos;église.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele.</source>
+        <translation>Préparez une collecte pour l&apos;installation de panneaux photovoltaïques sur l&apos;église.</translation>
+    </message>
+    <message>
+        <source>Rekolekcje parafialne</source>
+        <translation>Retraite paroissiale</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Rénovation toiture</translation>
+    </message>
+    <message>
+        <source>Skróć do punktów</source>
+        <translation>Points clés</translation>
+    </message>
+    <message>
+        <source>Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami.</source>
+        <translation>Raccourcissez le contenu en 3-4 points concis et clairs.</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Créez un appel de soutien pour les colis alimentaires Caritas aux familles défavorisées.</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Rédaction du message en cours...</translation>
+    </message>
+    <message>
+        <source>Uroczysty ton</source>
+        <translation>Ton solennel</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Visite pastorale</translation>
     </message>
     <message>
         <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
@@ -11633,13 +12201,13 @@ Vous pouvez m&apos;interroger sur :
         <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
         <translation>Saisissez votre sujet ou choisissez parmi les thèmes rapides</translation>
     </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Collecte pour le chauffage d&apos;hiver de l&apos;église, préparez un appel pastoral, un objectif et un bulletin.</translation>
+    </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
-    <message>
-        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
-        <translation> de l&apos;historique d&apos;envoi ? Les statistiques seront supprimées.</translation>
-    </message>
     <message>
         <source>Aktywne Cele Finansowe i Zbiórki Online</source>
         <translation>Objectifs financiers actifs et collectes en ligne</translation>
@@ -11661,8 +12229,8 @@ Vous pouvez m&apos;interroger sur :
         <translation>Passerelle en ligne active</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Voulez-vous vraiment supprimer </translation>
+        <source>Czy na pewno chcesz usunąć %1 z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation>Voulez-vous vraiment supprimer %1 de l&apos;historique d&apos;envoi ? Les statistiques seront supprimées.</translation>
     </message>
     <message>
         <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
@@ -11718,6 +12286,10 @@ Vous pouvez m&apos;interroger sur :
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Lancez un objectif ou une collecte dans le générateur de bulletins.</translation>
+    </message>
+    <message>
+        <source>Usunięto kampanię %1.</source>
+        <translation>Campagne %1 supprimée.</translation>
     </message>
     <message>
         <source>Usunąć kampanię z historii?</source>
@@ -12157,6 +12729,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Voulez-vous vraiment supprimer </translation>
     </message>
     <message>
+        <source>Darczyńcy</source>
+        <translation>Donateurs</translation>
+    </message>
+    <message>
         <source>Dodaj Odbiorcę do Biuletynu</source>
         <translation>Ajouter un destinataire au bulletin</translation>
     </message>
@@ -12202,6 +12778,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Groupe paroissial</translation>
     </message>
     <message>
+        <source>Grupy modlitewne</source>
+        <translation>Groupes de prière</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Nom et prénom</translation>
     </message>
@@ -12234,6 +12814,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Importation réussie de %1 nouvelles adresses e-mail depuis le registre !</translation>
     </message>
     <message>
+        <source>Rada Parafialna</source>
+        <translation>Conseil Paroissial</translation>
+    </message>
+    <message>
         <source>Skopiowano listę subskrybentów CSV do schowka!</source>
         <translation>Liste des abonnés CSV copiée dans le presse-papiers !</translation>
     </message>
@@ -12263,12 +12847,20 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Saisissez les coordonnées du destinataire du bulletin</translation>
     </message>
     <message>
+        <source>Wspólnoty i Grupy</source>
+        <translation>Communautés et Groupes</translation>
+    </message>
+    <message>
         <source>Wszyscy odbiorcy</source>
         <translation>Tous les destinataires</translation>
     </message>
     <message>
         <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
         <translation>Tous les paroissiens avec adresse e-mail sont déjà dans la liste de diffusion.</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>Wysłano wiadomość testową na adres: </source>
@@ -12488,12 +13080,8 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
 <context>
     <name>MarriageProviders</name>
     <message>
-        <source>Usunięto małżeństwo</source>
-        <translation>Mariage supprimé</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu małżeństw.</source>
-        <translation>Impossible d&apos;annuler l&apos;importation des mariages.</translation>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>Aucune paroisse configurée – impossible de charger les mariages.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import małżeństw (%n rekordów)</source>
@@ -12503,19 +13091,38 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         </translation>
     </message>
     <message>
-        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
-        <translation>Aucune paroisse configurée – impossible de charger les mariages.</translation>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des mariages.</translation>
     </message>
     <message>
         <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
         <translation>Impossible de rétablir les actes de mariage supprimés.</translation>
     </message>
+    <message>
+        <source>Usunięto małżeństwo</source>
+        <translation>Mariage supprimé</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>Aucun mariage à exporter.</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>Les mariages ne sont pas encore chargés.</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>Liste des mariages (PDF)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>%n acte de mariage ajouté au registre.</numerusform>
+            <numerusform>%n actes de mariage ajoutés au registre.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.</source>
@@ -12533,20 +13140,31 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Liste de tout le fichier (A4)</translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
-        <translation>
-            <numerusform>%n acte de mariage ajouté au registre.</numerusform>
-            <numerusform>%n actes de mariage ajoutés au registre.</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>MarriagesPrintScope</name>
     <message>
-        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
-        <translation>Des filtres de recherche sont actifs. Choisissez l&apos;étendue des données à imprimer :</translation>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cała księga</source>
-        <translation>Tout le registre</translation>
+        <translation>Registre entier</translation>
+    </message>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Imprimer la liste des mariages</translation>
+    </message>
+    <message>
+        <source>Przefiltrowana lista</source>
+        <translation>Liste filtrée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
+        <translation>
+            <numerusform>Uniquement les entrées affichées (%n enregistrement)</numerusform>
+            <numerusform>Uniquement les entrées affichées (%n enregistrements)</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Wszystkie akty małżeństwa (%n rekordów)</source>
@@ -12556,35 +13174,12 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         </translation>
     </message>
     <message>
-        <source>Przefiltrowana lista</source>
-        <translation>Liste filtrée</translation>
-    </message>
-    <message numerus="yes">
-        <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
-        <translation>
-            <numerusform>Seulement les entrées affichées (%n enregistrement)</numerusform>
-            <numerusform>Seulement les entrées affichées (%n enregistrements)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Drukuj listę małżeństw</source>
-        <translation>Imprimer la liste des mariages</translation>
-    </message>
-    <message>
         <source>Wybór zakresu danych do zestawienia PDF</source>
-        <translation>Choix des données de la liste PDF</translation>
+        <translation>Étendue des données de la liste PDF</translation>
     </message>
     <message>
-        <source>Dane małżeństw nie są jeszcze załadowane.</source>
-        <translation>Les mariages ne sont pas encore chargés.</translation>
-    </message>
-    <message>
-        <source>Brak małżeństw do wyeksportowania.</source>
-        <translation>Aucun mariage à exporter.</translation>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Des filtres de recherche sont actifs. Choisissez les données à imprimer :</translation>
     </message>
 </context>
 <context>
@@ -13299,6 +13894,10 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Modèles</translation>
     </message>
     <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Bulletin dominical</translation>
+    </message>
+    <message>
         <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
         <translation>Assistant Numérique du Bulletin Paroissial</translation>
     </message>
@@ -13311,8 +13910,44 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Générer le bulletin</translation>
     </message>
     <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Chauffage église</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Colis Caritas</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Besoin d&apos;un bulletin pour ce dimanche avec le mot du curé et les annonces.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Préparez le calendrier et l&apos;annonce des visites pastorales aux familles.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Préparez une collecte ciblée pour la réparation urgente du toit de l&apos;église.</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Rénovation toiture</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Créez un appel de soutien pour les colis alimentaires Caritas aux familles défavorisées.</translation>
+    </message>
+    <message>
         <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
         <translation>Saisissez votre idée de bulletin paroissial ici ou choisissez un modèle prêt</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Visite pastorale</translation>
+    </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Collecte pour le chauffage d&apos;hiver de l&apos;église, préparez un appel pastoral, un objectif et un bulletin.</translation>
     </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>
@@ -13592,6 +14227,18 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>OcrUploadSheet</name>
     <message>
+        <source>Akt %1</source>
+        <translation>Acte %1</translation>
+    </message>
+    <message>
+        <source>Akt %1 (%2)</source>
+        <translation>Acte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Acte %1/%2: %3</translation>
+    </message>
+    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Lecture automatique des données d&apos;un scan ou d&apos;une photo d&apos;acte</translation>
     </message>
@@ -13704,12 +14351,20 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Vérification</translation>
     </message>
     <message>
+        <source>Wstaw akt %1</source>
+        <translation>Insérer l&apos;acte %1</translation>
+    </message>
+    <message>
         <source>Wstaw do chrztów</source>
         <translation>Insérer dans les baptêmes</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Insérer l&apos;acte lu dans le formulaire des baptêmes</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Tout insérer (%1)</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13740,26 +14395,6 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 </source>
         <translation>⚠ Avertissements généalogiques / anomalies :
 </translation>
-    </message>
-    <message>
-        <source>Akt %1 (%2)</source>
-        <translation>Acte %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Akt %1</source>
-        <translation>Acte %1</translation>
-    </message>
-    <message>
-        <source>Akt %1/%2: %3</source>
-        <translation>Acte %1/%2: %3</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (%1)</source>
-        <translation>Tout insérer (%1)</translation>
-    </message>
-    <message>
-        <source>Wstaw akt %1</source>
-        <translation>Insérer l&apos;acte %1</translation>
     </message>
 </context>
 <context>
@@ -13871,6 +14506,13 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <source>Błąd eksportu szablonu ofiar: </source>
         <translation>Erreur d&apos;exportation du modèle : </translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Annuler l&apos;importation des offrandes (%n enregistrement)</numerusform>
+            <numerusform>Annuler l&apos;importation des offrandes (%n enregistrements)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Data</source>
         <translation>Date</translation>
@@ -13930,6 +14572,14 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     <message>
         <source>Kwota</source>
         <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation des offrandes.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Impossible de rétablir l&apos;importation des offrandes.</translation>
     </message>
     <message>
         <source>Odczyt ofiar: dodano %1, błędy %2</source>
@@ -14064,23 +14714,19 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>🔄 Synchronisées</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić importu ofiar.</source>
-        <translation>Impossible de rétablir l&apos;importation des offrandes.</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu ofiar.</source>
-        <translation>Impossible d&apos;annuler l&apos;importation des offrandes.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Cofnij import ofiar (%n rekordów)</source>
-        <translation>
-            <numerusform>Annuler l&apos;importation des offrandes (%n enregistrement)</numerusform>
-            <numerusform>Annuler l&apos;importation des offrandes (%n enregistrements)</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>🕯️ Z intencji</source>
         <translation>🕯️ Des intentions</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Chancellerie</translation>
+    </message>
+    <message>
+        <source>Rejestr</source>
+        <translation>Registre</translation>
     </message>
 </context>
 <context>
@@ -14913,12 +15559,15 @@ Tables : %1, date : %2</translation>
 <context>
     <name>ParishionerDashboardPage</name>
     <message>
-        <source> osób modli się</source>
-        <translation> intention(s) confiée(s)</translation>
-    </message>
-    <message>
         <source>%1 do %2</source>
         <translation>%1 – %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n osób modli się</source>
+        <translation>
+            <numerusform>%n intention confiée</numerusform>
+            <numerusform>%n intentions confiées</numerusform>
+        </translation>
     </message>
     <message>
         <source>30 minut przed Mszą</source>
@@ -17080,12 +17729,23 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Traitement : </translation>
     </message>
     <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Page : %1 / %2 (%3%)</translation>
+    </message>
+    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Lecture des données de la photo</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Lecture de la photo...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Détectés : %n acte</numerusform>
+            <numerusform>Détectés : %n actes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -17102,17 +17762,6 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>La taille totale des pièces jointes dépasse la limite de sécurité de 150 Mo.</translation>
-    </message>
-    <message>
-        <source>Strona: %1 / %2 (%3%)</source>
-        <translation>Page : %1 / %2 (%3%)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Wykryto: %n aktów</source>
-        <translation>
-            <numerusform>Détectés : %n acte</numerusform>
-            <numerusform>Détectés : %n actes</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -18023,6 +18672,13 @@ Modifiez la recherche ou les filtres.</translation>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Erreur d&apos;affichage de l&apos;image</translation>
     </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Lu %n entrée de ce scan.</numerusform>
+            <numerusform>Lu %n entrées de ce scan.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Plik typu </source>
         <translation>Fichier de type </translation>
@@ -18064,15 +18720,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>🔍 Agrandir</translation>
     </message>
     <message>
-        <source>Masowe (%1)</source>
-        <translation>En masse (%1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Odczytano %n pozycji z tego skanu.</source>
-        <translation>
-            <numerusform>Lu %n entrée de ce scan.</numerusform>
-            <numerusform>Lu %n entrées de ce scan.</numerusform>
-        </translation>
+        <source>Masowe (</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20545,10 +21194,6 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> dni temu</source>
-        <translation> jours plus tôt</translation>
-    </message>
-    <message>
         <source> • Administrator: </source>
         <translation> • Administrateur : </translation>
     </message>
@@ -20559,6 +21204,10 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
     <message>
         <source> • Utworzył: </source>
         <translation> • Créé par : </translation>
+    </message>
+    <message>
+        <source>%1 dni temu</source>
+        <translation>%1 jours plus tôt</translation>
     </message>
     <message>
         <source>Anuluj</source>

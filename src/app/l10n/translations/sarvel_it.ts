@@ -199,6 +199,66 @@
         <source>Akcja</source>
         <translation>Azione</translation>
     </message>
+    <message>
+        <source>Duszpasterstwo</source>
+        <translation>Pastorale</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy akt chrztu lub ślubu?</source>
+        <translation>Come aggiungere un atto di battesimo o matrimonio?</translation>
+    </message>
+    <message>
+        <source>Jak działa szukajka Spotlight (⌘+K / Ctrl+K)?</source>
+        <translation>Come funziona la ricerca Spotlight (⌘+K / Ctrl+K)?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb 100% offline i synchronizacja?</source>
+        <translation>Come funziona la modalità 100% offline e il sync?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować zaświadczenie A4?</source>
+        <translation>Come generare e stampare un certificato A4?</translation>
+    </message>
+    <message>
+        <source>Jak wykonać kopię zapasową bazy danych?</source>
+        <translation>Come eseguire il backup del database?</translation>
+    </message>
+    <message>
+        <source>Kartoteki i księgi</source>
+        <translation>Registri e Libri</translation>
+    </message>
+    <message>
+        <source>Obsługa aplikacji</source>
+        <translation>Guida App</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia duszpasterskie na niedzielę</source>
+        <translation>Avvisi pastorali per la domenica</translation>
+    </message>
+    <message>
+        <source>Prawo kanoniczne (KPK)</source>
+        <translation>Diritto Canonico</translation>
+    </message>
+    <message>
+        <source>Szybkie akcje</source>
+        <translation>Azioni Rapide</translation>
+    </message>
+    <message>
+        <source>Słownik łaciny</source>
+        <translation>Glossario Latino</translation>
+    </message>
+    <message>
+        <source>Tłumacz wpisów metrykalnych z łaciny</source>
+        <translation>Traduci atti parrocchiali dal latino</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Wymogi dla chrzestnych (kan. 874)</source>
+        <translation>Requisiti canonici per i padrini (can. 874)</translation>
+    </message>
 </context>
 <context>
     <name>AgentProposals</name>
@@ -434,6 +494,88 @@
     </message>
 </context>
 <context>
+    <name>AgentSheet</name>
+    <message numerus="yes">
+        <source>%n wiadomości w bieżącej rozmowie</source>
+        <translation>
+            <numerusform>%n messaggio nella conversazione attuale</numerusform>
+            <numerusform>%n messaggi nella conversazione attuale</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Aktywny tryb asysty lokalnej</source>
+        <translation>Modalità assistenza locale attiva</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii</source>
+        <translation>Assistente di Cancelleria</translation>
+    </message>
+    <message>
+        <source>Asystent Kancelarii odpowiada</source>
+        <translation>L&apos;Assistente di Cancelleria sta rispondendo</translation>
+    </message>
+    <message>
+        <source>Dyktuj polecenie głosowo</source>
+        <translation>Dettatura vocale del comando</translation>
+    </message>
+    <message>
+        <source>Gotowy do pomocy · Prawo kanoniczne i kartoteki</source>
+        <translation>Pronto ad assistere · Diritto canonico e registri</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja modułu asystenta…</source>
+        <translation>Inizializzazione modulo assistente…</translation>
+    </message>
+    <message>
+        <source>KPK i Kancelaria</source>
+        <translation>Diritto Canonico &amp; Ufficio</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie zapytania…</source>
+        <translation>Elaborazione della richiesta…</translation>
+    </message>
+    <message>
+        <source>Szybkie szablony i zapytania:</source>
+        <translation>Modelli rapidi e richieste:</translation>
+    </message>
+    <message>
+        <source>Słucham… Mów polecenie lub pytanie…</source>
+        <translation>In ascolto… Pronuncia il comando o la domanda…</translation>
+    </message>
+    <message>
+        <source>W czym mogę pomóc w kancelarii?</source>
+        <translation>Come posso aiutarti in cancelleria?</translation>
+    </message>
+    <message>
+        <source>Wpisz pytanie do asystenta lub podyktuj…</source>
+        <translation>Scrivi una domanda per l&apos;assistente o detta…</translation>
+    </message>
+    <message>
+        <source>Wpisz treść wiadomości</source>
+        <translation>Scrivi un messaggio</translation>
+    </message>
+    <message>
+        <source>Wybierz temat lub wpisz zapytanie poniżej</source>
+        <translation>Seleziona un argomento o scrivi la richiesta sotto</translation>
+    </message>
+    <message>
+        <source>Wyczyść rozmowę</source>
+        <translation>Cancella conversazione</translation>
+    </message>
+    <message>
+        <source>Wyślij wiadomość (Enter)</source>
+        <translation>Invia messaggio (Invio)</translation>
+    </message>
+    <message>
+        <source>Zamknij czat</source>
+        <translation>Chiudi chat</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj dyktowanie</source>
+        <translation>Interrompi dettatura</translation>
+    </message>
+</context>
+<context>
     <name>AgentTaskDialog</name>
     <message>
         <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
@@ -600,6 +742,209 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>Otwórz Księgę Ślubów</source>
         <translation>Apri il registro dei matrimoni</translation>
+    </message>
+</context>
+<context>
+    <name>AgentTemplates</name>
+    <message>
+        <source>Apel o ogrzewanie kościoła</source>
+        <translation>Appello per il riscaldamento della chiesa</translation>
+    </message>
+    <message>
+        <source>Co mówi prawo kanoniczne o pogrzebie kościelnym i kremacji ciał?</source>
+        <translation>Quali sono i requisiti canonici per i padrini (can. 874)?</translation>
+    </message>
+    <message>
+        <source>Co oznacza &quot;Sacramentis munitus obiit&quot; w księdze zmarłych?</source>
+        <translation>Che cosa significa &quot;Sacramentis munitus obiit&quot; nel registro dei defunti?</translation>
+    </message>
+    <message>
+        <source>Co oznacza w łacinie metrykalnej &quot;Filius legitimus&quot; i &quot;Patrini&quot;?</source>
+        <translation>Che cosa significano &quot;Filius legitimus&quot; e &quot;Patrini&quot; nel latino dei registri?</translation>
+    </message>
+    <message>
+        <source>Co oznacza łaciński wpis: &quot;Copulati sunt&quot; w księdze ślubów?</source>
+        <translation>Traduci atto dal latino: &quot;Copulati sunt&quot; e spiega la struttura del registro</translation>
+    </message>
+    <message>
+        <source>Drukuj oficjalne formularze</source>
+        <translation>Stampa i moduli ufficiali</translation>
+    </message>
+    <message>
+        <source>Główne łacińskie terminy metrykalne</source>
+        <translation>Principali termini latini dei registri</translation>
+    </message>
+    <message>
+        <source>Jak dodać nowy chrzest / ślub?</source>
+        <translation>Come registrare battesimo / matrimonio?</translation>
+    </message>
+    <message>
+        <source>Jak działa globalne wyszukiwanie Spotlight (Cmd+K / Ctrl+K)?</source>
+        <translation>Come funziona la ricerca globale Spotlight (Cmd+K / Ctrl+K)?</translation>
+    </message>
+    <message>
+        <source>Jak działa tryb offline i synchronizacja danych w Sarvel?</source>
+        <translation>Come funziona la modalità offline e la sincronizzazione in Sarvel?</translation>
+    </message>
+    <message>
+        <source>Jak poprawnie sporządzić akt chrztu?</source>
+        <translation>Come redigere correttamente un atto di battesimo?</translation>
+    </message>
+    <message>
+        <source>Jak utworzyć i przywrócić kopię zapasową bazy parafii?</source>
+        <translation>Come creare e ripristinare un backup del database parrocchiale?</translation>
+    </message>
+    <message>
+        <source>Jak wczytać dane ze zdjęcia lub skanu księgi?</source>
+        <translation>Come importare i dati del registro da una foto o scansione?</translation>
+    </message>
+    <message>
+        <source>Jak wygenerować i wydrukować oficjalne świadectwo chrztu lub ślubu?</source>
+        <translation>Come generare e stampare un certificato ufficiale di battesimo o matrimonio?</translation>
+    </message>
+    <message>
+        <source>Jak zarejestrować nowy chrzest lub ślub w aplikacji Sarvel?</source>
+        <translation>Come registrare un nuovo battesimo o matrimonio in Sarvel?</translation>
+    </message>
+    <message>
+        <source>Jakie dane są wymagane do sporządzenia aktu chrztu w księdze metrykalnej?</source>
+        <translation>Quali dati servono per redigere un atto di battesimo nel registro?</translation>
+    </message>
+    <message>
+        <source>Jakie dokumenty narzeczeni muszą dostarczyć do spisania protokołu przedślubnego?</source>
+        <translation>Quali documenti devono portare i fidanzati per il processetto matrimoniale?</translation>
+    </message>
+    <message>
+        <source>Jakie są główne przeszkody zrywające małżeństwo według KPK?</source>
+        <translation>Quali sono i principali impedimenti dirimenti del matrimonio nel diritto canonico?</translation>
+    </message>
+    <message>
+        <source>Jakie są wymogi prawa kanonicznego (KPK) dla rodziców chrzestnych?</source>
+        <translation>Quali sono i requisiti canonici per i padrini (can. 874)?</translation>
+    </message>
+    <message>
+        <source>Jakie są zasady głoszenia zapowiedzi przedślubnych i dyspensy?</source>
+        <translation>Quali sono le regole delle pubblicazioni matrimoniali e della dispensa?</translation>
+    </message>
+    <message>
+        <source>Komu i na jakich zasadach można wydać odpis lub świadectwo chrztu (RODO/KIODO)?</source>
+        <translation>Come generare e stampare un certificato ufficiale di battesimo o matrimonio?</translation>
+    </message>
+    <message>
+        <source>Kopia zapasowa i bezpieczeństwo</source>
+        <translation>Backup e sicurezza</translation>
+    </message>
+    <message>
+        <source>Napisz serdeczny apel duszpasterski o ofiary na ogrzewanie kościoła na zimę.</source>
+        <translation>Scrivi un caloroso appello pastorale per le offerte per riscaldare la chiesa d&apos;inverno.</translation>
+    </message>
+    <message>
+        <source>Napisz zaproszenie do włączenia się w zbiórkę darów i paczek dla ubogich rodzin.</source>
+        <translation>Scrivi un invito a partecipare alla raccolta di doni e pacchi per le famiglie povere.</translation>
+    </message>
+    <message>
+        <source>Ogłoszenia na najbliższą niedzielę</source>
+        <translation>Avvisi parrocchiali domenicali</translation>
+    </message>
+    <message>
+        <source>Otwórz Księgę Intencji</source>
+        <translation>Apri Intenzioni della Messa</translation>
+    </message>
+    <message>
+        <source>Otwórz intencje mszalne</source>
+        <translation>Apri il registro delle intenzioni della Messa</translation>
+    </message>
+    <message>
+        <source>Otwórz moduł wydruków A4</source>
+        <translation>Apri le stampe A4</translation>
+    </message>
+    <message>
+        <source>Paczka świąteczna Caritas</source>
+        <translation>Pacco natalizio Caritas</translation>
+    </message>
+    <message>
+        <source>Pogrzeb kościelny a kremacja</source>
+        <translation>Esequie ecclesiastiche e cremazione</translation>
+    </message>
+    <message>
+        <source>Pokaż kartotekę rodzin</source>
+        <translation>Mostra lo schedario delle famiglie</translation>
+    </message>
+    <message>
+        <source>Pokaż księgę chrztów</source>
+        <translation>Mostra registro battesimi</translation>
+    </message>
+    <message>
+        <source>Praca offline i synchronizacja</source>
+        <translation>Modalità offline e sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Protokół przedślubny - dokumenty</source>
+        <translation>Processetto matrimoniale - documenti</translation>
+    </message>
+    <message>
+        <source>Przejdź do Chrztów</source>
+        <translation>Vai ai Battesimi</translation>
+    </message>
+    <message>
+        <source>Przejdź do Rodzin</source>
+        <translation>Vai alle famiglie</translation>
+    </message>
+    <message>
+        <source>Przeszkody małżeńskie</source>
+        <translation>Impedimenti matrimoniali</translation>
+    </message>
+    <message>
+        <source>Przygotuj wzór ogłoszeń duszpasterskich na najbliższą niedzielę z podziękowaniami.</source>
+        <translation>Prepara un modello di avvisi pastorali per la prossima domenica, con i ringraziamenti.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zapowiedź i harmonogram wizyty duszpasterskiej (kolędy).</source>
+        <translation>Prepara l&apos;avviso e il calendario della visita pastorale.</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Copulati sunt</source>
+        <translation>Traduci registri dal latino</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Filius legitimus</source>
+        <translation>Traduci registri dal latino</translation>
+    </message>
+    <message>
+        <source>Tłumacz: Sacramentis munitus</source>
+        <translation>Traduci registri dal latino</translation>
+    </message>
+    <message>
+        <source>Wczytaj ze zdjęcia</source>
+        <translation>Acquisisci da foto / scansione</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska (Kolęda)</source>
+        <translation>Visita pastorale</translation>
+    </message>
+    <message>
+        <source>Wydawanie świadectwa chrztu (RODO)</source>
+        <translation>Stampe e certificati A4</translation>
+    </message>
+    <message>
+        <source>Wydruki i świadectwa A4</source>
+        <translation>Stampe e certificati A4</translation>
+    </message>
+    <message>
+        <source>Wymogi dla rodziców chrzestnych</source>
+        <translation>Requisiti canonici dei padrini (can. 874)</translation>
+    </message>
+    <message>
+        <source>Wypisz najważniejsze łacińskie skróty i słowa w księgach parafialnych.</source>
+        <translation>Traduci atto dal latino: &quot;Copulati sunt&quot; e spiega la struttura del registro</translation>
+    </message>
+    <message>
+        <source>Wyszukiwarka Spotlight ⌘+K</source>
+        <translation>Ricerca Spotlight ⌘+K</translation>
+    </message>
+    <message>
+        <source>Zapowiedzi przedślubne</source>
+        <translation>Pubblicazioni matrimoniali</translation>
     </message>
 </context>
 <context>
@@ -801,18 +1146,6 @@ Nessuna attività completata nella categoria scelta.</translation>
 <context>
     <name>AnalyticsComponents</name>
     <message>
-        <source> chłopców, </source>
-        <translation> maschi, </translation>
-    </message>
-    <message>
-        <source> dziewczynek</source>
-        <translation> femmine</translation>
-    </message>
-    <message>
-        <source> konkordatowych</source>
-        <translation> concordatari</translation>
-    </message>
-    <message>
         <source> lat</source>
         <translation> anni</translation>
     </message>
@@ -831,6 +1164,27 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>% z sakramentami</source>
         <translation>% con i sacramenti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chłopców</source>
+        <translation>
+            <numerusform>%n maschio</numerusform>
+            <numerusform>%n maschi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dziewczynek</source>
+        <translation>
+            <numerusform>%n femmina</numerusform>
+            <numerusform>%n femmine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n konkordatowych</source>
+        <translation>
+            <numerusform>%n concordatario</numerusform>
+            <numerusform>%n concordatari</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n mieszkańców</source>
@@ -1261,30 +1615,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation> PLN (media: </translation>
     </message>
     <message>
-        <source> chrztów w </source>
-        <translation> battesimi nel </translation>
-    </message>
-    <message>
-        <source> chłopców, </source>
-        <translation> maschi, </translation>
-    </message>
-    <message>
-        <source> dziewczynek)</source>
-        <translation> femmine)</translation>
-    </message>
-    <message>
-        <source> intencji (Średnia: </source>
-        <translation> intenzioni (media: </translation>
-    </message>
-    <message>
-        <source> intencji (Średnie stypendium: </source>
-        <translation> intenzioni (offerta media: </translation>
-    </message>
-    <message>
-        <source> lat)</source>
-        <translation> anni)</translation>
-    </message>
-    <message>
         <source> os./rodzinę</source>
         <translation> pers./famiglia</translation>
     </message>
@@ -1317,28 +1647,12 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation> invii e avvisi preparati</translation>
     </message>
     <message>
-        <source> roku (</source>
-        <translation> (</translation>
-    </message>
-    <message>
         <source> zł</source>
         <translation> zł</translation>
     </message>
     <message>
         <source> zł na wpłatę)</source>
         <translation> zł per versamento)</translation>
-    </message>
-    <message>
-        <source> zł)</source>
-        <translation> zł)</translation>
-    </message>
-    <message>
-        <source> ślubów</source>
-        <translation> matrimoni</translation>
-    </message>
-    <message>
-        <source> ślubów (Średnia wieku: </source>
-        <translation> matrimoni (età media: </translation>
     </message>
     <message>
         <source>1 osoba</source>
@@ -1740,17 +2054,54 @@ Nessuna attività completata nella categoria scelta.</translation>
         <source>Suma stypendiów: </source>
         <translation>Totale offerte: </translation>
     </message>
-    <message>
-        <source>Suma: </source>
-        <translation>Totale: </translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku</source>
+        <translation>
+            <numerusform>Totale: %n battesimo nel %1</numerusform>
+            <numerusform>Totale: %n battesimi nel %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 chrztów w %2 roku</source>
-        <translation>Totale: %1 battesimi nel %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku (%2, %3)</source>
+        <translation>
+            <numerusform>Totale: %n battesimo nel %1 (%2, %3)</numerusform>
+            <numerusform>Totale: %n battesimi nel %1 (%2, %3)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Suma: %1 ślubów w %2 roku</source>
-        <translation>Totale: %1 matrimoni nel %2</translation>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnia: %1 zł)</source>
+        <translation>
+            <numerusform>Totale: %n intenzione (media: %1 zł)</numerusform>
+            <numerusform>Totale: %n intenzioni (media: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnie stypendium: %1 zł)</source>
+        <translation>
+            <numerusform>Totale: %n intenzione (offerta media: %1 zł)</numerusform>
+            <numerusform>Totale: %n intenzioni (offerta media: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów</source>
+        <translation>
+            <numerusform>Totale: %n matrimonio</numerusform>
+            <numerusform>Totale: %n matrimoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</source>
+        <translation>
+            <numerusform>Totale: %n matrimonio (età media: %1 / %2 anni)</numerusform>
+            <numerusform>Totale: %n matrimoni (età media: %1 / %2 anni)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów w %1 roku</source>
+        <translation>
+            <numerusform>Totale: %n matrimonio nel %1</numerusform>
+            <numerusform>Totale: %n matrimoni nel %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Szansa rozwoju</source>
@@ -1994,6 +2345,13 @@ Nessuna attività completata nella categoria scelta.</translation>
         <source>Brak połączenia z siecią. Zmiany są bezpiecznie zapisywane lokalnie w urządzeniu.</source>
         <translation>Nessuna connessione di rete. Le modifiche sono salvate in sicurezza sul dispositivo.</translation>
     </message>
+    <message numerus="yes">
+        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
+        <translation>
+            <numerusform>Errore di sincronizzazione! %n voce non è stata inviata.</numerusform>
+            <numerusform>Errore di sincronizzazione! %n voci non sono state inviate.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Niektóre dane nie mogły zostać przesłane do chmury. Przekaż poniższy raport deweloperowi.</source>
         <translation>Alcuni dati non sono stati inviati al cloud. Inoltra il rapporto qui sotto allo sviluppatore.</translation>
@@ -2053,13 +2411,6 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>Zapisane lokalnie (oczekuje na połączenie z siecią).</source>
         <translation>Salvato in locale (in attesa della rete).</translation>
-    </message>
-    <message numerus="yes">
-        <source>Błąd synchronizacji! %n wpisów nie mogło zostać wysłanych.</source>
-        <translation>
-            <numerusform>Errore di sincronizzazione! %n voce non è stata inviata.</numerusform>
-            <numerusform>Errore di sincronizzazione! %n voci non sono state inviate.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -3245,12 +3596,8 @@ Sostituire questi record?</translation>
 <context>
     <name>BaptismProviders</name>
     <message>
-        <source>Usunięto chrzest</source>
-        <translation>Battesimo eliminato</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu chrztów.</source>
-        <translation>Impossibile annullare l&apos;importazione dei battesimi.</translation>
+        <source>Brak ID parafii do pobrania chrztów.</source>
+        <translation>Nessun ID parrocchia per caricare i battesimi.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import chrztów (%n rekordów)</source>
@@ -3260,12 +3607,16 @@ Sostituire questi record?</translation>
         </translation>
     </message>
     <message>
+        <source>Nie udało się cofnąć importu chrztów.</source>
+        <translation>Impossibile annullare l&apos;importazione dei battesimi.</translation>
+    </message>
+    <message>
         <source>Nie udało się przywrócić usuniętych wpisów chrztu.</source>
         <translation>Impossibile ripristinare gli atti di battesimo eliminati.</translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania chrztów.</source>
-        <translation>Nessun ID parrocchia per caricare i battesimi.</translation>
+        <source>Usunięto chrzest</source>
+        <translation>Battesimo eliminato</translation>
     </message>
 </context>
 <context>
@@ -3288,10 +3639,6 @@ Sostituire questi record?</translation>
 </context>
 <context>
     <name>BatchOcrReviewDialog</name>
-    <message>
-        <source> osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
-        <translation> persone dalla foto. Controlla i dati prima di salvarli nel registro.</translation>
-    </message>
     <message>
         <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
         <translation> atti verificati con affidabilità alta (≥85%).</translation>
@@ -3452,9 +3799,12 @@ Sostituire questi record?</translation>
         <source>O: </source>
         <translation>P: </translation>
     </message>
-    <message>
-        <source>Odczytano </source>
-        <translation>Lette </translation>
+    <message numerus="yes">
+        <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
+        <translation>
+            <numerusform>Letta %n persona dalla foto. Controlla i dati prima di salvarli nel registro.</numerusform>
+            <numerusform>Lette %n persone dalla foto. Controlla i dati prima di salvarli nel registro.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Odrzuć</source>
@@ -3691,10 +4041,6 @@ Sostituire questi record?</translation>
 <context>
     <name>BulkFormulaDialog</name>
     <message>
-        <source> zaznaczonych pozycji</source>
-        <translation> atti selezionati</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -3734,9 +4080,12 @@ Sostituire questi record?</translation>
         <source>Zastosuj</source>
         <translation>Applica</translation>
     </message>
-    <message>
-        <source>Zastosuj do </source>
-        <translation>Applica a </translation>
+    <message numerus="yes">
+        <source>Zastosuj do %n zaznaczonych pozycji</source>
+        <translation>
+            <numerusform>Applica a %n atto selezionato</numerusform>
+            <numerusform>Applica a %n atti selezionati</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zastosuj te formuły do zaznaczonych pozycji</source>
@@ -3923,8 +4272,8 @@ Sostituire questi record?</translation>
 <context>
     <name>ConfirmationListProviders</name>
     <message>
-        <source>Usunięto bierzmowanie</source>
-        <translation>Cresima eliminata</translation>
+        <source>Brak ID parafii do pobrania bierzmowań.</source>
+        <translation>Nessun ID parrocchia per caricare le cresime.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import bierzmowań (%n rekordów)</source>
@@ -3934,12 +4283,12 @@ Sostituire questi record?</translation>
         </translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania bierzmowań.</source>
-        <translation>Nessun ID parrocchia per caricare le cresime.</translation>
-    </message>
-    <message>
         <source>Nie udało się cofnąć zmiany w kartotece bierzmowań.</source>
         <translation>Impossibile annullare la modifica nel registro delle cresime.</translation>
+    </message>
+    <message>
+        <source>Usunięto bierzmowanie</source>
+        <translation>Cresima eliminata</translation>
     </message>
 </context>
 <context>
@@ -4068,6 +4417,10 @@ Sostituire questi record?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Brak bierzmowań do wyeksportowania.</source>
+        <translation>Nessuna cresima da esportare.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań w kartotece</source>
         <translation>Nessuna cresima nel registro</translation>
     </message>
@@ -4078,6 +4431,13 @@ Sostituire questi record?</translation>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>Nessuna cresima corrispondente trovata</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di cresima al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di cresima al registro.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki bierzmowań.</source>
@@ -4094,17 +4454,6 @@ Sostituire questi record?</translation>
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Elenco di tutto lo schedario (A4)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
-        <translation>
-            <numerusform>Aggiunto %n atto di cresima al registro.</numerusform>
-            <numerusform>Aggiunti %n atti di cresima al registro.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Brak bierzmowań do wyeksportowania.</source>
-        <translation>Nessuna cresima da esportare.</translation>
     </message>
 </context>
 <context>
@@ -6768,24 +7117,24 @@ Fai clic per copiare</translation>
 <context>
     <name>DualPassOcrVerifier</name>
     <message>
-        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
-        <translation>Attenzione: La data dell&apos;evento precede la data di nascita.</translation>
-    </message>
-    <message>
-        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
-        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
-    </message>
-    <message>
-        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
-        <translation>Attenzione: La data delle esequie precede la data del decesso.</translation>
-    </message>
-    <message>
         <source>Brak imienia w odczytanym akcie.</source>
         <translation>Nome mancante nel record estratto.</translation>
     </message>
     <message>
         <source>Brak nazwiska w odczytanym akcie.</source>
         <translation>Cognome mancante nel record estratto.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data pogrzebu wyprzedza datę zgonu.</source>
+        <translation>Attenzione: La data delle esequie precede la data del decesso.</translation>
+    </message>
+    <message>
+        <source>Uwaga: Data wydarzenia wyprzedza datę urodzenia.</source>
+        <translation>Attenzione: La data dell&apos;evento precede la data di nascita.</translation>
+    </message>
+    <message>
+        <source>Wykryto i skorygowano zamianę kolumn: Automatycznie zamieniono daty urodzenia i chrztu.</source>
+        <translation>Detected and resolved column swap: Birth date and baptism date were inverted.</translation>
     </message>
 </context>
 <context>
@@ -6952,6 +7301,17 @@ Fai clic per copiare</translation>
         <source>Nazwisko</source>
         <translation>Cognome</translation>
     </message>
+    <message numerus="yes">
+        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
+        <translation>
+            <numerusform>Non è stato possibile salvare %n famiglia dalla scansione.</numerusform>
+            <numerusform>Non è stato possibile salvare %n famiglie dalla scansione.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza pliku.</source>
+        <translation>Nessuna riga del file è stata letta.</translation>
+    </message>
     <message>
         <source>Nie znaleziono pasujących wpisów</source>
         <translation>Nessuna scheda corrispondente</translation>
@@ -6979,6 +7339,13 @@ Fai clic per copiare</translation>
     <message>
         <source>Pokaż wszystkie</source>
         <translation>Mostra tutte</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
+        <translation>
+            <numerusform>%n famiglia aggiunta allo schedario.</numerusform>
+            <numerusform>%n famiglie aggiunte allo schedario.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Potwierdź usunięcie</source>
@@ -7039,24 +7406,6 @@ Fai clic per copiare</translation>
     <message>
         <source>Zmień kartotekę lub dodaj nowy wpis.</source>
         <translation>Cambia vista o aggiungi una nuova scheda.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Nie udało się zapisać %n rodzin ze skanu.</source>
-        <translation>
-            <numerusform>Non è stato possibile salvare %n famiglia dalla scansione.</numerusform>
-            <numerusform>Non è stato possibile salvare %n famiglie dalla scansione.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n rodzin do kartoteki.</source>
-        <translation>
-            <numerusform>%n famiglia aggiunta allo schedario.</numerusform>
-            <numerusform>%n famiglie aggiunte allo schedario.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nie wczytano żadnego wiersza pliku.</source>
-        <translation>Nessuna riga del file è stata letta.</translation>
     </message>
 </context>
 <context>
@@ -8152,35 +8501,6 @@ Fai clic per copiare</translation>
 <context>
     <name>FieldMergeReport</name>
     <message numerus="yes">
-        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
-        <translation>
-            <numerusform>Nessun campo modificato; %n campo lasciato invariato.</numerusform>
-            <numerusform>Nessun campo modificato; %n campi lasciati invariati.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nie rozpoznano danych do uzupełnienia.</source>
-        <translation>Nessun dato riconosciuto da inserire.</translation>
-    </message>
-    <message numerus="yes">
-        <source>⚡ Uzupełniono %n z dyktowania.</source>
-        <translation>
-            <numerusform>⚡ Compilati %n campo dalla dettatura.</numerusform>
-            <numerusform>⚡ Compilati %n campi dalla dettatura.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>⚡ Poprawiono %n pól z dyktowania.</source>
-        <translation>
-            <numerusform>⚡ Corretti %n campo dalla dettatura.</numerusform>
-            <numerusform>⚡ Corretti %n campi dalla dettatura.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
-        <translation>⚡ Compilati %1, corretti %2 dalla dettatura.</translation>
-    </message>
-    <message numerus="yes">
         <source>%n</source>
         <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
         <translation>
@@ -8196,11 +8516,40 @@ Fai clic per copiare</translation>
             <numerusform>%n campi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nie rozpoznano danych do uzupełnienia.</source>
+        <translation>Nessun dato riconosciuto da inserire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Nessun campo modificato; %n campo lasciato invariato.</numerusform>
+            <numerusform>Nessun campo modificato; %n campi lasciati invariati.</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>Pozostawiono bez zmian: %n pól.</source>
         <translation>
             <numerusform>%n campo lasciato invariato.</numerusform>
             <numerusform>%n campi lasciati invariati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Corretti %n campo dalla dettatura.</numerusform>
+            <numerusform>⚡ Corretti %n campi dalla dettatura.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>⚡ Uzupełniono %1, poprawiono %2 z dyktowania.</source>
+        <translation>⚡ Compilati %1, corretti %2 dalla dettatura.</translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Compilati %n campo dalla dettatura.</numerusform>
+            <numerusform>⚡ Compilati %n campi dalla dettatura.</numerusform>
         </translation>
     </message>
 </context>
@@ -8389,8 +8738,8 @@ Fai clic per copiare</translation>
 <context>
     <name>FirstCommunionListProviders</name>
     <message>
-        <source>Usunięto wpis I Komunii</source>
-        <translation>Prima Comunione eliminata</translation>
+        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
+        <translation>Nessun ID parrocchia per caricare gli atti di Prima Comunione.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import I Komunii (%n rekordów)</source>
@@ -8400,12 +8749,12 @@ Fai clic per copiare</translation>
         </translation>
     </message>
     <message>
-        <source>Brak ID parafii do pobrania wpisów I Komunii.</source>
-        <translation>Nessun ID parrocchia per caricare gli atti di Prima Comunione.</translation>
-    </message>
-    <message>
         <source>Nie udało się cofnąć zmiany w kartotece I Komunii.</source>
         <translation>Impossibile annullare la modifica nel registro delle Prime Comunioni.</translation>
+    </message>
+    <message>
+        <source>Usunięto wpis I Komunii</source>
+        <translation>Prima Comunione eliminata</translation>
     </message>
 </context>
 <context>
@@ -8562,12 +8911,23 @@ Fai clic per copiare</translation>
         <translation>Nessuna Prima Comunione nel registro</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wyeksportowania.</source>
+        <translation>Nessun atto di Prima Comunione da esportare.</translation>
+    </message>
+    <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Registro delle Prime Comunioni (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>Nessuna Prima Comunione corrispondente trovata</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
+        <translation>
+            <numerusform>Aggiunta %n persona dalla foto.</numerusform>
+            <numerusform>Aggiunte %n persone dalla foto.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -8585,23 +8945,16 @@ Fai clic per copiare</translation>
         <source>Zestawienie całej kartoteki I Komunii (A4)</source>
         <translation>Elenco di tutto lo schedario delle Prime Comunioni (A4)</translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
-        <translation>
-            <numerusform>Aggiunta %n persona dalla foto.</numerusform>
-            <numerusform>Aggiunte %n persone dalla foto.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Brak wpisów I Komunii do wyeksportowania.</source>
-        <translation>Nessun atto di Prima Comunione da esportare.</translation>
-    </message>
 </context>
 <context>
     <name>FloatingAiFab</name>
     <message>
         <source>Asystent Kancelarii</source>
         <translation>Assistente di Cancelleria</translation>
+    </message>
+    <message>
+        <source>Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii.</source>
+        <translation>A disposizione per diritto canonico, registri e cancelleria.</translation>
     </message>
     <message>
         <source>Zamknij</source>
@@ -8743,6 +9096,149 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Salva rapporto CSV</translation>
+    </message>
+</context>
+<context>
+    <name>FundraisingAssistantTexts</name>
+    <message>
+        <source>1. Informacje o celu zbiórki</source>
+        <translation>1. Dettagli della raccolta</translation>
+    </message>
+    <message>
+        <source>2. Przygotowane propozycje tekstów</source>
+        <translation>2. Proposte di testo preparate</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cel zbiórki (np. Remont zabytkowych organów / dach)</source>
+        <translation>Scopo della raccolta (es. Restauro organo storico / tetto)</translation>
+    </message>
+    <message>
+        <source>Ciepły, duszpasterski i życzliwy</source>
+        <translation>Caloroso, pastorale e benevolo</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: %1. Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.</source>
+        <translation>Cari parrocchiani e amici della nostra comunità! Desideriamo realizzare insieme un&apos;opera importante: %1. Crediamo che l&apos;unione dei cuori renderà possibile questo traguardo.</translation>
+    </message>
+    <message>
+        <source>Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: %1. Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy podczas dzisiejszej tacy oraz w płatnościach online na %2. Bóg zapłać!</source>
+        <translation>Cari Parrocchiani! Siamo di fronte alla necessità urgente di realizzare: %1. Ringraziamo di cuore per la vostra vicinanza e chiediamo sostegno durante la questua odierna e online su %2. Dio vi benedica!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: %1. Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie przez internet na %2. Bóg zapłać!</source>
+        <translation>Cari Fratelli e Sorelle! Avviamo una nuova raccolta parrocchiale destinata a: %1. Ogni gesto di generosità edifica la nostra comunità. Donazioni disponibili in chiesa e online su %2. Dio vi benedica!</translation>
+    </message>
+    <message>
+        <source>Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki Waszemu wsparciu realizujemy cel: %1. Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!</source>
+        <translation>Cari Fratelli e Sorelle! Vi ringraziamo di cuore per la vostra costante cura verso la nostra comunità. Grazie al vostro sostegno stiamo realizzando: %1. Il Signore ricompensi la vostra generosità. Dio vi benedica!</translation>
+    </message>
+    <message>
+        <source>Dziękczynny, podsumowujący owoce wsparcia</source>
+        <translation>Di ringraziamento, frutti del sostegno</translation>
+    </message>
+    <message>
+        <source>Inteligentny moduł redagowania apelu, opisu i ogłoszeń</source>
+        <translation>Modulo intelligente per redigere appelli, descrizioni e annunci</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copia testo</translation>
+    </message>
+    <message>
+        <source>Kwota docelowa (PLN)</source>
+        <translation>Importo obiettivo</translation>
+    </message>
+    <message>
+        <source>Opis zbiórki na stronę internetową</source>
+        <translation>Descrizione della raccolta per il sito web</translation>
+    </message>
+    <message>
+        <source>Opisz krótko na co zbieramy fundusze...</source>
+        <translation>Descrivi brevemente per cosa si raccolgono i fondi...</translation>
+    </message>
+    <message>
+        <source>Pełny sukces zbiórki</source>
+        <translation>Pieno successo della raccolta</translation>
+    </message>
+    <message>
+        <source>Pierwsza ćwierć celu</source>
+        <translation>Primo quarto dell&apos;obiettivo</translation>
+    </message>
+    <message>
+        <source>Pilny apel o pomoc (remont / awaria)</source>
+        <translation>Appello urgente di aiuto (restauro / guasto)</translation>
+    </message>
+    <message>
+        <source>Proponowany tytuł (opcjonalnie)</source>
+        <translation>Titolo proposto (opzionale)</translation>
+    </message>
+    <message>
+        <source>Półmetek zbiórki</source>
+        <translation>Metà della raccolta</translation>
+    </message>
+    <message>
+        <source>Redagowanie...</source>
+        <translation>Redazione in corso...</translation>
+    </message>
+    <message>
+        <source>Skopiowano tekst ogłoszeń!</source>
+        <translation>Testo degli annunci copiato!</translation>
+    </message>
+    <message>
+        <source>Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: %1. Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.</source>
+        <translation>Esprimiamo la nostra viva gratitudine a tutti i benefattori che sostengono: %1. Grazie alla vostra generosità questo progetto diventa realtà.</translation>
+    </message>
+    <message>
+        <source>Styl wypowiedzi duszpasterskiej</source>
+        <translation>Stile della comunicazione pastorale</translation>
+    </message>
+    <message>
+        <source>Tekst na ogłoszenia z ambony</source>
+        <translation>Testo per gli annunci dal pulpito</translation>
+    </message>
+    <message>
+        <source>Treść apelu zbiórki</source>
+        <translation>Testo dell&apos;appello della raccolta</translation>
+    </message>
+    <message>
+        <source>Uroczysta msza św. w intencji darczyńców zbiórki</source>
+        <translation>Santa Messa solenne per i benefattori della raccolta</translation>
+    </message>
+    <message>
+        <source>Uroczyste poświęcenie dzieła i spotkanie wspólnotowe</source>
+        <translation>Benedizione solenne dell&apos;opera e incontro comunitario</translation>
+    </message>
+    <message>
+        <source>Wieczór uwielbienia i adoracja dziękczynna</source>
+        <translation>Serata di lode e adorazione di ringraziamento</translation>
+    </message>
+    <message>
+        <source>Wpisz cel zbiórki, aby przygotować treść.</source>
+        <translation>Inserisci lo scopo della raccolta per preparare il testo.</translation>
+    </message>
+    <message>
+        <source>Wspólnotowy (młodzież / Caritas / festyn)</source>
+        <translation>Comunitario (giovani / Caritas / festa)</translation>
+    </message>
+    <message>
+        <source>Zastosuj treści</source>
+        <translation>Applica testi</translation>
+    </message>
+    <message>
+        <source>Zbiórka parafialna na %1</source>
+        <translation>Raccolta parrocchiale per %1</translation>
+    </message>
+    <message>
+        <source>Zredaguj apel duszpasterski</source>
+        <translation>Redigi appello pastorale</translation>
+    </message>
+    <message>
+        <source>Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: %1. Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.</source>
+        <translation>Chiediamo con fiducia il vostro aiuto per realizzare un obiettivo urgente: %1. I lavori necessari richiedono risorse straordinarie. Vi invitiamo a contribuire con donazioni elettroniche sicure.</translation>
     </message>
 </context>
 <context>
@@ -9201,14 +9697,6 @@ Fai clic per copiare</translation>
 </context>
 <context>
     <name>FuneralProviders</name>
-    <message>
-        <source>Usunięto pogrzeb</source>
-        <translation>Funerale eliminato</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu pogrzebów.</source>
-        <translation>Impossibile annullare l&apos;importazione dei funerali.</translation>
-    </message>
     <message numerus="yes">
         <source>Cofnij import pogrzebów (%n rekordów)</source>
         <translation>
@@ -9217,22 +9705,30 @@ Fai clic per copiare</translation>
         </translation>
     </message>
     <message>
+        <source>Nie udało się cofnąć importu pogrzebów.</source>
+        <translation>Impossibile annullare l&apos;importazione dei funerali.</translation>
+    </message>
+    <message>
         <source>Nie udało się przywrócić usuniętych wpisów pogrzebów.</source>
         <translation>Impossibile ripristinare gli atti di funerale eliminati.</translation>
+    </message>
+    <message>
+        <source>Usunięto pogrzeb</source>
+        <translation>Funerale eliminato</translation>
     </message>
 </context>
 <context>
     <name>FuneralsListPage</name>
+    <message>
+        <source>Brak pogrzebów do wyeksportowania.</source>
+        <translation>Nessun funerale da esportare.</translation>
+    </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
         <translation>
             <numerusform>Aggiunto %n atto di morte al registro.</numerusform>
             <numerusform>Aggiunti %n atti di morte al registro.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Brak pogrzebów do wyeksportowania.</source>
-        <translation>Nessun funerale da esportare.</translation>
     </message>
 </context>
 <context>
@@ -9437,14 +9933,20 @@ Fai clic per copiare</translation>
 <context>
     <name>ImportDialogI18n</name>
     <message>
-        <source>chrztów</source>
-        <comment>register name</comment>
-        <translation>Battesimi</translation>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 rec.</translation>
     </message>
     <message>
-        <source>bierzmowań</source>
-        <comment>register name</comment>
-        <translation>Cresime</translation>
+        <source>Akt %1: %2</source>
+        <translation>Atto %1: %2</translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Errore durante l&apos;aggiornamento dei duplicati: %1</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Errori</translation>
     </message>
     <message>
         <source>I Komunii</source>
@@ -9452,43 +9954,121 @@ Fai clic per copiare</translation>
         <translation>Prime Comunioni</translation>
     </message>
     <message>
-        <source>małżeństw</source>
-        <comment>register name</comment>
-        <translation>Matrimoni</translation>
+        <source>Importowanie %1</source>
+        <translation>Importazione %1</translation>
     </message>
     <message>
-        <source>pogrzebów</source>
-        <comment>register name</comment>
-        <translation>Funerali</translation>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Sovrascrivi duplicati</translation>
     </message>
     <message>
-        <source>rodzin</source>
-        <comment>register name</comment>
-        <translation>Famiglie</translation>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>I nuovi atti (%1) sono stati aggiunti. Gli atti con numeri già esistenti (%2) sono rimasti invariati.</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Lettura file...</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Operazione di importazione completata.</translation>
     </message>
     <message>
         <source>Podsumowanie importu</source>
         <translation>Riepilogo importazione</translation>
     </message>
     <message>
-        <source>Rejestr: %1</source>
-        <translation>Registro: %1</translation>
+        <source>Pominięte</source>
+        <translation>Saltati</translation>
     </message>
     <message>
-        <source>Zaimportowano</source>
-        <translation>Importati</translation>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Righe del file saltate:</translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>Tutti i record sono stati elaborati con successo (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>Aggiornato con successo %n record esistente.</numerusform>
+            <numerusform>Aggiornati con successo %n record esistenti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Powtórzenia</source>
         <translation>Duplicati</translation>
     </message>
     <message>
-        <source>Błędy</source>
-        <translation>Errori</translation>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Si prega di non chiudere l&apos;applicazione durante l&apos;importazione.</translation>
     </message>
     <message>
-        <source>Pominięte</source>
-        <translation>Saltati</translation>
+        <source>Rejestr: %1</source>
+        <translation>Registro: %1</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Inserimento e verifica sicura dei dati.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Finalizzazione e sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Caricamento e analisi del file...</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>Un atto senza numero: %1</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>Tutti gli atti con numeri univoci sono stati importati con successo.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Scegli &quot;Mantieni dati esistenti&quot; per conservare gli atti attuali, o &quot;Sovrascrivi duplicati&quot; per aggiornarli dal file.</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Duplicati rilevati (%1)</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Importati</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Salvati %1 di %n record (%2%)...</numerusform>
+            <numerusform>Salvati %1 di %n record (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Mantieni dati esistenti</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Cresime</translation>
+    </message>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Battesimi</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Matrimoni</translation>
     </message>
     <message>
         <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
@@ -9503,106 +10083,26 @@ Fai clic per copiare</translation>
         <translation>contrassegnato come eliminato nel file</translation>
     </message>
     <message>
-        <source>Wpis bez numeru aktu: %1</source>
-        <translation>Un atto senza numero: %1</translation>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Funerali</translation>
     </message>
     <message>
-        <source>Akt %1: %2</source>
-        <translation>Atto %1: %2</translation>
-    </message>
-    <message>
-        <source>Pominięte wiersze pliku:</source>
-        <translation>Righe del file saltate:</translation>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Famiglie</translation>
     </message>
     <message>
         <source>… i jeszcze %1</source>
         <translation>… e altre %1</translation>
     </message>
-    <message>
-        <source>Wykryto powtórzenia (%1)</source>
-        <translation>Duplicati rilevati (%1)</translation>
-    </message>
-    <message>
-        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
-        <translation>I nuovi atti (%1) sono stati aggiunti. Gli atti con numeri già esistenti (%2) sono rimasti invariati.</translation>
-    </message>
-    <message>
-        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
-        <translation>Scegli &quot;Mantieni dati esistenti&quot; per conservare gli atti attuali, o &quot;Sovrascrivi duplicati&quot; per aggiornarli dal file.</translation>
-    </message>
-    <message>
-        <source>Zostaw obecne dane</source>
-        <translation>Mantieni dati esistenti</translation>
-    </message>
-    <message>
-        <source>Nadpisz powtórzenia</source>
-        <translation>Sovrascrivi duplicati</translation>
-    </message>
-    <message>
-        <source>Operacja importu zakończona.</source>
-        <translation>Operazione di importazione completata.</translation>
-    </message>
-    <message>
-        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
-        <translation>Tutti gli atti con numeri univoci sono stati importati con successo.</translation>
-    </message>
-    <message>
-        <source>Zamknij</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Importowanie %1</source>
-        <translation>Importazione %1</translation>
-    </message>
-    <message>
-        <source>Odczyt pliku...</source>
-        <translation>Lettura file...</translation>
-    </message>
-    <message>
-        <source>Wczytywanie i analiza pliku...</source>
-        <translation>Caricamento e analisi del file...</translation>
-    </message>
-    <message>
-        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
-        <translation>Inserimento e verifica sicura dei dati.</translation>
-    </message>
-    <message>
-        <source>Trwa finalizacja i synchronizacja...</source>
-        <translation>Finalizzazione e sincronizzazione...</translation>
-    </message>
-    <message>
-        <source>%1 / %2 rek.</source>
-        <translation>%1 / %2 rec.</translation>
-    </message>
-    <message>
-        <source>Proszę nie zamykać aplikacji podczas importu.</source>
-        <translation>Si prega di non chiudere l&apos;applicazione durante l&apos;importazione.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Zapisano %1 z %n rekordów (%2%)...</source>
-        <translation>
-            <numerusform>Salvati %1 di %n record (%2%)...</numerusform>
-            <numerusform>Salvati %1 di %n record (%2%)...</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
-        <translation>Tutti i record sono stati elaborati con successo (%1%).</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
-        <translation>
-            <numerusform>Aggiornato con successo %n record esistente.</numerusform>
-            <numerusform>Aggiornati con successo %n record esistenti.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
-        <translation>Errore durante l&apos;aggiornamento dei duplicati: %1</translation>
-    </message>
 </context>
 <context>
     <name>ImportErrorDialog</name>
+    <message>
+        <source>Asystent importu: %1</source>
+        <translation>Assistente di importazione: %1</translation>
+    </message>
     <message>
         <source>Dane parafii są bezpieczne</source>
         <translation>I dati della parrocchia sono al sicuro</translation>
@@ -9639,10 +10139,6 @@ Fai clic per copiare</translation>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
     </message>
-    <message>
-        <source>Asystent importu: %1</source>
-        <translation>Assistente di importazione: %1</translation>
-    </message>
 </context>
 <context>
     <name>ImportExportMenuButton</name>
@@ -9658,12 +10154,12 @@ Fai clic per copiare</translation>
 <context>
     <name>ImportFeedback</name>
     <message>
-        <source>Błąd eksportu %1: %2</source>
-        <translation>Errore di esportazione (%1): %2</translation>
-    </message>
-    <message>
         <source>Asystent importu: %1</source>
         <translation>Assistente di importazione: %1</translation>
+    </message>
+    <message>
+        <source>Błąd eksportu %1: %2</source>
+        <translation>Errore di esportazione (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -9704,16 +10200,16 @@ Fai clic per copiare</translation>
         <translation>Annullata l&apos;applicazione dei dati dettati nel modulo.</translation>
     </message>
     <message>
+        <source>Dyktuj dane członka rodziny</source>
+        <translation>Detta i dati del familiare</translation>
+    </message>
+    <message>
         <source>Dyktuj intencję mszalną</source>
         <translation>Detta intenzione della Messa</translation>
     </message>
     <message>
         <source>Dyktuj kartotekę rodziny lub osoby</source>
         <translation>Detta scheda famiglia o parrocchiano</translation>
-    </message>
-    <message>
-        <source>Dyktuj dane członka rodziny</source>
-        <translation>Detta i dati del familiare</translation>
     </message>
     <message>
         <source>Dyktuj ofiarę lub darowiznę</source>
@@ -10393,6 +10889,13 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <source>Podyktuj głosowo treść nowej intencji</source>
         <translation>Detta a voce il testo di una nuova intenzione</translation>
     </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
+        <translation>
+            <numerusform>Aggiunta %n intenzione di Messa dalla scansione.</numerusform>
+            <numerusform>Aggiunte %n intenzioni di Messa dalla scansione.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Poprzedni miesiąc</source>
         <translation>Mese precedente</translation>
@@ -10488,13 +10991,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source>Wydruki intencji mszalnych</source>
         <translation>Stampe delle intenzioni delle messe</translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n intencji mszalnych ze skanu.</source>
-        <translation>
-            <numerusform>Aggiunta %n intenzione di Messa dalla scansione.</numerusform>
-            <numerusform>Aggiunte %n intenzioni di Messa dalla scansione.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -10635,14 +11131,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
 *Le date e l&apos;ora 18:00 vanno bene? Indicate i testi delle intenzioni, ad esempio «1. In suffragio di Jan Kowalski, 2. Per la salute della famiglia, 3. Ringraziamento», oppure scegliete una delle proposte qui sotto.*</translation>
     </message>
     <message>
-        <source> w systemie Sarvel
-
-</source>
-        <translation> in Sarvel
-
-</translation>
-    </message>
-    <message>
         <source>### ☁️ Niezawodny Tryb Offline i Synchronizacja Sarvel
 
 - Sarvel działa w trybie offline-first: cała baza parafii jest na tym urządzeniu.
@@ -10728,13 +11216,18 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
 - età dei padrini di battesimo e di cresima (can. 874),
 - residenti senza famiglia o senza via.</translation>
     </message>
-    <message>
-        <source>### ✍️ Rejestracja Intencji Mszalnych (%1 %2 · %3 %4 / intencja)
+    <message numerus="yes">
+        <source>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
 
 </source>
-        <translation>### ✍️ Registrazione delle intenzioni di messa (%1 %2 · %3 %4 / intenzione)
+        <translation>
+            <numerusform>### ✍️ Registrazione delle intenzioni di messa (%n messa · %1 %2 / intenzione)
 
-</translation>
+</numerusform>
+            <numerusform>### ✍️ Registrazione delle intenzioni di messa (%n messe · %1 %2 / intenzione)
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 🏠 Ogłoszenie: Wizyta Duszpasterska (Kolęda)
@@ -10806,9 +11299,18 @@ I fidanzati si presentano almeno 3 mesi prima delle nozze e portano:
 
 </translation>
     </message>
-    <message>
-        <source>### 📝 Przygotowano do zapisu </source>
-        <translation>### 📝 Pronto per il salvataggio: </translation>
+    <message numerus="yes">
+        <source>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</source>
+        <translation>
+            <numerusform>### 📝 Pronto per il salvataggio: %n intenzione di messa in Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Pronto per il salvataggio: %n intenzioni di messa in Sarvel
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>### 📢 Zapowiedzi przedślubne (kan. 1067 KPK)
@@ -10924,9 +11426,12 @@ Ogni prima domenica del mese celebriamo la Santa Messa per tutti i benefattori. 
 - Esportazione: **Impostazioni / Backup**, su disco o chiavetta USB.
 - Ripristino con un clic.</translation>
     </message>
-    <message>
-        <source>%1 intencje za zmarłych z rodziny</source>
-        <translation>%1 intenzioni per i defunti della famiglia</translation>
+    <message numerus="yes">
+        <source>%n intencji za zmarłych z rodziny</source>
+        <translation>
+            <numerusform>%n intenzione per i defunti della famiglia</numerusform>
+            <numerusform>%n intenzioni per i defunti della famiglia</numerusform>
+        </translation>
     </message>
     <message>
         <source>).
@@ -10949,12 +11454,6 @@ Aiuto volentieri in ogni lavoro della parrocchia:
 - 🖨️ stampe e certificati A4.
 
 Come posso aiutare oggi in segreteria parrocchiale?</translation>
-    </message>
-    <message>
-        <source>** (do zapisu jako opłacone)
-</source>
-        <translation>** (da salvare come pagate)
-</translation>
     </message>
     <message>
         <source>**Chrzty:**</source>
@@ -10985,8 +11484,10 @@ Come posso aiutare oggi in segreteria parrocchiale?</translation>
 </translation>
     </message>
     <message>
-        <source>- Łączna suma ofiar: **</source>
-        <translation>- Totale delle offerte: **</translation>
+        <source>- Łączna suma ofiar: **%1** (do zapisu jako opłacone)
+</source>
+        <translation>- Totale delle offerte: **%1** (da salvare come pagate)
+</translation>
     </message>
     <message>
         <source>1. Za śp. Jana Kowalskiego, 2. O zdrowie i Boże błogosławieństwo dla rodziny, 3. Dziękczynna za odebrane łaski. Zamawia Rodzina Kowalskich, terminy pasują.</source>
@@ -11298,13 +11799,18 @@ Puoi chiedermi di:
         <source>Szczęść Boże! Jako **Doradca Wsparcia i Asystent Kancelarii Sarvel** specjalizuję się wyłącznie w sprawach kancelarii parafialnej, prawie kanonicznym (KPK) oraz obsłudze systemu **Sarvel** (</source>
         <translation>Sia lodato Gesù Cristo! Come **consulente e assistente della segreteria Sarvel** mi occupo solo della segreteria parrocchiale, del diritto canonico (CIC) e dell&apos;uso del sistema **Sarvel** (</translation>
     </message>
-    <message>
-        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%1 %2** o stypendium **%3 %4** każda w najbliższym dostępnym grafiku mszy.
+    <message numerus="yes">
+        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
 
 </source>
-        <translation>Sia lodato Gesù Cristo! Preparo volentieri la registrazione di **%1 %2** con un&apos;offerta di **%3 %4** ciascuna nelle prime messe disponibili.
+        <translation>
+            <numerusform>Sia lodato Gesù Cristo! Preparo volentieri la registrazione di **%n intenzione di messa** con un&apos;offerta di **%1 %2** ciascuna nelle prime messe disponibili.
 
-</translation>
+</numerusform>
+            <numerusform>Sia lodato Gesù Cristo! Preparo volentieri la registrazione di **%n intenzioni di messa** con un&apos;offerta di **%1 %2** ciascuna nelle prime messe disponibili.
+
+</numerusform>
+        </translation>
     </message>
     <message>
         <source>W intencji Bogu wiadomej</source>
@@ -11318,9 +11824,12 @@ Puoi chiedermi di:
         <source>Wolne godziny Mszy w najbliższych 7 dniach:</source>
         <translation>Orari di Messa liberi nei prossimi 7 giorni:</translation>
     </message>
-    <message>
-        <source>Wszystkie %1 intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
-        <translation>Tutte le %1 intenzioni: Per i defunti delle famiglie Kowalski e Nowak. Richiedente: famiglia Kowalski. Le date vanno bene.</translation>
+    <message numerus="yes">
+        <source>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
+        <translation>
+            <numerusform>Tutte le intenzioni (%n): Per i defunti delle famiglie Kowalski e Nowak. Richiedente: famiglia Kowalski. Le date vanno bene.</numerusform>
+            <numerusform>Tutte le %n intenzioni: Per i defunti delle famiglie Kowalski e Nowak. Richiedente: famiglia Kowalski. Le date vanno bene.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wydruki A4</source>
@@ -11346,13 +11855,16 @@ Puoi chiedermi di:
         <source>Za zmarłych z rodziny (%1/%2)</source>
         <translation>Per i defunti della famiglia (%1/%2)</translation>
     </message>
-    <message>
-        <source>Zapisz %1 intencji w księdze</source>
-        <translation>Salva %1 intenzioni nel registro</translation>
+    <message numerus="yes">
+        <source>Zapisz %n intencji w księdze</source>
+        <translation>
+            <numerusform>Salva %n intenzione nel registro</numerusform>
+            <numerusform>Salva %n intenzioni nel registro</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Zaplanowane intencje od dziś: **</source>
-        <translation>Intenzioni previste da oggi: **</translation>
+        <source>Zaplanowane intencje od dziś: **%1**.</source>
+        <translation>Intenzioni previste da oggi: **%1**.</translation>
     </message>
     <message>
         <source>Znaczenie</source>
@@ -11375,36 +11887,8 @@ Puoi chiedermi di:
         <translation>battesimi</translation>
     </message>
     <message>
-        <source>intencje mszalne</source>
-        <translation>intenzioni di messa</translation>
-    </message>
-    <message>
         <source>intencji</source>
         <translation>intenzioni</translation>
-    </message>
-    <message>
-        <source>intencji mszalnej</source>
-        <translation>intenzione di messa</translation>
-    </message>
-    <message>
-        <source>intencji mszalnych</source>
-        <translation>intenzioni di messa</translation>
-    </message>
-    <message>
-        <source>intencję mszalną</source>
-        <translation>intenzione di messa</translation>
-    </message>
-    <message>
-        <source>msza św.</source>
-        <translation>messa</translation>
-    </message>
-    <message>
-        <source>msze św.</source>
-        <translation>messe</translation>
-    </message>
-    <message>
-        <source>mszy św.</source>
-        <translation>messe</translation>
     </message>
     <message>
         <source>pogrzebów</source>
@@ -11614,6 +12098,26 @@ Puoi chiedermi di:
 <context>
     <name>MarketingAiChatPanel</name>
     <message>
+        <source>+ Cytat z Pisma Św.</source>
+        <translation>+ Citazione biblica</translation>
+    </message>
+    <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Bollettino domenicale</translation>
+    </message>
+    <message>
+        <source>Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian.</source>
+        <translation>Aggiungi parole calorose di ringraziamento per le offerte e la generosità ricevute.</translation>
+    </message>
+    <message>
+        <source>Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego.</source>
+        <translation>Aggiungi al testo una breve e appropriata citazione dal Vangelo o dalla Sacra Scrittura.</translation>
+    </message>
+    <message>
+        <source>Fotowoltaika</source>
+        <translation>Pannelli solari</translation>
+    </message>
+    <message>
         <source>Inteligentny Asystent Biuletynu</source>
         <translation>Assistente Intelligente Bollettino</translation>
     </message>
@@ -11622,8 +12126,72 @@ Puoi chiedermi di:
         <translation>Cancelleria</translation>
     </message>
     <message>
+        <source>Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne.</source>
+        <translation>Scrivi un caloroso invito per gli imminenti esercizi spirituali parrocchiali.</translation>
+    </message>
+    <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Riscaldamento chiesa</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Pacco Caritas</translation>
+    </message>
+    <message>
+        <source>Podziękowania dla ofiarodawców</source>
+        <translation>Ringraziamento donatori</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Serve un bollettino per questa domenica con il pensiero del parroco e gli avvisi.</translation>
+    </message>
+    <message>
+        <source>Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter.</source>
+        <translation>Riscrivi il testo con un tono più solenne, profondo e pastorale.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Prepara programma e annuncio per la visita pastorale e benedizione delle famiglie.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele.</source>
+        <translation>Prepara una raccolta per impianto fotovoltaico sulla chiesa.</translation>
+    </message>
+    <message>
+        <source>Rekolekcje parafialne</source>
+        <translation>Esercizi spirituali</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Restauro del tetto</translation>
+    </message>
+    <message>
+        <source>Skróć do punktów</source>
+        <translation>Punti elenco</translation>
+    </message>
+    <message>
+        <source>Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami.</source>
+        <translation>Riassumi il contenuto in 3-4 punti chiari e concisi.</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Crea un appello per sostenere i pacchi alimentari Caritas per famiglie bisognose.</translation>
+    </message>
+    <message>
         <source>Trwa redagowanie treści komunikatu...</source>
         <translation>Redazione del messaggio in corso...</translation>
+    </message>
+    <message>
+        <source>Uroczysty ton</source>
+        <translation>Tono solenne</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Benedizione case</translation>
     </message>
     <message>
         <source>Wpisz instrukcję lub treść (np. dodaj cel 10 000 zł i cytat)...</source>
@@ -11633,13 +12201,13 @@ Puoi chiedermi di:
         <source>Wpisz własną intencję lub skorzystaj z szybkich tematów</source>
         <translation>Scrivi il tuo argomento o scegli tra i temi rapidi</translation>
     </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Raccolta per il riscaldamento invernale della chiesa, prepara appello pastorale, obiettivo e bollettino.</translation>
+    </message>
 </context>
 <context>
     <name>MarketingCampaignsTab</name>
-    <message>
-        <source> z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
-        <translation> dalla cronologia di invio? Le statistiche verranno rimosse.</translation>
-    </message>
     <message>
         <source>Aktywne Cele Finansowe i Zbiórki Online</source>
         <translation>Obiettivi Finanziari Attivi e Raccolte Online</translation>
@@ -11661,8 +12229,8 @@ Puoi chiedermi di:
         <translation>Gateway Online Attivo</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć </source>
-        <translation>Sei sicuro di voler eliminare </translation>
+        <source>Czy na pewno chcesz usunąć %1 z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.</source>
+        <translation>Sei sicuro di voler eliminare %1 dalla cronologia di invio? Le statistiche verranno rimosse.</translation>
     </message>
     <message>
         <source>Historia Wysłanych Kampanii i Statystyki Otwieralności</source>
@@ -11718,6 +12286,10 @@ Puoi chiedermi di:
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
         <translation>Avvia una raccolta fondi nel generatore di bollettini.</translation>
+    </message>
+    <message>
+        <source>Usunięto kampanię %1.</source>
+        <translation>Campagna %1 eliminata.</translation>
     </message>
     <message>
         <source>Usunąć kampanię z historii?</source>
@@ -12157,6 +12729,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Sei sicuro di voler rimuovere </translation>
     </message>
     <message>
+        <source>Darczyńcy</source>
+        <translation>Donatori</translation>
+    </message>
+    <message>
         <source>Dodaj Odbiorcę do Biuletynu</source>
         <translation>Aggiungi Destinatario al Bollettino</translation>
     </message>
@@ -12202,6 +12778,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Gruppo parrocchiale</translation>
     </message>
     <message>
+        <source>Grupy modlitewne</source>
+        <translation>Gruppi di preghiera</translation>
+    </message>
+    <message>
         <source>Imię i nazwisko</source>
         <translation>Nome e cognome</translation>
     </message>
@@ -12234,6 +12814,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Importati con successo %1 nuovi indirizzi email dall&apos;anagrafica!</translation>
     </message>
     <message>
+        <source>Rada Parafialna</source>
+        <translation>Consiglio Parrocchiale</translation>
+    </message>
+    <message>
         <source>Skopiowano listę subskrybentów CSV do schowka!</source>
         <translation>Elenco iscritti in formato CSV copiato negli appunti!</translation>
     </message>
@@ -12263,12 +12847,20 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Inserisci i dati del destinatario del bollettino</translation>
     </message>
     <message>
+        <source>Wspólnoty i Grupy</source>
+        <translation>Comunità e Gruppi</translation>
+    </message>
+    <message>
         <source>Wszyscy odbiorcy</source>
         <translation>Tutti i destinatari</translation>
     </message>
     <message>
         <source>Wszyscy parafianie z podanymi adresami e-mail znajdują się już w bazie biuletynu.</source>
         <translation>Tutti i parrocchiani con indirizzo e-mail sono già presenti nella lista.</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Wysłano wiadomość testową na adres: </source>
@@ -12488,12 +13080,8 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
 <context>
     <name>MarriageProviders</name>
     <message>
-        <source>Usunięto małżeństwo</source>
-        <translation>Matrimonio eliminato</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu małżeństw.</source>
-        <translation>Impossibile annullare l&apos;importazione dei matrimoni.</translation>
+        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
+        <translation>Nessuna parrocchia configurata – impossibile caricare i matrimoni.</translation>
     </message>
     <message numerus="yes">
         <source>Cofnij import małżeństw (%n rekordów)</source>
@@ -12503,19 +13091,38 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         </translation>
     </message>
     <message>
-        <source>Brak skonfigurowanej parafii – nie można wczytać małżeństw.</source>
-        <translation>Nessuna parrocchia configurata – impossibile caricare i matrimoni.</translation>
+        <source>Nie udało się cofnąć importu małżeństw.</source>
+        <translation>Impossibile annullare l&apos;importazione dei matrimoni.</translation>
     </message>
     <message>
         <source>Nie udało się przywrócić usuniętych wpisów małżeństw.</source>
         <translation>Impossibile ripristinare gli atti di matrimonio eliminati.</translation>
     </message>
+    <message>
+        <source>Usunięto małżeństwo</source>
+        <translation>Matrimonio eliminato</translation>
+    </message>
 </context>
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wyeksportowania.</source>
+        <translation>Nessun matrimonio da esportare.</translation>
+    </message>
+    <message>
+        <source>Dane małżeństw nie są jeszcze załadowane.</source>
+        <translation>I matrimoni non sono ancora caricati.</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>Elenco dei matrimoni (PDF)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
+        <translation>
+            <numerusform>Aggiunto %n atto di matrimonio al registro.</numerusform>
+            <numerusform>Aggiunti %n atti di matrimonio al registro.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki małżeństw.</source>
@@ -12533,27 +13140,20 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Elenco di tutto lo schedario (A4)</translation>
     </message>
-    <message numerus="yes">
-        <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
-        <translation>
-            <numerusform>Aggiunto %n atto di matrimonio al registro.</numerusform>
-            <numerusform>Aggiunti %n atti di matrimonio al registro.</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>MarriagesPrintScope</name>
     <message>
-        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
-        <translation>Sono attivi filtri di ricerca. Scegli l&apos;insieme dei dati da stampare:</translation>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Cała księga</source>
-        <translation>L&apos;intero registro</translation>
+        <translation>Registro intero</translation>
     </message>
-    <message numerus="yes">
-        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
-        <translation>
-            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
-            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
-        </translation>
+    <message>
+        <source>Drukuj listę małżeństw</source>
+        <translation>Stampa l&apos;elenco dei matrimoni</translation>
     </message>
     <message>
         <source>Przefiltrowana lista</source>
@@ -12566,25 +13166,20 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
             <numerusform>Solo le voci ora visibili (%n record)</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Anuluj</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Drukuj listę małżeństw</source>
-        <translation>Stampa l&apos;elenco dei matrimoni</translation>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
+            <numerusform>Tutti gli atti di matrimonio (%n record)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wybór zakresu danych do zestawienia PDF</source>
-        <translation>Scelta dei dati per l&apos;elenco PDF</translation>
+        <translation>Dati da includere nell&apos;elenco PDF</translation>
     </message>
     <message>
-        <source>Dane małżeństw nie są jeszcze załadowane.</source>
-        <translation>I matrimoni non sono ancora caricati.</translation>
-    </message>
-    <message>
-        <source>Brak małżeństw do wyeksportowania.</source>
-        <translation>Nessun matrimonio da esportare.</translation>
+        <source>Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:</source>
+        <translation>Sono attivi dei filtri di ricerca. Scegli i dati da stampare:</translation>
     </message>
 </context>
 <context>
@@ -13299,6 +13894,10 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Banca modelli</translation>
     </message>
     <message>
+        <source>Biuletyn niedzielny</source>
+        <translation>Bollettino domenicale</translation>
+    </message>
+    <message>
         <source>Cyfrowy Asystent Biuletynu Parafialnego</source>
         <translation>Assistente Digitale per il Bollettino</translation>
     </message>
@@ -13311,8 +13910,44 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Genera bollettino</translation>
     </message>
     <message>
+        <source>Ogrzewanie kościoła</source>
+        <translation>Riscaldamento chiesa</translation>
+    </message>
+    <message>
+        <source>Paczka Caritas</source>
+        <translation>Pacco Caritas</translation>
+    </message>
+    <message>
+        <source>Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.</source>
+        <translation>Serve un bollettino per questa domenica con il pensiero del parroco e gli avvisi.</translation>
+    </message>
+    <message>
+        <source>Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.</source>
+        <translation>Prepara programma e annuncio per la visita pastorale e benedizione delle famiglie.</translation>
+    </message>
+    <message>
+        <source>Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.</source>
+        <translation>Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.</translation>
+    </message>
+    <message>
+        <source>Remont dachu</source>
+        <translation>Restauro del tetto</translation>
+    </message>
+    <message>
+        <source>Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.</source>
+        <translation>Crea un appello per sostenere i pacchi alimentari Caritas per famiglie bisognose.</translation>
+    </message>
+    <message>
         <source>Tutaj wpisz własny pomysł na newsletter parafialny lub wybierz go z bazy gotowych newsletterów</source>
         <translation>Inserisci qui la tua idea per il bollettino o selezionala dalla banca modelli</translation>
+    </message>
+    <message>
+        <source>Wizyta duszpasterska</source>
+        <translation>Benedizione case</translation>
+    </message>
+    <message>
+        <source>Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.</source>
+        <translation>Raccolta per il riscaldamento invernale della chiesa, prepara appello pastorale, obiettivo e bollettino.</translation>
     </message>
     <message>
         <source>np. Apel o wsparcie zbiórki na ogrzewanie kościoła na zimowe miesiące...</source>
@@ -13592,6 +14227,18 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>OcrUploadSheet</name>
     <message>
+        <source>Akt %1</source>
+        <translation>Atto %1</translation>
+    </message>
+    <message>
+        <source>Akt %1 (%2)</source>
+        <translation>Atto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Akt %1/%2: %3</source>
+        <translation>Atto %1/%2: %3</translation>
+    </message>
+    <message>
         <source>Automatyczne odczytywanie danych ze skanu lub zdjęcia metryki</source>
         <translation>Lettura automatica dei dati da una scansione o foto di un atto</translation>
     </message>
@@ -13704,12 +14351,20 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Verifica</translation>
     </message>
     <message>
+        <source>Wstaw akt %1</source>
+        <translation>Inserisci l&apos;atto %1</translation>
+    </message>
+    <message>
         <source>Wstaw do chrztów</source>
         <translation>Inserisci nei battesimi</translation>
     </message>
     <message>
         <source>Wstaw odczytany akt do formularza księgi chrztów</source>
         <translation>Inserisci l&apos;atto letto nel modulo dei battesimi</translation>
+    </message>
+    <message>
+        <source>Wstaw wszystkie (%1)</source>
+        <translation>Inserisci tutti (%1)</translation>
     </message>
     <message>
         <source>Wstaw wszystkie wykryte akty do księgi parafialnej</source>
@@ -13740,26 +14395,6 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 </source>
         <translation>⚠ Avvisi genealogici / anomalie:
 </translation>
-    </message>
-    <message>
-        <source>Akt %1 (%2)</source>
-        <translation>Atto %1 (%2)</translation>
-    </message>
-    <message>
-        <source>Akt %1</source>
-        <translation>Atto %1</translation>
-    </message>
-    <message>
-        <source>Akt %1/%2: %3</source>
-        <translation>Atto %1/%2: %3</translation>
-    </message>
-    <message>
-        <source>Wstaw wszystkie (%1)</source>
-        <translation>Inserisci tutti (%1)</translation>
-    </message>
-    <message>
-        <source>Wstaw akt %1</source>
-        <translation>Inserisci l&apos;atto %1</translation>
     </message>
 </context>
 <context>
@@ -13871,6 +14506,13 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <source>Błąd eksportu szablonu ofiar: </source>
         <translation>Errore nell&apos;esportazione del modello: </translation>
     </message>
+    <message numerus="yes">
+        <source>Cofnij import ofiar (%n rekordów)</source>
+        <translation>
+            <numerusform>Annulla importazione offerte (%n record)</numerusform>
+            <numerusform>Annulla importazione offerte (%n record)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Data</source>
         <translation>Data</translation>
@@ -13930,6 +14572,14 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     <message>
         <source>Kwota</source>
         <translation>Importo</translation>
+    </message>
+    <message>
+        <source>Nie udało się cofnąć importu ofiar.</source>
+        <translation>Impossibile annullare l&apos;importazione delle offerte.</translation>
+    </message>
+    <message>
+        <source>Nie udało się przywrócić importu ofiar.</source>
+        <translation>Impossibile ripristinare l&apos;importazione delle offerte.</translation>
     </message>
     <message>
         <source>Odczyt ofiar: dodano %1, błędy %2</source>
@@ -14064,23 +14714,19 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>🔄 Sincronizzate</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić importu ofiar.</source>
-        <translation>Impossibile ripristinare l&apos;importazione delle offerte.</translation>
-    </message>
-    <message>
-        <source>Nie udało się cofnąć importu ofiar.</source>
-        <translation>Impossibile annullare l&apos;importazione delle offerte.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Cofnij import ofiar (%n rekordów)</source>
-        <translation>
-            <numerusform>Annulla importazione offerte (%n record)</numerusform>
-            <numerusform>Annulla importazione offerte (%n record)</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>🕯️ Z intencji</source>
         <translation>🕯️ Dalle intenzioni</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeTexts</name>
+    <message>
+        <source>Kancelaria</source>
+        <translation>Cancelleria</translation>
+    </message>
+    <message>
+        <source>Rejestr</source>
+        <translation>Registro</translation>
     </message>
 </context>
 <context>
@@ -14913,12 +15559,15 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>ParishionerDashboardPage</name>
     <message>
-        <source> osób modli się</source>
-        <translation> persone in preghiera</translation>
-    </message>
-    <message>
         <source>%1 do %2</source>
         <translation>%1 - %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n osób modli się</source>
+        <translation>
+            <numerusform>%n persona in preghiera</numerusform>
+            <numerusform>%n persone in preghiera</numerusform>
+        </translation>
     </message>
     <message>
         <source>30 minut przed Mszą</source>
@@ -17080,12 +17729,23 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Elaborazione: </translation>
     </message>
     <message>
+        <source>Strona: %1 / %2 (%3%)</source>
+        <translation>Pagina: %1 / %2 (%3%)</translation>
+    </message>
+    <message>
         <source>Wczytywanie danych ze zdjęcia</source>
         <translation>Lettura dei dati dalla foto</translation>
     </message>
     <message>
         <source>Wczytywanie ze zdjęcia...</source>
         <translation>Lettura della foto...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykryto: %n aktów</source>
+        <translation>
+            <numerusform>Rilevati: %n atto</numerusform>
+            <numerusform>Rilevati: %n atti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Zakończ partię i przejdź do weryfikacji</source>
@@ -17102,17 +17762,6 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.</source>
         <translation>La dimensione totale degli allegati supera il limite di sicurezza di 150 MB.</translation>
-    </message>
-    <message>
-        <source>Strona: %1 / %2 (%3%)</source>
-        <translation>Pagina: %1 / %2 (%3%)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Wykryto: %n aktów</source>
-        <translation>
-            <numerusform>Rilevati: %n atto</numerusform>
-            <numerusform>Rilevati: %n atti</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -18023,6 +18672,13 @@ Cambia la ricerca o i filtri.</translation>
         <source>Błąd wyświetlania obrazu</source>
         <translation>Errore di visualizzazione dell&apos;immagine</translation>
     </message>
+    <message numerus="yes">
+        <source>Odczytano %n pozycji z tego skanu.</source>
+        <translation>
+            <numerusform>Letto %n atto da questa scansione.</numerusform>
+            <numerusform>Letti %n atti da questa scansione.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Plik typu </source>
         <translation>File di tipo </translation>
@@ -18064,15 +18720,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>🔍 Ingrandisci</translation>
     </message>
     <message>
-        <source>Masowe (%1)</source>
-        <translation>In blocco (%1)</translation>
-    </message>
-    <message numerus="yes">
-        <source>Odczytano %n pozycji z tego skanu.</source>
-        <translation>
-            <numerusform>Letto %n atto da questa scansione.</numerusform>
-            <numerusform>Letti %n atti da questa scansione.</numerusform>
-        </translation>
+        <source>Masowe (</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -20545,10 +21194,6 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> dni temu</source>
-        <translation> giorni fa</translation>
-    </message>
-    <message>
         <source> • Administrator: </source>
         <translation> • Amministratore: </translation>
     </message>
@@ -20559,6 +21204,10 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
     <message>
         <source> • Utworzył: </source>
         <translation> • Creato da: </translation>
+    </message>
+    <message>
+        <source>%1 dni temu</source>
+        <translation>%1 giorni fa</translation>
     </message>
     <message>
         <source>Anuluj</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="pl">
 <context>
+    <name>AgentSheet</name>
+    <message numerus="yes">
+        <source>%n wiadomości w bieżącej rozmowie</source>
+        <translation>
+            <numerusform>%n wiadomość w bieżącej rozmowie</numerusform>
+            <numerusform>%n wiadomości w bieżącej rozmowie</numerusform>
+            <numerusform>%n wiadomości w bieżącej rozmowie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AiInsightsEngine</name>
     <message numerus="yes">
         <source>%n osób</source>
@@ -23,6 +34,30 @@
 <context>
     <name>AnalyticsComponents</name>
     <message numerus="yes">
+        <source>%n chłopców</source>
+        <translation>
+            <numerusform>%n chłopiec</numerusform>
+            <numerusform>%n chłopców</numerusform>
+            <numerusform>%n chłopców</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dziewczynek</source>
+        <translation>
+            <numerusform>%n dziewczynka</numerusform>
+            <numerusform>%n dziewczynki</numerusform>
+            <numerusform>%n dziewczynek</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n konkordatowych</source>
+        <translation>
+            <numerusform>%n konkordatowe</numerusform>
+            <numerusform>%n konkordatowe</numerusform>
+            <numerusform>%n konkordatowych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n mieszkańców</source>
         <translation>
             <numerusform>%n mieszkaniec</numerusform>
@@ -36,6 +71,65 @@
             <numerusform>%n wpłata</numerusform>
             <numerusform>%n wpłaty</numerusform>
             <numerusform>%n wpłat</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsTabs</name>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku</source>
+        <translation>
+            <numerusform>Suma: %n chrzest w %1 roku</numerusform>
+            <numerusform>Suma: %n chrzty w %1 roku</numerusform>
+            <numerusform>Suma: %n chrztów w %1 roku</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n chrztów w %1 roku (%2, %3)</source>
+        <translation>
+            <numerusform>Suma: %n chrzest w %1 roku (%2, %3)</numerusform>
+            <numerusform>Suma: %n chrzty w %1 roku (%2, %3)</numerusform>
+            <numerusform>Suma: %n chrztów w %1 roku (%2, %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnia: %1 zł)</source>
+        <translation>
+            <numerusform>Suma: %n intencja (Średnia: %1 zł)</numerusform>
+            <numerusform>Suma: %n intencje (Średnia: %1 zł)</numerusform>
+            <numerusform>Suma: %n intencji (Średnia: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n intencji (Średnie stypendium: %1 zł)</source>
+        <translation>
+            <numerusform>Suma: %n intencja (Średnie stypendium: %1 zł)</numerusform>
+            <numerusform>Suma: %n intencje (Średnie stypendium: %1 zł)</numerusform>
+            <numerusform>Suma: %n intencji (Średnie stypendium: %1 zł)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów</source>
+        <translation>
+            <numerusform>Suma: %n ślub</numerusform>
+            <numerusform>Suma: %n śluby</numerusform>
+            <numerusform>Suma: %n ślubów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</source>
+        <translation>
+            <numerusform>Suma: %n ślub (Średnia wieku: %1 / %2 lat)</numerusform>
+            <numerusform>Suma: %n śluby (Średnia wieku: %1 / %2 lat)</numerusform>
+            <numerusform>Suma: %n ślubów (Średnia wieku: %1 / %2 lat)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Suma: %n ślubów w %1 roku</source>
+        <translation>
+            <numerusform>Suma: %n ślub w %1 roku</numerusform>
+            <numerusform>Suma: %n śluby w %1 roku</numerusform>
+            <numerusform>Suma: %n ślubów w %1 roku</numerusform>
         </translation>
     </message>
 </context>
@@ -80,6 +174,28 @@
             <numerusform>Pomyślnie dodano %n akt chrztu do księgi.</numerusform>
             <numerusform>Pomyślnie dodano %n akty chrztu do księgi.</numerusform>
             <numerusform>Pomyślnie dodano %n aktów chrztu do księgi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BatchOcrReviewDialog</name>
+    <message numerus="yes">
+        <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
+        <translation>
+            <numerusform>Odczytano %n osobę ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
+            <numerusform>Odczytano %n osoby ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
+            <numerusform>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BulkFormulaDialog</name>
+    <message numerus="yes">
+        <source>Zastosuj do %n zaznaczonych pozycji</source>
+        <translation>
+            <numerusform>Zastosuj do %n zaznaczonej pozycji</numerusform>
+            <numerusform>Zastosuj do %n zaznaczonych pozycji</numerusform>
+            <numerusform>Zastosuj do %n zaznaczonych pozycji</numerusform>
         </translation>
     </message>
 </context>
@@ -160,30 +276,6 @@
 <context>
     <name>FieldMergeReport</name>
     <message numerus="yes">
-        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
-        <translation>
-            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pole.</numerusform>
-            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pola.</numerusform>
-            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>⚡ Uzupełniono %n z dyktowania.</source>
-        <translation>
-            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
-            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
-            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>⚡ Poprawiono %n pól z dyktowania.</source>
-        <translation>
-            <numerusform>⚡ Poprawiono %n pole z dyktowania.</numerusform>
-            <numerusform>⚡ Poprawiono %n pola z dyktowania.</numerusform>
-            <numerusform>⚡ Poprawiono %n pól z dyktowania.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n</source>
         <comment>filled fields, %1 of: Uzupełniono %1, poprawiono %2</comment>
         <translation>
@@ -202,11 +294,35 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</source>
+        <translation>
+            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pole.</numerusform>
+            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pola.</numerusform>
+            <numerusform>Nie zmieniono żadnego pola. Pozostawiono bez zmian: %n pól.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Pozostawiono bez zmian: %n pól.</source>
         <translation>
             <numerusform>Pozostawiono bez zmian: %n pole.</numerusform>
             <numerusform>Pozostawiono bez zmian: %n pola.</numerusform>
             <numerusform>Pozostawiono bez zmian: %n pól.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Poprawiono %n pól z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Poprawiono %n pole z dyktowania.</numerusform>
+            <numerusform>⚡ Poprawiono %n pola z dyktowania.</numerusform>
+            <numerusform>⚡ Poprawiono %n pól z dyktowania.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚡ Uzupełniono %n z dyktowania.</source>
+        <translation>
+            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
+            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
+            <numerusform>⚡ Uzupełniono %n z dyktowania.</numerusform>
         </translation>
     </message>
 </context>
@@ -268,19 +384,19 @@
 <context>
     <name>ImportDialogI18n</name>
     <message numerus="yes">
-        <source>Zapisano %1 z %n rekordów (%2%)...</source>
-        <translation>
-            <numerusform>Zapisano %1 z %n rekordu (%2%)...</numerusform>
-            <numerusform>Zapisano %1 z %n rekordów (%2%)...</numerusform>
-            <numerusform>Zapisano %1 z %n rekordów (%2%)...</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
         <translation>
             <numerusform>Pomyślnie zaktualizowano %n istniejący rekord.</numerusform>
             <numerusform>Pomyślnie zaktualizowano %n istniejące rekordy.</numerusform>
             <numerusform>Pomyślnie zaktualizowano %n istniejących rekordów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>Zapisano %1 z %n rekordu (%2%)...</numerusform>
+            <numerusform>Zapisano %1 z %n rekordów (%2%)...</numerusform>
+            <numerusform>Zapisano %1 z %n rekordów (%2%)...</numerusform>
         </translation>
     </message>
 </context>
@@ -303,6 +419,81 @@
             <numerusform>Pomyślnie dodano %n intencję mszalną ze skanu.</numerusform>
             <numerusform>Pomyślnie dodano %n intencje mszalne ze skanu.</numerusform>
             <numerusform>Pomyślnie dodano %n intencji mszalnych ze skanu.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LocalAssistantEngine</name>
+    <message numerus="yes">
+        <source>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
+
+</source>
+        <translation>
+            <numerusform>### ✍️ Rejestracja Intencji Mszalnych (%n msza św. · %1 %2 / intencja)
+
+</numerusform>
+            <numerusform>### ✍️ Rejestracja Intencji Mszalnych (%n msze św. · %1 %2 / intencja)
+
+</numerusform>
+            <numerusform>### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)
+
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</source>
+        <translation>
+            <numerusform>### 📝 Przygotowano do zapisu %n intencję mszalną w systemie Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Przygotowano do zapisu %n intencje mszalne w systemie Sarvel
+
+</numerusform>
+            <numerusform>### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel
+
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n intencji za zmarłych z rodziny</source>
+        <translation>
+            <numerusform>%n intencja za zmarłych z rodziny</numerusform>
+            <numerusform>%n intencje za zmarłych z rodziny</numerusform>
+            <numerusform>%n intencji za zmarłych z rodziny</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
+
+</source>
+        <translation>
+            <numerusform>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnej** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
+
+</numerusform>
+            <numerusform>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
+
+</numerusform>
+            <numerusform>Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** każda w najbliższym dostępnym grafiku mszy.
+
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</source>
+        <translation>
+            <numerusform>Wszystkie intencje (%n): Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</numerusform>
+            <numerusform>Wszystkie %n intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</numerusform>
+            <numerusform>Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisz %n intencji w księdze</source>
+        <translation>
+            <numerusform>Zapisz %n intencję w księdze</numerusform>
+            <numerusform>Zapisz %n intencje w księdze</numerusform>
+            <numerusform>Zapisz %n intencji w księdze</numerusform>
         </translation>
     </message>
 </context>
@@ -338,20 +529,23 @@
             <numerusform>Pomyślnie dodano %n aktów małżeństwa do księgi.</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
-        <translation>
-            <numerusform>Wszystkie akty małżeństwa (%n rekord)</numerusform>
-            <numerusform>Wszystkie akty małżeństwa (%n rekordy)</numerusform>
-            <numerusform>Wszystkie akty małżeństwa (%n rekordów)</numerusform>
-        </translation>
-    </message>
+</context>
+<context>
+    <name>MarriagesPrintScope</name>
     <message numerus="yes">
         <source>Tylko aktualnie widoczne pozycje (%n rekordów)</source>
         <translation>
             <numerusform>Tylko aktualnie widoczne pozycje (%n rekord)</numerusform>
             <numerusform>Tylko aktualnie widoczne pozycje (%n rekordy)</numerusform>
             <numerusform>Tylko aktualnie widoczne pozycje (%n rekordów)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Wszystkie akty małżeństwa (%n rekordów)</source>
+        <translation>
+            <numerusform>Wszystkie akty małżeństwa (%n rekord)</numerusform>
+            <numerusform>Wszystkie akty małżeństwa (%n rekordy)</numerusform>
+            <numerusform>Wszystkie akty małżeństwa (%n rekordów)</numerusform>
         </translation>
     </message>
 </context>
@@ -374,6 +568,17 @@
             <numerusform>%n transakcja</numerusform>
             <numerusform>%n transakcje</numerusform>
             <numerusform>%n transakcji</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ParishionerDashboardPage</name>
+    <message numerus="yes">
+        <source>%n osób modli się</source>
+        <translation>
+            <numerusform>%n osoba modli się</numerusform>
+            <numerusform>%n osoby modlą się</numerusform>
+            <numerusform>%n osób modli się</numerusform>
         </translation>
     </message>
 </context>

@@ -161,16 +161,10 @@ QStringList descriptionsFrom(const QString &typed) {
   return out;
 }
 
-QString intentionNoun(int n) {
-  if (n == 1) return QCoreApplication::translate("LocalAssistantEngine", "intencję mszalną");
-  if (n > 4) return QCoreApplication::translate("LocalAssistantEngine", "intencji mszalnych");
-  return QCoreApplication::translate("LocalAssistantEngine", "intencje mszalne");
-}
-
 // "Wszystkie N intencje: za zmarłych..." and its counterparts: every
 // intention of the command for the departed (or the parishioners).
 bool allForTheDeparted(const QString &t) {
-  return (t.contains(QStringLiteral("wszystkie")) && hasAny(t, {"intencje", "msze"}) &&
+  return (t.contains(QStringLiteral("wszystkie")) && hasAny(t, {"intencj", "msze", "mszy"}) &&
           hasAny(t, {"za zmarłych", "za parafian"})) ||
          (t.contains(QStringLiteral("all ")) && hasAny(t, {"intentions", "masses"}) &&
           hasAny(t, {"for the deceased", "for the parishioners"})) ||
@@ -268,17 +262,14 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
     }
     const QString total = twoDecimals(n * amount) + QLatin1Char(' ') + zl;
     QString content =
-        QCoreApplication::translate("LocalAssistantEngine", "### 📝 Przygotowano do zapisu ") +
-        QString::number(n) + QLatin1Char(' ') + intentionNoun(n) +
-        QCoreApplication::translate("LocalAssistantEngine", " w systemie Sarvel\n\n") +
+        QCoreApplication::translate("LocalAssistantEngine", "### 📝 Przygotowano do zapisu %n intencji mszalnych w systemie Sarvel\n\n",
+                                    nullptr, n) +
         QCoreApplication::translate("LocalAssistantEngine", "Sprawdź terminy i treści. Intencje trafią do **Księgi Intencji Mszalnych** dopiero po naciśnięciu **Zapisz** "
           "pod tą wiadomością:\n\n") +
         QCoreApplication::translate("LocalAssistantEngine", "| Lp. | Termin Mszy św. | Treść intencji | Ofiara | Zamawiający | Status |\n") +
         QStringLiteral("|:---:|:---|:---|:---:|:---|:---:|\n") + rows.join(QLatin1Char('\n')) +
         QCoreApplication::translate("LocalAssistantEngine", "\n\n**Podsumowanie finansowe i status:**\n") +
-        QCoreApplication::translate("LocalAssistantEngine", "- Łączna suma ofiar: **") +
-        total +
-        QCoreApplication::translate("LocalAssistantEngine", "** (do zapisu jako opłacone)\n") +
+        QCoreApplication::translate("LocalAssistantEngine", "- Łączna suma ofiar: **%1** (do zapisu jako opłacone)\n").arg(total) +
         QCoreApplication::translate("LocalAssistantEngine", "- Nic nie zostało jeszcze zapisane: rekordy są przygotowane do zapisu w lokalnej bazie danych.\n") +
         QCoreApplication::translate("LocalAssistantEngine", "- Po zapisie grafik mszy będzie gotowy do wydruku w biuletynie parafialnym lub wygenerowania potwierdzenia "
           "A4 dla parafianina.\n");
@@ -293,8 +284,7 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
     r.toolExecutions.push_back(tool);
     AgentAction save;
     save.id = QStringLiteral("execute_save_intentions_%1").arg(now.toMSecsSinceEpoch());
-    save.label = QCoreApplication::translate("LocalAssistantEngine", "Zapisz %1 intencji w księdze")
-                     .arg(n);
+    save.label = QCoreApplication::translate("LocalAssistantEngine", "Zapisz %n intencji w księdze", nullptr, n);
     save.type = QStringLiteral("create_intentions");
     Json params = Json::object();
     params["intentions"] = std::move(entries);
@@ -316,19 +306,14 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
                  .arg(k)
                  .arg(proposedDayWord(std::max(1, inDays)), dayText(slotDate(k)), slotTime(k));
   }
-  const QString massNoun = n == 1  ? QCoreApplication::translate("LocalAssistantEngine", "msza św.")
-                           : n > 4 ? QCoreApplication::translate("LocalAssistantEngine", "mszy św.")
-                                   : QCoreApplication::translate("LocalAssistantEngine", "msze św.");
-  const QString askNoun = n == 1 ? QCoreApplication::translate("LocalAssistantEngine", "intencji mszalnej")
-                                 : QCoreApplication::translate("LocalAssistantEngine", "intencji mszalnych");
   const QString a2 = twoDecimals(amount);
-  const QString count = QString::number(n);
   QString content =
-      QCoreApplication::translate("LocalAssistantEngine", "### ✍️ Rejestracja Intencji Mszalnych (%1 %2 · %3 %4 / intencja)\n\n")
-          .arg(count, massNoun, a2, zl) +
-      QCoreApplication::translate("LocalAssistantEngine", "Szczęść Boże! Z przyjemnością przygotuję rejestrację **%1 %2** o stypendium **%3 %4** każda w najbliższym "
-        "dostępnym grafiku mszy.\n\n")
-          .arg(count, askNoun, a2, zl) +
+      QCoreApplication::translate("LocalAssistantEngine", "### ✍️ Rejestracja Intencji Mszalnych (%n mszy św. · %1 %2 / intencja)\n\n",
+                                  nullptr, n)
+          .arg(a2, zl) +
+      QCoreApplication::translate("LocalAssistantEngine", "Szczęść Boże! Z przyjemnością przygotuję rejestrację **%n intencji mszalnych** o stypendium **%1 %2** "
+        "każda w najbliższym dostępnym grafiku mszy.\n\n", nullptr, n)
+          .arg(a2, zl) +
       QCoreApplication::translate("LocalAssistantEngine", "Aby poprawnie i kompletnie zarejestrować je w **Księdze Intencji Sarvel**, uprzejmie proszę o "
         "doprecyzowanie:\n\n") +
       QCoreApplication::translate("LocalAssistantEngine", "1. 📝 **Treść poszczególnych intencji** (za kogo lub w jakiej intencji)\n") +
@@ -338,8 +323,8 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
       QCoreApplication::translate("LocalAssistantEngine", "\n\n*Czy terminy i godzina 18:00 odpowiadają? Proszę podać treści intencji, np. „1. Za śp. Jana Kowalskiego, "
         "2. O zdrowie dla rodziny, 3. Dziękczynna”, albo wybrać jedną z propozycji poniżej.*");
   const QString sample2 =
-      QCoreApplication::translate("LocalAssistantEngine", "Wszystkie %1 intencje: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. Terminy pasują.")
-          .arg(n);
+      QCoreApplication::translate("LocalAssistantEngine", "Wszystkie %n intencji: Za zmarłych z rodziny Kowalskich i Nowaków. Zamawia Rodzina Kowalskich. "
+                                  "Terminy pasują.", nullptr, n);
   return answer(
       content,
       {promptAction(QStringLiteral("prompt_intentions_sample_1"),
@@ -348,8 +333,7 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
                       "odebrane łaski. Zamawia Rodzina Kowalskich, terminy pasują."),
                     "calendar"),
        promptAction(QStringLiteral("prompt_intentions_sample_2"),
-                    QCoreApplication::translate("LocalAssistantEngine", "%1 intencje za zmarłych z rodziny")
-                        .arg(n),
+                    QCoreApplication::translate("LocalAssistantEngine", "%n intencji za zmarłych z rodziny", nullptr, n),
                     sample2, "calendar"),
        navAction("nav_intentions", QCoreApplication::translate("LocalAssistantEngine", "Zobacz grafik mszy"),
                  kIntentionsNav, "calendar")},
@@ -920,8 +904,8 @@ AgentResponse LocalAssistantEngine::recordAnswer(const RecordQuestion &q, const 
     return answer(content, {intentionsNav(QCoreApplication::translate("LocalAssistantEngine", "Księga Intencji"))}, 0, 0, 0);
   }
   if (q.kind == RecordQuestion::Kind::coming) {
-    QString content = QCoreApplication::translate("LocalAssistantEngine", "Zaplanowane intencje od dziś: **") +
-                      QString::number(facts.count) + QStringLiteral("**.");
+    QString content =
+        QCoreApplication::translate("LocalAssistantEngine", "Zaplanowane intencje od dziś: **%1**.").arg(facts.count);
     if (facts.count > 0 && !facts.next.empty()) {
       content += QStringLiteral("\n\n") + QCoreApplication::translate("LocalAssistantEngine", "Najbliższe:");
       for (const auto &i : facts.next)

@@ -23,8 +23,8 @@ inline constexpr AgentCategory kAgentCategories[] = {AgentCategory::all,        
                                                      AgentCategory::pastoral,     AgentCategory::canonicalKpk,
                                                      AgentCategory::latinGlossary};
 
-// The label of a category for a lower-cased language code ("en", "it", "fr",
-// "de"; anything else Polish).
+// The label of a category for a lower-cased language code (l10n/language_texts.h:
+// German too; a code without texts gives Polish).
 QString localizedLabel(AgentCategory category, const QString &languageCode);
 QString roleName(AgentMessageRole role);
 

@@ -25,6 +25,7 @@
 #include "core/widgets/elided_label.h"
 #include "core/widgets/sarvel_toast.h"
 #include "features/agent/application/agent_provider.h"
+#include "l10n/language_texts.h"
 #include "features/agent/presentation/agent_conversation_view.h"
 #include "features/agent/presentation/agent_message_bubble.h"
 #include "features/agent/presentation/widgets/agent_task_dialog.h"
@@ -84,79 +85,36 @@ namespace {
 
 const char *const kSheetGold = "#C5A059";
 
-struct SheetText {
-  const char *pl, *en, *it, *fr, *de;
-};
+QString pickAgent(const QString &lang, const char *text) { return textInLanguage(lang, "AgentSheet", text); }
 
-QString pickAgent(const QString &lang, const SheetText &t) {
-  const char *s = lang == QLatin1String("en")   ? t.en
-                  : lang == QLatin1String("it") ? t.it
-                  : lang == QLatin1String("fr") ? t.fr
-                  : lang == QLatin1String("de") ? t.de
-                                                : t.pl;
-  return QString::fromUtf8(s);
-}
-
-const SheetText kTitle{"Asystent Kancelarii", "Chancery Assistant", "Assistente di Cancelleria",
-                       "Assistant de Chancellerie", "Kanzlei-Assistent"};
-const SheetText kBadge{"KPK i Kancelaria", "Canon Law & Office", "Diritto Canonico & Ufficio", "Droit Canonique & Bureau",
-                       "Kanonisches Recht & Büro"};
-const SheetText kClear{"Wyczyść rozmowę", "Clear conversation", "Cancella conversazione", "Effacer la conversation",
-                       "Gespräch löschen"};
-const SheetText kClose{"Zamknij czat", "Close chat", "Chiudi chat", "Fermer le chat", "Chat schließen"};
-const SheetText kTyping{"Asystent Kancelarii odpowiada", "Chancery Assistant is replying",
-                        "L'Assistente di Cancelleria sta rispondendo", "L'Assistant de Chancellerie répond",
-                        "Kanzlei-Assistent antwortet"};
-const SheetText kEmptyTitle{"W czym mogę pomóc w kancelarii?", "How can I assist you in the office?",
-                            "Come posso aiutarti in cancelleria?", "Comment puis-je vous aider à la chancellerie ?",
-                            "Wie kann ich Ihnen in der Kanzlei helfen?"};
-const SheetText kEmptySubtitle{"Wybierz temat lub wpisz zapytanie poniżej", "Select a topic or type your query below",
-                               "Seleziona un argomento o scrivi la richiesta sotto",
-                               "Sélectionnez un sujet ou écrivez votre demande ci-dessous",
-                               "Wählen Sie ein Thema oder schreiben Sie unten Ihre Frage"};
-const SheetText kTemplatesHeader{"Szybkie szablony i zapytania:", "Quick templates & queries:",
-                                 "Modelli rapidi e richieste:", "Modèles rapides et requêtes :",
-                                 "Schnellvorlagen und Anfragen:"};
-const SheetText kHint{"Wpisz pytanie do asystenta lub podyktuj…", "Type a question for the assistant or dictate…",
-                      "Scrivi una domanda per l'assistente o detta…", "Posez une question à l'assistant ou dictez…",
-                      "Frage an den Assistenten eingeben oder diktieren…"};
-const SheetText kHintListening{"Słucham… Mów polecenie lub pytanie…", "Listening… Speak your command or question…",
-                               "In ascolto… Pronuncia il comando o la domanda…",
-                               "À l'écoute… Énoncez votre commande ou question…",
-                               "Ich höre zu… Bitte sprechen Sie Ihren Befehl oder Ihre Frage…"};
-const SheetText kMicIdle{"Dyktuj polecenie głosowo", "Voice dictate command", "Dettatura vocale del comando",
-                         "Dicter la commande à la voix", "Sprachbefehl diktieren"};
-const SheetText kMicOn{"Zatrzymaj dyktowanie", "Stop dictation", "Interrompi dettatura", "Arrêter la dictée",
-                       "Diktat beenden"};
-const SheetText kSendOn{"Wyślij wiadomość (Enter)", "Send message (Enter)", "Invia messaggio (Invio)",
-                        "Envoyer le message (Entrée)", "Nachricht senden (Enter)"};
-const SheetText kSendOff{"Wpisz treść wiadomości", "Type a message", "Scrivi un messaggio", "Saisissez un message",
-                         "Nachricht eingeben"};
+const char *const kTitle = QT_TRANSLATE_NOOP("AgentSheet", "Asystent Kancelarii");
+const char *const kBadge = QT_TRANSLATE_NOOP("AgentSheet", "KPK i Kancelaria");
+const char *const kClear = QT_TRANSLATE_NOOP("AgentSheet", "Wyczyść rozmowę");
+const char *const kClose = QT_TRANSLATE_NOOP("AgentSheet", "Zamknij czat");
+const char *const kTyping = QT_TRANSLATE_NOOP("AgentSheet", "Asystent Kancelarii odpowiada");
+const char *const kEmptyTitle = QT_TRANSLATE_NOOP("AgentSheet", "W czym mogę pomóc w kancelarii?");
+const char *const kEmptySubtitle = QT_TRANSLATE_NOOP("AgentSheet", "Wybierz temat lub wpisz zapytanie poniżej");
+const char *const kTemplatesHeader = QT_TRANSLATE_NOOP("AgentSheet", "Szybkie szablony i zapytania:");
+const char *const kHint = QT_TRANSLATE_NOOP("AgentSheet", "Wpisz pytanie do asystenta lub podyktuj…");
+const char *const kHintListening = QT_TRANSLATE_NOOP("AgentSheet", "Słucham… Mów polecenie lub pytanie…");
+const char *const kMicIdle = QT_TRANSLATE_NOOP("AgentSheet", "Dyktuj polecenie głosowo");
+const char *const kMicOn = QT_TRANSLATE_NOOP("AgentSheet", "Zatrzymaj dyktowanie");
+const char *const kSendOn = QT_TRANSLATE_NOOP("AgentSheet", "Wyślij wiadomość (Enter)");
+const char *const kSendOff = QT_TRANSLATE_NOOP("AgentSheet", "Wpisz treść wiadomości");
 
 QString statusText(AgentStatus status, int count, const QString &lang) {
   switch (status) {
     case AgentStatus::idle:
-      if (count > 0) {
-        const SheetText t{" wiadomości w bieżącej rozmowie", " messages in current conversation",
-                          " messaggi nella conversazione attuale", " messages dans la conversation actuelle",
-                          " Nachrichten im Gespräch"};
-        return QString::number(count) + pickAgent(lang, t);
-      }
-      return pickAgent(lang, {"Gotowy do pomocy · Prawo kanoniczne i kartoteki", "Ready to assist · Canon law & records",
-                              "Pronto ad assistere · Diritto canonico e registri",
-                              "Prêt à vous aider · Droit canonique et registres",
-                              "Bereit zu helfen · Kanonisches Recht & Register"});
+      if (count > 0)
+        return textInLanguage(lang, "AgentSheet", QT_TRANSLATE_N_NOOP("AgentSheet", "%n wiadomości w bieżącej rozmowie"),
+                             count);
+      return pickAgent(lang, QT_TRANSLATE_NOOP("AgentSheet", "Gotowy do pomocy · Prawo kanoniczne i kartoteki"));
     case AgentStatus::initializing:
-      return pickAgent(lang, {"Inicjalizacja modułu asystenta…", "Initializing assistant module…",
-                              "Inizializzazione modulo assistente…", "Initialisation du module d'assistance…",
-                              "Assistentenmodul wird initialisiert…"});
+      return pickAgent(lang, QT_TRANSLATE_NOOP("AgentSheet", "Inicjalizacja modułu asystenta…"));
     case AgentStatus::thinking:
-      return pickAgent(lang, {"Przetwarzanie zapytania…", "Processing query…", "Elaborazione della richiesta…",
-                              "Traitement de la requête…", "Anfrage wird verarbeitet…"});
+      return pickAgent(lang, QT_TRANSLATE_NOOP("AgentSheet", "Przetwarzanie zapytania…"));
     case AgentStatus::error:
-      return pickAgent(lang, {"Aktywny tryb asysty lokalnej", "Active local assistant mode",
-                              "Modalità assistenza locale attiva", "Mode assistance locale active",
-                              "Aktiver lokaler Assistenzmodus"});
+      return pickAgent(lang, QT_TRANSLATE_NOOP("AgentSheet", "Aktywny tryb asysty lokalnej"));
   }
   return {};
 }

@@ -14,6 +14,7 @@
 #include "core/widgets/app_icons.h"
 #include "core/composition/shell_hooks.h"
 #include "features/agent/application/agent_provider.h"
+#include "l10n/language_texts.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/storage/preferences.h"
@@ -31,11 +32,8 @@ QString greetingTitle() {
 }
 
 QString greetingLine(const QString &code) {
-  if (code == QLatin1String("en")) return QStringLiteral("Here to help with canon law, registers & parish office.");
-  if (code == QLatin1String("it")) return QStringLiteral("A disposizione per diritto canonico, registri e cancelleria.");
-  if (code == QLatin1String("fr")) return QStringLiteral("À votre service pour droit canonique, registres et secrétariat.");
-  if (code == QLatin1String("de")) return QStringLiteral("Bereit für Kirchenrecht, Register und Kanzleiaufgaben.");
-  return QStringLiteral("Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii.");
+  return textInLanguage(code, "FloatingAiFab",
+                       QT_TRANSLATE_NOOP("FloatingAiFab", "Dzień dobry! Służę pomocą w prawie kanonicznym, księgach i sprawach kancelarii."));
 }
 
 class GreetingBubble : public QFrame {

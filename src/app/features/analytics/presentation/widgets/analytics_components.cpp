@@ -288,11 +288,13 @@ std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::firstStrip(const Comprehe
     if (!previous || *previous == 0) return std::nullopt;
     return double(current - *previous) / *previous * 100.0;
   };
+  const int boys = int(s.boysCount), girls = int(s.girlsCount);
   const auto baptismChange = change(s.baptismsCount, s.previousBaptismsCount);
   items.push_back({QCoreApplication::translate("AnalyticsComponents", "Chrzty święte"), QString::number(s.baptismsCount),
                    baptismChange ? changeText(*baptismChange)
-                                 : QString::number(s.boysCount) + QCoreApplication::translate("AnalyticsComponents", " chłopców, ") +
-                                       QString::number(s.girlsCount) + QCoreApplication::translate("AnalyticsComponents", " dziewczynek"),
+                                 : QCoreApplication::translate("AnalyticsComponents", "%n chłopców", nullptr, boys) +
+                                       QStringLiteral(", ") +
+                                       QCoreApplication::translate("AnalyticsComponents", "%n dziewczynek", nullptr, girls),
                    !baptismChange || *baptismChange >= 0, AnalyticsThemeColors::navy, AppIcon::waterDrop});
   items.push_back({QCoreApplication::translate("AnalyticsComponents", "Bierzmowania"), QString::number(s.confirmationsCount),
                    s.confirmationsCount == 0 ? QCoreApplication::translate("AnalyticsComponents", "Brak w tym roku") : QCoreApplication::translate("AnalyticsComponents", "Szafarz: Biskup"),
@@ -319,7 +321,8 @@ QString AnalyticsQuickStatsGrid::getMarriageDeltaText(const SacramentAnalyticsDa
   if (s.averageGroomAge > 0 && s.averageBrideAge > 0)
     return QCoreApplication::translate("AnalyticsComponents", "Średnia ") + whole(s.averageGroomAge) + QStringLiteral(" / ") + whole(s.averageBrideAge) +
            QCoreApplication::translate("AnalyticsComponents", " lat");
-  return QString::number(s.concordatMarriagesCount) + QCoreApplication::translate("AnalyticsComponents", " konkordatowych");
+  const int concordat = int(s.concordatMarriagesCount);
+  return QCoreApplication::translate("AnalyticsComponents", "%n konkordatowych", nullptr, concordat);
 }
 
 std::vector<CategoryStatItem> AnalyticsQuickStatsGrid::secondStrip(const ComprehensiveAnalyticsData &data) {

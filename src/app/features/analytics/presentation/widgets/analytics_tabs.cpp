@@ -98,18 +98,20 @@ AnalyticsSacramentsTab::AnalyticsSacramentsTab(AnalyticsTabInput in, QWidget *pa
                                    link(in, QCoreApplication::translate("AnalyticsTabs", "Księga zmarłych"), QStringLiteral("/funerals"), AppIcon::circleOutline, C::slate)},
                                   this));
   const QString y = num(s.year);
+  const int baptisms = int(s.baptismsCount), boys = int(s.boysCount), girls = int(s.girlsCount);
   const QString baptismSubtitle =
-      in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Suma: ") + num(s.baptismsCount) + QCoreApplication::translate("AnalyticsTabs", " chrztów w ") + y +
-                       QCoreApplication::translate("AnalyticsTabs", " roku (") + num(s.boysCount) + QCoreApplication::translate("AnalyticsTabs", " chłopców, ") + num(s.girlsCount) +
-                       QCoreApplication::translate("AnalyticsTabs", " dziewczynek)")
-                 : QCoreApplication::translate("AnalyticsTabs", "Suma: %1 chrztów w %2 roku").arg(num(s.baptismsCount), y);
+      in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Suma: %n chrztów w %1 roku (%2, %3)", nullptr, baptisms)
+                       .arg(y, QCoreApplication::translate("AnalyticsComponents", "%n chłopców", nullptr, boys),
+                            QCoreApplication::translate("AnalyticsComponents", "%n dziewczynek", nullptr, girls))
+                 : QCoreApplication::translate("AnalyticsTabs", "Suma: %n chrztów w %1 roku", nullptr, baptisms).arg(y);
+  const int marriages = int(s.marriagesCount);
   QString marriageSubtitle;
-  if (!in.desktop) marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: ") + num(s.marriagesCount) + QCoreApplication::translate("AnalyticsTabs", " ślubów");
+  if (!in.desktop) marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: %n ślubów", nullptr, marriages);
   else if (s.averageGroomAge > 0 && s.averageBrideAge > 0)
-    marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: ") + num(s.marriagesCount) + QCoreApplication::translate("AnalyticsTabs", " ślubów (Średnia wieku: ") +
-                       whole(s.averageGroomAge) + QStringLiteral(" / ") + whole(s.averageBrideAge) + QCoreApplication::translate("AnalyticsTabs", " lat)");
+    marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: %n ślubów (Średnia wieku: %1 / %2 lat)", nullptr, marriages)
+                           .arg(whole(s.averageGroomAge), whole(s.averageBrideAge));
   else
-    marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: %1 ślubów w %2 roku").arg(num(s.marriagesCount), y);
+    marriageSubtitle = QCoreApplication::translate("AnalyticsTabs", "Suma: %n ślubów w %1 roku", nullptr, marriages).arg(y);
   v->addWidget(analyticsPair(
       panel(QCoreApplication::translate("AnalyticsTabs", "Chrzty święte — rozkład miesięczny"), baptismSubtitle,
             new SmoothAreaLineChart(monthlyPoints(s.baptismsByMonth), C::navy, QCoreApplication::translate("AnalyticsTabs", "chrztów")), C::navy),
@@ -201,11 +203,13 @@ AnalyticsIntentionsTab::AnalyticsIntentionsTab(AnalyticsTabInput in, QWidget *pa
   v->addWidget(analyticsLinkPanel(QCoreApplication::translate("AnalyticsTabs", "Księga intencji:"),
                                   {link(in, QCoreApplication::translate("AnalyticsTabs", "Księga intencji mszalnych"), QStringLiteral("/intentions"), AppIcon::calendarMonth, C::gold)},
                                   this));
-  const QString n = num(i.intentionsCount), s = whole(i.averageStipend);
+  const int intentions = int(i.intentionsCount);
+  const QString n = num(i.intentionsCount);
+  const QString s = whole(i.averageStipend);
   v->addWidget(analyticsPair(
       panel(QCoreApplication::translate("AnalyticsTabs", "Struktura typów intencji"),
-            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Suma: ") + n + QCoreApplication::translate("AnalyticsTabs", " intencji (Średnie stypendium: ") + s + QCoreApplication::translate("AnalyticsTabs", " zł)")
-                       : QCoreApplication::translate("AnalyticsTabs", "Suma: ") + n + QCoreApplication::translate("AnalyticsTabs", " intencji (Średnia: ") + s + QCoreApplication::translate("AnalyticsTabs", " zł)"),
+            in.desktop ? QCoreApplication::translate("AnalyticsTabs", "Suma: %n intencji (Średnie stypendium: %1 zł)", nullptr, intentions).arg(s)
+                       : QCoreApplication::translate("AnalyticsTabs", "Suma: %n intencji (Średnia: %1 zł)", nullptr, intentions).arg(s),
             new LuxuryPieDonutChart(sectionsOf(i.byCategory, {{QCoreApplication::translate("AnalyticsTabs", "Za zmarłych"), QStringLiteral("Za zmarłych"), C::slate},
                                                               {QCoreApplication::translate("AnalyticsTabs", "Dziękczynno-błagalna"), QStringLiteral("Dziękczynno-błagalna"), C::gold},
                                                               {QCoreApplication::translate("AnalyticsTabs", "Jubileuszowa"), QStringLiteral("Jubileuszowa"), C::green},

@@ -2,231 +2,90 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <array>
 #include <cmath>
+
+#include "l10n/language_texts.h"
 
 namespace sarvel {
 
 namespace {
 
-// Rows in the order en, it, fr, de, pl.
-using AssistantRow = std::array<const char *, 5>;
+constexpr auto kContext = "FundraisingAssistantTexts";
 
-int assistantIndex(AssistantLanguage lang) { return static_cast<int>(lang); }
-
-QString assistantPick(const AssistantRow &row, AssistantLanguage lang) {
-  return QString::fromUtf8(row[std::size_t(assistantIndex(lang))]);
+QString codeOf(AssistantLanguage lang) {
+  switch (lang) {
+    case AssistantLanguage::en: return QStringLiteral("en");
+    case AssistantLanguage::it: return QStringLiteral("it");
+    case AssistantLanguage::fr: return QStringLiteral("fr");
+    case AssistantLanguage::de: return QStringLiteral("de");
+    case AssistantLanguage::pl: break;
+  }
+  return QStringLiteral("pl");
 }
 
-const AssistantRow kAssistantTexts[] = {
-    {"Fundraiser Appeal Content", "Testo dell'appello della raccolta", "Texte de l'appel de collecte",
-     "Text des Spendenaufrufs", "Treść apelu zbiórki"},
-    {"Smart assistant for appeals, descriptions, and pulpit announcements",
-     "Modulo intelligente per redigere appelli, descrizioni e annunci",
-     "Module intelligent de rédaction d'appels, de descriptions et d'annonces",
-     "Intelligentes Modul zum Verfassen von Aufrufen, Beschreibungen und Vermeldungen",
-     "Inteligentny moduł redagowania apelu, opisu i ogłoszeń"},
-    {"1. Fundraiser information", "1. Dettagli della raccolta", "1. Informations sur la collecte",
-     "1. Angaben zum Spendenzweck", "1. Informacje o celu zbiórki"},
-    {"Fundraiser purpose (e.g. Historic organ restoration / roof)",
-     "Scopo della raccolta (es. Restauro organo storico / tetto)",
-     "Objet de la collecte (p. ex. rénovation de l'orgue historique / toiture)",
-     "Spendenzweck (z.B. Renovierung der Orgel / Dach)", "Cel zbiórki (np. Remont zabytkowych organów / dach)"},
-    {"Briefly describe what funds are being raised for...", "Descrivi brevemente per cosa si raccolgono i fondi...",
-     "Décrivez brièvement le but de la collecte...", "Beschreiben Sie kurz, wofür Spenden gesammelt werden...",
-     "Opisz krótko na co zbieramy fundusze..."},
-    {"Proposed title (optional)", "Titolo proposto (opzionale)", "Titre proposé (facultatif)",
-     "Vorgeschlagener Titel (optional)", "Proponowany tytuł (opcjonalnie)"},
-    {"Target amount", "Importo obiettivo", "Montant cible", "Zielbetrag", "Kwota docelowa (PLN)"},
-    {"Pastoral tone of voice", "Stile della comunicazione pastorale", "Ton pastoral", "Pastoraler Sprachstil",
-     "Styl wypowiedzi duszpasterskiej"},
-    {"Draft pastoral appeal", "Redigi appello pastorale", "Rédiger l'appel pastoral", "Pastoralen Aufruf verfassen",
-     "Zredaguj apel duszpasterski"},
-    {"Drafting...", "Redazione in corso...", "Rédaction en cours...", "Wird verfasst...", "Redagowanie..."},
-    {"2. Prepared draft proposals", "2. Proposte di testo preparate", "2. Propositions de textes préparées",
-     "2. Vorbereitete Textvorschläge", "2. Przygotowane propozycje tekstów"},
-    {"Pulpit announcement text", "Testo per gli annunci dal pulpito", "Texte des annonces en chaire",
-     "Text für Kanzelbekanntmachungen", "Tekst na ogłoszenia z ambony"},
-    {"Copy text", "Copia testo", "Copier le texte", "Text kopieren", "Kopiuj tekst"},
-    {"Announcement text copied!", "Testo degli annunci copiato!", "Texte des annonces copié !",
-     "Text der Vermeldungen kopiert!", "Skopiowano tekst ogłoszeń!"},
-    {"Fundraiser description for website", "Descrizione della raccolta per il sito web",
-     "Description de la collecte pour le site web", "Spendenbeschreibung für die Website",
-     "Opis zbiórki na stronę internetową"},
-    {"Cancel", "Annulla", "Annuler", "Abbrechen", "Anuluj"},
-    {"Apply content", "Applica testi", "Appliquer les textes", "Inhalte übernehmen", "Zastosuj treści"},
-    {"Enter the purpose of the fundraiser to prepare content.",
-     "Inserisci lo scopo della raccolta per preparare il testo.",
-     "Saisissez l'objet de la collecte pour préparer le texte.",
-     "Geben Sie den Spendenzweck ein, um den Text vorzubereiten.", "Wpisz cel zbiórki, aby przygotować treść."},
-    {"Parish collection for ", "Raccolta parrocchiale per ", "Collecte paroissiale pour ", "Pfarreispende für ",
-     "Zbiórka parafialna na "},
+QString assistantPick(const char *text, AssistantLanguage lang) { return textInLanguage(codeOf(lang), kContext, text); }
+
+const char *const kAssistantTexts[] = {
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Treść apelu zbiórki"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Inteligentny moduł redagowania apelu, opisu i ogłoszeń"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "1. Informacje o celu zbiórki"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Cel zbiórki (np. Remont zabytkowych organów / dach)"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Opisz krótko na co zbieramy fundusze..."),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Proponowany tytuł (opcjonalnie)"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Kwota docelowa (PLN)"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Styl wypowiedzi duszpasterskiej"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Zredaguj apel duszpasterski"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Redagowanie..."),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "2. Przygotowane propozycje tekstów"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Tekst na ogłoszenia z ambony"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Kopiuj tekst"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Skopiowano tekst ogłoszeń!"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Opis zbiórki na stronę internetową"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Anuluj"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Zastosuj treści"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Wpisz cel zbiórki, aby przygotować treść."),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Zbiórka parafialna na %1"),
 };
 
-const AssistantRow kToneLabels[] = {
-    {"Warm, pastoral, and welcoming", "Caloroso, pastorale e benevolo", "Chaleureux, pastoral et bienveillant",
-     "Herzlich, pastoral und wohlwollend", "Ciepły, duszpasterski i życzliwy"},
-    {"Urgent appeal for help (repairs / breakdown)", "Appello urgente di aiuto (restauro / guasto)",
-     "Appel urgent à l'aide (rénovation / panne)", "Dringender Hilferuf (Renovierung / Notfall)",
-     "Pilny apel o pomoc (remont / awaria)"},
-    {"Thanksgiving, summarizing fruits of support", "Di ringraziamento, frutti del sostegno",
-     "Action de grâce, fruits du soutien", "Dankbar, Zusammenfassung der Früchte der Hilfe",
-     "Dziękczynny, podsumowujący owoce wsparcia"},
-    {"Community & parish life (youth / Caritas / festival)", "Comunitario (giovani / Caritas / festa)",
-     "Communautaire (jeunes / Caritas / kermesse)", "Gemeinschaftlich (Jugend / Caritas / Fest)",
-     "Wspólnotowy (młodzież / Caritas / festyn)"},
+const char *const kToneLabels[] = {
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Ciepły, duszpasterski i życzliwy"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Pilny apel o pomoc (remont / awaria)"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Dziękczynny, podsumowujący owoce wsparcia"),
+    QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Wspólnotowy (młodzież / Caritas / festyn)"),
 };
 
-// A template: the text before the purpose, the text after it, and, where the
-// template names the product's web host, the text after the host.
-struct AssistantTemplate {
-  const char *before;
-  const char *after;
-  const char *afterHost;  // null: the host is not named
-};
-using AssistantTemplateRow = std::array<AssistantTemplate, 5>;
+// The templates: %1 is the purpose, %2 the product's web host where a template names it.
+const char *const kUrgentAnnouncement = QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: %1. Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy podczas dzisiejszej tacy oraz w płatnościach online na %2. Bóg zapłać!");
 
-const AssistantTemplateRow kUrgentAnnouncement = {{
-    {"Dear Parishioners! We are faced with an urgent need for essential work: ",
-     ". We express deep gratitude for your kindness and kindly ask for your support during today's collection and via "
-     "online donations at ",
-     ". God bless you!"},
-    {"Cari Parrocchiani! Siamo di fronte alla necessità urgente di realizzare: ",
-     ". Ringraziamo di cuore per la vostra vicinanza e chiediamo sostegno durante la questua odierna e online su ",
-     ". Dio vi benedica!"},
-    {"Chers Paroissiens ! Nous sommes confrontés à un besoin urgent : ",
-     ". Nous vous remercions chaleureusement pour votre générosité et sollicitons votre soutien lors de la quête et en "
-     "ligne sur ",
-     ". Que Dieu vous bénisse !"},
-    {"Liebe Gemeindemitglieder! Wir stehen vor der dringenden Notwendigkeit: ",
-     ". Wir danken Ihnen herzlich fur Ihre Unterstützung bei der heutigen Kollekte sowie online unter ",
-     ". Vergelt's Gott!"},
-    {"Drodzy Parafianie! Stajemy przed pilną potrzebą wykonania niezbędnych prac: ",
-     ". Wyrażam głęboką wdzięczność za dotychczasową życzliwość i bardzo proszę o wsparcie tej pilnej inicjatywy "
-     "podczas dzisiejszej tacy oraz w płatnościach online na ",
-     ". Bóg zapłać!"},
-}};
+const char *const kUrgentDescription = QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: %1. Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.");
 
-const AssistantTemplateRow kUrgentDescription = {{
-    {"We earnestly ask for your help in achieving an urgent parish goal: ",
-     ". These works require funds beyond our current budget. You are warmly invited to support this effort securely "
-     "via electronic contributions.",
-     nullptr},
-    {"Chiediamo con fiducia il vostro aiuto per realizzare un obiettivo urgente: ",
-     ". I lavori necessari richiedono risorse straordinarie. Vi invitiamo a contribuire con donazioni elettroniche "
-     "sicure.",
-     nullptr},
-    {"Nous sollicitons chaleureusement votre aide pour réaliser un projet paroissial urgent : ",
-     ". Les travaux nécessaires dépassent le budget ordinaire. Nous vous invitons à participer en ligne en toute "
-     "sécurité.",
-     nullptr},
-    {"Wir bitten herzlich um Ihre Unterstutzung für ein dringendes Vorhaben: ",
-     ". Die notwendigen Maßnahmen erfordern erhebliche Mittel. Wir laden Sie ein, dieses Vorhaben sicher online zu "
-     "unterstützen.",
-     nullptr},
-    {"Zwracamy się z gorącą prośbą o pomoc w realizacji pilnego celu: ",
-     ". Niezbędne prace wymagają nakładów finansowych, których parafia nie jest w stanie pokryć z bieżących środków. "
-     "Zapraszamy do wspólnego podjęcia tego wyzwania za pośrednictwem bezpiecznych płatności elektronicznych.",
-     nullptr},
-}};
+const char *const kGratitudeAnnouncement = QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki Waszemu wsparciu realizujemy cel: %1. Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!");
 
-const AssistantTemplateRow kGratitudeAnnouncement = {{
-    {"Dear Brothers and Sisters! We thank you from the bottom of our hearts for your continuous care for our parish. "
-     "Thanks to your support, we are accomplishing: ",
-     ". May the Lord reward your generosity. God bless you!", nullptr},
-    {"Cari Fratelli e Sorelle! Vi ringraziamo di cuore per la vostra costante cura verso la nostra comunità. Grazie al "
-     "vostro sostegno stiamo realizzando: ",
-     ". Il Signore ricompensi la vostra generosità. Dio vi benedica!", nullptr},
-    {"Chers frères et sœurs ! Nous vous remercions de tout cœur pour votre dévouement envers notre communauté. Grâce "
-     "à votre soutien, nous réalisons : ",
-     ". Que le Seigneur récompense votre générosité. Que Dieu vous bénisse !", nullptr},
-    {"Liebe Schwestern und Bruder! Wir danken Ihnen von Herzen fur Ihre treue Fursorge fur unsere Pfarrei. Dank Ihrer "
-     "Hilfe verwirklichen wir: ",
-     ". Moge Gott Ihre Großzügigkeit vergelten. Vergelt's Gott!", nullptr},
-    {"Drodzy Siostry i Bracia! Z całego serca dziękuję za Waszą stałą troskę o naszą świątynię i wspólnotę. Dzięki "
-     "Waszemu wsparciu realizujemy cel: ",
-     ". Niech Pan Bóg wynagrodzi Waszą hojność swoim błogosławieństwem. Bóg zapłać!", nullptr},
-}};
+const char *const kGratitudeDescription = QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: %1. Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.");
 
-const AssistantTemplateRow kGratitudeDescription = {{
-    {"We express our sincere gratitude to all donors supporting: ",
-     ". Thanks to your generosity, this work is becoming a reality.", nullptr},
-    {"Esprimiamo la nostra viva gratitudine a tutti i benefattori che sostengono: ",
-     ". Grazie alla vostra generosità questo progetto diventa realtà.", nullptr},
-    {"Nous exprimons notre profonde gratitude à tous les donateurs qui soutiennent : ",
-     ". Grâce à votre générosité, cette œuvre devient réalité.", nullptr},
-    {"Wir danken allen Wohltätern herzlich, die das Vorhaben ",
-     " unterstützen. Dank Ihrer Opferbereitschaft wird dieses Werk Wirklichkeit.", nullptr},
-    {"Składamy serdeczne podziękowania wszystkim ofiarodawcom wspierającym cel: ",
-     ". Dzięki Waszej ofiarności i otwartym sercom to dzieło staje się rzeczywistością.", nullptr},
-}};
+const char *const kGeneralAnnouncement = QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: %1. Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie przez internet na %2. Bóg zapłać!");
 
-const AssistantTemplateRow kGeneralAnnouncement = {{
-    {"Dear Brothers and Sisters! We are launching a new parish initiative dedicated to: ",
-     ". Every open-hearted gesture strengthens our community. Donations can be made in church and online at ",
-     ". God bless you!"},
-    {"Cari Fratelli e Sorelle! Avviamo una nuova raccolta parrocchiale destinata a: ",
-     ". Ogni gesto di generosità edifica la nostra comunità. Donazioni disponibili in chiesa e online su ",
-     ". Dio vi benedica!"},
-    {"Chers frères et sœurs ! Nous lançons une nouvelle collecte paroissiale pour : ",
-     ". Chaque geste de générosité renforce notre communauté. Dons possibles à l'église et en ligne sur ",
-     ". Que Dieu vous bénisse !"},
-    {"Liebe Schwestern und Bruder! Wir beginnen eine neue Spendenaktion für: ",
-     ". Jede Unterstutzung stärkt unsere Pfarrgemeinde. Spenden sind in der Kirche und online unter ",
-     " möglich. Vergelt's Gott!"},
-    {"Drodzy Siostry i Bracia! Rozpoczynamy nową zbiórkę parafialną z przeznaczeniem na: ",
-     ". Każdy gest otwartego serca buduje naszą wspólnotę. Ofiary można składać do puszek, na tacę oraz bezpiecznie "
-     "przez internet na ",
-     ". Bóg zapłać!"},
-}};
-
-const AssistantTemplateRow kGeneralDescription = {{
-    {"Dear Parishioners and Friends of our parish! We wish to accomplish an important work together: ",
-     ". We believe that united hearts will enable us to reach this goal.", nullptr},
-    {"Cari parrocchiani e amici della nostra comunità! Desideriamo realizzare insieme un'opera importante: ",
-     ". Crediamo che l'unione dei cuori renderà possibile questo traguardo.", nullptr},
-    {"Chers paroissiens et amis de notre paroisse ! Nous souhaitons réaliser ensemble un projet important : ",
-     ". Nous croyons que l'union de nos cœurs permettra d'atteindre cet objectif.", nullptr},
-    {"Liebe Gemeindemitglieder und Freunde unserer Pfarrei! Wir möchten gemeinsam ein wichtiges Werk verwirklichen: ",
-     ". Wir vertrauen darauf, dass gemeinsamer Einsatz dieses Ziel ermöglicht.", nullptr},
-    {"Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: ",
-     ". Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.", nullptr},
-}};
+const char *const kGeneralDescription = QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Drodzy Parafianie i Przyjaciele naszej parafii! Pragniemy wspólnie zrealizować ważne dzieło dla naszej świątyni: %1. Wierzymy, że połączone siły i otwartość serc pozwolą osiągnąć ten cel.");
 
 struct AssistantMilestoneRow {
   double share;
-  AssistantRow title;
-  AssistantRow reward;
+  const char *title;
+  const char *reward;
 };
 
 const AssistantMilestoneRow kAssistantMilestones[] = {
-    {0.25,
-     {"First quarter of the goal", "Primo quarto dell'obiettivo", "Premier quart de l'objectif",
-      "Erstes Viertel des Ziels", "Pierwsza ćwierć celu"},
-     {"Solemn Holy Mass for fundraiser donors", "Santa Messa solenne per i benefattori della raccolta",
-      "Messe solennelle aux intentions des donateurs", "Feierliche Heilige Messe fur die Spender",
-      "Uroczysta msza św. w intencji darczyńców zbiórki"}},
-    {0.5,
-     {"Halfway mark", "Metà della raccolta", "Mi-parcours de la collecte", "Halbzeit der Spendenaktion",
-      "Półmetek zbiórki"},
-     {"Evening of worship and thanksgiving adoration", "Serata di lode e adorazione di ringraziamento",
-      "Soirée de louange et adoration d'action de grâce", "Lobpreisabend und Danksagungsanbetung",
-      "Wieczór uwielbienia i adoracja dziękczynna"}},
-    {1.0,
-     {"Full completion of the goal", "Pieno successo della raccolta", "Plein succès de la collecte",
-      "Voller Erfolg des Spendenziels", "Pełny sukces zbiórki"},
-     {"Solemn blessing of the work and parish community gathering",
-      "Benedizione solenne dell'opera e incontro comunitario",
-      "Bénédiction solennelle de l'œuvre et rencontre communautaire", "Feierliche Einweihung und Gemeindetreffen",
-      "Uroczyste poświęcenie dzieła i spotkanie wspólnotowe"}},
+    {0.25, QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Pierwsza ćwierć celu"),
+     QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Uroczysta msza św. w intencji darczyńców zbiórki")},
+    {0.5, QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Półmetek zbiórki"),
+     QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Wieczór uwielbienia i adoracja dziękczynna")},
+    {1.0, QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Pełny sukces zbiórki"),
+     QT_TRANSLATE_NOOP("FundraisingAssistantTexts", "Uroczyste poświęcenie dzieła i spotkanie wspólnotowe")},
 };
 
-QString fillAssistantTemplate(const AssistantTemplateRow &row, AssistantLanguage lang, const QString &purpose,
-                              const QString &webHost) {
-  const AssistantTemplate &t = row[std::size_t(assistantIndex(lang))];
-  QString out = QString::fromUtf8(t.before) + purpose + QString::fromUtf8(t.after);
-  if (t.afterHost) out += webHost + QString::fromUtf8(t.afterHost);
-  return out;
+QString fillAssistantTemplate(const char *text, AssistantLanguage lang, const QString &purpose, const QString &webHost) {
+  const QString t = assistantPick(text, lang);
+  // One pass: a purpose holding "%2" stays as typed.
+  return t.contains(QLatin1String("%2")) ? t.arg(purpose, webHost) : t.arg(purpose);
 }
 
 }  // namespace
@@ -274,14 +133,14 @@ FundraisingProposal composeFundraisingProposal(AssistantLanguage lang, const QSt
   const QString purpose = purposeText.trimmed();
   const QString title = titleText.trimmed();
   FundraisingProposal p;
-  p.titleSuggestion = title.isEmpty() ? assistantText(AssistantText::titlePrefix, lang) + purpose : title;
+  p.titleSuggestion = title.isEmpty() ? assistantText(AssistantText::titlePrefix, lang).arg(purpose) : title;
   const std::optional<double> goal = plainDecimal(goalText.trimmed());
 
   const bool urgent = tone == QLatin1String("urgent_repair");
   const bool grateful = tone == QLatin1String("gratitude_focused");
-  const AssistantTemplateRow &announcement =
+  const char *announcement =
       urgent ? kUrgentAnnouncement : (grateful ? kGratitudeAnnouncement : kGeneralAnnouncement);
-  const AssistantTemplateRow &description =
+  const char *description =
       urgent ? kUrgentDescription : (grateful ? kGratitudeDescription : kGeneralDescription);
   p.description = fillAssistantTemplate(description, lang, purpose, webHost);
   p.announcementScript = fillAssistantTemplate(announcement, lang, purpose, webHost);

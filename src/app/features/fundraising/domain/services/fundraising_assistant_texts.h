@@ -1,7 +1,7 @@
 #pragma once
 
-// The appeal assistant's texts: fixed templates in five languages around the
-// purpose of a collection, chosen by the interface language code.
+// The appeal assistant's texts: fixed templates around the purpose of a
+// collection, in the language of the interface language code (German too: l10n/language_texts.h).
 
 #include <QString>
 #include <optional>

@@ -20,6 +20,7 @@
 #include "platform/system/time_source.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -27,9 +28,14 @@ namespace mu = marketing_ui;
 
 namespace {
 
-std::vector<PromptEntry> entries(const QStringList &icons, const QStringList &labels, const QStringList &prompts) {
+template <std::size_t N>
+std::vector<PromptEntry> entries(const QString &code, const QStringList &icons, const char *const (&labels)[N],
+                                 const char *const (&prompts)[N]) {
+  const Catalogue texts = catalogueOf(code);
   std::vector<PromptEntry> out;
-  for (int i = 0; i < icons.size(); ++i) out.push_back({icons.at(i), labels.at(i), prompts.at(i)});
+  for (std::size_t i = 0; i < N; ++i)
+    out.push_back({icons.at(qsizetype(i)), texts.translate("MarketingAiChatPanel", labels[i]),
+                   texts.translate("MarketingAiChatPanel", prompts[i])});
   return out;
 }
 
@@ -64,69 +70,43 @@ QWidget *chipRow(const std::vector<PromptEntry> &items, int spacing, const QStri
 std::vector<PromptEntry> MarketingAiChatPanel::quickPromptChips(const QString &code) {
   const QStringList icons = {QStringLiteral("🔥"), QStringLiteral("📰"), QStringLiteral("⛪"), QString::fromUtf8("\u2600\uFE0F"),
                              QStringLiteral("🏡"), QString::fromUtf8("\u2764\uFE0F"), QStringLiteral("✨")};
-  if (code == QLatin1String("en"))
-    return entries(icons, {"Church Heating", "Sunday Bulletin", "Roof Renovation", "Solar Panels", "Pastoral Visit", "Caritas Aid", "Parish Retreat"},
-                   {"Raising funds for winter church heating, prepare a pastoral appeal, goal and newsletter.",
-                    "Need a bulletin for this Sunday with pastor word and parish announcements.",
-                    "Prepare a targeted fundraiser for urgent roof repairs and temple renovation.",
-                    "Prepare a fundraiser for installing photovoltaic solar panels on church buildings.",
-                    "Prepare schedule and announcement of home pastoral visits to parish families.",
-                    "Create an appeal for holiday food hampers and support for needy families.",
-                    "Write a warm invitation to parishioners for the upcoming parish retreat."});
-  if (code == QLatin1String("it"))
-    return entries(icons, {"Riscaldamento chiesa", "Bollettino domenicale", "Restauro del tetto", "Pannelli solari", "Benedizione case", "Pacco Caritas", "Esercizi spirituali"},
-                   {"Raccolta per il riscaldamento invernale della chiesa, prepara appello pastorale, obiettivo e bollettino.",
-                    "Serve un bollettino per questa domenica con il pensiero del parroco e gli avvisi.",
-                    "Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.",
-                    "Prepara una raccolta per impianto fotovoltaico sulla chiesa.",
-                    "Prepara programma e annuncio per la visita pastorale e benedizione delle famiglie.",
-                    "Crea un appello per sostenere i pacchi alimentari Caritas per famiglie bisognose.",
-                    "Scrivi un caloroso invito per gli imminenti esercizi spirituali parrocchiali."});
-  if (code == QLatin1String("fr"))
-    return entries(icons, {"Chauffage de l'église", "Bulletin dominical", "Rénovation toiture", "Panneaux solaires", "Visite pastorale", "Colis Caritas", "Retraite paroissiale"},
-                   {"Collecte pour le chauffage d'hiver de l'église, préparez un appel pastoral, un objectif et un bulletin.",
-                    "Besoin d'un bulletin pour ce dimanche avec le mot du curé et les annonces.",
-                    "Préparez une collecte ciblée pour la réparation urgente du toit de l'église.",
-                    "Préparez une collecte pour l'installation de panneaux photovoltaïques sur l'église.",
-                    "Préparez le calendrier et l'annonce des visites pastorales aux familles.",
-                    "Créez un appel de soutien pour les colis alimentaires Caritas aux familles défavorisées.",
-                    "Rédigez une chaleureuse invitation à la retraite paroissiale à venir."});
-  return entries(icons, {"Ogrzewanie kościoła", "Biuletyn niedzielny", "Remont dachu", "Fotowoltaika", "Wizyta duszpasterska", "Paczka Caritas", "Rekolekcje parafialne"},
-                 {"Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.",
-                  "Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.",
-                  "Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.",
-                  "Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele.",
-                  "Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.",
-                  "Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin.",
-                  "Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne."});
+  static const char *const labels[] = {
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Ogrzewanie kościoła"),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Biuletyn niedzielny"),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Remont dachu"),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Fotowoltaika"),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Wizyta duszpasterska"),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Paczka Caritas"),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Rekolekcje parafialne"),
+  };
+  static const char *const prompts[] = {
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Przygotuj zbiórkę na instalację paneli fotowoltaicznych na kościele."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Napisz serdeczne zaproszenie dla parafian na nadchodzące rekolekcje parafialne."),
+  };
+  return entries(code, icons, labels, prompts);
 }
 
 std::vector<PromptEntry> MarketingAiChatPanel::aiStyleModifiers(const QString &code) {
   const QStringList icons = {QStringLiteral("📖"), QStringLiteral("🙏"), QString::fromUtf8("\u23F1\uFE0F"),
                              QString::fromUtf8("\u2764\uFE0F")};
-  if (code == QLatin1String("en"))
-    return entries(icons, {"+ Scripture Quote", "Solemn Tone", "Bullet Points", "Donor Thanks"},
-                   {"Add a fitting short Gospel or Holy Scripture quote to the text.",
-                    "Rewrite the text in a more solemn, deep and pastoral tone.",
-                    "Shorten the content to 3-4 concise, clear bullet points.",
-                    "Add warm words of gratitude for previous donations and commitment."});
-  if (code == QLatin1String("it"))
-    return entries(icons, {"+ Citazione biblica", "Tono solenne", "Punti elenco", "Ringraziamento donatori"},
-                   {"Aggiungi al testo una breve e appropriata citazione dal Vangelo o dalla Sacra Scrittura.",
-                    "Riscrivi il testo con un tono più solenne, profondo e pastorale.",
-                    "Riassumi il contenuto in 3-4 punti chiari e concisi.",
-                    "Aggiungi parole calorose di ringraziamento per le offerte e la generosità ricevute."});
-  if (code == QLatin1String("fr"))
-    return entries(icons, {"+ Citation d'Évangile", "Ton solennel", "Points clés", "Remerciements"},
-                   {"Ajoutez une courte citation de l'Évangile ou de la Bible adaptée au texte.",
-                    "Réécrivez le texte avec un ton plus solennel, profond et pastoral.",
-                    "Raccourcissez le contenu en 3-4 points concis et clairs.",
-                    "Ajoutez de chaleureux remerciements pour les dons et l'engagement des paroissiens."});
-  return entries(icons, {"+ Cytat z Pisma Św.", "Uroczysty ton", "Skróć do punktów", "Podziękowania dla ofiarodawców"},
-                 {"Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego.",
-                  "Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter.",
-                  "Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami.",
-                  "Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian."});
+  static const char *const labels[] = {
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "+ Cytat z Pisma Św."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Uroczysty ton"),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Skróć do punktów"),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Podziękowania dla ofiarodawców"),
+  };
+  static const char *const prompts[] = {
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Dodaj do treści pasujący krótki cytat z Ewangelii lub Pisma Świętego."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Przepisz treść, aby miała bardziej uroczysty, głęboki i duszpasterski charakter."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Skróć treść do 3-4 zwięzłych, przejrzystych punktów z najważniejszymi informacjami."),
+      QT_TRANSLATE_NOOP("MarketingAiChatPanel", "Dodaj ciepłe słowa podziękowania za dotychczasowe ofiary i zaangażowanie parafian."),
+  };
+  return entries(code, icons, labels, prompts);
 }
 
 MarketingAiChatPanel::MarketingAiChatPanel(platform::state::ProviderContainer &container, QWidget *parent)

@@ -382,9 +382,10 @@ void MarketingCampaignsTab::handleDeleteCampaign(const MarketingCampaign &c) {
     const QString code = mu::lang();
     ConfirmDialogOptions o;
     const QString quoted = QLatin1Char('"') + campaign.title + QLatin1Char('"');
-    o.content = QCoreApplication::translate("MarketingCampaignsTab", "Czy na pewno chcesz usunąć ") +
-                quoted +
-                QCoreApplication::translate("MarketingCampaignsTab", " z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.");
+    o.content = QCoreApplication::translate(
+                    "MarketingCampaignsTab",
+                    "Czy na pewno chcesz usunąć %1 z historii wysyłek? Statystyki tej kampanii zostaną usunięte z widoku.")
+                    .arg(quoted);
     o.confirmText = QCoreApplication::translate("MarketingCampaignsTab", "Usuń kampanię");
     o.cancelText = QCoreApplication::translate("MarketingCampaignsTab", "Anuluj");
     o.isDestructive = true;
@@ -393,11 +394,7 @@ void MarketingCampaignsTab::handleDeleteCampaign(const MarketingCampaign &c) {
     const std::optional<bool> answer = co_await asking;
     if (answer != true || !view) co_return;
     view->ref_.notifier(marketingHubProvider).deleteCampaign(campaign.id);
-    QString notice = QStringLiteral("Usunięto kampanię ") + quoted + QStringLiteral(".");
-    if (code == QLatin1String("en")) notice = QStringLiteral("Deleted campaign ") + quoted + QStringLiteral(".");
-    if (code == QLatin1String("it")) notice = QStringLiteral("Campagna ") + quoted + QStringLiteral(" eliminata.");
-    if (code == QLatin1String("fr")) notice = QStringLiteral("Campagne ") + quoted + QStringLiteral(" supprimée.");
-    mu::notice(view, notice);
+    mu::notice(view, catalogueOf(code).translate("MarketingCampaignsTab", "Usunięto kampanię %1.").arg(quoted));
   }(self, c));
 }
 

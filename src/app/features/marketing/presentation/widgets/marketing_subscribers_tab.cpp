@@ -32,6 +32,7 @@
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -89,10 +90,10 @@ class SubscriberFilter {
       : query_(query.toLower()), all_(groupKey == QLatin1String("all")) {
     const SubscriberGroupChip *chip = &MarketingSubscribersTab::groups().front();
     for (const auto &g : MarketingSubscribersTab::groups())
-      if (g.key == groupKey) chip = &g;
-    pl_ = chip->pl.toLower();
-    en_ = chip->en.toLower();
-    key_ = chip->key;
+      if (groupKey == QLatin1String(g.key)) chip = &g;
+    pl_ = QString::fromUtf8(chip->pl).toLower();
+    en_ = QString::fromUtf8(chip->en).toLower();
+    key_ = QString::fromLatin1(chip->key);
   }
   // The arguments are the entry's name, e-mail and group, already lower-cased.
   bool accepts(const QString &name, const QString &email, const QString &group) const {
@@ -257,20 +258,17 @@ class SubscriberRowsCanvas : public QWidget {
 
 const std::vector<SubscriberGroupChip> &MarketingSubscribersTab::groups() {
   static const std::vector<SubscriberGroupChip> list = {
-      {"all", "Wszystkie", "All", "Tutti", "Tous"},
-      {"parishioners", "Parafianie", "Parishioners", "Parrocchiani", "Paroissiens"},
-      {"council", "Rada Parafialna", "Parish Council", "Consiglio Parrocchiale", "Conseil Paroissial"},
-      {"groups", "Wspólnoty i Grupy", "Communities & Groups", "Comunità e Gruppi", "Communautés et Groupes"},
-      {"donors", "Darczyńcy", "Donors", "Donatori", "Donateurs"},
-      {"prayer", "Grupy modlitewne", "Prayer Groups", "Gruppi di preghiera", "Groupes de prière"}};
+      {"all", QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Wszystkie"), "All"},
+      {"parishioners", QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Parafianie"), "Parishioners"},
+      {"council", QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Rada Parafialna"), "Parish Council"},
+      {"groups", QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Wspólnoty i Grupy"), "Communities & Groups"},
+      {"donors", QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Darczyńcy"), "Donors"},
+      {"prayer", QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Grupy modlitewne"), "Prayer Groups"}};
   return list;
 }
 
 QString MarketingSubscribersTab::groupLabel(const QString &code, const SubscriberGroupChip &g) {
-  if (code == QLatin1String("pl")) return g.pl;
-  if (code == QLatin1String("it")) return g.it;
-  if (code == QLatin1String("fr")) return g.fr;
-  return g.en.isEmpty() ? g.pl : g.en;
+  return catalogueOf(code).translate("MarketingSubscribersTab", g.pl);
 }
 
 std::vector<MarketingSubscriber> MarketingSubscribersTab::filtered(const std::vector<MarketingSubscriber> &all,
@@ -405,10 +403,10 @@ void MarketingSubscribersTab::setGroup(const QString &key) {
   selectedGroup_ = key;
   mu::clearLayout(chips_);
   for (const auto &g : groups()) {
-    auto *b = mu::chip(groupLabel(mu::lang(), g), g.key == selectedGroup_);
-    b->setObjectName(QStringLiteral("groupChip_") + g.key);
+    auto *b = mu::chip(groupLabel(mu::lang(), g), selectedGroup_ == QLatin1String(g.key));
+    b->setObjectName(QStringLiteral("groupChip_") + QLatin1String(g.key));
     b->setFixedHeight(34);
-    const QString k = g.key;
+    const QString k = QString::fromLatin1(g.key);
     connect(b, &QPushButton::clicked, this, [this, k] { QMetaObject::invokeMethod(this, [this, k] { setGroup(k); }, Qt::QueuedConnection); });
     chips_->addWidget(b);
   }

@@ -25,8 +25,10 @@ class SubscriberRow;
 class SubscriberRowsCanvas;
 class EmptyStateView;
 
+// A group: its key, its Polish label (the catalogue's source) and the English
+// word a stored entry's group may hold instead.
 struct SubscriberGroupChip {
-  QString key, pl, en, it, fr;
+  const char *key, *pl, *en;
 };
 
 class MarketingSubscribersTab : public QWidget {

@@ -5,15 +5,12 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "core/utils/ui_language.h"
 #include "core/widgets/sarvel_toast.h"
 
 namespace sarvel::marketing_ui {
 
-QString lang() {
-  const QString code = QLocale().name().section(QLatin1Char('_'), 0, 0).toLower();
-  if (code == QLatin1String("en") || code == QLatin1String("it") || code == QLatin1String("fr")) return code;
-  return QStringLiteral("pl");
-}
+QString lang() { return byLanguageCode(languageCodeOf(QLocale())).code(); }
 
 QColor primary() { return QColor(0x1A, 0x36, 0x5D); }
 QColor green() { return QColor(0x27, 0x67, 0x49); }

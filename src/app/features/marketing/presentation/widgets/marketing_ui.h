@@ -1,7 +1,7 @@
 #pragma once
 
 // Small shared pieces of the marketing screens: the interface language code,
-// texts by language, the palette and chip buttons.
+// the palette and chip buttons.
 
 #include <QColor>
 #include <QLocale>
@@ -14,7 +14,7 @@ class QLayout;
 
 namespace sarvel::marketing_ui {
 
-// "pl", "en", "it" or "fr" (every other language reads Polish).
+// The code of the default locale's language when the interface has its catalogue, else "pl".
 QString lang();
 
 QColor primary();

@@ -19,6 +19,7 @@
 #include "platform/state/tasks.h"
 #include "l10n/generated/app_localizations.h"
 #include <QCoreApplication>
+#include "l10n/catalogues.h"
 
 namespace sarvel {
 
@@ -27,38 +28,24 @@ namespace mu = marketing_ui;
 std::vector<PromptEntry> NewsletterHeroInputView::heroInspirations(const QString &code) {
   const QStringList icons = {QStringLiteral("📰"), QStringLiteral("🔥"), QStringLiteral("🏡"), QStringLiteral("⛪"),
                              QString::fromUtf8("\u2764\uFE0F")};
-  QStringList labels, prompts;
-  if (code == QLatin1String("en")) {
-    labels = {"Sunday Bulletin", "Church Heating", "Pastoral Visit", "Roof Renovation", "Caritas Aid"};
-    prompts = {"Need a bulletin for this Sunday with pastor word and parish announcements.",
-               "Raising funds for winter church heating, prepare a pastoral appeal, goal and newsletter.",
-               "Prepare schedule and announcement of home pastoral visits to parish families.",
-               "Prepare a targeted fundraiser for urgent roof repairs and temple renovation.",
-               "Create an appeal for holiday food hampers and support for needy families."};
-  } else if (code == QLatin1String("it")) {
-    labels = {"Bollettino domenicale", "Riscaldamento chiesa", "Benedizione case", "Restauro del tetto", "Pacco Caritas"};
-    prompts = {"Serve un bollettino per questa domenica con il pensiero del parroco e gli avvisi.",
-               "Raccolta per il riscaldamento invernale della chiesa, prepara appello pastorale, obiettivo e bollettino.",
-               "Prepara programma e annuncio per la visita pastorale e benedizione delle famiglie.",
-               "Prepara una raccolta fondi per riparazioni urgenti al tetto e restauro della chiesa.",
-               "Crea un appello per sostenere i pacchi alimentari Caritas per famiglie bisognose."};
-  } else if (code == QLatin1String("fr")) {
-    labels = {"Bulletin dominical", "Chauffage église", "Visite pastorale", "Rénovation toiture", "Colis Caritas"};
-    prompts = {"Besoin d'un bulletin pour ce dimanche avec le mot du curé et les annonces.",
-               "Collecte pour le chauffage d'hiver de l'église, préparez un appel pastoral, un objectif et un bulletin.",
-               "Préparez le calendrier et l'annonce des visites pastorales aux familles.",
-               "Préparez une collecte ciblée pour la réparation urgente du toit de l'église.",
-               "Créez un appel de soutien pour les colis alimentaires Caritas aux familles défavorisées."};
-  } else {
-    labels = {"Biuletyn niedzielny", "Ogrzewanie kościoła", "Wizyta duszpasterska", "Remont dachu", "Paczka Caritas"};
-    prompts = {"Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi.",
-               "Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter.",
-               "Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian.",
-               "Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni.",
-               "Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin."};
-  }
+  static const char *const labels[] = {
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Biuletyn niedzielny"),
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Ogrzewanie kościoła"),
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Wizyta duszpasterska"),
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Remont dachu"),
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Paczka Caritas"),
+  };
+  static const char *const prompts[] = {
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Potrzebuję biuletynu na tę niedzielę ze słowem proboszcza i ogłoszeniami duszpasterskimi."),
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Zbieram na ogrzewanie kościoła na zimę, przygotuj apel duszpasterski, cel zbiórki i newsletter."),
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Przygotuj plan i zapowiedź wizyty duszpasterskiej (kolędy) w domach parafian."),
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Przygotuj zbiórkę celową na pilny remont dachu i renowację świątyni."),
+      QT_TRANSLATE_NOOP("NewsletterHeroInputView", "Stwórz apel o wsparcie świątecznej paczki Caritas dla potrzebujących rodzin."),
+  };
+  const Catalogue texts = catalogueOf(code);
   std::vector<PromptEntry> out;
-  for (int i = 0; i < 5; ++i) out.push_back({icons.at(i), labels.at(i), prompts.at(i)});
+  for (int i = 0; i < 5; ++i)
+    out.push_back({icons.at(i), texts.translate("NewsletterHeroInputView", labels[i]), texts.translate("NewsletterHeroInputView", prompts[i])});
   return out;
 }
 

@@ -645,8 +645,8 @@ void BatchOcrReviewDialog::showRawTranscription() {
 void BatchOcrReviewDialog::rebuild() {
   const int n = int(records_.size());
   const int doubtful = warningsCount();
-  count_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Odczytano ") + QString::number(n) +
-                  QCoreApplication::translate("BatchOcrReviewDialog", " osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi."));
+  count_->setText(QCoreApplication::translate("BatchOcrReviewDialog",
+                                              "Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.", nullptr, n));
   const double average = averageConfidence();
   average_->setText(QCoreApplication::translate("BatchOcrReviewDialog", "Pewność: ") + reviewPercent(average));
   average_->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: 700; border: 1px solid %1; border-radius: 10px; "

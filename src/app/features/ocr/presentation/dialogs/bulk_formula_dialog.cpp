@@ -172,7 +172,8 @@ QCoro::Task<std::optional<BulkFormulaResult>> BulkFormulaDialog::show(QWidget *c
     apply->setObjectName(QStringLiteral("bulkApply"));
     AppDialog::Params p;
     p.title = QCoreApplication::translate("BulkFormulaDialog", "Hurtowe formuły księgi");
-    p.subtitle = QCoreApplication::translate("BulkFormulaDialog", "Zastosuj do ") + QString::number(selectedCount) + QCoreApplication::translate("BulkFormulaDialog", " zaznaczonych pozycji");
+    const int selected = selectedCount;
+    p.subtitle = QCoreApplication::translate("BulkFormulaDialog", "Zastosuj do %n zaznaczonych pozycji", nullptr, selected);
     p.icon = WidgetIcon::sparkle;
     p.content = scroll;
     p.actions = std::vector<QWidget *>{cancel, apply};

@@ -139,7 +139,7 @@ void ScanCard::setRecord(UploadedScanRecord record) {
   loading_ = true;
   registerBadge_->setText(scanSacramentLabel(record_.sacramentType));
   const bool batch = record_.uploadMode == ScanUploadMode::batch;
-  mode_->setText(batch ? QCoreApplication::translate("ScanCard", "Masowe (%1)").arg(record_.recordsCount)
+  mode_->setText(batch ? QCoreApplication::translate("ScanCard", "Masowe (") + QString::number(record_.recordsCount) + QLatin1Char(')')
                        : QCoreApplication::translate("ScanCard", "Pojedynczy"));
   mode_->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid %1; border-radius: 8px; padding: 1px 7px; "
                                       "font-size: 11px; font-weight: 600; }")
@@ -297,8 +297,9 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
   footer_->setObjectName(QStringLiteral("scanLightboxFooter"));
   footer_->setWordWrap(true);
   footer_->setContentsMargins(14, 8, 14, 10);
+  const int recordsCount = record_.recordsCount;
   QString footer = record_.summary.isEmpty()
-                       ? QCoreApplication::translate("ScanCard", "Odczytano %n pozycji z tego skanu.", nullptr, int(record_.recordsCount))
+                       ? QCoreApplication::translate("ScanCard", "Odczytano %n pozycji z tego skanu.", nullptr, recordsCount)
                        : record_.summary;
   if (record_.storagePath)
     footer += QCoreApplication::translate("ScanCard", "   Bezpieczny kontener: ") + *record_.storagePath + QStringLiteral(" (AES-256)");

@@ -411,8 +411,9 @@ void ParishionerDashboardPage::rebuildPrayers() {
     auto *chip = new QToolButton(row);
     chip->setObjectName(QStringLiteral("portalPrayChip"));
     chip->setAutoRaise(true);
-    chip->setText((r.hasPrayed ? QStringLiteral("♥ ") : QStringLiteral("♡ ")) + QString::number(r.prayerCount) +
-                  QCoreApplication::translate("ParishionerDashboardPage", " osób modli się"));
+    const int praying = r.prayerCount;
+    chip->setText((r.hasPrayed ? QStringLiteral("♥ ") : QStringLiteral("♡ ")) +
+                  QCoreApplication::translate("ParishionerDashboardPage", "%n osób modli się", nullptr, praying));
     chip->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(cssColor(r.hasPrayed ? primary : QColor(0x6B, 0x72, 0x80))));
     const QString id = r.id;
     ProviderContainer *c = &container_;

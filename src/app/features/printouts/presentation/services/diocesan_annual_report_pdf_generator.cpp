@@ -2,6 +2,7 @@
 
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/reports/domain/services/curia_annual_report_service.h"
+#include "l10n/office_texts.h"
 #include "platform/system/time_source.h"
 
 namespace sarvel {
@@ -97,7 +98,9 @@ pdf::FixedPage reportPage(const DocumentContext &context, std::vector<pdf::BoxPt
 QString DiocesanAnnualReportPdfGenerator::balanceLine(qint64 balance) {
   const QString kind = balance >= 1 ? QStringLiteral("przyrost dodatni")
                                     : (balance == 0 ? QStringLiteral("bilans zerowy") : QStringLiteral("ubytek"));
-  return CuriaAnnualReportService::signedBalance(balance) + QStringLiteral(" osób (") + kind + QLatin1Char(')');
+  // The report is Polish: the count takes the Polish form of its noun.
+  return CuriaAnnualReportService::signedBalance(balance) + QLatin1Char(' ') +
+         office_texts::polishCountWord(balance, "osoba", "osoby", "osób") + QStringLiteral(" (") + kind + QLatin1Char(')');
 }
 
 QString DiocesanAnnualReportPdfGenerator::sacramentsShare(const DiocesanAnnualStats &s) {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "l10n/office_texts.h"
+
 namespace sarvel {
 
 QString CuriaAnnualReportService::percent(double value) { return QString::number(value, 'f', 1); }
@@ -21,10 +23,16 @@ CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnua
   out.naturalBalance = b - f;
   const qint64 d = out.naturalBalance;
   QString phrase;
-  if (d >= 1) phrase = QStringLiteral("dodatni przyrost naturalny (+ ") + QString::number(d) + QStringLiteral(" osób)");
+  // The report is Polish: each count takes the Polish form of its noun.
+  const auto people = [](qint64 v) { return office_texts::polishCountWord(v, "osoba", "osoby", "osób"); };
+  if (d >= 1) phrase = QStringLiteral("dodatni przyrost naturalny (+ ") + QString::number(d) + QLatin1Char(' ') + people(d) + QLatin1Char(')');
   else if (d == 0) phrase = QStringLiteral("zrównoważony bilans demograficzny");
-  else phrase = QStringLiteral("ujemny przyrost naturalny (") + QString::number(d) + QStringLiteral(" osób)");
+  else phrase = QStringLiteral("ujemny przyrost naturalny (") + QString::number(d) + QLatin1Char(' ') + people(d) + QLatin1Char(')');
   const auto n = [](qint64 v) { return QString::number(v); };
+  // A count and its noun: "3 chrzty", "5 chrztów".
+  const auto counted = [](qint64 v, const char *one, const char *few, const char *many) {
+    return QString::number(v) + QLatin1Char(' ') + office_texts::polishCountWord(v, one, few, many);
+  };
 
   QString narrative;
   narrative += QStringLiteral("SPRAWOZDANIE DUSZPASTERSKIE ZA ROK ") + n(s.year) + QStringLiteral(" — PARAFIA ") +
@@ -33,19 +41,23 @@ CuriaReportSummary CuriaAnnualReportService::generateSummary(const DiocesanAnnua
   narrative += QLatin1Char('\n');
   narrative += QStringLiteral("1. RUCH NATURALNY I SAKRAMENTALNY:\n");
   narrative += QStringLiteral("W roku sprawozdawczym odnotowano w parafii ") + phrase + QStringLiteral(". Udzielono ") +
-               n(b) + QStringLiteral(" chrztów (w tym ") + n(i) + QStringLiteral(" niemowląt - ") +
-               percent(out.infantBaptismPercent) + QStringLiteral("%). Do wieczności odprowadzono ") + n(f) +
-               QStringLiteral(" parafian, z czego ") + n(sacraments) + QStringLiteral(" (") +
+               counted(b, "chrzest", "chrzty", "chrztów") + QStringLiteral(" (w tym ") +
+               counted(i, "niemowlę", "niemowlęta", "niemowląt") + QStringLiteral(" - ") +
+               percent(out.infantBaptismPercent) + QStringLiteral("%). Do wieczności odprowadzono ") +
+               counted(f, "parafianina", "parafian", "parafian") + QStringLiteral(", z czego ") + n(sacraments) + QStringLiteral(" (") +
                percent(out.sacramentsBeforeDeathPercent) +
                QStringLiteral("%) zostało zaopatrzonych świętymi sakramentami przed śmiercią.\n");
   narrative += QLatin1Char('\n');
   narrative += QStringLiteral("2. FORMACJA I ŻYCIE WSPÓLNOTY:\n");
-  narrative += QStringLiteral("Do I Komunii Świętej przystąpiło ") + n(s.firstCommunionsTotal) +
-               QStringLiteral(" dzieci, a sakrament bierzmowania przyjęło ") + n(s.confirmationsTotal) +
-               QStringLiteral(" osób. Związek małżeński zawarło ") + n(s.marriagesTotal) + QStringLiteral(" par (w tym ") +
-               n(s.marriagesConcordat) + QStringLiteral(" ślubów konkordatowych).") +
-               (s.massesCounted ? QStringLiteral(" W parafii odprawiono łącznie ") + n(s.massesCount) +
-                                      QStringLiteral(" mszy świętych.\n")
+  narrative += QStringLiteral("Do I Komunii Świętej przystąpiło ") + counted(s.firstCommunionsTotal, "dziecko", "dzieci", "dzieci") +
+               QStringLiteral(", a sakrament bierzmowania przyjęło ") + counted(s.confirmationsTotal, "osoba", "osoby", "osób") +
+               QStringLiteral(". Związek małżeński zawarło ") + counted(s.marriagesTotal, "para", "pary", "par") +
+               QStringLiteral(" (w tym ") +
+               counted(s.marriagesConcordat, "ślub konkordatowy", "śluby konkordatowe", "ślubów konkordatowych") +
+               QStringLiteral(").") +
+               (s.massesCounted ? QStringLiteral(" W parafii odprawiono łącznie ") +
+                                      counted(s.massesCount, "mszę świętą", "msze święte", "mszy świętych") +
+                                      QStringLiteral(".\n")
                                 : QStringLiteral(" Liczby odprawionych mszy świętych nie podano: parafia nie ma w "
                                                  "programie porządku Mszy ani zapisanych Mszy.\n"));
   out.narrativeText = narrative;

@@ -83,7 +83,7 @@ QString SuperadminParishDetailPage::ageText(const QDateTime &date, const QDateTi
   const qint64 days = date.secsTo(now) / 86400;
   if (days == 0) return QCoreApplication::translate("SuperadminParishDetailPage", "Dziś");
   if (days == 1) return QCoreApplication::translate("SuperadminParishDetailPage", "Wczoraj");
-  return QString::number(days) + QCoreApplication::translate("SuperadminParishDetailPage", " dni temu");
+  return QCoreApplication::translate("SuperadminParishDetailPage", "%1 dni temu").arg(days);
 }
 
 void SuperadminParishDetailPage::buildFrame() {

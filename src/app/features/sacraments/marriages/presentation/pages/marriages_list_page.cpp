@@ -2,6 +2,7 @@
 #include "features/sacraments/marriages/presentation/pages/marriage_printable.h"
 #include "features/sacraments/presentation/register_list/register_page_texts.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -193,31 +194,26 @@ QCoro::Task<std::optional<bool>> MarriagePageTraits::showPrintScopeSelectionDial
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     auto *intro = new QLabel(
-        QCoreApplication::translate("MarriagesListPage",
-                                    "Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:"),
-        content);
+        QCoreApplication::translate("MarriagesPrintScope", "Wykryto aktywne filtry wyszukiwania. Wybierz zakres danych do wydruku:"), content);
     intro->setWordWrap(true);
     column->addWidget(intro);
     auto *all = marriagesPageScopeChoice(
-        QStringLiteral("printScopeAll"), AppIcon::menuBook, QCoreApplication::translate("MarriagesListPage", "Cała księga"),
-        QCoreApplication::translate("MarriagesListPage", "Wszystkie akty małżeństwa (%n rekordów)", nullptr, total),
-        content);
+        QStringLiteral("printScopeAll"), AppIcon::menuBook, QCoreApplication::translate("MarriagesPrintScope", "Cała księga"),
+        QCoreApplication::translate("MarriagesPrintScope", "Wszystkie akty małżeństwa (%n rekordów)", nullptr, total), content);
     auto *filtered = marriagesPageScopeChoice(
-        QStringLiteral("printScopeFiltered"), WidgetIcon::list,
-        QCoreApplication::translate("MarriagesListPage", "Przefiltrowana lista"),
-        QCoreApplication::translate("MarriagesListPage", "Tylko aktualnie widoczne pozycje (%n rekordów)", nullptr, shown),
-        content);
+        QStringLiteral("printScopeFiltered"), WidgetIcon::list, QCoreApplication::translate("MarriagesPrintScope", "Przefiltrowana lista"),
+        QCoreApplication::translate("MarriagesPrintScope", "Tylko aktualnie widoczne pozycje (%n rekordów)", nullptr, shown), content);
     column->addWidget(all);
     column->addWidget(filtered);
     QObject::connect(all, &QPushButton::clicked, route, [route] { route->pop(true); });
     QObject::connect(filtered, &QPushButton::clicked, route, [route] { route->pop(false); });
-    auto *cancel = new QPushButton(QCoreApplication::translate("MarriagesListPage", "Anuluj"), content);
+    auto *cancel = new QPushButton(QCoreApplication::translate("MarriagesPrintScope", "Anuluj"), content);
     cancel->setObjectName(QStringLiteral("printScopeCancel"));
     cancel->setIcon(UiIcon(AppIcon::close).icon(18, cancel->palette().color(QPalette::ButtonText)));
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->pop(); });
     AppDialog::Params p;
-    p.title = QCoreApplication::translate("MarriagesListPage", "Drukuj listę małżeństw");
-    p.subtitle = QCoreApplication::translate("MarriagesListPage", "Wybór zakresu danych do zestawienia PDF");
+    p.title = QCoreApplication::translate("MarriagesPrintScope", "Drukuj listę małżeństw");
+    p.subtitle = QCoreApplication::translate("MarriagesPrintScope", "Wybór zakresu danych do zestawienia PDF");
     p.icon = AppIcon::print;
     p.content = content;
     p.actions = std::vector<QWidget *>{cancel};

@@ -1,0 +1,35 @@
+#include "l10n/language_texts.h"
+
+#include <QHash>
+#include <QTranslator>
+#include <memory>
+
+#include "l10n/catalogues.h"
+
+namespace sarvel {
+namespace {
+
+const QTranslator *assistantCatalogue(const QString &code) {
+  static QHash<QString, std::shared_ptr<QTranslator>> loaded;
+  if (const auto it = loaded.constFind(code); it != loaded.cend()) return it->get();
+  auto translator = std::make_shared<QTranslator>();
+  if (!translator->load(QStringLiteral("assistants_") + code, QStringLiteral(":/i18n"))) translator.reset();
+  loaded.insert(code, translator);
+  return translator.get();
+}
+
+}  // namespace
+
+QString textInLanguage(const QString &code, const char *context, const char *source, int n) {
+  if (!hasInterfaceCatalogue(code))
+    if (const QTranslator *own = assistantCatalogue(code)) {
+      QString found = own->translate(context, source, nullptr, n);
+      if (!found.isNull()) {
+        if (n >= 0) found.replace(QLatin1String("%n"), QString::number(n));
+        return found;
+      }
+    }
+  return catalogueOf(code).translate(context, source, nullptr, n);
+}
+
+}  // namespace sarvel
