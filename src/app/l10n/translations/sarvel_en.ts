@@ -18720,8 +18720,8 @@ Change the search words or the filters.</translation>
         <translation>🔍 Enlarge</translation>
     </message>
     <message>
-        <source>Masowe (</source>
-        <translation type="unfinished"></translation>
+        <source>Masowe (%1)</source>
+        <translation>Bulk (%1)</translation>
     </message>
 </context>
 <context>

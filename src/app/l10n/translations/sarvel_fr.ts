@@ -18720,8 +18720,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>🔍 Agrandir</translation>
     </message>
     <message>
-        <source>Masowe (</source>
-        <translation type="unfinished"></translation>
+        <source>Masowe (%1)</source>
+        <translation>En masse (%1)</translation>
     </message>
 </context>
 <context>

@@ -18720,8 +18720,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>🔍 Ingrandisci</translation>
     </message>
     <message>
-        <source>Masowe (</source>
-        <translation type="unfinished"></translation>
+        <source>Masowe (%1)</source>
+        <translation>In blocco (%1)</translation>
     </message>
 </context>
 <context>

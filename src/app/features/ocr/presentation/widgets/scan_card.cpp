@@ -139,7 +139,7 @@ void ScanCard::setRecord(UploadedScanRecord record) {
   loading_ = true;
   registerBadge_->setText(scanSacramentLabel(record_.sacramentType));
   const bool batch = record_.uploadMode == ScanUploadMode::batch;
-  mode_->setText(batch ? QCoreApplication::translate("ScanCard", "Masowe (") + QString::number(record_.recordsCount) + QLatin1Char(')')
+  mode_->setText(batch ? QCoreApplication::translate("ScanCard", "Masowe (%1)").arg(record_.recordsCount)
                        : QCoreApplication::translate("ScanCard", "Pojedynczy"));
   mode_->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid %1; border-radius: 8px; padding: 1px 7px; "
                                       "font-size: 11px; font-weight: 600; }")
