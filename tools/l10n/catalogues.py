@@ -8,7 +8,8 @@
       text the sources no longer have, or does not compile
 
 Polish is the source language: its catalogue holds only the plural forms.
-translations/assistants/assistants_<code>.ts hold the assistants' texts in a language
+translations/locale_texts/locale_texts_<code>.ts hold the texts that follow the locale's
+language code (the assistants, the import screens) in a language
 the interface has no catalogue of: only a text the sources lost or a file that does
 not compile is a fault there.
 """
@@ -31,7 +32,7 @@ def catalogues(source):
 
 
 def partial_catalogues(source):
-    folder = os.path.join(source, "l10n", "translations", "assistants")
+    folder = os.path.join(source, "l10n", "translations", "locale_texts")
     if not os.path.isdir(folder):
         return []
     return sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".ts"))

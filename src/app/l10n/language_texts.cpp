@@ -9,11 +9,11 @@
 namespace sarvel {
 namespace {
 
-const QTranslator *assistantCatalogue(const QString &code) {
+const QTranslator *localeCatalogue(const QString &code) {
   static QHash<QString, std::shared_ptr<QTranslator>> loaded;
   if (const auto it = loaded.constFind(code); it != loaded.cend()) return it->get();
   auto translator = std::make_shared<QTranslator>();
-  if (!translator->load(QStringLiteral("assistants_") + code, QStringLiteral(":/i18n"))) translator.reset();
+  if (!translator->load(QStringLiteral("locale_texts_") + code, QStringLiteral(":/i18n"))) translator.reset();
   loaded.insert(code, translator);
   return translator.get();
 }
@@ -21,15 +21,21 @@ const QTranslator *assistantCatalogue(const QString &code) {
 }  // namespace
 
 QString textInLanguage(const QString &code, const char *context, const char *source, int n) {
+  return textInLanguage(code, context, source, nullptr, n);
+}
+
+QString textInLanguage(const QString &code, const char *context, const char *source, const char *disambiguation,
+                       int n) {
   if (!hasInterfaceCatalogue(code))
-    if (const QTranslator *own = assistantCatalogue(code)) {
-      QString found = own->translate(context, source, nullptr, n);
+    if (const QTranslator *own = localeCatalogue(code)) {
+      QString found = own->translate(context, source, disambiguation, n);
       if (!found.isNull()) {
         if (n >= 0) found.replace(QLatin1String("%n"), QString::number(n));
         return found;
       }
     }
-  return catalogueOf(code).translate(context, source, nullptr, n);
+  // Polish through its catalogue, for its plural forms.
+  return catalogueOf(hasInterfaceCatalogue(code) ? code : QStringLiteral("pl")).translate(context, source, disambiguation, n);
 }
 
 }  // namespace sarvel

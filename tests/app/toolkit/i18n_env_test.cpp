@@ -6,6 +6,7 @@
 #include "toolkit_test_util.h"
 #include "core/utils/test_environment.h"
 #include "core/widgets/import_dialog_i18n.h"
+#include "core/widgets/universal_import_handler.h"
 #include "l10n/office_texts.h"
 #include "support/test_support.h"
 
@@ -15,12 +16,15 @@ using I = ImportDialogI18n;
 TEST(ImportDialogI18n, LanguageCodesAndFallback) {
   EXPECT_EQ(I::langOf(QLocale(QLocale::Polish, QLocale::Poland)), "pl");
   EXPECT_EQ(I::langOf(QLocale(QLocale::German, QLocale::Germany)), "de");
-  // German has no interface catalogue: like every such code it reads Polish.
-  for (const char *code : {"pl", "es", "uk", "de"}) EXPECT_EQ(I::summaryTitle(code), "Podsumowanie importu") << code;
+  for (const char *code : {"pl", "es", "uk"}) EXPECT_EQ(I::summaryTitle(code), "Podsumowanie importu") << code;
+  EXPECT_EQ(I::summaryTitle("de"), "Zusammenfassung des Imports");
+  // A code without any catalogue still reads Polish with its plural forms.
+  EXPECT_EQ(I::updatedDuplicatesSuccess("es", 2), QString::fromUtf8("Pomyślnie zaktualizowano 2 istniejące rekordy."));
   EXPECT_EQ(I::recordCounter("it", 3, 10), "3 / 10 rec.");
-  EXPECT_EQ(I::recordCounter("de", 3, 10), QString::fromUtf8("3 / 10 rek."));
+  EXPECT_EQ(I::recordCounter("de", 3, 10), QString::fromUtf8("3 / 10 Datensätze"));
   EXPECT_EQ(I::savingProgress("pl", 15, 31, 48), QString::fromUtf8("Zapisano 15 z 31 rekordów (48%)..."));
-  EXPECT_EQ(I::savingProgress("de", 15, 31, 48), QString::fromUtf8("Zapisano 15 z 31 rekordów (48%)..."));
+  EXPECT_EQ(I::savingProgress("de", 15, 31, 48), QString::fromUtf8("15 von 31 Datensätzen gespeichert (48%)..."));
+  EXPECT_EQ(I::updatedDuplicatesSuccess("de", 1), QString::fromUtf8("1 bestehender Datensatz erfolgreich aktualisiert."));
   EXPECT_EQ(I::processingComplete("en", 100), "All records successfully processed (100%).");
   EXPECT_EQ(I::updatedDuplicatesSuccess("fr", 5), QString::fromUtf8("5 enregistrements existants mis à jour avec succès."));
   EXPECT_EQ(I::duplicatesUpdateError("fr", "E"), QString::fromUtf8("Erreur lors de la mise à jour des doublons : E"));
@@ -33,7 +37,9 @@ TEST(ImportDialogI18n, LanguageCodesAndFallback) {
 TEST(ImportDialogI18n, RegisterNames) {
   EXPECT_EQ(I::localizeEntityLang("en", "I Komunii"), "First Communions");
   EXPECT_EQ(I::localizeEntityLang("en", QString::fromUtf8("wpisów pogrzebów")), "Funerals");
-  EXPECT_EQ(I::localizeEntityLang("de", QString::fromUtf8("małżeństw")), QString::fromUtf8("małżeństw"));
+  EXPECT_EQ(I::localizeEntityLang("de", QString::fromUtf8("małżeństw")), "Trauungen");
+  EXPECT_EQ(UniversalImportHandler::startingText("de"), "Import wird gestartet...");
+  EXPECT_EQ(UniversalImportHandler::startingText("uk"), "Rozpoczynanie importu...");
   EXPECT_EQ(I::localizeEntityLang("fr", QString::fromUtf8("małżeństw")), "Mariages");
   EXPECT_EQ(I::localizeEntityLang("en", "bapt confirm"), "Baptisms") << "the first register that matches wins";
   EXPECT_EQ(I::localizeEntityLang("it", "Intencji"), "Intencji") << "unknown names stay as they came";

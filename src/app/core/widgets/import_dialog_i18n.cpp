@@ -1,13 +1,12 @@
 #include "core/widgets/import_dialog_i18n.h"
 
-#include "core/utils/ui_language.h"
-#include "l10n/catalogues.h"
+#include "l10n/language_texts.h"
 
 namespace sarvel {
 namespace {
 
-// The catalogue of the code; Polish for a code without one.
-Catalogue importTexts(const QString &code) { return catalogueOf(byLanguageCode(code)); }
+// German too, which the interface has no catalogue of; Polish for a code without one.
+LocaleTexts importTexts(const QString &code) { return LocaleTexts{code}; }
 
 QString n(int v) { return QString::number(v); }
 
@@ -25,7 +24,7 @@ QString ImportDialogI18n::localizeEntityLang(const QString &lang, const QString 
       if (lower.contains(QString::fromUtf8(f))) return true;
     return false;
   };
-  const Catalogue c = importTexts(lang);
+  const LocaleTexts c = importTexts(lang);
   if (has({"chrz", "bapt"})) return c.translate("ImportDialogI18n", "chrztów", "register name");
   if (has({"bierzm", "confirm"})) return c.translate("ImportDialogI18n", "bierzmowań", "register name");
   if (has({"komuni", "commun"})) return c.translate("ImportDialogI18n", "I Komunii", "register name");
@@ -47,7 +46,7 @@ QString ImportDialogI18n::errorsLabel(const QString &l) { return importTexts(l).
 QString ImportDialogI18n::skippedLabel(const QString &l) { return importTexts(l).translate("ImportDialogI18n", "Pominięte"); }
 QString ImportDialogI18n::skippedReason(const QString &l, const ImportedRecord &r) {
   using O = ImportedRecord::Outcome;
-  const Catalogue c = importTexts(l);
+  const LocaleTexts c = importTexts(l);
   QString why;
   switch (r.outcome) {
     case O::skippedDeletedId:

@@ -1,12 +1,11 @@
 #include "core/widgets/universal_import_handler.h"
 
-#include "core/utils/ui_language.h"
-#include "l10n/catalogues.h"
+#include "l10n/language_texts.h"
 
 namespace sarvel {
 namespace {
-// The catalogue of the code; Polish for a code without one.
-Catalogue handlerTexts(const QString &code) { return catalogueOf(byLanguageCode(code)); }
+// German too, which the interface has no catalogue of; Polish for a code without one.
+LocaleTexts handlerTexts(const QString &code) { return LocaleTexts{code}; }
 }  // namespace
 
 QString UniversalImportHandler::noParishText(const QString &l) {

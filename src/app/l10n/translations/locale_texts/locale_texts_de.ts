@@ -407,4 +407,186 @@
         <translation>Wir bitten herzlich um Ihre Unterstutzung für ein dringendes Vorhaben: %1. Die notwendigen Maßnahmen erfordern erhebliche Mittel. Wir laden Sie ein, dieses Vorhaben sicher online zu unterstützen.</translation>
     </message>
 </context>
+<context>
+    <name>ImportDialogI18n</name>
+    <message>
+        <source>%1 / %2 rek.</source>
+        <translation>%1 / %2 Datensätze</translation>
+    </message>
+    <message>
+        <source>Akt %1: %2</source>
+        <translation>Akt %1: %2</translation>
+    </message>
+    <message>
+        <source>Błąd podczas aktualizacji powtórzeń: %1</source>
+        <translation>Fehler beim Aktualisieren der Duplikate: %1</translation>
+    </message>
+    <message>
+        <source>Błędy</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>I Komunii</source>
+        <comment>register name</comment>
+        <translation>Erstkommunionen</translation>
+    </message>
+    <message>
+        <source>Importowanie %1</source>
+        <translation>Importiere %1</translation>
+    </message>
+    <message>
+        <source>Nadpisz powtórzenia</source>
+        <translation>Duplikate überschreiben</translation>
+    </message>
+    <message>
+        <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
+        <translation>Neue Einträge (%1) wurden hinzugefügt. Bereits vorhandene Urkundennummern (%2) blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>Odczyt pliku...</source>
+        <translation>Datei wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Operacja importu zakończona.</source>
+        <translation>Importvorgang abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Podsumowanie importu</source>
+        <translation>Zusammenfassung des Imports</translation>
+    </message>
+    <message>
+        <source>Pominięte</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Pominięte wiersze pliku:</source>
+        <translation>Übersprungene Dateizeilen:</translation>
+    </message>
+    <message>
+        <source>Pomyślnie przetworzono wszystkie rekordy (%1%).</source>
+        <translation>Alle Datensätze erfolgreich verarbeitet (%1%).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
+        <translation>
+            <numerusform>%n bestehender Datensatz erfolgreich aktualisiert.</numerusform>
+            <numerusform>%n bestehende Datensätze erfolgreich aktualisiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Powtórzenia</source>
+        <translation>Duplikate</translation>
+    </message>
+    <message>
+        <source>Proszę nie zamykać aplikacji podczas importu.</source>
+        <translation>Bitte schließen Sie die Anwendung während des Imports nicht.</translation>
+    </message>
+    <message>
+        <source>Rejestr: %1</source>
+        <translation>Register: %1</translation>
+    </message>
+    <message>
+        <source>Trwa bezpieczne wprowadzanie i weryfikacja danych.</source>
+        <translation>Sicheres Importieren und Prüfen der Daten.</translation>
+    </message>
+    <message>
+        <source>Trwa finalizacja i synchronizacja...</source>
+        <translation>Abschluss und Synchronisierung...</translation>
+    </message>
+    <message>
+        <source>Wczytywanie i analiza pliku...</source>
+        <translation>Datei wird eingelesen und analysiert...</translation>
+    </message>
+    <message>
+        <source>Wpis bez numeru aktu: %1</source>
+        <translation>Ein Eintrag ohne Aktennummer: %1</translation>
+    </message>
+    <message>
+        <source>Wszystkie pozycje o unikalnych numerach aktów zostały pomyślnie zaimportowane.</source>
+        <translation>Alle Datensätze mit eindeutigen Urkundennummern wurden erfolgreich importiert.</translation>
+    </message>
+    <message>
+        <source>Wybierz „Zostaw obecne dane”, aby zachować dotychczasowe wpisy, lub „Nadpisz powtórzenia”, aby zaktualizować je danymi z pliku.</source>
+        <translation>Wählen Sie „Bestehende Daten behalten“ oder „Duplikate überschreiben“, um diese zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Wykryto powtórzenia (%1)</source>
+        <translation>Duplikate erkannt (%1)</translation>
+    </message>
+    <message>
+        <source>Zaimportowano</source>
+        <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zapisano %1 z %n rekordów (%2%)...</source>
+        <translation>
+            <numerusform>%1 von %n Datensatz gespeichert (%2%)...</numerusform>
+            <numerusform>%1 von %n Datensätzen gespeichert (%2%)...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zostaw obecne dane</source>
+        <translation>Bestehende Daten behalten</translation>
+    </message>
+    <message>
+        <source>bierzmowań</source>
+        <comment>register name</comment>
+        <translation>Firmungen</translation>
+    </message>
+    <message>
+        <source>chrztów</source>
+        <comment>register name</comment>
+        <translation>Taufen</translation>
+    </message>
+    <message>
+        <source>małżeństw</source>
+        <comment>register name</comment>
+        <translation>Trauungen</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam identyfikator)</source>
+        <translation>entspricht einem gelöschten Eintrag (gleiche ID)</translation>
+    </message>
+    <message>
+        <source>odpowiada usuniętemu wpisowi (ten sam numer aktu)</source>
+        <translation>entspricht einem gelöschten Eintrag (gleiche Aktennummer)</translation>
+    </message>
+    <message>
+        <source>oznaczony w pliku jako usunięty</source>
+        <translation>in der Datei als gelöscht markiert</translation>
+    </message>
+    <message>
+        <source>pogrzebów</source>
+        <comment>register name</comment>
+        <translation>Beerdigungen</translation>
+    </message>
+    <message>
+        <source>rodzin</source>
+        <comment>register name</comment>
+        <translation>Familien</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1</source>
+        <translation>… und weitere %1</translation>
+    </message>
+</context>
+<context>
+    <name>UniversalImportHandler</name>
+    <message>
+        <source>Brak aktywnej parafii. Zaloguj się lub uzupełnij konfigurację parafii.</source>
+        <translation>Keine aktive Pfarrei. Bitte anmelden oder Pfarreikonfiguration vervollständigen.</translation>
+    </message>
+    <message>
+        <source>Rozpoczynanie importu...</source>
+        <translation>Import wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja w tle...</source>
+        <translation>Synchronisierung im Hintergrund...</translation>
+    </message>
+</context>
 </TS>
