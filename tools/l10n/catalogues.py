@@ -84,7 +84,10 @@ def paired(lines):
 def check(args):
     failed = False
     with tempfile.TemporaryDirectory() as tmp:
-        for ts in catalogues(args.source):
+        # A partial catalogue (a language the interface has none of) holds only
+        # some texts: there only a text the sources lost is a fault.
+        for ts, partial in [(ts, False) for ts in catalogues(args.source)] + \
+                           [(ts, True) for ts in partial_catalogues(args.source)]:
             name = os.path.basename(ts)
             qm = os.path.join(tmp, name[:-3] + ".qm")
             done = subprocess.run([args.lrelease, ts, "-qm", qm], capture_output=True, text=True)
@@ -95,20 +98,7 @@ def check(args):
             shutil.copy(ts, copy)
             lupdate(args.lupdate, args.source, copy, keep_obsolete=True, also=args.also)
             for line in paired(faults(copy)):
-                print(f"{name}: {line}")
-                failed = True
-        for ts in partial_catalogues(args.source):
-            name = os.path.basename(ts)
-            qm = os.path.join(tmp, name[:-3] + ".qm")
-            done = subprocess.run([args.lrelease, ts, "-qm", qm], capture_output=True, text=True)
-            if done.returncode != 0 or "rror" in done.stderr:
-                print(f"{name} does not compile:\n{done.stdout}{done.stderr}")
-                failed = True
-            copy = os.path.join(tmp, name)
-            shutil.copy(ts, copy)
-            lupdate(args.lupdate, args.source, copy, keep_obsolete=True, also=args.also)
-            for line in paired(faults(copy)):
-                if line.startswith("obsolete "):
+                if not partial or line.startswith("obsolete "):
                     print(f"{name}: {line}")
                     failed = True
     if failed:
