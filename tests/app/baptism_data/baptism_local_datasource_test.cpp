@@ -283,10 +283,15 @@ TEST_F(BaptismLocalTest, ImportLookupByActNumberUsesIndexes) {
       "EXPLAIN QUERY PLAN " + registers::RegisterStore::actNumberLookupSql(BaptismRegister::description(), 2),
       {"p1", "1", "2", "p1", "1", "2"}));
   ASSERT_GT(plan.rowCount(), 0);
+  QStringList details;
   for (int i = 0; i < plan.rowCount(); ++i) {
     const QString detail = plan.row(i).value(QStringLiteral("detail"))->text();
     EXPECT_FALSE(detail.startsWith("SCAN")) << detail.toStdString();
+    details << detail;
   }
+  // The live numbers through their own index, not every live row of the parish through the parish's.
+  EXPECT_TRUE(details.contains("SEARCH baptisms USING INDEX idx_baptisms_parish_number_live (parish_id=? AND baptism_number=?)"))
+      << details.join('\n').toStdString();
 }
 
 TEST_F(BaptismLocalTest, RemoteCopyNeverOverwritesAnUnsentLocalChangeAndKeepsItsOwnTime) {

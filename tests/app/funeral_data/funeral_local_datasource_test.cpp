@@ -290,10 +290,15 @@ TEST_F(FuneralLocalStoreTest, ActNumberLookUpsGoThroughThePartialIndexes) {
       "EXPLAIN QUERY PLAN " + registers::RegisterStore::actNumberLookupSql(FuneralRegister::description(), 2),
       {"p1", "1", "2", "p1", "1", "2"}));
   ASSERT_GT(plan.rowCount(), 0);
+  QStringList details;
   for (int i = 0; i < plan.rowCount(); ++i) {
     const QString detail = plan.row(i).value(QStringLiteral("detail"))->text();
     EXPECT_FALSE(detail.startsWith("SCAN")) << detail.toStdString();
+    details << detail;
   }
+  // The live numbers through their own index, not every live row of the parish through the parish's.
+  EXPECT_TRUE(details.contains("SEARCH funerals USING INDEX idx_funerals_parish_act_number_live (parish_id=? AND funeral_act_number=?)"))
+      << details.join('\n').toStdString();
 }
 
 TEST_F(FuneralLocalStoreTest, MarkingSynchronisedFlipsOnlyTheFlagOfUnchangedEntries) {

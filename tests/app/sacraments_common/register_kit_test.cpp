@@ -919,6 +919,33 @@ TEST_P(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
   EXPECT_EQ(rows("is_synced = 1"), 0);
 }
 
+TEST_P(RegisterKitTest, AnImportsRowsAndTheirOutboxEntriesAreCommittedTogetherOrNotAtAll) {
+  if (!shape().kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
+  await(kind().add(make(kitUuid("a"), "p1", "1/2024")));
+  const int entriesBefore = local.count("sync_outbox");
+  int commits = 0;
+  auto subscription = local.db->onCommit({table(), QStringLiteral("sync_outbox")}, [&] { ++commits; });
+  const std::vector<Rec> file{make(kitUuid("x"), "p1", "2/2024"), make(kitUuid("y"), "p1", "3/2024")};
+  const auto stored = await(kind().import(file, ImportMode::CountSkipDuplicates));
+  EXPECT_EQ(stored.stats.inserted, 2);
+  EXPECT_EQ(commits, 1) << "the rows and their entries in one commit";
+  EXPECT_EQ(local.count("sync_outbox"), entriesBefore + 2);
+  for (const QString &id : stored.stats.idsOf(ImportedRecord::Outcome::inserted))
+    EXPECT_EQ(local.value("SELECT status FROM sync_outbox WHERE record_id = ?", {id}), "queued") << id.toStdString();
+
+  // The outbox refuses every entry (the test's own trigger): nothing of the file stays, its audit rows included.
+  local.exec(QStringLiteral("CREATE TEMP TRIGGER refuse_entries BEFORE INSERT ON sync_outbox "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+  const auto refused = await(kind().import({make(kitUuid("z"), "p1", "4/2024")}, ImportMode::CountSkipDuplicates));
+  EXPECT_EQ(refused.stats.inserted, 0);
+  EXPECT_EQ(refused.stats.errors, 1);
+  EXPECT_EQ(rows(), 3);
+  EXPECT_EQ(rows("id = '" + kitUuid("z") + "'"), 0);
+  EXPECT_EQ(local.count("audit_logs", "record_id = '" + kitUuid("z") + "'"), 0);
+  EXPECT_EQ(local.count("sync_outbox"), entriesBefore + 2);
+  subscription.cancel();
+}
+
 
 TEST_P(RegisterKitTest, TheLocalWatchMapsOnlyTheRowsThatChangedSinceItsLastDelivery) {
   // Written through the kind's store, watched and searched through a second

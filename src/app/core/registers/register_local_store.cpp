@@ -306,30 +306,28 @@ auto LocalStoreCore::prepared(Held records, ImportMode mode) const -> Prepared {
 
 // The stored ones, under the ids they are stored under; each payload is
 // made on the worker as it is written, so none of them is held for long.
-QCoro::Task<> LocalStoreCore::queueStored(const LocalStoreKind *kind, std::shared_ptr<RegisterStore> store, Held given,
-                                          const ImportOutcome &outcome) {
-  auto stored = std::make_shared<std::vector<std::pair<std::size_t, QString>>>();
-  const std::size_t count = std::min(kind->size(given.get()), outcome.storedIds.size());
-  for (std::size_t i = 0; i < count; ++i)
-    if (!outcome.storedIds[i].isEmpty()) stored->emplace_back(i, outcome.storedIds[i]);
-  OutboxUpsertOf upsertOf = [kind, given, stored](std::size_t k, OutboxUpsert &out) {
-    const auto &[i, id] = (*stored)[k];
-    kind->importUpsert(kind->at(given.get(), i), id, out);
+RegisterStore::QueueOf LocalStoreCore::queueOfStored(const LocalStoreKind *kind, Held given) {
+  return [kind, given](const ImportOutcome &outcome) {
+    auto stored = std::make_shared<std::vector<std::pair<std::size_t, QString>>>();
+    const std::size_t count = std::min(kind->size(given.get()), outcome.storedIds.size());
+    for (std::size_t i = 0; i < count; ++i)
+      if (!outcome.storedIds[i].isEmpty()) stored->emplace_back(i, outcome.storedIds[i]);
+    OutboxUpsertOf upsertOf = [kind, given, stored](std::size_t k, OutboxUpsert &out) {
+      const auto &[i, id] = (*stored)[k];
+      kind->importUpsert(kind->at(given.get(), i), id, out);
+    };
+    return RegisterStore::ImportQueue{stored->size(), std::move(upsertOf)};
   };
-  auto queuing = store->queueAfterImport(stored->size(), std::move(upsertOf));
-  co_await queuing;
 }
 
 QCoro::Task<ImportOutcome> LocalStoreCore::import(Held records, ImportMode mode) const {
   auto self = shared_from_this();
   auto store = store_;
   Prepared p = prepared(std::move(records), mode);
-  auto importing = store->importRows(std::move(p.rows), mode, std::move(p.columnsOf));
+  // Copies from the back end are not sent back.
+  auto queueOf = mode == ImportMode::Received ? RegisterStore::QueueOf() : queueOfStored(kind_, p.given);
+  auto importing = store->importRows(std::move(p.rows), mode, std::move(p.columnsOf), std::move(queueOf));
   ImportOutcome outcome = co_await importing;
-  if (mode != ImportMode::Received) {
-    auto queuing = queueStored(kind_, store, p.given, outcome);
-    co_await queuing;
-  }
   co_return outcome;
 }
 
@@ -339,16 +337,15 @@ QCoro::Task<std::pair<ImportOutcome, ImportOutcome>> LocalStoreCore::importWith(
   auto store = store_;
   Prepared p = prepared(std::move(records), mode);
   auto c = children->prepared(std::move(childRecords), mode);
+  const bool received = mode == ImportMode::Received;
   std::vector<RegisterStore::ChildRows> childRows;
-  childRows.push_back(RegisterStore::ChildRows{children->store_, std::move(c.rows), std::move(c.columnsOf)});
-  auto importing = store->importWithChildren(std::move(p.rows), mode, std::move(p.columnsOf), std::move(childRows));
+  childRows.push_back(RegisterStore::ChildRows{children->store_, std::move(c.rows), std::move(c.columnsOf),
+                                               received ? RegisterStore::QueueOf()
+                                                        : queueOfStored(children->kind_, c.given)});
+  auto importing = store->importWithChildren(std::move(p.rows), mode, std::move(p.columnsOf),
+                                             received ? RegisterStore::QueueOf() : queueOfStored(kind_, p.given),
+                                             std::move(childRows));
   auto outcomes = co_await importing;
-  if (mode != ImportMode::Received) {
-    auto queuing = queueStored(kind_, store, p.given, outcomes[0]);
-    co_await queuing;
-    auto queuingChildren = queueStored(children->kind_, children->store_, c.given, outcomes[1]);
-    co_await queuingChildren;
-  }
   co_return std::pair<ImportOutcome, ImportOutcome>(std::move(outcomes[0]), std::move(outcomes[1]));
 }
 

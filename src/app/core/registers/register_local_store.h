@@ -178,8 +178,7 @@ class LocalStoreCore : public std::enable_shared_from_this<LocalStoreCore> {
   };
   Prepared prepared(Held records, ImportMode mode) const;
   std::vector<RegisterStore::WholeWrite> wholeWrites(const Held &records) const;
-  static QCoro::Task<> queueStored(const LocalStoreKind *kind, std::shared_ptr<RegisterStore> store, Held given,
-                                   const ImportOutcome &outcome);
+  static RegisterStore::QueueOf queueOfStored(const LocalStoreKind *kind, Held given);
   platform::state::Subscription watchRecords(platform::sql::SelectQuery query, RecordsFn onData,
                                              ErrorFn onError) const;
   QString auditAction(QString fallback) const;
@@ -273,8 +272,8 @@ class RegisterLocalStore : public std::enable_shared_from_this<RegisterLocalStor
     return core_->store()->markSynced(std::move(marks));
   }
 
-  // A file's records (or the back end's copies) in one transaction; the
-  // written ones queued after the commit under the ids they are stored under.
+  // A file's records (or the back end's copies) in one transaction, the
+  // written ones queued in it under the ids they are stored under.
   QCoro::Task<ImportOutcome> import(std::vector<Entity> records, ImportMode mode) const;
 
   // The same for records of this kind and of a kind that is its child (a

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 #include <QUuid>
@@ -12,6 +13,7 @@
 #include "core/registers/register_local_store.h"
 #include "core/utils/iso8601_text.h"
 #include "core/utils/json_line.h"
+#include "data/local/act_number_indexes.h"
 #include "data/local/app_database.h"
 #include "data/local/database_request_queue.h"
 #include "data/local/tables/audit_logs_table.h"
@@ -38,6 +40,8 @@ namespace register_store_detail {
 constexpr std::size_t kImportBatch = 500;
 // The log lines an import or a delivery prints one by one; the rest are counted.
 constexpr std::size_t kImportLogLines = 20;
+// The audit rows an import writes with one statement.
+constexpr std::size_t kAuditRowsPerStatement = 50;
 
 struct StoredKeys {
   QString id;
@@ -48,6 +52,18 @@ struct StoredKeys {
 };
 
 QString actKey(const QString &parishId, const QString &actNumber) { return parishId + QChar(0x1f) + actNumber; }
+
+// A look-up that names its index (INDEXED BY); in a file whose index the
+// engine refused when it was made, the same look-up without the name.
+sql::QueryResult selectNamingIndex(sql::Connection &c, const QString &text, const std::vector<sql::SqlValue> &args) {
+  try {
+    return c.select(text, args);
+  } catch (const sql::SqlError &e) {
+    if (!e.message().startsWith(QLatin1String("no such index"))) throw;
+  }
+  static const QRegularExpression named(QStringLiteral("INDEXED BY \\w+ "));
+  return c.select(QString(text).remove(named), args);
+}
 
 QString placeholders(std::size_t n) {
   QString out;
@@ -131,6 +147,8 @@ class ImportJob {
   }
 
   void run(sql::Connection &c, std::vector<RecordRow> &rows, ImportOutcome &out) {
+    // Nothing held from a run that failed.
+    audits_.clear();
     out.storedIds.assign(rows.size(), QString());
     // A counted import tells what became of each record; every one is set below.
     if (counting()) out.stats.records.assign(rows.size(), ImportedRecord{});
@@ -163,6 +181,7 @@ class ImportJob {
         if (columnsOf_) rows[i].columns = sql::ColumnMap();
       }
     }
+    flushAudits(c);
   }
 
   ImportLines lines;
@@ -277,7 +296,7 @@ class ImportJob {
       args.insert(args.end(), numbers.begin(), numbers.end());
       args.emplace_back(it.key());
       args.insert(args.end(), numbers.begin(), numbers.end());
-      const auto found = c.select(RegisterStore::actNumberLookupSql(d_, match_, numbers.size()), args);
+      const auto found = selectNamingIndex(c, RegisterStore::actNumberLookupSql(d_, match_, numbers.size()), args);
       for (int r = 0; r < found.rowCount(); ++r) remember(keysOf(found.row(r)));
     }
   }
@@ -468,11 +487,60 @@ class ImportJob {
     value.recordId = std::optional<QString>(recordId);
     value.oldValues = oldValues;
     value.newValues = newValues;
-    try {
-      executeInsert(c, audit_, value.toColumns(), auditInsert_);
-    } catch (...) {
-      // Auditing never stops an import.
+    audits_.push_back(value.toColumns());
+    if (audits_.size() == kAuditRowsPerStatement) flushAudits(c);
+  }
+
+  // The audit rows held so far, a full set in one statement: running a
+  // statement costs SQLite more than the small rows it writes. A set that
+  // fails is written row by row, so that only a failing row goes unwritten.
+  void flushAudits(sql::Connection &c) {
+    if (audits_.empty()) return;
+    std::vector<sql::ColumnMap> rows;
+    rows.swap(audits_);
+    if (rows.size() == kAuditRowsPerStatement) {
+      try {
+        executeBulkInsert(c, audit_, rows, auditBulk_);
+        return;
+      } catch (...) {
+      }
     }
+    for (auto &row : rows) {
+      try {
+        executeInsert(c, audit_, std::move(row), auditInsert_);
+      } catch (...) {
+        // Auditing never stops an import.
+      }
+    }
+  }
+
+  // One statement for rows of the same names and no expressions; its text is
+  // made once per set of names.
+  static void executeBulkInsert(sql::Connection &c, const sql::Table &table, const std::vector<sql::ColumnMap> &rows,
+                                CachedInsert &cache) {
+    const sql::ColumnMap &first = rows.front();
+    for (const auto &row : rows) {
+      if (row.size() != first.size()) throw sql::InvalidDataError(QStringLiteral("rows of other columns"));
+      auto a = row.begin();
+      for (auto b = first.begin(); b != first.end(); ++a, ++b)
+        if (a->second.isExpression() || a->first != b->first)
+          throw sql::InvalidDataError(QStringLiteral("rows of other columns"));
+    }
+    bool same = qsizetype(first.size()) == cache.names.size() && !cache.sql.isEmpty();
+    for (qsizetype k = 0; same && k < cache.names.size(); ++k) same = first.entries()[std::size_t(k)].first == cache.names[k];
+    if (!same) {
+      const QString one = table.insertStatement(first, 0).sql;
+      const QString tuple = one.mid(one.lastIndexOf(QStringLiteral(" VALUES ")) + 8);
+      cache.sql = one;
+      for (std::size_t i = 1; i < rows.size(); ++i) cache.sql += QStringLiteral(", ") + tuple;
+      cache.names.clear();
+      for (const auto &[name, value] : first) cache.names << name;
+    }
+    cache.args.clear();
+    cache.args.reserve(rows.size() * first.size());
+    for (const auto &row : rows)
+      for (const auto &[name, value] : row) cache.args.push_back(value);
+    c.execute(cache.sql, cache.args);
   }
 
   void handled(const RecordRow &row, const StoredKeys &stored) {
@@ -604,6 +672,8 @@ class ImportJob {
   sql::SqlValue now_;
   CachedInsert rowInsert_;
   CachedInsert auditInsert_;
+  CachedInsert auditBulk_;
+  std::vector<sql::ColumnMap> audits_;
   QString keysSql_;
   QSet<QString> overwritten_;
   // The column records are met by besides their id; empty: none.
@@ -675,11 +745,14 @@ QString RegisterStore::actNumberLookupSql(const RegisterDescription &d, std::siz
 }
 
 QString RegisterStore::actNumberLookupSql(const RegisterDescription &d, const QString &column, std::size_t count) {
-  // Live rows through the unique index of live numbers, then deleted ones
-  // through the parish index of deleted rows.
+  // Live rows through the index of live numbers (named: the planner would
+  // read every live row of the parish through the parish's index), then
+  // deleted ones through the parish index of deleted rows.
   const QString keys = QStringLiteral("SELECT id, parish_id, %1, is_deleted, is_synced FROM %2 ").arg(column, d.table);
+  const QString live = column == d.actNumberColumn ? data::local::liveActNumberIndexName(d.table) : QString();
   const QString in = QStringLiteral(" IN (") + placeholders(count) + QLatin1Char(')');
-  return keys + QStringLiteral("WHERE parish_id = ? AND %1").arg(column) + in +
+  return keys + (live.isEmpty() ? QString() : QStringLiteral("INDEXED BY ") + live + QLatin1Char(' ')) +
+         QStringLiteral("WHERE parish_id = ? AND %1").arg(column) + in +
          QStringLiteral(" AND %1 != '' AND is_deleted = 0 UNION ALL ").arg(column) + keys +
          QStringLiteral("WHERE parish_id = ? AND is_deleted = 1 AND %1").arg(column) + in;
 }
@@ -689,12 +762,18 @@ QCoro::Task<> RegisterStore::checkActNumber(QString parishId, QString number, QS
   const QString trimmed = number.trimmed();
   if (trimmed.isEmpty() || description_.actNumberColumn.isEmpty()) co_return;
   const QString act = description_.actNumberColumn;
-  // The condition repeats the partial unique index, so the look-up uses it.
-  auto reading = database_->customSelect(
-      QStringLiteral("SELECT 1 FROM %1 WHERE parish_id = ? AND %2 = ? AND %2 != '' AND is_deleted = 0 AND id != ? "
+  // The condition repeats the partial index of live numbers, which the
+  // look-up names: the planner would read the parish's live rows instead.
+  const QString live = data::local::liveActNumberIndexName(description_.table);
+  const QString text =
+      QStringLiteral("SELECT 1 FROM %1 %2WHERE parish_id = ? AND %3 = ? AND %3 != '' AND is_deleted = 0 AND id != ? "
                      "LIMIT 1")
-          .arg(description_.table, act),
-      {parishId, trimmed, ownId});
+          .arg(description_.table, live.isEmpty() ? QString() : QStringLiteral("INDEXED BY ") + live + QLatin1Char(' '),
+               act);
+  auto reading = database_->run<sql::QueryResult>(
+      [text, args = std::vector<sql::SqlValue>{parishId, trimmed, ownId}](sql::Connection &c) {
+        return selectNamingIndex(c, text, args);
+      });
   const auto rows = co_await reading;
   if (!rows.empty()) throw CacheException(description_.texts.duplicateNumber(trimmed));
 }
@@ -887,14 +966,14 @@ QCoro::Task<int> RegisterStore::markSynced(std::vector<SyncedMark> marks) const 
 }
 
 QCoro::Task<ImportOutcome> RegisterStore::importRows(std::vector<RecordRow> rows, ImportMode mode,
-                                                     ColumnsOf columnsOf) const {
-  auto importing = importWithChildren(std::move(rows), mode, std::move(columnsOf), {});
+                                                     ColumnsOf columnsOf, QueueOf queueOf) const {
+  auto importing = importWithChildren(std::move(rows), mode, std::move(columnsOf), std::move(queueOf), {});
   auto outcomes = co_await importing;
   co_return std::move(outcomes.front());
 }
 
 QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::vector<RecordRow> rows, ImportMode mode,
-                                                                          ColumnsOf columnsOf,
+                                                                          ColumnsOf columnsOf, QueueOf queueOf,
                                                                           std::vector<ChildRows> children) const {
   auto self = shared_from_this();
   // One part per store: the parent's first, then each child's.
@@ -902,24 +981,26 @@ QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::v
     std::shared_ptr<ImportJob> job;
     std::vector<RecordRow> rows;
     ImportOutcome outcome;
+    QueueOf queueOf;
+    const data::local::SyncOutboxTable *outbox = nullptr;
   };
   auto parts = std::make_shared<std::vector<Part>>();
-  const auto addPart = [&](const RegisterStore &store, std::vector<RecordRow> given, ColumnsOf of) {
+  const auto addPart = [&](const RegisterStore &store, std::vector<RecordRow> given, ColumnsOf of, QueueOf queue) {
     parts->push_back(Part{std::make_shared<ImportJob>(store.description_, *store.table_, store.database_->auditLogs(),
                                                       mode,
                                                       mode == ImportMode::Received ? AuditUser{} : currentAuditUser(),
                                                       std::move(of)),
-                          std::move(given), ImportOutcome{}});
+                          std::move(given), ImportOutcome{}, std::move(queue), &store.database_->syncOutbox()});
   };
   QStringList parishes;
   for (const auto &r : rows) parishes << r.parishId;
   for (const auto &child : children)
     for (const auto &r : child.rows) parishes << r.parishId;
   std::size_t count = rows.size();
-  addPart(*this, std::move(rows), std::move(columnsOf));
+  addPart(*this, std::move(rows), std::move(columnsOf), std::move(queueOf));
   for (auto &child : children) {
     count += child.rows.size();
-    addPart(*child.store, std::move(child.rows), std::move(child.columnsOf));
+    addPart(*child.store, std::move(child.rows), std::move(child.columnsOf), std::move(child.queueOf));
   }
   const auto outcomes = [parts] {
     std::vector<ImportOutcome> out;
@@ -930,11 +1011,23 @@ QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::v
   auto ensuring = ensureParishes(parishes);
   co_await ensuring;
 
-  std::function<void(sql::Connection &)> work = [parts](sql::Connection &c) {
+  auto queued = std::make_shared<bool>(false);
+  std::function<void(sql::Connection &)> work = [parts, queued](sql::Connection &c) {
+    *queued = false;
     for (auto &p : *parts) {
       p.outcome = ImportOutcome{};
       p.job->lines.clear();
       p.job->run(c, p.rows, p.outcome);
+    }
+    // In the same transaction: a commit of its own would write the pages of
+    // the outbox's indexes again, and a failed entry would leave stored
+    // rows that are never sent.
+    for (auto &p : *parts) {
+      if (!p.queueOf) continue;
+      const ImportQueue queue = p.queueOf(p.outcome);
+      if (queue.count == 0) continue;
+      OutboxWriter::enqueueUpsertsOn(c, *p.outbox, queue.count, queue.upsertOf, p.job->table());
+      *queued = true;
     }
   };
   std::function<QCoro::Task<>(sql::Transaction &)> body = [work](sql::Transaction &tx) { return tx.runVoid(work); };
@@ -968,6 +1061,7 @@ QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::v
     }
     co_return failed;
   }
+  if (*queued) OutboxWriter::wake();
   // Each line is redacted and written on this thread: a delivery of the
   // parish's whole book must not print a line per record.
   for (const auto &p : *parts) {
@@ -1048,17 +1142,6 @@ QCoro::Task<> RegisterStore::writeWithChildren(std::vector<WholeWrite> own, std:
       auto queuing = store.outbox_->enqueueOutbox(std::move(record.payload), record.row.id, store.description_.table);
       co_await queuing;
     }
-  }
-}
-
-QCoro::Task<> RegisterStore::queueAfterImport(std::size_t count, OutboxUpsertOf upsertOf) const {
-  auto self = shared_from_this();
-  if (count == 0) co_return;
-  try {
-    auto queuing = outbox_->enqueueOutboxUpserts(count, std::move(upsertOf), description_.table);
-    co_await queuing;
-  } catch (...) {
-    printLine(QStringLiteral("Błąd kolejkowania importu do outbox: ") + describeError(std::current_exception()));
   }
 }
 

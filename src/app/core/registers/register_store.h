@@ -128,25 +128,37 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   QCoro::Task<int> markSynced(std::vector<SyncedMark> marks) const;
 
   // Many records in one transaction on the worker: per batch one look-up by
-  // id and one by act number; audit rows in the transaction; nothing is
-  // queued here (the caller queues the stored ids after the commit).
+  // id and one by act number; audit rows in the transaction, and the outbox
+  // entries of what was stored as `queueOf` gives them, so that the rows and
+  // their entries are stored, or rolled back, together.
   // A row given without columns has them made by `columnsOf` (its index)
   // on the worker right before its write, so that the columns of a whole
   // file are never held at once.
   using ColumnsOf = std::function<platform::sql::ColumnMap(std::size_t)>;
-  QCoro::Task<ImportOutcome> importRows(std::vector<RecordRow> rows, ImportMode mode, ColumnsOf columnsOf = {}) const;
+  // The upserts an import queues of what it stored (called on the worker
+  // with the outcome): how many, each made by `upsertOf` as it is written.
+  struct ImportQueue {
+    std::size_t count = 0;
+    OutboxUpsertOf upsertOf;
+  };
+  using QueueOf = std::function<ImportQueue(const ImportOutcome &)>;
+  QCoro::Task<ImportOutcome> importRows(std::vector<RecordRow> rows, ImportMode mode, ColumnsOf columnsOf = {},
+                                        QueueOf queueOf = {}) const;
   // The records of a kind that is the child of this one (a household's
   // members), written in the same transaction as this kind's.
   struct ChildRows {
     std::shared_ptr<const RegisterStore> store;
     std::vector<RecordRow> rows;
     ColumnsOf columnsOf;
+    QueueOf queueOf;
   };
   // The same as importRows for this kind's rows and its children's, all in
-  // one transaction: they are stored, or rolled back, together. The outcomes
-  // in order: this kind's, then each child's.
+  // one transaction: they are stored, or rolled back, together (the outbox
+  // entries after every kind's rows, this kind's first). The outcomes in
+  // order: this kind's, then each child's.
   QCoro::Task<std::vector<ImportOutcome>> importWithChildren(std::vector<RecordRow> rows, ImportMode mode,
-                                                             ColumnsOf columnsOf, std::vector<ChildRows> children) const;
+                                                             ColumnsOf columnsOf, QueueOf queueOf,
+                                                             std::vector<ChildRows> children) const;
   // One record of a single change, written whole: every local column and
   // its outbox payload.
   struct WholeWrite {
@@ -165,10 +177,6 @@ class RegisterStore : public std::enable_shared_from_this<RegisterStore> {
   // the commit; a failed write stores and queues nothing, a failed outbox
   // entry fails the call.
   QCoro::Task<> writeWithChildren(std::vector<WholeWrite> own, std::vector<ChildWrites> children) const;
-
-  // Queues one upsert per stored record in one transaction, each payload
-  // made by `upsertOf` as it is written; failures are logged, never thrown.
-  QCoro::Task<> queueAfterImport(std::size_t count, OutboxUpsertOf upsertOf) const;
 
   // The statement that looks up `count` act numbers of one parish (its
   // arguments: parish, numbers, parish, numbers).

@@ -126,6 +126,30 @@ QHash<QString, QString> outboxPendingEntries(platform::sql::Connection &c, const
   return out;
 }
 
+// The entries of the given records: the pending one of each, by record id,
+// and the ids of the "sent" ones.
+std::pair<QHash<QString, QString>, std::vector<platform::sql::SqlValue>> outboxChunkEntries(
+    platform::sql::Connection &c, const QString &tableName, const std::vector<platform::sql::SqlValue> &ids) {
+  std::pair<QHash<QString, QString>, std::vector<platform::sql::SqlValue>> out;
+  if (ids.empty()) return out;
+  QString marks;
+  for (std::size_t i = 0; i < ids.size(); ++i) marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
+  std::vector<platform::sql::SqlValue> args{platform::sql::SqlValue(tableName)};
+  args.insert(args.end(), ids.begin(), ids.end());
+  const auto rows = c.select(QStringLiteral("SELECT record_id, id, status FROM sync_outbox WHERE table_name = ? AND "
+                                            "record_id IN (") +
+                                 marks + QLatin1Char(')'),
+                             args);
+  for (int i = 0; i < rows.rowCount(); ++i) {
+    const auto r = rows.row(i);
+    if (!r.at(0).isText() || !r.at(1).isText() || !r.at(2).isText()) continue;
+    const QString status = r.at(2).text();
+    if (status == kSent) out.second.push_back(r.at(1));
+    else if (status == kQueued || status == kError) out.first.insert(r.at(0).text(), r.at(1).text());
+  }
+  return out;
+}
+
 // A payload's text up to its last member, with the revision appended unless
 // the text names one already.
 void outboxTextWithRevision(QString &openText, qint64 revision) {
@@ -298,66 +322,72 @@ QCoro::Task<> OutboxWriter::enqueueOutboxBatch(std::vector<Json> payloads, QStri
   co_await queuing;
 }
 
-QCoro::Task<> OutboxWriter::enqueueOutboxUpserts(std::size_t count, OutboxUpsertOf upsertOf, QString tableName) const {
-  if (count == 0) co_return;
+void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::local::SyncOutboxTable &outbox,
+                                    std::size_t count, const OutboxUpsertOf &upsertOf, const QString &tableName) {
+  if (count == 0) return;
   // A payload's text is stored as given: the payment-key filter works on objects.
   const bool textAllowed = tableName != QLatin1String("parish_configurations");
-  auto database = database_;
-  const auto *outbox = &database->syncOutbox();
   const qint64 priority = OutboxTable::priorityOf(tableName);
   const auto *revisions = outboxRevisionTable(tableName);
-  std::function<void(platform::sql::Connection &)> work = [count, upsertOf, tableName, priority, outbox, revisions,
-                                                           textAllowed](platform::sql::Connection &c) {
-    std::vector<OutboxUpsert> made;
-    made.reserve(std::size_t(batchChunkSize));
-    std::vector<platform::sql::SqlValue> ids;
-    for (std::size_t start = 0; start < count; start += batchChunkSize) {
-      const std::size_t end = std::min(count, start + std::size_t(batchChunkSize));
-      made.clear();
-      ids.clear();
-      QSet<QString> seen;
-      for (std::size_t i = start; i < end; ++i) {
-        OutboxUpsert one;
-        upsertOf(i, one);
-        if (one.recordId.isEmpty() && one.text.isEmpty()) one.recordId = recordIdOf(one.payload);
-        if (one.recordId.isEmpty()) continue;
-        if (!one.text.isEmpty() && !textAllowed)
-          throw AppError(QStringLiteral("payload cannot be encoded as JSON: text given for ") + tableName);
-        if (!seen.contains(one.recordId)) {
-          seen.insert(one.recordId);
-          ids.emplace_back(one.recordId);
-        }
-        made.push_back(std::move(one));
+  std::vector<OutboxUpsert> made;
+  made.reserve(std::size_t(batchChunkSize));
+  std::vector<platform::sql::SqlValue> ids;
+  for (std::size_t start = 0; start < count; start += batchChunkSize) {
+    const std::size_t end = std::min(count, start + std::size_t(batchChunkSize));
+    made.clear();
+    ids.clear();
+    QSet<QString> seen;
+    for (std::size_t i = start; i < end; ++i) {
+      OutboxUpsert one;
+      upsertOf(i, one);
+      if (one.recordId.isEmpty() && one.text.isEmpty()) one.recordId = recordIdOf(one.payload);
+      if (one.recordId.isEmpty()) continue;
+      if (!one.text.isEmpty() && !textAllowed)
+        throw AppError(QStringLiteral("payload cannot be encoded as JSON: text given for ") + tableName);
+      if (!seen.contains(one.recordId)) {
+        seen.insert(one.recordId);
+        ids.emplace_back(one.recordId);
       }
-      if (made.empty()) continue;
-      const auto stored = outboxStoredRevisions(c, revisions, ids);
-      // A record's pending entry is refreshed, as a single change does: an
-      // import while an upload is out never leaves a second pending entry.
-      auto pending = outboxPendingEntries(c, tableName, ids);
-      // The chunk's "sent" entries go first.
-      const auto sent =
-          outbox->tableNameColumn().eq(tableName) && outbox->recordId().isIn(ids) && outbox->status().eq(kSent);
-      const auto removing = outbox->deleteStatement(sent);
-      c.execute(removing.sql, removing.args);
-      for (auto &one : made) {
-        const QDateTime now = correctedNowUtc();
-        const QString requestId = newUuid();
-        const auto revision = stored.constFind(one.recordId);
-        QString payloadJson;
-        if (one.text.isEmpty()) {
-          if (revision != stored.cend() && one.payload.is_object()) one.payload["revision"] = *revision;
-          payloadJson = encodePayload(std::move(one.payload), QStringLiteral("upsert"), requestId, now, tableName);
-        } else {
-          if (revision != stored.cend()) outboxTextWithRevision(one.text, *revision);
-          payloadJson = outboxClosedText(std::move(one.text), QStringLiteral("upsert"), requestId, now);
-        }
-        std::optional<QString> pendingId;
-        if (const auto it = pending.constFind(one.recordId); it != pending.cend()) pendingId = *it;
-        outboxWriteEntry(c, *outbox, tableName, one.recordId, payloadJson, requestId, now, priority, pendingId);
-        // A record given twice in a chunk: its second payload refreshes the first's entry.
-        if (!pendingId) pending.insert(one.recordId, requestId);
-      }
+      made.push_back(std::move(one));
     }
+    if (made.empty()) continue;
+    const auto stored = outboxStoredRevisions(c, revisions, ids);
+    // A record's pending entry is refreshed, as a single change does: an
+    // import while an upload is out never leaves a second pending entry.
+    // The chunk's "sent" entries go first, found by the same look-up.
+    auto [pending, sent] = outboxChunkEntries(c, tableName, ids);
+    if (!sent.empty()) {
+      const auto removing = outbox.deleteStatement(outbox.id().isIn(sent));
+      c.execute(removing.sql, removing.args);
+    }
+    for (auto &one : made) {
+      const QDateTime now = correctedNowUtc();
+      const QString requestId = newUuid();
+      const auto revision = stored.constFind(one.recordId);
+      QString payloadJson;
+      if (one.text.isEmpty()) {
+        if (revision != stored.cend() && one.payload.is_object()) one.payload["revision"] = *revision;
+        payloadJson = encodePayload(std::move(one.payload), QStringLiteral("upsert"), requestId, now, tableName);
+      } else {
+        if (revision != stored.cend()) outboxTextWithRevision(one.text, *revision);
+        payloadJson = outboxClosedText(std::move(one.text), QStringLiteral("upsert"), requestId, now);
+      }
+      std::optional<QString> pendingId;
+      if (const auto it = pending.constFind(one.recordId); it != pending.cend()) pendingId = *it;
+      outboxWriteEntry(c, outbox, tableName, one.recordId, payloadJson, requestId, now, priority, pendingId);
+      // A record given twice in a chunk: its second payload refreshes the first's entry.
+      if (!pendingId) pending.insert(one.recordId, requestId);
+    }
+  }
+}
+
+QCoro::Task<> OutboxWriter::enqueueOutboxUpserts(std::size_t count, OutboxUpsertOf upsertOf, QString tableName) const {
+  if (count == 0) co_return;
+  auto database = database_;
+  const auto *outbox = &database->syncOutbox();
+  std::function<void(platform::sql::Connection &)> work = [count, upsertOf, tableName,
+                                                           outbox](platform::sql::Connection &c) {
+    enqueueUpsertsOn(c, *outbox, count, upsertOf, tableName);
   };
   // One transaction for the whole call: each commit of a part would write
   // the pages its random keys touched in the outbox's indexes again.

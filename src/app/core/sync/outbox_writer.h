@@ -75,6 +75,10 @@ class OutboxWriter {
   // The same for `count` upserts, each made by `upsertOf` on the worker right
   // before its write: the payloads of a whole import are never held at once.
   QCoro::Task<> enqueueOutboxUpserts(std::size_t count, OutboxUpsertOf upsertOf, QString tableName) const;
+  // The same on the worker, inside a transaction the caller holds (an
+  // import's rows and their entries committed together); wake() once it has committed.
+  static void enqueueUpsertsOn(platform::sql::Connection &c, const data::local::SyncOutboxTable &outbox,
+                               std::size_t count, const OutboxUpsertOf &upsertOf, const QString &tableName);
 
   // Deletes "sent" entries queued more than 7 days ago (by the device's own
   // clock); returns how many went.

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 
+#include "data/local/act_number_indexes.h"
 #include "data/local/database_folders.h"
 #include "data/local/schema_upgrade.h"
 #include "data/local/tables/kind_roles.h"
@@ -30,13 +31,30 @@ const KindRoles &indexedRolesOf(const char *table) {
 
 // The plain index of a kind's live act numbers, or the unique one that leaves
 // a copy flagged for sharing its number out.
-QString liveActNumberIndex(const char *table, const char *name, bool unique) {
+// The middle of each kind's act-number index names.
+const char *actNumberIndexStem(const QString &table) {
+  static const std::pair<const char *, const char *> stems[] = {{"baptisms", "number"},
+                                                                 {"marriages", "certificate_number"},
+                                                                 {"confirmations", "certificate_number"},
+                                                                 {"first_communions", "certificate_number"},
+                                                                 {"funerals", "act_number"}};
+  for (const auto &[t, stem] : stems)
+    if (table == QLatin1String(t)) return stem;
+  return nullptr;
+}
+
+QString actNumberIndexName(const QString &table, bool unique) {
+  const char *stem = actNumberIndexStem(table);
+  if (!stem) return {};
+  return QStringLiteral("idx_%1_parish_%2_%3")
+      .arg(table, QLatin1String(stem), unique ? QStringLiteral("unflagged") : QStringLiteral("live"));
+}
+
+QString liveActNumberIndex(const char *table, bool unique) {
   const QString act = indexedRolesOf(table).actNumber;
-  return QStringLiteral("CREATE %1INDEX IF NOT EXISTS idx_%2_parish_%3_%4 ON %2 (parish_id, %5) WHERE %5 != '' AND "
-                        "is_deleted = 0%6")
-      .arg(unique ? QStringLiteral("UNIQUE ") : QString(), QLatin1String(table), QLatin1String(name),
-           unique ? QStringLiteral("unflagged") : QStringLiteral("live"), act,
-           unique ? QStringLiteral(" AND act_number_clash = 0") : QString());
+  return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (parish_id, %4) WHERE %4 != '' AND is_deleted = 0%5")
+      .arg(unique ? QStringLiteral("UNIQUE ") : QString(), actNumberIndexName(QLatin1String(table), unique),
+           QLatin1String(table), act, unique ? QStringLiteral(" AND act_number_clash = 0") : QString());
 }
 
 QString mainDateIndex(const char *table, const QString &before, const QString &after, const char *suffix) {
@@ -60,6 +78,8 @@ QString parishActiveIndex(const char *table) {
 }
 
 }  // namespace
+
+QString liveActNumberIndexName(const QString &table) { return actNumberIndexName(table, false); }
 
 AppDatabase::AppDatabase(const QString &scope)
     : AppDatabaseTables(sql::OpenSteps{
@@ -99,16 +119,16 @@ const QStringList &AppDatabase::creationIndexStatements() {
       // A live act number is the parish's own, except a copy flagged for
       // sharing it with another device's record (act_number_clash.h); the
       // look-ups of live numbers use the plain index of each pair.
-      liveActNumberIndex("baptisms", "number", false),
-      liveActNumberIndex("baptisms", "number", true),
-      liveActNumberIndex("marriages", "certificate_number", false),
-      liveActNumberIndex("marriages", "certificate_number", true),
-      liveActNumberIndex("confirmations", "certificate_number", false),
-      liveActNumberIndex("confirmations", "certificate_number", true),
-      liveActNumberIndex("first_communions", "certificate_number", false),
-      liveActNumberIndex("first_communions", "certificate_number", true),
-      liveActNumberIndex("funerals", "act_number", false),
-      liveActNumberIndex("funerals", "act_number", true),
+      liveActNumberIndex("baptisms", false),
+      liveActNumberIndex("baptisms", true),
+      liveActNumberIndex("marriages", false),
+      liveActNumberIndex("marriages", true),
+      liveActNumberIndex("confirmations", false),
+      liveActNumberIndex("confirmations", true),
+      liveActNumberIndex("first_communions", false),
+      liveActNumberIndex("first_communions", true),
+      liveActNumberIndex("funerals", false),
+      liveActNumberIndex("funerals", true),
       mainDateIndex("first_communions", QString(), QString(), "date"),
       mainDateIndex("confirmations", QString(), QString(), "date"),
       mainDateIndex("marriages", QString(), QString(), "date"),

@@ -93,6 +93,8 @@ class BaptismFormDialog : public RegisterFormDialog {
   QCoro::Task<> completeDetached();
   QCoro::Task<> openOcrSheetDetached();
   void refreshHighlights();
+  // A typed age; nullopt when the text is not a number.
+  static std::optional<int> ageOf(const QString &text);
 
   Input input_;
   bool isEdit_;
