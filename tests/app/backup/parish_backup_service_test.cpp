@@ -132,8 +132,10 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   EXPECT_EQ(real.column("SELECT COUNT(*) FROM sync_outbox WHERE table_name = 'baptisms' AND status = 'queued' AND "
                         "record_id IN ('baptisms-a-0', 'baptisms-a-1')"),
             QStringList{"2"});
-  // The contents it replaced were written to disk first.
-  const QStringList safety = QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files);
+  // The contents it replaced were written to disk first; the copy of the
+  // database they were read from is gone.
+  const QStringList safety =
+      QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files | QDir::Hidden);
   ASSERT_EQ(safety.size(), 1);
   const auto replaced = ParishBackupZip::read(
       [&] {

@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUuid>
 #include <limits>
 #include <map>
+#include <sqlite3.h>
 
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_worker.h"
@@ -430,17 +432,12 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   const QStringList madeIndexes = addForeignKeyIndexes(c);
   if (job.mode == ParishBackupRestoreMode::replaceAll) {
     // Children before their parents: no parent is deleted while rows still
-    // refer to it. A few thousand rows a statement: a statement keeps what it
-    // changed in memory until it ends, and one statement would keep a table.
+    // refer to it. One statement a table.
     const QStringList &all = parishBackupTables();
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
       // How far this device has pulled stays; its queue is made anew below.
       if (*it == QLatin1String("sync_timestamps")) continue;
-      const QString quoted = sql::quoteIdentifier(*it);
-      const QString deleting = QStringLiteral("DELETE FROM ") + quoted +
-                               QStringLiteral(" WHERE rowid IN (SELECT rowid FROM ") + quoted + QStringLiteral(" LIMIT 2000)");
-      while (c.execute(deleting) > 0) {
-      }
+      c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it));
     }
   }
 
@@ -570,6 +567,43 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
 
 void logLine(const QString &line) { platform::system::printLine(line); }
 
+// A consistent copy of the open database, page by page through SQLite (a
+// byte copy of a file in WAL mode would miss what the log holds).
+void copyDatabase(sql::Connection &c, const QString &path) {
+  QFile::remove(path);
+  sqlite3 *target = nullptr;
+  const QByteArray utf8 = path.toUtf8();
+  int rc = sqlite3_open_v2(utf8.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup *copy = sqlite3_backup_init(target, "main", c.handle(), "main");
+    if (!copy) {
+      rc = sqlite3_errcode(target);
+    } else {
+      rc = sqlite3_backup_step(copy, -1);
+      const int finished = sqlite3_backup_finish(copy);
+      rc = rc == SQLITE_DONE ? finished : rc;
+    }
+  }
+  const QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QString();
+  sqlite3_close_v2(target);
+  if (rc != SQLITE_OK) {
+    QFile::remove(path);
+    throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + message);
+  }
+}
+
+// The safety backup of a replacement, made while the restore runs: awaited
+// once, by whichever needs it first; its error stays for the one who waits.
+struct SafetyCopy {
+  std::optional<QCoro::Task<>> task;
+  bool awaited = false;
+  QCoro::Task<> finish() {
+    if (awaited) co_return;
+    awaited = true;
+    co_await std::move(*task);
+  }
+};
+
 // A logo or signature key as the application makes it: its folder, the
 // backup's parish, one plain file name. Anything else in a manifest is
 // neither uploaded nor written into the configuration.
@@ -671,12 +705,19 @@ QCoro::Task<> ParishBackupServiceImpl::restoreBackupFromZipBytes(QByteArray byte
   co_await restoring;
 }
 
-QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::optional<QString> password) {
+QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::optional<QString> password,
+                                                                         std::optional<QString> snapshot,
+                                                                         std::optional<QString> parish) {
   auto self = shared_from_this();
   auto database = database_;
   auto client = client_;
-  auto finding = parishIdSafe();
-  const QString parishId = co_await finding;
+  QString parishId;
+  if (parish) {
+    parishId = *parish;
+  } else {
+    auto finding = parishIdSafe();
+    parishId = co_await finding;
+  }
   const QDateTime createdAt = platform::system::nowUtc();
   std::optional<QString> key;
   if (password && !password->trimmed().isEmpty()) key = password->trimmed();
@@ -686,13 +727,24 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   // Packed on the database worker as it reads: the rows of a large parish are
   // never held together, and the interface thread only sees the counts.
   auto packedTables = std::make_shared<PackedParish>();
-  std::function<QCoro::Task<>(sql::Transaction &)> body = [packedTables](sql::Transaction &tx) -> QCoro::Task<> {
-    std::function<void(sql::Connection &)> work = [packedTables](sql::Connection &c) { *packedTables = packAllTables(c); };
-    auto reading = tx.runVoid(work);
+  if (snapshot) {
+    // A copy of its own, read on a thread of its own: the open database stays free.
+    auto reading = runOnWorker([packedTables, path = *snapshot] {
+      const auto c = sql::Connection::open(path);
+      c->execute(QStringLiteral("BEGIN"));
+      *packedTables = packAllTables(*c);
+      c->execute(QStringLiteral("COMMIT"));
+    });
     co_await reading;
-  };
-  auto reading = database->transaction(body);
-  co_await reading;
+  } else {
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [packedTables](sql::Transaction &tx) -> QCoro::Task<> {
+      std::function<void(sql::Connection &)> work = [packedTables](sql::Connection &c) { *packedTables = packAllTables(c); };
+      auto reading = tx.runVoid(work);
+      co_await reading;
+    };
+    auto reading = database->transaction(body);
+    co_await reading;
+  }
 
   ParishBackupManifest manifest;
   manifest.createdAt = createdAt;
@@ -892,25 +944,31 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   auto limiting = database->run(unmapping);
   const qint64 mapped = co_await limiting;
   std::exception_ptr failure;
+  QString snapshot;
+  std::shared_ptr<SafetyCopy> safety;
   try {
     if (mode == ParishBackupRestoreMode::replaceAll) {
       auto fetching = remoteRecords(manifest.parishId);
       job->remote = co_await fetching;
-      // What is replaced is on disk before anything is deleted, whether or not
-      // the cloud takes its copy; under the backup's own password when it has one.
-      auto saving = createBackupNow(key);
-      const ParishBackupListItem safety = co_await saving;
-      const QString path = safetyCopyFolder(database->scope()) + QLatin1Char('/') + safety.fileName();
-      auto writing = runOnWorker([path, bytes = *safety.bytes] {
-        QDir().mkpath(QFileInfo(path).path());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-          throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
-      });
-      co_await writing;
+      // What is replaced is on disk before anything is deleted: the database
+      // copied page by page, from which the safety backup is made while the
+      // restore runs. The restore commits only once that backup is saved
+      // (and uploaded when the cloud takes it), under the backup's own
+      // password when it has one; if it fails, nothing changes.
+      const QString folder = safetyCopyFolder(database->scope());
+      snapshot = folder + QStringLiteral("/.replaced-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                 QStringLiteral(".sqlite");
+      std::function<void(sql::Connection &)> copying = [path = snapshot, folder](sql::Connection &c) {
+        QDir().mkpath(folder);
+        copyDatabase(c, path);
+      };
+      auto copied = database->runVoid(copying);
+      co_await copied;
+      safety = std::make_shared<SafetyCopy>();
+      safety->task.emplace(keepSafetyCopy(key, snapshot, current, folder));
     }
 
-    std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) -> QCoro::Task<> {
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [job, safety](sql::Transaction &tx) -> QCoro::Task<> {
       std::function<void(sql::Connection &)> work = [job](sql::Connection &c) {
         // Freed here on the worker with what it read, never on the caller's thread.
         const std::unique_ptr<ParishBackupReader> archive = std::move(job->archive);
@@ -918,11 +976,31 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
       };
       auto running = tx.runVoid(work);
       co_await running;
+      if (safety) {
+        auto saving = safety->finish();
+        co_await saving;
+      }
     };
     auto restoring = database->transaction(body);
     co_await restoring;
   } catch (...) {
     failure = std::current_exception();
+  }
+  if (safety) {
+    // The safety backup is never left running: its error, if the restore
+    // failed first, goes with the restore's own.
+    try {
+      auto saving = safety->finish();
+      co_await saving;
+    } catch (...) {
+    }
+  }
+  if (!snapshot.isEmpty()) {
+    // Removing a file of the database's size takes a while: not on this thread.
+    auto removing = runOnWorker([snapshot] {
+      for (const char *suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(snapshot + QLatin1String(suffix));
+    });
+    co_await removing;
   }
   std::function<void(sql::Connection &)> remapping = [mapped](sql::Connection &c) {
     c.execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(mapped));
@@ -934,6 +1012,21 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
                                          manifest.parishId);
   co_await assets;
+}
+
+QCoro::Task<> ParishBackupServiceImpl::keepSafetyCopy(std::optional<QString> password, QString snapshot,
+                                                      QString parish, QString folder) {
+  auto self = shared_from_this();
+  auto saving = createBackupNow(password, snapshot, parish);
+  const ParishBackupListItem safety = co_await saving;
+  const QString path = folder + QLatin1Char('/') + safety.fileName();
+  auto writing = runOnWorker([path, bytes = *safety.bytes] {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+      throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
+  });
+  co_await writing;
 }
 
 QCoro::Task<std::map<QString, QHash<QString, qint64>>> ParishBackupServiceImpl::remoteRecords(QString parishId) {
