@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUuid>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <sqlite3.h>
@@ -98,6 +100,153 @@ struct PackedParish {
   std::vector<Json> configurations;
 };
 
+// True for well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF), as the archive's reader demands.
+bool wellFormedUtf8(std::string_view text) {
+  const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+  const auto *end = p + text.size();
+  while (p < end) {
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      ++p;
+      continue;
+    }
+    int n = 0;
+    unsigned int cp = 0;
+    if (b >= 0xC2 && b <= 0xDF) n = 1, cp = b & 0x1F;
+    else if (b >= 0xE0 && b <= 0xEF) n = 2, cp = b & 0x0F;
+    else if (b >= 0xF0 && b <= 0xF4) n = 3, cp = b & 0x07;
+    else return false;
+    if (end - p <= n) return false;
+    for (int i = 1; i <= n; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    p += n + 1;
+  }
+  return true;
+}
+
+void appendJsonString(std::string &out, std::string_view text) {
+  static const char *hex = "0123456789abcdef";
+  out += '"';
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(text[i]);
+    if (ch >= 0x20 && ch != '"' && ch != '\\') continue;
+    out.append(text.data() + plain, i - plain);
+    plain = i + 1;
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        out += "\\u00";
+        out += hex[ch >> 4];
+        out += hex[ch & 0xF];
+    }
+  }
+  out.append(text.data() + plain, text.size() - plain);
+  out += '"';
+}
+
+// A real as the data file writes it: the fewest digits that give it back,
+// and a point when it has none, so it is read back as a real.
+void appendReal(std::string &out, double value) {
+  char buffer[64];
+  const auto done = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const std::string_view text(buffer, std::size_t(done.ptr - buffer));
+  out += text;
+  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+// The table's rows written straight from SQLite's values, each as its JSON
+// object and its sheet line as BackupTablePacker::add would write them, and
+// deflated as they come: no row is made an object here. Nothing when a
+// value is one only the long way writes (a blob, text that is no UTF-8);
+// a non-finite real is refused as there.
+std::optional<PackedBackupTable> packTableDirectly(sql::Connection &c, const QString &table, const QStringList &columns) {
+  QStringList quotedColumns;
+  std::vector<std::string> keys;
+  for (const auto &col : columns) {
+    quotedColumns << sql::quoteIdentifier(col);
+    std::string key;
+    appendJsonString(key, col.toStdString());
+    keys.push_back(key + ':');
+  }
+  const QByteArray statement = (QStringLiteral("SELECT ") + quotedColumns.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM ") + sql::quoteIdentifier(table) + QStringLiteral(" ORDER BY rowid"))
+                                   .toUtf8();
+  sqlite3_stmt *raw = nullptr;
+  const auto failed = [&c] { return AppError(QString::fromUtf8(sqlite3_errmsg(c.handle()))); };
+  if (sqlite3_prepare_v2(c.handle(), statement.constData(), int(statement.size()), &raw, nullptr) != SQLITE_OK)
+    throw failed();
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> rows(raw, &sqlite3_finalize);
+  const std::string header = columns.join(QLatin1Char(',')).toStdString();
+  const int count = int(columns.size());
+  BackupTablePacker packer(table, true);
+  std::string json, csv;
+  for (int rc; (rc = sqlite3_step(raw)) != SQLITE_DONE;) {
+    if (rc != SQLITE_ROW) throw failed();
+    json.clear();
+    csv.clear();
+    json += '{';
+    for (int i = 0; i < count; ++i) {
+      if (i) {
+        json += ',';
+        csv += ',';
+      }
+      json += keys[std::size_t(i)];
+      switch (sqlite3_column_type(raw, i)) {
+        case SQLITE_NULL: json += "null"; break;
+        case SQLITE_INTEGER: {
+          char buffer[32];
+          const auto done = std::to_chars(buffer, buffer + sizeof buffer, qint64(sqlite3_column_int64(raw, i)));
+          json.append(buffer, done.ptr);
+          csv.append(buffer, done.ptr);
+          break;
+        }
+        case SQLITE_FLOAT: {
+          const double value = sqlite3_column_double(raw, i);
+          if (!std::isfinite(value)) throw AppError(QStringLiteral("Wartość liczbowa nie może być zapisana w kopii zapasowej"));
+          const std::size_t at = json.size();
+          appendReal(json, value);
+          csv.append(json, at, std::string::npos);
+          break;
+        }
+        case SQLITE_TEXT: {
+          const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(raw, i));
+          const std::string_view text(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(raw, i)));
+          if (!wellFormedUtf8(text)) return std::nullopt;
+          appendJsonString(json, text);
+          if (text.find_first_of(",\n\"") == std::string_view::npos) {
+            csv += text;
+          } else {
+            csv += '"';
+            for (char ch : text) {
+              if (ch == '"') csv += '"';
+              csv += ch;
+            }
+            csv += '"';
+          }
+          break;
+        }
+        default: return std::nullopt;
+      }
+    }
+    json += '}';
+    csv += '\n';
+    packer.addWritten(json, csv, header);
+  }
+  return packer.finish();
+}
+
 PackedParish packAllTables(sql::Connection &c) {
   // A few thousand rows at a time, in the table's own order: a large table's
   // stored values are never held whole beside its packed text.
@@ -105,10 +254,26 @@ PackedParish packAllTables(sql::Connection &c) {
   PackedParish out;
   for (const QString &table : parishBackupTables()) {
     const sql::TableInfo *info = backupTableInfo(table);
+    const bool configurations = table == QLatin1String("parish_configurations");
+    if (!configurations) {
+      // The columns the file's table holds, in its order.
+      const auto listed = c.select(QStringLiteral("PRAGMA table_info(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
+      const int nameAt = listed.columns().indexOf(QStringLiteral("name"));
+      QStringList columns;
+      for (int i = 0; i < listed.rowCount(); ++i) {
+        const QString name = cellText(listed.row(i).at(nameAt));
+        const auto *column = info ? info->column(name) : nullptr;
+        if (!(column && column->neverImported)) columns << name;
+      }
+      if (!columns.isEmpty())
+        if (auto packed = packTableDirectly(c, table, columns)) {
+          out.tables.push_back(std::move(*packed));
+          continue;
+        }
+    }
     const QString statement = QStringLiteral("SELECT rowid, * FROM ") + sql::quoteIdentifier(table) +
                               QStringLiteral(" WHERE rowid > ? ORDER BY rowid LIMIT ") + QString::number(kRowsAtATime);
-    const bool configurations = table == QLatin1String("parish_configurations");
-    BackupTablePacker packer(table);
+    BackupTablePacker packer(table, true);
     std::vector<std::string> keys;
     std::vector<bool> kept;
     for (qint64 after = std::numeric_limits<qint64>::min();;) {
@@ -134,7 +299,7 @@ PackedParish packAllTables(sql::Connection &c) {
       after = result.row(result.rowCount() - 1).at(0).integer();
       if (result.rowCount() < kRowsAtATime) break;
     }
-    out.tables.push_back(deflateBackupTable(packer.finish()));
+    out.tables.push_back(packer.finish());
   }
   return out;
 }
