@@ -737,7 +737,23 @@ void ParishBackupReader::checkComplete() const {
   }
 }
 
+QString ParishBackupReader::entryName(const QString &table) { return QStringLiteral("data/") + table + QStringLiteral(".json"); }
+
 void ParishBackupReader::forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const {
+  const QString entryName = ParishBackupReader::entryName(table);
+  forEachRowText(table, [&](std::string_view text, const std::vector<std::string_view> *) {
+    Json row;
+    try {
+      row = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception &e) {
+      throw FormatException(entryName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    if (!row.is_object()) throw FormatException(entryName + QStringLiteral(": wiersz musi być obiektem"));
+    onRow(row);
+  });
+}
+
+void ParishBackupReader::forEachRowText(const QString &table, const RowTextHandler &onRow) const {
   for (const auto &[name, entry] : d_->data) {
     if (name != table) continue;
     EntryStream stream(d_->archive.get(), entry);
@@ -750,6 +766,12 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
     std::size_t rowStart = 0, at = 0;
     int depth = 0;
     bool inString = false, escaped = false;
+    // The row's keys as places in text: strings at its own level after its
+    // brace or a comma. Any nested value or escaped key makes it not plain.
+    bool plain = true, expectKey = false;
+    std::size_t keyAt = std::string::npos;
+    std::vector<std::pair<std::size_t, std::size_t>> keySpans;
+    std::vector<std::string_view> keys;
     char slice[1 << 16];
     for (;;) {
       const std::streamsize n = stream.sgetn(slice, sizeof slice);
@@ -759,23 +781,37 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
         const char ch = text[at];
         if (place == Place::inRow) {
           if (inString) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') inString = false;
+            if (escaped) {
+              escaped = false;
+            } else if (ch == '\\') {
+              escaped = true;
+              if (keyAt != std::string::npos) plain = false;
+            } else if (ch == '"') {
+              inString = false;
+              if (keyAt != std::string::npos) {
+                keySpans.emplace_back(keyAt, at - keyAt);
+                keyAt = std::string::npos;
+              }
+            }
           } else if (ch == '"') {
             inString = true;
+            if (expectKey && depth == 1) keyAt = at + 1;
+            expectKey = false;
           } else if (ch == '{' || ch == '[') {
             ++depth;
+            plain = false;
           } else if ((ch == '}' || ch == ']') && --depth == 0) {
-            Json row;
-            try {
-              row = Json::parse(text.begin() + std::ptrdiff_t(rowStart), text.begin() + std::ptrdiff_t(at + 1));
-            } catch (const Json::exception &e) {
-              throw FormatException(entry.name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            const std::string_view row(text.data() + rowStart, at + 1 - rowStart);
+            if (plain) {
+              keys.clear();
+              for (const auto &[from, length] : keySpans) keys.emplace_back(text.data() + from, length);
+              onRow(row, &keys);
+            } else {
+              onRow(row, nullptr);
             }
-            if (!row.is_object()) throw fault(": wiersz musi być obiektem");
-            onRow(row);
             place = Place::afterRow;
+          } else if (ch == ',' && depth == 1) {
+            expectKey = true;
           }
           continue;
         }
@@ -793,6 +829,10 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
               place = Place::inRow;
               rowStart = at;
               depth = 1;
+              plain = true;
+              expectKey = true;
+              keyAt = std::string::npos;
+              keySpans.clear();
             } else {
               throw fault(ch == ']' || ch == ',' ? ": nieprawidłowy JSON" : ": wiersz musi być obiektem");
             }
@@ -813,6 +853,8 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
       text.erase(0, keep);
       at -= keep;
       rowStart -= place == Place::inRow ? keep : 0;
+      for (auto &span : keySpans) span.first -= place == Place::inRow ? keep : 0;
+      if (keyAt != std::string::npos) keyAt -= keep;
     }
     if (place == Place::beforeArray) throw fault(": oczekiwano tablicy wierszy");
     if (place != Place::afterArray) throw fault(": nieprawidłowy JSON");

@@ -151,6 +151,14 @@ class ParishBackupReader {
   // Each row object of the table's data file in order; FormatException for a
   // file of the wrong shape (after the rows before the fault were handed over).
   void forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const;
+  // The same rows as their text, unparsed: where each is a JSON object
+  // whose values are all plain (no array or object, keys without escapes),
+  // with its keys in order; otherwise with no keys. A row that is no JSON
+  // inside its braces is only found when it is parsed.
+  using RowTextHandler = std::function<void(std::string_view row, const std::vector<std::string_view> *keys)>;
+  void forEachRowText(const QString &table, const RowTextHandler &onRow) const;
+  // "data/<table>.json", for messages about its rows.
+  static QString entryName(const QString &table);
 
  private:
   struct State;

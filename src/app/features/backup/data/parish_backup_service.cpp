@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <sqlite3.h>
 
 #include "core/error/exceptions.h"
@@ -32,6 +33,7 @@
 #include "platform/backend/storage_client.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/connection.h"
+#include "platform/sql/sql_error.h"
 #include "platform/sql/table_info.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
@@ -535,6 +537,145 @@ struct RowPlan {
   }
 };
 
+// The statements that write a run of plain rows sharing their keys: the
+// rows are put in a temporary table from their text, checked there (the
+// parish, the clashes through unique keys) and written with one INSERT.
+struct ChunkPlan {
+  bool made = false;
+  QString fill, guard, insert;
+  struct Clash {
+    QString index;
+    QString query;
+  };
+  std::vector<Clash> clashes;
+};
+
+QString jsonPath(const QString &key) { return sql::quoteLiteral(QStringLiteral("$.\"") + key + QLatin1Char('"')); }
+
+ChunkPlan planChunk(const RestoreTable &rt, const std::vector<std::string> &keys) {
+  ChunkPlan plan;
+  plan.made = true;
+  const QString table = sql::quoteIdentifier(rt.info->sqlName());
+  const bool parishes = rt.info->sqlName() == QLatin1String("parishes");
+  const QString parishKey = parishes ? QStringLiteral("id") : QStringLiteral("parish_id");
+  plan.fill = QStringLiteral("INSERT INTO temp.restore_rows (n, pk, parish, body) SELECT key, value ->> ") + jsonPath(rt.pk) +
+              QStringLiteral(", CASE WHEN json_type(value, ") + jsonPath(parishKey) +
+              QStringLiteral(") = 'text' THEN value ->> ") + jsonPath(parishKey) +
+              QStringLiteral(" END, value FROM json_each(?1)");
+  plan.guard = QStringLiteral("SELECT parish FROM temp.restore_rows WHERE parish NOT IN ('', 'default', 'local') AND "
+                              "parish != ?1 ORDER BY n LIMIT 1");
+  QStringList columns;
+  for (const auto &key : keys) {
+    const QString name = QString::fromStdString(key);
+    const auto *column = rt.info->column(name);
+    if (column && !column->neverImported && !columns.contains(name)) columns << name;
+  }
+  const bool withPk = columns.contains(rt.pk);
+  const bool revisions = rt.info->column(QStringLiteral("revision")) != nullptr && withPk;
+  const bool addedRevision = revisions && !columns.contains(QStringLiteral("revision"));
+  if (addedRevision) columns << QStringLiteral("revision");
+  // The values as they will be written: not synchronised, a revision above
+  // the backup's, the local and the back end's one.
+  QStringList names, values, updates, raw;
+  for (const auto &col : columns) {
+    const QString quoted = sql::quoteIdentifier(col);
+    names << quoted;
+    QString value = QStringLiteral("r.body ->> ") + jsonPath(col);
+    if (col == QLatin1String("is_synced")) value = QStringLiteral("0");
+    raw << value + QStringLiteral(" AS ") + quoted;
+    if (col == QLatin1String("revision") && revisions)
+      value = addedRevision ? QStringLiteral("ifnull(k.rev, 0) + 1")
+                            : QStringLiteral("max(CASE WHEN json_type(r.body, '$.revision') = 'integer' THEN "
+                                             "r.body ->> '$.revision' ELSE 0 END, ifnull(k.rev, 0)) + 1");
+    values << value;
+    if (col != rt.pk) updates << quoted + QStringLiteral(" = excluded.") + quoted;
+  }
+  // A row met through its own key is updated in place, never deleted and
+  // inserted again: a deletion would take the rows that refer to it along.
+  plan.insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                QStringLiteral(") SELECT ") + values.join(QLatin1Char(',')) +
+                QStringLiteral(" FROM temp.restore_rows AS r LEFT JOIN temp.restore_revisions AS k ON k.tbl = ?1 AND "
+                               "k.id = r.pk WHERE true ORDER BY r.n ON CONFLICT (") +
+                sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
+                (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
+  if (!withPk) return plan;
+  // Local rows (other than the row's own) that a row would meet on a unique
+  // key; a partial index counts where both rows fall under it.
+  const QString backup = QStringLiteral("(SELECT r.n AS restore_n, r.pk AS restore_pk, ") + raw.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM temp.restore_rows AS r)");
+  for (const auto &index : rt.uniques) {
+    bool covered = true;
+    QStringList on, shown, localColumns;
+    for (const auto &col : index.columns) {
+      covered = covered && columns.contains(col);
+      on << QStringLiteral("l.") + sql::quoteIdentifier(col) + QStringLiteral(" = b.") + sql::quoteIdentifier(col);
+      shown << QStringLiteral("b.") + sql::quoteIdentifier(col);
+      localColumns << sql::quoteIdentifier(col);
+    }
+    if (!covered) continue;
+    const QString where = index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where;
+    plan.clashes.push_back(
+        {index.name, QStringLiteral("SELECT b.restore_n, b.restore_pk, l.restore_local, ") + shown.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM (SELECT * FROM ") + backup + where + QStringLiteral(") AS b JOIN (SELECT ") +
+                         sql::quoteIdentifier(rt.pk) + QStringLiteral(" AS restore_local, ") +
+                         localColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table + where +
+                         QStringLiteral(") AS l ON ") + on.join(QStringLiteral(" AND ")) +
+                         QStringLiteral(" WHERE l.restore_local != b.restore_pk ORDER BY b.restore_n")});
+  }
+  return plan;
+}
+
+void writeChunk(sql::Connection &c, const RestoreJob &job, const RestoreTable &rt, const ChunkPlan &plan,
+                const std::string &chunk, const QString &entryName, bool guarded, bool askFirst,
+                std::vector<ParishBackupClash> &clashes) {
+  const QString table = rt.info->sqlName();
+  try {
+    c.execute(plan.fill, {sql::SqlValue(QString::fromUtf8(chunk.data(), qsizetype(chunk.size())))});
+  } catch (const sql::SqlError &) {
+    // Some row is no JSON inside its braces: told as the reader tells it.
+    try {
+      const Json rows = Json::parse(chunk);
+      Q_UNUSED(rows);
+    } catch (const Json::exception &e) {
+      throw FormatException(entryName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    throw;
+  }
+  if (guarded) {
+    const auto other = c.select(plan.guard, {sql::SqlValue(job.parishId)});
+    if (!other.empty())
+      throw AppError(QStringLiteral("Kopia zapasowa zawiera dane innej parafii (tabela %1, ID parafii: %2). Operacja "
+                                    "przerwana, nic nie zmieniono.")
+                         .arg(table, cellText(other.row(0).at(0))));
+  }
+  if (job.mode == ParishBackupRestoreMode::upsert && !plan.clashes.empty()) {
+    // In the rows' order, and for each row in the order of its indexes.
+    std::vector<std::tuple<qint64, std::size_t, ParishBackupClash>> found;
+    for (std::size_t i = 0; i < plan.clashes.size(); ++i) {
+      const auto result = c.select(plan.clashes[i].query);
+      for (int j = 0; j < result.rowCount(); ++j) {
+        const auto row = result.row(j);
+        QStringList shown;
+        for (int k = 3; k < result.columns().names().size(); ++k) shown << row.at(k).debugText();
+        found.emplace_back(row.at(0).integer(), i,
+                           ParishBackupClash{table, cellText(row.at(1)), cellText(row.at(2)), plan.clashes[i].index, shown});
+      }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+      return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (auto &[n, index, clash] : found) {
+      if (askFirst) clashes.push_back(std::move(clash));
+      else
+        c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(table) + QStringLiteral(" WHERE ") +
+                      sql::quoteIdentifier(rt.pk) + QStringLiteral(" = ?"),
+                  {clash.localRowId});
+    }
+  }
+  if (clashes.empty()) c.execute(plan.insert, {sql::SqlValue(table)});
+  c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
+}
+
 // The whole restore on the worker, inside the caller's transaction: the
 // archive's tables are read one at a time and each row written as it is read.
 void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupReader &archive) {
@@ -593,6 +734,26 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
         map.insert(cellText(r.row(i).at(0)), parishColumn ? cellText(r.row(i).at(1)) : QString());
     }
   }
+
+  // The same revisions, with the back end's, for the rows written by SQL.
+  c.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS restore_revisions (tbl TEXT NOT NULL, id TEXT NOT NULL, "
+                           "rev INTEGER NOT NULL, PRIMARY KEY (tbl, id)) WITHOUT ROWID"));
+  c.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS restore_rows (n INTEGER PRIMARY KEY, pk TEXT, parish TEXT, "
+                           "body TEXT NOT NULL)"));
+  c.execute(QStringLiteral("DELETE FROM temp.restore_revisions"));
+  c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
+  for (const auto &[name, t] : tables)
+    if (t.info->column(QStringLiteral("revision")))
+      c.execute(QStringLiteral("INSERT INTO temp.restore_revisions (tbl, id, rev) SELECT ?, ") + sql::quoteIdentifier(t.pk) +
+                    QStringLiteral(", CASE WHEN typeof(revision) = 'integer' THEN revision ELSE 0 END FROM ") +
+                    sql::quoteIdentifier(name) + QStringLiteral(" WHERE ") + sql::quoteIdentifier(t.pk) +
+                    QStringLiteral(" IS NOT NULL ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
+                {sql::SqlValue(name)});
+  for (const auto &[name, records] : job.remote)
+    for (auto it = records.begin(); it != records.end(); ++it)
+      c.execute(QStringLiteral("INSERT INTO temp.restore_revisions (tbl, id, rev) VALUES (?, ?, ?) "
+                               "ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
+                {sql::SqlValue(name), sql::SqlValue(it.key()), sql::SqlValue(it.value())});
 
   const QStringList madeIndexes = addForeignKeyIndexes(c);
   if (job.mode == ParishBackupRestoreMode::replaceAll) {
@@ -656,7 +817,56 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
       if (clashes.empty()) c.execute(plan.statement, values);
       if (++written % kRowsBetweenPosts == 0 && job.posted) job.posted(written);
     };
-    archive.forEachRow(table, write);
+    // Plain rows go by SQL, a few thousand at a time from their text: the
+    // statement for their keys (rows of one file share theirs) reads each
+    // value from the row itself. A row with a nested value or an escaped
+    // key goes the long way above, in its place.
+    ChunkPlan chunkPlan;
+    std::string chunk;
+    std::vector<std::string_view> chunkKeys;
+    std::vector<std::string> chunkKeyTexts;
+    qint64 chunkRows = 0;
+    const auto flush = [&] {
+      if (chunkRows == 0) return;
+      chunk += ']';
+      writeChunk(c, job, rt, chunkPlan, chunk, archive.entryName(table), guarded, askFirst, clashes);
+      chunk.clear();
+      chunkRows = 0;
+    };
+    const ParishBackupReader::RowTextHandler take = [&](std::string_view text, const std::vector<std::string_view> *keys) {
+      const bool fits = keys && chunkRows > 0 && *keys == chunkKeys;
+      if (!fits) flush();
+      if (!keys) {
+        Json row;
+        try {
+          row = Json::parse(text.begin(), text.end());
+        } catch (const Json::exception &e) {
+          throw FormatException(archive.entryName(table) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
+        if (!row.is_object()) throw FormatException(archive.entryName(table) + QStringLiteral(": wiersz musi być obiektem"));
+        write(row);
+        return;
+      }
+      if (chunkRows == 0) {
+        if (!chunkPlan.made || chunkKeyTexts.size() != keys->size() ||
+            !std::equal(keys->begin(), keys->end(), chunkKeyTexts.begin())) {
+          chunkKeyTexts.assign(keys->begin(), keys->end());
+          chunkPlan = planChunk(rt, chunkKeyTexts);
+        }
+        chunkKeys.assign(chunkKeyTexts.begin(), chunkKeyTexts.end());
+        chunk += '[';
+      } else {
+        chunk += ',';
+      }
+      chunk += text;
+      ++chunkRows;
+      if (++written % kRowsBetweenPosts == 0) {
+        flush();
+        if (job.posted) job.posted(written);
+      }
+    };
+    archive.forEachRowText(table, take);
+    flush();
     if (job.posted) job.posted(written);
   }
   if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
@@ -728,6 +938,10 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   // does not undo the restore and no older payload goes out first.
   runOutboxBackfill(c);
   for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
+  // The temporary tables stay, empty, for the connection's life: the
+  // application's database drops no table.
+  c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
+  c.execute(QStringLiteral("DELETE FROM temp.restore_revisions"));
 }
 
 void logLine(const QString &line) { platform::system::printLine(line); }
