@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUuid>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -676,6 +677,212 @@ void writeChunk(sql::Connection &c, const RestoreJob &job, const RestoreTable &r
   c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
 }
 
+// One plain row's values read from its text: strings (unescaped only where
+// they hold an escape), numbers, true, false and null, in the keys' order.
+// False for anything else; the row is then parsed the long way, which
+// tells what is wrong with it.
+struct PlainValue {
+  enum Kind { nullKind, integerKind, realKind, textKind } kind = nullKind;
+  qint64 integer = 0;
+  double real = 0;
+  std::string_view text;
+};
+
+bool readPlainValues(std::string_view row, std::vector<PlainValue> &out, std::vector<std::string> &unescaped) {
+  out.clear();
+  unescaped.clear();
+  std::size_t at = 0;
+  const auto skip = [&] {
+    while (at < row.size() && (row[at] == ' ' || row[at] == '\n' || row[at] == '\r' || row[at] == '\t')) ++at;
+  };
+  // The unescaped texts stay where they are while their views are used.
+  std::size_t escapes = 0;
+  for (char ch : row) escapes += ch == '\\';
+  unescaped.reserve(escapes);
+  skip();
+  if (at >= row.size() || row[at++] != '{') return false;
+  skip();
+  if (at < row.size() && row[at] == '}') return ++at, true;
+  for (;;) {
+    skip();
+    if (at >= row.size() || row[at] != '"') return false;
+    const std::size_t keyEnd = row.find('"', at + 1);
+    if (keyEnd == std::string_view::npos) return false;
+    at = keyEnd + 1;
+    skip();
+    if (at >= row.size() || row[at++] != ':') return false;
+    skip();
+    if (at >= row.size()) return false;
+    PlainValue value;
+    const char ch = row[at];
+    if (ch == '"') {
+      std::size_t end = at + 1;
+      bool escaped = false;
+      for (; end < row.size(); ++end) {
+        if (row[end] == '\\') {
+          escaped = true;
+          ++end;
+        } else if (row[end] == '"') {
+          break;
+        } else if (static_cast<unsigned char>(row[end]) < 0x20) {
+          return false;
+        }
+      }
+      if (end >= row.size()) return false;
+      value.kind = PlainValue::textKind;
+      if (escaped) {
+        try {
+          unescaped.push_back(Json::parse(row.substr(at, end + 1 - at)).get<std::string>());
+        } catch (const Json::exception &) {
+          return false;
+        }
+        value.text = unescaped.back();
+      } else {
+        value.text = row.substr(at + 1, end - at - 1);
+      }
+      at = end + 1;
+    } else if (row.substr(at, 4) == "null") {
+      at += 4;
+    } else if (row.substr(at, 4) == "true") {
+      value.kind = PlainValue::integerKind, value.integer = 1, at += 4;
+    } else if (row.substr(at, 5) == "false") {
+      value.kind = PlainValue::integerKind, value.integer = 0, at += 5;
+    } else if (ch == '-' || (ch >= '0' && ch <= '9')) {
+      std::size_t end = at;
+      bool fraction = false;
+      while (end < row.size() && (std::isdigit(static_cast<unsigned char>(row[end])) || row[end] == '-' ||
+                                  row[end] == '+' || row[end] == '.' || row[end] == 'e' || row[end] == 'E')) {
+        fraction = fraction || row[end] == '.' || row[end] == 'e' || row[end] == 'E';
+        ++end;
+      }
+      const char *first = row.data() + at, *last = row.data() + end;
+      const auto done = fraction ? std::from_chars(first, last, value.real) : std::from_chars(first, last, value.integer);
+      if (done.ec != std::errc() || done.ptr != last) return false;
+      value.kind = fraction ? PlainValue::realKind : PlainValue::integerKind;
+      at = end;
+    } else {
+      return false;
+    }
+    out.push_back(value);
+    skip();
+    if (at >= row.size()) return false;
+    if (row[at] == ',') {
+      ++at;
+      continue;
+    }
+    if (row[at++] != '}') return false;
+    skip();
+    return at == row.size();
+  }
+}
+
+// How plain rows of one set of keys are written, each bound straight from
+// its text to the INSERT the long way makes for them.
+struct DirectPlan {
+  bool made = false;
+  bool usable = false;  // no key twice
+  std::vector<int> slot;  // the parameter of each key's value, or -1
+  int pkAt = -1, revisionAt = -1, parishAt = -1;  // keys
+  int revisionSlot = -1, syncedSlot = -1, count = 0;
+  bool revisions = false;
+  QString statement;
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt{nullptr, &sqlite3_finalize};
+};
+
+void planDirect(sql::Connection &c, const RestoreTable &rt, const std::vector<std::string> &keys, DirectPlan &plan) {
+  plan.made = true;
+  plan.usable = true;
+  plan.slot.clear();
+  plan.pkAt = plan.revisionAt = plan.parishAt = plan.revisionSlot = plan.syncedSlot = -1;
+  const char *parishKey = rt.info->sqlName() == QLatin1String("parishes") ? "id" : "parish_id";
+  QStringList columns;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const QString name = QString::fromStdString(keys[i]);
+    for (std::size_t j = 0; j < i; ++j) plan.usable = plan.usable && keys[j] != keys[i];
+    if (keys[i] == parishKey) plan.parishAt = int(i);
+    const auto *column = rt.info->column(name);
+    if (!column || column->neverImported) {
+      plan.slot.push_back(-1);
+      continue;
+    }
+    if (name == rt.pk) plan.pkAt = int(i);
+    if (name == QLatin1String("revision")) plan.revisionAt = int(i), plan.revisionSlot = int(columns.size());
+    if (name == QLatin1String("is_synced")) plan.syncedSlot = int(columns.size());
+    plan.slot.push_back(int(columns.size()));
+    columns << name;
+  }
+  plan.revisions = rt.info->column(QStringLiteral("revision")) && plan.pkAt >= 0;
+  if (plan.revisions && plan.revisionSlot < 0) {
+    plan.revisionSlot = int(columns.size());
+    columns << QStringLiteral("revision");
+  }
+  plan.count = int(columns.size());
+  QStringList names, marks, updates;
+  for (const auto &col : columns) {
+    names << sql::quoteIdentifier(col);
+    marks << QStringLiteral("?");
+    if (col != rt.pk) updates << sql::quoteIdentifier(col) + QStringLiteral(" = excluded.") + sql::quoteIdentifier(col);
+  }
+  plan.statement = QStringLiteral("INSERT INTO ") + sql::quoteIdentifier(rt.info->sqlName()) + QStringLiteral(" (") +
+                   names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
+                   QStringLiteral(") ON CONFLICT (") + sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
+                   (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
+  const QByteArray utf8 = plan.statement.toUtf8();
+  sqlite3_stmt *raw = nullptr;
+  if (sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
+    throw sql::SqlError(sqlite3_extended_errcode(c.handle()), QString::fromUtf8(sqlite3_errmsg(c.handle())), plan.statement);
+  plan.stmt.reset(raw);
+}
+
+// Writes one plain row as the long way would; false (nothing written) when
+// its text is not as plain as its keys said.
+bool writeDirect(sql::Connection &c, const RestoreJob &job, const RestoreTable &rt, DirectPlan &plan, std::string_view row,
+                 std::vector<PlainValue> &values, std::vector<std::string> &unescaped, const QHash<QString, qint64> &local,
+                 const QHash<QString, qint64> &remote, bool guarded) {
+  if (!readPlainValues(row, values, unescaped) || values.size() != plan.slot.size()) return false;
+  if (guarded && plan.parishAt >= 0 && values[std::size_t(plan.parishAt)].kind == PlainValue::textKind) {
+    const QString parish = QString::fromUtf8(values[std::size_t(plan.parishAt)].text);
+    if (!placeholderParish(parish) && parish != job.parishId)
+      throw AppError(QStringLiteral("Kopia zapasowa zawiera dane innej parafii (tabela %1, ID parafii: %2). Operacja "
+                                    "przerwana, nic nie zmieniono.")
+                         .arg(rt.info->sqlName(), parish));
+  }
+  sqlite3_stmt *stmt = plan.stmt.get();
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int slot = plan.slot[i];
+    if (slot < 0) continue;
+    const PlainValue &v = values[i];
+    switch (v.kind) {
+      case PlainValue::nullKind: sqlite3_bind_null(stmt, slot + 1); break;
+      case PlainValue::integerKind: sqlite3_bind_int64(stmt, slot + 1, v.integer); break;
+      case PlainValue::realKind: sqlite3_bind_double(stmt, slot + 1, v.real); break;
+      case PlainValue::textKind: sqlite3_bind_text(stmt, slot + 1, v.text.data(), int(v.text.size()), SQLITE_STATIC); break;
+    }
+  }
+  if (plan.syncedSlot >= 0) sqlite3_bind_int64(stmt, plan.syncedSlot + 1, 0);
+  if (plan.revisions) {
+    const PlainValue &key = values[std::size_t(plan.pkAt)];
+    const QString id = key.kind == PlainValue::textKind      ? QString::fromUtf8(key.text)
+                       : key.kind == PlainValue::integerKind ? QString::number(key.integer)
+                                                             : QString();
+    qint64 backup = 0;
+    if (plan.revisionAt >= 0 && values[std::size_t(plan.revisionAt)].kind == PlainValue::integerKind)
+      backup = values[std::size_t(plan.revisionAt)].integer;
+    sqlite3_bind_int64(stmt, plan.revisionSlot + 1, std::max({backup, local.value(id, 0), remote.value(id, 0)}) + 1);
+  }
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) {
+    const int code = sqlite3_extended_errcode(c.handle());
+    const QString message = QString::fromUtf8(sqlite3_errmsg(c.handle()));
+    sqlite3_reset(stmt);
+    throw sql::SqlError(code, message, plan.statement);
+  }
+  sqlite3_reset(stmt);
+  return true;
+}
+
 // The whole restore on the worker, inside the caller's transaction: the
 // archive's tables are read one at a time and each row written as it is read.
 void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupReader &archive) {
@@ -833,7 +1040,27 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
       chunk.clear();
       chunkRows = 0;
     };
+    // Where no clash through a unique key is looked for, each plain row is
+    // bound straight from its text instead.
+    const bool direct = !(job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty());
+    DirectPlan directPlan;
+    std::vector<std::string> directKeys;
+    std::vector<PlainValue> plainValues;
+    std::vector<std::string> unescaped;
     const ParishBackupReader::RowTextHandler take = [&](std::string_view text, const std::vector<std::string_view> *keys) {
+      if (direct && keys) {
+        if (!directPlan.made || directKeys.size() != keys->size() ||
+            !std::equal(keys->begin(), keys->end(), directKeys.begin())) {
+          directKeys.assign(keys->begin(), keys->end());
+          planDirect(c, rt, directKeys, directPlan);
+        }
+        if (directPlan.usable &&
+            writeDirect(c, job, rt, directPlan, text, plainValues, unescaped, localRevisions, remoteRevisions, guarded)) {
+          if (++written % kRowsBetweenPosts == 0 && job.posted) job.posted(written);
+          return;
+        }
+        keys = nullptr;
+      }
       const bool fits = keys && chunkRows > 0 && *keys == chunkKeys;
       if (!fits) flush();
       if (!keys) {
