@@ -436,8 +436,10 @@ struct RestoreJob {
 // SQLite looks a parent's children up on every deletion and, while a deferred
 // violation is open, on every insertion too; without an index on the child's
 // columns each lookup reads the whole child table. Every foreign key that no
-// full index leads gets one for the length of the restore; their names come back.
-QStringList addForeignKeyIndexes(sql::Connection &c) {
+// full index leads gets one for the length of the restore; their names come
+// back. selfOnly: only a table's references to itself, which its own deletion
+// looks up (every other child table is emptied before its parent).
+QStringList addForeignKeyIndexes(sql::Connection &c, bool selfOnly) {
   QStringList made;
   for (const QString &table : parishBackupTables()) {
     const QString quoted = sql::quoteIdentifier(table);
@@ -459,9 +461,11 @@ QStringList addForeignKeyIndexes(sql::Connection &c) {
     const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + quoted + QLatin1Char(')'));
     const int idAt = keys.columns().indexOf(QStringLiteral("id"));
     const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
+    const int parentAt = keys.columns().indexOf(QStringLiteral("table"));
     std::map<qint64, QStringList> children;
     for (int i = 0; i < keys.rowCount(); ++i)
-      children[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
+      if (!selfOnly || cellText(keys.row(i).at(parentAt)) == table)
+        children[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
     for (const auto &[id, columns] : children) {
       bool covered = false;
       for (const auto &lead : leads) {
@@ -962,8 +966,11 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
                                "ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
                 {sql::SqlValue(name), sql::SqlValue(it.key()), sql::SqlValue(it.value())});
 
-  const QStringList madeIndexes = addForeignKeyIndexes(c);
-  if (job.mode == ParishBackupRestoreMode::replaceAll) {
+  const bool replacing = job.mode == ParishBackupRestoreMode::replaceAll;
+  // A replacement makes the other indexes once the tables are empty: made
+  // on full tables, they would only be kept up through the deletion.
+  QStringList madeIndexes = addForeignKeyIndexes(c, replacing);
+  if (replacing) {
     // Children before their parents: no parent is deleted while rows still
     // refer to it. One statement a table.
     const QStringList &all = parishBackupTables();
@@ -972,6 +979,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
       if (*it == QLatin1String("sync_timestamps")) continue;
       c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it));
     }
+    madeIndexes += addForeignKeyIndexes(c, false);
   }
 
   // Rows of another parish never enter this database; a merge that would
