@@ -304,6 +304,27 @@ TEST_F(ParishBackupServiceTest, WrongPasswordAndTamperedArchivesChangeNothing) {
   EXPECT_TRUE(ParishEncryptedBackup::isEncrypted(*await(service->listBackups()).front().bytes));
 }
 
+TEST_F(ParishBackupServiceTest, AReplacementWhoseSafetyBackupCannotBeSavedChangesNothing) {
+  seedEveryTable(real, "a");
+  const QByteArray ours = *await(service->createBackup(std::nullopt)).bytes;
+  await(real.db->customStatement("UPDATE baptisms SET notes = 'after'"));
+  seedEveryTable(real, "b", false);
+  const QStringList before = dumpAll(real, true);
+  const QStringList queued = real.column("SELECT id || '|' || payload_json FROM sync_outbox ORDER BY id");
+  // Folders stand where the safety backup's file would go in the next seconds.
+  const QString folder = ParishBackupServiceImpl::safetyCopyFolder("guest");
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  for (int s = -2; s < 30; ++s) ASSERT_TRUE(QDir().mkpath(folder + "/" + ParishBackupPath::buildFileName(now.addSecs(s), kParish)));
+  const QString failure = restore(ours, ParishBackupRestoreMode::replaceAll);
+  EXPECT_TRUE(failure.startsWith("Nie można zapisać kopii bezpieczeństwa przed przywróceniem")) << failure.toStdString();
+  // The deletions and writes it had made were not committed; the copy of
+  // the database the backup was read from is gone.
+  EXPECT_EQ(dumpAll(real, true), before);
+  EXPECT_EQ(real.column("SELECT id || '|' || payload_json FROM sync_outbox ORDER BY id"), queued);
+  EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
+}
+
 TEST_F(ParishBackupServiceTest, AnIncompleteArchiveIsRefusedBeforeAnythingChanges) {
   seedEveryTable(real, "a");
   const QByteArray ours = *await(service->createBackup(std::nullopt)).bytes;
