@@ -119,6 +119,13 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   // Replacing leaves exactly the backup's rows, none synchronised, revisions raised, all queued.
   const QString pulled = "SELECT table_name || '|' || last_sync FROM sync_timestamps ORDER BY table_name";
   const QStringList pulledBefore = real.column(pulled);
+  // A copy left by a run that ended during its restore.
+  ASSERT_TRUE(QDir().mkpath(ParishBackupServiceImpl::safetyCopyFolder("guest")));
+  {
+    QFile left(ParishBackupServiceImpl::safetyCopyFolder("guest") + "/.replaced-left.sqlite");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("SQLite format 3");
+  }
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::replaceAll), "no failure");
   EXPECT_EQ(dumpAll(real, false), before);
   EXPECT_EQ(real.column(pulled), pulledBefore);
@@ -132,8 +139,8 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   EXPECT_EQ(real.column("SELECT COUNT(*) FROM sync_outbox WHERE table_name = 'baptisms' AND status = 'queued' AND "
                         "record_id IN ('baptisms-a-0', 'baptisms-a-1')"),
             QStringList{"2"});
-  // The contents it replaced were written to disk first; the copy of the
-  // database they were read from is gone.
+  // The contents it replaced were written to disk first; the copies of the
+  // database they were read from are gone.
   const QStringList safety =
       QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files | QDir::Hidden);
   ASSERT_EQ(safety.size(), 1);

@@ -1574,6 +1574,10 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
                  QStringLiteral(".sqlite");
       std::function<void(sql::Connection &)> copying = [path = snapshot, folder](sql::Connection &c) {
         QDir().mkpath(folder);
+        // Copies left by a run that ended during its restore go first.
+        QDir dir(folder);
+        for (const QString &left : dir.entryList({QStringLiteral(".replaced-*")}, QDir::Files | QDir::Hidden))
+          dir.remove(left);
         copyDatabase(c, path);
       };
       auto copied = database->runVoid(copying);
