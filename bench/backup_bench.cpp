@@ -5,8 +5,9 @@
 // restores); and a quick snapshot of a 200 MB database while another
 // connection keeps writing.
 // Stages: the tables read and packed on the database worker, the archive made
-// on a worker (the packing timed alone from the same rows), the archive
-// opened and its rows decoded (timed alone), and the restore's transaction on
+// on a worker (the packing of parsed rows timed alone from the same rows), the
+// archive opened and its rows decoded as JSON values (timed alone: the
+// restore itself reads plain rows as text), and the restore's transaction on
 // the worker, with the outbox back-fill that ends it timed alone as well.
 // "ui_busy_ms" is the interface thread's longest CPU stretch between two ticks
 // of a 1 ms timer.
@@ -203,7 +204,8 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["restore_upsert_ms"] = double(t.nsecsElapsed()) / 1e6;
     c["restore_upsert_peak_mb"] = peakMemoryMb();
     c["restore_upsert_ui_busy_ms"] = busy;
-    c["upsert_write_ms"] = std::max(0.0, c["restore_upsert_ms"] - c["open_archive_ms"] - c["decode_rows_ms"]);
+    // The restore reads its rows as text (the decoding above is the long way's).
+    c["upsert_write_ms"] = std::max(0.0, c["restore_upsert_ms"] - c["open_archive_ms"]);
     resetPeakMemory();
     t.restart();
     // The worker's progress reaches the interface thread as posted events.
@@ -219,9 +221,9 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["restore_replace_ms"] = double(t.nsecsElapsed()) / 1e6;
     c["restore_replace_peak_mb"] = peakMemoryMb();
     c["restore_replace_ui_busy_ms"] = busy;
-    // The replace makes a safety backup first, as long as a backup.
-    c["replace_write_ms"] =
-        std::max(0.0, c["restore_replace_ms"] - c["create_ms"] - c["open_archive_ms"] - c["decode_rows_ms"]);
+    // The replace makes its safety backup from a copy of the database while
+    // it writes, and commits once that is saved.
+    c["replace_write_ms"] = std::max(0.0, c["restore_replace_ms"] - c["open_archive_ms"]);
 
     // The restore's outbox back-fill alone, in one transaction as the
     // restore runs it: every restored row queued again.

@@ -27,6 +27,12 @@ void searchFoldFunction(sqlite3_context *context, int, sqlite3_value **argv) {
 }  // namespace
 
 std::unique_ptr<Connection> Connection::open(const QString &path) {
+  // Without the allocation statistics, which nothing reads, SQLite's
+  // allocations take no lock shared by every connection: a restore and the
+  // backup read beside it do not wait for each other's memory. Set before
+  // SQLite starts; once it has, the call is refused and nothing changes.
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  Q_UNUSED(configured);
   sqlite3 *db = nullptr;
   const QByteArray utf8 = path.toUtf8();
   const int rc = sqlite3_open_v2(utf8.constData(), &db,

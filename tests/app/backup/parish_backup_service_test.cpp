@@ -119,6 +119,13 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   // Replacing leaves exactly the backup's rows, none synchronised, revisions raised, all queued.
   const QString pulled = "SELECT table_name || '|' || last_sync FROM sync_timestamps ORDER BY table_name";
   const QStringList pulledBefore = real.column(pulled);
+  // A copy left by a run that ended during its restore.
+  ASSERT_TRUE(QDir().mkpath(ParishBackupServiceImpl::safetyCopyFolder("guest")));
+  {
+    QFile left(ParishBackupServiceImpl::safetyCopyFolder("guest") + "/.replaced-left.sqlite");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("SQLite format 3");
+  }
   EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::replaceAll), "no failure");
   EXPECT_EQ(dumpAll(real, false), before);
   EXPECT_EQ(real.column(pulled), pulledBefore);
@@ -132,8 +139,10 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   EXPECT_EQ(real.column("SELECT COUNT(*) FROM sync_outbox WHERE table_name = 'baptisms' AND status = 'queued' AND "
                         "record_id IN ('baptisms-a-0', 'baptisms-a-1')"),
             QStringList{"2"});
-  // The contents it replaced were written to disk first.
-  const QStringList safety = QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files);
+  // The contents it replaced were written to disk first; the copies of the
+  // database they were read from are gone.
+  const QStringList safety =
+      QDir(ParishBackupServiceImpl::safetyCopyFolder("guest")).entryList(QDir::Files | QDir::Hidden);
   ASSERT_EQ(safety.size(), 1);
   const auto replaced = ParishBackupZip::read(
       [&] {
@@ -151,6 +160,54 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[1].storagePath, item.storagePath);
   EXPECT_TRUE(logs.contains("Lista chmurowa niedostępna: "));
+}
+
+TEST_F(ParishBackupServiceTest, StoredValuesTripExactlyAndTheSheetsReadInACsvReader) {
+  seedEveryTable(real, "a");
+  const QString awkward = QString::fromUtf8("Ofiara \"na kościół\", 2024\ndrugi wiersz\t\\ ✓ zażółć");
+  await(real.db->customStatement("UPDATE offerings SET amount = 0.1 + 0.2, description = ? || char(1), donor_name = NULL "
+                                 "WHERE id = 'offerings-a-0'",
+                                 {awkward}));
+  await(real.db->customStatement("UPDATE offerings SET amount = 1e20, description = 'zwykły' WHERE id = 'offerings-a-1'"));
+  // Values only the long way writes: a blob, and text that is no UTF-8.
+  await(real.db->customStatement("UPDATE audit_logs SET new_values = x'00ff10' WHERE rowid = (SELECT min(rowid) FROM audit_logs)"));
+  await(real.db->customStatement("UPDATE baptisms SET notes = CAST(x'41c328' AS TEXT) WHERE id = 'baptisms-a-1'"));
+  const QString cells = "SELECT id || '|' || printf('%!.17g', amount) || '|' || quote(description) || '|' || "
+                        "quote(donor_name) || '|' || quote(currency) FROM offerings ORDER BY id";
+  const QStringList before = real.column(cells);
+  const QString blob = "SELECT typeof(new_values) || '|' || hex(new_values) FROM audit_logs ORDER BY rowid LIMIT 1";
+  ASSERT_EQ(real.column(blob), QStringList{"blob|00FF10"});
+  const ParishBackupListItem item = await(service->createBackup(std::nullopt));
+
+  // The data file as any JSON reader takes it.
+  const Json rows = json::parse(ParishBackupZip::entry(*item.bytes, "data/offerings.json"));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]["amount"].get<double>(), 0.1 + 0.2);
+  EXPECT_TRUE(rows[1]["amount"].is_number_float());
+  EXPECT_EQ(QString::fromStdString(rows[0]["description"].get<std::string>()), awkward + QChar(1));
+  EXPECT_TRUE(rows[0]["donor_name"].is_null());
+  // The sheet as Python's csv module reads it.
+  QProcess python;
+  python.start("python3", {"-c", "import csv, json, sys; rows = list(csv.DictReader(sys.stdin)); "
+                                 "print(json.dumps([[r['id'], r['amount'], r['description'], r['donor_name']] for r in rows]))"});
+  ASSERT_TRUE(python.waitForStarted());
+  python.write(ParishBackupZip::entry(*item.bytes, "csv/offerings.csv"));
+  python.closeWriteChannel();
+  ASSERT_TRUE(python.waitForFinished());
+  const Json sheet = json::parse(python.readAllStandardOutput());
+  ASSERT_EQ(sheet.size(), 2u) << python.readAllStandardError().toStdString();
+  EXPECT_EQ(sheet[0][0], "offerings-a-0");
+  EXPECT_EQ(std::stod(sheet[0][1].get<std::string>()), 0.1 + 0.2);
+  EXPECT_EQ(QString::fromStdString(sheet[0][2].get<std::string>()), awkward + QChar(1));
+  EXPECT_EQ(sheet[0][3], "");
+  EXPECT_EQ(std::stod(sheet[1][1].get<std::string>()), 1e20);
+
+  await(real.db->customStatement("UPDATE offerings SET amount = 1, description = 'po', donor_name = 'ktoś'"));
+  EXPECT_EQ(restore(*item.bytes, ParishBackupRestoreMode::replaceAll), "no failure");
+  EXPECT_EQ(real.column(cells), before);
+  EXPECT_EQ(real.column(blob), QStringList{"blob|00FF10"});
+  // Text that is no UTF-8 comes back with its broken character replaced.
+  EXPECT_EQ(real.column("SELECT notes FROM baptisms WHERE id = 'baptisms-a-1'"), QStringList{QString::fromUtf8("A\xEF\xBF\xBD(")});
 }
 
 TEST_F(ParishBackupServiceTest, ATableOfThousandsOfRowsTripsWhole) {
@@ -252,6 +309,27 @@ TEST_F(ParishBackupServiceTest, WrongPasswordAndTamperedArchivesChangeNothing) {
   EXPECT_EQ(ParishBackupZip::read(ParishEncryptedBackup::decrypt(kept, "tajne hasło")).manifest.parishId, kParish);
   // The copy listed for this run is the same file.
   EXPECT_TRUE(ParishEncryptedBackup::isEncrypted(*await(service->listBackups()).front().bytes));
+}
+
+TEST_F(ParishBackupServiceTest, AReplacementWhoseSafetyBackupCannotBeSavedChangesNothing) {
+  seedEveryTable(real, "a");
+  const QByteArray ours = *await(service->createBackup(std::nullopt)).bytes;
+  await(real.db->customStatement("UPDATE baptisms SET notes = 'after'"));
+  seedEveryTable(real, "b", false);
+  const QStringList before = dumpAll(real, true);
+  const QStringList queued = real.column("SELECT id || '|' || payload_json FROM sync_outbox ORDER BY id");
+  // Folders stand where the safety backup's file would go in the next seconds.
+  const QString folder = ParishBackupServiceImpl::safetyCopyFolder("guest");
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  for (int s = -2; s < 30; ++s) ASSERT_TRUE(QDir().mkpath(folder + "/" + ParishBackupPath::buildFileName(now.addSecs(s), kParish)));
+  const QString failure = restore(ours, ParishBackupRestoreMode::replaceAll);
+  EXPECT_TRUE(failure.startsWith("Nie można zapisać kopii bezpieczeństwa przed przywróceniem")) << failure.toStdString();
+  // The deletions and writes it had made were not committed; the copy of
+  // the database the backup was read from is gone.
+  EXPECT_EQ(dumpAll(real, true), before);
+  EXPECT_EQ(real.column("SELECT id || '|' || payload_json FROM sync_outbox ORDER BY id"), queued);
+  EXPECT_TRUE(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
 }
 
 TEST_F(ParishBackupServiceTest, AnIncompleteArchiveIsRefusedBeforeAnythingChanges) {

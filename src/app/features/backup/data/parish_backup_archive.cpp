@@ -10,6 +10,7 @@
 #include <streambuf>
 #include <utility>
 #include <zip.h>
+#include <zlib.h>
 
 #include "core/error/exceptions.h"
 
@@ -406,7 +407,7 @@ namespace {
 
 // QByteArray's own append grows by the amount added, which would copy a large
 // table's text again and again: the room is doubled when it runs out.
-void appendDoubling(QByteArray &out, const std::string &text) {
+void appendDoubling(QByteArray &out, std::string_view text) {
   const qsizetype needed = out.size() + qsizetype(text.size());
   if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
   out.append(text.data(), qsizetype(text.size()));
@@ -414,20 +415,170 @@ void appendDoubling(QByteArray &out, const std::string &text) {
 
 }  // namespace
 
-BackupTablePacker::BackupTablePacker(QString table) : table_(std::move(table)) { json_ = "["; }
+namespace {
+
+void putLe16(QByteArray &out, quint32 v) {
+  out.append(char(v & 0xff));
+  out.append(char((v >> 8) & 0xff));
+}
+
+void putLe32(QByteArray &out, quint32 v) {
+  putLe16(out, v & 0xffff);
+  putLe16(out, v >> 16);
+}
+
+}  // namespace
+
+// One file deflated as its text comes, into the one-entry archive that
+// deflateBackupTable would make of it.
+class BackupFileDeflater {
+ public:
+  explicit BackupFileDeflater(QString name) : name_(std::move(name)) {
+    // Raw deflate at the fastest level, as the archive's own entries.
+    if (deflateInit2(&stream_, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+      throw AppError(QStringLiteral("Nie można spakować kopii zapasowej"));
+    pending_.reserve(kSlice);
+  }
+  ~BackupFileDeflater() { deflateEnd(&stream_); }
+  BackupFileDeflater(const BackupFileDeflater &) = delete;
+  BackupFileDeflater &operator=(const BackupFileDeflater &) = delete;
+
+  void add(std::string_view text) {
+    pending_.append(text);
+    if (pending_.size() >= kSlice) flush(Z_NO_FLUSH);
+  }
+
+  QByteArray finish() {
+    flush(Z_FINISH);
+    if (size_ > 0xffffffffu || compressed_.size() > qsizetype(0xffffffffu))
+      throw AppError(QStringLiteral("Plik archiwum kopii zapasowej jest zbyt duży: ") + name_);
+    const QByteArray name = name_.toUtf8();
+    // 1980-01-01 00:00: the backup's archive gives its entries their own time.
+    constexpr quint32 kDosTime = 0, kDosDate = (1 << 5) | 1;
+    QByteArray out;
+    out.reserve(compressed_.size() + 2 * name.size() + 128);
+    putLe32(out, 0x04034b50);
+    putLe16(out, 20);
+    putLe16(out, 0x0800);  // UTF-8 name
+    putLe16(out, 8);
+    putLe16(out, kDosTime);
+    putLe16(out, kDosDate);
+    putLe32(out, crc_);
+    putLe32(out, quint32(compressed_.size()));
+    putLe32(out, quint32(size_));
+    putLe16(out, quint32(name.size()));
+    putLe16(out, 0);
+    out.append(name);
+    out.append(compressed_);
+    compressed_ = QByteArray();
+    const quint32 directoryAt = quint32(out.size());
+    putLe32(out, 0x02014b50);
+    putLe16(out, (3 << 8) | 20);
+    putLe16(out, 20);
+    putLe16(out, 0x0800);
+    putLe16(out, 8);
+    putLe16(out, kDosTime);
+    putLe16(out, kDosDate);
+    putLe32(out, crc_);
+    putLe32(out, quint32(directoryAt - 30 - quint32(name.size())));
+    putLe32(out, quint32(size_));
+    putLe16(out, quint32(name.size()));
+    putLe16(out, 0);
+    putLe16(out, 0);
+    putLe16(out, 0);
+    putLe16(out, 0);
+    putLe32(out, quint32(0100644) << 16);
+    putLe32(out, 0);
+    out.append(name);
+    const quint32 directorySize = quint32(out.size()) - directoryAt;
+    putLe32(out, 0x06054b50);
+    putLe16(out, 0);
+    putLe16(out, 0);
+    putLe16(out, 1);
+    putLe16(out, 1);
+    putLe32(out, directorySize);
+    putLe32(out, directoryAt);
+    putLe16(out, 0);
+    return out;
+  }
+
+ private:
+  static constexpr std::size_t kSlice = 1 << 18;
+  void flush(int mode) {
+    crc_ = quint32(crc32(crc_, reinterpret_cast<const Bytef *>(pending_.data()), uInt(pending_.size())));
+    size_ += pending_.size();
+    stream_.next_in = reinterpret_cast<Bytef *>(pending_.data());
+    stream_.avail_in = uInt(pending_.size());
+    int rc = Z_OK;
+    do {
+      const qsizetype at = compressed_.size();
+      const qsizetype room = qsizetype(deflateBound(&stream_, stream_.avail_in)) + 64;
+      if (compressed_.capacity() < at + room) compressed_.reserve(std::max(at + room, 2 * compressed_.capacity()));
+      compressed_.resize(at + room);
+      stream_.next_out = reinterpret_cast<Bytef *>(compressed_.data() + at);
+      stream_.avail_out = uInt(room);
+      rc = deflate(&stream_, mode);
+      compressed_.resize(at + room - qsizetype(stream_.avail_out));
+      if (rc == Z_STREAM_ERROR) throw AppError(QStringLiteral("Nie można spakować kopii zapasowej"));
+    } while (mode == Z_FINISH ? rc != Z_STREAM_END : stream_.avail_in > 0);
+    pending_.clear();
+  }
+  QString name_;
+  z_stream stream_{};
+  std::string pending_;
+  QByteArray compressed_;
+  quint32 crc_ = 0;
+  quint64 size_ = 0;
+};
+
+struct BackupTablePacker::Deflating {
+  BackupFileDeflater json;
+  BackupFileDeflater csv;
+};
+
+BackupTablePacker::BackupTablePacker(QString table, bool deflating) : table_(std::move(table)) {
+  if (deflating)
+    deflating_.reset(new Deflating{BackupFileDeflater(QStringLiteral("data/") + table_ + QStringLiteral(".json")),
+                                   BackupFileDeflater(QStringLiteral("csv/") + table_ + QStringLiteral(".csv"))});
+  appendJson("[");
+}
+
+BackupTablePacker::~BackupTablePacker() = default;
+
+void BackupTablePacker::appendJson(std::string_view text) {
+  if (deflating_) deflating_->json.add(text);
+  else appendDoubling(json_, text);
+}
+
+void BackupTablePacker::appendCsv(std::string_view text) {
+  if (deflating_) deflating_->csv.add(text);
+  else appendDoubling(csv_, text);
+}
+
+void BackupTablePacker::addWritten(std::string_view json, std::string_view csvLine, std::string_view header) {
+  if (count_ > 0) appendJson(",");
+  appendJson(json);
+  ++count_;
+  if (!headed_) {
+    headed_ = true;
+    appendCsv(header);
+    appendCsv("\n");
+  }
+  appendCsv(csvLine);
+}
 
 void BackupTablePacker::add(const Json &row) {
   checkWritable(row);
   line_.clear();
   if (count_ > 0) line_ += ',';
   line_ += row.dump(-1, ' ', false, Json::error_handler_t::replace);
-  appendDoubling(json_, line_);
+  appendJson(line_);
   ++count_;
   line_.clear();
   // A sheet holds objects only: anything else leaves its line empty.
   if (!row.is_object()) {
     line_ += '\n';
-    appendDoubling(csv_, line_);
+    appendCsv(line_);
     return;
   }
   if (!headed_) {
@@ -452,11 +603,16 @@ void BackupTablePacker::add(const Json &row) {
     }
   }
   line_ += '\n';
-  appendDoubling(csv_, line_);
+  appendCsv(line_);
 }
 
 PackedBackupTable BackupTablePacker::finish() {
-  json_ += ']';
+  appendJson("]");
+  if (deflating_) {
+    const auto deflating = std::move(deflating_);
+    // A table without rows has an empty sheet, deflated all the same.
+    return PackedBackupTable{table_, count_, deflating->json.finish(), deflating->csv.finish(), true};
+  }
   return PackedBackupTable{table_, count_, std::exchange(json_, {}), std::exchange(csv_, {})};
 }
 
@@ -581,7 +737,23 @@ void ParishBackupReader::checkComplete() const {
   }
 }
 
+QString ParishBackupReader::entryName(const QString &table) { return QStringLiteral("data/") + table + QStringLiteral(".json"); }
+
 void ParishBackupReader::forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const {
+  const QString entryName = ParishBackupReader::entryName(table);
+  forEachRowText(table, [&](std::string_view text, const std::vector<std::string_view> *) {
+    Json row;
+    try {
+      row = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception &e) {
+      throw FormatException(entryName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    if (!row.is_object()) throw FormatException(entryName + QStringLiteral(": wiersz musi być obiektem"));
+    onRow(row);
+  });
+}
+
+void ParishBackupReader::forEachRowText(const QString &table, const RowTextHandler &onRow) const {
   for (const auto &[name, entry] : d_->data) {
     if (name != table) continue;
     EntryStream stream(d_->archive.get(), entry);
@@ -594,6 +766,12 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
     std::size_t rowStart = 0, at = 0;
     int depth = 0;
     bool inString = false, escaped = false;
+    // The row's keys as places in text: strings at its own level after its
+    // brace or a comma. Any nested value or escaped key makes it not plain.
+    bool plain = true, expectKey = false;
+    std::size_t keyAt = std::string::npos;
+    std::vector<std::pair<std::size_t, std::size_t>> keySpans;
+    std::vector<std::string_view> keys;
     char slice[1 << 16];
     for (;;) {
       const std::streamsize n = stream.sgetn(slice, sizeof slice);
@@ -603,23 +781,37 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
         const char ch = text[at];
         if (place == Place::inRow) {
           if (inString) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') inString = false;
+            if (escaped) {
+              escaped = false;
+            } else if (ch == '\\') {
+              escaped = true;
+              if (keyAt != std::string::npos) plain = false;
+            } else if (ch == '"') {
+              inString = false;
+              if (keyAt != std::string::npos) {
+                keySpans.emplace_back(keyAt, at - keyAt);
+                keyAt = std::string::npos;
+              }
+            }
           } else if (ch == '"') {
             inString = true;
+            if (expectKey && depth == 1) keyAt = at + 1;
+            expectKey = false;
           } else if (ch == '{' || ch == '[') {
             ++depth;
+            plain = false;
           } else if ((ch == '}' || ch == ']') && --depth == 0) {
-            Json row;
-            try {
-              row = Json::parse(text.begin() + std::ptrdiff_t(rowStart), text.begin() + std::ptrdiff_t(at + 1));
-            } catch (const Json::exception &e) {
-              throw FormatException(entry.name + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            const std::string_view row(text.data() + rowStart, at + 1 - rowStart);
+            if (plain) {
+              keys.clear();
+              for (const auto &[from, length] : keySpans) keys.emplace_back(text.data() + from, length);
+              onRow(row, &keys);
+            } else {
+              onRow(row, nullptr);
             }
-            if (!row.is_object()) throw fault(": wiersz musi być obiektem");
-            onRow(row);
             place = Place::afterRow;
+          } else if (ch == ',' && depth == 1) {
+            expectKey = true;
           }
           continue;
         }
@@ -637,6 +829,10 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
               place = Place::inRow;
               rowStart = at;
               depth = 1;
+              plain = true;
+              expectKey = true;
+              keyAt = std::string::npos;
+              keySpans.clear();
             } else {
               throw fault(ch == ']' || ch == ',' ? ": nieprawidłowy JSON" : ": wiersz musi być obiektem");
             }
@@ -657,6 +853,8 @@ void ParishBackupReader::forEachRow(const QString &table, const std::function<vo
       text.erase(0, keep);
       at -= keep;
       rowStart -= place == Place::inRow ? keep : 0;
+      for (auto &span : keySpans) span.first -= place == Place::inRow ? keep : 0;
+      if (keyAt != std::string::npos) keyAt -= keep;
     }
     if (place == Place::beforeArray) throw fault(": oczekiwano tablicy wierszy");
     if (place != Place::afterArray) throw fault(": nieprawidłowy JSON");

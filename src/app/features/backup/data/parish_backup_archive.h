@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -99,14 +100,24 @@ PackedBackupTable deflateBackupTable(PackedBackupTable table);
 
 // Packs a table one row at a time, so that its rows need not be kept; the
 // sheet's header comes from the first row. add() throws AppError for a
-// non-finite real.
+// non-finite real. Deflating, the files are compressed as they grow and
+// finish() hands over the table deflated: its texts are never held whole.
 class BackupTablePacker {
  public:
-  explicit BackupTablePacker(QString table);
+  explicit BackupTablePacker(QString table, bool deflating = false);
+  ~BackupTablePacker();
+  BackupTablePacker(const BackupTablePacker &) = delete;
+  BackupTablePacker &operator=(const BackupTablePacker &) = delete;
   void add(const Json &row);
+  // A row written elsewhere as its JSON object and its sheet line (ending
+  // with a line feed); the header line comes before the first one.
+  void addWritten(std::string_view json, std::string_view csvLine, std::string_view header);
   PackedBackupTable finish();
 
  private:
+  struct Deflating;
+  void appendJson(std::string_view text);
+  void appendCsv(std::string_view text);
   // A row's text is made in line_ and added to the files, whose room doubles
   // as they grow; finish() hands them over without a copy.
   QString table_;
@@ -116,6 +127,7 @@ class BackupTablePacker {
   std::string line_;
   std::vector<std::string> header_;
   bool headed_ = false;
+  std::unique_ptr<Deflating> deflating_;
 };
 
 // An archive opened entry by entry: the manifest and the images at once, a
@@ -139,6 +151,14 @@ class ParishBackupReader {
   // Each row object of the table's data file in order; FormatException for a
   // file of the wrong shape (after the rows before the fault were handed over).
   void forEachRow(const QString &table, const std::function<void(Json &row)> &onRow) const;
+  // The same rows as their text, unparsed: where each is a JSON object
+  // whose values are all plain (no array or object, keys without escapes),
+  // with its keys in order; otherwise with no keys. A row that is no JSON
+  // inside its braces is only found when it is parsed.
+  using RowTextHandler = std::function<void(std::string_view row, const std::vector<std::string_view> *keys)>;
+  void forEachRowText(const QString &table, const RowTextHandler &onRow) const;
+  // "data/<table>.json", for messages about its rows.
+  static QString entryName(const QString &table);
 
  private:
   struct State;

@@ -8,8 +8,14 @@
 #include <QObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUuid>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
+#include <sqlite3.h>
 
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_worker.h"
@@ -28,6 +34,7 @@
 #include "platform/backend/storage_client.h"
 #include "platform/backend/supabase_client.h"
 #include "platform/sql/connection.h"
+#include "platform/sql/sql_error.h"
 #include "platform/sql/table_info.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
@@ -96,6 +103,153 @@ struct PackedParish {
   std::vector<Json> configurations;
 };
 
+// True for well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF), as the archive's reader demands.
+bool wellFormedUtf8(std::string_view text) {
+  const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+  const auto *end = p + text.size();
+  while (p < end) {
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      ++p;
+      continue;
+    }
+    int n = 0;
+    unsigned int cp = 0;
+    if (b >= 0xC2 && b <= 0xDF) n = 1, cp = b & 0x1F;
+    else if (b >= 0xE0 && b <= 0xEF) n = 2, cp = b & 0x0F;
+    else if (b >= 0xF0 && b <= 0xF4) n = 3, cp = b & 0x07;
+    else return false;
+    if (end - p <= n) return false;
+    for (int i = 1; i <= n; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    if ((n == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+      return false;
+    p += n + 1;
+  }
+  return true;
+}
+
+void appendJsonString(std::string &out, std::string_view text) {
+  static const char *hex = "0123456789abcdef";
+  out += '"';
+  std::size_t plain = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(text[i]);
+    if (ch >= 0x20 && ch != '"' && ch != '\\') continue;
+    out.append(text.data() + plain, i - plain);
+    plain = i + 1;
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        out += "\\u00";
+        out += hex[ch >> 4];
+        out += hex[ch & 0xF];
+    }
+  }
+  out.append(text.data() + plain, text.size() - plain);
+  out += '"';
+}
+
+// A real as the data file writes it: the fewest digits that give it back,
+// and a point when it has none, so it is read back as a real.
+void appendReal(std::string &out, double value) {
+  char buffer[64];
+  const auto done = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const std::string_view text(buffer, std::size_t(done.ptr - buffer));
+  out += text;
+  if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+// The table's rows written straight from SQLite's values, each as its JSON
+// object and its sheet line as BackupTablePacker::add would write them, and
+// deflated as they come: no row is made an object here. Nothing when a
+// value is one only the long way writes (a blob, text that is no UTF-8);
+// a non-finite real is refused as there.
+std::optional<PackedBackupTable> packTableDirectly(sql::Connection &c, const QString &table, const QStringList &columns) {
+  QStringList quotedColumns;
+  std::vector<std::string> keys;
+  for (const auto &col : columns) {
+    quotedColumns << sql::quoteIdentifier(col);
+    std::string key;
+    appendJsonString(key, col.toStdString());
+    keys.push_back(key + ':');
+  }
+  const QByteArray statement = (QStringLiteral("SELECT ") + quotedColumns.join(QStringLiteral(", ")) +
+                                QStringLiteral(" FROM ") + sql::quoteIdentifier(table) + QStringLiteral(" ORDER BY rowid"))
+                                   .toUtf8();
+  sqlite3_stmt *raw = nullptr;
+  const auto failed = [&c] { return AppError(QString::fromUtf8(sqlite3_errmsg(c.handle()))); };
+  if (sqlite3_prepare_v2(c.handle(), statement.constData(), int(statement.size()), &raw, nullptr) != SQLITE_OK)
+    throw failed();
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> rows(raw, &sqlite3_finalize);
+  const std::string header = columns.join(QLatin1Char(',')).toStdString();
+  const int count = int(columns.size());
+  BackupTablePacker packer(table, true);
+  std::string json, csv;
+  for (int rc; (rc = sqlite3_step(raw)) != SQLITE_DONE;) {
+    if (rc != SQLITE_ROW) throw failed();
+    json.clear();
+    csv.clear();
+    json += '{';
+    for (int i = 0; i < count; ++i) {
+      if (i) {
+        json += ',';
+        csv += ',';
+      }
+      json += keys[std::size_t(i)];
+      switch (sqlite3_column_type(raw, i)) {
+        case SQLITE_NULL: json += "null"; break;
+        case SQLITE_INTEGER: {
+          char buffer[32];
+          const auto done = std::to_chars(buffer, buffer + sizeof buffer, qint64(sqlite3_column_int64(raw, i)));
+          json.append(buffer, done.ptr);
+          csv.append(buffer, done.ptr);
+          break;
+        }
+        case SQLITE_FLOAT: {
+          const double value = sqlite3_column_double(raw, i);
+          if (!std::isfinite(value)) throw AppError(QStringLiteral("Wartość liczbowa nie może być zapisana w kopii zapasowej"));
+          const std::size_t at = json.size();
+          appendReal(json, value);
+          csv.append(json, at, std::string::npos);
+          break;
+        }
+        case SQLITE_TEXT: {
+          const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(raw, i));
+          const std::string_view text(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(raw, i)));
+          if (!wellFormedUtf8(text)) return std::nullopt;
+          appendJsonString(json, text);
+          if (text.find_first_of(",\n\"") == std::string_view::npos) {
+            csv += text;
+          } else {
+            csv += '"';
+            for (char ch : text) {
+              if (ch == '"') csv += '"';
+              csv += ch;
+            }
+            csv += '"';
+          }
+          break;
+        }
+        default: return std::nullopt;
+      }
+    }
+    json += '}';
+    csv += '\n';
+    packer.addWritten(json, csv, header);
+  }
+  return packer.finish();
+}
+
 PackedParish packAllTables(sql::Connection &c) {
   // A few thousand rows at a time, in the table's own order: a large table's
   // stored values are never held whole beside its packed text.
@@ -103,10 +257,26 @@ PackedParish packAllTables(sql::Connection &c) {
   PackedParish out;
   for (const QString &table : parishBackupTables()) {
     const sql::TableInfo *info = backupTableInfo(table);
+    const bool configurations = table == QLatin1String("parish_configurations");
+    if (!configurations) {
+      // The columns the file's table holds, in its order.
+      const auto listed = c.select(QStringLiteral("PRAGMA table_info(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
+      const int nameAt = listed.columns().indexOf(QStringLiteral("name"));
+      QStringList columns;
+      for (int i = 0; i < listed.rowCount(); ++i) {
+        const QString name = cellText(listed.row(i).at(nameAt));
+        const auto *column = info ? info->column(name) : nullptr;
+        if (!(column && column->neverImported)) columns << name;
+      }
+      if (!columns.isEmpty())
+        if (auto packed = packTableDirectly(c, table, columns)) {
+          out.tables.push_back(std::move(*packed));
+          continue;
+        }
+    }
     const QString statement = QStringLiteral("SELECT rowid, * FROM ") + sql::quoteIdentifier(table) +
                               QStringLiteral(" WHERE rowid > ? ORDER BY rowid LIMIT ") + QString::number(kRowsAtATime);
-    const bool configurations = table == QLatin1String("parish_configurations");
-    BackupTablePacker packer(table);
+    BackupTablePacker packer(table, true);
     std::vector<std::string> keys;
     std::vector<bool> kept;
     for (qint64 after = std::numeric_limits<qint64>::min();;) {
@@ -132,7 +302,7 @@ PackedParish packAllTables(sql::Connection &c) {
       after = result.row(result.rowCount() - 1).at(0).integer();
       if (result.rowCount() < kRowsAtATime) break;
     }
-    out.tables.push_back(deflateBackupTable(packer.finish()));
+    out.tables.push_back(packer.finish());
   }
   return out;
 }
@@ -266,8 +436,10 @@ struct RestoreJob {
 // SQLite looks a parent's children up on every deletion and, while a deferred
 // violation is open, on every insertion too; without an index on the child's
 // columns each lookup reads the whole child table. Every foreign key that no
-// full index leads gets one for the length of the restore; their names come back.
-QStringList addForeignKeyIndexes(sql::Connection &c) {
+// full index leads gets one for the length of the restore; their names come
+// back. selfOnly: only a table's references to itself, which its own deletion
+// looks up (every other child table is emptied before its parent).
+QStringList addForeignKeyIndexes(sql::Connection &c, bool selfOnly) {
   QStringList made;
   for (const QString &table : parishBackupTables()) {
     const QString quoted = sql::quoteIdentifier(table);
@@ -289,9 +461,11 @@ QStringList addForeignKeyIndexes(sql::Connection &c) {
     const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + quoted + QLatin1Char(')'));
     const int idAt = keys.columns().indexOf(QStringLiteral("id"));
     const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
+    const int parentAt = keys.columns().indexOf(QStringLiteral("table"));
     std::map<qint64, QStringList> children;
     for (int i = 0; i < keys.rowCount(); ++i)
-      children[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
+      if (!selfOnly || cellText(keys.row(i).at(parentAt)) == table)
+        children[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
     for (const auto &[id, columns] : children) {
       bool covered = false;
       for (const auto &lead : leads) {
@@ -368,6 +542,351 @@ struct RowPlan {
   }
 };
 
+// The statements that write a run of plain rows sharing their keys: the
+// rows are put in a temporary table from their text, checked there (the
+// parish, the clashes through unique keys) and written with one INSERT.
+struct ChunkPlan {
+  bool made = false;
+  QString fill, guard, insert;
+  struct Clash {
+    QString index;
+    QString query;
+  };
+  std::vector<Clash> clashes;
+};
+
+QString jsonPath(const QString &key) { return sql::quoteLiteral(QStringLiteral("$.\"") + key + QLatin1Char('"')); }
+
+ChunkPlan planChunk(const RestoreTable &rt, const std::vector<std::string> &keys) {
+  ChunkPlan plan;
+  plan.made = true;
+  const QString table = sql::quoteIdentifier(rt.info->sqlName());
+  const bool parishes = rt.info->sqlName() == QLatin1String("parishes");
+  const QString parishKey = parishes ? QStringLiteral("id") : QStringLiteral("parish_id");
+  plan.fill = QStringLiteral("INSERT INTO temp.restore_rows (n, pk, parish, body) SELECT key, value ->> ") + jsonPath(rt.pk) +
+              QStringLiteral(", CASE WHEN json_type(value, ") + jsonPath(parishKey) +
+              QStringLiteral(") = 'text' THEN value ->> ") + jsonPath(parishKey) +
+              QStringLiteral(" END, value FROM json_each(?1)");
+  plan.guard = QStringLiteral("SELECT parish FROM temp.restore_rows WHERE parish NOT IN ('', 'default', 'local') AND "
+                              "parish != ?1 ORDER BY n LIMIT 1");
+  QStringList columns;
+  for (const auto &key : keys) {
+    const QString name = QString::fromStdString(key);
+    const auto *column = rt.info->column(name);
+    if (column && !column->neverImported && !columns.contains(name)) columns << name;
+  }
+  const bool withPk = columns.contains(rt.pk);
+  const bool revisions = rt.info->column(QStringLiteral("revision")) != nullptr && withPk;
+  const bool addedRevision = revisions && !columns.contains(QStringLiteral("revision"));
+  if (addedRevision) columns << QStringLiteral("revision");
+  // The values as they will be written: not synchronised, a revision above
+  // the backup's, the local and the back end's one.
+  QStringList names, values, updates, raw;
+  for (const auto &col : columns) {
+    const QString quoted = sql::quoteIdentifier(col);
+    names << quoted;
+    QString value = QStringLiteral("r.body ->> ") + jsonPath(col);
+    if (col == QLatin1String("is_synced")) value = QStringLiteral("0");
+    raw << value + QStringLiteral(" AS ") + quoted;
+    if (col == QLatin1String("revision") && revisions)
+      value = addedRevision ? QStringLiteral("ifnull(k.rev, 0) + 1")
+                            : QStringLiteral("max(CASE WHEN json_type(r.body, '$.revision') = 'integer' THEN "
+                                             "r.body ->> '$.revision' ELSE 0 END, ifnull(k.rev, 0)) + 1");
+    values << value;
+    if (col != rt.pk) updates << quoted + QStringLiteral(" = excluded.") + quoted;
+  }
+  // A row met through its own key is updated in place, never deleted and
+  // inserted again: a deletion would take the rows that refer to it along.
+  plan.insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                QStringLiteral(") SELECT ") + values.join(QLatin1Char(',')) +
+                QStringLiteral(" FROM temp.restore_rows AS r LEFT JOIN temp.restore_revisions AS k ON k.tbl = ?1 AND "
+                               "k.id = r.pk WHERE true ORDER BY r.n ON CONFLICT (") +
+                sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
+                (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
+  if (!withPk) return plan;
+  // Local rows (other than the row's own) that a row would meet on a unique
+  // key; a partial index counts where both rows fall under it.
+  const QString backup = QStringLiteral("(SELECT r.n AS restore_n, r.pk AS restore_pk, ") + raw.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM temp.restore_rows AS r)");
+  for (const auto &index : rt.uniques) {
+    bool covered = true;
+    QStringList on, shown, localColumns;
+    for (const auto &col : index.columns) {
+      covered = covered && columns.contains(col);
+      on << QStringLiteral("l.") + sql::quoteIdentifier(col) + QStringLiteral(" = b.") + sql::quoteIdentifier(col);
+      shown << QStringLiteral("b.") + sql::quoteIdentifier(col);
+      localColumns << sql::quoteIdentifier(col);
+    }
+    if (!covered) continue;
+    const QString where = index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where;
+    plan.clashes.push_back(
+        {index.name, QStringLiteral("SELECT b.restore_n, b.restore_pk, l.restore_local, ") + shown.join(QStringLiteral(", ")) +
+                         QStringLiteral(" FROM (SELECT * FROM ") + backup + where + QStringLiteral(") AS b JOIN (SELECT ") +
+                         sql::quoteIdentifier(rt.pk) + QStringLiteral(" AS restore_local, ") +
+                         localColumns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + table + where +
+                         QStringLiteral(") AS l ON ") + on.join(QStringLiteral(" AND ")) +
+                         QStringLiteral(" WHERE l.restore_local != b.restore_pk ORDER BY b.restore_n")});
+  }
+  return plan;
+}
+
+void writeChunk(sql::Connection &c, const RestoreJob &job, const RestoreTable &rt, const ChunkPlan &plan,
+                const std::string &chunk, const QString &entryName, bool guarded, bool askFirst,
+                std::vector<ParishBackupClash> &clashes) {
+  const QString table = rt.info->sqlName();
+  try {
+    c.execute(plan.fill, {sql::SqlValue(QString::fromUtf8(chunk.data(), qsizetype(chunk.size())))});
+  } catch (const sql::SqlError &) {
+    // Some row is no JSON inside its braces: told as the reader tells it.
+    try {
+      const Json rows = Json::parse(chunk);
+      Q_UNUSED(rows);
+    } catch (const Json::exception &e) {
+      throw FormatException(entryName + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+    }
+    throw;
+  }
+  if (guarded) {
+    const auto other = c.select(plan.guard, {sql::SqlValue(job.parishId)});
+    if (!other.empty())
+      throw AppError(QStringLiteral("Kopia zapasowa zawiera dane innej parafii (tabela %1, ID parafii: %2). Operacja "
+                                    "przerwana, nic nie zmieniono.")
+                         .arg(table, cellText(other.row(0).at(0))));
+  }
+  if (job.mode == ParishBackupRestoreMode::upsert && !plan.clashes.empty()) {
+    // In the rows' order, and for each row in the order of its indexes.
+    std::vector<std::tuple<qint64, std::size_t, ParishBackupClash>> found;
+    for (std::size_t i = 0; i < plan.clashes.size(); ++i) {
+      const auto result = c.select(plan.clashes[i].query);
+      for (int j = 0; j < result.rowCount(); ++j) {
+        const auto row = result.row(j);
+        QStringList shown;
+        for (int k = 3; k < result.columns().names().size(); ++k) shown << row.at(k).debugText();
+        found.emplace_back(row.at(0).integer(), i,
+                           ParishBackupClash{table, cellText(row.at(1)), cellText(row.at(2)), plan.clashes[i].index, shown});
+      }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+      return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (auto &[n, index, clash] : found) {
+      if (askFirst) clashes.push_back(std::move(clash));
+      else
+        c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(table) + QStringLiteral(" WHERE ") +
+                      sql::quoteIdentifier(rt.pk) + QStringLiteral(" = ?"),
+                  {clash.localRowId});
+    }
+  }
+  if (clashes.empty()) c.execute(plan.insert, {sql::SqlValue(table)});
+  c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
+}
+
+// One plain row's values read from its text: strings (unescaped only where
+// they hold an escape), numbers, true, false and null, in the keys' order.
+// False for anything else; the row is then parsed the long way, which
+// tells what is wrong with it.
+struct PlainValue {
+  enum Kind { nullKind, integerKind, realKind, textKind } kind = nullKind;
+  qint64 integer = 0;
+  double real = 0;
+  std::string_view text;
+};
+
+bool readPlainValues(std::string_view row, std::vector<PlainValue> &out, std::vector<std::string> &unescaped) {
+  out.clear();
+  unescaped.clear();
+  std::size_t at = 0;
+  const auto skip = [&] {
+    while (at < row.size() && (row[at] == ' ' || row[at] == '\n' || row[at] == '\r' || row[at] == '\t')) ++at;
+  };
+  // The unescaped texts stay where they are while their views are used.
+  std::size_t escapes = 0;
+  for (char ch : row) escapes += ch == '\\';
+  unescaped.reserve(escapes);
+  skip();
+  if (at >= row.size() || row[at++] != '{') return false;
+  skip();
+  if (at < row.size() && row[at] == '}') return ++at, true;
+  for (;;) {
+    skip();
+    if (at >= row.size() || row[at] != '"') return false;
+    const std::size_t keyEnd = row.find('"', at + 1);
+    if (keyEnd == std::string_view::npos) return false;
+    at = keyEnd + 1;
+    skip();
+    if (at >= row.size() || row[at++] != ':') return false;
+    skip();
+    if (at >= row.size()) return false;
+    PlainValue value;
+    const char ch = row[at];
+    if (ch == '"') {
+      std::size_t end = at + 1;
+      bool escaped = false;
+      for (; end < row.size(); ++end) {
+        if (row[end] == '\\') {
+          escaped = true;
+          ++end;
+        } else if (row[end] == '"') {
+          break;
+        } else if (static_cast<unsigned char>(row[end]) < 0x20) {
+          return false;
+        }
+      }
+      if (end >= row.size()) return false;
+      value.kind = PlainValue::textKind;
+      if (escaped) {
+        try {
+          unescaped.push_back(Json::parse(row.substr(at, end + 1 - at)).get<std::string>());
+        } catch (const Json::exception &) {
+          return false;
+        }
+        value.text = unescaped.back();
+      } else {
+        value.text = row.substr(at + 1, end - at - 1);
+      }
+      at = end + 1;
+    } else if (row.substr(at, 4) == "null") {
+      at += 4;
+    } else if (row.substr(at, 4) == "true") {
+      value.kind = PlainValue::integerKind, value.integer = 1, at += 4;
+    } else if (row.substr(at, 5) == "false") {
+      value.kind = PlainValue::integerKind, value.integer = 0, at += 5;
+    } else if (ch == '-' || (ch >= '0' && ch <= '9')) {
+      std::size_t end = at;
+      bool fraction = false;
+      while (end < row.size() && (std::isdigit(static_cast<unsigned char>(row[end])) || row[end] == '-' ||
+                                  row[end] == '+' || row[end] == '.' || row[end] == 'e' || row[end] == 'E')) {
+        fraction = fraction || row[end] == '.' || row[end] == 'e' || row[end] == 'E';
+        ++end;
+      }
+      const char *first = row.data() + at, *last = row.data() + end;
+      const auto done = fraction ? std::from_chars(first, last, value.real) : std::from_chars(first, last, value.integer);
+      if (done.ec != std::errc() || done.ptr != last) return false;
+      value.kind = fraction ? PlainValue::realKind : PlainValue::integerKind;
+      at = end;
+    } else {
+      return false;
+    }
+    out.push_back(value);
+    skip();
+    if (at >= row.size()) return false;
+    if (row[at] == ',') {
+      ++at;
+      continue;
+    }
+    if (row[at++] != '}') return false;
+    skip();
+    return at == row.size();
+  }
+}
+
+// How plain rows of one set of keys are written, each bound straight from
+// its text to the INSERT the long way makes for them.
+struct DirectPlan {
+  bool made = false;
+  bool usable = false;  // no key twice
+  std::vector<int> slot;  // the parameter of each key's value, or -1
+  int pkAt = -1, revisionAt = -1, parishAt = -1;  // keys
+  int revisionSlot = -1, syncedSlot = -1, count = 0;
+  bool revisions = false;
+  QString statement;
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt{nullptr, &sqlite3_finalize};
+};
+
+void planDirect(sql::Connection &c, const RestoreTable &rt, const std::vector<std::string> &keys, DirectPlan &plan) {
+  plan.made = true;
+  plan.usable = true;
+  plan.slot.clear();
+  plan.pkAt = plan.revisionAt = plan.parishAt = plan.revisionSlot = plan.syncedSlot = -1;
+  const char *parishKey = rt.info->sqlName() == QLatin1String("parishes") ? "id" : "parish_id";
+  QStringList columns;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const QString name = QString::fromStdString(keys[i]);
+    for (std::size_t j = 0; j < i; ++j) plan.usable = plan.usable && keys[j] != keys[i];
+    if (keys[i] == parishKey) plan.parishAt = int(i);
+    const auto *column = rt.info->column(name);
+    if (!column || column->neverImported) {
+      plan.slot.push_back(-1);
+      continue;
+    }
+    if (name == rt.pk) plan.pkAt = int(i);
+    if (name == QLatin1String("revision")) plan.revisionAt = int(i), plan.revisionSlot = int(columns.size());
+    if (name == QLatin1String("is_synced")) plan.syncedSlot = int(columns.size());
+    plan.slot.push_back(int(columns.size()));
+    columns << name;
+  }
+  plan.revisions = rt.info->column(QStringLiteral("revision")) && plan.pkAt >= 0;
+  if (plan.revisions && plan.revisionSlot < 0) {
+    plan.revisionSlot = int(columns.size());
+    columns << QStringLiteral("revision");
+  }
+  plan.count = int(columns.size());
+  QStringList names, marks, updates;
+  for (const auto &col : columns) {
+    names << sql::quoteIdentifier(col);
+    marks << QStringLiteral("?");
+    if (col != rt.pk) updates << sql::quoteIdentifier(col) + QStringLiteral(" = excluded.") + sql::quoteIdentifier(col);
+  }
+  plan.statement = QStringLiteral("INSERT INTO ") + sql::quoteIdentifier(rt.info->sqlName()) + QStringLiteral(" (") +
+                   names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
+                   QStringLiteral(") ON CONFLICT (") + sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
+                   (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
+  const QByteArray utf8 = plan.statement.toUtf8();
+  sqlite3_stmt *raw = nullptr;
+  if (sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
+    throw sql::SqlError(sqlite3_extended_errcode(c.handle()), QString::fromUtf8(sqlite3_errmsg(c.handle())), plan.statement);
+  plan.stmt.reset(raw);
+}
+
+// Writes one plain row as the long way would; false (nothing written) when
+// its text is not as plain as its keys said.
+bool writeDirect(sql::Connection &c, const RestoreJob &job, const RestoreTable &rt, DirectPlan &plan, std::string_view row,
+                 std::vector<PlainValue> &values, std::vector<std::string> &unescaped, const QHash<QString, qint64> &local,
+                 const QHash<QString, qint64> &remote, bool guarded) {
+  if (!readPlainValues(row, values, unescaped) || values.size() != plan.slot.size()) return false;
+  if (guarded && plan.parishAt >= 0 && values[std::size_t(plan.parishAt)].kind == PlainValue::textKind) {
+    const QString parish = QString::fromUtf8(values[std::size_t(plan.parishAt)].text);
+    if (!placeholderParish(parish) && parish != job.parishId)
+      throw AppError(QStringLiteral("Kopia zapasowa zawiera dane innej parafii (tabela %1, ID parafii: %2). Operacja "
+                                    "przerwana, nic nie zmieniono.")
+                         .arg(rt.info->sqlName(), parish));
+  }
+  sqlite3_stmt *stmt = plan.stmt.get();
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int slot = plan.slot[i];
+    if (slot < 0) continue;
+    const PlainValue &v = values[i];
+    switch (v.kind) {
+      case PlainValue::nullKind: sqlite3_bind_null(stmt, slot + 1); break;
+      case PlainValue::integerKind: sqlite3_bind_int64(stmt, slot + 1, v.integer); break;
+      case PlainValue::realKind: sqlite3_bind_double(stmt, slot + 1, v.real); break;
+      case PlainValue::textKind: sqlite3_bind_text(stmt, slot + 1, v.text.data(), int(v.text.size()), SQLITE_STATIC); break;
+    }
+  }
+  if (plan.syncedSlot >= 0) sqlite3_bind_int64(stmt, plan.syncedSlot + 1, 0);
+  if (plan.revisions) {
+    const PlainValue &key = values[std::size_t(plan.pkAt)];
+    const QString id = key.kind == PlainValue::textKind      ? QString::fromUtf8(key.text)
+                       : key.kind == PlainValue::integerKind ? QString::number(key.integer)
+                                                             : QString();
+    qint64 backup = 0;
+    if (plan.revisionAt >= 0 && values[std::size_t(plan.revisionAt)].kind == PlainValue::integerKind)
+      backup = values[std::size_t(plan.revisionAt)].integer;
+    sqlite3_bind_int64(stmt, plan.revisionSlot + 1, std::max({backup, local.value(id, 0), remote.value(id, 0)}) + 1);
+  }
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) {
+    const int code = sqlite3_extended_errcode(c.handle());
+    const QString message = QString::fromUtf8(sqlite3_errmsg(c.handle()));
+    sqlite3_reset(stmt);
+    throw sql::SqlError(code, message, plan.statement);
+  }
+  sqlite3_reset(stmt);
+  return true;
+}
+
 // The whole restore on the worker, inside the caller's transaction: the
 // archive's tables are read one at a time and each row written as it is read.
 void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupReader &archive) {
@@ -427,21 +946,40 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     }
   }
 
-  const QStringList madeIndexes = addForeignKeyIndexes(c);
-  if (job.mode == ParishBackupRestoreMode::replaceAll) {
+  // The same revisions, with the back end's, for the rows written by SQL.
+  c.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS restore_revisions (tbl TEXT NOT NULL, id TEXT NOT NULL, "
+                           "rev INTEGER NOT NULL, PRIMARY KEY (tbl, id)) WITHOUT ROWID"));
+  c.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS restore_rows (n INTEGER PRIMARY KEY, pk TEXT, parish TEXT, "
+                           "body TEXT NOT NULL)"));
+  c.execute(QStringLiteral("DELETE FROM temp.restore_revisions"));
+  c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
+  for (const auto &[name, t] : tables)
+    if (t.info->column(QStringLiteral("revision")))
+      c.execute(QStringLiteral("INSERT INTO temp.restore_revisions (tbl, id, rev) SELECT ?, ") + sql::quoteIdentifier(t.pk) +
+                    QStringLiteral(", CASE WHEN typeof(revision) = 'integer' THEN revision ELSE 0 END FROM ") +
+                    sql::quoteIdentifier(name) + QStringLiteral(" WHERE ") + sql::quoteIdentifier(t.pk) +
+                    QStringLiteral(" IS NOT NULL ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
+                {sql::SqlValue(name)});
+  for (const auto &[name, records] : job.remote)
+    for (auto it = records.begin(); it != records.end(); ++it)
+      c.execute(QStringLiteral("INSERT INTO temp.restore_revisions (tbl, id, rev) VALUES (?, ?, ?) "
+                               "ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
+                {sql::SqlValue(name), sql::SqlValue(it.key()), sql::SqlValue(it.value())});
+
+  const bool replacing = job.mode == ParishBackupRestoreMode::replaceAll;
+  // A replacement makes the other indexes once the tables are empty: made
+  // on full tables, they would only be kept up through the deletion.
+  QStringList madeIndexes = addForeignKeyIndexes(c, replacing);
+  if (replacing) {
     // Children before their parents: no parent is deleted while rows still
-    // refer to it. A few thousand rows a statement: a statement keeps what it
-    // changed in memory until it ends, and one statement would keep a table.
+    // refer to it. One statement a table.
     const QStringList &all = parishBackupTables();
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
       // How far this device has pulled stays; its queue is made anew below.
       if (*it == QLatin1String("sync_timestamps")) continue;
-      const QString quoted = sql::quoteIdentifier(*it);
-      const QString deleting = QStringLiteral("DELETE FROM ") + quoted +
-                               QStringLiteral(" WHERE rowid IN (SELECT rowid FROM ") + quoted + QStringLiteral(" LIMIT 2000)");
-      while (c.execute(deleting) > 0) {
-      }
+      c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it));
     }
+    madeIndexes += addForeignKeyIndexes(c, false);
   }
 
   // Rows of another parish never enter this database; a merge that would
@@ -494,7 +1032,76 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
       if (clashes.empty()) c.execute(plan.statement, values);
       if (++written % kRowsBetweenPosts == 0 && job.posted) job.posted(written);
     };
-    archive.forEachRow(table, write);
+    // Plain rows go by SQL, a few thousand at a time from their text: the
+    // statement for their keys (rows of one file share theirs) reads each
+    // value from the row itself. A row with a nested value or an escaped
+    // key goes the long way above, in its place.
+    ChunkPlan chunkPlan;
+    std::string chunk;
+    std::vector<std::string_view> chunkKeys;
+    std::vector<std::string> chunkKeyTexts;
+    qint64 chunkRows = 0;
+    const auto flush = [&] {
+      if (chunkRows == 0) return;
+      chunk += ']';
+      writeChunk(c, job, rt, chunkPlan, chunk, archive.entryName(table), guarded, askFirst, clashes);
+      chunk.clear();
+      chunkRows = 0;
+    };
+    // Where no clash through a unique key is looked for, each plain row is
+    // bound straight from its text instead.
+    const bool direct = !(job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty());
+    DirectPlan directPlan;
+    std::vector<std::string> directKeys;
+    std::vector<PlainValue> plainValues;
+    std::vector<std::string> unescaped;
+    const ParishBackupReader::RowTextHandler take = [&](std::string_view text, const std::vector<std::string_view> *keys) {
+      if (direct && keys) {
+        if (!directPlan.made || directKeys.size() != keys->size() ||
+            !std::equal(keys->begin(), keys->end(), directKeys.begin())) {
+          directKeys.assign(keys->begin(), keys->end());
+          planDirect(c, rt, directKeys, directPlan);
+        }
+        if (directPlan.usable &&
+            writeDirect(c, job, rt, directPlan, text, plainValues, unescaped, localRevisions, remoteRevisions, guarded)) {
+          if (++written % kRowsBetweenPosts == 0 && job.posted) job.posted(written);
+          return;
+        }
+        keys = nullptr;
+      }
+      const bool fits = keys && chunkRows > 0 && *keys == chunkKeys;
+      if (!fits) flush();
+      if (!keys) {
+        Json row;
+        try {
+          row = Json::parse(text.begin(), text.end());
+        } catch (const Json::exception &e) {
+          throw FormatException(archive.entryName(table) + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+        }
+        if (!row.is_object()) throw FormatException(archive.entryName(table) + QStringLiteral(": wiersz musi być obiektem"));
+        write(row);
+        return;
+      }
+      if (chunkRows == 0) {
+        if (!chunkPlan.made || chunkKeyTexts.size() != keys->size() ||
+            !std::equal(keys->begin(), keys->end(), chunkKeyTexts.begin())) {
+          chunkKeyTexts.assign(keys->begin(), keys->end());
+          chunkPlan = planChunk(rt, chunkKeyTexts);
+        }
+        chunkKeys.assign(chunkKeyTexts.begin(), chunkKeyTexts.end());
+        chunk += '[';
+      } else {
+        chunk += ',';
+      }
+      chunk += text;
+      ++chunkRows;
+      if (++written % kRowsBetweenPosts == 0) {
+        flush();
+        if (job.posted) job.posted(written);
+      }
+    };
+    archive.forEachRowText(table, take);
+    flush();
     if (job.posted) job.posted(written);
   }
   if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
@@ -566,9 +1173,50 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   // does not undo the restore and no older payload goes out first.
   runOutboxBackfill(c);
   for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
+  // The temporary tables stay, empty, for the connection's life: the
+  // application's database drops no table.
+  c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
+  c.execute(QStringLiteral("DELETE FROM temp.restore_revisions"));
 }
 
 void logLine(const QString &line) { platform::system::printLine(line); }
+
+// A consistent copy of the open database, page by page through SQLite (a
+// byte copy of a file in WAL mode would miss what the log holds).
+void copyDatabase(sql::Connection &c, const QString &path) {
+  QFile::remove(path);
+  sqlite3 *target = nullptr;
+  const QByteArray utf8 = path.toUtf8();
+  int rc = sqlite3_open_v2(utf8.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup *copy = sqlite3_backup_init(target, "main", c.handle(), "main");
+    if (!copy) {
+      rc = sqlite3_errcode(target);
+    } else {
+      rc = sqlite3_backup_step(copy, -1);
+      const int finished = sqlite3_backup_finish(copy);
+      rc = rc == SQLITE_DONE ? finished : rc;
+    }
+  }
+  const QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QString();
+  sqlite3_close_v2(target);
+  if (rc != SQLITE_OK) {
+    QFile::remove(path);
+    throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + message);
+  }
+}
+
+// The safety backup of a replacement, made while the restore runs: awaited
+// once, by whichever needs it first; its error stays for the one who waits.
+struct SafetyCopy {
+  std::optional<QCoro::Task<>> task;
+  bool awaited = false;
+  QCoro::Task<> finish() {
+    if (awaited) co_return;
+    awaited = true;
+    co_await std::move(*task);
+  }
+};
 
 // A logo or signature key as the application makes it: its folder, the
 // backup's parish, one plain file name. Anything else in a manifest is
@@ -671,12 +1319,19 @@ QCoro::Task<> ParishBackupServiceImpl::restoreBackupFromZipBytes(QByteArray byte
   co_await restoring;
 }
 
-QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::optional<QString> password) {
+QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::optional<QString> password,
+                                                                         std::optional<QString> snapshot,
+                                                                         std::optional<QString> parish) {
   auto self = shared_from_this();
   auto database = database_;
   auto client = client_;
-  auto finding = parishIdSafe();
-  const QString parishId = co_await finding;
+  QString parishId;
+  if (parish) {
+    parishId = *parish;
+  } else {
+    auto finding = parishIdSafe();
+    parishId = co_await finding;
+  }
   const QDateTime createdAt = platform::system::nowUtc();
   std::optional<QString> key;
   if (password && !password->trimmed().isEmpty()) key = password->trimmed();
@@ -686,13 +1341,24 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   // Packed on the database worker as it reads: the rows of a large parish are
   // never held together, and the interface thread only sees the counts.
   auto packedTables = std::make_shared<PackedParish>();
-  std::function<QCoro::Task<>(sql::Transaction &)> body = [packedTables](sql::Transaction &tx) -> QCoro::Task<> {
-    std::function<void(sql::Connection &)> work = [packedTables](sql::Connection &c) { *packedTables = packAllTables(c); };
-    auto reading = tx.runVoid(work);
+  if (snapshot) {
+    // A copy of its own, read on a thread of its own: the open database stays free.
+    auto reading = runOnWorker([packedTables, path = *snapshot] {
+      const auto c = sql::Connection::open(path);
+      c->execute(QStringLiteral("BEGIN"));
+      *packedTables = packAllTables(*c);
+      c->execute(QStringLiteral("COMMIT"));
+    });
     co_await reading;
-  };
-  auto reading = database->transaction(body);
-  co_await reading;
+  } else {
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [packedTables](sql::Transaction &tx) -> QCoro::Task<> {
+      std::function<void(sql::Connection &)> work = [packedTables](sql::Connection &c) { *packedTables = packAllTables(c); };
+      auto reading = tx.runVoid(work);
+      co_await reading;
+    };
+    auto reading = database->transaction(body);
+    co_await reading;
+  }
 
   ParishBackupManifest manifest;
   manifest.createdAt = createdAt;
@@ -892,25 +1558,35 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   auto limiting = database->run(unmapping);
   const qint64 mapped = co_await limiting;
   std::exception_ptr failure;
+  QString snapshot;
+  std::shared_ptr<SafetyCopy> safety;
   try {
     if (mode == ParishBackupRestoreMode::replaceAll) {
       auto fetching = remoteRecords(manifest.parishId);
       job->remote = co_await fetching;
-      // What is replaced is on disk before anything is deleted, whether or not
-      // the cloud takes its copy; under the backup's own password when it has one.
-      auto saving = createBackupNow(key);
-      const ParishBackupListItem safety = co_await saving;
-      const QString path = safetyCopyFolder(database->scope()) + QLatin1Char('/') + safety.fileName();
-      auto writing = runOnWorker([path, bytes = *safety.bytes] {
-        QDir().mkpath(QFileInfo(path).path());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-          throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
-      });
-      co_await writing;
+      // What is replaced is on disk before anything is deleted: the database
+      // copied page by page, from which the safety backup is made while the
+      // restore runs. The restore commits only once that backup is saved
+      // (and uploaded when the cloud takes it), under the backup's own
+      // password when it has one; if it fails, nothing changes.
+      const QString folder = safetyCopyFolder(database->scope());
+      snapshot = folder + QStringLiteral("/.replaced-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                 QStringLiteral(".sqlite");
+      std::function<void(sql::Connection &)> copying = [path = snapshot, folder](sql::Connection &c) {
+        QDir().mkpath(folder);
+        // Copies left by a run that ended during its restore go first.
+        QDir dir(folder);
+        for (const QString &left : dir.entryList({QStringLiteral(".replaced-*")}, QDir::Files | QDir::Hidden))
+          dir.remove(left);
+        copyDatabase(c, path);
+      };
+      auto copied = database->runVoid(copying);
+      co_await copied;
+      safety = std::make_shared<SafetyCopy>();
+      safety->task.emplace(keepSafetyCopy(key, snapshot, current, folder));
     }
 
-    std::function<QCoro::Task<>(sql::Transaction &)> body = [job](sql::Transaction &tx) -> QCoro::Task<> {
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [job, safety](sql::Transaction &tx) -> QCoro::Task<> {
       std::function<void(sql::Connection &)> work = [job](sql::Connection &c) {
         // Freed here on the worker with what it read, never on the caller's thread.
         const std::unique_ptr<ParishBackupReader> archive = std::move(job->archive);
@@ -918,11 +1594,31 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
       };
       auto running = tx.runVoid(work);
       co_await running;
+      if (safety) {
+        auto saving = safety->finish();
+        co_await saving;
+      }
     };
     auto restoring = database->transaction(body);
     co_await restoring;
   } catch (...) {
     failure = std::current_exception();
+  }
+  if (safety) {
+    // The safety backup is never left running: its error, if the restore
+    // failed first, goes with the restore's own.
+    try {
+      auto saving = safety->finish();
+      co_await saving;
+    } catch (...) {
+    }
+  }
+  if (!snapshot.isEmpty()) {
+    // Removing a file of the database's size takes a while: not on this thread.
+    auto removing = runOnWorker([snapshot] {
+      for (const char *suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(snapshot + QLatin1String(suffix));
+    });
+    co_await removing;
   }
   std::function<void(sql::Connection &)> remapping = [mapped](sql::Connection &c) {
     c.execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(mapped));
@@ -934,6 +1630,21 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
                                          manifest.parishId);
   co_await assets;
+}
+
+QCoro::Task<> ParishBackupServiceImpl::keepSafetyCopy(std::optional<QString> password, QString snapshot,
+                                                      QString parish, QString folder) {
+  auto self = shared_from_this();
+  auto saving = createBackupNow(password, snapshot, parish);
+  const ParishBackupListItem safety = co_await saving;
+  const QString path = folder + QLatin1Char('/') + safety.fileName();
+  auto writing = runOnWorker([path, bytes = *safety.bytes] {
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+      throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + file.errorString());
+  });
+  co_await writing;
 }
 
 QCoro::Task<std::map<QString, QHash<QString, qint64>>> ParishBackupServiceImpl::remoteRecords(QString parishId) {

@@ -128,7 +128,12 @@ class ParishBackupServiceImpl : public ParishBackupService, public std::enable_s
                                          std::optional<QString> logoPath, std::optional<QString> signaturePath,
                                          QString parishId);
   QCoro::Task<QByteArray> bytesOf(ParishBackupListItem item);
-  QCoro::Task<ParishBackupListItem> createBackupNow(std::optional<QString> password);
+  // snapshot: read the tables from this copy of the database, not the open one.
+  QCoro::Task<ParishBackupListItem> createBackupNow(std::optional<QString> password,
+                                                    std::optional<QString> snapshot = std::nullopt,
+                                                    std::optional<QString> parish = std::nullopt);
+  // The safety copy of a replacement made from its snapshot and saved beside it.
+  QCoro::Task<> keepSafetyCopy(std::optional<QString> password, QString snapshot, QString parish, QString folder);
   QCoro::Task<> restoreNow(QByteArray bytes, ParishBackupRestoreMode mode, std::optional<QString> password,
                            ParishBackupRestoreOptions options);
 
