@@ -9743,6 +9743,233 @@ Click to copy</translation>
     </message>
 </context>
 <context>
+    <name>GregorianSeriesWizardDialog</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
+        <translation>Average stipend: %1 PLN / Holy Mass (30 intentions)</translation>
+    </message>
+    <message>
+        <source>Kreator Mszy Świętych Gregoriańskich</source>
+        <translation>Gregorian Masses Wizard</translation>
+    </message>
+    <message>
+        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
+        <translation>A cycle of 30 consecutive days for the deceased (Declaration of the Congregation of the Council, 1967)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko zmarłego *</source>
+        <translation>Full name of the deceased *</translation>
+    </message>
+    <message>
+        <source>np. śp. Jan Kowalski</source>
+        <translation>e.g. the late John Smith</translation>
+    </message>
+    <message>
+        <source>Zamawiający intencję *</source>
+        <translation>Requested by *</translation>
+    </message>
+    <message>
+        <source>np. Żona z dziećmi</source>
+        <translation>e.g. Wife and children</translation>
+    </message>
+    <message>
+        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
+        <translation>Start of the Gregorian cycle (Day 1/30):</translation>
+    </message>
+    <message>
+        <source>Zmień datę</source>
+        <translation>Change date</translation>
+    </message>
+    <message>
+        <source>Niedziele i święta:</source>
+        <translation>Sundays and holy days:</translation>
+    </message>
+    <message>
+        <source>Dni powszednie (pn–sb):</source>
+        <translation>Weekdays (Mon–Sat):</translation>
+    </message>
+    <message>
+        <source>Główny celebrans (Opcjonalnie)</source>
+        <translation>Main celebrant (optional)</translation>
+    </message>
+    <message>
+        <source>— Dowolny kapłan / wg grafiku parafii —</source>
+        <translation>— Any priest / per the parish schedule —</translation>
+    </message>
+    <message>
+        <source>Suma ofiary za 30 mszy (PLN)</source>
+        <translation>Total offering for 30 Masses (PLN)</translation>
+    </message>
+    <message>
+        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
+        <translation>The offering for the whole series has been paid (stipend received in full)</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 dni</source>
+        <translation>30-day schedule</translation>
+    </message>
+    <message>
+        <source>30 intencji</source>
+        <translation>30 intentions</translation>
+    </message>
+    <message>
+        <source>Rozwiąż kolizje</source>
+        <translation>Resolve conflicts</translation>
+    </message>
+    <message>
+        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
+        <translation>30 Gregorian Masses created</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę PDF</source>
+        <translation>Print PDF card</translation>
+    </message>
+    <message>
+        <source>Nowa seria</source>
+        <translation>New series</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Generuj 30 dni</source>
+        <translation>Generate 30 days</translation>
+    </message>
+    <message>
+        <source>Zapisz serię</source>
+        <translation>Save series</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę</source>
+        <translation>Print card</translation>
+    </message>
+    <message>
+        <source>1. Dane i intencja</source>
+        <translation>1. Details and intention</translation>
+    </message>
+    <message>
+        <source>2. Harmonogram 30 dni</source>
+        <translation>2. 30-day schedule</translation>
+    </message>
+    <message>
+        <source>3. Zapis i Karta PDF</source>
+        <translation>3. Save and PDF card</translation>
+    </message>
+    <message>
+        <source>Zakończenie (Dzień 30/30): %1</source>
+        <translation>End (Day 30/30): %1</translation>
+    </message>
+    <message>
+        <source>✔ Wszystkie 30 terminów wolne</source>
+        <translation>✔ All 30 dates free</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n conflict</numerusform>
+            <numerusform>%n conflicts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Niedziela</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Godzina: %1 · %2</source>
+        <translation>Time: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan</source>
+        <translation>Any priest</translation>
+    </message>
+    <message>
+        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
+        <translation>Another intention in the parish is already booked at this time (%1)</translation>
+    </message>
+    <message>
+        <source>Zmień godzinę Mszy</source>
+        <translation>Change Mass time</translation>
+    </message>
+    <message>
+        <source>Zmień kapłana</source>
+        <translation>Change priest</translation>
+    </message>
+    <message>
+        <source>Intencja: śp. %1
+Zamawiający: %2
+Okres: %3 – %4
+Identyfikator serii: %5</source>
+        <translation>Intention: the late %1
+Requested by: %2
+Period: %3 – %4
+Series ID: %5</translation>
+    </message>
+    <message>
+        <source>Wprowadź imię i nazwisko zmarłego</source>
+        <translation>Enter the full name of the deceased</translation>
+    </message>
+    <message>
+        <source>Wprowadź zamawiającego</source>
+        <translation>Enter who requested the intention</translation>
+    </message>
+    <message>
+        <source>ks.</source>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <source>Błąd sprawdzania kolizji: %1</source>
+        <translation>Error checking conflicts: %1</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan / wg grafiku</source>
+        <translation>Any priest / per the schedule</translation>
+    </message>
+    <message>
+        <source>Dzień %1/30: Wybór celebransa</source>
+        <translation>Day %1/30: Choose the celebrant</translation>
+    </message>
+    <message>
+        <source>Błąd generowania harmonogramu: %1</source>
+        <translation>Error generating the schedule: %1</translation>
+    </message>
+    <message>
+        <source>Błąd rozwiązywania kolizji: %1</source>
+        <translation>Error resolving conflicts: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
+        <translation>
+            <numerusform>%n conflict remains that needs the time changed by hand</numerusform>
+            <numerusform>%n conflicts remain that need the time changed by hand</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystkie kolizje zostały pomyślnie rozwiązane</source>
+        <translation>All conflicts have been resolved</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu serii: %1</source>
+        <translation>Error saving the series: %1</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
+        <translation>The cycle of 30 Gregorian Masses has been scheduled and saved</translation>
+    </message>
+</context>
+<context>
     <name>HelpAndSupportPage</name>
     <message>
         <source>
@@ -19206,6 +19433,46 @@ Change the search words or the filters.</translation>
     <message>
         <source>imię: </source>
         <translation>name: </translation>
+    </message>
+    <message>
+        <source>Wybierz chrzest</source>
+        <translation>Select Baptism</translation>
+    </message>
+    <message>
+        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
+        <translation>Select baptism record from parish registry to generate document</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów chrztu</source>
+        <translation>No matching baptism records found</translation>
+    </message>
+    <message>
+        <source>Brak aktów chrztu w księdze</source>
+        <translation>No baptism records in registry</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
+        <translation>Enter a new baptism record in Baptisms module</translation>
+    </message>
+    <message>
+        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
+        <translation>Baptism date: %1 • Parents: %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów zgonu</source>
+        <translation>No matching death records found</translation>
+    </message>
+    <message>
+        <source>Brak aktów zgonu w księdze</source>
+        <translation>No death records in registry</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
+        <translation>Enter a new funeral record in Funerals module</translation>
     </message>
 </context>
 <context>

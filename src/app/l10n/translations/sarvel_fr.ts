@@ -9743,6 +9743,233 @@ Cliquez pour copier</translation>
     </message>
 </context>
 <context>
+    <name>GregorianSeriesWizardDialog</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
+        <translation>Honoraire moyen : %1 PLN / messe (30 intentions)</translation>
+    </message>
+    <message>
+        <source>Kreator Mszy Świętych Gregoriańskich</source>
+        <translation>Assistant des messes grégoriennes</translation>
+    </message>
+    <message>
+        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
+        <translation>Un cycle de 30 jours consécutifs pour le défunt (Déclaration de la Congrégation du Concile, 1967)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko zmarłego *</source>
+        <translation>Nom complet du défunt *</translation>
+    </message>
+    <message>
+        <source>np. śp. Jan Kowalski</source>
+        <translation>p. ex. feu Jean Dupont</translation>
+    </message>
+    <message>
+        <source>Zamawiający intencję *</source>
+        <translation>Demandée par *</translation>
+    </message>
+    <message>
+        <source>np. Żona z dziećmi</source>
+        <translation>p. ex. Son épouse et ses enfants</translation>
+    </message>
+    <message>
+        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
+        <translation>Début du cycle grégorien (jour 1/30) :</translation>
+    </message>
+    <message>
+        <source>Zmień datę</source>
+        <translation>Changer la date</translation>
+    </message>
+    <message>
+        <source>Niedziele i święta:</source>
+        <translation>Dimanches et fêtes :</translation>
+    </message>
+    <message>
+        <source>Dni powszednie (pn–sb):</source>
+        <translation>Jours de semaine (lun–sam) :</translation>
+    </message>
+    <message>
+        <source>Główny celebrans (Opcjonalnie)</source>
+        <translation>Célébrant principal (facultatif)</translation>
+    </message>
+    <message>
+        <source>— Dowolny kapłan / wg grafiku parafii —</source>
+        <translation>— Tout prêtre / selon le planning de la paroisse —</translation>
+    </message>
+    <message>
+        <source>Suma ofiary za 30 mszy (PLN)</source>
+        <translation>Offrande totale pour 30 messes (PLN)</translation>
+    </message>
+    <message>
+        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
+        <translation>L&apos;offrande pour toute la série a été payée (honoraire reçu en totalité)</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 dni</source>
+        <translation>Calendrier des 30 jours</translation>
+    </message>
+    <message>
+        <source>30 intencji</source>
+        <translation>30 intentions</translation>
+    </message>
+    <message>
+        <source>Rozwiąż kolizje</source>
+        <translation>Résoudre les conflits</translation>
+    </message>
+    <message>
+        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
+        <translation>30 messes grégoriennes créées</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę PDF</source>
+        <translation>Imprimer la fiche PDF</translation>
+    </message>
+    <message>
+        <source>Nowa seria</source>
+        <translation>Nouvelle série</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Generuj 30 dni</source>
+        <translation>Générer 30 jours</translation>
+    </message>
+    <message>
+        <source>Zapisz serię</source>
+        <translation>Enregistrer la série</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę</source>
+        <translation>Imprimer la fiche</translation>
+    </message>
+    <message>
+        <source>1. Dane i intencja</source>
+        <translation>1. Données et intention</translation>
+    </message>
+    <message>
+        <source>2. Harmonogram 30 dni</source>
+        <translation>2. Calendrier des 30 jours</translation>
+    </message>
+    <message>
+        <source>3. Zapis i Karta PDF</source>
+        <translation>3. Enregistrement et fiche PDF</translation>
+    </message>
+    <message>
+        <source>Zakończenie (Dzień 30/30): %1</source>
+        <translation>Fin (jour 30/30) : %1</translation>
+    </message>
+    <message>
+        <source>✔ Wszystkie 30 terminów wolne</source>
+        <translation>✔ Les 30 dates sont libres</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Niedziela</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Godzina: %1 · %2</source>
+        <translation>Heure : %1 · %2</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan</source>
+        <translation>Tout prêtre</translation>
+    </message>
+    <message>
+        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
+        <translation>Une autre intention de la paroisse est déjà prévue à cette heure (%1)</translation>
+    </message>
+    <message>
+        <source>Zmień godzinę Mszy</source>
+        <translation>Changer l&apos;heure de la messe</translation>
+    </message>
+    <message>
+        <source>Zmień kapłana</source>
+        <translation>Changer de prêtre</translation>
+    </message>
+    <message>
+        <source>Intencja: śp. %1
+Zamawiający: %2
+Okres: %3 – %4
+Identyfikator serii: %5</source>
+        <translation>Intention : feu %1
+Demandée par : %2
+Période : %3 – %4
+Identifiant de la série : %5</translation>
+    </message>
+    <message>
+        <source>Wprowadź imię i nazwisko zmarłego</source>
+        <translation>Saisissez le nom complet du défunt</translation>
+    </message>
+    <message>
+        <source>Wprowadź zamawiającego</source>
+        <translation>Saisissez le demandeur de l&apos;intention</translation>
+    </message>
+    <message>
+        <source>ks.</source>
+        <translation>P.</translation>
+    </message>
+    <message>
+        <source>Błąd sprawdzania kolizji: %1</source>
+        <translation>Erreur lors de la vérification des conflits : %1</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan / wg grafiku</source>
+        <translation>Tout prêtre / selon le planning</translation>
+    </message>
+    <message>
+        <source>Dzień %1/30: Wybór celebransa</source>
+        <translation>Jour %1/30 : choix du célébrant</translation>
+    </message>
+    <message>
+        <source>Błąd generowania harmonogramu: %1</source>
+        <translation>Erreur lors de la génération du calendrier : %1</translation>
+    </message>
+    <message>
+        <source>Błąd rozwiązywania kolizji: %1</source>
+        <translation>Erreur lors de la résolution des conflits : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
+        <translation>
+            <numerusform>Il reste %n conflit qui demande de changer l&apos;heure à la main</numerusform>
+            <numerusform>Il reste %n conflits qui demandent de changer l&apos;heure à la main</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystkie kolizje zostały pomyślnie rozwiązane</source>
+        <translation>Tous les conflits ont été résolus</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu serii: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement de la série : %1</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
+        <translation>Le cycle de 30 messes grégoriennes a été planifié et enregistré</translation>
+    </message>
+</context>
+<context>
     <name>HelpAndSupportPage</name>
     <message>
         <source>
@@ -19206,6 +19433,46 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>imię: </source>
         <translation>nom : </translation>
+    </message>
+    <message>
+        <source>Wybierz chrzest</source>
+        <translation>Sélectionner le baptême</translation>
+    </message>
+    <message>
+        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
+        <translation>Sélectionnez l&apos;acte de baptême dans le registre paroissial pour générer le document</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów chrztu</source>
+        <translation>Aucun acte de baptême correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Brak aktów chrztu w księdze</source>
+        <translation>Aucun acte de baptême dans le registre</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
+        <translation>Ajoutez un nouvel acte dans le module Baptêmes</translation>
+    </message>
+    <message>
+        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
+        <translation>Date du baptême : %1 • Parents : %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów zgonu</source>
+        <translation>Aucun acte de décès correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Brak aktów zgonu w księdze</source>
+        <translation>Aucun acte de décès dans le registre</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
+        <translation>Ajoutez un nouvel acte dans le module Obsèques</translation>
     </message>
 </context>
 <context>

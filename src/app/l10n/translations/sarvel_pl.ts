@@ -382,6 +382,25 @@
     </message>
 </context>
 <context>
+    <name>GregorianSeriesWizardDialog</name>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n kolizja</numerusform>
+            <numerusform>%n kolizje</numerusform>
+            <numerusform>%n kolizji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
+        <translation>
+            <numerusform>Pozostała %n kolizja wymagająca ręcznej zmiany godziny</numerusform>
+            <numerusform>Pozostały %n kolizje wymagające ręcznej zmiany godziny</numerusform>
+            <numerusform>Pozostało %n kolizji wymagających ręcznej zmiany godziny</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ImportDialogI18n</name>
     <message numerus="yes">
         <source>Pomyślnie zaktualizowano %n istniejących rekordów.</source>
