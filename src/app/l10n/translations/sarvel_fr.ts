@@ -8497,6 +8497,55 @@ Cliquez pour copier</translation>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Importé %1 : nouveaux %2, mis à jour %3, erreurs %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n baptême vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n baptêmes vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n małżeństw do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n mariage vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n mariages vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n pogrzebów do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n acte d&apos;obsèques vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n actes d&apos;obsèques vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n confirmation vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n confirmations vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n inscription de première communion vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n inscriptions de première communion vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n famille vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n familles vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n intention vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n intentions vers : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FieldMergeReport</name>

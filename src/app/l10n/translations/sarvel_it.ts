@@ -8497,6 +8497,55 @@ Fai clic per copiare</translation>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Importati %1: nuovi %2, aggiornati %3, errori %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
+        <translation>
+            <numerusform>Esportato %n battesimo in: %1</numerusform>
+            <numerusform>Esportati %n battesimi in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n małżeństw do: %1</source>
+        <translation>
+            <numerusform>Esportato %n matrimonio in: %1</numerusform>
+            <numerusform>Esportati %n matrimoni in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n pogrzebów do: %1</source>
+        <translation>
+            <numerusform>Esportato %n funerale in: %1</numerusform>
+            <numerusform>Esportati %n funerali in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Esportata %n cresima in: %1</numerusform>
+            <numerusform>Esportate %n cresime in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
+        <translation>
+            <numerusform>Esportato %n atto di Prima Comunione in: %1</numerusform>
+            <numerusform>Esportati %n atti di Prima Comunione in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
+        <translation>
+            <numerusform>Esportata %n famiglia in: %1</numerusform>
+            <numerusform>Esportate %n famiglie in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Esportata %n intenzione in: %1</numerusform>
+            <numerusform>Esportate %n intenzioni in: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FieldMergeReport</name>
