@@ -2456,10 +2456,6 @@ No finished tasks in the chosen category.</translation>
         <translation>Put back in the queue and send again</translation>
     </message>
     <message>
-        <source>Próby: </source>
-        <translation>Attempts: </translation>
-    </message>
-    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Checking for updates in the background...</translation>
     </message>
@@ -2546,6 +2542,10 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ Queue waiting for attention (</translation>
+    </message>
+    <message>
+        <source>Próby: %1/10</source>
+        <translation>Attempts: %1/10</translation>
     </message>
 </context>
 <context>
@@ -7530,10 +7530,6 @@ Click to copy</translation>
         <translation>Summary of the card</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Year </translation>
-    </message>
-    <message>
         <source>Szczegóły wersji </source>
         <translation>Details of the version </translation>
     </message>
@@ -7584,6 +7580,10 @@ Click to copy</translation>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rok %1</source>
+        <translation>Year %1</translation>
     </message>
 </context>
 <context>
@@ -9103,10 +9103,6 @@ Click to copy</translation>
         <translation>No metrics</translation>
     </message>
     <message>
-        <source>Czas pełnej synchronizacji: </source>
-        <translation>Full synchronisation took: </translation>
-    </message>
-    <message>
         <source>Malejąco</source>
         <translation>Descending</translation>
     </message>
@@ -9145,6 +9141,10 @@ Click to copy</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Save CSV report</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Full synchronisation took: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -18423,10 +18423,6 @@ Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancel
 All data come straight from the office&apos;s local and cloud database.</translation>
     </message>
     <message>
-        <source>Domownicy (</source>
-        <translation>Household members (</translation>
-    </message>
-    <message>
         <source>Eksport CSV</source>
         <translation>Export CSV</translation>
     </message>
@@ -18463,10 +18459,6 @@ Change the search words or the filters.</translation>
     <message>
         <source>Oczekujący</source>
         <translation>Waiting</translation>
-    </message>
-    <message>
-        <source>Oczekujący (</source>
-        <translation>Waiting (</translation>
     </message>
     <message>
         <source>Otwórz Kartotekę Rodzin</source>
@@ -18521,16 +18513,24 @@ Change the search words or the filters.</translation>
         <translation>Verified</translation>
     </message>
     <message>
-        <source>Zweryfikowani (</source>
-        <translation>Verified (</translation>
-    </message>
-    <message>
         <source>Zweryfikowany</source>
         <translation>Verified</translation>
     </message>
     <message>
         <source>Zweryfikuj</source>
         <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Household members (%1): %2</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Verified (%1)</translation>
+    </message>
+    <message>
+        <source>Oczekujący (%1)</source>
+        <translation>Waiting (%1)</translation>
     </message>
 </context>
 <context>

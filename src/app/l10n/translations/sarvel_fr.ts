@@ -2456,10 +2456,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Remettre dans la file et renvoyer</translation>
     </message>
     <message>
-        <source>Próby: </source>
-        <translation>Tentatives : </translation>
-    </message>
-    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Recherche de mises à jour en arrière-plan...</translation>
     </message>
@@ -2546,6 +2542,10 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ File en attente d&apos;intervention (</translation>
+    </message>
+    <message>
+        <source>Próby: %1/10</source>
+        <translation>Tentatives : %1/10</translation>
     </message>
 </context>
 <context>
@@ -7530,10 +7530,6 @@ Cliquez pour copier</translation>
         <translation>Résumé de la fiche</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Année </translation>
-    </message>
-    <message>
         <source>Szczegóły wersji </source>
         <translation>Détails de la version </translation>
     </message>
@@ -7584,6 +7580,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zamknij</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rok %1</source>
+        <translation>Année %1</translation>
     </message>
 </context>
 <context>
@@ -9103,10 +9103,6 @@ Cliquez pour copier</translation>
         <translation>Aucune mesure</translation>
     </message>
     <message>
-        <source>Czas pełnej synchronizacji: </source>
-        <translation>Durée de la synchronisation complète : </translation>
-    </message>
-    <message>
         <source>Malejąco</source>
         <translation>Décroissant</translation>
     </message>
@@ -9145,6 +9141,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Enregistrer le rapport CSV</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Durée de la synchronisation complète : %1 ms</translation>
     </message>
 </context>
 <context>
@@ -18423,10 +18423,6 @@ Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancel
 Toutes les données viennent de la base locale et en ligne du secrétariat.</translation>
     </message>
     <message>
-        <source>Domownicy (</source>
-        <translation>Membres du foyer (</translation>
-    </message>
-    <message>
         <source>Eksport CSV</source>
         <translation>Export CSV</translation>
     </message>
@@ -18463,10 +18459,6 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>Oczekujący</source>
         <translation>En attente</translation>
-    </message>
-    <message>
-        <source>Oczekujący (</source>
-        <translation>En attente (</translation>
     </message>
     <message>
         <source>Otwórz Kartotekę Rodzin</source>
@@ -18521,16 +18513,24 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Vérifiés</translation>
     </message>
     <message>
-        <source>Zweryfikowani (</source>
-        <translation>Vérifiés (</translation>
-    </message>
-    <message>
         <source>Zweryfikowany</source>
         <translation>Vérifié</translation>
     </message>
     <message>
         <source>Zweryfikuj</source>
         <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Membres du foyer (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Vérifiés (%1)</translation>
+    </message>
+    <message>
+        <source>Oczekujący (%1)</source>
+        <translation>En attente (%1)</translation>
     </message>
 </context>
 <context>

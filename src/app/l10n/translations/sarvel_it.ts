@@ -2456,10 +2456,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Rimetti in coda e invia di nuovo</translation>
     </message>
     <message>
-        <source>Próby: </source>
-        <translation>Tentativi: </translation>
-    </message>
-    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Ricerca di aggiornamenti in background...</translation>
     </message>
@@ -2546,6 +2542,10 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ Coda in attesa di intervento (</translation>
+    </message>
+    <message>
+        <source>Próby: %1/10</source>
+        <translation>Tentativi: %1/10</translation>
     </message>
 </context>
 <context>
@@ -7530,10 +7530,6 @@ Fai clic per copiare</translation>
         <translation>Riepilogo della scheda</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Anno </translation>
-    </message>
-    <message>
         <source>Szczegóły wersji </source>
         <translation>Dettagli della versione </translation>
     </message>
@@ -7584,6 +7580,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Rok %1</source>
+        <translation>Anno %1</translation>
     </message>
 </context>
 <context>
@@ -9103,10 +9103,6 @@ Fai clic per copiare</translation>
         <translation>Nessuna metrica</translation>
     </message>
     <message>
-        <source>Czas pełnej synchronizacji: </source>
-        <translation>Durata della sincronizzazione completa: </translation>
-    </message>
-    <message>
         <source>Malejąco</source>
         <translation>Decrescente</translation>
     </message>
@@ -9145,6 +9141,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Salva rapporto CSV</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Durata della sincronizzazione completa: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -18423,10 +18423,6 @@ Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancel
 Tutti i dati provengono dal database locale e cloud della segreteria.</translation>
     </message>
     <message>
-        <source>Domownicy (</source>
-        <translation>Familiari (</translation>
-    </message>
-    <message>
         <source>Eksport CSV</source>
         <translation>Esporta CSV</translation>
     </message>
@@ -18463,10 +18459,6 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>Oczekujący</source>
         <translation>In attesa</translation>
-    </message>
-    <message>
-        <source>Oczekujący (</source>
-        <translation>In attesa (</translation>
     </message>
     <message>
         <source>Otwórz Kartotekę Rodzin</source>
@@ -18521,16 +18513,24 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Verificati</translation>
     </message>
     <message>
-        <source>Zweryfikowani (</source>
-        <translation>Verificati (</translation>
-    </message>
-    <message>
         <source>Zweryfikowany</source>
         <translation>Verificato</translation>
     </message>
     <message>
         <source>Zweryfikuj</source>
         <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Familiari (%1): %2</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Verificati (%1)</translation>
+    </message>
+    <message>
+        <source>Oczekujący (%1)</source>
+        <translation>In attesa (%1)</translation>
     </message>
 </context>
 <context>
