@@ -18534,6 +18534,69 @@ Change the search words or the filters.</translation>
     </message>
 </context>
 <context>
+    <name>ReportYearDialogs</name>
+    <message>
+        <source>Rok %1   ›</source>
+        <translation>Year %1   ›</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bilans chrztów do pogrzebów</source>
+        <translation>Baptisms to funerals balance</translation>
+    </message>
+    <message>
+        <source>Chrzty niemowląt</source>
+        <translation>Infant baptisms</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Deceased who received the sacraments</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>The pastoral summary has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Drukuj PDF</source>
+        <translation>Print PDF</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Pastoral summary for the Curia</translation>
+    </message>
+    <message>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Canonical and statistical analysis for %1 · Parish %2</translation>
+    </message>
+    <message>
+        <source>Rok sprawozdawczy</source>
+        <translation>Reporting year</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
+        <translation>Choose the calendar year for the diocesan statistics</translation>
+    </message>
+    <message>
+        <source>Wybór roku sprawozdawczego</source>
+        <translation>Choice of the reporting year</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Choose the calendar year for the pastoral summary</translation>
+    </message>
+</context>
+<context>
     <name>SacramentDataTable</name>
     <message>
         <source>Odznacz wszystkie</source>

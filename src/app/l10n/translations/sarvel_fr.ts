@@ -18534,6 +18534,69 @@ Modifiez la recherche ou les filtres.</translation>
     </message>
 </context>
 <context>
+    <name>ReportYearDialogs</name>
+    <message>
+        <source>Rok %1   ›</source>
+        <translation>Année %1   ›</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bilans chrztów do pogrzebów</source>
+        <translation>Bilan baptêmes / obsèques</translation>
+    </message>
+    <message>
+        <source>Chrzty niemowląt</source>
+        <translation>Baptêmes de nourrissons</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Défunts munis des sacrements</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>La synthèse pastorale a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Drukuj PDF</source>
+        <translation>Imprimer le PDF</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Synthèse pastorale pour la Curie</translation>
+    </message>
+    <message>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Analyse canonique et statistique pour %1 · Paroisse %2</translation>
+    </message>
+    <message>
+        <source>Rok sprawozdawczy</source>
+        <translation>Année du rapport</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
+        <translation>Choisissez l&apos;année civile des statistiques diocésaines</translation>
+    </message>
+    <message>
+        <source>Wybór roku sprawozdawczego</source>
+        <translation>Choix de l&apos;année du rapport</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Choisissez l&apos;année civile de la synthèse pastorale</translation>
+    </message>
+</context>
+<context>
     <name>SacramentDataTable</name>
     <message>
         <source>Odznacz wszystkie</source>

@@ -18534,6 +18534,69 @@ Cambia la ricerca o i filtri.</translation>
     </message>
 </context>
 <context>
+    <name>ReportYearDialogs</name>
+    <message>
+        <source>Rok %1   ›</source>
+        <translation>Anno %1   ›</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bilans chrztów do pogrzebów</source>
+        <translation>Bilancio battesimi / funerali</translation>
+    </message>
+    <message>
+        <source>Chrzty niemowląt</source>
+        <translation>Battesimi di neonati</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Defunti muniti dei sacramenti</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copia il testo</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>La sintesi pastorale è stata copiata negli appunti</translation>
+    </message>
+    <message>
+        <source>Drukuj PDF</source>
+        <translation>Stampa PDF</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Sintesi pastorale per la Curia</translation>
+    </message>
+    <message>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Analisi canonico-statistica per il %1 · Parrocchia %2</translation>
+    </message>
+    <message>
+        <source>Rok sprawozdawczy</source>
+        <translation>Anno del rendiconto</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
+        <translation>Scegli l&apos;anno solare per le statistiche diocesane</translation>
+    </message>
+    <message>
+        <source>Wybór roku sprawozdawczego</source>
+        <translation>Scelta dell&apos;anno del rendiconto</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Scegli l&apos;anno solare per la sintesi pastorale</translation>
+    </message>
+</context>
+<context>
     <name>SacramentDataTable</name>
     <message>
         <source>Odznacz wszystkie</source>
