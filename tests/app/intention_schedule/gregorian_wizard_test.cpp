@@ -3,6 +3,10 @@
 // new series.
 
 #include <QComboBox>
+#include <QCoreApplication>
+
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 
 #include "features/intentions/gregorian/gregorian_series_wizard_dialog.h"
 #include "platform/state/tasks.h"
@@ -62,7 +66,7 @@ TEST_F(GregorianWizardTest, PlansRepairsAndSavesThirtyMasses) {
   look("gregorian_wizard_step1.png");
   click("gregorianForward");
   ASSERT_TRUE(processEventsUntil([&] { return wizard->step() == 1; }));
-  EXPECT_EQ(label("gregorianCollisionSummary"), "2 kolizji");
+  EXPECT_EQ(label("gregorianCollisionSummary"), "2 kolizje");
   look("gregorian_wizard_step2.png");
 
   click("gregorianResolve");
@@ -163,6 +167,70 @@ TEST_F(GregorianWizardTest, AFailedSaveStaysOnTheScheduleAndStoresNothing) {
   click("gregorianClose");
   ASSERT_TRUE(processEventsUntil([&] { return result.has_value(); }));
   EXPECT_FALSE(*result);
+}
+
+TEST_F(GregorianWizardTest, InEnglishNoFixedTextIsPolish) {
+  insertRow(*db, "priests", {{"id", "pr1"}, {"parish_id", "p1"}, {"first_name", "Piotr"}, {"last_name", "Nowak"}});
+  book(day(2026, 3, 9), "07:00");
+  const sarvel::test::InterfaceLanguage english(QStringLiteral("en"));
+  const QStringList recordWords = {QStringLiteral("Kowalski"), QStringLiteral("Żona z dziećmi"), QStringLiteral("Nowak")};
+  auto *wizard = open(day(2026, 3, 7));
+  ASSERT_NE(wizard, nullptr);
+  EXPECT_EQ(label("gregorianStartLabel"), "07.03.2026 (Saturday)");
+  EXPECT_EQ(label("gregorianEndLabel"), "End (Day 30/30): 05.04.2026 (Sunday)");
+  click("gregorianForward");
+  EXPECT_EQ(label("gregorianDeceasedError"), "Enter the full name of the deceased");
+  QStringList polish = sarvel::test::polishTextsIn(wizard, recordWords);
+  EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+  look("gregorian_wizard_en_step1.png");
+
+  fillForm();
+  click("gregorianWeekdayChip_07:00");
+  click("gregorianForward");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->step() == 1; }));
+  EXPECT_EQ(label("gregorianCollisionSummary"), "1 conflict");
+  EXPECT_EQ(label("gregorianDayLine_1"), "Time: 07:00 · Any priest");
+  polish = sarvel::test::polishTextsIn(wizard, recordWords);
+  EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+  look("gregorian_wizard_en_step2.png");
+
+  click("gregorianForward");
+  ASSERT_TRUE(processEventsUntil([&] { return wizard->step() == 2; }));
+  EXPECT_TRUE(label("gregorianSummary").startsWith("Intention: the late Jan Kowalski\nRequested by: Żona z dziećmi"));
+  polish = sarvel::test::polishTextsIn(wizard, recordWords);
+  EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+  look("gregorian_wizard_en_step3.png");
+  click("gregorianCancel");
+  ASSERT_TRUE(processEventsUntil([&] { return result.has_value(); }));
+}
+
+// The wizard's counts in Polish (1 / 2-4 / 5+, 12-14 in the third form, 22-24
+// in the second) and in English, from the compiled catalogues.
+TEST(GregorianWizardCounts, PolishAndEnglishForms) {
+  struct Case {
+    int n;
+    const char *pl, *en, *plLeft, *enLeft;
+  };
+  const Case cases[] = {
+      {1, "1 kolizja", "1 conflict", "Pozostała 1 kolizja wymagająca", "1 conflict remains"},
+      {2, "2 kolizje", "2 conflicts", "Pozostały 2 kolizje wymagające", "2 conflicts remain"},
+      {5, "5 kolizji", "5 conflicts", "Pozostało 5 kolizji wymagających", "5 conflicts remain"},
+      {12, "12 kolizji", "12 conflicts", "Pozostało 12 kolizji wymagających", "12 conflicts remain"},
+      {22, "22 kolizje", "22 conflicts", "Pozostały 22 kolizje wymagające", "22 conflicts remain"},
+  };
+  auto shown = [](const char *source, int n) {
+    return QCoreApplication::translate("GregorianSeriesWizardDialog", source, nullptr, n);
+  };
+  for (const char *lang : {"pl", "en"}) {
+    const sarvel::test::InterfaceLanguage language(QString::fromLatin1(lang));
+    const bool polish = QString::fromLatin1(lang) == "pl";
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(lang) + " " + std::to_string(c.n));
+      EXPECT_EQ(shown("%n kolizji", c.n), QString::fromUtf8(polish ? c.pl : c.en));
+      EXPECT_TRUE(shown("Pozostało %n kolizji wymagających ręcznej zmiany godziny", c.n)
+                      .startsWith(QString::fromUtf8(polish ? c.plLeft : c.enLeft)));
+    }
+  }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "look_output.h"
 #include "support/applied_theme.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 #include "support/contrast.h"
 #include "support/real_database.h"
 
@@ -335,6 +337,23 @@ TEST_F(PrintoutsPageTest, BooksAndReportsStopWithTheirMessages) {
   TestInput::qWait(100);
   EXPECT_EQ(previews, 0);
   EXPECT_EQ(container->read(pdfGeneratorNotifierProvider).status, PdfGenerationStatus::idle);
+}
+
+TEST_F(PrintoutsPageTest, TheReportYearDialogInEnglishShowsNoPolish) {
+  open(pageParish(), false);
+  const sarvel::test::InterfaceLanguage english(QStringLiteral("en"));
+  click(QStringLiteral("diocesanAnnualReport"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return route() != nullptr; }));
+  const QString year = QString::number(QDate::currentDate().year());
+  QPushButton *choice = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (choice = visibleButton(QStringLiteral("reportYear_") + year)) != nullptr; }));
+  EXPECT_EQ(choice->text(), QStringLiteral("Year %1   ›").arg(year));
+  auto *dialog = route()->findChild<QWidget *>(QStringLiteral("reportYearDialog"));
+  ASSERT_NE(dialog, nullptr);
+  const QStringList polish = sarvel::test::polishTextsIn(dialog);
+  EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+  qobject_cast<QAbstractButton *>(route()->findChild<QWidget *>(QStringLiteral("reportYearCancel")))->click();
+  st::processEventsUntil([&] { return route() == nullptr; });
 }
 
 TEST_F(PrintoutsPageTest, NarrowWindowGivesOneColumnOfFullWidthCards) {

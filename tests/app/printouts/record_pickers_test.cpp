@@ -20,6 +20,8 @@
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
+#include "support/interface_language.h"
+#include "support/polish_texts.h"
 #include "support/render_file.h"
 #include "support/test_support.h"
 
@@ -224,12 +226,14 @@ TEST_F(RecordPickersTest, TheMarriagePickerGivesTheMarriageItselfUnderTheInterfa
 }
 
 TEST(RecordPickerRows, TheRowsAndTheirLanguages) {
-  // Baptism: Polish whatever the language; parents' empty first names keep both separators.
-  const RecordPickerRow b = SelectBaptismDialog::row(pickerTestBaptism("b", "Jan", "Kowalski", "1/2024", "", ""));
+  // Baptism: parents' empty first names keep both separators.
+  const RecordPickerRow b = SelectBaptismDialog::row(pickerTestBaptism("b", "Jan", "Kowalski", "1/2024", "", ""), "pl");
   EXPECT_EQ(b.firstLine, "Jan Kowalski");
   EXPECT_EQ(b.badge, "Akt nr 1/2024");
   EXPECT_EQ(b.secondLine, QStringLiteral("Data chrztu: 12.05.2024 • Rodzice:  i "));
-  EXPECT_TRUE(SelectBaptismDialog::row(pickerTestBaptism("b", "Jan", "K", "")).badge.isEmpty());
+  EXPECT_TRUE(SelectBaptismDialog::row(pickerTestBaptism("b", "Jan", "K", ""), "pl").badge.isEmpty());
+  EXPECT_EQ(SelectBaptismDialog::row(pickerTestBaptism("b", "Jan", "Kowalski", "1/2024", "Adam", "Ewa"), "en").secondLine,
+            QStringLiteral("Baptism date: 12.05.2024 • Parents: Adam and Ewa"));
 
   const RecordPickerRow c = SelectConfirmationDialog::row(pickerTestConfirmation(QStringLiteral("Teresa"), std::nullopt), "pl");
   EXPECT_EQ(c.firstLine, QStringLiteral("Anna Nowak (imię: Teresa)"));
@@ -242,7 +246,7 @@ TEST(RecordPickerRows, TheRowsAndTheirLanguages) {
   EXPECT_EQ(cFr.secondLine, QStringLiteral("Date : 20.05.2024 • Ministre : bp Jan"));
 
   const RecordPickerRow m = SelectMarriageDialog::row(pickerTestMarriage(" ", ""), "it");
-  EXPECT_EQ(m.firstLine, QStringLiteral("Brak danych i Anna Nowak"));
+  EXPECT_EQ(m.firstLine, QStringLiteral("Brak danych e Anna Nowak"));
   EXPECT_EQ(m.secondLine, QStringLiteral("Data del matrimonio: 15.06.2024 • Luogo: Kościół św. Anny"));
   EXPECT_EQ(RecordPickerView::filter({m}, QStringLiteral("brak")).size(), 1u);
 
@@ -257,10 +261,15 @@ TEST(RecordPickerRows, TheRowsAndTheirLanguages) {
     const RecordPickerRow f = SelectFuneralDialog::row(pickerTestFuneral(fc.cemetery, fc.burial), "pl");
     EXPECT_EQ(f.secondLine, QStringLiteral("Zgon: 01.02.2024 • Pogrzeb: 05.02.2024") + QString::fromUtf8(fc.ending));
   }
-  // English header and rows, Polish empty views.
+  // English header, rows and empty views.
   const RecordPickerTexts en = SelectFuneralDialog::texts("en");
   EXPECT_EQ(en.title, "Select Funeral");
-  EXPECT_EQ(en.emptyTitle, QStringLiteral("Brak aktów zgonu w księdze"));
+  EXPECT_EQ(en.emptyTitle, QStringLiteral("No death records in registry"));
+  EXPECT_EQ(SelectBaptismDialog::texts("fr").emptyTitle, QStringLiteral("Aucun acte de baptême dans le registre"));
+  for (const char *lang : sarvel::test::kOtherInterfaceLanguages)
+    for (const RecordPickerTexts &t : {SelectBaptismDialog::texts(lang), SelectFuneralDialog::texts(lang)})
+      for (const QString &text : {t.title, t.subtitle, t.searchHint, t.noMatchTitle, t.noMatchHint, t.emptyTitle, t.emptyHint})
+        EXPECT_FALSE(sarvel::test::looksPolish(text)) << lang << ": " << text.toStdString();
   EXPECT_EQ(SelectFuneralDialog::row(pickerTestFuneral(std::nullopt, std::nullopt), "en").secondLine,
             QStringLiteral("Death: 01.02.2024 • Funeral: 05.02.2024"));
   EXPECT_EQ(SelectConfirmationDialog::texts("it").emptyHint, QStringLiteral("Inserisci un nuovo atto nel modulo Cresime"));

@@ -768,7 +768,7 @@ TEST_F(FuneralsPageTest, CsvExportAndImportRoundTripWithSummary) {
   EXPECT_EQ(text.count("\r\n"), 3) << "the header and the three entries";
   EXPECT_TRUE(dialogs.saved.back().startsWith("pogrzeby"));
   EXPECT_EQ(page->feedbackLine(),
-            QString::fromUtf8("Pomyślnie wyeksportowano 3 pogrzebów do: ") + dialogs.savePath);
+            QString::fromUtf8("Pomyślnie wyeksportowano 3 pogrzeby do: ") + dialogs.savePath);
   page->setPreset("all");
 
   dialogs.savePath = dir.path() + "/template.csv";

@@ -562,7 +562,7 @@ TEST_F(MarriagesPageTest, CsvExportTemplateAndImportWithSummary) {
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
   EXPECT_EQ(bytes.count("\r\n"), 3) << "header and three rows";
   EXPECT_TRUE(dialogs.saved.back().startsWith("malzenstwa_parafia_sw_anny_")) << dialogs.saved.back().toStdString();
-  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie wyeksportowano 3 małżeństw do: ") + dialogs.savePath);
+  EXPECT_EQ(page->feedbackLine(), QStringLiteral("Pomyślnie wyeksportowano 3 małżeństwa do: ") + dialogs.savePath);
   out.close();
 
   dialogs.savePath.clear();

@@ -161,9 +161,41 @@ TEST(Responsive, ClassesPaddingAndLimits) {
   EXPECT_TRUE(std::isinf(maxContentWidth(1279)));
 }
 
+// A counted export in Polish (1 / 2-4 / 5+, 12-14 in the third form, 22-24 in
+// the second) and in English; a register's singular word counts as its plural.
+TEST(Feedback, CountedExportsTakeTheFormsOfTheirCount) {
+  struct Case {
+    const char *what;
+    int n;
+    const char *pl, *en;
+  };
+  const Case cases[] = {
+      {"rodzin", 1, "1 rodzinę", "1 household"},         {"rodzin", 2, "2 rodziny", "2 households"},
+      {"rodzin", 5, "5 rodzin", "5 households"},          {"rodzin", 12, "12 rodzin", "12 households"},
+      {"rodzin", 22, "22 rodziny", "22 households"},      {"pogrzebu", 1, "1 pogrzeb", "1 funeral"},
+      {"pogrzebów", 3, "3 pogrzeby", "3 funerals"},       {"pogrzebów", 14, "14 pogrzebów", "14 funerals"},
+      {"małżeństw", 24, "24 małżeństwa", "24 marriages"}, {"chrztu", 1, "1 chrzest", "1 baptism"},
+      {"intencji", 2, "2 intencje", "2 intentions"},      {"intencji", 25, "25 intencji", "25 intentions"},
+      {"I Komunii", 3, "3 wpisy I Komunii", "3 First Communion entries"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.n));
+    EXPECT_EQ(exportSuccessMessage(QString::fromUtf8(c.what), "/a.csv", c.n)->text,
+              QStringLiteral("Pomyślnie wyeksportowano %1 do: /a.csv").arg(QString::fromUtf8(c.pl)));
+  }
+  AppLocalizations::install(lookupAppLocalizations("en"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " " + std::to_string(c.n));
+    EXPECT_EQ(exportSuccessMessage(QString::fromUtf8(c.what), "/a.csv", c.n)->text,
+              QStringLiteral("Exported %1 to: /a.csv").arg(QString::fromUtf8(c.en)));
+  }
+  AppLocalizations::install(nullptr);
+}
+
 TEST(Feedback, MessagesAndSilenceRules) {
   resetShellHooks();
-  EXPECT_EQ(exportSuccessMessage("ofiar", "/tmp/a.csv", 12)->text, "Pomyślnie wyeksportowano 12 ofiar do: /tmp/a.csv");
+  // A noun without counted forms keeps the count apart from it.
+  EXPECT_EQ(exportSuccessMessage("ofiar", "/tmp/a.csv", 12)->text, "Pomyślnie wyeksportowano ofiar (12) do: /tmp/a.csv");
   EXPECT_EQ(exportSuccessMessage("ofiar", "/tmp/a.csv")->text, "Pomyślnie wyeksportowano ofiar do: /tmp/a.csv");
   EXPECT_EQ(exportSuccessMessage("ofiar", "/tmp/a.csv")->durationMs, 4000);
   EXPECT_FALSE(exportSuccessMessage("ofiar", "   "));
@@ -178,7 +210,7 @@ TEST(Feedback, MessagesAndSilenceRules) {
   EXPECT_EQ(s.durationMs, 5000);
   // A noun of the catalogues (a Polish source) follows the interface, with the frame around it.
   EXPECT_EQ(exportSuccessMessage("rodzin", "/a.csv", 2)->text,
-            "Pomyślnie wyeksportowano 2 rodzin do: /a.csv");
+            "Pomyślnie wyeksportowano 2 rodziny do: /a.csv");
   AppLocalizations::install(lookupAppLocalizations("en"));
   EXPECT_EQ(exportSuccessMessage("rodzin", "/a.csv", 2)->text, "Exported 2 households to: /a.csv");
   EXPECT_EQ(exportErrorMessage("rodzin", "disk full")->text,

@@ -18,11 +18,42 @@ void show(const std::optional<FeedbackMessage> &m) {
 
 }  // namespace
 
+namespace {
+// A counted export is one sentence per noun, so that each language gives the
+// noun its forms for the count ("1 rodzinę", "2 rodziny", "5 rodzin"). Both the
+// plural and the singular word of a register name it.
+struct CountedExport {
+  const char *plural, *singular, *sentence;
+};
+constexpr CountedExport kCountedExports[] = {
+    {"chrztów", "chrztu", QT_TRANSLATE_N_NOOP("Feedback", "Pomyślnie wyeksportowano %n chrztów do: %1")},
+    {"małżeństw", "małżeństwa", QT_TRANSLATE_N_NOOP("Feedback", "Pomyślnie wyeksportowano %n małżeństw do: %1")},
+    {"pogrzebów", "pogrzebu", QT_TRANSLATE_N_NOOP("Feedback", "Pomyślnie wyeksportowano %n pogrzebów do: %1")},
+    {"bierzmowań", "bierzmowania", QT_TRANSLATE_N_NOOP("Feedback", "Pomyślnie wyeksportowano %n bierzmowań do: %1")},
+    {"I Komunii", "wpisu I Komunii", QT_TRANSLATE_N_NOOP("Feedback", "Pomyślnie wyeksportowano %n wpisów I Komunii do: %1")},
+    {"rodzin", nullptr, QT_TRANSLATE_N_NOOP("Feedback", "Pomyślnie wyeksportowano %n rodzin do: %1")},
+    {"intencji", nullptr, QT_TRANSLATE_N_NOOP("Feedback", "Pomyślnie wyeksportowano %n intencji do: %1")},
+};
+
+const char *countedExportSentence(const QString &what) {
+  for (const CountedExport &e : kCountedExports)
+    if (what == QString::fromUtf8(e.plural) || (e.singular && what == QString::fromUtf8(e.singular))) return e.sentence;
+  return nullptr;
+}
+}  // namespace
+
 // What was exported or imported is named by pickDescribed (a source of the catalogues, or as it stands).
 std::optional<FeedbackMessage> exportSuccessMessage(const QString &what, const QString &path, std::optional<int> count) {
   if (path.trimmed().isEmpty() || path == QLatin1String("null")) return std::nullopt;
+  if (count) {
+    const int n = *count;
+    if (const char *sentence = countedExportSentence(what))
+      return FeedbackMessage{ToastKind::success, QCoreApplication::translate("Feedback", sentence, nullptr, n).arg(path),
+                             4000};
+  }
+  // A noun without its counted forms gets the count apart, where no form depends on it.
   const QString named = pickDescribed(what);
-  const QString subject = count ? QString::number(*count) + QLatin1Char(' ') + named : named;
+  const QString subject = count ? named + QStringLiteral(" (") + QString::number(*count) + QLatin1Char(')') : named;
   return FeedbackMessage{ToastKind::success,
                          QCoreApplication::translate("Feedback", "Pomyślnie wyeksportowano ") + subject +
                              QCoreApplication::translate("Feedback", " do: ") + path,

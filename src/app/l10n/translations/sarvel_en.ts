@@ -2456,10 +2456,6 @@ No finished tasks in the chosen category.</translation>
         <translation>Put back in the queue and send again</translation>
     </message>
     <message>
-        <source>Próby: </source>
-        <translation>Attempts: </translation>
-    </message>
-    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Checking for updates in the background...</translation>
     </message>
@@ -2546,6 +2542,10 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ Queue waiting for attention (</translation>
+    </message>
+    <message>
+        <source>Próby: %1/10</source>
+        <translation>Attempts: %1/10</translation>
     </message>
 </context>
 <context>
@@ -7530,10 +7530,6 @@ Click to copy</translation>
         <translation>Summary of the card</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Year </translation>
-    </message>
-    <message>
         <source>Szczegóły wersji </source>
         <translation>Details of the version </translation>
     </message>
@@ -7584,6 +7580,10 @@ Click to copy</translation>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Rok %1</source>
+        <translation>Year %1</translation>
     </message>
 </context>
 <context>
@@ -8497,6 +8497,55 @@ Click to copy</translation>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Imported %1: new %2, updated %3, errors %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
+        <translation>
+            <numerusform>Exported %n baptism to: %1</numerusform>
+            <numerusform>Exported %n baptisms to: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n małżeństw do: %1</source>
+        <translation>
+            <numerusform>Exported %n marriage to: %1</numerusform>
+            <numerusform>Exported %n marriages to: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n pogrzebów do: %1</source>
+        <translation>
+            <numerusform>Exported %n funeral to: %1</numerusform>
+            <numerusform>Exported %n funerals to: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Exported %n confirmation to: %1</numerusform>
+            <numerusform>Exported %n confirmations to: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
+        <translation>
+            <numerusform>Exported %n First Communion entry to: %1</numerusform>
+            <numerusform>Exported %n First Communion entries to: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
+        <translation>
+            <numerusform>Exported %n household to: %1</numerusform>
+            <numerusform>Exported %n households to: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Exported %n intention to: %1</numerusform>
+            <numerusform>Exported %n intentions to: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FieldMergeReport</name>
@@ -9054,10 +9103,6 @@ Click to copy</translation>
         <translation>No metrics</translation>
     </message>
     <message>
-        <source>Czas pełnej synchronizacji: </source>
-        <translation>Full synchronisation took: </translation>
-    </message>
-    <message>
         <source>Malejąco</source>
         <translation>Descending</translation>
     </message>
@@ -9096,6 +9141,10 @@ Click to copy</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Save CSV report</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Full synchronisation took: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -9740,6 +9789,233 @@ Click to copy</translation>
     <message>
         <source>Pokolenie </source>
         <translation>Generation </translation>
+    </message>
+</context>
+<context>
+    <name>GregorianSeriesWizardDialog</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
+        <translation>Average stipend: %1 PLN / Holy Mass (30 intentions)</translation>
+    </message>
+    <message>
+        <source>Kreator Mszy Świętych Gregoriańskich</source>
+        <translation>Gregorian Masses Wizard</translation>
+    </message>
+    <message>
+        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
+        <translation>A cycle of 30 consecutive days for the deceased (Declaration of the Congregation of the Council, 1967)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko zmarłego *</source>
+        <translation>Full name of the deceased *</translation>
+    </message>
+    <message>
+        <source>np. śp. Jan Kowalski</source>
+        <translation>e.g. the late John Smith</translation>
+    </message>
+    <message>
+        <source>Zamawiający intencję *</source>
+        <translation>Requested by *</translation>
+    </message>
+    <message>
+        <source>np. Żona z dziećmi</source>
+        <translation>e.g. Wife and children</translation>
+    </message>
+    <message>
+        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
+        <translation>Start of the Gregorian cycle (Day 1/30):</translation>
+    </message>
+    <message>
+        <source>Zmień datę</source>
+        <translation>Change date</translation>
+    </message>
+    <message>
+        <source>Niedziele i święta:</source>
+        <translation>Sundays and holy days:</translation>
+    </message>
+    <message>
+        <source>Dni powszednie (pn–sb):</source>
+        <translation>Weekdays (Mon–Sat):</translation>
+    </message>
+    <message>
+        <source>Główny celebrans (Opcjonalnie)</source>
+        <translation>Main celebrant (optional)</translation>
+    </message>
+    <message>
+        <source>— Dowolny kapłan / wg grafiku parafii —</source>
+        <translation>— Any priest / per the parish schedule —</translation>
+    </message>
+    <message>
+        <source>Suma ofiary za 30 mszy (PLN)</source>
+        <translation>Total offering for 30 Masses (PLN)</translation>
+    </message>
+    <message>
+        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
+        <translation>The offering for the whole series has been paid (stipend received in full)</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 dni</source>
+        <translation>30-day schedule</translation>
+    </message>
+    <message>
+        <source>30 intencji</source>
+        <translation>30 intentions</translation>
+    </message>
+    <message>
+        <source>Rozwiąż kolizje</source>
+        <translation>Resolve conflicts</translation>
+    </message>
+    <message>
+        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
+        <translation>30 Gregorian Masses created</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę PDF</source>
+        <translation>Print PDF card</translation>
+    </message>
+    <message>
+        <source>Nowa seria</source>
+        <translation>New series</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Generuj 30 dni</source>
+        <translation>Generate 30 days</translation>
+    </message>
+    <message>
+        <source>Zapisz serię</source>
+        <translation>Save series</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę</source>
+        <translation>Print card</translation>
+    </message>
+    <message>
+        <source>1. Dane i intencja</source>
+        <translation>1. Details and intention</translation>
+    </message>
+    <message>
+        <source>2. Harmonogram 30 dni</source>
+        <translation>2. 30-day schedule</translation>
+    </message>
+    <message>
+        <source>3. Zapis i Karta PDF</source>
+        <translation>3. Save and PDF card</translation>
+    </message>
+    <message>
+        <source>Zakończenie (Dzień 30/30): %1</source>
+        <translation>End (Day 30/30): %1</translation>
+    </message>
+    <message>
+        <source>✔ Wszystkie 30 terminów wolne</source>
+        <translation>✔ All 30 dates free</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n conflict</numerusform>
+            <numerusform>%n conflicts</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Niedziela</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Godzina: %1 · %2</source>
+        <translation>Time: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan</source>
+        <translation>Any priest</translation>
+    </message>
+    <message>
+        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
+        <translation>Another intention in the parish is already booked at this time (%1)</translation>
+    </message>
+    <message>
+        <source>Zmień godzinę Mszy</source>
+        <translation>Change Mass time</translation>
+    </message>
+    <message>
+        <source>Zmień kapłana</source>
+        <translation>Change priest</translation>
+    </message>
+    <message>
+        <source>Intencja: śp. %1
+Zamawiający: %2
+Okres: %3 – %4
+Identyfikator serii: %5</source>
+        <translation>Intention: the late %1
+Requested by: %2
+Period: %3 – %4
+Series ID: %5</translation>
+    </message>
+    <message>
+        <source>Wprowadź imię i nazwisko zmarłego</source>
+        <translation>Enter the full name of the deceased</translation>
+    </message>
+    <message>
+        <source>Wprowadź zamawiającego</source>
+        <translation>Enter who requested the intention</translation>
+    </message>
+    <message>
+        <source>ks.</source>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <source>Błąd sprawdzania kolizji: %1</source>
+        <translation>Error checking conflicts: %1</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan / wg grafiku</source>
+        <translation>Any priest / per the schedule</translation>
+    </message>
+    <message>
+        <source>Dzień %1/30: Wybór celebransa</source>
+        <translation>Day %1/30: Choose the celebrant</translation>
+    </message>
+    <message>
+        <source>Błąd generowania harmonogramu: %1</source>
+        <translation>Error generating the schedule: %1</translation>
+    </message>
+    <message>
+        <source>Błąd rozwiązywania kolizji: %1</source>
+        <translation>Error resolving conflicts: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
+        <translation>
+            <numerusform>%n conflict remains that needs the time changed by hand</numerusform>
+            <numerusform>%n conflicts remain that need the time changed by hand</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystkie kolizje zostały pomyślnie rozwiązane</source>
+        <translation>All conflicts have been resolved</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu serii: %1</source>
+        <translation>Error saving the series: %1</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
+        <translation>The cycle of 30 Gregorian Masses has been scheduled and saved</translation>
     </message>
 </context>
 <context>
@@ -18147,10 +18423,6 @@ Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancel
 All data come straight from the office&apos;s local and cloud database.</translation>
     </message>
     <message>
-        <source>Domownicy (</source>
-        <translation>Household members (</translation>
-    </message>
-    <message>
         <source>Eksport CSV</source>
         <translation>Export CSV</translation>
     </message>
@@ -18187,10 +18459,6 @@ Change the search words or the filters.</translation>
     <message>
         <source>Oczekujący</source>
         <translation>Waiting</translation>
-    </message>
-    <message>
-        <source>Oczekujący (</source>
-        <translation>Waiting (</translation>
     </message>
     <message>
         <source>Otwórz Kartotekę Rodzin</source>
@@ -18245,16 +18513,87 @@ Change the search words or the filters.</translation>
         <translation>Verified</translation>
     </message>
     <message>
-        <source>Zweryfikowani (</source>
-        <translation>Verified (</translation>
-    </message>
-    <message>
         <source>Zweryfikowany</source>
         <translation>Verified</translation>
     </message>
     <message>
         <source>Zweryfikuj</source>
         <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Household members (%1): %2</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Verified (%1)</translation>
+    </message>
+    <message>
+        <source>Oczekujący (%1)</source>
+        <translation>Waiting (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportYearDialogs</name>
+    <message>
+        <source>Rok %1   ›</source>
+        <translation>Year %1   ›</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bilans chrztów do pogrzebów</source>
+        <translation>Baptisms to funerals balance</translation>
+    </message>
+    <message>
+        <source>Chrzty niemowląt</source>
+        <translation>Infant baptisms</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Deceased who received the sacraments</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>The pastoral summary has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Drukuj PDF</source>
+        <translation>Print PDF</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Pastoral summary for the Curia</translation>
+    </message>
+    <message>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Canonical and statistical analysis for %1 · Parish %2</translation>
+    </message>
+    <message>
+        <source>Rok sprawozdawczy</source>
+        <translation>Reporting year</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
+        <translation>Choose the calendar year for the diocesan statistics</translation>
+    </message>
+    <message>
+        <source>Wybór roku sprawozdawczego</source>
+        <translation>Choice of the reporting year</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Choose the calendar year for the pastoral summary</translation>
     </message>
 </context>
 <context>
@@ -19206,6 +19545,46 @@ Change the search words or the filters.</translation>
     <message>
         <source>imię: </source>
         <translation>name: </translation>
+    </message>
+    <message>
+        <source>Wybierz chrzest</source>
+        <translation>Select Baptism</translation>
+    </message>
+    <message>
+        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
+        <translation>Select baptism record from parish registry to generate document</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów chrztu</source>
+        <translation>No matching baptism records found</translation>
+    </message>
+    <message>
+        <source>Brak aktów chrztu w księdze</source>
+        <translation>No baptism records in registry</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
+        <translation>Enter a new baptism record in Baptisms module</translation>
+    </message>
+    <message>
+        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
+        <translation>Baptism date: %1 • Parents: %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów zgonu</source>
+        <translation>No matching death records found</translation>
+    </message>
+    <message>
+        <source>Brak aktów zgonu w księdze</source>
+        <translation>No death records in registry</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
+        <translation>Enter a new funeral record in Funerals module</translation>
     </message>
 </context>
 <context>

@@ -2456,10 +2456,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
         <translation>Remettre dans la file et renvoyer</translation>
     </message>
     <message>
-        <source>Próby: </source>
-        <translation>Tentatives : </translation>
-    </message>
-    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Recherche de mises à jour en arrière-plan...</translation>
     </message>
@@ -2546,6 +2542,10 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ File en attente d&apos;intervention (</translation>
+    </message>
+    <message>
+        <source>Próby: %1/10</source>
+        <translation>Tentatives : %1/10</translation>
     </message>
 </context>
 <context>
@@ -7530,10 +7530,6 @@ Cliquez pour copier</translation>
         <translation>Résumé de la fiche</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Année </translation>
-    </message>
-    <message>
         <source>Szczegóły wersji </source>
         <translation>Détails de la version </translation>
     </message>
@@ -7584,6 +7580,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zamknij</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Rok %1</source>
+        <translation>Année %1</translation>
     </message>
 </context>
 <context>
@@ -8497,6 +8497,55 @@ Cliquez pour copier</translation>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Importé %1 : nouveaux %2, mis à jour %3, erreurs %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n baptême vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n baptêmes vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n małżeństw do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n mariage vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n mariages vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n pogrzebów do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n acte d&apos;obsèques vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n actes d&apos;obsèques vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n confirmation vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n confirmations vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n inscription de première communion vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n inscriptions de première communion vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n famille vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n familles vers : %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Exportation réussie : %n intention vers : %1</numerusform>
+            <numerusform>Exportation réussie : %n intentions vers : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FieldMergeReport</name>
@@ -9054,10 +9103,6 @@ Cliquez pour copier</translation>
         <translation>Aucune mesure</translation>
     </message>
     <message>
-        <source>Czas pełnej synchronizacji: </source>
-        <translation>Durée de la synchronisation complète : </translation>
-    </message>
-    <message>
         <source>Malejąco</source>
         <translation>Décroissant</translation>
     </message>
@@ -9096,6 +9141,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Enregistrer le rapport CSV</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Durée de la synchronisation complète : %1 ms</translation>
     </message>
 </context>
 <context>
@@ -9740,6 +9789,233 @@ Cliquez pour copier</translation>
     <message>
         <source>Pokolenie </source>
         <translation>Génération </translation>
+    </message>
+</context>
+<context>
+    <name>GregorianSeriesWizardDialog</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
+        <translation>Honoraire moyen : %1 PLN / messe (30 intentions)</translation>
+    </message>
+    <message>
+        <source>Kreator Mszy Świętych Gregoriańskich</source>
+        <translation>Assistant des messes grégoriennes</translation>
+    </message>
+    <message>
+        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
+        <translation>Un cycle de 30 jours consécutifs pour le défunt (Déclaration de la Congrégation du Concile, 1967)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko zmarłego *</source>
+        <translation>Nom complet du défunt *</translation>
+    </message>
+    <message>
+        <source>np. śp. Jan Kowalski</source>
+        <translation>p. ex. feu Jean Dupont</translation>
+    </message>
+    <message>
+        <source>Zamawiający intencję *</source>
+        <translation>Demandée par *</translation>
+    </message>
+    <message>
+        <source>np. Żona z dziećmi</source>
+        <translation>p. ex. Son épouse et ses enfants</translation>
+    </message>
+    <message>
+        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
+        <translation>Début du cycle grégorien (jour 1/30) :</translation>
+    </message>
+    <message>
+        <source>Zmień datę</source>
+        <translation>Changer la date</translation>
+    </message>
+    <message>
+        <source>Niedziele i święta:</source>
+        <translation>Dimanches et fêtes :</translation>
+    </message>
+    <message>
+        <source>Dni powszednie (pn–sb):</source>
+        <translation>Jours de semaine (lun–sam) :</translation>
+    </message>
+    <message>
+        <source>Główny celebrans (Opcjonalnie)</source>
+        <translation>Célébrant principal (facultatif)</translation>
+    </message>
+    <message>
+        <source>— Dowolny kapłan / wg grafiku parafii —</source>
+        <translation>— Tout prêtre / selon le planning de la paroisse —</translation>
+    </message>
+    <message>
+        <source>Suma ofiary za 30 mszy (PLN)</source>
+        <translation>Offrande totale pour 30 messes (PLN)</translation>
+    </message>
+    <message>
+        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
+        <translation>L&apos;offrande pour toute la série a été payée (honoraire reçu en totalité)</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 dni</source>
+        <translation>Calendrier des 30 jours</translation>
+    </message>
+    <message>
+        <source>30 intencji</source>
+        <translation>30 intentions</translation>
+    </message>
+    <message>
+        <source>Rozwiąż kolizje</source>
+        <translation>Résoudre les conflits</translation>
+    </message>
+    <message>
+        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
+        <translation>30 messes grégoriennes créées</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę PDF</source>
+        <translation>Imprimer la fiche PDF</translation>
+    </message>
+    <message>
+        <source>Nowa seria</source>
+        <translation>Nouvelle série</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Generuj 30 dni</source>
+        <translation>Générer 30 jours</translation>
+    </message>
+    <message>
+        <source>Zapisz serię</source>
+        <translation>Enregistrer la série</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę</source>
+        <translation>Imprimer la fiche</translation>
+    </message>
+    <message>
+        <source>1. Dane i intencja</source>
+        <translation>1. Données et intention</translation>
+    </message>
+    <message>
+        <source>2. Harmonogram 30 dni</source>
+        <translation>2. Calendrier des 30 jours</translation>
+    </message>
+    <message>
+        <source>3. Zapis i Karta PDF</source>
+        <translation>3. Enregistrement et fiche PDF</translation>
+    </message>
+    <message>
+        <source>Zakończenie (Dzień 30/30): %1</source>
+        <translation>Fin (jour 30/30) : %1</translation>
+    </message>
+    <message>
+        <source>✔ Wszystkie 30 terminów wolne</source>
+        <translation>✔ Les 30 dates sont libres</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n conflit</numerusform>
+            <numerusform>%n conflits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Niedziela</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Godzina: %1 · %2</source>
+        <translation>Heure : %1 · %2</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan</source>
+        <translation>Tout prêtre</translation>
+    </message>
+    <message>
+        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
+        <translation>Une autre intention de la paroisse est déjà prévue à cette heure (%1)</translation>
+    </message>
+    <message>
+        <source>Zmień godzinę Mszy</source>
+        <translation>Changer l&apos;heure de la messe</translation>
+    </message>
+    <message>
+        <source>Zmień kapłana</source>
+        <translation>Changer de prêtre</translation>
+    </message>
+    <message>
+        <source>Intencja: śp. %1
+Zamawiający: %2
+Okres: %3 – %4
+Identyfikator serii: %5</source>
+        <translation>Intention : feu %1
+Demandée par : %2
+Période : %3 – %4
+Identifiant de la série : %5</translation>
+    </message>
+    <message>
+        <source>Wprowadź imię i nazwisko zmarłego</source>
+        <translation>Saisissez le nom complet du défunt</translation>
+    </message>
+    <message>
+        <source>Wprowadź zamawiającego</source>
+        <translation>Saisissez le demandeur de l&apos;intention</translation>
+    </message>
+    <message>
+        <source>ks.</source>
+        <translation>P.</translation>
+    </message>
+    <message>
+        <source>Błąd sprawdzania kolizji: %1</source>
+        <translation>Erreur lors de la vérification des conflits : %1</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan / wg grafiku</source>
+        <translation>Tout prêtre / selon le planning</translation>
+    </message>
+    <message>
+        <source>Dzień %1/30: Wybór celebransa</source>
+        <translation>Jour %1/30 : choix du célébrant</translation>
+    </message>
+    <message>
+        <source>Błąd generowania harmonogramu: %1</source>
+        <translation>Erreur lors de la génération du calendrier : %1</translation>
+    </message>
+    <message>
+        <source>Błąd rozwiązywania kolizji: %1</source>
+        <translation>Erreur lors de la résolution des conflits : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
+        <translation>
+            <numerusform>Il reste %n conflit qui demande de changer l&apos;heure à la main</numerusform>
+            <numerusform>Il reste %n conflits qui demandent de changer l&apos;heure à la main</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystkie kolizje zostały pomyślnie rozwiązane</source>
+        <translation>Tous les conflits ont été résolus</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu serii: %1</source>
+        <translation>Erreur lors de l&apos;enregistrement de la série : %1</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
+        <translation>Le cycle de 30 messes grégoriennes a été planifié et enregistré</translation>
     </message>
 </context>
 <context>
@@ -18147,10 +18423,6 @@ Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancel
 Toutes les données viennent de la base locale et en ligne du secrétariat.</translation>
     </message>
     <message>
-        <source>Domownicy (</source>
-        <translation>Membres du foyer (</translation>
-    </message>
-    <message>
         <source>Eksport CSV</source>
         <translation>Export CSV</translation>
     </message>
@@ -18187,10 +18459,6 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>Oczekujący</source>
         <translation>En attente</translation>
-    </message>
-    <message>
-        <source>Oczekujący (</source>
-        <translation>En attente (</translation>
     </message>
     <message>
         <source>Otwórz Kartotekę Rodzin</source>
@@ -18245,16 +18513,87 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Vérifiés</translation>
     </message>
     <message>
-        <source>Zweryfikowani (</source>
-        <translation>Vérifiés (</translation>
-    </message>
-    <message>
         <source>Zweryfikowany</source>
         <translation>Vérifié</translation>
     </message>
     <message>
         <source>Zweryfikuj</source>
         <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Membres du foyer (%1) : %2</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Vérifiés (%1)</translation>
+    </message>
+    <message>
+        <source>Oczekujący (%1)</source>
+        <translation>En attente (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportYearDialogs</name>
+    <message>
+        <source>Rok %1   ›</source>
+        <translation>Année %1   ›</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bilans chrztów do pogrzebów</source>
+        <translation>Bilan baptêmes / obsèques</translation>
+    </message>
+    <message>
+        <source>Chrzty niemowląt</source>
+        <translation>Baptêmes de nourrissons</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Défunts munis des sacrements</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>La synthèse pastorale a été copiée dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Drukuj PDF</source>
+        <translation>Imprimer le PDF</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Synthèse pastorale pour la Curie</translation>
+    </message>
+    <message>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Analyse canonique et statistique pour %1 · Paroisse %2</translation>
+    </message>
+    <message>
+        <source>Rok sprawozdawczy</source>
+        <translation>Année du rapport</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
+        <translation>Choisissez l&apos;année civile des statistiques diocésaines</translation>
+    </message>
+    <message>
+        <source>Wybór roku sprawozdawczego</source>
+        <translation>Choix de l&apos;année du rapport</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Choisissez l&apos;année civile de la synthèse pastorale</translation>
     </message>
 </context>
 <context>
@@ -19206,6 +19545,46 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>imię: </source>
         <translation>nom : </translation>
+    </message>
+    <message>
+        <source>Wybierz chrzest</source>
+        <translation>Sélectionner le baptême</translation>
+    </message>
+    <message>
+        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
+        <translation>Sélectionnez l&apos;acte de baptême dans le registre paroissial pour générer le document</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów chrztu</source>
+        <translation>Aucun acte de baptême correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Brak aktów chrztu w księdze</source>
+        <translation>Aucun acte de baptême dans le registre</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
+        <translation>Ajoutez un nouvel acte dans le module Baptêmes</translation>
+    </message>
+    <message>
+        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
+        <translation>Date du baptême : %1 • Parents : %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów zgonu</source>
+        <translation>Aucun acte de décès correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Brak aktów zgonu w księdze</source>
+        <translation>Aucun acte de décès dans le registre</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
+        <translation>Ajoutez un nouvel acte dans le module Obsèques</translation>
     </message>
 </context>
 <context>

@@ -2456,10 +2456,6 @@ Nessuna attività completata nella categoria scelta.</translation>
         <translation>Rimetti in coda e invia di nuovo</translation>
     </message>
     <message>
-        <source>Próby: </source>
-        <translation>Tentativi: </translation>
-    </message>
-    <message>
         <source>Sprawdzanie dostępności aktualizacji w tle...</source>
         <translation>Ricerca di aggiornamenti in background...</translation>
     </message>
@@ -2546,6 +2542,10 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>⚠ Kolejka oczekująca na interwencję (</source>
         <translation>⚠ Coda in attesa di intervento (</translation>
+    </message>
+    <message>
+        <source>Próby: %1/10</source>
+        <translation>Tentativi: %1/10</translation>
     </message>
 </context>
 <context>
@@ -7530,10 +7530,6 @@ Fai clic per copiare</translation>
         <translation>Riepilogo della scheda</translation>
     </message>
     <message>
-        <source>Rok </source>
-        <translation>Anno </translation>
-    </message>
-    <message>
         <source>Szczegóły wersji </source>
         <translation>Dettagli della versione </translation>
     </message>
@@ -7584,6 +7580,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zamknij</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Rok %1</source>
+        <translation>Anno %1</translation>
     </message>
 </context>
 <context>
@@ -8497,6 +8497,55 @@ Fai clic per copiare</translation>
         <source>Zaimportowano %1: nowe %2, zaktualizowane %3, błędy %4.</source>
         <translation>Importati %1: nuovi %2, aggiornati %3, errori %4.</translation>
     </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
+        <translation>
+            <numerusform>Esportato %n battesimo in: %1</numerusform>
+            <numerusform>Esportati %n battesimi in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n małżeństw do: %1</source>
+        <translation>
+            <numerusform>Esportato %n matrimonio in: %1</numerusform>
+            <numerusform>Esportati %n matrimoni in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n pogrzebów do: %1</source>
+        <translation>
+            <numerusform>Esportato %n funerale in: %1</numerusform>
+            <numerusform>Esportati %n funerali in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Esportata %n cresima in: %1</numerusform>
+            <numerusform>Esportate %n cresime in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
+        <translation>
+            <numerusform>Esportato %n atto di Prima Comunione in: %1</numerusform>
+            <numerusform>Esportati %n atti di Prima Comunione in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
+        <translation>
+            <numerusform>Esportata %n famiglia in: %1</numerusform>
+            <numerusform>Esportate %n famiglie in: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Esportata %n intenzione in: %1</numerusform>
+            <numerusform>Esportate %n intenzioni in: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FieldMergeReport</name>
@@ -9054,10 +9103,6 @@ Fai clic per copiare</translation>
         <translation>Nessuna metrica</translation>
     </message>
     <message>
-        <source>Czas pełnej synchronizacji: </source>
-        <translation>Durata della sincronizzazione completa: </translation>
-    </message>
-    <message>
         <source>Malejąco</source>
         <translation>Decrescente</translation>
     </message>
@@ -9096,6 +9141,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz raport CSV</source>
         <translation>Salva rapporto CSV</translation>
+    </message>
+    <message>
+        <source>Czas pełnej synchronizacji: %1 ms</source>
+        <translation>Durata della sincronizzazione completa: %1 ms</translation>
     </message>
 </context>
 <context>
@@ -9740,6 +9789,233 @@ Fai clic per copiare</translation>
     <message>
         <source>Pokolenie </source>
         <translation>Generazione </translation>
+    </message>
+</context>
+<context>
+    <name>GregorianSeriesWizardDialog</name>
+    <message>
+        <source>nieznany błąd</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Średnie stypendium: %1 PLN / Msza Św. (30 intencji)</source>
+        <translation>Offerta media: %1 PLN / Santa Messa (30 intenzioni)</translation>
+    </message>
+    <message>
+        <source>Kreator Mszy Świętych Gregoriańskich</source>
+        <translation>Procedura guidata Messe Gregoriane</translation>
+    </message>
+    <message>
+        <source>Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)</source>
+        <translation>Un ciclo di 30 giorni consecutivi per il defunto (Dichiarazione della Congregazione del Concilio, 1967)</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Wstecz</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko zmarłego *</source>
+        <translation>Nome e cognome del defunto *</translation>
+    </message>
+    <message>
+        <source>np. śp. Jan Kowalski</source>
+        <translation>es. il defunto Mario Rossi</translation>
+    </message>
+    <message>
+        <source>Zamawiający intencję *</source>
+        <translation>Richiesta da *</translation>
+    </message>
+    <message>
+        <source>np. Żona z dziećmi</source>
+        <translation>es. La moglie con i figli</translation>
+    </message>
+    <message>
+        <source>Początek cyklu gregoriańskiego (Dzień 1/30):</source>
+        <translation>Inizio del ciclo gregoriano (giorno 1/30):</translation>
+    </message>
+    <message>
+        <source>Zmień datę</source>
+        <translation>Cambia data</translation>
+    </message>
+    <message>
+        <source>Niedziele i święta:</source>
+        <translation>Domeniche e festività:</translation>
+    </message>
+    <message>
+        <source>Dni powszednie (pn–sb):</source>
+        <translation>Giorni feriali (lun–sab):</translation>
+    </message>
+    <message>
+        <source>Główny celebrans (Opcjonalnie)</source>
+        <translation>Celebrante principale (facoltativo)</translation>
+    </message>
+    <message>
+        <source>— Dowolny kapłan / wg grafiku parafii —</source>
+        <translation>— Qualsiasi sacerdote / secondo il calendario parrocchiale —</translation>
+    </message>
+    <message>
+        <source>Suma ofiary za 30 mszy (PLN)</source>
+        <translation>Offerta totale per 30 Messe (PLN)</translation>
+    </message>
+    <message>
+        <source>Ofiara za całą serię została opłacona (stypendium przyjęte w całości)</source>
+        <translation>L&apos;offerta per l&apos;intera serie è stata pagata (offerta ricevuta per intero)</translation>
+    </message>
+    <message>
+        <source>Harmonogram 30 dni</source>
+        <translation>Calendario di 30 giorni</translation>
+    </message>
+    <message>
+        <source>30 intencji</source>
+        <translation>30 intenzioni</translation>
+    </message>
+    <message>
+        <source>Rozwiąż kolizje</source>
+        <translation>Risolvi i conflitti</translation>
+    </message>
+    <message>
+        <source>Pomyślnie utworzono 30 Mszy Gregoriańskich</source>
+        <translation>30 Messe Gregoriane create</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę PDF</source>
+        <translation>Stampa la scheda PDF</translation>
+    </message>
+    <message>
+        <source>Nowa seria</source>
+        <translation>Nuova serie</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Generuj 30 dni</source>
+        <translation>Genera 30 giorni</translation>
+    </message>
+    <message>
+        <source>Zapisz serię</source>
+        <translation>Salva la serie</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę</source>
+        <translation>Stampa la scheda</translation>
+    </message>
+    <message>
+        <source>1. Dane i intencja</source>
+        <translation>1. Dati e intenzione</translation>
+    </message>
+    <message>
+        <source>2. Harmonogram 30 dni</source>
+        <translation>2. Calendario di 30 giorni</translation>
+    </message>
+    <message>
+        <source>3. Zapis i Karta PDF</source>
+        <translation>3. Salvataggio e scheda PDF</translation>
+    </message>
+    <message>
+        <source>Zakończenie (Dzień 30/30): %1</source>
+        <translation>Fine (giorno 30/30): %1</translation>
+    </message>
+    <message>
+        <source>✔ Wszystkie 30 terminów wolne</source>
+        <translation>✔ Tutte le 30 date libere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n conflitto</numerusform>
+            <numerusform>%n conflitti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Niedziela</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Godzina: %1 · %2</source>
+        <translation>Ora: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan</source>
+        <translation>Qualsiasi sacerdote</translation>
+    </message>
+    <message>
+        <source>Na tę godzinę (%1) istnieje już inna intencja w parafii</source>
+        <translation>A quest&apos;ora (%1) è già prevista un&apos;altra intenzione nella parrocchia</translation>
+    </message>
+    <message>
+        <source>Zmień godzinę Mszy</source>
+        <translation>Cambia l&apos;ora della Messa</translation>
+    </message>
+    <message>
+        <source>Zmień kapłana</source>
+        <translation>Cambia sacerdote</translation>
+    </message>
+    <message>
+        <source>Intencja: śp. %1
+Zamawiający: %2
+Okres: %3 – %4
+Identyfikator serii: %5</source>
+        <translation>Intenzione: il defunto %1
+Richiesta da: %2
+Periodo: %3 – %4
+Identificativo della serie: %5</translation>
+    </message>
+    <message>
+        <source>Wprowadź imię i nazwisko zmarłego</source>
+        <translation>Inserisci nome e cognome del defunto</translation>
+    </message>
+    <message>
+        <source>Wprowadź zamawiającego</source>
+        <translation>Inserisci chi ha richiesto l&apos;intenzione</translation>
+    </message>
+    <message>
+        <source>ks.</source>
+        <translation>don</translation>
+    </message>
+    <message>
+        <source>Błąd sprawdzania kolizji: %1</source>
+        <translation>Errore durante il controllo dei conflitti: %1</translation>
+    </message>
+    <message>
+        <source>Dowolny kapłan / wg grafiku</source>
+        <translation>Qualsiasi sacerdote / secondo il calendario</translation>
+    </message>
+    <message>
+        <source>Dzień %1/30: Wybór celebransa</source>
+        <translation>Giorno %1/30: scelta del celebrante</translation>
+    </message>
+    <message>
+        <source>Błąd generowania harmonogramu: %1</source>
+        <translation>Errore durante la generazione del calendario: %1</translation>
+    </message>
+    <message>
+        <source>Błąd rozwiązywania kolizji: %1</source>
+        <translation>Errore durante la risoluzione dei conflitti: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
+        <translation>
+            <numerusform>Resta %n conflitto che richiede di cambiare l&apos;ora a mano</numerusform>
+            <numerusform>Restano %n conflitti che richiedono di cambiare l&apos;ora a mano</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystkie kolizje zostały pomyślnie rozwiązane</source>
+        <translation>Tutti i conflitti sono stati risolti</translation>
+    </message>
+    <message>
+        <source>Błąd zapisu serii: %1</source>
+        <translation>Errore durante il salvataggio della serie: %1</translation>
+    </message>
+    <message>
+        <source>Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich</source>
+        <translation>Il ciclo di 30 Messe Gregoriane è stato pianificato e salvato</translation>
     </message>
 </context>
 <context>
@@ -18147,10 +18423,6 @@ Wszystkie dane pochodzą bezpośrednio z lokalnej i chmurowej bazy danych kancel
 Tutti i dati provengono dal database locale e cloud della segreteria.</translation>
     </message>
     <message>
-        <source>Domownicy (</source>
-        <translation>Familiari (</translation>
-    </message>
-    <message>
         <source>Eksport CSV</source>
         <translation>Esporta CSV</translation>
     </message>
@@ -18187,10 +18459,6 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>Oczekujący</source>
         <translation>In attesa</translation>
-    </message>
-    <message>
-        <source>Oczekujący (</source>
-        <translation>In attesa (</translation>
     </message>
     <message>
         <source>Otwórz Kartotekę Rodzin</source>
@@ -18245,16 +18513,87 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Verificati</translation>
     </message>
     <message>
-        <source>Zweryfikowani (</source>
-        <translation>Verificati (</translation>
-    </message>
-    <message>
         <source>Zweryfikowany</source>
         <translation>Verificato</translation>
     </message>
     <message>
         <source>Zweryfikuj</source>
         <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Domownicy (%1): %2</source>
+        <translation>Familiari (%1): %2</translation>
+    </message>
+    <message>
+        <source>Zweryfikowani (%1)</source>
+        <translation>Verificati (%1)</translation>
+    </message>
+    <message>
+        <source>Oczekujący (%1)</source>
+        <translation>In attesa (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportYearDialogs</name>
+    <message>
+        <source>Rok %1   ›</source>
+        <translation>Anno %1   ›</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bilans chrztów do pogrzebów</source>
+        <translation>Bilancio battesimi / funerali</translation>
+    </message>
+    <message>
+        <source>Chrzty niemowląt</source>
+        <translation>Battesimi di neonati</translation>
+    </message>
+    <message>
+        <source>Zmarli zaopatrzeni sakramentami</source>
+        <translation>Defunti muniti dei sacramenti</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Kopiuj tekst</source>
+        <translation>Copia il testo</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska została skopiowana do schowka</source>
+        <translation>La sintesi pastorale è stata copiata negli appunti</translation>
+    </message>
+    <message>
+        <source>Drukuj PDF</source>
+        <translation>Stampa PDF</translation>
+    </message>
+    <message>
+        <source>Synteza duszpasterska do Kurii</source>
+        <translation>Sintesi pastorale per la Curia</translation>
+    </message>
+    <message>
+        <source>Analiza kanoniczno-statystyczna za rok %1 · Parafia %2</source>
+        <translation>Analisi canonico-statistica per il %1 · Parrocchia %2</translation>
+    </message>
+    <message>
+        <source>Rok sprawozdawczy</source>
+        <translation>Anno del rendiconto</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych</source>
+        <translation>Scegli l&apos;anno solare per le statistiche diocesane</translation>
+    </message>
+    <message>
+        <source>Wybór roku sprawozdawczego</source>
+        <translation>Scelta dell&apos;anno del rendiconto</translation>
+    </message>
+    <message>
+        <source>Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej</source>
+        <translation>Scegli l&apos;anno solare per la sintesi pastorale</translation>
     </message>
 </context>
 <context>
@@ -19206,6 +19545,46 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>imię: </source>
         <translation>nome: </translation>
+    </message>
+    <message>
+        <source>Wybierz chrzest</source>
+        <translation>Seleziona Battesimo</translation>
+    </message>
+    <message>
+        <source>Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu</source>
+        <translation>Seleziona l&apos;atto di battesimo dal registro parrocchiale per generare il documento</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów chrztu</source>
+        <translation>Nessun atto di battesimo corrispondente trovato</translation>
+    </message>
+    <message>
+        <source>Brak aktów chrztu w księdze</source>
+        <translation>Nessun atto di battesimo nel registro</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt chrztu w module Chrztów</source>
+        <translation>Inserisci un nuovo atto nel modulo Battesimi</translation>
+    </message>
+    <message>
+        <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
+        <translation>Data del battesimo: %1 • Genitori: %2 e %3</translation>
+    </message>
+    <message>
+        <source>%1 i %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono pasujących aktów zgonu</source>
+        <translation>Nessun atto di morte corrispondente trovato</translation>
+    </message>
+    <message>
+        <source>Brak aktów zgonu w księdze</source>
+        <translation>Nessun atto di morte nel registro</translation>
+    </message>
+    <message>
+        <source>Wprowadź nowy akt pogrzebu w module Pogrzebów</source>
+        <translation>Inserisci un nuovo atto nel modulo Funerali</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,65 @@
     </message>
 </context>
 <context>
+    <name>Feedback</name>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n chrzest do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n chrzty do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n chrztów do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n małżeństw do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n małżeństwo do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n małżeństwa do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n małżeństw do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n pogrzebów do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n pogrzeb do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n pogrzeby do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n pogrzebów do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowanie do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowania do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowań do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n wpis I Komunii do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpisy I Komunii do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n rodzinę do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n rodziny do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n rodzin do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n intencję do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n intencje do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n intencji do: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>FieldMergeReport</name>
     <message numerus="yes">
         <source>%n</source>
@@ -378,6 +437,25 @@
             <numerusform>Pomyślnie dodano %n akt zgonu do księgi.</numerusform>
             <numerusform>Pomyślnie dodano %n akty zgonu do księgi.</numerusform>
             <numerusform>Pomyślnie dodano %n aktów zgonu do księgi.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GregorianSeriesWizardDialog</name>
+    <message numerus="yes">
+        <source>%n kolizji</source>
+        <translation>
+            <numerusform>%n kolizja</numerusform>
+            <numerusform>%n kolizje</numerusform>
+            <numerusform>%n kolizji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pozostało %n kolizji wymagających ręcznej zmiany godziny</source>
+        <translation>
+            <numerusform>Pozostała %n kolizja wymagająca ręcznej zmiany godziny</numerusform>
+            <numerusform>Pozostały %n kolizje wymagające ręcznej zmiany godziny</numerusform>
+            <numerusform>Pozostało %n kolizji wymagających ręcznej zmiany godziny</numerusform>
         </translation>
     </message>
 </context>

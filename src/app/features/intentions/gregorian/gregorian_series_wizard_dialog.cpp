@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <cmath>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include "data/local/tables/priests_table.h"
 #include "features/intentions/printouts/intention_print_actions.h"
 #include "features/masses/presentation/widgets/mass_time_picker.h"
+#include "l10n/catalogues.h"
 #include "platform/sql/database.h"
 #include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
@@ -66,7 +68,7 @@ QString gregorianErrorText(const std::exception_ptr &e) {
   } catch (const std::exception &ex) {
     return QString::fromUtf8(ex.what());
   } catch (...) {
-    return QStringLiteral("nieznany błąd");
+    return QCoreApplication::translate("GregorianSeriesWizardDialog", "nieznany błąd");
   }
 }
 
@@ -92,13 +94,13 @@ double GregorianSeriesWizardDialog::stipendValue(const QString &stipend) {
 }
 
 QString GregorianSeriesWizardDialog::stipendHelperText(const QString &stipend) {
-  return QStringLiteral("Średnie stypendium: ") + QString::number(stipendValue(stipend) / 30.0, 'f', 2) +
-         QStringLiteral(" PLN / Msza Św. (30 intencji)");
+  return QCoreApplication::translate("GregorianSeriesWizardDialog", "Średnie stypendium: %1 PLN / Msza Św. (30 intencji)")
+      .arg(QString::number(stipendValue(stipend) / 30.0, 'f', 2));
 }
 
 QString GregorianSeriesWizardDialog::dayLabel(const QDate &day) {
-  static const QLocale polish(QLocale::Polish, QLocale::Poland);
-  return polish.toString(day, QStringLiteral("dd.MM.yyyy (dddd)"));
+  // The weekday in the interface's language.
+  return QLocale(interfaceCatalogueLanguage()).toString(day, QStringLiteral("dd.MM.yyyy (dddd)"));
 }
 
 GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::ProviderContainer &container,
@@ -124,7 +126,7 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
   header->addWidget(new SarvelCircleLogo(44));
   auto *titles = new QVBoxLayout;
   auto *titleRow = new QHBoxLayout;
-  auto *title = new QLabel(QStringLiteral("Kreator Mszy Świętych Gregoriańskich"));
+  auto *title = new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Kreator Mszy Świętych Gregoriańskich"));
   title->setStyleSheet(QStringLiteral("font-size:18px;font-weight:700;"));
   titleRow->addWidget(title);
   seriesChip_ = new QLabel;
@@ -134,13 +136,13 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
   titleRow->addWidget(seriesChip_);
   titleRow->addStretch();
   titles->addLayout(titleRow);
-  auto *subtitle = new QLabel(QStringLiteral("Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)"));
+  auto *subtitle = new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Cykl 30 kolejnych dni za zmarłego (Deklaracja Kongregacji Soboru 1967 r.)"));
   subtitle->setStyleSheet(QStringLiteral("color:%1;").arg(scheme.onSurfaceVariant.name()));
   titles->addWidget(subtitle);
   header->addLayout(titles, 1);
   auto *close = new QPushButton(QStringLiteral("✕"));
   close->setObjectName(QLatin1StringView("gregorianClose"));
-  close->setToolTip(QStringLiteral("Zamknij"));
+  close->setToolTip(QCoreApplication::translate("GregorianSeriesWizardDialog", "Zamknij"));
   close->setFlat(true);
   connect(close, &QPushButton::clicked, this, [this] { closeDialog(); });
   header->addWidget(close, 0, Qt::AlignTop);
@@ -148,7 +150,6 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
 
   // Stepper
   auto *stepper = new QHBoxLayout;
-  const QStringList stepNames = {"1. Dane i intencja", "2. Harmonogram 30 dni", "3. Zapis i Karta PDF"};
   for (int i = 0; i < 3; ++i) {
     if (i > 0) {
       auto *line = new QFrame;
@@ -156,7 +157,7 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
       line->setFixedSize(28, 2);
       stepper->addWidget(line);
     }
-    auto *chip = new QLabel(stepNames[i]);
+    auto *chip = new QLabel;
     chip->setObjectName(QStringLiteral("gregorianStep%1").arg(i));
     stepChips_.push_back(chip);
     stepper->addWidget(chip);
@@ -182,7 +183,7 @@ GregorianSeriesWizardDialog::GregorianSeriesWizardDialog(platform::state::Provid
 
   // Footer
   auto *footer = new QHBoxLayout;
-  backButton_ = new QPushButton(QStringLiteral("Wstecz"));
+  backButton_ = new QPushButton(QCoreApplication::translate("GregorianSeriesWizardDialog", "Wstecz"));
   backButton_->setObjectName(QLatin1StringView("gregorianBack"));
   backButton_->setStyleSheet(gregorianPillStyle(scheme.surfaceContainerHighest, scheme.onSurface));
   connect(backButton_, &QPushButton::clicked, this, [this] { back(); });
@@ -225,10 +226,12 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
     QObject::connect(edit, &QLineEdit::textChanged, error, [error] { error->hide(); });
     names->addLayout(box, 1);
   };
-  field(QStringLiteral("Imię i nazwisko zmarłego *"), QStringLiteral("np. śp. Jan Kowalski"),
-        QStringLiteral("gregorianDeceased"), deceased_, deceasedError_);
-  field(QStringLiteral("Zamawiający intencję *"), QStringLiteral("np. Żona z dziećmi"), QStringLiteral("gregorianOrderedBy"),
-        orderedBy_, orderedByError_);
+  field(QCoreApplication::translate("GregorianSeriesWizardDialog", "Imię i nazwisko zmarłego *"),
+        QCoreApplication::translate("GregorianSeriesWizardDialog", "np. śp. Jan Kowalski"), QStringLiteral("gregorianDeceased"), deceased_,
+        deceasedError_);
+  field(QCoreApplication::translate("GregorianSeriesWizardDialog", "Zamawiający intencję *"),
+        QCoreApplication::translate("GregorianSeriesWizardDialog", "np. Żona z dziećmi"), QStringLiteral("gregorianOrderedBy"), orderedBy_,
+        orderedByError_);
   column->addLayout(names);
 
   auto *start = new QFrame;
@@ -237,7 +240,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
                            .arg(scheme.outline.name()));
   auto *startLayout = new QHBoxLayout(start);
   auto *startTexts = new QVBoxLayout;
-  startTexts->addWidget(new QLabel(QStringLiteral("Początek cyklu gregoriańskiego (Dzień 1/30):")));
+  startTexts->addWidget(new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Początek cyklu gregoriańskiego (Dzień 1/30):")));
   startLabel_ = new QLabel;
   startLabel_->setObjectName(QLatin1StringView("gregorianStartLabel"));
   startLabel_->setStyleSheet(QStringLiteral("font-weight:700;"));
@@ -246,7 +249,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
   endLabel_->setObjectName(QLatin1StringView("gregorianEndLabel"));
   startTexts->addWidget(endLabel_);
   startLayout->addLayout(startTexts, 1);
-  auto *changeDate = new QPushButton(QStringLiteral("Zmień datę"));
+  auto *changeDate = new QPushButton(QCoreApplication::translate("GregorianSeriesWizardDialog", "Zmień datę"));
   changeDate->setObjectName(QLatin1StringView("gregorianChangeDate"));
   connect(changeDate, &QPushButton::clicked, this, [this] { platform::state::detach(changeStartDate()); });
   startLayout->addWidget(changeDate);
@@ -260,7 +263,8 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
                              .arg(panel->objectName(), scheme.outline.name()));
     auto *box = new QVBoxLayout(panel);
     auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(sunday ? QStringLiteral("Niedziele i święta:") : QStringLiteral("Dni powszednie (pn–sb):")));
+    row->addWidget(new QLabel(sunday ? QCoreApplication::translate("GregorianSeriesWizardDialog", "Niedziele i święta:")
+                                     : QCoreApplication::translate("GregorianSeriesWizardDialog", "Dni powszednie (pn–sb):")));
     auto *shown = new QPushButton;
     shown->setObjectName(sunday ? QStringLiteral("gregorianSundayTime") : QStringLiteral("gregorianWeekdayTime"));
     shown->setFlat(true);
@@ -293,10 +297,10 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
 
   auto *last = new QHBoxLayout;
   auto *celebrantBox = new QVBoxLayout;
-  celebrantBox->addWidget(new QLabel(QStringLiteral("Główny celebrans (Opcjonalnie)")));
+  celebrantBox->addWidget(new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Główny celebrans (Opcjonalnie)")));
   celebrant_ = new QComboBox;
   celebrant_->setObjectName(QLatin1StringView("gregorianCelebrant"));
-  celebrant_->addItem(QStringLiteral("— Dowolny kapłan / wg grafiku parafii —"));
+  celebrant_->addItem(QCoreApplication::translate("GregorianSeriesWizardDialog", "— Dowolny kapłan / wg grafiku parafii —"));
   connect(celebrant_, &QComboBox::activated, this, [this](int index) {
     if (index <= 0 || index > int(priests_.size())) {
       celebrantId_.reset();
@@ -309,7 +313,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
   celebrantBox->addWidget(celebrant_);
   last->addLayout(celebrantBox, 1);
   auto *stipendBox = new QVBoxLayout;
-  stipendBox->addWidget(new QLabel(QStringLiteral("Suma ofiary za 30 mszy (PLN)")));
+  stipendBox->addWidget(new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Suma ofiary za 30 mszy (PLN)")));
   stipend_ = new QLineEdit(QStringLiteral("1500.00"));
   stipend_->setObjectName(QLatin1StringView("gregorianStipend"));
   stipend_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -323,7 +327,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep1Form() {
   last->addLayout(stipendBox, 1);
   column->addLayout(last);
 
-  paidBox_ = new QCheckBox(QStringLiteral("Ofiara za całą serię została opłacona (stypendium przyjęte w całości)"));
+  paidBox_ = new QCheckBox(QCoreApplication::translate("GregorianSeriesWizardDialog", "Ofiara za całą serię została opłacona (stypendium przyjęte w całości)"));
   paidBox_->setObjectName(QLatin1StringView("gregorianPaid"));
   connect(paidBox_, &QCheckBox::toggled, this, [this](bool on) { paid_ = on; });
   column->addWidget(paidBox_);
@@ -336,17 +340,17 @@ QWidget *GregorianSeriesWizardDialog::buildStep2Schedule() {
   auto *page = new QWidget;
   auto *column = new QVBoxLayout(page);
   auto *bar = new QHBoxLayout;
-  auto *heading = new QLabel(QStringLiteral("Harmonogram 30 dni"));
+  auto *heading = new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Harmonogram 30 dni"));
   heading->setStyleSheet(QStringLiteral("font-weight:700;font-size:15px;"));
   bar->addWidget(heading);
-  auto *count = new QLabel(QStringLiteral("30 intencji"));
+  auto *count = new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "30 intencji"));
   count->setStyleSheet(QStringLiteral("border:1px solid #9CA3AF;border-radius:8px;padding:1px 6px;"));
   bar->addWidget(count);
   bar->addStretch();
   collisionSummary_ = new QLabel;
   collisionSummary_->setObjectName(QLatin1StringView("gregorianCollisionSummary"));
   bar->addWidget(collisionSummary_);
-  resolveButton_ = new QPushButton(QStringLiteral("Rozwiąż kolizje"));
+  resolveButton_ = new QPushButton(QCoreApplication::translate("GregorianSeriesWizardDialog", "Rozwiąż kolizje"));
   resolveButton_->setObjectName(QLatin1StringView("gregorianResolve"));
   connect(resolveButton_, &QPushButton::clicked, this, [this] { platform::state::detach(resolveCollisions()); });
   bar->addWidget(resolveButton_);
@@ -372,7 +376,7 @@ QWidget *GregorianSeriesWizardDialog::buildStep3Summary() {
   check->setAlignment(Qt::AlignCenter);
   check->setStyleSheet(QStringLiteral("font-size:56px;color:%1;").arg(kGregorianDone));
   column->addWidget(check);
-  auto *done = new QLabel(QStringLiteral("Pomyślnie utworzono 30 Mszy Gregoriańskich"));
+  auto *done = new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Pomyślnie utworzono 30 Mszy Gregoriańskich"));
   done->setAlignment(Qt::AlignCenter);
   done->setStyleSheet(QStringLiteral("font-size:17px;font-weight:700;"));
   column->addWidget(done);
@@ -382,11 +386,11 @@ QWidget *GregorianSeriesWizardDialog::buildStep3Summary() {
   column->addWidget(summary_);
   auto *buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto *print = new QPushButton(QStringLiteral("Drukuj kartę PDF"));
+  auto *print = new QPushButton(QCoreApplication::translate("GregorianSeriesWizardDialog", "Drukuj kartę PDF"));
   print->setObjectName(QLatin1StringView("gregorianPrintCard"));
   connect(print, &QPushButton::clicked, this, [this] { openPdfPreview(); });
   buttons->addWidget(print);
-  auto *again = new QPushButton(QStringLiteral("Nowa seria"));
+  auto *again = new QPushButton(QCoreApplication::translate("GregorianSeriesWizardDialog", "Nowa seria"));
   again->setObjectName(QLatin1StringView("gregorianNewSeries"));
   connect(again, &QPushButton::clicked, this, [this] { resetForNewSeries(); });
   buttons->addWidget(again);
@@ -406,8 +410,11 @@ void GregorianSeriesWizardDialog::refresh() {
   if (step_ == 2) refreshSummary();
   const auto &scheme = currentTheme().scheme;
   backButton_->setVisible((step_ == 1 || step_ == 2) && !saved_);
-  cancelButton_->setText(saved_ ? QStringLiteral("Zamknij") : QStringLiteral("Anuluj"));
-  const QStringList forwards = {"Generuj 30 dni", "Zapisz serię", "Drukuj kartę"};
+  cancelButton_->setText(saved_ ? QCoreApplication::translate("GregorianSeriesWizardDialog", "Zamknij")
+                                : QCoreApplication::translate("GregorianSeriesWizardDialog", "Anuluj"));
+  const QString forwards[] = {QCoreApplication::translate("GregorianSeriesWizardDialog", "Generuj 30 dni"),
+                              QCoreApplication::translate("GregorianSeriesWizardDialog", "Zapisz serię"),
+                              QCoreApplication::translate("GregorianSeriesWizardDialog", "Drukuj kartę")};
   forwardButton_->setText(forwards[step_]);
   forwardButton_->setStyleSheet(
       gregorianPillStyle(step_ == 1 ? QColor(kGregorianDone) : scheme.primary, scheme.onPrimary));
@@ -423,7 +430,9 @@ void GregorianSeriesWizardDialog::refreshStepper() {
     else if (i == step_) style = QStringLiteral("color:%1;font-weight:700;").arg(scheme.primary.name());
     else style = QStringLiteral("color:%1;").arg(scheme.onSurfaceVariant.name());
     stepChips_[i]->setStyleSheet(style + QStringLiteral("border:1px solid;border-radius:12px;padding:4px 10px;"));
-    static const QStringList names = {"1. Dane i intencja", "2. Harmonogram 30 dni", "3. Zapis i Karta PDF"};
+    const QString names[] = {QCoreApplication::translate("GregorianSeriesWizardDialog", "1. Dane i intencja"),
+                             QCoreApplication::translate("GregorianSeriesWizardDialog", "2. Harmonogram 30 dni"),
+                             QCoreApplication::translate("GregorianSeriesWizardDialog", "3. Zapis i Karta PDF")};
     stepChips_[i]->setText(done ? QStringLiteral("✔ ") + names[i] : names[i]);
     stepChips_[i]->setProperty("done", done);
     if (i > 0)
@@ -436,7 +445,7 @@ void GregorianSeriesWizardDialog::refreshStepper() {
 void GregorianSeriesWizardDialog::refreshStart() {
   const QDate day = startDate_.toLocalTime().date();
   startLabel_->setText(dayLabel(day));
-  endLabel_->setText(QStringLiteral("Zakończenie (Dzień 30/30): ") + dayLabel(day.addDays(29)));
+  endLabel_->setText(QCoreApplication::translate("GregorianSeriesWizardDialog", "Zakończenie (Dzień 30/30): %1").arg(dayLabel(day.addDays(29))));
 }
 
 void GregorianSeriesWizardDialog::refreshTimes() {
@@ -454,10 +463,10 @@ void GregorianSeriesWizardDialog::rebuildSchedule() {
   int collisions = 0;
   for (const auto &d : days_) collisions += d.hasCollision ? 1 : 0;
   if (collisions == 0) {
-    collisionSummary_->setText(QStringLiteral("✔ Wszystkie 30 terminów wolne"));
+    collisionSummary_->setText(QCoreApplication::translate("GregorianSeriesWizardDialog", "✔ Wszystkie 30 terminów wolne"));
     collisionSummary_->setStyleSheet(QStringLiteral("color:%1;font-weight:600;").arg(kGregorianDone));
   } else {
-    collisionSummary_->setText(QString::number(collisions) + QStringLiteral(" kolizji"));
+    collisionSummary_->setText(QCoreApplication::translate("GregorianSeriesWizardDialog", "%n kolizji", nullptr, collisions));
     collisionSummary_->setStyleSheet(QStringLiteral("background:%1;color:white;border-radius:8px;padding:2px 8px;")
                                          .arg(kGregorianAmber));
   }
@@ -486,14 +495,14 @@ void GregorianSeriesWizardDialog::rebuildSchedule() {
     if (d.isSunday) date->setStyleSheet(QStringLiteral("font-weight:700;"));
     dateRow->addWidget(date);
     if (d.isSunday) {
-      auto *tag = new QLabel(QStringLiteral("Niedziela"));
+      auto *tag = new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Niedziela"));
       tag->setStyleSheet(QStringLiteral("color:%1;font-size:11px;").arg(kGregorianAmber));
       dateRow->addWidget(tag);
     }
     dateRow->addStretch();
     texts->addLayout(dateRow);
-    auto *line = new QLabel(QStringLiteral("Godzina: ") + d.time + QStringLiteral(" · ") +
-                            d.priestName.value_or(QStringLiteral("Dowolny kapłan")));
+    const QString priest = d.priestName.value_or(QCoreApplication::translate("GregorianSeriesWizardDialog", "Dowolny kapłan"));
+    auto *line = new QLabel(QCoreApplication::translate("GregorianSeriesWizardDialog", "Godzina: %1 · %2").arg(d.time, priest));
     line->setObjectName(QStringLiteral("gregorianDayLine_%1").arg(d.dayNumber));
     if (d.hasCollision) line->setStyleSheet(QStringLiteral("color:%1;").arg(kGregorianRed));
     texts->addWidget(line);
@@ -502,14 +511,14 @@ void GregorianSeriesWizardDialog::rebuildSchedule() {
       auto *mark = new QLabel(QStringLiteral("⚠"));
       mark->setObjectName(QStringLiteral("gregorianDayCollision_%1").arg(d.dayNumber));
       mark->setStyleSheet(QStringLiteral("color:%1;font-size:16px;").arg(kGregorianRed));
-      mark->setToolTip(QStringLiteral("Na tę godzinę (") + d.time + QStringLiteral(") istnieje już inna intencja w parafii"));
+      mark->setToolTip(QCoreApplication::translate("GregorianSeriesWizardDialog", "Na tę godzinę (%1) istnieje już inna intencja w parafii").arg(d.time));
       layout->addWidget(mark);
     }
-    auto *timeButton = new QPushButton(QStringLiteral("Zmień godzinę Mszy"));
+    auto *timeButton = new QPushButton(QCoreApplication::translate("GregorianSeriesWizardDialog", "Zmień godzinę Mszy"));
     timeButton->setObjectName(QStringLiteral("gregorianDayTime_%1").arg(d.dayNumber));
     connect(timeButton, &QPushButton::clicked, this, [this, i] { platform::state::detach(pickSingleDayTime(i)); });
     layout->addWidget(timeButton);
-    auto *priestButton = new QPushButton(QStringLiteral("Zmień kapłana"));
+    auto *priestButton = new QPushButton(QCoreApplication::translate("GregorianSeriesWizardDialog", "Zmień kapłana"));
     priestButton->setObjectName(QStringLiteral("gregorianDayPriest_%1").arg(d.dayNumber));
     connect(priestButton, &QPushButton::clicked, this, [this, i] { platform::state::detach(changePriestForDay(i)); });
     layout->addWidget(priestButton);
@@ -521,19 +530,18 @@ void GregorianSeriesWizardDialog::rebuildSchedule() {
 void GregorianSeriesWizardDialog::refreshSummary() {
   const QDate first = days_.empty() ? startDate_.toLocalTime().date() : days_.front().date.toLocalTime().date();
   const QDate last = days_.empty() ? first.addDays(29) : days_.back().date.toLocalTime().date();
-  summary_->setText(QStringLiteral("Intencja: śp. ") + deceased_->text().trimmed() + QLatin1Char('\n') +
-                    QStringLiteral("Zamawiający: ") + orderedBy_->text().trimmed() + QLatin1Char('\n') +
-                    QStringLiteral("Okres: ") + first.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" – ") +
-                    last.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\n') +
-                    QStringLiteral("Identyfikator serii: ") + seriesId_);
+  summary_->setText(QCoreApplication::translate("GregorianSeriesWizardDialog", "Intencja: śp. %1\nZamawiający: %2\nOkres: %3 – %4\nIdentyfikator serii: %5")
+                        .arg(deceased_->text().trimmed(), orderedBy_->text().trimmed(),
+                             first.toString(QStringLiteral("dd.MM.yyyy")), last.toString(QStringLiteral("dd.MM.yyyy")),
+                             seriesId_));
 }
 
 bool GregorianSeriesWizardDialog::validateForm() {
   const bool nameOk = !deceased_->text().trimmed().isEmpty();
   const bool ordererOk = !orderedBy_->text().trimmed().isEmpty();
-  deceasedError_->setText(QStringLiteral("Wprowadź imię i nazwisko zmarłego"));
+  deceasedError_->setText(QCoreApplication::translate("GregorianSeriesWizardDialog", "Wprowadź imię i nazwisko zmarłego"));
   deceasedError_->setVisible(!nameOk);
-  orderedByError_->setText(QStringLiteral("Wprowadź zamawiającego"));
+  orderedByError_->setText(QCoreApplication::translate("GregorianSeriesWizardDialog", "Wprowadź zamawiającego"));
   orderedByError_->setVisible(!ordererOk);
   return nameOk && ordererOk;
 }
@@ -575,7 +583,9 @@ void GregorianSeriesWizardDialog::watchPriests() {
         if (!self) return;
         std::vector<GregorianPriestChoice> found;
         for (const auto &p : now.valueOrNull().value_or(std::vector<Priest>{})) {
-          const QString title = p.title() && !p.title()->trimmed().isEmpty() ? *p.title() : QStringLiteral("ks.");
+          const QString title = p.title() && !p.title()->trimmed().isEmpty()
+                                    ? *p.title()
+                                    : QCoreApplication::translate("GregorianSeriesWizardDialog", "ks.");
           found.push_back({p.id(), title + QLatin1Char(' ') + p.firstName() + QLatin1Char(' ') + p.lastName()});
         }
         self->priests_ = std::move(found);
@@ -630,7 +640,7 @@ QCoro::Task<> GregorianSeriesWizardDialog::pickSingleDayTime(int index) {
   }
   if (!self) co_return;
   if (failure) {
-    SarvelToast::error(this, QStringLiteral("Błąd sprawdzania kolizji: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("GregorianSeriesWizardDialog", "Błąd sprawdzania kolizji: %1").arg(*failure));
     co_return;
   }
   days_ = std::move(checked);
@@ -653,10 +663,10 @@ QCoro::Task<> GregorianSeriesWizardDialog::changePriestForDay(int index) {
       QObject::connect(choice, &QPushButton::clicked, route, [route, id] { route->pop(std::any(id)); });
       column->addWidget(choice);
     };
-    add(QString(), QStringLiteral("Dowolny kapłan / wg grafiku"), !day.priestId);
+    add(QString(), QCoreApplication::translate("GregorianSeriesWizardDialog", "Dowolny kapłan / wg grafiku"), !day.priestId);
     for (const auto &p : priests) add(p.id, p.label, day.priestId == p.id);
     AppDialog::Params params;
-    params.title = QStringLiteral("Dzień %1/30: Wybór celebransa").arg(day.dayNumber);
+    params.title = QCoreApplication::translate("GregorianSeriesWizardDialog", "Dzień %1/30: Wybór celebransa").arg(day.dayNumber);
     params.icon = WidgetIcon::account;
     params.content = content;
     params.width = 380;
@@ -698,7 +708,7 @@ QCoro::Task<> GregorianSeriesWizardDialog::generateSchedule() {
   working_ = false;
   if (failure) {
     refresh();
-    SarvelToast::error(this, QStringLiteral("Błąd generowania harmonogramu: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("GregorianSeriesWizardDialog", "Błąd generowania harmonogramu: %1").arg(*failure));
     co_return;
   }
   days_ = std::move(planned);
@@ -725,7 +735,7 @@ QCoro::Task<> GregorianSeriesWizardDialog::resolveCollisions() {
   working_ = false;
   if (failure) {
     refresh();
-    SarvelToast::error(this, QStringLiteral("Błąd rozwiązywania kolizji: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("GregorianSeriesWizardDialog", "Błąd rozwiązywania kolizji: %1").arg(*failure));
     co_return;
   }
   days_ = std::move(fixed);
@@ -733,9 +743,9 @@ QCoro::Task<> GregorianSeriesWizardDialog::resolveCollisions() {
   for (const auto &d : days_) left += d.hasCollision ? 1 : 0;
   refresh();
   if (left > 0)
-    SarvelToast::warning(this, QStringLiteral("Pozostało %1 kolizji wymagających ręcznej zmiany godziny").arg(left));
+    SarvelToast::warning(this, QCoreApplication::translate("GregorianSeriesWizardDialog", "Pozostało %n kolizji wymagających ręcznej zmiany godziny", nullptr, left));
   else
-    SarvelToast::success(this, QStringLiteral("Wszystkie kolizje zostały pomyślnie rozwiązane"));
+    SarvelToast::success(this, QCoreApplication::translate("GregorianSeriesWizardDialog", "Wszystkie kolizje zostały pomyślnie rozwiązane"));
 }
 
 QCoro::Task<> GregorianSeriesWizardDialog::saveAllIntentions() {
@@ -758,14 +768,14 @@ QCoro::Task<> GregorianSeriesWizardDialog::saveAllIntentions() {
   working_ = false;
   if (failure) {
     refresh();
-    SarvelToast::error(this, QStringLiteral("Błąd zapisu serii: ") + *failure);
+    SarvelToast::error(this, QCoreApplication::translate("GregorianSeriesWizardDialog", "Błąd zapisu serii: %1").arg(*failure));
     co_return;
   }
   saved_ = true;
   step_ = 2;
   refresh();
   if (!container_.read(testModeProvider))
-    SarvelToast::success(this, QStringLiteral("Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich"));
+    SarvelToast::success(this, QCoreApplication::translate("GregorianSeriesWizardDialog", "Pomyślnie zaplanowano i zapisano cykl 30 Mszy Gregoriańskich"));
 }
 
 void GregorianSeriesWizardDialog::openPdfPreview() {

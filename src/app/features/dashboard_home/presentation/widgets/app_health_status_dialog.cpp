@@ -213,7 +213,7 @@ void AppHealthStatusDialog::rebuild() {
       id->setFont(QFont(QStringLiteral("monospace"), 9));
       id->setMinimumWidth(10);
       line->addWidget(id, 1);
-      QLabel *tries = text(QCoreApplication::translate("AppHealthStatusDialog", "Próby: ") + QString::number(rows[i].retries) + QStringLiteral("/10"), 11, 700,
+      QLabel *tries = text(QCoreApplication::translate("AppHealthStatusDialog", "Próby: %1/10").arg(rows[i].retries), 11, 700,
                            QColor::fromRgba(0xFFDC2626));
       tries->setWordWrap(false);
       line->addWidget(tries);

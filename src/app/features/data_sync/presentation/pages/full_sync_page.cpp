@@ -282,7 +282,7 @@ void FullSyncPage::refresh() {
   lastRun_->setText(QCoreApplication::translate("FullSyncPage", "Ostatnia synchronizacja: upserts=") + QString::number(metrics.lastPushed) +
                     QStringLiteral(", rows=") + QString::number(metrics.lastPulled));
   elapsed_->setVisible(elapsedMs_.has_value());
-  if (elapsedMs_) elapsed_->setText(QCoreApplication::translate("FullSyncPage", "Czas pełnej synchronizacji: ") + QString::number(*elapsedMs_) + QStringLiteral(" ms"));
+  if (elapsedMs_) elapsed_->setText(QCoreApplication::translate("FullSyncPage", "Czas pełnej synchronizacji: %1 ms").arg(*elapsedMs_));
   outbox_->setText(QStringLiteral("Outbox: queued=") + QString::number(status.outboxQueued) + QStringLiteral(" sent=") +
                    QString::number(status.outboxProcessed) + QStringLiteral(" errors=") +
                    QString::number(status.outboxErrors));

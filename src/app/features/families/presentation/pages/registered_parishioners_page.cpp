@@ -246,8 +246,8 @@ class ParishionerRowDelegate : public QStyledItemDelegate {
     QFont italic = option.font;
     italic.setItalic(true);
     if (m->memberNames)
-      draw(italic, QFontMetrics(italic), QCoreApplication::translate("RegisteredParishionersPage", "Domownicy (") +
-                                             QString::number(m->memberCount) + QStringLiteral("): ") + *m->memberNames);
+      draw(italic, QFontMetrics(italic), QCoreApplication::translate("RegisteredParishionersPage", "Domownicy (%1): %2")
+                                             .arg(QString::number(m->memberCount), *m->memberNames));
     if (!m->roles.isEmpty()) draw(option.font, fm, m->roles.join(QStringLiteral(" · ")));
     draw(option.font, fm, QCoreApplication::translate("RegisteredParishionersPage", "Aktywne intencje: 0 • Karta: ") + m->familyId);
 
@@ -448,8 +448,8 @@ void RegisteredParishionersPage::showFiltered() {
   card(verified_, verified);
   card(pending_, all - verified);
   chipAll_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Wszyscy"));
-  chipVerified_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikowani (") + QString::number(verified) + QStringLiteral(")"));
-  chipPending_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Oczekujący (") + QString::number(all - verified) + QStringLiteral(")"));
+  chipVerified_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Zweryfikowani (%1)").arg(verified));
+  chipPending_->setText(QCoreApplication::translate("RegisteredParishionersPage", "Oczekujący (%1)").arg(all - verified));
   chipAll_->setChecked(filter_ == QLatin1String("all"));
   chipVerified_->setChecked(filter_ == QLatin1String("verified"));
   chipPending_->setChecked(filter_ == QLatin1String("pending"));

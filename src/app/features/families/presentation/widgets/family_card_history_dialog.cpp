@@ -244,7 +244,7 @@ void FamilyCardHistoryDialog::redrawVersions() {
     year->setAlignment(Qt::AlignCenter);
     year->setStyleSheet(QStringLiteral("border-radius: 22px; background: #102C57; color: white; font-weight: bold;"));
     row->addWidget(year);
-    QStringList lines{QStringLiteral("<b>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Rok ") + QString::number(v.year) + QStringLiteral("</b>"),
+    QStringList lines{QStringLiteral("<b>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Rok %1").arg(v.year) + QStringLiteral("</b>"),
                       QCoreApplication::translate("FamilyCardHistoryDialog", "Wizyta: ") + dateText(v.visitDate),
                       QStringLiteral("<small>") + QCoreApplication::translate("FamilyCardHistoryDialog", "Utworzono: ") + dateText(v.createdAt) + QStringLiteral("</small>")};
     if (!v.notes.value_or(QString()).isEmpty())

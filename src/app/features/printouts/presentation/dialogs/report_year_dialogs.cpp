@@ -1,6 +1,7 @@
 #include "features/printouts/presentation/dialogs/report_year_dialogs.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ QWidget *reportYearRows(ModalRoute *route, const QDate &today) {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
   for (int year : PrintoutsHandlers::reportYears(today)) {
-    auto *button = new QPushButton(QStringLiteral("Rok ") + QString::number(year) + QStringLiteral("   ›"));
+    auto *button = new QPushButton(QCoreApplication::translate("ReportYearDialogs", "Rok %1   ›").arg(year));
     button->setObjectName(QStringLiteral("reportYear_") + QString::number(year));
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(44);
@@ -64,7 +65,7 @@ QCoro::Task<std::optional<int>> ReportYearDialog::show(QWidget *context, QString
     p.icon = WidgetIcon::calendar;
     p.width = 440;
     p.content = reportYearRows(route, today);
-    auto *cancel = new LiquidHoverExpandButton(WidgetIcon::cancel, QStringLiteral("Anuluj"), [route] { route->pop(); });
+    auto *cancel = new LiquidHoverExpandButton(WidgetIcon::cancel, QCoreApplication::translate("ReportYearDialogs", "Anuluj"), [route] { route->pop(); });
     cancel->setObjectName(QStringLiteral("reportYearCancel"));
     p.actions = std::vector<QWidget *>{cancel};
     auto *dialog = new AppDialog(std::move(p));
@@ -83,13 +84,13 @@ QCoro::Task<bool> PastoralSynthesisDialog::show(QWidget *context, int year, QStr
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(10);
     const QColor balanceColour = summary.naturalBalance < 0 ? QColor(0xEF, 0x44, 0x44) : QColor(0x10, 0xB9, 0x81);
-    tiles->addWidget(synthesisTile(QStringLiteral("Bilans chrztów do pogrzebów"),
+    tiles->addWidget(synthesisTile(QCoreApplication::translate("ReportYearDialogs", "Bilans chrztów do pogrzebów"),
                                    PrintoutsHandlers::balanceTileText(summary.naturalBalance), balanceColour,
                                    QStringLiteral("synthesisBalance")));
-    tiles->addWidget(synthesisTile(QStringLiteral("Chrzty niemowląt"),
+    tiles->addWidget(synthesisTile(QCoreApplication::translate("ReportYearDialogs", "Chrzty niemowląt"),
                                    CuriaAnnualReportService::percent(summary.infantBaptismPercent) + QLatin1Char('%'),
                                    QColor(0x1E, 0x29, 0x3B), QStringLiteral("synthesisInfants")));
-    tiles->addWidget(synthesisTile(QStringLiteral("Zmarli zaopatrzeni sakramentami"),
+    tiles->addWidget(synthesisTile(QCoreApplication::translate("ReportYearDialogs", "Zmarli zaopatrzeni sakramentami"),
                                    CuriaAnnualReportService::percent(summary.sacramentsBeforeDeathPercent) +
                                        QLatin1Char('%'),
                                    QColor(0x1E, 0x29, 0x3B), QStringLiteral("synthesisSacraments")));
@@ -108,27 +109,27 @@ QCoro::Task<bool> PastoralSynthesisDialog::show(QWidget *context, int year, QStr
     scroll->setWidget(narrative);
     column->addWidget(scroll);
 
-    auto *close = new LiquidHoverExpandButton(WidgetIcon::cancel, QStringLiteral("Zamknij"), [route] { route->pop(false); });
+    auto *close = new LiquidHoverExpandButton(WidgetIcon::cancel, QCoreApplication::translate("ReportYearDialogs", "Zamknij"), [route] { route->pop(false); });
     close->setObjectName(QStringLiteral("synthesisClose"));
     QPointer<QWidget> guard(content);
     const QString clipboardText = PrintoutsHandlers::synthesisClipboardText(summary);
     LiquidHoverExpandButton::Options primary;
     primary.isPrimary = true;
     auto *copy = new LiquidHoverExpandButton(
-        WidgetIcon::copy, QStringLiteral("Kopiuj tekst"),
+        WidgetIcon::copy, QCoreApplication::translate("ReportYearDialogs", "Kopiuj tekst"),
         [guard, clipboardText] {
           if (auto *clipboard = QGuiApplication::clipboard()) clipboard->setText(clipboardText);
-          if (guard) showInfoSuccess(guard, QStringLiteral("Synteza duszpasterska została skopiowana do schowka"));
+          if (guard) showInfoSuccess(guard, QCoreApplication::translate("ReportYearDialogs", "Synteza duszpasterska została skopiowana do schowka"));
         },
         primary);
     copy->setObjectName(QStringLiteral("synthesisCopy"));
-    auto *print = new LiquidHoverExpandButton(WidgetIcon::document, QStringLiteral("Drukuj PDF"),
+    auto *print = new LiquidHoverExpandButton(WidgetIcon::document, QCoreApplication::translate("ReportYearDialogs", "Drukuj PDF"),
                                               [route] { route->pop(true); });
     print->setObjectName(QStringLiteral("synthesisPrint"));
     AppDialog::Params p;
-    p.title = QStringLiteral("Synteza duszpasterska do Kurii");
-    p.subtitle = QStringLiteral("Analiza kanoniczno-statystyczna za rok ") + QString::number(year) +
-                 QStringLiteral(" · Parafia ") + parishName;
+    p.title = QCoreApplication::translate("ReportYearDialogs", "Synteza duszpasterska do Kurii");
+    p.subtitle = QCoreApplication::translate("ReportYearDialogs", "Analiza kanoniczno-statystyczna za rok %1 · Parafia %2")
+                     .arg(QString::number(year), parishName);
     p.icon = WidgetIcon::list;
     p.width = 720;
     p.content = content;

@@ -64,38 +64,41 @@ QCoro::Task<std::optional<Result>> showRecordPicker(QWidget *context, platform::
 
 // --- baptisms ---
 
-RecordPickerTexts SelectBaptismDialog::texts() {
+RecordPickerTexts SelectBaptismDialog::texts(const QString &language) {
+  const UiLang l = pickerLang(language);
   RecordPickerTexts t;
-  t.title = QStringLiteral("Wybierz chrzest");
-  t.subtitle = QStringLiteral("Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu");
-  t.closeTooltip = QStringLiteral("Zamknij");
-  t.searchHint = QStringLiteral("Szukaj po imieniu, nazwisku lub numerze aktu...");
-  t.noMatchTitle = QStringLiteral("Nie znaleziono pasujących aktów chrztu");
-  t.noMatchHint = QStringLiteral("Spróbuj zmienić zapytanie wyszukiwania");
-  t.emptyTitle = QStringLiteral("Brak aktów chrztu w księdze");
-  t.emptyHint = QStringLiteral("Wprowadź nowy akt chrztu w module Chrztów");
+  t.title = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz chrzest");
+  t.subtitle = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz akt chrztu z księgi parafialnej do wygenerowania dokumentu");
+  t.closeTooltip = catalogueOf(l).translate("SelectRecordDialogs", "Zamknij");
+  t.searchHint = catalogueOf(l).translate("SelectRecordDialogs", "Szukaj po imieniu, nazwisku lub numerze aktu...");
+  t.noMatchTitle = catalogueOf(l).translate("SelectRecordDialogs", "Nie znaleziono pasujących aktów chrztu");
+  t.noMatchHint = catalogueOf(l).translate("SelectRecordDialogs", "Spróbuj zmienić zapytanie wyszukiwania");
+  t.emptyTitle = catalogueOf(l).translate("SelectRecordDialogs", "Brak aktów chrztu w księdze");
+  t.emptyHint = catalogueOf(l).translate("SelectRecordDialogs", "Wprowadź nowy akt chrztu w module Chrztów");
   t.headerIcon = AppIcon::waterDrop;
   t.rowIcon = WidgetIcon::account;
   return t;
 }
 
-RecordPickerRow SelectBaptismDialog::row(const Baptism &b) {
+RecordPickerRow SelectBaptismDialog::row(const Baptism &b, const QString &language) {
+  const UiLang l = pickerLang(language);
   RecordPickerRow r;
   const QString name = b.baptizedFirstName() + QLatin1Char(' ') + b.baptizedLastName();
   r.key = b.id();
   r.firstLine = name;
-  if (!b.baptismNumber().isEmpty()) r.badge = QStringLiteral("Akt nr ") + b.baptismNumber();
-  r.secondLine = QStringLiteral("Data chrztu: ") + pickerDate(b.baptismDate()) + QStringLiteral(" • ") +
-                 QStringLiteral("Rodzice: ") + b.father().firstName() + QStringLiteral(" i ") + b.mother().firstName();
+  if (!b.baptismNumber().isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + b.baptismNumber();
+  r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data chrztu: %1 • Rodzice: %2 i %3")
+                     .arg(pickerDate(b.baptismDate()), b.father().firstName(), b.mother().firstName());
   r.searchKeys = {name, b.baptismNumber()};
   return r;
 }
 
 QCoro::Task<std::optional<Baptism>> SelectBaptismDialog::show(QWidget *context,
                                                               platform::state::ProviderContainer &container) {
-  std::function<RecordPickerRow(const Baptism &)> rowOf = [](const Baptism &b) { return row(b); };
+  const QString language = pickerInterfaceLanguage();
+  std::function<RecordPickerRow(const Baptism &)> rowOf = [language](const Baptism &b) { return row(b, language); };
   std::function<Baptism(const Baptism &)> same = [](const Baptism &b) { return b; };
-  return showRecordPicker<Baptism, Baptism>(context, container, allBaptismsProvider, texts(), rowOf, same);
+  return showRecordPicker<Baptism, Baptism>(context, container, allBaptismsProvider, texts(language), rowOf, same);
 }
 
 // --- confirmations ---
@@ -171,7 +174,7 @@ RecordPickerRow SelectMarriageDialog::row(const MarriageWithSpouses &m, const QS
   const QString husband = m.husbandName();
   const QString wife = m.wifeName();
   r.key = m.marriage.id;
-  r.firstLine = husband + QStringLiteral(" i ") + wife;
+  r.firstLine = catalogueOf(l).translate("SelectRecordDialogs", "%1 i %2").arg(husband, wife);
   const QString &number = m.marriage.certificateNumber;
   if (!number.isEmpty()) r.badge = catalogueOf(l).translate("SelectRecordDialogs", "Akt nr ") + number;
   r.secondLine = catalogueOf(l).translate("SelectRecordDialogs", "Data ślubu: ") +
@@ -202,10 +205,10 @@ RecordPickerTexts SelectFuneralDialog::texts(const QString &language) {
   t.subtitle = catalogueOf(l).translate("SelectRecordDialogs", "Wybierz akt zgonu/pogrzebu z księgi parafialnej do wygenerowania dokumentu");
   t.closeTooltip = catalogueOf(l).translate("SelectRecordDialogs", "Zamknij");
   t.searchHint = catalogueOf(l).translate("SelectRecordDialogs", "Szukaj po nazwisku zmarłego lub numerze aktu...");
-  t.noMatchTitle = QStringLiteral("Nie znaleziono pasujących aktów zgonu");
-  t.noMatchHint = QStringLiteral("Spróbuj zmienić zapytanie wyszukiwania");
-  t.emptyTitle = QStringLiteral("Brak aktów zgonu w księdze");
-  t.emptyHint = QStringLiteral("Wprowadź nowy akt pogrzebu w module Pogrzebów");
+  t.noMatchTitle = catalogueOf(l).translate("SelectRecordDialogs", "Nie znaleziono pasujących aktów zgonu");
+  t.noMatchHint = catalogueOf(l).translate("SelectRecordDialogs", "Spróbuj zmienić zapytanie wyszukiwania");
+  t.emptyTitle = catalogueOf(l).translate("SelectRecordDialogs", "Brak aktów zgonu w księdze");
+  t.emptyHint = catalogueOf(l).translate("SelectRecordDialogs", "Wprowadź nowy akt pogrzebu w module Pogrzebów");
   t.headerIcon = AppIcon::church;
   t.rowIcon = WidgetIcon::account;
   return t;

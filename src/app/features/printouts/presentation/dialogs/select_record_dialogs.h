@@ -19,15 +19,14 @@ class QWidget;
 
 namespace sarvel {
 
-// Its texts are Polish whatever the interface language.
+// The pickers' texts follow the interface language ("pl", "en", "it", "fr").
 class SelectBaptismDialog {
  public:
   static QCoro::Task<std::optional<Baptism>> show(QWidget *context, platform::state::ProviderContainer &container);
-  static RecordPickerTexts texts();
-  static RecordPickerRow row(const Baptism &baptism);
+  static RecordPickerTexts texts(const QString &language);
+  static RecordPickerRow row(const Baptism &baptism, const QString &language);
 };
 
-// The texts of the other three follow the interface language ("pl", "en", "it", "fr").
 class SelectConfirmationDialog {
  public:
   static QCoro::Task<std::optional<Confirmation>> show(QWidget *context, platform::state::ProviderContainer &container);
@@ -43,7 +42,6 @@ class SelectMarriageDialog {
   static RecordPickerRow row(const MarriageWithSpouses &marriage, const QString &language);
 };
 
-// Its empty-register and no-match texts are Polish in every language.
 class SelectFuneralDialog {
  public:
   static QCoro::Task<std::optional<Funeral>> show(QWidget *context, platform::state::ProviderContainer &container);

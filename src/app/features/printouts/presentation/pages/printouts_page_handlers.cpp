@@ -1,5 +1,6 @@
 #include "features/printouts/presentation/pages/printouts_page_handlers.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 #include <limits>
@@ -420,8 +421,9 @@ QCoro::Task<> PrintoutsHandlers::diocesanAnnualReport(QWidget *page, Container *
     co_return;
   }
   try {
-    auto gathering = reportStatistics(page, c, *configuration, QStringLiteral("Rok sprawozdawczy"),
-                                      QStringLiteral("Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych"));
+    auto gathering = reportStatistics(page, c, *configuration, QCoreApplication::translate("ReportYearDialogs", "Rok sprawozdawczy"),
+                                      QCoreApplication::translate("ReportYearDialogs",
+                                                                  "Wybierz rok kalendarzowy do kalkulacji statystyk diecezjalnych"));
     const auto chosen = co_await gathering;
     if (!chosen || !guard) co_return;
     auto laying = DiocesanAnnualReportPdfGenerator::generate(*configuration, chosen->second);
@@ -446,8 +448,9 @@ QCoro::Task<> PrintoutsHandlers::pastoralSynthesis(QWidget *page, Container *c) 
   }
   bool print = false;
   try {
-    auto gathering = reportStatistics(page, c, *configuration, QStringLiteral("Wybór roku sprawozdawczego"),
-                                      QStringLiteral("Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej"));
+    auto gathering = reportStatistics(page, c, *configuration, QCoreApplication::translate("ReportYearDialogs", "Wybór roku sprawozdawczego"),
+                                      QCoreApplication::translate("ReportYearDialogs",
+                                                                  "Wybierz rok kalendarzowy do sporządzenia syntezy duszpasterskiej"));
     const auto chosen = co_await gathering;
     if (!chosen || !guard) co_return;
     const CuriaReportSummary summary = c->read(curiaAnnualReportServiceProvider)->generateSummary(chosen->second);
