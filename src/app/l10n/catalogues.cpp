@@ -12,16 +12,7 @@ namespace {
 
 constexpr auto kCatalogueFolder = ":/i18n";
 
-// One loaded translator per language, kept for the program's life: the
-// installed ones and those documents ask for are the same objects.
-const QTranslator *loadedCatalogue(const QString &code) {
-  static QHash<QString, std::shared_ptr<QTranslator>> loaded;
-  if (const auto it = loaded.constFind(code); it != loaded.cend()) return it->get();
-  auto translator = std::make_shared<QTranslator>();
-  if (!translator->load(QStringLiteral("sarvel_") + code, QString::fromLatin1(kCatalogueFolder))) translator.reset();
-  loaded.insert(code, translator);
-  return translator.get();
-}
+const QTranslator *loadedCatalogue(const QString &code) { return compiledCatalogue(QStringLiteral("sarvel_") + code); }
 
 QString fillCatalogueCount(QString text, int n) {
   if (n >= 0) text.replace(QLatin1String("%n"), QString::number(n));
@@ -39,6 +30,15 @@ InstalledCatalogues &installedCatalogues() {
 }
 
 }  // namespace
+
+const QTranslator *compiledCatalogue(const QString &name) {
+  static QHash<QString, std::shared_ptr<QTranslator>> loaded;
+  if (const auto it = loaded.constFind(name); it != loaded.cend()) return it->get();
+  auto translator = std::make_shared<QTranslator>();
+  if (!translator->load(name, QString::fromLatin1(kCatalogueFolder))) translator.reset();
+  loaded.insert(name, translator);
+  return translator.get();
+}
 
 Catalogue::Catalogue(const QString &code) : code_(code), translator_(loadedCatalogue(code)) {}
 

@@ -32,6 +32,11 @@ class Catalogue {
   const QTranslator *translator_ = nullptr;
 };
 
+// A catalogue compiled in (":/i18n/<name>.qm"), loaded once and kept for the
+// program's life: the installed ones and those documents ask for are the same
+// objects. Null when there is none.
+const QTranslator *compiledCatalogue(const QString &name);
+
 Catalogue catalogueOf(UiLang lang);
 inline Catalogue catalogueOf(const QString &code) { return Catalogue(code); }
 
