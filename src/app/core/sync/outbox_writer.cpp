@@ -106,26 +106,6 @@ QHash<QString, qint64> outboxStoredRevisions(platform::sql::Connection &c, const
   return out;
 }
 
-// The pending ("queued" or "error") entry of each given record, by record id.
-QHash<QString, QString> outboxPendingEntries(platform::sql::Connection &c, const QString &tableName,
-                                             const std::vector<platform::sql::SqlValue> &ids) {
-  QHash<QString, QString> out;
-  if (ids.empty()) return out;
-  QString marks;
-  for (std::size_t i = 0; i < ids.size(); ++i) marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
-  std::vector<platform::sql::SqlValue> args{platform::sql::SqlValue(tableName)};
-  args.insert(args.end(), ids.begin(), ids.end());
-  const auto rows = c.select(QStringLiteral("SELECT record_id, id FROM sync_outbox WHERE table_name = ? AND status IN "
-                                            "('queued', 'error') AND record_id IN (") +
-                                 marks + QLatin1Char(')'),
-                             args);
-  for (int i = 0; i < rows.rowCount(); ++i) {
-    const auto r = rows.row(i);
-    if (r.at(0).isText() && r.at(1).isText()) out.insert(r.at(0).text(), r.at(1).text());
-  }
-  return out;
-}
-
 // The entries of the given records: the pending one of each, by record id,
 // and the ids of the "sent" ones.
 std::pair<QHash<QString, QString>, std::vector<platform::sql::SqlValue>> outboxChunkEntries(
@@ -148,6 +128,12 @@ std::pair<QHash<QString, QString>, std::vector<platform::sql::SqlValue>> outboxC
     else if (status == kQueued || status == kError) out.first.insert(r.at(0).text(), r.at(1).text());
   }
   return out;
+}
+
+// The pending ("queued" or "error") entry of each given record, by record id.
+QHash<QString, QString> outboxPendingEntries(platform::sql::Connection &c, const QString &tableName,
+                                             const std::vector<platform::sql::SqlValue> &ids) {
+  return outboxChunkEntries(c, tableName, ids).first;
 }
 
 // A payload's text up to its last member, with the revision appended unless
