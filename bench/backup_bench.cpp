@@ -206,6 +206,12 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["restore_upsert_ui_busy_ms"] = busy;
     // The restore reads its rows as text (the decoding above is the long way's).
     c["upsert_write_ms"] = std::max(0.0, c["restore_upsert_ms"] - c["open_archive_ms"]);
+    // The log is copied into the database after the restore returns, on a
+    // connection of its own: its end is waited for here, outside the
+    // restore's time, so that it does not run into the next stage.
+    t.restart();
+    bench.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    c["upsert_checkpoint_after_ms"] = double(t.nsecsElapsed()) / 1e6;
     resetPeakMemory();
     t.restart();
     // The worker's progress reaches the interface thread as posted events.
@@ -224,6 +230,9 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     // The replace makes its safety backup from a copy of the database while
     // it writes, and commits once that is saved.
     c["replace_write_ms"] = std::max(0.0, c["restore_replace_ms"] - c["open_archive_ms"]);
+    t.restart();
+    bench.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    c["replace_checkpoint_after_ms"] = double(t.nsecsElapsed()) / 1e6;
 
     // The restore's outbox back-fill alone, in one transaction as the
     // restore runs it: every restored row queued again.

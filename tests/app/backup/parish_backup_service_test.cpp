@@ -153,8 +153,11 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
     if (m.key != "sync_outbox") {
       EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 4) << m.key.toStdString();
     }
-  // The indexes the restores add for their foreign-key lookups are gone again.
+  // The indexes the restores add for their foreign-key lookups are gone
+  // again, those a replacement builds anew are back as defined, and they
+  // hold every row.
   EXPECT_EQ(schemaOf(real), schema);
+  EXPECT_EQ(real.column("PRAGMA integrity_check"), QStringList{"ok"});
   // This run's list holds the backup and the safety copy, newest first.
   const auto listed = await(service->listBackups());
   ASSERT_EQ(listed.size(), 2u);

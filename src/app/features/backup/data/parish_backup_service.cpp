@@ -38,6 +38,7 @@
 #include "platform/sql/table_info.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -485,6 +486,62 @@ QStringList addForeignKeyIndexes(sql::Connection &c, bool selfOnly) {
     }
   }
   return made;
+}
+
+// The indexes of the tables a replacement empties that only speed up the
+// application's reading: none that keeps a unique key, serves the look-up of
+// a foreign key, or finds a record's outbox entries (the restore's own
+// look-ups). They are dropped before the deletion and made again from their
+// own text once every row is in: a sorted build instead of keeping them up
+// through every deleted and written row. Their names and texts come back.
+std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c) {
+  QStringList emptied = parishBackupTables();
+  emptied.removeAll(QStringLiteral("sync_timestamps"));
+  // The columns of every foreign key, by child table.
+  std::map<QString, std::vector<QStringList>> looked;
+  for (const QString &table : emptied) {
+    const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
+    const int idAt = keys.columns().indexOf(QStringLiteral("id"));
+    const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
+    std::map<qint64, QStringList> byKey;
+    for (int i = 0; i < keys.rowCount(); ++i) byKey[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
+    for (auto &[id, columns] : byKey) looked[table].push_back(columns);
+  }
+  looked[QStringLiteral("sync_outbox")].push_back({QStringLiteral("table_name"), QStringLiteral("record_id")});
+  std::vector<std::pair<QString, QString>> dropped;
+  for (const QString &table : emptied) {
+    const auto list = c.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                              "AND sql IS NOT NULL ORDER BY rowid"),
+                               {sql::SqlValue(table)});
+    for (int i = 0; i < list.rowCount(); ++i) {
+      const QString name = cellText(list.row(i).at(0));
+      const QString statement = cellText(list.row(i).at(1));
+      if (name.startsWith(QLatin1String("restore_fk_"))) continue;
+      const auto info = c.select(QStringLiteral("PRAGMA index_xinfo(") + sql::quoteIdentifier(name) + QLatin1Char(')'));
+      const int colAt = info.columns().indexOf(QStringLiteral("name"));
+      const int keyAt = info.columns().indexOf(QStringLiteral("key"));
+      QStringList columns;
+      bool expression = false;
+      for (int j = 0; j < info.rowCount(); ++j) {
+        if (info.row(j).at(keyAt).integer() == 0) continue;
+        if (!info.row(j).at(colAt).isText()) expression = true;
+        else columns << info.row(j).at(colAt).text();
+      }
+      const auto unique = c.select(QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?) WHERE name = ?"),
+                                   {sql::SqlValue(table), sql::SqlValue(name)});
+      if (unique.empty() || unique.row(0).at(0).integer() != 0) continue;
+      bool serves = false;
+      for (const auto &key : looked[table]) {
+        bool all = columns.size() >= key.size() && !expression;
+        for (const auto &col : key) all = all && columns.mid(0, key.size()).contains(col);
+        serves = serves || all;
+      }
+      if (serves) continue;
+      c.execute(QStringLiteral("DROP INDEX ") + sql::quoteIdentifier(name));
+      dropped.emplace_back(name, statement);
+    }
+  }
+  return dropped;
 }
 
 // How one table's rows are written: the archive's keys of the last row seen,
@@ -953,24 +1010,33 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
                            "body TEXT NOT NULL)"));
   c.execute(QStringLiteral("DELETE FROM temp.restore_revisions"));
   c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
+  // Only rows checked for clashes go by SQL: those of a merge, in a table with unique keys.
+  const auto bySql = [&job](const RestoreTable &t) {
+    return job.mode == ParishBackupRestoreMode::upsert && !t.uniques.empty();
+  };
   for (const auto &[name, t] : tables)
-    if (t.info->column(QStringLiteral("revision")))
+    if (t.info->column(QStringLiteral("revision")) && bySql(t))
       c.execute(QStringLiteral("INSERT INTO temp.restore_revisions (tbl, id, rev) SELECT ?, ") + sql::quoteIdentifier(t.pk) +
                     QStringLiteral(", CASE WHEN typeof(revision) = 'integer' THEN revision ELSE 0 END FROM ") +
                     sql::quoteIdentifier(name) + QStringLiteral(" WHERE ") + sql::quoteIdentifier(t.pk) +
                     QStringLiteral(" IS NOT NULL ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
                 {sql::SqlValue(name)});
-  for (const auto &[name, records] : job.remote)
+  for (const auto &[name, records] : job.remote) {
+    const auto at = tables.find(name);
+    if (at == tables.end() || !bySql(at->second)) continue;
     for (auto it = records.begin(); it != records.end(); ++it)
       c.execute(QStringLiteral("INSERT INTO temp.restore_revisions (tbl, id, rev) VALUES (?, ?, ?) "
                                "ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
                 {sql::SqlValue(name), sql::SqlValue(it.key()), sql::SqlValue(it.value())});
+  }
 
   const bool replacing = job.mode == ParishBackupRestoreMode::replaceAll;
   // A replacement makes the other indexes once the tables are empty: made
   // on full tables, they would only be kept up through the deletion.
   QStringList madeIndexes = addForeignKeyIndexes(c, replacing);
+  std::vector<std::pair<QString, QString>> rebuilt;
   if (replacing) {
+    rebuilt = dropPlainIndexes(c);
     // Children before their parents: no parent is deleted while rows still
     // refer to it. One statement a table.
     const QStringList &all = parishBackupTables();
@@ -1050,7 +1116,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     };
     // Where no clash through a unique key is looked for, each plain row is
     // bound straight from its text instead.
-    const bool direct = !(job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty());
+    const bool direct = !bySql(rt);
     DirectPlan directPlan;
     std::vector<std::string> directKeys;
     std::vector<PlainValue> plainValues;
@@ -1172,6 +1238,8 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   // Every restored record queued with what it holds now, so the next pull
   // does not undo the restore and no older payload goes out first.
   runOutboxBackfill(c);
+  // Built again by sorting the rows that are in, as they were defined.
+  for (const auto &[name, statement] : rebuilt) c.execute(statement);
   for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
   // The temporary tables stay, empty, for the connection's life: the
   // application's database drops no table.
@@ -1181,34 +1249,39 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
 
 void logLine(const QString &line) { platform::system::printLine(line); }
 
-// A consistent copy of the open database, page by page through SQLite (a
-// byte copy of a file in WAL mode would miss what the log holds).
-void copyDatabase(sql::Connection &c, const QString &path) {
-  QFile::remove(path);
-  sqlite3 *target = nullptr;
-  const QByteArray utf8 = path.toUtf8();
-  int rc = sqlite3_open_v2(utf8.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_backup *copy = sqlite3_backup_init(target, "main", c.handle(), "main");
-    if (!copy) {
-      rc = sqlite3_errcode(target);
-    } else {
-      rc = sqlite3_backup_step(copy, -1);
-      const int finished = sqlite3_backup_finish(copy);
-      rc = rc == SQLITE_DONE ? finished : rc;
-    }
+// The log a restore wrote copied into the database on a connection of its
+// own, without waiting for readers or writers; the open connection's own
+// checkpoints resume afterwards, at the number it had.
+QCoro::Task<> checkpointAfterRestore(std::shared_ptr<data::local::AppDatabase> database, QString path,
+                                     qint64 autocheckpoint) {
+  try {
+    auto copying = runOnWorker([path] {
+      // Never made anew: a database closed and removed meanwhile stays gone.
+      sqlite3 *c = nullptr;
+      if (sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_wal_checkpoint_v2(c, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      sqlite3_close_v2(c);
+    });
+    co_await copying;
+  } catch (...) {
+    // Left to the open connection's next checkpoint.
   }
-  const QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QString();
-  sqlite3_close_v2(target);
-  if (rc != SQLITE_OK) {
-    QFile::remove(path);
-    throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + message);
+  try {
+    std::function<void(sql::Connection &)> resuming = [autocheckpoint](sql::Connection &c) {
+      c.execute(QStringLiteral("PRAGMA wal_autocheckpoint = ") + QString::number(autocheckpoint));
+    };
+    auto resume = database->runVoid(resuming);
+    co_await resume;
+  } catch (...) {
+    // Closed meanwhile: the next open sets it again.
   }
 }
 
 // The safety backup of a replacement, made while the restore runs: awaited
 // once, by whichever needs it first; its error stays for the one who waits.
 struct SafetyCopy {
+  std::optional<QString> password;
+  QString parish, folder, path;
   std::optional<QCoro::Task<>> task;
   bool awaited = false;
   QCoro::Task<> finish() {
@@ -1319,9 +1392,9 @@ QCoro::Task<> ParishBackupServiceImpl::restoreBackupFromZipBytes(QByteArray byte
   co_await restoring;
 }
 
-QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::optional<QString> password,
-                                                                         std::optional<QString> snapshot,
-                                                                         std::optional<QString> parish) {
+QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(
+    std::optional<QString> password, std::shared_ptr<std::unique_ptr<platform::sql::Connection>> snapshot,
+    std::optional<QString> parish) {
   auto self = shared_from_this();
   auto database = database_;
   auto client = client_;
@@ -1342,10 +1415,9 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   // never held together, and the interface thread only sees the counts.
   auto packedTables = std::make_shared<PackedParish>();
   if (snapshot) {
-    // A copy of its own, read on a thread of its own: the open database stays free.
-    auto reading = runOnWorker([packedTables, path = *snapshot] {
-      const auto c = sql::Connection::open(path);
-      c->execute(QStringLiteral("BEGIN"));
+    // A connection of its own, read on a thread of its own: the open database stays free.
+    auto reading = runOnWorker([packedTables, snapshot] {
+      const std::unique_ptr<sql::Connection> c = std::move(*snapshot);
       *packedTables = packAllTables(*c);
       c->execute(QStringLiteral("COMMIT"));
     });
@@ -1549,44 +1621,64 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   // A restore reads and writes every page of the parish once: mapped, those
   // pages would all count against the process until it ends. Read through
   // the page cache meanwhile; the mapping comes back afterwards, failed or not.
-  std::function<qint64(sql::Connection &)> unmapping = [](sql::Connection &c) {
-    const auto r = c.select(QStringLiteral("PRAGMA mmap_size"));
-    const qint64 was = r.empty() || !r.row(0).at(0).isInteger() ? 0 : r.row(0).at(0).integer();
+  // The connection's own checkpoints wait too: the log of a large restore is
+  // copied into the database after its commit, on a connection of its own.
+  struct Settings {
+    qint64 mapped = 0, autocheckpoint = 0;
+    QString path;
+  };
+  std::function<Settings(sql::Connection &)> unmapping = [](sql::Connection &c) {
+    const auto number = [&c](const QString &pragma) {
+      const auto r = c.select(QStringLiteral("PRAGMA ") + pragma);
+      return r.empty() || !r.row(0).at(0).isInteger() ? qint64(0) : r.row(0).at(0).integer();
+    };
+    Settings was{number(QStringLiteral("mmap_size")), number(QStringLiteral("wal_autocheckpoint")), c.path()};
     c.execute(QStringLiteral("PRAGMA mmap_size = 0"));
+    c.execute(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
     return was;
   };
   auto limiting = database->run(unmapping);
-  const qint64 mapped = co_await limiting;
+  const Settings settings = co_await limiting;
   std::exception_ptr failure;
-  QString snapshot;
   std::shared_ptr<SafetyCopy> safety;
   try {
     if (mode == ParishBackupRestoreMode::replaceAll) {
       auto fetching = remoteRecords(manifest.parishId);
       job->remote = co_await fetching;
-      // What is replaced is on disk before anything is deleted: the database
-      // copied page by page, from which the safety backup is made while the
-      // restore runs. The restore commits only once that backup is saved
-      // (and uploaded when the cloud takes it), under the backup's own
-      // password when it has one; if it fails, nothing changes.
+      // Copies of the database left by earlier versions during their restores go.
       const QString folder = safetyCopyFolder(database->scope());
-      snapshot = folder + QStringLiteral("/.replaced-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                 QStringLiteral(".sqlite");
-      std::function<void(sql::Connection &)> copying = [path = snapshot, folder](sql::Connection &c) {
-        QDir().mkpath(folder);
-        // Copies left by a run that ended during its restore go first.
+      auto clearing = runOnWorker([folder] {
         QDir dir(folder);
         for (const QString &left : dir.entryList({QStringLiteral(".replaced-*")}, QDir::Files | QDir::Hidden))
           dir.remove(left);
-        copyDatabase(c, path);
-      };
-      auto copied = database->runVoid(copying);
-      co_await copied;
+      });
+      co_await clearing;
       safety = std::make_shared<SafetyCopy>();
-      safety->task.emplace(keepSafetyCopy(key, snapshot, current, folder));
+      safety->password = key;
+      safety->parish = current;
+      safety->folder = folder;
+      safety->path = settings.path;
     }
 
-    std::function<QCoro::Task<>(sql::Transaction &)> body = [job, safety](sql::Transaction &tx) -> QCoro::Task<> {
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [self, job, safety](sql::Transaction &tx) -> QCoro::Task<> {
+      if (safety) {
+        // What is replaced is read before anything is deleted: a connection
+        // of its own keeps the database as it was when this transaction
+        // began, and the safety backup is made from it while the restore
+        // runs. The restore commits only once that backup is saved (and
+        // uploaded when the cloud takes it), under the backup's own password
+        // when it has one; if it fails, nothing changes.
+        auto reader = std::make_shared<std::unique_ptr<sql::Connection>>();
+        auto opening = runOnWorker([reader, path = safety->path] {
+          *reader = sql::Connection::open(path);
+          (*reader)->execute(QStringLiteral("PRAGMA busy_timeout = 15000"));
+          (*reader)->execute(QStringLiteral("BEGIN"));
+          // The read starts here, before this transaction writes.
+          (*reader)->select(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        });
+        co_await opening;
+        safety->task.emplace(self->keepSafetyCopy(safety->password, reader, safety->parish, safety->folder));
+      }
       std::function<void(sql::Connection &)> work = [job](sql::Connection &c) {
         // Freed here on the worker with what it read, never on the caller's thread.
         const std::unique_ptr<ParishBackupReader> archive = std::move(job->archive);
@@ -1604,7 +1696,7 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   } catch (...) {
     failure = std::current_exception();
   }
-  if (safety) {
+  if (safety && safety->task) {
     // The safety backup is never left running: its error, if the restore
     // failed first, goes with the restore's own.
     try {
@@ -1613,18 +1705,12 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
     } catch (...) {
     }
   }
-  if (!snapshot.isEmpty()) {
-    // Removing a file of the database's size takes a while: not on this thread.
-    auto removing = runOnWorker([snapshot] {
-      for (const char *suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(snapshot + QLatin1String(suffix));
-    });
-    co_await removing;
-  }
-  std::function<void(sql::Connection &)> remapping = [mapped](sql::Connection &c) {
+  std::function<void(sql::Connection &)> remapping = [mapped = settings.mapped](sql::Connection &c) {
     c.execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(mapped));
   };
   auto unlimiting = database->runVoid(remapping);
   co_await unlimiting;
+  platform::state::detach(checkpointAfterRestore(database, settings.path, settings.autocheckpoint));
   if (failure) std::rethrow_exception(failure);
 
   auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
@@ -1632,7 +1718,8 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   co_await assets;
 }
 
-QCoro::Task<> ParishBackupServiceImpl::keepSafetyCopy(std::optional<QString> password, QString snapshot,
+QCoro::Task<> ParishBackupServiceImpl::keepSafetyCopy(std::optional<QString> password,
+                                                      std::shared_ptr<std::unique_ptr<platform::sql::Connection>> snapshot,
                                                       QString parish, QString folder) {
   auto self = shared_from_this();
   auto saving = createBackupNow(password, snapshot, parish);
