@@ -489,17 +489,18 @@ QStringList addForeignKeyIndexes(sql::Connection &c, bool selfOnly) {
 }
 
 // The indexes of the tables a replacement empties that only speed up the
-// application's reading: none that keeps a unique key, serves the look-up of
-// a foreign key, or finds a record's outbox entries (the restore's own
-// look-ups). They are dropped before the deletion and made again from their
-// own text once every row is in: a sorted build instead of keeping them up
-// through every deleted and written row. Their names and texts come back.
-std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c) {
+// application's reading: none that keeps a unique key, finds a record's
+// outbox entries (each deletion queued looks its record's up) or, while
+// foreign keys are enforced, serves the look-up of one. They are dropped before the deletion and
+// made again from their own text once every row is in: a sorted build
+// instead of keeping them up through every deleted and written row. Their
+// names and texts come back.
+std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, bool lookups) {
   QStringList emptied = parishBackupTables();
   emptied.removeAll(QStringLiteral("sync_timestamps"));
   // The columns of every foreign key, by child table.
   std::map<QString, std::vector<QStringList>> looked;
-  for (const QString &table : emptied) {
+  for (const QString &table : lookups ? emptied : QStringList()) {
     const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
     const int idAt = keys.columns().indexOf(QStringLiteral("id"));
     const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
@@ -848,9 +849,22 @@ struct DirectPlan {
   bool revisions = false;
   QString statement;
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt{nullptr, &sqlite3_finalize};
+  // For a merge: the row that already holds every value of the backup's
+  // gets only its new revision and mark, on the same parameters.
+  QString same;
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> sameStmt{nullptr, &sqlite3_finalize};
 };
 
-void planDirect(sql::Connection &c, const RestoreTable &rt, const std::vector<std::string> &keys, DirectPlan &plan) {
+sqlite3_stmt *prepareRaw(sql::Connection &c, const QString &statement) {
+  const QByteArray utf8 = statement.toUtf8();
+  sqlite3_stmt *raw = nullptr;
+  if (sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
+    throw sql::SqlError(sqlite3_extended_errcode(c.handle()), QString::fromUtf8(sqlite3_errmsg(c.handle())), statement);
+  return raw;
+}
+
+void planDirect(sql::Connection &c, const RestoreTable &rt, const std::vector<std::string> &keys, DirectPlan &plan,
+                bool merging) {
   plan.made = true;
   plan.usable = true;
   plan.slot.clear();
@@ -888,11 +902,27 @@ void planDirect(sql::Connection &c, const RestoreTable &rt, const std::vector<st
                    names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
                    QStringLiteral(") ON CONFLICT (") + sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
                    (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
-  const QByteArray utf8 = plan.statement.toUtf8();
-  sqlite3_stmt *raw = nullptr;
-  if (sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
-    throw sql::SqlError(sqlite3_extended_errcode(c.handle()), QString::fromUtf8(sqlite3_errmsg(c.handle())), plan.statement);
-  plan.stmt.reset(raw);
+  plan.stmt.reset(prepareRaw(c, plan.statement));
+  plan.same.clear();
+  plan.sameStmt.reset();
+  // Only the revision and the mark change on a row that is already as the
+  // backup has it: no index of the table is touched. Compared byte for
+  // byte, whatever the column's collation, with the values converted to
+  // the column's type as the insertion would store them.
+  if (!merging || plan.pkAt < 0) return;
+  QStringList sets, equal;
+  const QString pkSlot = QString::number(plan.slot[std::size_t(plan.pkAt)] + 1);
+  for (int i = 0; i < columns.size(); ++i) {
+    const QString mark = QLatin1Char('?') + QString::number(i + 1);
+    const QString quoted = sql::quoteIdentifier(columns[i]);
+    if (i == plan.revisionSlot || i == plan.syncedSlot) sets << quoted + QStringLiteral(" = ") + mark;
+    else if (columns[i] != rt.pk) equal << quoted + QStringLiteral(" IS ") + mark + QStringLiteral(" COLLATE BINARY");
+  }
+  if (sets.isEmpty()) return;
+  plan.same = QStringLiteral("UPDATE ") + sql::quoteIdentifier(rt.info->sqlName()) + QStringLiteral(" SET ") +
+              sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + sql::quoteIdentifier(rt.pk) + QStringLiteral(" = ?") +
+              pkSlot + (equal.isEmpty() ? QString() : QStringLiteral(" AND ") + equal.join(QStringLiteral(" AND ")));
+  plan.sameStmt.reset(prepareRaw(c, plan.same));
 }
 
 // Writes one plain row as the long way would; false (nothing written) when
@@ -908,39 +938,51 @@ bool writeDirect(sql::Connection &c, const RestoreJob &job, const RestoreTable &
                                     "przerwana, nic nie zmieniono.")
                          .arg(rt.info->sqlName(), parish));
   }
-  sqlite3_stmt *stmt = plan.stmt.get();
-  sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int slot = plan.slot[i];
-    if (slot < 0) continue;
-    const PlainValue &v = values[i];
-    switch (v.kind) {
-      case PlainValue::nullKind: sqlite3_bind_null(stmt, slot + 1); break;
-      case PlainValue::integerKind: sqlite3_bind_int64(stmt, slot + 1, v.integer); break;
-      case PlainValue::realKind: sqlite3_bind_double(stmt, slot + 1, v.real); break;
-      case PlainValue::textKind: sqlite3_bind_text(stmt, slot + 1, v.text.data(), int(v.text.size()), SQLITE_STATIC); break;
-    }
-  }
-  if (plan.syncedSlot >= 0) sqlite3_bind_int64(stmt, plan.syncedSlot + 1, 0);
+  // The backup's revision, or the stored one or the back end's when higher, and one above.
+  qint64 revision = 0;
   if (plan.revisions) {
     const PlainValue &key = values[std::size_t(plan.pkAt)];
     const QString id = key.kind == PlainValue::textKind      ? QString::fromUtf8(key.text)
                        : key.kind == PlainValue::integerKind ? QString::number(key.integer)
                                                              : QString();
-    qint64 backup = 0;
     if (plan.revisionAt >= 0 && values[std::size_t(plan.revisionAt)].kind == PlainValue::integerKind)
-      backup = values[std::size_t(plan.revisionAt)].integer;
-    sqlite3_bind_int64(stmt, plan.revisionSlot + 1, std::max({backup, local.value(id, 0), remote.value(id, 0)}) + 1);
+      revision = values[std::size_t(plan.revisionAt)].integer;
+    revision = std::max({revision, local.value(id, 0), remote.value(id, 0)}) + 1;
   }
-  const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_DONE) {
-    const int code = sqlite3_extended_errcode(c.handle());
-    const QString message = QString::fromUtf8(sqlite3_errmsg(c.handle()));
+  // Both statements number their parameters alike.
+  const auto run = [&](sqlite3_stmt *stmt, const QString &statement) {
     sqlite3_reset(stmt);
-    throw sql::SqlError(code, message, plan.statement);
+    sqlite3_clear_bindings(stmt);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const int slot = plan.slot[i];
+      if (slot < 0) continue;
+      const PlainValue &v = values[i];
+      switch (v.kind) {
+        case PlainValue::nullKind: sqlite3_bind_null(stmt, slot + 1); break;
+        case PlainValue::integerKind: sqlite3_bind_int64(stmt, slot + 1, v.integer); break;
+        case PlainValue::realKind: sqlite3_bind_double(stmt, slot + 1, v.real); break;
+        case PlainValue::textKind:
+          sqlite3_bind_text(stmt, slot + 1, v.text.data(), int(v.text.size()), SQLITE_STATIC);
+          break;
+      }
+    }
+    if (plan.syncedSlot >= 0) sqlite3_bind_int64(stmt, plan.syncedSlot + 1, 0);
+    if (plan.revisions) sqlite3_bind_int64(stmt, plan.revisionSlot + 1, revision);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) {
+      const int code = sqlite3_extended_errcode(c.handle());
+      const QString message = QString::fromUtf8(sqlite3_errmsg(c.handle()));
+      sqlite3_reset(stmt);
+      throw sql::SqlError(code, message, statement);
+    }
+    sqlite3_reset(stmt);
+  };
+  if (plan.sameStmt) {
+    run(plan.sameStmt.get(), plan.same);
+    if (sqlite3_changes(c.handle()) == 1) return true;
   }
-  sqlite3_reset(stmt);
+  // New, or different: written whole.
+  run(plan.stmt.get(), plan.statement);
   return true;
 }
 
@@ -1033,19 +1075,26 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   const bool replacing = job.mode == ParishBackupRestoreMode::replaceAll;
   // A replacement makes the other indexes once the tables are empty: made
   // on full tables, they would only be kept up through the deletion.
-  QStringList madeIndexes = addForeignKeyIndexes(c, replacing);
+  // Foreign keys not enforced (a replacement's): every reference is checked
+  // once below, before the commit, and no deletion or insertion looks one up.
+  const auto enforced = c.select(QStringLiteral("PRAGMA foreign_keys"));
+  const bool lookups = !enforced.empty() && enforced.row(0).at(0).integer() != 0;
+  QStringList madeIndexes;
+  if (lookups) madeIndexes = addForeignKeyIndexes(c, replacing);
   std::vector<std::pair<QString, QString>> rebuilt;
   if (replacing) {
-    rebuilt = dropPlainIndexes(c);
+    rebuilt = dropPlainIndexes(c, lookups);
     // Children before their parents: no parent is deleted while rows still
-    // refer to it. One statement a table.
+    // refer to it. One statement a table, emptied at once where nothing
+    // looks up references.
     const QStringList &all = parishBackupTables();
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
       // How far this device has pulled stays; its queue is made anew below.
       if (*it == QLatin1String("sync_timestamps")) continue;
-      c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it));
+      if (lookups) c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it));
+      else c.clearTable(*it);
     }
-    madeIndexes += addForeignKeyIndexes(c, false);
+    if (lookups) madeIndexes += addForeignKeyIndexes(c, false);
   }
 
   // Rows of another parish never enter this database; a merge that would
@@ -1126,7 +1175,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
         if (!directPlan.made || directKeys.size() != keys->size() ||
             !std::equal(keys->begin(), keys->end(), directKeys.begin())) {
           directKeys.assign(keys->begin(), keys->end());
-          planDirect(c, rt, directKeys, directPlan);
+          planDirect(c, rt, directKeys, directPlan, job.mode == ParishBackupRestoreMode::upsert);
         }
         if (directPlan.usable &&
             writeDirect(c, job, rt, directPlan, text, plainValues, unescaped, localRevisions, remoteRevisions, guarded)) {
@@ -1237,7 +1286,8 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   }
   // Every restored record queued with what it holds now, so the next pull
   // does not undo the restore and no older payload goes out first.
-  runOutboxBackfill(c);
+  // A replacement emptied the outbox and queued only records it deleted.
+  runOutboxBackfill(c, replacing);
   // Built again by sorting the rows that are in, as they were defined.
   for (const auto &[name, statement] : rebuilt) c.execute(statement);
   for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
@@ -1275,6 +1325,31 @@ QCoro::Task<> checkpointAfterRestore(std::shared_ptr<data::local::AppDatabase> d
   } catch (...) {
     // Closed meanwhile: the next open sets it again.
   }
+}
+
+// The end of a restore that ran without enforcing foreign keys, in one job
+// of its transaction: committed (or rolled back), enforced again, and an
+// empty transaction begun for the caller's own end. A failed commit is
+// rolled back and passed on; once committed, nothing fails.
+std::function<void(sql::Connection &)> checkingAgain(bool commit) {
+  return [commit](sql::Connection &c) {
+    std::exception_ptr failed;
+    if (commit) {
+      try {
+        c.execute(QStringLiteral("COMMIT"));
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    }
+    if (c.inTransaction()) c.execute(QStringLiteral("ROLLBACK"));
+    c.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    try {
+      c.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (...) {
+      // The caller's end finds no transaction and has nothing to do.
+    }
+    if (failed) std::rethrow_exception(failed);
+  };
 }
 
 // The safety backup of a replacement, made while the restore runs: awaited
@@ -1660,7 +1735,10 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
       safety->path = settings.path;
     }
 
-    std::function<QCoro::Task<>(sql::Transaction &)> body = [self, job, safety](sql::Transaction &tx) -> QCoro::Task<> {
+    // No captures: the coroutine keeps its arguments, not a lambda's.
+    const auto restoreInTransaction = [](sql::Transaction &tx, std::shared_ptr<ParishBackupServiceImpl> self,
+                                         std::shared_ptr<RestoreJob> job,
+                                         std::shared_ptr<SafetyCopy> safety) -> QCoro::Task<> {
       if (safety) {
         // What is replaced is read before anything is deleted: a connection
         // of its own keeps the database as it was when this transaction
@@ -1689,6 +1767,56 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
       if (safety) {
         auto saving = safety->finish();
         co_await saving;
+      }
+    };
+    const bool replacing = mode == ParishBackupRestoreMode::replaceAll;
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [self, job, safety, replacing,
+                                                              restoreInTransaction](sql::Transaction &tx) -> QCoro::Task<> {
+      // A replacement checks every reference once, before its commit,
+      // instead of for each of its deleted and written rows, and empties
+      // its tables at once. The switch holds only between transactions: this
+      // one's empty start is committed and it begins again, within one job
+      // that nothing else runs between. The commit below switches back the
+      // same way; a failure does it before the rollback.
+      if (replacing) {
+        std::function<void(sql::Connection &)> unchecking = [](sql::Connection &c) {
+          c.execute(QStringLiteral("COMMIT"));
+          c.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+          c.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        };
+        auto restarting = tx.runVoid(unchecking);
+        std::exception_ptr failed;
+        try {
+          co_await restarting;
+        } catch (...) {
+          failed = std::current_exception();
+        }
+        if (failed) {
+          auto checking = tx.runVoid(checkingAgain(false));
+          co_await checking;
+          std::rethrow_exception(failed);
+        }
+      }
+      std::exception_ptr failed;
+      try {
+        auto restoring = restoreInTransaction(tx, self, job, safety);
+        co_await restoring;
+        if (replacing) {
+          auto committing = tx.runVoid(checkingAgain(true));
+          co_await committing;
+        }
+      } catch (...) {
+        failed = std::current_exception();
+      }
+      if (failed) {
+        if (replacing) {
+          auto checking = tx.runVoid(checkingAgain(false));
+          try {
+            co_await checking;
+          } catch (...) {
+          }
+        }
+        std::rethrow_exception(failed);
       }
     };
     auto restoring = database->transaction(body);
