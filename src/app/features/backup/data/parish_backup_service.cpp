@@ -491,15 +491,19 @@ QStringList addForeignKeyIndexes(sql::Connection &c, bool selfOnly) {
 // The indexes of the tables a replacement empties that only speed up the
 // application's reading: none that keeps a unique key, finds a record's
 // outbox entries (each deletion queued looks its record's up) or, while
-// foreign keys are enforced, serves the look-up of one. They are dropped before the deletion and
-// made again from their own text once every row is in: a sorted build
-// instead of keeping them up through every deleted and written row. Their
-// names and texts come back.
+// foreign keys are enforced, serves the look-up of one. They are dropped
+// before the deletion and made again from their own text once every row is
+// in: a sorted build instead of keeping them up through every deleted and
+// written row. Their names and texts come back.
+using LookedUp = std::map<QString, std::vector<QStringList>>;
+std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, const QStringList &emptied,
+                                                          LookedUp looked);
+
 std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, bool lookups) {
   QStringList emptied = parishBackupTables();
   emptied.removeAll(QStringLiteral("sync_timestamps"));
   // The columns of every foreign key, by child table.
-  std::map<QString, std::vector<QStringList>> looked;
+  LookedUp looked;
   for (const QString &table : lookups ? emptied : QStringList()) {
     const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
     const int idAt = keys.columns().indexOf(QStringLiteral("id"));
@@ -509,6 +513,11 @@ std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, bo
     for (auto &[id, columns] : byKey) looked[table].push_back(columns);
   }
   looked[QStringLiteral("sync_outbox")].push_back({QStringLiteral("table_name"), QStringLiteral("record_id")});
+  return dropPlainIndexes(c, emptied, std::move(looked));
+}
+
+std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, const QStringList &emptied,
+                                                          LookedUp looked) {
   std::vector<std::pair<QString, QString>> dropped;
   for (const QString &table : emptied) {
     const auto list = c.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
@@ -1286,7 +1295,13 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   }
   // Every restored record queued with what it holds now, so the next pull
   // does not undo the restore and no older payload goes out first.
-  // A replacement emptied the outbox and queued only records it deleted.
+  // A replacement emptied the outbox and queued only records it deleted:
+  // the back-fill looks nothing up, and neither does anything else until
+  // the indexes are back.
+  if (replacing && !lookups) {
+    auto more = dropPlainIndexes(c, {QStringLiteral("sync_outbox")}, {});
+    rebuilt.insert(rebuilt.end(), more.begin(), more.end());
+  }
   runOutboxBackfill(c, replacing);
   // Built again by sorting the rows that are in, as they were defined.
   for (const auto &[name, statement] : rebuilt) c.execute(statement);
