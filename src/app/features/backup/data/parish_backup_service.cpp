@@ -1,6 +1,7 @@
 #include "features/backup/data/parish_backup_service.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -421,6 +422,17 @@ bool deviceStateTable(const QString &table) {
 // The live records of a parish on the back end, by table: id and revision.
 using RemoteRecords = std::map<QString, QHash<QString, qint64>>;
 
+// Each stage's time, told to whoever asked for it on the thread that ran it.
+struct StageClock {
+  std::function<void(const QString &, double)> told;
+  QElapsedTimer since;
+  void mark(const char *stage) {
+    if (!told) return;
+    told(QString::fromLatin1(stage), double(since.nsecsElapsed()) / 1e6);
+    since.restart();
+  }
+};
+
 struct RestoreJob {
   std::unique_ptr<ParishBackupReader> archive;
   ParishBackupRestoreMode mode;
@@ -432,6 +444,7 @@ struct RestoreJob {
   // For a replacement: what the back end holds, so that whatever the backup
   // lacks is deleted there too, even rows this device never received.
   RemoteRecords remote;
+  std::shared_ptr<StageClock> clock;
 };
 
 // SQLite looks a parent's children up on every deletion and, while a deferred
@@ -1081,6 +1094,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
                 {sql::SqlValue(name), sql::SqlValue(it.key()), sql::SqlValue(it.value())});
   }
 
+  job.clock->mark("read");
   const bool replacing = job.mode == ParishBackupRestoreMode::replaceAll;
   // A replacement makes the other indexes once the tables are empty: made
   // on full tables, they would only be kept up through the deletion.
@@ -1106,6 +1120,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     if (lookups) madeIndexes += addForeignKeyIndexes(c, false);
   }
 
+  job.clock->mark("empty");
   // Rows of another parish never enter this database; a merge that would
   // replace rows through their unique keys collects them all and writes nothing.
   const bool guarded = job.parishId != kDefaultParish;
@@ -1228,6 +1243,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     flush();
     if (job.posted) job.posted(written);
   }
+  job.clock->mark("write");
   if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
 
   for (const auto &[name, map] : keptSecrets) {
@@ -1293,6 +1309,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
       }
     }
   }
+  job.clock->mark("check");
   // Every restored record queued with what it holds now, so the next pull
   // does not undo the restore and no older payload goes out first.
   // A replacement emptied the outbox and queued only records it deleted:
@@ -1303,6 +1320,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     rebuilt.insert(rebuilt.end(), more.begin(), more.end());
   }
   runOutboxBackfill(c, replacing);
+  job.clock->mark("backfill");
   // Built again by sorting the rows that are in, as they were defined.
   for (const auto &[name, statement] : rebuilt) c.execute(statement);
   for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
@@ -1310,6 +1328,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   // application's database drops no table.
   c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
   c.execute(QStringLiteral("DELETE FROM temp.restore_revisions"));
+  job.clock->mark("rebuild");
 }
 
 void logLine(const QString &line) { platform::system::printLine(line); }
@@ -1673,13 +1692,17 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   // Decrypted and opened on a worker; its errors come back here as they are.
   // The tables stay packed in the archive until the restore reads them.
   auto opened = std::make_shared<std::unique_ptr<ParishBackupReader>>();
+  auto clock = std::make_shared<StageClock>(StageClock{options.stageTimes, {}});
+  clock->since.start();
   auto opening = runOnWorker([opened, archive = std::move(bytes), key]() mutable {
     if (key) archive = ParishEncryptedBackup::decrypt(archive, *key);
     *opened = std::make_unique<ParishBackupReader>(std::move(archive));
     (*opened)->checkComplete();
   });
   co_await opening;
+  clock->mark("open");
   auto job = std::make_shared<RestoreJob>(RestoreJob{std::move(*opened), mode, options.replaceClashingRows, {}, {}});
+  job->clock = clock;
   const ParishBackupManifest manifest = job->archive->manifest();
   job->parishId = manifest.parishId;
   // Posted to an object of this thread that lives until the restore ends:
@@ -1783,6 +1806,7 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
         auto saving = safety->finish();
         co_await saving;
       }
+      job->clock->mark("safety_wait");
     };
     const bool replacing = mode == ParishBackupRestoreMode::replaceAll;
     std::function<QCoro::Task<>(sql::Transaction &)> body = [self, job, safety, replacing,
@@ -1836,6 +1860,7 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
     };
     auto restoring = database->transaction(body);
     co_await restoring;
+    job->clock->mark("commit");
   } catch (...) {
     failure = std::current_exception();
   }

@@ -82,6 +82,11 @@ struct ParishBackupRestoreOptions {
   // rows are written, as the database worker posts it (every few thousand
   // rows and after each table); nothing is told after the restore ends.
   std::function<void(qint64 written, qint64 total)> progress;
+  // For measuring: each stage's name and milliseconds once it ends ("open",
+  // "read", "empty", "write", "check", "backfill", "rebuild", then
+  // "safety_wait" and "commit"), told on the thread that ran it, the
+  // database worker for most.
+  std::function<void(const QString &stage, double ms)> stageTimes;
 };
 
 class ParishBackupService {
