@@ -77,6 +77,17 @@ struct BackupBenchDb {
     data::local::setDocumentsFolderOverride({});
   }
   void exec(const QString &sql) { backupBenchRun(db->customStatement(sql)); }
+  // Until every frame of the log is in the database, as the application's
+  // own passive checkpoints leave it (the log file is kept for reuse).
+  void waitForCheckpoint() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+      const auto r = backupBenchRun(db->customSelect(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")));
+      if (r.row(0).at(0).integer() == 0 && r.row(0).at(1).integer() == r.row(0).at(2).integer()) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
   std::map<QString, int> filled;
   std::set<QString> filling;
 
@@ -227,7 +238,7 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     // connection of its own: its end is waited for here, outside the
     // restore's time, so that it does not run into the next stage.
     t.restart();
-    bench.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    bench.waitForCheckpoint();
     c["upsert_checkpoint_after_ms"] = double(t.nsecsElapsed()) / 1e6;
     resetPeakMemory();
     t.restart();
@@ -246,7 +257,7 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["restore_replace_ui_busy_ms"] = busy;
     takeStages("replace_");
     t.restart();
-    bench.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    bench.waitForCheckpoint();
     c["replace_checkpoint_after_ms"] = double(t.nsecsElapsed()) / 1e6;
 
     // The restore's outbox back-fill alone, in one transaction as the
