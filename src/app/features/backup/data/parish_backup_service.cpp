@@ -515,6 +515,10 @@ std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, co
 std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, bool lookups) {
   QStringList emptied = parishBackupTables();
   emptied.removeAll(QStringLiteral("sync_timestamps"));
+  // Emptied at once, the outbox keeps its indexes: its entries come in the
+  // order of its keys, mostly, and building an index again reads the whole
+  // table, every payload, once an index.
+  if (!lookups) emptied.removeAll(QStringLiteral("sync_outbox"));
   // The columns of every foreign key, by child table.
   LookedUp looked;
   for (const QString &table : lookups ? emptied : QStringList()) {
@@ -1312,13 +1316,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
   job.clock->mark("check");
   // Every restored record queued with what it holds now, so the next pull
   // does not undo the restore and no older payload goes out first.
-  // A replacement emptied the outbox and queued only records it deleted:
-  // the back-fill looks nothing up, and neither does anything else until
-  // the indexes are back.
-  if (replacing && !lookups) {
-    auto more = dropPlainIndexes(c, {QStringLiteral("sync_outbox")}, {});
-    rebuilt.insert(rebuilt.end(), more.begin(), more.end());
-  }
+  // A replacement emptied the outbox and queued only records it deleted.
   runOutboxBackfill(c, replacing);
   job.clock->mark("backfill");
   // Built again by sorting the rows that are in, as they were defined.
