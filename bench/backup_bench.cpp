@@ -7,8 +7,12 @@
 // Stages: the tables read and packed on the database worker, the archive made
 // on a worker (the packing of parsed rows timed alone from the same rows), the
 // archive opened and its rows decoded as JSON values (timed alone: the
-// restore itself reads plain rows as text), and the restore's transaction on
-// the worker, with the outbox back-fill that ends it timed alone as well.
+// restore itself reads plain rows as text), and each restore's own stages as
+// it tells them ("upsert_" and "replace_" then open, read, empty, write,
+// check, backfill, rebuild, safety_wait, commit), with the outbox back-fill
+// timed alone as well. A replacement's safety backup is made beside its
+// stages from a snapshot connection; safety_wait is what is left of it once
+// the rows are in.
 // "ui_busy_ms" is the interface thread's longest CPU stretch between two ticks
 // of a 1 ms timer.
 
@@ -23,6 +27,7 @@
 #include <atomic>
 #include <malloc.h>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -72,6 +77,17 @@ struct BackupBenchDb {
     data::local::setDocumentsFolderOverride({});
   }
   void exec(const QString &sql) { backupBenchRun(db->customStatement(sql)); }
+  // Until every frame of the log is in the database, as the application's
+  // own passive checkpoints leave it (the log file is kept for reuse).
+  void waitForCheckpoint() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000) {
+      const auto r = backupBenchRun(db->customSelect(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)")));
+      if (r.row(0).at(0).integer() == 0 && r.row(0).at(1).integer() == r.row(0).at(2).integer()) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
   std::map<QString, int> filled;
   std::set<QString> filling;
 
@@ -194,23 +210,41 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     // The freed rows go back to the system, or the restores' peaks would start from them.
     malloc_trim(0);
 
+    // Each restore's stages, told on the threads that ran them.
+    std::mutex staging;
+    std::map<QString, double> stages;
+    ParishBackupRestoreOptions timing;
+    timing.stageTimes = [&staging, &stages](const QString &stage, double ms) {
+      std::lock_guard lock(staging);
+      stages[stage] += ms;
+    };
+    const auto takeStages = [&](const char *prefix) {
+      std::lock_guard lock(staging);
+      for (const auto &[stage, ms] : stages) c[(prefix + stage + QStringLiteral("_ms")).toStdString()] = ms;
+      stages.clear();
+    };
     resetPeakMemory();
     t.restart();
     bench::runMadeOnLoop(
-        [&service, &item] {
-          return service->restoreBackupFromZipBytes(*item.bytes, ParishBackupRestoreMode::upsert, std::nullopt, {});
+        [&service, &item, &timing] {
+          return service->restoreBackupFromZipBytes(*item.bytes, ParishBackupRestoreMode::upsert, std::nullopt, timing);
         },
         &stall, &busy);
     c["restore_upsert_ms"] = double(t.nsecsElapsed()) / 1e6;
     c["restore_upsert_peak_mb"] = peakMemoryMb();
     c["restore_upsert_ui_busy_ms"] = busy;
-    // The restore reads its rows as text (the decoding above is the long way's).
-    c["upsert_write_ms"] = std::max(0.0, c["restore_upsert_ms"] - c["open_archive_ms"]);
+    takeStages("upsert_");
+    // The log is copied into the database after the restore returns, on a
+    // connection of its own: its end is waited for here, outside the
+    // restore's time, so that it does not run into the next stage.
+    t.restart();
+    bench.waitForCheckpoint();
+    c["upsert_checkpoint_after_ms"] = double(t.nsecsElapsed()) / 1e6;
     resetPeakMemory();
     t.restart();
     // The worker's progress reaches the interface thread as posted events.
     qint64 posts = 0;
-    ParishBackupRestoreOptions telling;
+    ParishBackupRestoreOptions telling = timing;
     telling.progress = [&posts](qint64, qint64) { ++posts; };
     bench::runMadeOnLoop(
         [&service, &item, &telling] {
@@ -221,9 +255,10 @@ void BM_BackupAndRestore100000Rows(benchmark::State &state) {
     c["restore_replace_ms"] = double(t.nsecsElapsed()) / 1e6;
     c["restore_replace_peak_mb"] = peakMemoryMb();
     c["restore_replace_ui_busy_ms"] = busy;
-    // The replace makes its safety backup from a copy of the database while
-    // it writes, and commits once that is saved.
-    c["replace_write_ms"] = std::max(0.0, c["restore_replace_ms"] - c["open_archive_ms"]);
+    takeStages("replace_");
+    t.restart();
+    bench.waitForCheckpoint();
+    c["replace_checkpoint_after_ms"] = double(t.nsecsElapsed()) / 1e6;
 
     // The restore's outbox back-fill alone, in one transaction as the
     // restore runs it: every restored row queued again.

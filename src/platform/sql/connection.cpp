@@ -84,6 +84,7 @@ int Connection::authorizer(void *self, int action, const char *a, const char *b,
         c->dropping_ = false;
         break;
       }
+      if (c->clearing_) break;
       if (a && std::strncmp(a, "sqlite_", 7) != 0) return SQLITE_IGNORE;
       break;
     case SQLITE_DROP_TABLE:
@@ -105,6 +106,26 @@ int Connection::authorizer(void *self, int action, const char *a, const char *b,
       break;
   }
   return SQLITE_OK;
+}
+
+void Connection::clearTable(const QString &table) {
+  QString quoted = table;
+  quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  const QString sql = QStringLiteral("DELETE FROM \"") + quoted + QLatin1Char('"');
+  const QByteArray utf8 = sql.toUtf8();
+  sqlite3_stmt *stmt = nullptr;
+  // Prepared apart from the cache: the permission holds for this statement only.
+  clearing_ = true;
+  const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr);
+  clearing_ = false;
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(stmt);
+    throwError(rc, sql);
+  }
+  const int done = sqlite3_step(stmt);
+  sqlite3_finalize(stmt);
+  if (done != SQLITE_DONE) throwError(done, sql);
+  noteTable(table.toUtf8().constData());
 }
 
 void Connection::throwError(int rc, const QString &sql) {

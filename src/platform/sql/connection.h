@@ -42,6 +42,12 @@ class Connection {
   QSet<QString> takeCommittedTables();
   void discardPendingTables() { pending_.clear(); }
 
+  // Empties a table in one step: SQLite's truncation, where no trigger or
+  // enforced foreign key needs its rows one at a time (the usual deletion
+  // goes row by row so that the update hook sees each). The table counts as
+  // changed all the same.
+  void clearTable(const QString &table);
+
   // Once on, every DROP TABLE fails with an error instead of running: the
   // application's open database keeps its tables.
   void refuseTableDrops(bool on) { refuseDrops_ = on; }
@@ -79,6 +85,7 @@ class Connection {
   std::vector<std::string> pending_;
   std::vector<std::string> *ddlSink_ = nullptr;
   bool dropping_ = false;  // the statement being prepared drops a table
+  bool clearing_ = false;  // the statement being prepared is clearTable's
   bool refuseDrops_ = false;
   QString refusedDrop_;     // the table a refused statement named
 };

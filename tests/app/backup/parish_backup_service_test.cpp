@@ -153,8 +153,11 @@ TEST_F(ParishBackupServiceTest, EveryTableTripsThroughBothModes) {
     if (m.key != "sync_outbox") {
       EXPECT_EQ(m.count, isParishTable(m.key) ? 1 : 4) << m.key.toStdString();
     }
-  // The indexes the restores add for their foreign-key lookups are gone again.
+  // The indexes the restores add for their foreign-key lookups are gone
+  // again, those a replacement builds anew are back as defined, and they
+  // hold every row.
   EXPECT_EQ(schemaOf(real), schema);
+  EXPECT_EQ(real.column("PRAGMA integrity_check"), QStringList{"ok"});
   // This run's list holds the backup and the safety copy, newest first.
   const auto listed = await(service->listBackups());
   ASSERT_EQ(listed.size(), 2u);
@@ -452,16 +455,25 @@ TEST_F(ParishBackupServiceTest, ABrokenReferenceRollsEverythingBack) {
   await(real.db->customStatement("UPDATE baptisms SET notes = 'after'"));
   const QStringList before = dumpAll(real, true);
   const QStringList schema = schemaOf(real);
-  // A restore reads without the file mapped; the mapping comes back either way.
+  // A restore reads without the file mapped and (a replacement) without
+  // enforcing foreign keys, and leaves its log to be checkpointed after it;
+  // all of them come back either way.
   const QStringList mapped = real.column("PRAGMA mmap_size");
   ASSERT_NE(mapped, QStringList{"0"});
+  const QStringList checkpoints = real.column("PRAGMA wal_autocheckpoint");
+  ASSERT_NE(checkpoints, QStringList{"0"});
+  const auto settingsBack = [&] {
+    EXPECT_EQ(real.column("PRAGMA mmap_size"), mapped);
+    EXPECT_EQ(real.column("PRAGMA foreign_keys"), QStringList{"1"});
+    EXPECT_TRUE(test::processEventsUntil([&] { return real.column("PRAGMA wal_autocheckpoint") == checkpoints; }));
+  };
   const QByteArray broken = ParishBackupZip::encode({}, {}, contents.tables, contents.manifest);
   for (auto mode : {ParishBackupRestoreMode::upsert, ParishBackupRestoreMode::replaceAll}) {
     const QString failure = restore(broken, mode);
     EXPECT_TRUE(failure.startsWith("Kopia zapasowa zawiera odwołania do brakujących rekordów (family_members → families"))
         << failure.toStdString();
     EXPECT_EQ(dumpAll(real, true), before);
-    EXPECT_EQ(real.column("PRAGMA mmap_size"), mapped);
+    settingsBack();
   }
   EXPECT_EQ(schemaOf(real), schema);
   // A row may refer to one later in its own table: the check waits for the commit.
@@ -476,7 +488,7 @@ TEST_F(ParishBackupServiceTest, ABrokenReferenceRollsEverythingBack) {
     EXPECT_EQ(real.column("SELECT father_member_id FROM family_members WHERE id = 'family_members-a-0'"),
               QStringList{"family_members-a-1"});
     EXPECT_EQ(real.column("PRAGMA foreign_key_check"), QStringList{});
-    EXPECT_EQ(real.column("PRAGMA mmap_size"), mapped);
+    settingsBack();
   }
   EXPECT_EQ(schemaOf(real), schema);
 }

@@ -364,6 +364,15 @@ TEST_F(Fixture, WatchesEmitNowAndAfterEveryCommittedWrite) {
   await(db->customStatement(QString("DELETE FROM notes")));
   ASSERT_TRUE(settle(5));
   EXPECT_EQ(counts.back(), 0);
+  // A table emptied in one step inside a transaction: one emission, at commit.
+  await(db->insert(notes, vals(QString("body"), "b")));
+  ASSERT_TRUE(settle(6));
+  await(db->transaction([&](sql::Transaction &tx) -> QCoro::Task<void> {
+    std::function<void(sql::Connection &)> clearing = [](sql::Connection &c) { c.clearTable(QString("notes")); };
+    co_await tx.runVoid(clearing);
+  }));
+  ASSERT_TRUE(settle(7));
+  EXPECT_EQ(counts.back(), 0);
 
   // A rolled-back transaction and a write to another table emit nothing.
   const sql::Table owners(ownersInfo(), db.get());
@@ -373,12 +382,12 @@ TEST_F(Fixture, WatchesEmitNowAndAfterEveryCommittedWrite) {
   })));
   await(db->insert(owners, vals(QString("id"), "o")));
   sarvel::test::processEventsUntil([] { return false; }, 100);
-  EXPECT_EQ(counts.size(), 5u);
+  EXPECT_EQ(counts.size(), 7u);
 
   sub.cancel();
   await(db->insert(notes, vals(QString("body"), "after")));
   sarvel::test::processEventsUntil([] { return false; }, 100);
-  EXPECT_EQ(counts.size(), 5u);
+  EXPECT_EQ(counts.size(), 7u);
 }
 
 // Unlike a watch, which runs its query again and may fold commits that come

@@ -310,7 +310,7 @@ std::optional<QString> sqlRowObject(const sql::TableInfo &info) {
 // whose last twelve digits are the row's rowid: unique, and the same however
 // often SQLite works it out.
 qint64 sqlTableBackfill(sql::Connection &c, const BackfillTable &table, const sql::TableInfo &info,
-                        const QString &object, const QString &queuedAt, qint64 createdAt) {
+                        const QString &object, const QString &queuedAt, qint64 createdAt, bool unqueued) {
   const QString name = info.sqlName();
   QString prefix = QUuid::createUuid().toString(QUuid::WithoutBraces);
   prefix.chop(12);
@@ -322,12 +322,13 @@ qint64 sqlTableBackfill(sql::Connection &c, const BackfillTable &table, const sq
       QStringLiteral(", '_op', 'upsert', '_req_id', ") + id +
       QStringLiteral(", '_backfilled', json('true'), '_queued_at', ?3), ") + id +
       QStringLiteral(", 'queued', ?4, ?5 FROM ") + name +
-      QStringLiteral(" WHERE is_synced = 0 AND id IS NOT NULL AND id != '' AND rowid > ?6 AND rowid <= ?7 "
-                     // One index lookup a row: a NOT IN list would be made
-                     // again for every chunk, as long as the entries so far.
-                     "AND NOT EXISTS (SELECT 1 FROM sync_outbox AS queued WHERE queued.table_name = ?1 "
-                     "AND queued.record_id = ") +
-      name + QStringLiteral(".id AND queued.status IN ('queued', 'error', 'sent'))");
+      QStringLiteral(" WHERE is_synced = 0 AND id IS NOT NULL AND id != '' AND rowid > ?6 AND rowid <= ?7") +
+      (unqueued ? QString()
+                // One index lookup a row: a NOT IN list would be made
+                // again for every chunk, as long as the entries so far.
+                : QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM sync_outbox AS queued WHERE queued.table_name = ?1 "
+                                 "AND queued.record_id = ") +
+                      name + QStringLiteral(".id AND queued.status IN ('queued', 'error', 'sent'))"));
   const QString chunkEnd = QStringLiteral("SELECT rowid FROM ") + name +
                            QStringLiteral(" WHERE rowid > ? ORDER BY rowid LIMIT 1 OFFSET 1999");
   // The table's own columns are asked for first: a table that cannot be
@@ -419,7 +420,7 @@ Json mapKeysToSnakeCase(const Json &row) {
   return out;
 }
 
-qint64 runOutboxBackfill(sql::Connection &connection) {
+qint64 runOutboxBackfill(sql::Connection &connection, bool unqueued) {
   qint64 added = 0;
   SnakeCaseRows snakeCase;
   // One run queues its entries at one moment: the clock and its text are
@@ -434,7 +435,7 @@ qint64 runOutboxBackfill(sql::Connection &connection) {
       const auto *info = schemaOf(table.name);
       if (const auto object = info ? sqlRowObject(*info) : std::nullopt) {
         added += sqlTableBackfill(connection, table, *info, *object, QString::fromStdString(queuedAt),
-                                  now.toSecsSinceEpoch());
+                                  now.toSecsSinceEpoch(), unqueued);
         continue;
       }
     }
@@ -444,6 +445,7 @@ qint64 runOutboxBackfill(sql::Connection &connection) {
     const auto enteredOnes = [&]() -> const QSet<QString> & {
       if (!entered) {
         entered.emplace();
+        if (unqueued) return *entered;
         const auto r = connection.select(
             QStringLiteral("SELECT record_id FROM sync_outbox WHERE table_name = ? AND status IN ('queued', 'error', 'sent')"),
             {sql::SqlValue(table.name)});

@@ -29,7 +29,10 @@ const QStringList &outboxBackfillTables();
 // opens. Returns how many entries it queued; the first failure (a missing
 // table or column, an unreadable row) is thrown, the entries queued before
 // it stay.
-qint64 runOutboxBackfill(platform::sql::Connection &connection);
+// unqueued: the caller knows that no record of these tables has an entry
+// (a replacement has just emptied the outbox and queued only records it
+// deleted), so none is looked for.
+qint64 runOutboxBackfill(platform::sql::Connection &connection, bool unqueued = false);
 // The same on an open database, on its worker.
 QCoro::Task<qint64> runOutboxBackfill(std::shared_ptr<data::local::AppDatabase> database);
 

@@ -1,6 +1,7 @@
 #include "features/backup/data/parish_backup_service.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -38,6 +39,7 @@
 #include "platform/sql/table_info.h"
 #include "platform/system/log.h"
 #include "platform/system/time_source.h"
+#include "platform/state/tasks.h"
 
 namespace sarvel {
 
@@ -420,6 +422,17 @@ bool deviceStateTable(const QString &table) {
 // The live records of a parish on the back end, by table: id and revision.
 using RemoteRecords = std::map<QString, QHash<QString, qint64>>;
 
+// Each stage's time, told to whoever asked for it on the thread that ran it.
+struct StageClock {
+  std::function<void(const QString &, double)> told;
+  QElapsedTimer since;
+  void mark(const char *stage) {
+    if (!told) return;
+    told(QString::fromLatin1(stage), double(since.nsecsElapsed()) / 1e6);
+    since.restart();
+  }
+};
+
 struct RestoreJob {
   std::unique_ptr<ParishBackupReader> archive;
   ParishBackupRestoreMode mode;
@@ -431,6 +444,7 @@ struct RestoreJob {
   // For a replacement: what the back end holds, so that whatever the backup
   // lacks is deleted there too, even rows this device never received.
   RemoteRecords remote;
+  std::shared_ptr<StageClock> clock;
 };
 
 // SQLite looks a parent's children up on every deletion and, while a deferred
@@ -485,6 +499,76 @@ QStringList addForeignKeyIndexes(sql::Connection &c, bool selfOnly) {
     }
   }
   return made;
+}
+
+// The indexes of the tables a replacement empties that only speed up the
+// application's reading: none that keeps a unique key, finds a record's
+// outbox entries (each deletion queued looks its record's up) or, while
+// foreign keys are enforced, serves the look-up of one. They are dropped
+// before the deletion and made again from their own text once every row is
+// in: a sorted build instead of keeping them up through every deleted and
+// written row. Their names and texts come back.
+using LookedUp = std::map<QString, std::vector<QStringList>>;
+std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, const QStringList &emptied,
+                                                          LookedUp looked);
+
+std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, bool lookups) {
+  QStringList emptied = parishBackupTables();
+  emptied.removeAll(QStringLiteral("sync_timestamps"));
+  // Emptied at once, the outbox keeps its indexes: its entries come in the
+  // order of its keys, mostly, and building an index again reads the whole
+  // table, every payload, once an index.
+  if (!lookups) emptied.removeAll(QStringLiteral("sync_outbox"));
+  // The columns of every foreign key, by child table.
+  LookedUp looked;
+  for (const QString &table : lookups ? emptied : QStringList()) {
+    const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
+    const int idAt = keys.columns().indexOf(QStringLiteral("id"));
+    const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
+    std::map<qint64, QStringList> byKey;
+    for (int i = 0; i < keys.rowCount(); ++i) byKey[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
+    for (auto &[id, columns] : byKey) looked[table].push_back(columns);
+  }
+  looked[QStringLiteral("sync_outbox")].push_back({QStringLiteral("table_name"), QStringLiteral("record_id")});
+  return dropPlainIndexes(c, emptied, std::move(looked));
+}
+
+std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, const QStringList &emptied,
+                                                          LookedUp looked) {
+  std::vector<std::pair<QString, QString>> dropped;
+  for (const QString &table : emptied) {
+    const auto list = c.select(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                              "AND sql IS NOT NULL ORDER BY rowid"),
+                               {sql::SqlValue(table)});
+    for (int i = 0; i < list.rowCount(); ++i) {
+      const QString name = cellText(list.row(i).at(0));
+      const QString statement = cellText(list.row(i).at(1));
+      if (name.startsWith(QLatin1String("restore_fk_"))) continue;
+      const auto info = c.select(QStringLiteral("PRAGMA index_xinfo(") + sql::quoteIdentifier(name) + QLatin1Char(')'));
+      const int colAt = info.columns().indexOf(QStringLiteral("name"));
+      const int keyAt = info.columns().indexOf(QStringLiteral("key"));
+      QStringList columns;
+      bool expression = false;
+      for (int j = 0; j < info.rowCount(); ++j) {
+        if (info.row(j).at(keyAt).integer() == 0) continue;
+        if (!info.row(j).at(colAt).isText()) expression = true;
+        else columns << info.row(j).at(colAt).text();
+      }
+      const auto unique = c.select(QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?) WHERE name = ?"),
+                                   {sql::SqlValue(table), sql::SqlValue(name)});
+      if (unique.empty() || unique.row(0).at(0).integer() != 0) continue;
+      bool serves = false;
+      for (const auto &key : looked[table]) {
+        bool all = columns.size() >= key.size() && !expression;
+        for (const auto &col : key) all = all && columns.mid(0, key.size()).contains(col);
+        serves = serves || all;
+      }
+      if (serves) continue;
+      c.execute(QStringLiteral("DROP INDEX ") + sql::quoteIdentifier(name));
+      dropped.emplace_back(name, statement);
+    }
+  }
+  return dropped;
 }
 
 // How one table's rows are written: the archive's keys of the last row seen,
@@ -791,9 +875,22 @@ struct DirectPlan {
   bool revisions = false;
   QString statement;
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt{nullptr, &sqlite3_finalize};
+  // For a merge: the row that already holds every value of the backup's
+  // gets only its new revision and mark, on the same parameters.
+  QString same;
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> sameStmt{nullptr, &sqlite3_finalize};
 };
 
-void planDirect(sql::Connection &c, const RestoreTable &rt, const std::vector<std::string> &keys, DirectPlan &plan) {
+sqlite3_stmt *prepareRaw(sql::Connection &c, const QString &statement) {
+  const QByteArray utf8 = statement.toUtf8();
+  sqlite3_stmt *raw = nullptr;
+  if (sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
+    throw sql::SqlError(sqlite3_extended_errcode(c.handle()), QString::fromUtf8(sqlite3_errmsg(c.handle())), statement);
+  return raw;
+}
+
+void planDirect(sql::Connection &c, const RestoreTable &rt, const std::vector<std::string> &keys, DirectPlan &plan,
+                bool merging) {
   plan.made = true;
   plan.usable = true;
   plan.slot.clear();
@@ -831,11 +928,27 @@ void planDirect(sql::Connection &c, const RestoreTable &rt, const std::vector<st
                    names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) +
                    QStringLiteral(") ON CONFLICT (") + sql::quoteIdentifier(rt.pk) + QStringLiteral(") DO ") +
                    (updates.isEmpty() ? QStringLiteral("NOTHING") : QStringLiteral("UPDATE SET ") + updates.join(QLatin1Char(',')));
-  const QByteArray utf8 = plan.statement.toUtf8();
-  sqlite3_stmt *raw = nullptr;
-  if (sqlite3_prepare_v2(c.handle(), utf8.constData(), int(utf8.size()), &raw, nullptr) != SQLITE_OK)
-    throw sql::SqlError(sqlite3_extended_errcode(c.handle()), QString::fromUtf8(sqlite3_errmsg(c.handle())), plan.statement);
-  plan.stmt.reset(raw);
+  plan.stmt.reset(prepareRaw(c, plan.statement));
+  plan.same.clear();
+  plan.sameStmt.reset();
+  // Only the revision and the mark change on a row that is already as the
+  // backup has it: no index of the table is touched. Compared byte for
+  // byte, whatever the column's collation, with the values converted to
+  // the column's type as the insertion would store them.
+  if (!merging || plan.pkAt < 0) return;
+  QStringList sets, equal;
+  const QString pkSlot = QString::number(plan.slot[std::size_t(plan.pkAt)] + 1);
+  for (int i = 0; i < columns.size(); ++i) {
+    const QString mark = QLatin1Char('?') + QString::number(i + 1);
+    const QString quoted = sql::quoteIdentifier(columns[i]);
+    if (i == plan.revisionSlot || i == plan.syncedSlot) sets << quoted + QStringLiteral(" = ") + mark;
+    else if (columns[i] != rt.pk) equal << quoted + QStringLiteral(" IS ") + mark + QStringLiteral(" COLLATE BINARY");
+  }
+  if (sets.isEmpty()) return;
+  plan.same = QStringLiteral("UPDATE ") + sql::quoteIdentifier(rt.info->sqlName()) + QStringLiteral(" SET ") +
+              sets.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + sql::quoteIdentifier(rt.pk) + QStringLiteral(" = ?") +
+              pkSlot + (equal.isEmpty() ? QString() : QStringLiteral(" AND ") + equal.join(QStringLiteral(" AND ")));
+  plan.sameStmt.reset(prepareRaw(c, plan.same));
 }
 
 // Writes one plain row as the long way would; false (nothing written) when
@@ -851,39 +964,51 @@ bool writeDirect(sql::Connection &c, const RestoreJob &job, const RestoreTable &
                                     "przerwana, nic nie zmieniono.")
                          .arg(rt.info->sqlName(), parish));
   }
-  sqlite3_stmt *stmt = plan.stmt.get();
-  sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int slot = plan.slot[i];
-    if (slot < 0) continue;
-    const PlainValue &v = values[i];
-    switch (v.kind) {
-      case PlainValue::nullKind: sqlite3_bind_null(stmt, slot + 1); break;
-      case PlainValue::integerKind: sqlite3_bind_int64(stmt, slot + 1, v.integer); break;
-      case PlainValue::realKind: sqlite3_bind_double(stmt, slot + 1, v.real); break;
-      case PlainValue::textKind: sqlite3_bind_text(stmt, slot + 1, v.text.data(), int(v.text.size()), SQLITE_STATIC); break;
-    }
-  }
-  if (plan.syncedSlot >= 0) sqlite3_bind_int64(stmt, plan.syncedSlot + 1, 0);
+  // The backup's revision, or the stored one or the back end's when higher, and one above.
+  qint64 revision = 0;
   if (plan.revisions) {
     const PlainValue &key = values[std::size_t(plan.pkAt)];
     const QString id = key.kind == PlainValue::textKind      ? QString::fromUtf8(key.text)
                        : key.kind == PlainValue::integerKind ? QString::number(key.integer)
                                                              : QString();
-    qint64 backup = 0;
     if (plan.revisionAt >= 0 && values[std::size_t(plan.revisionAt)].kind == PlainValue::integerKind)
-      backup = values[std::size_t(plan.revisionAt)].integer;
-    sqlite3_bind_int64(stmt, plan.revisionSlot + 1, std::max({backup, local.value(id, 0), remote.value(id, 0)}) + 1);
+      revision = values[std::size_t(plan.revisionAt)].integer;
+    revision = std::max({revision, local.value(id, 0), remote.value(id, 0)}) + 1;
   }
-  const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_DONE) {
-    const int code = sqlite3_extended_errcode(c.handle());
-    const QString message = QString::fromUtf8(sqlite3_errmsg(c.handle()));
+  // Both statements number their parameters alike.
+  const auto run = [&](sqlite3_stmt *stmt, const QString &statement) {
     sqlite3_reset(stmt);
-    throw sql::SqlError(code, message, plan.statement);
+    sqlite3_clear_bindings(stmt);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const int slot = plan.slot[i];
+      if (slot < 0) continue;
+      const PlainValue &v = values[i];
+      switch (v.kind) {
+        case PlainValue::nullKind: sqlite3_bind_null(stmt, slot + 1); break;
+        case PlainValue::integerKind: sqlite3_bind_int64(stmt, slot + 1, v.integer); break;
+        case PlainValue::realKind: sqlite3_bind_double(stmt, slot + 1, v.real); break;
+        case PlainValue::textKind:
+          sqlite3_bind_text(stmt, slot + 1, v.text.data(), int(v.text.size()), SQLITE_STATIC);
+          break;
+      }
+    }
+    if (plan.syncedSlot >= 0) sqlite3_bind_int64(stmt, plan.syncedSlot + 1, 0);
+    if (plan.revisions) sqlite3_bind_int64(stmt, plan.revisionSlot + 1, revision);
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) {
+      const int code = sqlite3_extended_errcode(c.handle());
+      const QString message = QString::fromUtf8(sqlite3_errmsg(c.handle()));
+      sqlite3_reset(stmt);
+      throw sql::SqlError(code, message, statement);
+    }
+    sqlite3_reset(stmt);
+  };
+  if (plan.sameStmt) {
+    run(plan.sameStmt.get(), plan.same);
+    if (sqlite3_changes(c.handle()) == 1) return true;
   }
-  sqlite3_reset(stmt);
+  // New, or different: written whole.
+  run(plan.stmt.get(), plan.statement);
   return true;
 }
 
@@ -953,35 +1078,53 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
                            "body TEXT NOT NULL)"));
   c.execute(QStringLiteral("DELETE FROM temp.restore_revisions"));
   c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
+  // Only rows checked for clashes go by SQL: those of a merge, in a table with unique keys.
+  const auto bySql = [&job](const RestoreTable &t) {
+    return job.mode == ParishBackupRestoreMode::upsert && !t.uniques.empty();
+  };
   for (const auto &[name, t] : tables)
-    if (t.info->column(QStringLiteral("revision")))
+    if (t.info->column(QStringLiteral("revision")) && bySql(t))
       c.execute(QStringLiteral("INSERT INTO temp.restore_revisions (tbl, id, rev) SELECT ?, ") + sql::quoteIdentifier(t.pk) +
                     QStringLiteral(", CASE WHEN typeof(revision) = 'integer' THEN revision ELSE 0 END FROM ") +
                     sql::quoteIdentifier(name) + QStringLiteral(" WHERE ") + sql::quoteIdentifier(t.pk) +
                     QStringLiteral(" IS NOT NULL ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
                 {sql::SqlValue(name)});
-  for (const auto &[name, records] : job.remote)
+  for (const auto &[name, records] : job.remote) {
+    const auto at = tables.find(name);
+    if (at == tables.end() || !bySql(at->second)) continue;
     for (auto it = records.begin(); it != records.end(); ++it)
       c.execute(QStringLiteral("INSERT INTO temp.restore_revisions (tbl, id, rev) VALUES (?, ?, ?) "
                                "ON CONFLICT DO UPDATE SET rev = max(rev, excluded.rev)"),
                 {sql::SqlValue(name), sql::SqlValue(it.key()), sql::SqlValue(it.value())});
+  }
 
+  job.clock->mark("read");
   const bool replacing = job.mode == ParishBackupRestoreMode::replaceAll;
   // A replacement makes the other indexes once the tables are empty: made
   // on full tables, they would only be kept up through the deletion.
-  QStringList madeIndexes = addForeignKeyIndexes(c, replacing);
+  // Foreign keys not enforced (a replacement's): every reference is checked
+  // once below, before the commit, and no deletion or insertion looks one up.
+  const auto enforced = c.select(QStringLiteral("PRAGMA foreign_keys"));
+  const bool lookups = !enforced.empty() && enforced.row(0).at(0).integer() != 0;
+  QStringList madeIndexes;
+  if (lookups) madeIndexes = addForeignKeyIndexes(c, replacing);
+  std::vector<std::pair<QString, QString>> rebuilt;
   if (replacing) {
+    rebuilt = dropPlainIndexes(c, lookups);
     // Children before their parents: no parent is deleted while rows still
-    // refer to it. One statement a table.
+    // refer to it. One statement a table, emptied at once where nothing
+    // looks up references.
     const QStringList &all = parishBackupTables();
     for (auto it = all.crbegin(); it != all.crend(); ++it) {
       // How far this device has pulled stays; its queue is made anew below.
       if (*it == QLatin1String("sync_timestamps")) continue;
-      c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it));
+      if (lookups) c.execute(QStringLiteral("DELETE FROM ") + sql::quoteIdentifier(*it));
+      else c.clearTable(*it);
     }
-    madeIndexes += addForeignKeyIndexes(c, false);
+    if (lookups) madeIndexes += addForeignKeyIndexes(c, false);
   }
 
+  job.clock->mark("empty");
   // Rows of another parish never enter this database; a merge that would
   // replace rows through their unique keys collects them all and writes nothing.
   const bool guarded = job.parishId != kDefaultParish;
@@ -1050,7 +1193,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     };
     // Where no clash through a unique key is looked for, each plain row is
     // bound straight from its text instead.
-    const bool direct = !(job.mode == ParishBackupRestoreMode::upsert && !rt.uniques.empty());
+    const bool direct = !bySql(rt);
     DirectPlan directPlan;
     std::vector<std::string> directKeys;
     std::vector<PlainValue> plainValues;
@@ -1060,7 +1203,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
         if (!directPlan.made || directKeys.size() != keys->size() ||
             !std::equal(keys->begin(), keys->end(), directKeys.begin())) {
           directKeys.assign(keys->begin(), keys->end());
-          planDirect(c, rt, directKeys, directPlan);
+          planDirect(c, rt, directKeys, directPlan, job.mode == ParishBackupRestoreMode::upsert);
         }
         if (directPlan.usable &&
             writeDirect(c, job, rt, directPlan, text, plainValues, unescaped, localRevisions, remoteRevisions, guarded)) {
@@ -1104,6 +1247,7 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
     flush();
     if (job.posted) job.posted(written);
   }
+  job.clock->mark("write");
   if (!clashes.empty()) throw ParishBackupClashException(std::move(clashes));
 
   for (const auto &[name, map] : keptSecrets) {
@@ -1169,46 +1313,82 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
       }
     }
   }
+  job.clock->mark("check");
   // Every restored record queued with what it holds now, so the next pull
   // does not undo the restore and no older payload goes out first.
-  runOutboxBackfill(c);
+  // A replacement emptied the outbox and queued only records it deleted.
+  runOutboxBackfill(c, replacing);
+  job.clock->mark("backfill");
+  // Built again by sorting the rows that are in, as they were defined.
+  for (const auto &[name, statement] : rebuilt) c.execute(statement);
   for (const auto &name : madeIndexes) c.execute(QStringLiteral("DROP INDEX IF EXISTS ") + sql::quoteIdentifier(name));
   // The temporary tables stay, empty, for the connection's life: the
   // application's database drops no table.
   c.execute(QStringLiteral("DELETE FROM temp.restore_rows"));
   c.execute(QStringLiteral("DELETE FROM temp.restore_revisions"));
+  job.clock->mark("rebuild");
 }
 
 void logLine(const QString &line) { platform::system::printLine(line); }
 
-// A consistent copy of the open database, page by page through SQLite (a
-// byte copy of a file in WAL mode would miss what the log holds).
-void copyDatabase(sql::Connection &c, const QString &path) {
-  QFile::remove(path);
-  sqlite3 *target = nullptr;
-  const QByteArray utf8 = path.toUtf8();
-  int rc = sqlite3_open_v2(utf8.constData(), &target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc == SQLITE_OK) {
-    sqlite3_backup *copy = sqlite3_backup_init(target, "main", c.handle(), "main");
-    if (!copy) {
-      rc = sqlite3_errcode(target);
-    } else {
-      rc = sqlite3_backup_step(copy, -1);
-      const int finished = sqlite3_backup_finish(copy);
-      rc = rc == SQLITE_DONE ? finished : rc;
+// The log a restore wrote copied into the database on a connection of its
+// own, without waiting for readers or writers; the open connection's own
+// checkpoints resume afterwards, at the number it had.
+QCoro::Task<> checkpointAfterRestore(std::shared_ptr<data::local::AppDatabase> database, QString path,
+                                     qint64 autocheckpoint) {
+  try {
+    auto copying = runOnWorker([path] {
+      // Never made anew: a database closed and removed meanwhile stays gone.
+      sqlite3 *c = nullptr;
+      if (sqlite3_open_v2(path.toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_wal_checkpoint_v2(c, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      sqlite3_close_v2(c);
+    });
+    co_await copying;
+  } catch (...) {
+    // Left to the open connection's next checkpoint.
+  }
+  try {
+    std::function<void(sql::Connection &)> resuming = [autocheckpoint](sql::Connection &c) {
+      c.execute(QStringLiteral("PRAGMA wal_autocheckpoint = ") + QString::number(autocheckpoint));
+    };
+    auto resume = database->runVoid(resuming);
+    co_await resume;
+  } catch (...) {
+    // Closed meanwhile: the next open sets it again.
+  }
+}
+
+// The end of a restore that ran without enforcing foreign keys, in one job
+// of its transaction: committed (or rolled back), enforced again, and an
+// empty transaction begun for the caller's own end. A failed commit is
+// rolled back and passed on; once committed, nothing fails.
+std::function<void(sql::Connection &)> checkingAgain(bool commit) {
+  return [commit](sql::Connection &c) {
+    std::exception_ptr failed;
+    if (commit) {
+      try {
+        c.execute(QStringLiteral("COMMIT"));
+      } catch (...) {
+        failed = std::current_exception();
+      }
     }
-  }
-  const QString message = target ? QString::fromUtf8(sqlite3_errmsg(target)) : QString();
-  sqlite3_close_v2(target);
-  if (rc != SQLITE_OK) {
-    QFile::remove(path);
-    throw AppError(QStringLiteral("Nie można zapisać kopii bezpieczeństwa przed przywróceniem: ") + message);
-  }
+    if (c.inTransaction()) c.execute(QStringLiteral("ROLLBACK"));
+    c.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    try {
+      c.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (...) {
+      // The caller's end finds no transaction and has nothing to do.
+    }
+    if (failed) std::rethrow_exception(failed);
+  };
 }
 
 // The safety backup of a replacement, made while the restore runs: awaited
 // once, by whichever needs it first; its error stays for the one who waits.
 struct SafetyCopy {
+  std::optional<QString> password;
+  QString parish, folder, path;
   std::optional<QCoro::Task<>> task;
   bool awaited = false;
   QCoro::Task<> finish() {
@@ -1319,9 +1499,9 @@ QCoro::Task<> ParishBackupServiceImpl::restoreBackupFromZipBytes(QByteArray byte
   co_await restoring;
 }
 
-QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::optional<QString> password,
-                                                                         std::optional<QString> snapshot,
-                                                                         std::optional<QString> parish) {
+QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(
+    std::optional<QString> password, std::shared_ptr<std::unique_ptr<platform::sql::Connection>> snapshot,
+    std::optional<QString> parish) {
   auto self = shared_from_this();
   auto database = database_;
   auto client = client_;
@@ -1342,10 +1522,9 @@ QCoro::Task<ParishBackupListItem> ParishBackupServiceImpl::createBackupNow(std::
   // never held together, and the interface thread only sees the counts.
   auto packedTables = std::make_shared<PackedParish>();
   if (snapshot) {
-    // A copy of its own, read on a thread of its own: the open database stays free.
-    auto reading = runOnWorker([packedTables, path = *snapshot] {
-      const auto c = sql::Connection::open(path);
-      c->execute(QStringLiteral("BEGIN"));
+    // A connection of its own, read on a thread of its own: the open database stays free.
+    auto reading = runOnWorker([packedTables, snapshot] {
+      const std::unique_ptr<sql::Connection> c = std::move(*snapshot);
       *packedTables = packAllTables(*c);
       c->execute(QStringLiteral("COMMIT"));
     });
@@ -1511,13 +1690,17 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   // Decrypted and opened on a worker; its errors come back here as they are.
   // The tables stay packed in the archive until the restore reads them.
   auto opened = std::make_shared<std::unique_ptr<ParishBackupReader>>();
+  auto clock = std::make_shared<StageClock>(StageClock{options.stageTimes, {}});
+  clock->since.start();
   auto opening = runOnWorker([opened, archive = std::move(bytes), key]() mutable {
     if (key) archive = ParishEncryptedBackup::decrypt(archive, *key);
     *opened = std::make_unique<ParishBackupReader>(std::move(archive));
     (*opened)->checkComplete();
   });
   co_await opening;
+  clock->mark("open");
   auto job = std::make_shared<RestoreJob>(RestoreJob{std::move(*opened), mode, options.replaceClashingRows, {}, {}});
+  job->clock = clock;
   const ParishBackupManifest manifest = job->archive->manifest();
   job->parishId = manifest.parishId;
   // Posted to an object of this thread that lives until the restore ends:
@@ -1549,44 +1732,67 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   // A restore reads and writes every page of the parish once: mapped, those
   // pages would all count against the process until it ends. Read through
   // the page cache meanwhile; the mapping comes back afterwards, failed or not.
-  std::function<qint64(sql::Connection &)> unmapping = [](sql::Connection &c) {
-    const auto r = c.select(QStringLiteral("PRAGMA mmap_size"));
-    const qint64 was = r.empty() || !r.row(0).at(0).isInteger() ? 0 : r.row(0).at(0).integer();
+  // The connection's own checkpoints wait too: the log of a large restore is
+  // copied into the database after its commit, on a connection of its own.
+  struct Settings {
+    qint64 mapped = 0, autocheckpoint = 0;
+    QString path;
+  };
+  std::function<Settings(sql::Connection &)> unmapping = [](sql::Connection &c) {
+    const auto number = [&c](const QString &pragma) {
+      const auto r = c.select(QStringLiteral("PRAGMA ") + pragma);
+      return r.empty() || !r.row(0).at(0).isInteger() ? qint64(0) : r.row(0).at(0).integer();
+    };
+    Settings was{number(QStringLiteral("mmap_size")), number(QStringLiteral("wal_autocheckpoint")), c.path()};
     c.execute(QStringLiteral("PRAGMA mmap_size = 0"));
+    c.execute(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
     return was;
   };
   auto limiting = database->run(unmapping);
-  const qint64 mapped = co_await limiting;
+  const Settings settings = co_await limiting;
   std::exception_ptr failure;
-  QString snapshot;
   std::shared_ptr<SafetyCopy> safety;
   try {
     if (mode == ParishBackupRestoreMode::replaceAll) {
       auto fetching = remoteRecords(manifest.parishId);
       job->remote = co_await fetching;
-      // What is replaced is on disk before anything is deleted: the database
-      // copied page by page, from which the safety backup is made while the
-      // restore runs. The restore commits only once that backup is saved
-      // (and uploaded when the cloud takes it), under the backup's own
-      // password when it has one; if it fails, nothing changes.
+      // Copies of the database left by earlier versions during their restores go.
       const QString folder = safetyCopyFolder(database->scope());
-      snapshot = folder + QStringLiteral("/.replaced-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                 QStringLiteral(".sqlite");
-      std::function<void(sql::Connection &)> copying = [path = snapshot, folder](sql::Connection &c) {
-        QDir().mkpath(folder);
-        // Copies left by a run that ended during its restore go first.
+      auto clearing = runOnWorker([folder] {
         QDir dir(folder);
         for (const QString &left : dir.entryList({QStringLiteral(".replaced-*")}, QDir::Files | QDir::Hidden))
           dir.remove(left);
-        copyDatabase(c, path);
-      };
-      auto copied = database->runVoid(copying);
-      co_await copied;
+      });
+      co_await clearing;
       safety = std::make_shared<SafetyCopy>();
-      safety->task.emplace(keepSafetyCopy(key, snapshot, current, folder));
+      safety->password = key;
+      safety->parish = current;
+      safety->folder = folder;
+      safety->path = settings.path;
     }
 
-    std::function<QCoro::Task<>(sql::Transaction &)> body = [job, safety](sql::Transaction &tx) -> QCoro::Task<> {
+    // No captures: the coroutine keeps its arguments, not a lambda's.
+    const auto restoreInTransaction = [](sql::Transaction &tx, std::shared_ptr<ParishBackupServiceImpl> self,
+                                         std::shared_ptr<RestoreJob> job,
+                                         std::shared_ptr<SafetyCopy> safety) -> QCoro::Task<> {
+      if (safety) {
+        // What is replaced is read before anything is deleted: a connection
+        // of its own keeps the database as it was when this transaction
+        // began, and the safety backup is made from it while the restore
+        // runs. The restore commits only once that backup is saved (and
+        // uploaded when the cloud takes it), under the backup's own password
+        // when it has one; if it fails, nothing changes.
+        auto reader = std::make_shared<std::unique_ptr<sql::Connection>>();
+        auto opening = runOnWorker([reader, path = safety->path] {
+          *reader = sql::Connection::open(path);
+          (*reader)->execute(QStringLiteral("PRAGMA busy_timeout = 15000"));
+          (*reader)->execute(QStringLiteral("BEGIN"));
+          // The read starts here, before this transaction writes.
+          (*reader)->select(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        });
+        co_await opening;
+        safety->task.emplace(self->keepSafetyCopy(safety->password, reader, safety->parish, safety->folder));
+      }
       std::function<void(sql::Connection &)> work = [job](sql::Connection &c) {
         // Freed here on the worker with what it read, never on the caller's thread.
         const std::unique_ptr<ParishBackupReader> archive = std::move(job->archive);
@@ -1598,13 +1804,65 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
         auto saving = safety->finish();
         co_await saving;
       }
+      job->clock->mark("safety_wait");
+    };
+    const bool replacing = mode == ParishBackupRestoreMode::replaceAll;
+    std::function<QCoro::Task<>(sql::Transaction &)> body = [self, job, safety, replacing,
+                                                              restoreInTransaction](sql::Transaction &tx) -> QCoro::Task<> {
+      // A replacement checks every reference once, before its commit,
+      // instead of for each of its deleted and written rows, and empties
+      // its tables at once. The switch holds only between transactions: this
+      // one's empty start is committed and it begins again, within one job
+      // that nothing else runs between. The commit below switches back the
+      // same way; a failure does it before the rollback.
+      if (replacing) {
+        std::function<void(sql::Connection &)> unchecking = [](sql::Connection &c) {
+          c.execute(QStringLiteral("COMMIT"));
+          c.execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+          c.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        };
+        auto restarting = tx.runVoid(unchecking);
+        std::exception_ptr failed;
+        try {
+          co_await restarting;
+        } catch (...) {
+          failed = std::current_exception();
+        }
+        if (failed) {
+          auto checking = tx.runVoid(checkingAgain(false));
+          co_await checking;
+          std::rethrow_exception(failed);
+        }
+      }
+      std::exception_ptr failed;
+      try {
+        auto restoring = restoreInTransaction(tx, self, job, safety);
+        co_await restoring;
+        if (replacing) {
+          auto committing = tx.runVoid(checkingAgain(true));
+          co_await committing;
+        }
+      } catch (...) {
+        failed = std::current_exception();
+      }
+      if (failed) {
+        if (replacing) {
+          auto checking = tx.runVoid(checkingAgain(false));
+          try {
+            co_await checking;
+          } catch (...) {
+          }
+        }
+        std::rethrow_exception(failed);
+      }
     };
     auto restoring = database->transaction(body);
     co_await restoring;
+    job->clock->mark("commit");
   } catch (...) {
     failure = std::current_exception();
   }
-  if (safety) {
+  if (safety && safety->task) {
     // The safety backup is never left running: its error, if the restore
     // failed first, goes with the restore's own.
     try {
@@ -1613,18 +1871,12 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
     } catch (...) {
     }
   }
-  if (!snapshot.isEmpty()) {
-    // Removing a file of the database's size takes a while: not on this thread.
-    auto removing = runOnWorker([snapshot] {
-      for (const char *suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(snapshot + QLatin1String(suffix));
-    });
-    co_await removing;
-  }
-  std::function<void(sql::Connection &)> remapping = [mapped](sql::Connection &c) {
+  std::function<void(sql::Connection &)> remapping = [mapped = settings.mapped](sql::Connection &c) {
     c.execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(mapped));
   };
   auto unlimiting = database->runVoid(remapping);
   co_await unlimiting;
+  platform::state::detach(checkpointAfterRestore(database, settings.path, settings.autocheckpoint));
   if (failure) std::rethrow_exception(failure);
 
   auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
@@ -1632,7 +1884,8 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
   co_await assets;
 }
 
-QCoro::Task<> ParishBackupServiceImpl::keepSafetyCopy(std::optional<QString> password, QString snapshot,
+QCoro::Task<> ParishBackupServiceImpl::keepSafetyCopy(std::optional<QString> password,
+                                                      std::shared_ptr<std::unique_ptr<platform::sql::Connection>> snapshot,
                                                       QString parish, QString folder) {
   auto self = shared_from_this();
   auto saving = createBackupNow(password, snapshot, parish);

@@ -25,6 +25,9 @@ class AppDatabase;
 namespace sarvel::platform::backend {
 class SupabaseClient;
 }
+namespace sarvel::platform::sql {
+class Connection;
+}
 
 namespace sarvel {
 
@@ -79,6 +82,11 @@ struct ParishBackupRestoreOptions {
   // rows are written, as the database worker posts it (every few thousand
   // rows and after each table); nothing is told after the restore ends.
   std::function<void(qint64 written, qint64 total)> progress;
+  // For measuring: each stage's name and milliseconds once it ends ("open",
+  // "read", "empty", "write", "check", "backfill", "rebuild", then
+  // "safety_wait" and "commit"), told on the thread that ran it, the
+  // database worker for most.
+  std::function<void(const QString &stage, double ms)> stageTimes;
 };
 
 class ParishBackupService {
@@ -128,12 +136,16 @@ class ParishBackupServiceImpl : public ParishBackupService, public std::enable_s
                                          std::optional<QString> logoPath, std::optional<QString> signaturePath,
                                          QString parishId);
   QCoro::Task<QByteArray> bytesOf(ParishBackupListItem item);
-  // snapshot: read the tables from this copy of the database, not the open one.
-  QCoro::Task<ParishBackupListItem> createBackupNow(std::optional<QString> password,
-                                                    std::optional<QString> snapshot = std::nullopt,
-                                                    std::optional<QString> parish = std::nullopt);
+  // snapshot: read the tables through this connection, inside the read
+  // transaction it holds (ended and closed here), not through the open database.
+  QCoro::Task<ParishBackupListItem> createBackupNow(
+      std::optional<QString> password,
+      std::shared_ptr<std::unique_ptr<platform::sql::Connection>> snapshot = nullptr,
+      std::optional<QString> parish = std::nullopt);
   // The safety copy of a replacement made from its snapshot and saved beside it.
-  QCoro::Task<> keepSafetyCopy(std::optional<QString> password, QString snapshot, QString parish, QString folder);
+  QCoro::Task<> keepSafetyCopy(std::optional<QString> password,
+                               std::shared_ptr<std::unique_ptr<platform::sql::Connection>> snapshot, QString parish,
+                               QString folder);
   QCoro::Task<> restoreNow(QByteArray bytes, ParishBackupRestoreMode mode, std::optional<QString> password,
                            ParishBackupRestoreOptions options);
 
