@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -95,11 +96,20 @@ void BM_FilterSortFingerprint(benchmark::State &state) {
 }
 BENCHMARK(BM_FilterSortFingerprint)->Unit(benchmark::kMillisecond);
 
-// The unfiltered list: every row sorted and fingerprinted.
+// The unfiltered list: every row sorted and fingerprinted. The events
+// alternate between two lists of other records of the same values, so that
+// none keeps the order of the one before it.
 void BM_SortFingerprintAll(benchmark::State &state) {
   const auto &d = BaptismNotifier::description();
+  std::vector<Baptism> others;
+  others.reserve(benchRows().size());
+  for (const auto &b : benchRows()) others.emplace_back(b.fields());
+  // Their list keys and texts are made once, outside the measurement, as for the first list.
+  for (const auto &b : others) benchmark::DoNotOptimize(b.listFingerprint().data());
+  for (const auto &b : benchRows()) benchmark::DoNotOptimize(b.listFingerprint().data());
+  bool flip = false;
   for (auto _ : state) {
-    auto shown = registers::RegisterListQuery::apply<Baptism>(d, benchRows(), {}, QString());
+    auto shown = registers::RegisterListQuery::apply<Baptism>(d, (flip = !flip) ? others : benchRows(), {}, QString());
     benchmark::DoNotOptimize(shown.fingerprint.data());
   }
 }
@@ -254,6 +264,9 @@ BENCHMARK(BM_SavedEditToRedrawnPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The page opens the guest's database: in a folder of the run's own, not the user's.
+  QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", home.path().toUtf8());
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchRows();  // built once, outside every measurement
