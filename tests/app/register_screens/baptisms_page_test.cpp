@@ -419,6 +419,7 @@ TEST_F(BaptismsPageTest, AStoredEditRepaintsItsRowAndMovesThePresetCounts) {
   EXPECT_EQ(count("noNotes"), 2);
   EXPECT_EQ(count("hasNotes"), 1);
   EXPECT_EQ(count("all"), 3);
+  render(page, "baptisms/list_after_stored_edit_1280.png");
 
   store("b", [](BaptismFields &f) { f.notes = QStringLiteral("Chrzest w domu"); });
   store("c", [](BaptismFields &f) { f.notes.reset(); });
