@@ -159,6 +159,53 @@ TEST(RegisterListQuery, EachEventOfEditedRowsShowsWhatAFreshSortShows) {
   }
 }
 
+// The same under a filter: an event narrowed by an equal filter keeps the
+// last order, one narrowed by another filter is narrowed afresh.
+TEST(RegisterListQuery, EachFilteredEventShowsWhatAFreshNarrowingShows) {
+  const auto &d = BaptismNotifier::description();
+  auto list = rows({{"3/2024", "Nowak", "2024-01-03T10:00:00"},
+                    {"1/2024", "Kowal", "2024-01-01T10:00:00"},
+                    {"2/2024", "Zając", "2024-01-02T10:00:00"}});
+  const auto minister = [&](std::size_t at, const char *last) {
+    BaptismFields f = list[at].fields();
+    f.priest = baptisms::Priest(QStringLiteral("ks."), QStringLiteral("Jan"), QString::fromUtf8(last));
+    f.updatedAt = f.updatedAt.addSecs(1);
+    list[at] = Baptism(f);
+  };
+  minister(0, "Wójcik");
+  minister(1, "Nowak");
+  minister(2, "Wójcik");
+  struct Step {
+    const char *name;
+    const char *officiant;
+    std::function<void()> edit;
+  };
+  const std::vector<Step> steps = {
+      {"first event", "wójcik", [] {}},
+      {"a name changed in place", "wójcik",
+       [&] {
+         BaptismFields f = list[2].fields();
+         f.baptizedLastName = "Zającówna";
+         f.updatedAt = f.updatedAt.addSecs(1);
+         list[2] = Baptism(f);
+       }},
+      {"an edit that leaves the filter", "wójcik", [&] { minister(0, "Nowak"); }},
+      {"an edit that joins it", "wójcik", [&] { minister(1, "Wójcik"); }},
+      {"another filter over the same rows", "nowak", [] {}},
+      {"the first filter again", "wójcik", [] {}},
+  };
+  for (const auto &step : steps) {
+    step.edit();
+    const BaptismFilterParams params{std::nullopt, std::nullopt, QString::fromUtf8(step.officiant)};
+    const auto filter = BaptismNotifier::filterPredicate(params);
+    const auto shown =
+        RegisterListQuery::apply<Baptism>(d, list, filter, QString(), RegisterListQuery::FilterKey::of(params));
+    const auto fresh = RegisterListQuery::sort(d, RegisterListQuery::narrow<Baptism>(d, list, filter, QString()));
+    EXPECT_EQ(acts(shown.rows), acts(fresh)) << step.name;
+    EXPECT_EQ(shown.fingerprint, RegisterListQuery::fingerprint(d, fresh)) << step.name;
+  }
+}
+
 TEST(RegisterListQuery, FingerprintChangesWithTheSyncFlagAndTheRevisionWithinOneSecond) {
   auto list = rows({{"1/2024", "A", "2024-03-10T10:00:00"}});
   const QString before = BaptismNotifier::computeBaptismsHash(list);

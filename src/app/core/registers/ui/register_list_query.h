@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -152,13 +153,32 @@ class RegisterListQuery {
     std::vector<T> rows;
     QString fingerprint;
   };
+  // What a filter predicate was made of, so that an event narrowed by an
+  // equal one keeps the last order too: equal values make equal predicates.
+  struct FilterKey {
+    std::shared_ptr<const void> value;
+    bool (*same)(const void *, const void *) = nullptr;
+    template <typename V>
+    static FilterKey of(V value) {
+      return {std::make_shared<const V>(std::move(value)),
+              +[](const void *a, const void *b) { return *static_cast<const V *>(a) == *static_cast<const V *>(b); }};
+    }
+    bool equals(const FilterKey &o) const {
+      if (!value || !o.value) return !value && !o.value;
+      return same == o.same && same(value.get(), o.value.get());
+    }
+  };
   template <typename T>
   static Shown<T> apply(const RegisterListDescription<T> &d, const std::vector<T> &rows,
-                        const std::function<bool(const T &)> &filter, const QString &search) {
+                        const std::function<bool(const T &)> &filter, const QString &search,
+                        const FilterKey &filterKey = {}) {
     const QString normalised = normalisedSearch(search);
     LastOrder<T> &last = lastOrder<T>();
-    if (!filter && d.fingerprintPart && d.listKey) {
-      if (auto shown = reorderedAsLast(d, rows, normalised, last)) return std::move(*shown);
+    // Without a key a filter's predicate cannot be told from another one.
+    const bool remembers = d.fingerprintPart && d.listKey && (!filter || filterKey.value);
+    const FilterKey key = filter ? filterKey : FilterKey();
+    if (remembers) {
+      if (auto shown = reorderedAsLast(d, rows, filter, normalised, key, last)) return std::move(*shown);
     } else {
       last = LastOrder<T>();
     }
@@ -185,9 +205,10 @@ class RegisterListQuery {
     Shown<T> out;
     out.rows.reserve(keyed.size());
     for (const auto &k : keyed) out.rows.push_back(*kept[k.at]);
-    if (!filter && d.fingerprintPart && d.listKey) {
+    if (remembers) {
       last.description = &d;
       last.search = normalised;
+      last.filter = key;
       last.input = rows;
       last.placeOf.assign(rows.size(), -1);
       last.order.clear();
@@ -214,7 +235,8 @@ class RegisterListQuery {
   }
 
  private:
-  // The last unfiltered event of a register on this thread. A saved edit
+  // The last event of a register on this thread (filtered by a keyed
+  // filter or none). A saved edit
   // brings the same rows in the same places with one of them changed: when
   // no changed row moves in the order or in or out of the list, the list
   // keeps the last order without sorting again, and its fingerprint is the
@@ -223,6 +245,7 @@ class RegisterListQuery {
   struct LastOrder {
     const void *description = nullptr;
     QString search;
+    FilterKey filter;
     // The event's rows, held so that their records stay where they are (see sharesHandle).
     std::vector<T> input;
     // The shown rows' places in the input, in the shown order, and each input
@@ -247,14 +270,17 @@ class RegisterListQuery {
 
   template <typename T>
   static std::optional<Shown<T>> reorderedAsLast(const RegisterListDescription<T> &d, const std::vector<T> &rows,
-                                                 const QString &normalised, LastOrder<T> &last) {
-    if (last.description != &d || last.search != normalised || last.input.size() != rows.size()) return std::nullopt;
+                                                 const std::function<bool(const T &)> &filter,
+                                                 const QString &normalised, const FilterKey &key, LastOrder<T> &last) {
+    if (last.description != &d || last.search != normalised || last.input.size() != rows.size() ||
+        !last.filter.equals(key))
+      return std::nullopt;
     std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
       if (sharesHandle(rows[i], last.input[i])) continue;
       const T &was = last.input[i];
       if (changed.size() >= kReorderedChanges || d.id(rows[i]) != d.id(was) ||
-          matchesSearch(d, rows[i], normalised) != (last.placeOf[i] >= 0) ||
+          ((!filter || filter(rows[i])) && matchesSearch(d, rows[i], normalised)) != (last.placeOf[i] >= 0) ||
           !sameKey(d.listKey(rows[i]), d.listKey(was)))
         return std::nullopt;
       changed.push_back(i);
