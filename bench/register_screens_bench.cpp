@@ -216,7 +216,7 @@ class WatchedBaptisms : public BaptismRepository {
 
 // The same saved edit on the baptism page: the watch event goes through the
 // list state, the page's presets and rows, and its table, to the repainted row.
-void BM_SavedEditToRedrawnPage(benchmark::State &state) {
+void savedEditOnThePage(benchmark::State &state, const std::optional<BaptismFilterParams> &filter) {
   using platform::state::ProviderContainer;
   auto repo = std::make_shared<WatchedBaptisms>();
   ProviderContainer container(std::vector<platform::state::Override>{
@@ -228,6 +228,7 @@ void BM_SavedEditToRedrawnPage(benchmark::State &state) {
       testModeProvider.overrideWithValue(false),
   });
   ProviderContainer::setGlobal(&container);
+  if (filter) container.notifier(baptismFilterProvider).set(filter);
   {
     QWidget window;
     window.resize(1280, 860);
@@ -237,8 +238,13 @@ void BM_SavedEditToRedrawnPage(benchmark::State &state) {
     SacramentDataTable *table = nullptr;
     for (int i = 0; i < 2000 && !(table = page->findChild<SacramentDataTable *>()); ++i)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (!table || table->model()->rowCount() != kBenchRows) {
-      state.SkipWithError("the page shows no table of every row");
+    const int expected = filter ? int(registers::RegisterListQuery::narrow<Baptism>(
+                                          BaptismNotifier::description(), benchRows(),
+                                          BaptismNotifier::filterPredicate(filter), QString())
+                                          .size())
+                                : kBenchRows;
+    if (!table || table->model()->rowCount() != expected) {
+      state.SkipWithError("the page shows no table of its rows");
     } else {
       qint64 stamp = 1800000000000LL;
       for (auto _ : state) {
@@ -258,7 +264,16 @@ void BM_SavedEditToRedrawnPage(benchmark::State &state) {
   }
   ProviderContainer::setGlobal(nullptr);
 }
+void BM_SavedEditToRedrawnPage(benchmark::State &state) { savedEditOnThePage(state, std::nullopt); }
 BENCHMARK(BM_SavedEditToRedrawnPage)->Unit(benchmark::kMillisecond);
+
+// The same with the register's filter set (baptised since 1960 by a minister
+// named Piotr): the edited row stays among the filtered ones.
+void BM_SavedEditToRedrawnFilteredPage(benchmark::State &state) {
+  savedEditOnThePage(state, BaptismFilterParams{QDateTime(QDate(1960, 1, 1), QTime(0, 0)), std::nullopt,
+                                                QStringLiteral("piotr")});
+}
+BENCHMARK(BM_SavedEditToRedrawnFilteredPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
