@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
 
@@ -376,6 +377,57 @@ TEST_F(BaptismsPageTest, PreviewShowsTheRecordAndItsEditRequestOpensTheForm) {
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->controller("baptizedLastName")->text(), "Borowski");
   form->cancelButton()->click();
+}
+
+// A stored edit comes back from the store's watch: the table repaints that
+// row alone (no reset), and the preset counts follow the edited entry, edit
+// after edit, as a count over every row gives them.
+TEST_F(BaptismsPageTest, AStoredEditRepaintsItsRowAndMovesThePresetCounts) {
+  auto *bar = st::find<SavedViewsFilterBar>(page, "savedViewsFilterBar");
+  ASSERT_NE(bar, nullptr);
+  const auto count = [&](const char *id) {
+    for (const auto &p : bar->presets())
+      if (p.id == QLatin1String(id)) return p.count.value_or(-1);
+    return -2;
+  };
+  ASSERT_TRUE(st::processEventsUntil([&] { return count("noNotes") == 1; }));
+  EXPECT_EQ(count("hasNotes"), 2);
+  QAbstractItemModel *model = page->table()->view()->model();
+  QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+  const auto store = [&](const char *id, auto change) {
+    BaptismFields f = repo->rows.at(QString::fromLatin1(id)).fields;
+    change(f);
+    repo->touch(f);
+    repo->put(f);
+    repo->emitChange();
+  };
+  const auto rowText = [&](const QString &id) {
+    const int row = page->table()->model()->rowOf(id);
+    QStringList cells;
+    for (int c = 0; row >= 0 && c < model->columnCount(); ++c) cells << model->index(row, c).data().toString();
+    return cells.join(QLatin1Char(' '));
+  };
+
+  store("a", [](BaptismFields &f) {
+    f.notes.reset();
+    f.baptizedLastName = QStringLiteral("Adamczyk");
+  });
+  ASSERT_TRUE(st::processEventsUntil([&] { return rowText("a").contains(QStringLiteral("Adamczyk")); }))
+      << rowText("a").toStdString();
+  EXPECT_EQ(page->table()->model()->lastChangedRowCount(), 1);
+  EXPECT_EQ(reset.count(), 0) << "the same entries in the same order";
+  EXPECT_EQ(count("noNotes"), 2);
+  EXPECT_EQ(count("hasNotes"), 1);
+  EXPECT_EQ(count("all"), 3);
+  render(page, "baptisms/list_after_stored_edit_1280.png");
+
+  store("b", [](BaptismFields &f) { f.notes = QStringLiteral("Chrzest w domu"); });
+  store("c", [](BaptismFields &f) { f.notes.reset(); });
+  ASSERT_TRUE(st::processEventsUntil([&] { return count("hasNotes") == 1 && count("noNotes") == 2; }));
+  EXPECT_EQ(shownLastNames(), QStringList({"Adamczyk", "Borowski", "Cieślak"}));
+  bar->chip("hasNotes")->click();
+  EXPECT_EQ(shownLastNames(), QStringList({"Borowski"})) << "the rows the count says";
+  page->setPreset("all");
 }
 
 TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelection) {

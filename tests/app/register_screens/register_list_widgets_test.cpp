@@ -22,6 +22,7 @@
 #include "core/error/exceptions.h"
 #include "core/registers/ui/minister_choice.h"
 #include "core/registers/ui/register_csv_codec.h"
+#include "core/registers/ui/register_list_description.h"
 #include "core/utils/register_form_support.h"
 #include "core/registers/ui/sacrament_data_table.h"
 #include "core/widgets/records_selection_widgets.h"
@@ -136,6 +137,14 @@ TEST(RegisterListQuery, EachEventOfEditedRowsShowsWhatAFreshSortShows) {
       {"an edit that leaves the search", "nowak", [&] { edited(0, [](BaptismFields &f) { f.baptizedLastName = "Wójcik"; }); }},
       {"an edit that joins it", "nowak", [&] { edited(3, [](BaptismFields &f) { f.baptizedLastName = "Nowakowska"; }); }},
       {"the search cleared", "", [] {}},
+      {"two rows at once, one part longer", "",
+       [&] {
+         edited(0, [](BaptismFields &f) { f.revision = 123456; });
+         edited(2, [](BaptismFields &f) { f.baptizedLastName = "Nowakowa"; });
+       }},
+      {"a part shorter again", "", [&] { edited(0, [](BaptismFields &f) { f.revision = 7; }); }},
+      {"searched for one", "kowal", [] {}},
+      {"an edit of a row the search leaves out", "kowal", [&] { edited(3, [](BaptismFields &f) { f.baptizedLastName = "Zającówna"; }); }},
   };
   for (const auto &step : steps) {
     step.edit();
@@ -146,6 +155,53 @@ TEST(RegisterListQuery, EachEventOfEditedRowsShowsWhatAFreshSortShows) {
     for (const auto &b : shown.rows) names << b.baptizedLastName();
     for (const auto &b : fresh) freshNames << b.baptizedLastName();
     EXPECT_EQ(names, freshNames) << step.name;
+    EXPECT_EQ(shown.fingerprint, RegisterListQuery::fingerprint(d, fresh)) << step.name;
+  }
+}
+
+// The same under a filter: an event narrowed by an equal filter keeps the
+// last order, one narrowed by another filter is narrowed afresh.
+TEST(RegisterListQuery, EachFilteredEventShowsWhatAFreshNarrowingShows) {
+  const auto &d = BaptismNotifier::description();
+  auto list = rows({{"3/2024", "Nowak", "2024-01-03T10:00:00"},
+                    {"1/2024", "Kowal", "2024-01-01T10:00:00"},
+                    {"2/2024", "Zając", "2024-01-02T10:00:00"}});
+  const auto minister = [&](std::size_t at, const char *last) {
+    BaptismFields f = list[at].fields();
+    f.priest = baptisms::Priest(QStringLiteral("ks."), QStringLiteral("Jan"), QString::fromUtf8(last));
+    f.updatedAt = f.updatedAt.addSecs(1);
+    list[at] = Baptism(f);
+  };
+  minister(0, "Wójcik");
+  minister(1, "Nowak");
+  minister(2, "Wójcik");
+  struct Step {
+    const char *name;
+    const char *officiant;
+    std::function<void()> edit;
+  };
+  const std::vector<Step> steps = {
+      {"first event", "wójcik", [] {}},
+      {"a name changed in place", "wójcik",
+       [&] {
+         BaptismFields f = list[2].fields();
+         f.baptizedLastName = "Zającówna";
+         f.updatedAt = f.updatedAt.addSecs(1);
+         list[2] = Baptism(f);
+       }},
+      {"an edit that leaves the filter", "wójcik", [&] { minister(0, "Nowak"); }},
+      {"an edit that joins it", "wójcik", [&] { minister(1, "Wójcik"); }},
+      {"another filter over the same rows", "nowak", [] {}},
+      {"the first filter again", "wójcik", [] {}},
+  };
+  for (const auto &step : steps) {
+    step.edit();
+    const BaptismFilterParams params{std::nullopt, std::nullopt, QString::fromUtf8(step.officiant)};
+    const auto filter = BaptismNotifier::filterPredicate(params);
+    const auto shown =
+        RegisterListQuery::apply<Baptism>(d, list, filter, QString(), RegisterListQuery::FilterKey::of(params));
+    const auto fresh = RegisterListQuery::sort(d, RegisterListQuery::narrow<Baptism>(d, list, filter, QString()));
+    EXPECT_EQ(acts(shown.rows), acts(fresh)) << step.name;
     EXPECT_EQ(shown.fingerprint, RegisterListQuery::fingerprint(d, fresh)) << step.name;
   }
 }
@@ -239,6 +295,111 @@ TEST(RegisterTable, ASourceWithAGenerationIsReadOnlyWhenItMoved) {
   EXPECT_EQ(model.rowOf("b"), -1);
   model.setSelectedIds({"a"});
   EXPECT_TRUE(model.data(model.index(1, 0), RegisterTableModel::kSelectedRole).toBool());
+}
+
+// A page that knows which rows an event changed has only those read; a
+// stale or wrong answer (another generation, a row of another entry) falls
+// back to reading every row, so no change is ever missed.
+TEST(RegisterTable, ChangedRowsFromThePageAreReadAloneAndAWrongAnswerReadsAll) {
+  std::vector<QString> ids = {"a", "b", "c", "d"};
+  std::vector<QString> stamps = {"1", "1", "1", "1"};
+  quint64 generation = 1;
+  std::optional<quint64> knownFrom;
+  std::vector<int> told;
+  std::vector<int> fingerprintReads;
+  RegisterTableModel model;
+  model.setHeaders({"A", "Akcje"});
+  RegisterTableSource source;
+  source.count = [&] { return int(ids.size()); };
+  source.id = [&](int r) { return ids[std::size_t(r)]; };
+  source.fingerprint = [&](int r) {
+    fingerprintReads.push_back(r);
+    return stamps[std::size_t(r)];
+  };
+  source.text = [&](int r, int) { return ids[std::size_t(r)]; };
+  source.generation = [&] { return generation; };
+  source.changedSince = [&](quint64 since) -> std::optional<std::vector<int>> {
+    if (knownFrom != since) return std::nullopt;
+    return told;
+  };
+  model.setSource(source);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+  const auto step = [&](std::vector<int> rows) {
+    knownFrom = generation++;
+    told = std::move(rows);
+    fingerprintReads.clear();
+    changed.clear();
+    model.refresh();
+  };
+
+  stamps[2] = "2";
+  step({2});
+  EXPECT_EQ(fingerprintReads, std::vector<int>({2}));
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 2);
+  EXPECT_EQ(model.lastChangedRowCount(), 1);
+
+  // The page knew a change between other generations only: every row is compared.
+  stamps[0] = "2";
+  knownFrom = generation + 5;
+  ++generation;
+  fingerprintReads.clear();
+  changed.clear();
+  model.refresh();
+  EXPECT_EQ(fingerprintReads.size(), 4u);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
+
+  // A told row that holds another entry now: the rows are read again, and reset.
+  ids[3] = "e";
+  step({3});
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_EQ(model.rowOf("e"), 3);
+  EXPECT_EQ(model.rowOf("d"), -1);
+
+  // Another length than the model holds is never taken from the page.
+  ids.push_back("f");
+  stamps.push_back("1");
+  step({});
+  EXPECT_EQ(reset.count(), 2);
+  EXPECT_EQ(model.rowCount(), 5);
+}
+
+// What a page tells its table: the places whose entry is not the same one,
+// known only from the generation just before and for a few of them.
+TEST(RegisterTable, ChangesKnowTheReplacedEntriesOfTheLastStepOnly) {
+  auto list = rows({{"1/2024", "A", "2024-01-01T10:00:00"},
+                    {"2/2024", "B", "2024-01-02T10:00:00"},
+                    {"3/2024", "C", "2024-01-03T10:00:00"}});
+  RegisterTableChanges changes;
+  std::vector<Baptism> next = list;  // copies share their records
+  next[1] = next[1].copyWith({.baptizedLastName = QStringLiteral("Bis")});
+  changes.next(list, next);
+  const quint64 at = changes.generation();
+  EXPECT_EQ(changes.since(at - 1), std::optional<std::vector<int>>(std::vector<int>{1}));
+  EXPECT_EQ(changes.since(at), std::nullopt);
+  std::vector<Baptism> same = next;
+  same[0] = Baptism(next[0].fields());  // equal values, another record: read again
+  changes.next(next, same);
+  EXPECT_EQ(changes.since(at), std::optional<std::vector<int>>(std::vector<int>{0}));
+  EXPECT_EQ(changes.since(at - 1), std::nullopt) << "an older generation is not known";
+  changes.next(same, std::vector<Baptism>(same.begin(), same.begin() + 2));
+  EXPECT_EQ(changes.since(changes.generation() - 1), std::nullopt) << "a shorter list";
+  std::vector<Baptism> many, renamed;
+  for (std::size_t i = 0; i <= RegisterTableChanges::kMostRows; ++i) many.push_back(list[i % list.size()]);
+  for (const auto &b : many) renamed.push_back(b.copyWith({}));
+  changes.next(many, renamed);
+  EXPECT_EQ(changes.since(changes.generation() - 1), std::nullopt) << "too many to read alone";
+
+  // The page's records of an event keep those of the shared entries.
+  const RegisterRecords records = registerRecordsOf(list);
+  const RegisterRecords after = registerRecordsAfter(list, records, next);
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_TRUE(sharesHandle(after[0], records[0]));
+  EXPECT_FALSE(sharesHandle(after[1], records[1]));
+  EXPECT_EQ(after[1].as<Baptism>().baptizedLastName(), QStringLiteral("Bis"));
+  EXPECT_TRUE(sharesHandle(after[2], records[2]));
 }
 
 TEST(RegisterTable, MeasuresFollowTheWindowClass) {

@@ -130,6 +130,8 @@ struct RegisterListDescription {
   std::function<QString(const RegisterRecord &, int column, bool compact)> cellAccessibleText;
   std::function<bool(const RegisterRecord &, int column, bool compact)> cellIsBadge;
   std::function<RegisterRecord(const RegisterRecord &, const QString &parish)> withParish;
+  // The presets with the rows each keeps of `rows`: counts that add up row by
+  // row (an event's changed rows are all the page counts again).
   std::function<std::vector<SavedViewPreset>(bool loaded, const RegisterRecords &)> presets;
   std::function<RegisterRecords(const RegisterRecords &, const QString &preset)> filterRows;
 
@@ -214,6 +216,19 @@ RegisterRecords registerRecordsOf(const std::vector<E> &entries) {
   RegisterRecords out;
   out.reserve(entries.size());
   for (const auto &e : entries) out.emplace_back(e);
+  return out;
+}
+
+// The records of `entries` where `before` (whose records are `records`) held
+// the same entries in the same places but a few: the records of the shared
+// entries are kept, the others made anew.
+template <typename E>
+RegisterRecords registerRecordsAfter(const std::vector<E> &before, const RegisterRecords &records,
+                                     const std::vector<E> &entries) {
+  if (before.size() != entries.size() || records.size() != entries.size()) return registerRecordsOf(entries);
+  RegisterRecords out = records;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (!sharesHandle(before[i], entries[i])) out[i] = RegisterRecord(entries[i]);
   return out;
 }
 

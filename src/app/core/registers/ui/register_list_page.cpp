@@ -880,11 +880,43 @@ void RegisterListPage::rebuild() {
     if (const std::optional<QString> message = d_.watchTestMessage(ref_)) showFeedback(*message);
   d_.watchHydrating(ref_);
   const bool loaded = state.status == RegisterListStatus::loaded;
-  presets_->setPresets(activePreset_, d_.presets(loaded, state.rows()));
-  shown_ = d_.filterRows(state.rows(), activePreset_);
+  presets_->setPresets(activePreset_, presetsOf(state, loaded));
+  RegisterRecords next = d_.filterRows(state.rows(), activePreset_);
+  tableChanges_.next(shown_, next);
+  shown_ = std::move(next);
   ++shownGeneration_;
   rebuildBody();
   rebuildBulkBar();
+}
+
+std::vector<SavedViewPreset> RegisterListPage::presetsOf(const RegisterListView &state, bool loaded) {
+  const RegisterRecords &rows = state.rows();
+  const auto counted = [&](std::vector<SavedViewPreset> presets) {
+    presetRows_ = loaded ? state.entries : nullptr;
+    presetCounts_ = presets;
+    return presets;
+  };
+  if (!loaded || !presetRows_ || presetRows_->size() != rows.size()) return counted(d_.presets(loaded, rows));
+  // The same entries in the same places but a few (the rows counted before are held alive).
+  RegisterRecords gone, come;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (sharesHandle((*presetRows_)[i], rows[i])) continue;
+    if (gone.size() == RegisterTableChanges::kMostRows) return counted(d_.presets(loaded, rows));
+    gone.push_back((*presetRows_)[i]);
+    come.push_back(rows[i]);
+  }
+  if (gone.empty()) return counted(presetCounts_);
+  const auto before = d_.presets(loaded, gone), after = d_.presets(loaded, come);
+  std::vector<SavedViewPreset> out = presetCounts_;
+  if (before.size() != out.size() || after.size() != out.size()) return counted(d_.presets(loaded, rows));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    // Another language's labels or a preset without a count are made afresh.
+    if (after[i].id != out[i].id || after[i].label != out[i].label || before[i].id != out[i].id || !out[i].count ||
+        !before[i].count || !after[i].count)
+      return counted(d_.presets(loaded, rows));
+    *out[i].count += *after[i].count - *before[i].count;
+  }
+  return counted(std::move(out));
 }
 
 void RegisterListPage::rebuildBulkBar() {
@@ -1021,13 +1053,19 @@ QWidget *RegisterListPage::buildTable(const RegisterListView &state, const QSet<
   const auto held = [self](int r) { return self && r >= 0 && r < int(self->shown_.size()); };
   const auto row = [self](int r) -> const RegisterRecord & { return self->shown_[std::size_t(r)]; };
   p.source.count = [self] { return self ? int(self->shown_.size()) : 0; };
+  // A clash flag or the compact layout changing makes a new table, so the shown rows alone move the cells.
+  p.source.generation = [self] { return self ? self->tableChanges_.generation() : 0; };
+  p.source.changedSince = [self](quint64 since) {
+    return self ? self->tableChanges_.since(since) : std::optional<std::vector<int>>();
+  };
   p.source.id = [self, held, row](int r) { return held(r) ? self->d_.idOf(row(r)) : QString(); };
   p.source.fingerprint = [self, held, row](int r) {
     if (!held(r)) return QString();
     const RegisterRecord &e = row(r);
-    // A flag set or cleared changes no time or revision of the record.
-    const QString flag = self->clashing_.contains(self->d_.idOf(e)) ? QStringLiteral("!") : QString();
-    return self->d_.fingerprintOf(e) + flag;
+    // A flag set or cleared changes no time or revision of the record. With
+    // no clashes (the usual list) the record's own text is shared, not made.
+    if (self->clashing_.isEmpty() || !self->clashing_.contains(self->d_.idOf(e))) return self->d_.fingerprintOf(e);
+    return self->d_.fingerprintOf(e) + QLatin1Char('!');
   };
   const UiLang lang = registerPageLang();
   p.source.text = [self, compact, held, row, lang](int r, int c) -> QString {

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/registers/ui/register_list_description.h"
+#include "core/registers/ui/sacrament_data_table.h"
 #include "platform/sql/database.h"
 #include "platform/state/widget_ref.h"
 #include "platform/system/time_source.h"
@@ -139,6 +140,8 @@ class RegisterListPage : public QWidget {
   void reload();
   RegisterRecords selectedInListOrder() const;
   void rebuild();
+  // The presets of the loaded rows, counting again only the entries an event replaced.
+  std::vector<SavedViewPreset> presetsOf(const RegisterListView &state, bool loaded);
   // The banner after a deletion: its "Cofnij" is the undo arrow's press (the
   // same command of this page, then the same reload).
   void showUndoBanner(const QString &message);
@@ -169,6 +172,11 @@ class RegisterListPage : public QWidget {
   QString activePreset_ = QStringLiteral("all");
   QStringList selection_;
   RegisterRecords shown_;
+  // Which shown rows an event changed, for the table to read those only.
+  RegisterTableChanges tableChanges_;
+  // The rows the presets were last counted over, and those counts.
+  std::shared_ptr<const RegisterRecords> presetRows_;
+  std::vector<SavedViewPreset> presetCounts_;
   quint64 shownGeneration_ = 0;
   std::unique_ptr<platform::system::Timer> searchTimer_;
   QString feedback_;

@@ -7,11 +7,14 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/registers/ui/register_record.h"
 #include "core/utils/act_number_sort_utils.h"
 #include "platform/sql/search_fold.h"
 
@@ -150,13 +153,32 @@ class RegisterListQuery {
     std::vector<T> rows;
     QString fingerprint;
   };
+  // What a filter predicate was made of, so that an event narrowed by an
+  // equal one keeps the last order too: equal values make equal predicates.
+  struct FilterKey {
+    std::shared_ptr<const void> value;
+    bool (*same)(const void *, const void *) = nullptr;
+    template <typename V>
+    static FilterKey of(V value) {
+      return {std::make_shared<const V>(std::move(value)),
+              +[](const void *a, const void *b) { return *static_cast<const V *>(a) == *static_cast<const V *>(b); }};
+    }
+    bool equals(const FilterKey &o) const {
+      if (!value || !o.value) return !value && !o.value;
+      return same == o.same && same(value.get(), o.value.get());
+    }
+  };
   template <typename T>
   static Shown<T> apply(const RegisterListDescription<T> &d, const std::vector<T> &rows,
-                        const std::function<bool(const T &)> &filter, const QString &search) {
+                        const std::function<bool(const T &)> &filter, const QString &search,
+                        const FilterKey &filterKey = {}) {
     const QString normalised = normalisedSearch(search);
     LastOrder<T> &last = lastOrder<T>();
-    if (!filter && d.fingerprintPart && d.listKey) {
-      if (auto shown = reorderedAsLast(d, rows, normalised, last)) return std::move(*shown);
+    // Without a key a filter's predicate cannot be told from another one.
+    const bool remembers = d.fingerprintPart && d.listKey && (!filter || filterKey.value);
+    const FilterKey key = filter ? filterKey : FilterKey();
+    if (remembers) {
+      if (auto shown = reorderedAsLast(d, rows, filter, normalised, key, last)) return std::move(*shown);
     } else {
       last = LastOrder<T>();
     }
@@ -183,42 +205,57 @@ class RegisterListQuery {
     Shown<T> out;
     out.rows.reserve(keyed.size());
     for (const auto &k : keyed) out.rows.push_back(*kept[k.at]);
-    out.fingerprint = fingerprint(d, out.rows);
-    if (!filter && d.fingerprintPart && d.listKey) {
+    if (remembers) {
       last.description = &d;
       last.search = normalised;
+      last.filter = key;
       last.input = rows;
-      last.parts.clear();
-      last.parts.reserve(rows.size());
-      for (const auto &row : rows) last.parts.push_back(&d.fingerprintPart(row));
-      last.shown.assign(rows.size(), false);
+      last.placeOf.assign(rows.size(), -1);
       last.order.clear();
       last.order.reserve(keyed.size());
+      last.starts.clear();
+      last.starts.reserve(keyed.size() + 1);
+      QString built;
+      built.reserve(qsizetype(keyed.size()) * 56);
       for (const auto &k : keyed) {
         const std::size_t at = std::size_t(kept[k.at] - rows.data());
+        last.placeOf[at] = qsizetype(last.order.size());
         last.order.push_back(at);
-        last.shown[at] = true;
+        if (!built.isEmpty() || !last.starts.empty()) built += QLatin1Char('|');
+        last.starts.push_back(built.size());
+        built += d.fingerprintPart(rows[at]);
       }
+      last.starts.push_back(built.size() + 1);
+      out.fingerprint = built;
+      last.fingerprint = std::move(built);
+    } else {
+      out.fingerprint = fingerprint(d, out.rows);
     }
     return out;
   }
 
  private:
-  // The last unfiltered event of a register on this thread. A saved edit
+  // The last event of a register on this thread (filtered by a keyed
+  // filter or none). A saved edit
   // brings the same rows in the same places with one of them changed: when
   // no changed row moves in the order or in or out of the list, the list
-  // keeps the last order without sorting again. The input's copies share the
-  // records, which keeps their fingerprint parts where they were: a part at
-  // the same address is the same record.
+  // keeps the last order without sorting again, and its fingerprint is the
+  // last one with the changed rows' parts put in.
   template <typename T>
   struct LastOrder {
     const void *description = nullptr;
     QString search;
+    FilterKey filter;
+    // The event's rows, held so that their records stay where they are (see sharesHandle).
     std::vector<T> input;
-    std::vector<const QString *> parts;
-    std::vector<bool> shown;
-    // The shown rows' places in the input, in the shown order.
+    // The shown rows' places in the input, in the shown order, and each input
+    // row's place among the shown ones (-1: not shown).
     std::vector<std::size_t> order;
+    std::vector<qsizetype> placeOf;
+    // The last fingerprint and where each shown row's part starts in it (one
+    // more: its length + 1, as if a separator followed the last part).
+    QString fingerprint;
+    std::vector<qsizetype> starts;
   };
   template <typename T>
   static LastOrder<T> &lastOrder() {
@@ -233,31 +270,58 @@ class RegisterListQuery {
 
   template <typename T>
   static std::optional<Shown<T>> reorderedAsLast(const RegisterListDescription<T> &d, const std::vector<T> &rows,
-                                                 const QString &normalised, LastOrder<T> &last) {
-    if (last.description != &d || last.search != normalised || last.input.size() != rows.size()) return std::nullopt;
-    std::vector<const QString *> parts;
-    parts.reserve(rows.size());
-    std::size_t changes = 0;
+                                                 const std::function<bool(const T &)> &filter,
+                                                 const QString &normalised, const FilterKey &key, LastOrder<T> &last) {
+    if (last.description != &d || last.search != normalised || last.input.size() != rows.size() ||
+        !last.filter.equals(key))
+      return std::nullopt;
+    std::vector<std::size_t> changed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      const QString *part = &d.fingerprintPart(rows[i]);
-      parts.push_back(part);
-      if (part == last.parts[i]) continue;
+      if (sharesHandle(rows[i], last.input[i])) continue;
       const T &was = last.input[i];
-      if (++changes > kReorderedChanges || d.id(rows[i]) != d.id(was) ||
-          matchesSearch(d, rows[i], normalised) != bool(last.shown[i]) ||
+      if (changed.size() >= kReorderedChanges || d.id(rows[i]) != d.id(was) ||
+          ((!filter || filter(rows[i])) && matchesSearch(d, rows[i], normalised)) != (last.placeOf[i] >= 0) ||
           !sameKey(d.listKey(rows[i]), d.listKey(was)))
         return std::nullopt;
+      changed.push_back(i);
     }
     Shown<T> out;
     out.rows.reserve(last.order.size());
-    out.fingerprint.reserve(qsizetype(last.order.size()) * 56);
-    for (const std::size_t at : last.order) {
-      if (!out.rows.empty()) out.fingerprint += QLatin1Char('|');
-      out.rows.push_back(rows[at]);
-      out.fingerprint += *parts[at];
+    for (const std::size_t at : last.order) out.rows.push_back(rows[at]);
+    // The changed shown rows in the shown order, their parts put into the last fingerprint.
+    std::vector<std::pair<qsizetype, std::size_t>> edits;
+    for (const std::size_t at : changed)
+      if (last.placeOf[at] >= 0) edits.emplace_back(last.placeOf[at], at);
+    std::sort(edits.begin(), edits.end());
+    if (!edits.empty()) {
+      const QString &was = last.fingerprint;
+      QString fp;
+      fp.reserve(was.size() + qsizetype(edits.size()) * 8);
+      std::vector<qsizetype> grown;
+      grown.reserve(edits.size());
+      qsizetype from = 0;
+      for (const auto &[place, at] : edits) {
+        const qsizetype start = last.starts[std::size_t(place)], end = last.starts[std::size_t(place) + 1] - 1;
+        fp += QStringView(was).mid(from, start - from);
+        const QString &part = d.fingerprintPart(rows[at]);
+        fp += part;
+        grown.push_back(part.size() - (end - start));
+        from = end;
+      }
+      fp += QStringView(was).mid(from);
+      // A part of another length moves the starts after it.
+      if (std::any_of(grown.begin(), grown.end(), [](qsizetype g) { return g != 0; })) {
+        qsizetype shift = 0;
+        std::size_t next = 0;
+        for (std::size_t p = 0; p < last.starts.size(); ++p) {
+          while (next < edits.size() && std::size_t(edits[next].first) < p) shift += grown[next++];
+          last.starts[p] += shift;
+        }
+      }
+      last.fingerprint = std::move(fp);
     }
-    last.input = rows;
-    last.parts = std::move(parts);
+    out.fingerprint = last.fingerprint;
+    for (const std::size_t at : changed) last.input[at] = rows[at];
     return out;
   }
 

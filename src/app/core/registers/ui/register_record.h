@@ -4,6 +4,7 @@
 // shared, so that a copy of a list costs no copy of its entities; the
 // register's calls take it back out.
 
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -32,5 +33,15 @@ class RegisterRecord {
 };
 
 using RegisterRecords = std::vector<RegisterRecord>;
+
+// Whether two entries are copies of one record, told without reaching the
+// record: a register's entity and a RegisterRecord are handles to shared
+// data, so equal handles share it (while one of them keeps the data alive,
+// its address is not reused). Anything else in a handle that differs only
+// counts as a change, for the caller to read.
+template <typename T>
+bool sharesHandle(const T &a, const T &b) {
+  return std::memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b), sizeof(T)) == 0;
+}
 
 }  // namespace sarvel

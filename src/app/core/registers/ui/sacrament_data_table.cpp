@@ -164,10 +164,13 @@ int RegisterTableModel::rowOf(const QString &id) const {
 }
 
 void RegisterTableModel::refresh() {
+  const std::optional<quint64> read = readGeneration_;
   if (!sourceMoved()) {
     lastChanged_ = 0;
     return;
   }
+  if (read && source_.changedSince)
+    if (const auto rows = source_.changedSince(*read); rows && refreshRows(*rows)) return;
   const int n = source_.count ? source_.count() : 0;
   // Texts shared with the held ones are equal without reading their characters.
   const auto same = [](const QString &a, const QString &b) { return a.constData() == b.constData() || a == b; };
@@ -189,6 +192,23 @@ void RegisterTableModel::refresh() {
     ++lastChanged_;
     emit dataChanged(index(i, 0), index(i, last));
   }
+}
+
+bool RegisterTableModel::refreshRows(const std::vector<int> &rows) {
+  const int n = source_.count ? source_.count() : 0;
+  if (n != int(ids_.size())) return false;
+  for (const int r : rows)
+    if (r < 0 || r >= n || source_.id(r) != ids_[std::size_t(r)]) return false;
+  lastChanged_ = 0;
+  const int last = columnCount() - 1;
+  for (const int r : rows) {
+    QString fp = source_.fingerprint ? source_.fingerprint(r) : QString();
+    if (fp == fingerprints_[std::size_t(r)]) continue;
+    fingerprints_[std::size_t(r)] = std::move(fp);
+    ++lastChanged_;
+    emit dataChanged(index(r, 0), index(r, last));
+  }
+  return true;
 }
 
 void RegisterTableModel::setSelectedIds(const QSet<QString> &ids) {

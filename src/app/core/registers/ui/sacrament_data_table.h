@@ -19,6 +19,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/registers/ui/register_record.h"
+
 class QTableView;
 
 namespace sarvel {
@@ -46,6 +48,44 @@ struct RegisterTableSource {
   // change. While it stays the same a refresh reads nothing, so a page of
   // thousands of rows costs nothing to refresh for a change elsewhere.
   std::function<quint64()> generation;
+  // Optional, with generation: the rows whose cells may differ from what
+  // generation `since` showed, when every other row is the same entry in
+  // the same place; none when that is not known, and every row is read.
+  std::function<std::optional<std::vector<int>>(quint64 since)> changedSince;
+};
+
+// How a page's rows moved on, for its table's generation and changedSince:
+// fed each new list of rows while the one it replaces still lives, it keeps
+// the places whose entry changed when all others hold the same entries.
+class RegisterTableChanges {
+ public:
+  // More changed rows than this are read again whole.
+  static constexpr std::size_t kMostRows = 64;
+
+  template <typename Row>
+  void next(const std::vector<Row> &before, const std::vector<Row> &after) {
+    const quint64 from = generation_++;
+    changed_.reset();
+    if (before.size() != after.size()) return;
+    std::vector<int> rows;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (sharesHandle(before[i], after[i])) continue;
+      if (rows.size() == kMostRows) return;
+      rows.push_back(int(i));
+    }
+    from_ = from;
+    changed_ = std::move(rows);
+  }
+  quint64 generation() const { return generation_; }
+  std::optional<std::vector<int>> since(quint64 generation) const {
+    if (!changed_ || generation != from_) return std::nullopt;
+    return changed_;
+  }
+
+ private:
+  quint64 generation_ = 0;
+  quint64 from_ = 0;
+  std::optional<std::vector<int>> changed_;
 };
 
 class RegisterTableModel : public QAbstractTableModel {
@@ -81,6 +121,8 @@ class RegisterTableModel : public QAbstractTableModel {
   void rebuildIndex();
   // Whether the source may have changed since it was last read.
   bool sourceMoved();
+  // Repaints the given rows of the same entries; false when they are not (then every row is read).
+  bool refreshRows(const std::vector<int> &rows);
   QStringList headers_;
   RegisterTableSource source_;
   std::optional<quint64> readGeneration_;

@@ -5,6 +5,8 @@
 // providers file includes this header and instantiates the notifier.
 
 #include <QDateTime>
+#include <concepts>
+#include <utility>
 
 #include "features/sacraments/presentation/register_list/register_list_notifier.h"
 #include "platform/state/stream.h"
@@ -76,10 +78,21 @@ struct Calls {
     }
     return pass;
   }
+  // What the predicate of shownBy is made of: the filter's value and the search.
+  static registers::RegisterListQuery::FilterKey filterKey(const RegisterListNarrowing &n) {
+    if constexpr (std::equality_comparable<Filter>) {
+      std::optional<Filter> filter;
+      if (n.filter) filter = *static_cast<const Filter *>(n.filter.get());
+      return registers::RegisterListQuery::FilterKey::of(std::make_pair(std::move(filter), n.search));
+    } else {
+      return {};
+    }
+  }
   static RegisterShownRows narrowAndOrder(const void *rows, const RegisterListNarrowing &n) {
     QString search;
     const auto pass = shownBy(n, search);
-    auto shown = registers::RegisterListQuery::apply(Traits::description(), of(rows), pass, search);
+    auto shown = registers::RegisterListQuery::apply(Traits::description(), of(rows), pass, search,
+                                                     pass ? filterKey(n) : registers::RegisterListQuery::FilterKey());
     const std::size_t size = shown.rows.size();
     return {share(std::move(shown.rows)), size, std::move(shown.fingerprint)};
   }

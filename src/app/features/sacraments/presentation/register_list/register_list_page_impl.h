@@ -42,8 +42,12 @@ RegisterListView viewOf(const typename P::Notifier::State &s, RowsSeen<P> &seen)
   RegisterListView v;
   v.status = registerListStatusOf(s.status);
   if (!seen.state || &seen.state->rows() != &s.rows()) {
+    // The rows held before are alive until replaced here: the records of
+    // entries they share are kept, so a saved edit wraps its one entry.
+    seen.records = std::make_shared<const RegisterRecords>(
+        seen.state && seen.records ? registerRecordsAfter(seen.state->rows(), *seen.records, s.rows())
+                                   : registerRecordsOf(s.rows()));
     seen.state = s;
-    seen.records = std::make_shared<const RegisterRecords>(registerRecordsOf(s.rows()));
   }
   v.entries = seen.records;
   v.errorMessage = s.errorMessage;
