@@ -16194,6 +16194,10 @@ Tables: %1, date: %2</translation>
         <source>Złożono: </source>
         <translation>Submitted: </translation>
     </message>
+    <message>
+        <source>Wczytywanie…</source>
+        <translation>Loading…</translation>
+    </message>
 </context>
 <context>
     <name>PasskeyService</name>

@@ -16194,6 +16194,10 @@ Tables : %1, date : %2</translation>
         <source>Złożono: </source>
         <translation>Déposée le : </translation>
     </message>
+    <message>
+        <source>Wczytywanie…</source>
+        <translation>Chargement…</translation>
+    </message>
 </context>
 <context>
     <name>PasskeyService</name>

@@ -16194,6 +16194,10 @@ Tabelle: %1, data: %2</translation>
         <source>Złożono: </source>
         <translation>Inviata: </translation>
     </message>
+    <message>
+        <source>Wczytywanie…</source>
+        <translation>Caricamento…</translation>
+    </message>
 </context>
 <context>
     <name>PasskeyService</name>

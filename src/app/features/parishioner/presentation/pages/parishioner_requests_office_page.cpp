@@ -144,7 +144,7 @@ void ParishionerRequestsOfficePage::notify(bool success, const QString &text) {
 void ParishionerRequestsOfficePage::rebuild() {
   clearLayoutNow(list_);
   QWidget *host = list_->parentWidget();
-  heading_->setText(!loaded_ ? QStringLiteral("Wczytywanie…")
+  heading_->setText(!loaded_ ? QCoreApplication::translate("ParishionerRequestsOfficePage", "Wczytywanie…")
                              : !error_.isEmpty() ? error_
                                                  : QCoreApplication::translate("ParishionerRequestsOfficePage", "Złożone wnioski (%1)").arg(requests_.size()));
   if (loaded_ && error_.isEmpty() && requests_.empty()) {
