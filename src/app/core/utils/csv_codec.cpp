@@ -58,7 +58,10 @@ CsvCodec::Reader::Reader(const QString &text, QChar separator)
       p_(reinterpret_cast<const char16_t *>(text_.constData())),
       n_(text_.size()),
       at_(dataStart(text_)),
-      separator_(separator.unicode()) {}
+      separator_(separator.unicode()) {
+  for (const char16_t c : {separator_, u'"', u'\n', u'\r'})
+    if (c < 128) stops_[c >> 6] |= quint64(1) << (c & 63);
+}
 
 bool CsvCodec::Reader::next(QStringList &row) {
   row.clear();
@@ -122,11 +125,7 @@ bool CsvCodec::Reader::next(QStringList &row) {
       // Take the whole run of ordinary characters at once.
       fieldStarted = true;
       qsizetype j = i + 1;
-      while (j < n) {
-        const char16_t d = p[j];
-        if (d == sep || d == quote || d == u'\n' || d == u'\r') break;
-        ++j;
-      }
+      while (j < n && !stops(p[j])) ++j;
       if (field.isEmpty()) field = QString(reinterpret_cast<const QChar *>(p + i), j - i);
       else field.append(QStringView(p + i, j - i));
       i = j - 1;

@@ -1,6 +1,7 @@
 #include "core/utils/csv_dynamic_mapper.h"
 
 #include <QHash>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -285,14 +286,21 @@ QString csvMapperCell(const QStringList &cells, const std::vector<qsizetype> &so
   return at >= 0 && at < cells.size() ? cells[at] : QString();
 }
 
+// Whether the cell holds nothing but white space, with no trimmed copy made.
+bool csvMapperBlankCell(const QString &cell) {
+  for (const QChar c : cell)
+    if (!c.isSpace()) return false;
+  return true;
+}
+
 bool csvMapperBlank(const QStringList &cells, const std::vector<qsizetype> &source) {
   if (source.empty()) {
     for (const auto &c : cells)
-      if (!c.trimmed().isEmpty()) return false;
+      if (!csvMapperBlankCell(c)) return false;
     return true;
   }
   for (const qsizetype at : source)
-    if (at >= 0 && at < cells.size() && !cells[at].trimmed().isEmpty()) return false;
+    if (at >= 0 && at < cells.size() && !csvMapperBlankCell(cells[at])) return false;
   return true;
 }
 
@@ -348,9 +356,31 @@ CsvCodec::Reader csvMapperReader(const QString &csvText) {
   return CsvCodec::Reader(text, CsvCodec::detectSeparator(text));
 }
 
+// How many of the text's units are `unit`, four at a time: a large file is
+// counted before it is read, and a plain loop costs a good part of the read.
+qsizetype csvMapperCount(const QString &text, char16_t unit) {
+  const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+  const qsizetype n = text.size();
+  constexpr quint64 low = 0x7FFF7FFF7FFF7FFFull;
+  const quint64 wanted = quint64(unit) * 0x0001000100010001ull;
+  qsizetype count = 0;
+  qsizetype i = 0;
+  for (; i + 4 <= n; i += 4) {
+    quint64 word;
+    std::memcpy(&word, p + i, sizeof word);
+    const quint64 x = word ^ wanted;
+    // The top bit of each 16-bit lane that is zero, and of no other; the
+    // lanes' ones summed by a multiplication (no bit-count instruction is assumed).
+    const quint64 zero = ~(((x & low) + low) | x | low);
+    count += qsizetype(((zero >> 15) * 0x0001000100010001ull) >> 48);
+  }
+  for (; i < n; ++i) count += p[i] == unit;
+  return count;
+}
+
 qsizetype csvMapperLineEnds(const QString &text) {
-  const qsizetype feeds = text.count(QLatin1Char('\n'));
-  return feeds > 0 ? feeds : text.count(QLatin1Char('\r'));
+  const qsizetype feeds = csvMapperCount(text, u'\n');
+  return feeds > 0 ? feeds : csvMapperCount(text, u'\r');
 }
 }  // namespace
 
@@ -366,6 +396,13 @@ CsvDynamicMapper::RowReader::RowReader(const QString &csvText, const QStringList
   } else {
     headers_ = std::move(headerRow);
   }
+  for (qsizetype h = 0; h < headers_.size(); ++h) {
+    const qsizetype at = source_.empty() ? h : source_[std::size_t(h)];
+    if (at >= 0) filled_.push_back({h, at, true});
+  }
+  for (std::size_t k = 0; k < filled_.size(); ++k)
+    for (std::size_t later = k + 1; later < filled_.size(); ++later)
+      if (filled_[later].at == filled_[k].at) filled_[k].last = false;
   rowsAtMost_ = csvMapperLineEnds(csvText) + 1;
 }
 
