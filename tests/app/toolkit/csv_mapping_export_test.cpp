@@ -234,6 +234,11 @@ TEST(CsvMapping, RowsAreWhatParsingTheMappedTextGives) {
     }
     EXPECT_EQ(r, rows.size() - 1) << file;
   }
+  // A file of many rows of every length: room for each of them.
+  QString many = QStringLiteral("Nr aktu;imie;data;uuid;parish_id\r\n");
+  for (int i = 0; i < 700; ++i)
+    many += QStringLiteral("%1/2024;%2;01.01.2024;u%1;p\r\n").arg(i).arg(QString(i % 13 + 1, QLatin1Char('a')));
+  EXPECT_GE(CsvDynamicMapper::RowReader(many, kBaptism, {"Notatki"}).rowsAtMost(), 700);
   EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Numer Chrztu\n", kBaptism), AppError);
   EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Kolor\n1,2\n", kBaptism), AppError);
   EXPECT_THROW(CsvDynamicMapper::RowReader("ID,Numer Chrztu\n", kBaptism), AppError);

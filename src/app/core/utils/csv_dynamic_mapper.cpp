@@ -1,6 +1,7 @@
 #include "core/utils/csv_dynamic_mapper.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "core/utils/csv_codec.h"
 #include "core/utils/csv_parser_utils.h"
 #include "core/utils/product_info.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sarvel {
 namespace {
@@ -365,6 +370,22 @@ qsizetype csvMapperCount(const QString &text, char16_t unit) {
   const quint64 wanted = quint64(unit) * 0x0001000100010001ull;
   qsizetype count = 0;
   qsizetype i = 0;
+#if defined(__SSE2__)
+  // Eight at a time where the processor has it: each lane counts its matches
+  // (a match is -1), summed before a lane could overflow.
+  const __m128i wantedLanes = _mm_set1_epi16(short(unit));
+  while (i + 8 <= n) {
+    __m128i lanes = _mm_setzero_si128();
+    const qsizetype end = std::min<qsizetype>(n - 7, i + 8 * 32767);
+    for (; i < end; i += 8) {
+      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+      lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(units, wantedLanes));
+    }
+    alignas(16) quint16 sums[8];
+    _mm_store_si128(reinterpret_cast<__m128i *>(sums), lanes);
+    for (const quint16 s : sums) count += s;
+  }
+#endif
   for (; i + 4 <= n; i += 4) {
     quint64 word;
     std::memcpy(&word, p + i, sizeof word);
