@@ -152,7 +152,7 @@ TEST(FieldTableCsv, ACellReadByTwoFieldsOrByTheRuleReachesEachAndAMissingDateFai
     const auto own = file.parse(QString::fromUtf8("Imię;Dzień;Miejsce\nJan;02.01.2024;Kraków\n"), "p1");
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(own[0].name, "Jan");
-    EXPECT_EQ(own[0].alias, "Jan") << "a cell two fields read is not taken by the first";
+    EXPECT_EQ(own[0].alias, "Jan") << "a cell two fields read reaches both";
     EXPECT_EQ(own[0].place, "Kraków!");
 
     // No date column: the required date is an error of every row, each for its own line.

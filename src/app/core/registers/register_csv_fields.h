@@ -143,23 +143,6 @@ inline std::optional<QString> csvCellAt(const CsvRow &row, const std::vector<qsi
   return std::nullopt;
 }
 
-// The same, the cell taken out of the row where `taken` marks its column:
-// no other look-up of the row reads it, and no copy is counted.
-inline std::optional<QString> csvTakeCellAt(CsvRow &row, const std::vector<qsizetype> &places,
-                                            const std::vector<bool> &taken) {
-  auto *pairs = row.data();
-  for (const qsizetype i : places) {
-    QString &cell = pairs[i].second;
-    if (cell.isEmpty()) continue;
-    if (!cell.front().isSpace() && !cell.back().isSpace()) {
-      if (taken[std::size_t(i)]) return std::move(cell);
-      return cell;
-    }
-    if (QString t = cell.trimmed(); !t.isEmpty()) return t;
-  }
-  return std::nullopt;
-}
-
 // Sets the field from the row: a text from its cell (an optional one none
 // when empty), an optional date none when missing, a date that does not read
 // an error of the row, a flag as csvFlag.
@@ -327,7 +310,6 @@ class RegisterCsvFile {
     // The saved file's suggested name, before the parish.
     QString stem;
     RegisterCsvCodec::Texts texts;
-    // Reads the row's cells of the `own` fields only: the cells of the fields read may be gone.
     void (*rule)(E &record, const CsvRow &row, const QString &parishId) = nullptr;
     // A kind mapped through a flat record: the entity's record, and the entity of a record read.
     E (*flatten)(const Entity &entity) = nullptr;
@@ -348,9 +330,6 @@ class RegisterCsvFile {
         columns_(csvColumnsOf(fields_)),
         headers_(RegisterCsvCodec::headers(columns_)) {
     const QStringList own = QString::fromLatin1(d_.own).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &name : own)
-      if (const FieldInfo<E> *field = d_.fields->find(name); field && !field->presentation.csvHeader.isEmpty())
-        own_.push_back(field);
     for (const FieldInfo<E> *field : fields_)
       if (!own.contains(QLatin1String(field->name))) {
         read_.push_back(field);
@@ -390,8 +369,7 @@ class RegisterCsvFile {
   }
 
   Entity record(const CsvRow &row, const QString &parishId) const {
-    CsvRow cells = row;
-    return record(cells, parishId, now(), placesOf(cells));
+    return record(row, parishId, now(), placesOf(row));
   }
 
   // A row that does not read is skipped and logged (and, when given, its line for the user in rowErrors).
@@ -439,9 +417,6 @@ class RegisterCsvFile {
     // the dates with stand-ins, which wait for the other fields.
     std::vector<std::size_t> perRow;
     std::optional<E> blank;
-    // Per column, whether the one field read there takes its cell out of
-    // the row (no other field and no own field's look-up has it).
-    std::vector<bool> taken;
     // The row last seen fit, and its cells' storage: the codec fills one row,
     // whose headers stay, for the whole file.
     const CsvRow *seen = nullptr;
@@ -472,12 +447,6 @@ class RegisterCsvFile {
         std::erase_if(places, [&held](qsizetype i) { return i >= qsizetype(held.size()) || !held[std::size_t(i)]; });
       p.of.push_back(std::move(places));
     }
-    std::vector<int> uses(std::size_t(row.size()), 0);
-    for (const auto &places : p.of)
-      for (const qsizetype i : places) ++uses[std::size_t(i)];
-    for (const FieldInfo<E> *field : own_)
-      for (const qsizetype i : csvPlacesOf(p.headers, keys, field->presentation.csvHeader)) uses[std::size_t(i)] += 2;
-    for (const int n : uses) p.taken.push_back(n == 1);
     E blank{};
     bool once = distinctMembers_;
     for (std::size_t k = 0; k < read_.size(); ++k) {
@@ -502,12 +471,12 @@ class RegisterCsvFile {
     return p;
   }
 
-  Entity record(CsvRow &row, const QString &parishId, const QDateTime &now, const Places &places) const {
+  Entity record(const CsvRow &row, const QString &parishId, const QDateTime &now, const Places &places) const {
     E e = places.blank ? *places.blank : E{};
     std::vector<const FieldInfo<E> *> standIns;
     for (const std::size_t k : places.perRow) {
       const FieldInfo<E> *field = read_[k];
-      std::optional<QString> cell = csvTakeCellAt(row, places.of[k], places.taken);
+      std::optional<QString> cell = csvCellAt(row, places.of[k]);
       if (!standsIn(*field)) {
         readCsvCell(*field, std::move(cell), e);
       } else if (const auto date = csvDateOfCell(cell, field->presentation.csvHeader)) {
@@ -551,8 +520,8 @@ class RegisterCsvFile {
 
   // The rows of one file keep their headers: the places are worked out again only for other ones.
   // `held` as placesOf takes it.
-  std::function<Entity(CsvRow &)> reader(const QString &parishId, std::vector<bool> held = {}) const {
-    return [this, parishId, now = now(), places = std::make_shared<Places>(), held = std::move(held)](CsvRow &row) {
+  std::function<Entity(const CsvRow &)> reader(const QString &parishId, std::vector<bool> held = {}) const {
+    return [this, parishId, now = now(), places = std::make_shared<Places>(), held = std::move(held)](const CsvRow &row) {
       if (&row != places->seen || row.constData() != places->seenCells || !places->made) {
         if (!places->fit(row))
           *places = placesOf(row, held.size() == std::size_t(row.size()) ? held : std::vector<bool>());
@@ -568,8 +537,6 @@ class RegisterCsvFile {
   std::vector<RegisterCsvColumn<E>> columns_;
   QStringList headers_;
   std::vector<const FieldInfo<E> *> read_;
-  // The columns' fields the register's rule reads itself.
-  std::vector<const FieldInfo<E> *> own_;
   // The form's rule of each field read (read_'s order), made once.
   std::vector<Validator> rules_;
   // The fields read that have such a rule (read_'s positions).

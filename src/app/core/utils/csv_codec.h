@@ -46,7 +46,6 @@ class CsvCodec {
     // The ASCII units that end a run of plain characters (the separator, the
     // quote, the line ends), one bit each: one test per character.
     quint64 stops_[2] = {0, 0};
-    bool stops(char16_t c) const { return c < 128 ? (stops_[c >> 6] >> (c & 63)) & 1 : c == separator_; }
     // Rows of a file have the same width, so each row is made that big at once.
     qsizetype width_ = 0;
     bool done_ = false;

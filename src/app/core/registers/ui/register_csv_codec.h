@@ -74,12 +74,10 @@ class RegisterCsvCodec {
 
   // The data rows of a file, paired with its trimmed headers; a row that
   // fails to convert is skipped with a debug line, the others are read.
-  // `convert` may take the cells it reads out of the row: every row's cells
-  // are filled afresh.
   // `rowErrors`, when given, receives "Wiersz " + the file line + ": " + the reason of each skipped row.
   template <typename T>
   static std::vector<T> parse(QString text, const QStringList &required, const Texts &texts,
-                              const std::function<T(CsvRow &)> &convert, QStringList *rowErrors = nullptr) {
+                              const std::function<T(const CsvRow &)> &convert, QStringList *rowErrors = nullptr) {
     text.remove(QChar(0xFEFF));
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -90,7 +88,7 @@ class RegisterCsvCodec {
   // mapper gives them: the file is not written out and parsed again.
   template <typename T>
   static std::vector<T> parseRows(const CsvRows &parsed, const QStringList &required, const Texts &texts,
-                                  const std::function<T(CsvRow &)> &convert, QStringList *rowErrors = nullptr) {
+                                  const std::function<T(const CsvRow &)> &convert, QStringList *rowErrors = nullptr) {
     if (parsed.size() < 2) throw FormatException(texts.empty);
     const auto blank = [&parsed](qsizetype i) {
       for (const auto &c : parsed[i])
@@ -106,7 +104,7 @@ class RegisterCsvCodec {
   // are not copied into the template's layout first.
   template <typename T>
   static std::vector<T> parseRows(const CsvDynamicMapper::MappedRows &mapped, const QStringList &required,
-                                  const Texts &texts, const std::function<T(CsvRow &)> &convert,
+                                  const Texts &texts, const std::function<T(const CsvRow &)> &convert,
                                   QStringList *rowErrors = nullptr) {
     if (mapped.size() < 2) throw FormatException(texts.empty);
     const auto blank = [&mapped](qsizetype i) { return mapped.blank(i); };
@@ -119,7 +117,7 @@ class RegisterCsvCodec {
   // is kept once its record is made.
   template <typename T>
   static std::vector<T> parseRows(CsvDynamicMapper::RowReader &reader, const QStringList &required,
-                                  const Texts &texts, const std::function<T(CsvRow &)> &convert,
+                                  const Texts &texts, const std::function<T(const CsvRow &)> &convert,
                                   QStringList *rowErrors = nullptr) {
     QStringList cells;
     const auto next = [&reader, &cells](CsvRow &row) -> std::optional<bool> {
@@ -190,7 +188,7 @@ class RegisterCsvCodec {
   template <typename T, typename Next>
   static std::vector<T> readRows(const QStringList &headerRow, qsizetype expected, Next next,
                                  const QStringList &required, const Texts &texts,
-                                 const std::function<T(CsvRow &)> &convert, QStringList *rowErrors) {
+                                 const std::function<T(const CsvRow &)> &convert, QStringList *rowErrors) {
     QStringList fileHeaders;
     for (const auto &h : headerRow) fileHeaders << h.trimmed();
     const QStringList missing = missingHeaders(fileHeaders, required);
