@@ -98,6 +98,72 @@ TEST(FieldTableCsv, TheFileHoldsThePlacedFieldsInTheirPlacesAndReadsTheRestButTh
   EXPECT_THROW(csvColumnsOf(headerless), std::logic_error) << "a placed field needs its header";
 }
 
+namespace {
+
+struct Pair {
+  QString name;
+  QString alias;
+  std::optional<QString> place;
+  QDateTime day;
+};
+
+// Two fields read one column (the alias's header is the name's loose key);
+// the rule reads its own field's cell.
+const FieldTable<Pair> &pairTable() {
+  static const FieldTable<Pair> table{{
+      {"name", "name", "name", FieldType::Text, false, 0, &Pair::name, samplePresentation("Imię", 1)},
+      {"alias", "alias", "alias", FieldType::Text, false, 0, &Pair::alias, samplePresentation("IMIE", 2)},
+      {"place", "place", "place", FieldType::Text, true, 0, &Pair::place, samplePresentation("Miejsce", 3)},
+      {"day", "day", "day", FieldType::DateTime, false, 0, &Pair::day, samplePresentation("Dzień", 4)},
+  }};
+  return table;
+}
+
+RegisterCsvFile<Pair> pairFile(bool streams) {
+  return RegisterCsvFile<Pair>({
+      .fields = &pairTable(),
+      .own = "place",
+      .required = {QStringLiteral("Imię")},
+      .texts = csvTexts(QStringLiteral("pair row ")),
+      .rule = [](Pair &p, const CsvRow &row, const QString &) { p.place = csvCell(row, "Miejsce") + QStringLiteral("!"); },
+      .streamsImport = streams,
+  });
+}
+
+}  // namespace
+
+TEST(FieldTableCsv, ACellReadByTwoFieldsOrByTheRuleReachesEachAndAMissingDateFailsEveryRow) {
+  for (const bool streams : {false, true}) {
+    const auto file = pairFile(streams);
+    QStringList errors;
+    const auto read = file.import(QString::fromUtf8("Miejsce;Dzień;Imię\r\nKraków;02.01.2024;Jan\r\n;03.01.2024; Ewa \r\n"),
+                                  "p1", &errors);
+    ASSERT_EQ(read.size(), 2u) << streams;
+    EXPECT_TRUE(errors.isEmpty()) << streams;
+    EXPECT_EQ(read[0].name, "Jan");
+    EXPECT_EQ(read[0].alias, "Jan") << "both fields of the column have its cell";
+    EXPECT_EQ(read[0].place, "Kraków!") << "the rule still reads its own cell";
+    EXPECT_EQ(read[0].day.date(), QDate(2024, 1, 2));
+    EXPECT_EQ(read[1].name, "Ewa");
+    EXPECT_EQ(read[1].alias, "Ewa");
+    EXPECT_EQ(read[1].place, "!");
+
+    // Read as it stands (no columns laid out by the mapper): one column for both fields.
+    const auto own = file.parse(QString::fromUtf8("Imię;Dzień;Miejsce\nJan;02.01.2024;Kraków\n"), "p1");
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].name, "Jan");
+    EXPECT_EQ(own[0].alias, "Jan") << "a cell two fields read reaches both";
+    EXPECT_EQ(own[0].place, "Kraków!");
+
+    // No date column: the required date is an error of every row, each for its own line.
+    errors.clear();
+    EXPECT_TRUE(file.import(QString::fromUtf8("Imię;Miejsce\nJan;A\nEwa;B\n"), "p1", &errors).empty()) << streams;
+    EXPECT_EQ(errors, QStringList({QString::fromUtf8("Wiersz 2: Brak wymaganej daty w kolumnie \"Dzień\"."),
+                                   QString::fromUtf8("Wiersz 3: Brak wymaganej daty w kolumnie \"Dzień\".")}))
+        << streams;
+  }
+}
+
 TEST(FieldTableCsv, TheFuneralFileKeepsItsTwentyOneColumnsInOrder) {
   const QStringList expected = {
       "ID", "ID Parafii", "Numer Aktu", "Imię Zmarłego", "Nazwisko Zmarłego", "Data Urodzenia", "Miejsce Urodzenia",

@@ -191,6 +191,8 @@ TEST(CsvMapping, RowsAreWhatParsingTheMappedTextGives) {
       // row and a row longer than the header row.
       "Nr aktu;Kolor;imie;data;uuid;parish_id\n;czerwony;;;;\n1/2024\n2/2024;x;Ewa;01.01.2024;u;p;nadmiar\n",
       "ID,ID Parafii,Numer Chrztu,Imię Ochrzczonego,Data Chrztu,Notatki\n,,,,,,dalej\n1\n,,,,,\n",
+      // Line ends of an old spreadsheet: carriage returns alone.
+      "Nr aktu;imie;data;uuid;parish_id\r1/2024;Jan;01.01.2024;a;p\r2/2024;Ewa;02.01.2024;b;p\r3/2024;Ola;03.01.2024;c;p",
   };
   for (const char *file : files) {
     const QString csv = QString(QChar(0xFEFF)) + QString::fromUtf8(file);
@@ -218,9 +220,25 @@ TEST(CsvMapping, RowsAreWhatParsingTheMappedTextGives) {
       EXPECT_EQ(reader.blank(cells), mapped.blank(r)) << file << " row " << r;
       for (qsizetype h = 0; h < rows.front().size(); ++h)
         EXPECT_EQ(reader.cell(cells, h), rows[r].value(h)) << file << " row " << r << " column " << h;
+      // The columns it says a row fills hold every cell of the row; the others none.
+      std::vector<bool> fills(std::size_t(rows.front().size()), false);
+      for (const auto &f : reader.filled()) {
+        fills[std::size_t(f.column)] = true;
+        EXPECT_EQ(cells.value(f.at), rows[r].value(f.column)) << file << " row " << r << " column " << f.column;
+      }
+      for (qsizetype h = 0; h < rows.front().size(); ++h) {
+        if (!fills[std::size_t(h)]) {
+          EXPECT_TRUE(rows[r].value(h).isEmpty()) << file << " row " << r << " column " << h;
+        }
+      }
     }
     EXPECT_EQ(r, rows.size() - 1) << file;
   }
+  // A file of many rows of every length: room for each of them.
+  QString many = QStringLiteral("Nr aktu;imie;data;uuid;parish_id\r\n");
+  for (int i = 0; i < 700; ++i)
+    many += QStringLiteral("%1/2024;%2;01.01.2024;u%1;p\r\n").arg(i).arg(QString(i % 13 + 1, QLatin1Char('a')));
+  EXPECT_GE(CsvDynamicMapper::RowReader(many, kBaptism, {"Notatki"}).rowsAtMost(), 700);
   EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Numer Chrztu\n", kBaptism), AppError);
   EXPECT_THROW(CsvDynamicMapper::mapRows("ID,Kolor\n1,2\n", kBaptism), AppError);
   EXPECT_THROW(CsvDynamicMapper::RowReader("ID,Numer Chrztu\n", kBaptism), AppError);

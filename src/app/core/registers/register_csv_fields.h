@@ -334,8 +334,12 @@ class RegisterCsvFile {
       if (!own.contains(QLatin1String(field->name))) {
         read_.push_back(field);
         rules_.push_back(csvFormRule(*field));
+        if (rules_.back()) ruled_.push_back(read_.size() - 1);
         if (QLatin1String(field->name) == QLatin1String("id")) readsIdentity_ = true;
       }
+    for (std::size_t k = 0; k < read_.size(); ++k)
+      for (std::size_t later = k + 1; later < read_.size(); ++later)
+        if (read_[k]->member == read_[later]->member) distinctMembers_ = false;
     if (d_.required.isEmpty())
       for (const auto &h : headers_)
         if (!d_.optional.contains(h)) d_.required << h;
@@ -384,7 +388,11 @@ class RegisterCsvFile {
     if (d_.streamsImport) {
       text.remove(QChar(0xFEFF));
       CsvDynamicMapper::RowReader rows(text, headers_, d_.optional);
-      return RegisterCsvCodec::parseRows<Entity>(rows, d_.required, d_.texts, reader(parishId), rowErrors);
+      // The columns the file lacks are empty in every row: their fields are read once for the file.
+      std::vector<bool> held(std::size_t(rows.headers().size()), false);
+      for (const auto &f : rows.filled()) held[std::size_t(f.column)] = true;
+      return RegisterCsvCodec::parseRows<Entity>(rows, d_.required, d_.texts, reader(parishId, std::move(held)),
+                                                 rowErrors);
     }
     const QString mapped = CsvDynamicMapper::mapIfNeeded(text, headers_, d_.optional);
     if (mapped.isEmpty()) return {};
@@ -397,11 +405,22 @@ class RegisterCsvFile {
     return d_.utcTimes ? utc.toUTC() : utc.toLocalTime();
   }
 
-  // Where the cell of each field read is in rows of these headers (read_'s order).
+  // Where the cell of each field read is in rows of these headers (read_'s
+  // order), worked out once per file. A field none of whose places can hold a
+  // cell (no such header, or a column the file lacks) reads the same in every
+  // row: it is read once into `blank`, which every row's record starts from.
   struct Places {
     bool made = false;
     QStringList headers;
     std::vector<std::vector<qsizetype>> of;
+    // The fields read per row (read_'s positions): those with a place, and
+    // the dates with stand-ins, which wait for the other fields.
+    std::vector<std::size_t> perRow;
+    std::optional<E> blank;
+    // The row last seen fit, and its cells' storage: the codec fills one row,
+    // whose headers stay, for the whole file.
+    const CsvRow *seen = nullptr;
+    const void *seenCells = nullptr;
     bool fit(const CsvRow &row) const {
       if (!made || row.size() != headers.size()) return false;
       for (qsizetype i = 0; i < row.size(); ++i)
@@ -410,25 +429,55 @@ class RegisterCsvFile {
     }
   };
 
-  Places placesOf(const CsvRow &row) const {
+  static bool standsIn(const FieldInfo<E> &field) {
+    return field.type == FieldType::DateTime && !field.optional && !field.presentation.fallbacks.isEmpty();
+  }
+
+  // `held`: per column of the row, whether it can hold a cell (empty: every one can).
+  Places placesOf(const CsvRow &row, const std::vector<bool> &held = {}) const {
     Places p;
     QStringList keys;
     for (const auto &[header, cell] : row) {
       p.headers << header;
       keys << CsvParserUtils::normalizeHeader(header);
     }
-    for (const FieldInfo<E> *field : read_) p.of.push_back(csvPlacesOf(p.headers, keys, field->presentation.csvHeader));
+    for (const FieldInfo<E> *field : read_) {
+      std::vector<qsizetype> places = csvPlacesOf(p.headers, keys, field->presentation.csvHeader);
+      if (!held.empty())
+        std::erase_if(places, [&held](qsizetype i) { return i >= qsizetype(held.size()) || !held[std::size_t(i)]; });
+      p.of.push_back(std::move(places));
+    }
+    E blank{};
+    bool once = distinctMembers_;
+    for (std::size_t k = 0; k < read_.size(); ++k) {
+      if (!once || !p.of[k].empty() || standsIn(*read_[k])) {
+        p.perRow.push_back(k);
+        continue;
+      }
+      try {
+        readCsvCell(*read_[k], std::nullopt, blank);
+      } catch (const std::exception &) {
+        // A field whose missing cell is an error: every row is read field by field, for its own reasons.
+        once = false;
+      }
+    }
+    if (once) {
+      p.blank = std::move(blank);
+    } else {
+      p.perRow.clear();
+      for (std::size_t k = 0; k < read_.size(); ++k) p.perRow.push_back(k);
+    }
     p.made = true;
     return p;
   }
 
   Entity record(const CsvRow &row, const QString &parishId, const QDateTime &now, const Places &places) const {
-    E e;
+    E e = places.blank ? *places.blank : E{};
     std::vector<const FieldInfo<E> *> standIns;
-    for (std::size_t k = 0; k < read_.size(); ++k) {
+    for (const std::size_t k : places.perRow) {
       const FieldInfo<E> *field = read_[k];
       std::optional<QString> cell = csvCellAt(row, places.of[k]);
-      if (field->type != FieldType::DateTime || field->optional || field->presentation.fallbacks.isEmpty()) {
+      if (!standsIn(*field)) {
         readCsvCell(*field, std::move(cell), e);
       } else if (const auto date = csvDateOfCell(cell, field->presentation.csvHeader)) {
         field->set(e, *date);
@@ -447,7 +496,7 @@ class RegisterCsvFile {
     if (d_.rule) d_.rule(e, row, parishId);
     // A row is stored only as its form would store it: the reasons it would not, all at once.
     QStringList problems;
-    for (std::size_t k = 0; k < read_.size(); ++k)
+    for (const std::size_t k : ruled_)
       if (const auto problem = csvFormProblem(*read_[k], rules_[k], e)) problems << *problem;
     if (d_.check)
       if (const auto problem = d_.check(e)) problems << *problem;
@@ -470,9 +519,15 @@ class RegisterCsvFile {
   }
 
   // The rows of one file keep their headers: the places are worked out again only for other ones.
-  std::function<Entity(const CsvRow &)> reader(const QString &parishId) const {
-    return [this, parishId, now = now(), places = std::make_shared<Places>()](const CsvRow &row) {
-      if (!places->fit(row)) *places = placesOf(row);
+  // `held` as placesOf takes it.
+  std::function<Entity(const CsvRow &)> reader(const QString &parishId, std::vector<bool> held = {}) const {
+    return [this, parishId, now = now(), places = std::make_shared<Places>(), held = std::move(held)](const CsvRow &row) {
+      if (&row != places->seen || row.constData() != places->seenCells || !places->made) {
+        if (!places->fit(row))
+          *places = placesOf(row, held.size() == std::size_t(row.size()) ? held : std::vector<bool>());
+        places->seen = &row;
+        places->seenCells = row.constData();
+      }
       return record(row, parishId, now, *places);
     };
   }
@@ -484,6 +539,10 @@ class RegisterCsvFile {
   std::vector<const FieldInfo<E> *> read_;
   // The form's rule of each field read (read_'s order), made once.
   std::vector<Validator> rules_;
+  // The fields read that have such a rule (read_'s positions).
+  std::vector<std::size_t> ruled_;
+  // No two fields read set the same member, so one read once stays as read.
+  bool distinctMembers_ = true;
   bool readsIdentity_ = false;
 };
 

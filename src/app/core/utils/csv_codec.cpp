@@ -1,7 +1,12 @@
 #include "core/utils/csv_codec.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace sarvel {
 
@@ -18,6 +23,29 @@ QStringView csvFirstLine(const QString &text) {
 std::optional<QChar> csvDeclaredSeparator(QStringView line) {
   if (line.size() != 5 || !line.startsWith(QLatin1String("sep="), Qt::CaseInsensitive)) return std::nullopt;
   return line[4];
+}
+
+// Where the run of plain characters from `i` ends: at the first separator,
+// quote or line end (`stops` marks the ASCII ones), else at `n`. Eight units
+// are looked at at once where the processor can: most of a file is such runs.
+qsizetype csvRunEnd(const char16_t *p, qsizetype i, qsizetype n, char16_t separator, const quint64 *stops) {
+#if defined(__SSE2__)
+  const __m128i sep = _mm_set1_epi16(short(separator));
+  const __m128i quote = _mm_set1_epi16(short(u'"'));
+  const __m128i feed = _mm_set1_epi16(short(u'\n'));
+  const __m128i ret = _mm_set1_epi16(short(u'\r'));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, sep), _mm_cmpeq_epi16(units, quote)),
+                                      _mm_or_si128(_mm_cmpeq_epi16(units, feed), _mm_cmpeq_epi16(units, ret)));
+    if (const int mask = _mm_movemask_epi8(hits)) return i + std::countr_zero(unsigned(mask)) / 2;
+  }
+#endif
+  for (; i < n; ++i) {
+    const char16_t c = p[i];
+    if (c < 128 ? (stops[c >> 6] >> (c & 63)) & 1 : c == separator) break;
+  }
+  return i;
 }
 
 }  // namespace
@@ -58,7 +86,10 @@ CsvCodec::Reader::Reader(const QString &text, QChar separator)
       p_(reinterpret_cast<const char16_t *>(text_.constData())),
       n_(text_.size()),
       at_(dataStart(text_)),
-      separator_(separator.unicode()) {}
+      separator_(separator.unicode()) {
+  for (const char16_t c : {separator_, u'"', u'\n', u'\r'})
+    if (c < 128) stops_[c >> 6] |= quint64(1) << (c & 63);
+}
 
 bool CsvCodec::Reader::next(QStringList &row) {
   row.clear();
@@ -121,12 +152,7 @@ bool CsvCodec::Reader::next(QStringList &row) {
     } else {
       // Take the whole run of ordinary characters at once.
       fieldStarted = true;
-      qsizetype j = i + 1;
-      while (j < n) {
-        const char16_t d = p[j];
-        if (d == sep || d == quote || d == u'\n' || d == u'\r') break;
-        ++j;
-      }
+      const qsizetype j = csvRunEnd(p, i + 1, n, sep, stops_);
       if (field.isEmpty()) field = QString(reinterpret_cast<const QChar *>(p + i), j - i);
       else field.append(QStringView(p + i, j - i));
       i = j - 1;

@@ -43,6 +43,9 @@ class CsvCodec {
     qsizetype n_;
     qsizetype at_ = 0;
     char16_t separator_;
+    // The ASCII units that end a run of plain characters (the separator, the
+    // quote, the line ends), one bit each: one test per character.
+    quint64 stops_[2] = {0, 0};
     // Rows of a file have the same width, so each row is made that big at once.
     qsizetype width_ = 0;
     bool done_ = false;

@@ -63,6 +63,15 @@ class CsvDynamicMapper {
     // The cell of a row given by next() at the parser's `column`.
     QString cell(const QStringList &cells, qsizetype column) const;
     bool blank(const QStringList &cells) const;
+    // The parser's columns a row can fill, each with the file's column it
+    // comes from; the others are empty in every row.
+    struct Filled {
+      qsizetype column;
+      qsizetype at;
+      // The last parser column that file column feeds: its cell may be moved.
+      bool last;
+    };
+    const std::vector<Filled> &filled() const { return filled_; }
     // No fewer than the data rows left (the line ends counted), for reserving room.
     qsizetype rowsAtMost() const { return rowsAtMost_; }
 
@@ -73,6 +82,7 @@ class CsvDynamicMapper {
     bool firstTaken_ = false;
     // As MappedRows::source.
     std::vector<qsizetype> source_;
+    std::vector<Filled> filled_;
     qsizetype rowsAtMost_ = 0;
   };
 

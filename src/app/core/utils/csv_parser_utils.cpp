@@ -181,7 +181,8 @@ std::optional<QString> CsvParserUtils::extractString(const CsvRow &row, const QS
 }
 
 std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
-  QString text = input.trimmed();
+  // Read through a view: a file's dates mostly need no trimmed copy.
+  QStringView text = QStringView(input).trimmed();
   if (text.isEmpty()) return std::nullopt;
   if (text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('T')))
     text = text.left(text.indexOf(QLatin1Char(' '))).trimmed();
@@ -190,7 +191,7 @@ std::optional<QDateTime> CsvParserUtils::parseDate(const QString &input) {
   const TypedDate typed = readTypedDate(text, {.twoDigitYears = false});
   if (typed.ok()) return localMidnight(*typed.day);
   if (typed.status == TypedDate::Status::impossible) return std::nullopt;
-  if (auto iso = csvIsoDateTime(text)) return iso;
+  if (auto iso = csvIsoDateTime(text.toString())) return iso;
 
   if (typed.status == TypedDate::Status::partial && typed.month == 0 && typed.year >= 1800 && typed.year <= 2100)
     return localMidnight(QDate(typed.year, 1, 1));

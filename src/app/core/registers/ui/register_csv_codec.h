@@ -123,7 +123,17 @@ class RegisterCsvCodec {
     const auto next = [&reader, &cells](CsvRow &row) -> std::optional<bool> {
       if (!reader.next(cells)) return std::nullopt;
       if (reader.blank(cells)) return false;
-      for (qsizetype h = 0; h < row.size(); ++h) row[h].second = reader.cell(cells, h);
+      // Only the columns the file has change; a cell is moved where no other column takes it.
+      auto *pairs = row.data();
+      QString *file = cells.data();
+      for (const auto &f : reader.filled()) {
+        if (f.at >= cells.size())
+          pairs[f.column].second = QString();
+        else if (f.last)
+          pairs[f.column].second = std::move(file[f.at]);
+        else
+          pairs[f.column].second = file[f.at];
+      }
       return true;
     };
     return readRows<T>(reader.headers(), reader.rowsAtMost(), next, required, texts, convert, rowErrors);
