@@ -123,14 +123,24 @@ TEST_F(AgentRecordAnswersTest, SignedOutTheBuiltInRulesAnswerFromTheBook) {
 
 TEST_F(AgentRecordAnswersTest, ACommandToAddIsProposedNotCounted) {
   open(nullptr);
-  test::InterfaceLanguage language(QStringLiteral("en"));
-  const QDate wanted = today.addDays(3);
-  ask(QStringLiteral("Add an intention for the late Helena Wójcik on %1, ordered by Stanisław Wójcik").arg(day(wanted)));
-  const auto &reply = container->read(agentProvider).messages.back();
-  bool proposed = false;
-  for (const auto &a : reply.actions) proposed = proposed || a.type == QLatin1String("create_intentions");
-  EXPECT_TRUE(proposed) << reply.content.toStdString();
-  EXPECT_FALSE(reply.content.contains(QStringLiteral("recorded in the parish register")));
+  // The date named is no part of what makes the request complete: one with "1." and "2." in it, one with neither.
+  for (const QString &wanted : {day(today.addDays(3)), QStringLiteral("31.12.2027"), QStringLiteral("05.03.2027")}) {
+    for (const char *code : {"en", "fr", "it"}) {
+      test::InterfaceLanguage language(QString::fromLatin1(code));
+      const QString typed =
+          QString::fromLatin1(code) == QLatin1String("en")
+              ? QStringLiteral("Add an intention for the late Helena Wójcik on %1, ordered by Stanisław Wójcik")
+          : QString::fromLatin1(code) == QLatin1String("fr")
+              ? QStringLiteral("Ajoute une intention pour feu Helena Wójcik le %1, demandeur : Stanisław Wójcik")
+              : QStringLiteral("Aggiungi un'intenzione in suffragio di Helena Wójcik il %1, richiedente: Stanisław Wójcik");
+      ask(typed.arg(wanted));
+      const auto &reply = container->read(agentProvider).messages.back();
+      bool proposed = false;
+      for (const auto &a : reply.actions) proposed = proposed || a.type == QLatin1String("create_intentions");
+      EXPECT_TRUE(proposed) << typed.arg(wanted).toStdString() << "\n" << reply.content.toStdString();
+      EXPECT_FALSE(reply.content.contains(QStringLiteral("recorded in the parish register")));
+    }
+  }
 }
 
 struct AgentRecordAnswersWithModelTest : AgentRecordAnswersTest {

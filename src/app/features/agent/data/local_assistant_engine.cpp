@@ -216,6 +216,9 @@ std::optional<AgentResponse> LocalAssistantEngine::matchIntentionActionCommand(c
   const double amount = amountFrom(t);
   bool complete = (t.contains(QStringLiteral("1.")) && t.contains(QStringLiteral("2."))) ||
                   hasAny(t, {"za śp.", "za sp.", "o zdrowie i", "dziękczynna za"}) ||
+                  // The same "for the late ..." in the other interface languages: without it an English request
+                  // counted as complete only when a date in it happened to hold "1." and "2.".
+                  hasAny(t, {"for the late ", "pour feu ", "in suffragio di", "per il defunto", "per la defunta"}) ||
                   (t.contains(QStringLiteral("wszystkie")) && t.contains(u8("za zmarłych"))) ||
                   (t.contains(QStringLiteral("all ")) && t.contains(QStringLiteral("for the deceased"))) ||
                   (t.contains(QStringLiteral("toutes")) && t.contains(u8("pour les défunts"))) ||
