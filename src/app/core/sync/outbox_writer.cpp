@@ -3,7 +3,10 @@
 #include <QHash>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "core/error/exceptions.h"
 #include "core/services/network/ntp_drift_guard.h"
@@ -138,8 +141,28 @@ QHash<QString, QString> outboxPendingEntries(platform::sql::Connection &c, const
 
 // A payload's text up to its last member, with the revision appended unless
 // the text names one already.
+// Whether the text holds `"revision":`, looked for by the key's last
+// character and skips (a payload is a kilobyte, an import ten thousand of them).
+bool outboxTextNamesRevision(QStringView text) {
+  static constexpr char16_t kKey[] = u"\"revision\":";
+  static constexpr qsizetype n = qsizetype(std::size(kKey)) - 1;
+  static const auto skips = [] {
+    std::array<qsizetype, 128> out;
+    out.fill(n);
+    for (qsizetype k = 0; k + 1 < n; ++k) out[std::size_t(kKey[k])] = n - 1 - k;
+    return out;
+  }();
+  const char16_t *p = text.utf16();
+  for (qsizetype i = n - 1; i < text.size();) {
+    const char16_t last = p[i];
+    if (last == kKey[n - 1] && std::equal(kKey, kKey + n, p + i - (n - 1))) return true;
+    i += last < 128 ? skips[last] : n;
+  }
+  return false;
+}
+
 void outboxTextWithRevision(QString &openText, qint64 revision) {
-  if (openText.contains(QLatin1String("\"revision\":"))) return;
+  if (outboxTextNamesRevision(openText)) return;
   if (openText.size() > 1) openText += QLatin1Char(',');
   openText += QLatin1String("\"revision\":");
   openText += QString::number(revision);
@@ -330,7 +353,8 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
       if (one.recordId.isEmpty()) continue;
       if (!one.text.isEmpty() && !textAllowed)
         throw AppError(QStringLiteral("payload cannot be encoded as JSON: text given for ") + tableName);
-      if (!seen.contains(one.recordId)) {
+      // A revision the producer gives needs no look-up.
+      if (!one.revision && !seen.contains(one.recordId)) {
         seen.insert(one.recordId);
         ids.emplace_back(one.recordId);
       }
@@ -338,6 +362,14 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
     }
     if (made.empty()) continue;
     const auto stored = outboxStoredRevisions(c, revisions, ids);
+    // Every record of the chunk, its revision known or not.
+    std::vector<platform::sql::SqlValue> recordIds = std::move(ids);
+    for (const auto &one : made)
+      if (one.revision && !seen.contains(one.recordId)) {
+        seen.insert(one.recordId);
+        recordIds.emplace_back(one.recordId);
+      }
+    ids = std::move(recordIds);
     // A record's pending entry is refreshed, as a single change does: an
     // import while an upload is out never leaves a second pending entry.
     // The chunk's "sent" entries go first, found by the same look-up.
@@ -349,13 +381,17 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
     for (auto &one : made) {
       const QDateTime now = correctedNowUtc();
       const QString requestId = newUuid();
-      const auto revision = stored.constFind(one.recordId);
+      std::optional<qint64> revision;
+      if (revisions) {
+        if (one.revision) revision = one.revision;
+        else if (const auto it = stored.constFind(one.recordId); it != stored.cend()) revision = *it;
+      }
       QString payloadJson;
       if (one.text.isEmpty()) {
-        if (revision != stored.cend() && one.payload.is_object()) one.payload["revision"] = *revision;
+        if (revision && one.payload.is_object()) one.payload["revision"] = *revision;
         payloadJson = encodePayload(std::move(one.payload), QStringLiteral("upsert"), requestId, now, tableName);
       } else {
-        if (revision != stored.cend()) outboxTextWithRevision(one.text, *revision);
+        if (revision) outboxTextWithRevision(one.text, *revision);
         payloadJson = outboxClosedText(std::move(one.text), QStringLiteral("upsert"), requestId, now);
       }
       std::optional<QString> pendingId;
