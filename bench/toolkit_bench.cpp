@@ -240,9 +240,23 @@ void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAudit
 // The records of the file as the page reads them, through the register kit:
 // the baptism register's import (per batch one look-up by id and one by act
 // number, one transaction, the outbox entries after it).
+// One run before the timed ones, on each side alike: the first run of a
+// process also pays for growing its heap and loading code, which a running
+// application has done long before its import.
+template <typename Run>
+void warmUp(const Run &run) {
+  run();
+}
+
 void BM_KitImport(benchmark::State &state) {
   auto records = readAndMap();
   if (records.size() > std::size_t(state.range(0))) records.erase(records.begin() + state.range(0), records.end());
+  warmUp([&] {
+    auto db = freshDatabase();
+    auto store = std::make_shared<BaptismLocalStore>(db);
+    QCoro::waitFor(store->import(records, registers::ImportMode::CountSkipDuplicates));
+    QCoro::waitFor(db->close());
+  });
   for (auto _ : state) {
     state.PauseTiming();
     auto db = freshDatabase();
@@ -266,6 +280,12 @@ void BM_RawReadCsv(benchmark::State &state) {
 void rawSqliteInsertRuns(benchmark::State &state, bool withAuditAndOutbox) {
   auto rows = rawRead();
   rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
+  warmUp([&] {
+    auto db = freshDatabase();
+    const QString path = local::databaseFilePath(db->scope());
+    QCoro::waitFor(db->close());
+    rawInsert(path, rows, withAuditAndOutbox);
+  });
   for (auto _ : state) {
     state.PauseTiming();
     auto db = freshDatabase();
@@ -286,9 +306,10 @@ void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) { rawSqliteIn
 
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Two seconds a side at least: a few runs on a shared machine are mostly its noise.
+BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
+BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
+BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
 
 }  // namespace
 

@@ -218,7 +218,8 @@ class ImportJob {
     if (d_.actNumberColumn.isEmpty() && it != byAct_.end() && it->id != k.id && !it->isDeleted && !k.isDeleted)
       ambiguous_.insert(key);
     // A live record wins over a deleted one of the same number.
-    if (it == byAct_.end() || it->id == k.id || (it->isDeleted && !k.isDeleted)) byAct_[key] = k;
+    if (it == byAct_.end()) byAct_.insert(key, k);
+    else if (it->id == k.id || (it->isDeleted && !k.isDeleted)) *it = k;
   }
   void forget(const StoredKeys &k) {
     if (k.actNumber.isEmpty()) return;
@@ -343,7 +344,10 @@ class ImportJob {
     if (same) {
       qsizetype k = 0;
       for (const auto &[name, value] : columns)
-        if (value.isExpression() || name != cache.names[k++]) {
+        // Names come from one schema row after row: mostly the very same characters.
+        if (const QString &cachedName = cache.names[k++];
+            value.isExpression() ||
+            !((name.constData() == cachedName.constData() && name.size() == cachedName.size()) || name == cachedName)) {
           same = false;
           break;
         }

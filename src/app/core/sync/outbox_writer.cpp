@@ -168,11 +168,39 @@ void outboxTextWithRevision(QString &openText, qint64 revision) {
   openText += QString::number(revision);
 }
 
+// The insert of a batch's new entries: its text and column order come from
+// the first entry written the whole way, and the later ones only bind their
+// values in that order (the same statement, found prepared).
+struct OutboxEntryInsert {
+  QString sql;
+  std::vector<QString> names;
+  std::vector<platform::sql::SqlValue> args;
+
+  // The values of an entry in the order of names; false for a name it does not know.
+  bool fill(const QString &tableName, const QString &recordId, const QString &payloadJson, const QString &requestId,
+            const QDateTime &now, qint64 priority) {
+    args.clear();
+    for (const QString &name : names) {
+      if (name == QLatin1String("id") || name == QLatin1String("request_id")) args.emplace_back(requestId);
+      else if (name == QLatin1String("table_name")) args.emplace_back(tableName);
+      else if (name == QLatin1String("record_id")) args.emplace_back(recordId);
+      else if (name == QLatin1String("payload_json")) args.emplace_back(payloadJson);
+      else if (name == QLatin1String("created_at")) args.emplace_back(now);
+      else if (name == QLatin1String("status")) args.emplace_back(kQueued);
+      else if (name == QLatin1String("retries")) args.emplace_back(qint64(0));
+      else if (name == QLatin1String("priority")) args.emplace_back(priority);
+      else return false;
+    }
+    return true;
+  }
+};
+
 // Writes one entry of a record: the pending entry refreshed in place, or a
 // new queued entry after the record's "sent" ones are deleted.
 void outboxWriteEntry(platform::sql::Connection &c, const data::local::SyncOutboxTable &outbox, const QString &tableName,
                       const QString &recordId, const QString &payloadJson, const QString &requestId,
-                      const QDateTime &now, qint64 priority, const std::optional<QString> &pendingId) {
+                      const QDateTime &now, qint64 priority, const std::optional<QString> &pendingId,
+                      OutboxEntryInsert *cached = nullptr) {
   if (pendingId) {
     data::local::SyncOutboxCompanion refresh;
     refresh.payloadJson = payloadJson;
@@ -185,14 +213,25 @@ void outboxWriteEntry(platform::sql::Connection &c, const data::local::SyncOutbo
     c.execute(s.sql, s.args);
     return;
   }
+  if (cached && !cached->sql.isEmpty() && cached->fill(tableName, recordId, payloadJson, requestId, now, priority)) {
+    c.execute(cached->sql, cached->args);
+    return;
+  }
   auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
   row.status = kQueued;
   row.retries = qint64(0);
   row.priority = priority;
-  const auto s = outbox.insertStatement(
-      outbox.withClientDefaults(outbox.checkedForInsert(row.toColumns(), [&] { return row.toString(); })),
-      int(platform::sql::InsertMode::InsertOrReplace));
+  const auto columns =
+      outbox.withClientDefaults(outbox.checkedForInsert(row.toColumns(), [&] { return row.toString(); }));
+  const auto s = outbox.insertStatement(columns, int(platform::sql::InsertMode::InsertOrReplace));
   c.execute(s.sql, s.args);
+  if (cached && cached->sql.isEmpty()) {
+    // Kept only when binding by name gives this very entry's values.
+    cached->names.clear();
+    for (const auto &[name, value] : columns) cached->names.push_back(name);
+    if (cached->fill(tableName, recordId, payloadJson, requestId, now, priority) && cached->args == s.args)
+      cached->sql = s.sql;
+  }
 }
 
 void wakeEngine() {
@@ -340,6 +379,7 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
   const auto *revisions = outboxRevisionTable(tableName);
   std::vector<OutboxUpsert> made;
   made.reserve(std::size_t(batchChunkSize));
+  OutboxEntryInsert inserting;
   std::vector<platform::sql::SqlValue> ids;
   for (std::size_t start = 0; start < count; start += batchChunkSize) {
     const std::size_t end = std::min(count, start + std::size_t(batchChunkSize));
@@ -396,7 +436,7 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
       }
       std::optional<QString> pendingId;
       if (const auto it = pending.constFind(one.recordId); it != pending.cend()) pendingId = *it;
-      outboxWriteEntry(c, outbox, tableName, one.recordId, payloadJson, requestId, now, priority, pendingId);
+      outboxWriteEntry(c, outbox, tableName, one.recordId, payloadJson, requestId, now, priority, pendingId, &inserting);
       // A record given twice in a chunk: its second payload refreshes the first's entry.
       if (!pendingId) pending.insert(one.recordId, requestId);
     }
