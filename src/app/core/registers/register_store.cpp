@@ -144,6 +144,8 @@ class ImportJob {
     if (!received() && !d_.importOverwrites.isEmpty())
       overwritten_ = QSet<QString>(d_.importOverwrites.begin(), d_.importOverwrites.end());
     flagsClashes_ = received() && !act.isEmpty() && table_.info().column(QLatin1String(sync::kActNumberClashColumn));
+    for (const auto &column : table_.info().columns())
+      if (column.clientDefault == sql::ClientDefault::NowUtc) nowColumns_.push_back(column.sqlName);
     if (const auto *revision = table_.info().column(QStringLiteral("revision"))) {
       bool plain = false;
       const qint64 value = revision->sqlDefault.toLongLong(&plain);
@@ -364,7 +366,8 @@ class ImportJob {
       return;
     }
     cache.args.clear();
-    for (const auto &[name, value] : columns) cache.args.push_back(value);
+    // The map is this call's own: its values move into the argument list.
+    for (auto &entry : columns.takeEntries()) cache.args.push_back(std::move(entry.second));
     c.execute(cache.sql, cache.args);
   }
 
@@ -413,9 +416,8 @@ class ImportJob {
     cols.append(QStringLiteral("is_synced"), received());
     if (!received()) {
       // The table's own times for a new row: the batch's moment.
-      for (const auto &column : table_.info().columns())
-        if (column.clientDefault == sql::ClientDefault::NowUtc && !cols.contains(column.sqlName))
-          cols.append(column.sqlName, now_);
+      for (const QString &name : nowColumns_)
+        if (!cols.contains(name)) cols.append(name, now_);
     }
     std::optional<qint64> revision = defaultRevision_;
     if (const auto *own = cols.find(QStringLiteral("revision")))
@@ -702,6 +704,8 @@ class ImportJob {
   bool flagsClashes_ = false;
   // What a row inserted without a revision of its own stores.
   std::optional<qint64> defaultRevision_;
+  // The columns the table stamps with the time of a write, in table order.
+  std::vector<QString> nowColumns_;
   QHash<QString, StoredKeys> byId_;
   QHash<QString, StoredKeys> byAct_;
   QHash<QString, StoredVersion> versions_;
