@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
+#include <stdexcept>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -105,61 +107,94 @@ QCoro::Task<void> insertInBatches(local::AppDatabase *db) {
 
 // --- raw sqlite3 on the same file ---
 
+// The columns a row is written with: the companion's own, then the ones the
+// client fills in (id, times); every other column takes its SQL default, as
+// in the layer's insert.
+struct RawColumns {
+  std::vector<QString> names;
+  std::vector<sql::ClientDefault> filled;  // None: from the companion
+};
+
+RawColumns rawColumns() {
+  RawColumns out;
+  for (const auto &[name, value] : baptism(0).toColumns()) {
+    out.names.push_back(name);
+    out.filled.push_back(sql::ClientDefault::None);
+  }
+  for (const auto &c : local::BaptismsTable::schema().columns()) {
+    if (c.clientDefault == sql::ClientDefault::None) continue;
+    if (std::find(out.names.begin(), out.names.end(), c.sqlName) != out.names.end()) continue;
+    out.names.push_back(c.sqlName);
+    out.filled.push_back(c.clientDefault);
+  }
+  return out;
+}
+
 struct Raw {
   sqlite3 *db = nullptr;
   sqlite3_stmt *insert = nullptr;
+  RawColumns columns = rawColumns();
   Raw() {
     const QString path = local::databaseFilePath(QStringLiteral("guest"));
-    sqlite3_open(path.toUtf8().constData(), &db);
+    // Opened as the application's connection is: without SQLite's own locks.
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     // Every setting the application's connection makes when it opens, from its own list.
     for (const QString &statement : local::AppDatabase::openTimeStatements())
       if (statement.startsWith(QLatin1String("PRAGMA")))
         sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr);
-    const auto columns = local::BaptismsTable::schema().columnNames();
     QString names, marks;
-    for (const auto &c : columns) {
+    for (const auto &c : columns.names) {
       names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + sql::quoteIdentifier(c);
       marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
     }
     const QByteArray text = ("INSERT INTO \"baptisms\" (" + names + ") VALUES (" + marks + ")").toUtf8();
-    sqlite3_prepare_v2(db, text.constData(), -1, &insert, nullptr);
+    if (sqlite3_prepare_v2(db, text.constData(), -1, &insert, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
   }
   ~Raw() {
     sqlite3_finalize(insert);
     sqlite3_close(db);
   }
+  void exec(const char *statement) {
+    if (sqlite3_exec(db, statement, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+  }
   void row(int i) {
     // The same work as the layer: a row of values, a fresh id and timestamps.
     const auto c = baptism(i).toColumns();
     const qint64 now = sarvel::platform::system::nowUtc().toSecsSinceEpoch();
-    const QByteArray id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower().toUtf8();
-    const auto &info = local::BaptismsTable::schema();
-    for (int k = 0; k < int(info.columns().size()); ++k) {
-      const QString &name = info.columns()[k].sqlName;
-      if (name == QLatin1String("id")) {
+    const auto &entries = c.entries();
+    for (int k = 0; k < int(columns.names.size()); ++k) {
+      if (columns.filled[k] == sql::ClientDefault::NewUuid) {
+        const QByteArray id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower().toUtf8();
         sqlite3_bind_text(insert, k + 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
         continue;
       }
-      if (name == QLatin1String("created_at") || name == QLatin1String("updated_at")) {
+      if (columns.filled[k] == sql::ClientDefault::NowUtc) {
         sqlite3_bind_int64(insert, k + 1, now);
         continue;
       }
-      const sql::SqlValue *v = c.find(name);
-      if (!v || v->isNull()) {
-        // Leave defaults to their columns the way an insert that omits them would.
-        if (name == QLatin1String("is_deleted") || name == QLatin1String("revision")) sqlite3_bind_int64(insert, k + 1, 0);
-        else sqlite3_bind_null(insert, k + 1);
-      } else if (v->isInteger()) {
-        sqlite3_bind_int64(insert, k + 1, v->integer());
+      const sql::SqlValue &v = entries[std::size_t(k)].second;
+      if (v.isNull()) {
+        sqlite3_bind_null(insert, k + 1);
+      } else if (v.isInteger()) {
+        sqlite3_bind_int64(insert, k + 1, v.integer());
       } else {
-        const QByteArray t = v->text().toUtf8();
+        const QByteArray t = v.text().toUtf8();
         sqlite3_bind_text(insert, k + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
       }
     }
-    sqlite3_step(insert);
+    // A refused row would time nothing: the baseline writes every row.
+    if (sqlite3_step(insert) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
     sqlite3_reset(insert);
   }
 };
+
+// Both sides must have stored every row, or the comparison times nothing.
+void expectStored(benchmark::State &state) {
+  const auto count = QCoro::waitFor(database()->customSelect(QStringLiteral("SELECT COUNT(*) FROM baptisms")));
+  if (count.row(0).at(0).integer() != kRows) state.SkipWithError("not every row was stored");
+}
 
 void BM_InsertOneByOne_Layer(benchmark::State &state) {
   auto db = database();
@@ -169,17 +204,20 @@ void BM_InsertOneByOne_Layer(benchmark::State &state) {
     state.ResumeTiming();
     QCoro::waitFor(insertOneByOne(db.get()));
   }
+  expectStored(state);
 }
 
 void BM_InsertOneByOne_Raw(benchmark::State &state) {
   database();
+  // One connection for the whole run, its cache as warm as the layer's.
+  Raw raw;
   for (auto _ : state) {
     state.PauseTiming();
-    clearBaptisms();
-    Raw raw;
+    raw.exec("DELETE FROM baptisms");
     state.ResumeTiming();
     for (int i = 0; i < kRows; ++i) raw.row(i);
   }
+  expectStored(state);
 }
 
 void BM_InsertInTransaction_Layer(benchmark::State &state) {
@@ -190,19 +228,22 @@ void BM_InsertInTransaction_Layer(benchmark::State &state) {
     state.ResumeTiming();
     QCoro::waitFor(insertInTransaction(db.get()));
   }
+  expectStored(state);
 }
 
 void BM_InsertInTransaction_Raw(benchmark::State &state) {
   database();
+  // One connection for the whole run, its cache as warm as the layer's.
+  Raw raw;
   for (auto _ : state) {
     state.PauseTiming();
-    clearBaptisms();
-    Raw raw;
+    raw.exec("DELETE FROM baptisms");
     state.ResumeTiming();
-    sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    raw.exec("BEGIN IMMEDIATE");
     for (int i = 0; i < kRows; ++i) raw.row(i);
-    sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+    raw.exec("COMMIT");
   }
+  expectStored(state);
 }
 
 void BM_InsertBatchInTransaction_Layer(benchmark::State &state) {
@@ -213,6 +254,7 @@ void BM_InsertBatchInTransaction_Layer(benchmark::State &state) {
     state.ResumeTiming();
     QCoro::waitFor(insertBatchInTransaction(db.get()));
   }
+  expectStored(state);
 }
 
 void BM_InsertBatches250_Layer(benchmark::State &state) {
@@ -223,21 +265,24 @@ void BM_InsertBatches250_Layer(benchmark::State &state) {
     state.ResumeTiming();
     QCoro::waitFor(insertInBatches(db.get()));
   }
+  expectStored(state);
 }
 
 void BM_InsertBatches250_Raw(benchmark::State &state) {
   database();
+  // One connection for the whole run, its cache as warm as the layer's.
+  Raw raw;
   for (auto _ : state) {
     state.PauseTiming();
-    clearBaptisms();
-    Raw raw;
+    raw.exec("DELETE FROM baptisms");
     state.ResumeTiming();
     for (int start = 0; start < kRows; start += 250) {
-      sqlite3_exec(raw.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      raw.exec("BEGIN IMMEDIATE");
       for (int i = start; i < start + 250; ++i) raw.row(i);
-      sqlite3_exec(raw.db, "COMMIT", nullptr, nullptr, nullptr);
+      raw.exec("COMMIT");
     }
   }
+  expectStored(state);
 }
 
 void BM_WriteToWatchNotification(benchmark::State &state) {

@@ -154,7 +154,7 @@ void rawAudit(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
     bind(audit, 3, r.id);
     bind(audit, 4, QStringLiteral("{\"actNumber\":\"") + r.act + QStringLiteral("\"}"));
     sqlite3_bind_int64(audit, 5, now);
-    sqlite3_step(audit);
+    if (sqlite3_step(audit) != SQLITE_DONE) throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
     sqlite3_reset(audit);
   }
   sqlite3_finalize(audit);
@@ -175,7 +175,7 @@ void rawOutbox(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
     bind(outbox, 3, QStringLiteral("{\"id\":\"") + r.id + QStringLiteral("\",") + filler + r.notes + QLatin1Char('}'));
     bind(outbox, 4, request);
     sqlite3_bind_int64(outbox, 5, now);
-    sqlite3_step(outbox);
+    if (sqlite3_step(outbox) != SQLITE_DONE) throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
     sqlite3_reset(outbox);
   }
   sqlite3_finalize(outbox);
@@ -185,7 +185,9 @@ void rawOutbox(sqlite3 *db, const std::vector<Row> &rows, qint64 now) {
 // the parish row first for the foreign key; the connection settings of AppDatabase.
 void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAuditAndOutbox = false) {
   sqlite3 *db = nullptr;
-  sqlite3_open(path.toUtf8().constData(), &db);
+  // Opened as the application's connection is: without SQLite's own locks.
+  sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                  nullptr);
   // Every setting the application's connection makes when it opens (cache,
   // memory map, threads, checkpoints included), taken from its own list.
   for (const QString &statement : local::AppDatabase::openTimeStatements())
@@ -229,7 +231,8 @@ void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAudit
     rawAudit(db, rows, now);
     rawOutbox(db, rows, now);
   }
-  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    throw AppError(QString::fromUtf8(sqlite3_errmsg(db)));
   sqlite3_finalize(st);
   sqlite3_close(db);
 }
@@ -237,9 +240,23 @@ void rawInsert(const QString &path, const std::vector<Row> &rows, bool withAudit
 // The records of the file as the page reads them, through the register kit:
 // the baptism register's import (per batch one look-up by id and one by act
 // number, one transaction, the outbox entries after it).
+// One run before the timed ones, on each side alike: the first run of a
+// process also pays for growing its heap and loading code, which a running
+// application has done long before its import.
+template <typename Run>
+void warmUp(const Run &run) {
+  run();
+}
+
 void BM_KitImport(benchmark::State &state) {
   auto records = readAndMap();
   if (records.size() > std::size_t(state.range(0))) records.erase(records.begin() + state.range(0), records.end());
+  warmUp([&] {
+    auto db = freshDatabase();
+    auto store = std::make_shared<BaptismLocalStore>(db);
+    QCoro::waitFor(store->import(records, registers::ImportMode::CountSkipDuplicates));
+    QCoro::waitFor(db->close());
+  });
   for (auto _ : state) {
     state.PauseTiming();
     auto db = freshDatabase();
@@ -263,6 +280,12 @@ void BM_RawReadCsv(benchmark::State &state) {
 void rawSqliteInsertRuns(benchmark::State &state, bool withAuditAndOutbox) {
   auto rows = rawRead();
   rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
+  warmUp([&] {
+    auto db = freshDatabase();
+    const QString path = local::databaseFilePath(db->scope());
+    QCoro::waitFor(db->close());
+    rawInsert(path, rows, withAuditAndOutbox);
+  });
   for (auto _ : state) {
     state.PauseTiming();
     auto db = freshDatabase();
@@ -283,9 +306,10 @@ void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) { rawSqliteIn
 
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// Two seconds a side at least: a few runs on a shared machine are mostly its noise.
+BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
+BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
+BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
 
 }  // namespace
 

@@ -83,6 +83,8 @@ class ColumnMap {
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
   const std::vector<Entry> &entries() const { return entries_; }
+  // The entries moved out; the map is left empty.
+  std::vector<Entry> takeEntries() { return std::exchange(entries_, {}); }
   bool operator==(const ColumnMap &) const = default;
 
  private:

@@ -919,6 +919,32 @@ TEST_P(RegisterKitTest, ImportCountsInsertsDuplicatesAndOverwrites) {
   EXPECT_EQ(rows("is_synced = 1"), 0);
 }
 
+TEST_P(RegisterKitTest, EachEntryAnImportQueuesCarriesTheRevisionItsRowWasCommittedWith) {
+  if (!shape().kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
+  const QString a = kitUuid("a"), x = kitUuid("x"), y = kitUuid("y");
+  await(kind().add(make(a, "p1", "1/2024")));
+  await(kind().update(make(a, "p1", "1/2024")));
+  // A new record given twice (stored, then written over), another new one,
+  // and one that meets the stored record by its act number.
+  const std::vector<Rec> file{make(x, "p1", "2/2024"), make(y, "p1", "3/2024"), make(x, "p1", "4/2024"),
+                              make(kitUuid("b"), "p1", "1/2024")};
+  await(kind().import(file, ImportMode::CountOverwriteDuplicates));
+  EXPECT_EQ(of(x, "revision"), "1");
+  EXPECT_EQ(of(y, "revision"), "0");
+  QStringList ids{x, y};
+  if (shape().actNumbers) {
+    EXPECT_EQ(of(a, "revision"), "2");
+    ids << a;
+  }
+  for (const QString &id : ids) {
+    const QString pending = QStringLiteral("record_id = '") + id + QStringLiteral("' AND status = 'queued'");
+    EXPECT_EQ(local.count("sync_outbox", pending), 1) << id.toStdString();
+    EXPECT_EQ(local.value("SELECT json_extract(payload_json, '$.revision') FROM sync_outbox WHERE " + pending),
+              of(id, "revision"))
+        << id.toStdString();
+  }
+}
+
 TEST_P(RegisterKitTest, AnImportsRowsAndTheirOutboxEntriesAreCommittedTogetherOrNotAtAll) {
   if (!shape().kitImport) GTEST_SKIP() << "the intentions' import has its own duplicate rule";
   await(kind().add(make(kitUuid("a"), "p1", "1/2024")));

@@ -7,10 +7,16 @@
 namespace sarvel::registers::kindjson {
 
 void appendKey(QString &out, QLatin1String key) {
-  if (out.size() > 1) out += QLatin1Char(',');
-  out += QLatin1Char('"');
-  out += key;
-  out += QLatin1String("\":");
+  // One write of the whole key (a payload has some forty): `,"key":`.
+  const bool comma = out.size() > 1;
+  const qsizetype at = out.size();
+  out.resize(at + key.size() + 3 + (comma ? 1 : 0));
+  QChar *d = out.data() + at;
+  if (comma) *d++ = QLatin1Char(',');
+  *d++ = QLatin1Char('"');
+  for (const char ch : key) *d++ = QLatin1Char(ch);
+  *d++ = QLatin1Char('"');
+  *d = QLatin1Char(':');
 }
 
 void appendMember(QString &out, QLatin1String key, const QString &value) {

@@ -307,14 +307,23 @@ auto LocalStoreCore::prepared(Held records, ImportMode mode) const -> Prepared {
 // The stored ones, under the ids they are stored under; each payload is
 // made on the worker as it is written, so none of them is held for long.
 RegisterStore::QueueOf LocalStoreCore::queueOfStored(const LocalStoreKind *kind, Held given) {
+  struct Stored {
+    std::size_t index;
+    QString id;
+    std::optional<qint64> revision;
+  };
   return [kind, given](const ImportOutcome &outcome) {
-    auto stored = std::make_shared<std::vector<std::pair<std::size_t, QString>>>();
+    auto stored = std::make_shared<std::vector<Stored>>();
     const std::size_t count = std::min(kind->size(given.get()), outcome.storedIds.size());
-    for (std::size_t i = 0; i < count; ++i)
-      if (!outcome.storedIds[i].isEmpty()) stored->emplace_back(i, outcome.storedIds[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (outcome.storedIds[i].isEmpty()) continue;
+      stored->push_back(Stored{i, outcome.storedIds[i],
+                               i < outcome.storedRevisions.size() ? outcome.storedRevisions[i] : std::nullopt});
+    }
     OutboxUpsertOf upsertOf = [kind, given, stored](std::size_t k, OutboxUpsert &out) {
-      const auto &[i, id] = (*stored)[k];
-      kind->importUpsert(kind->at(given.get(), i), id, out);
+      const Stored &s = (*stored)[k];
+      kind->importUpsert(kind->at(given.get(), s.index), s.id, out);
+      out.revision = s.revision;
     };
     return RegisterStore::ImportQueue{stored->size(), std::move(upsertOf)};
   };

@@ -6,6 +6,7 @@
 // none of them.
 
 #include <algorithm>
+#include <concepts>
 #include <utility>
 
 #include "core/registers/register_local_store.h"
@@ -71,9 +72,16 @@ struct LocalStoreKindOf {
       out.payload = Traits::outboxPayload(entity);
     }
   }
+  // The record's own id, without making all of its keys where it keeps one.
+  static QString ownId(const Entity &r) {
+    if constexpr (requires { { r.id() } -> std::convertible_to<const QString &>; })
+      return r.id();
+    else
+      return Traits::keys(r).id;
+  }
   static void importUpsert(const void *record, const QString &id, OutboxUpsert &out) {
     const Entity &r = of(record);
-    if (id == Traits::keys(r).id)
+    if (id == ownId(r))
       upsertOf(r, id, out);
     else
       upsertOf(Traits::withId(r, id), id, out);

@@ -144,12 +144,20 @@ class ImportJob {
     if (!received() && !d_.importOverwrites.isEmpty())
       overwritten_ = QSet<QString>(d_.importOverwrites.begin(), d_.importOverwrites.end());
     flagsClashes_ = received() && !act.isEmpty() && table_.info().column(QLatin1String(sync::kActNumberClashColumn));
+    for (const auto &column : table_.info().columns())
+      if (column.clientDefault == sql::ClientDefault::NowUtc) nowColumns_.push_back(column.sqlName);
+    if (const auto *revision = table_.info().column(QStringLiteral("revision"))) {
+      bool plain = false;
+      const qint64 value = revision->sqlDefault.toLongLong(&plain);
+      if (plain) defaultRevision_ = value;
+    }
   }
 
   void run(sql::Connection &c, std::vector<RecordRow> &rows, ImportOutcome &out) {
     // Nothing held from a run that failed.
     audits_.clear();
     out.storedIds.assign(rows.size(), QString());
+    out.storedRevisions.assign(rows.size(), std::nullopt);
     // A counted import tells what became of each record; every one is set below.
     if (counting()) out.stats.records.assign(rows.size(), ImportedRecord{});
     // Every record of the call is remembered: no regrowth of the look-ups on the way.
@@ -172,6 +180,7 @@ class ImportJob {
                             describeError(std::current_exception()); });
             ++out.stats.errors;
             out.storedIds[i].clear();
+            out.storedRevisions[i].reset();
             out.stats.records[i] = ImportedRecord{ImportedRecord::Outcome::failed, QString(), rows[i].actNumber};
           }
         } else {
@@ -211,7 +220,8 @@ class ImportJob {
     if (d_.actNumberColumn.isEmpty() && it != byAct_.end() && it->id != k.id && !it->isDeleted && !k.isDeleted)
       ambiguous_.insert(key);
     // A live record wins over a deleted one of the same number.
-    if (it == byAct_.end() || it->id == k.id || (it->isDeleted && !k.isDeleted)) byAct_[key] = k;
+    if (it == byAct_.end()) byAct_.insert(key, k);
+    else if (it->id == k.id || (it->isDeleted && !k.isDeleted)) *it = k;
   }
   void forget(const StoredKeys &k) {
     if (k.actNumber.isEmpty()) return;
@@ -336,7 +346,10 @@ class ImportJob {
     if (same) {
       qsizetype k = 0;
       for (const auto &[name, value] : columns)
-        if (value.isExpression() || name != cache.names[k++]) {
+        // Names come from one schema row after row: mostly the very same characters.
+        if (const QString &cachedName = cache.names[k++];
+            value.isExpression() ||
+            !((name.constData() == cachedName.constData() && name.size() == cachedName.size()) || name == cachedName)) {
           same = false;
           break;
         }
@@ -353,7 +366,8 @@ class ImportJob {
       return;
     }
     cache.args.clear();
-    for (const auto &[name, value] : columns) cache.args.push_back(value);
+    // The map is this call's own: its values move into the argument list.
+    for (auto &entry : columns.takeEntries()) cache.args.push_back(std::move(entry.second));
     c.execute(cache.sql, cache.args);
   }
 
@@ -383,7 +397,9 @@ class ImportJob {
     return k;
   }
 
-  void insert(sql::Connection &c, const RecordRow &row) {
+  // Returns the revision the row was written with, where it is known: its
+  // own, or the column's default where that is a plain number.
+  std::optional<qint64> insert(sql::Connection &c, const RecordRow &row) {
     sql::ColumnMap cols;
     cols.reserve(row.columns.size() + 3);
     for (const auto &[name, value] : row.columns) {
@@ -400,10 +416,12 @@ class ImportJob {
     cols.append(QStringLiteral("is_synced"), received());
     if (!received()) {
       // The table's own times for a new row: the batch's moment.
-      for (const auto &column : table_.info().columns())
-        if (column.clientDefault == sql::ClientDefault::NowUtc && !cols.contains(column.sqlName))
-          cols.append(column.sqlName, now_);
+      for (const QString &name : nowColumns_)
+        if (!cols.contains(name)) cols.append(name, now_);
     }
+    std::optional<qint64> revision = defaultRevision_;
+    if (const auto *own = cols.find(QStringLiteral("revision")))
+      revision = own->isInteger() ? std::optional<qint64>(own->integer()) : std::nullopt;
     if (flagsClashes_) {
       writeReceived(c, row, [&](bool flagged) {
         sql::ColumnMap withFlag = cols;
@@ -417,6 +435,7 @@ class ImportJob {
                     rowInsert_);
     }
     remember(StoredKeys{row.id, row.parishId, row.actNumber, row.isDeleted && received(), received()});
+    return revision;
   }
 
   void overwrite(sql::Connection &c, const RecordRow &row, const StoredKeys &stored) {
@@ -640,8 +659,9 @@ class ImportJob {
       }
       return;
     }
+    std::optional<qint64> revision;
     try {
-      insert(c, withColumns(given, i));
+      revision = insert(c, withColumns(given, i));
     } catch (const sql::SqlError &e) {
       if (!e.isConstraint()) throw;
       const auto now = refind(c, row);
@@ -657,6 +677,7 @@ class ImportJob {
       return;
     }
     out.storedIds[i] = row.id;
+    out.storedRevisions[i] = revision;
     outcome(out, i, ImportedRecord::Outcome::inserted, row.id, row);
     if (counting()) ++out.stats.inserted;
     lines.add([&] { return importLogLine("local_insert", d_.table, QStringLiteral("id"), row.id, row.parishId, row.actNumber); });
@@ -681,6 +702,10 @@ class ImportJob {
   // Match values that two live stored records hold.
   QSet<QString> ambiguous_;
   bool flagsClashes_ = false;
+  // What a row inserted without a revision of its own stores.
+  std::optional<qint64> defaultRevision_;
+  // The columns the table stamps with the time of a write, in table order.
+  std::vector<QString> nowColumns_;
   QHash<QString, StoredKeys> byId_;
   QHash<QString, StoredKeys> byAct_;
   QHash<QString, StoredVersion> versions_;

@@ -87,6 +87,9 @@ struct ImportOutcome {
   ImportStats stats;
   // Per given record, the id it is stored under; empty when it was not written.
   std::vector<QString> storedIds;
+  // Per given record, the revision its row was written with where the import
+  // knows it (a row it inserted); the outbox looks up the others.
+  std::vector<std::optional<qint64>> storedRevisions;
 };
 
 // Held by shared_ptr: every operation keeps the store alive across its waits.

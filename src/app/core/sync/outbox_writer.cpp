@@ -3,7 +3,10 @@
 #include <QHash>
 #include <QSet>
 #include <QUuid>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 
 #include "core/error/exceptions.h"
 #include "core/services/network/ntp_drift_guard.h"
@@ -138,18 +141,66 @@ QHash<QString, QString> outboxPendingEntries(platform::sql::Connection &c, const
 
 // A payload's text up to its last member, with the revision appended unless
 // the text names one already.
+// Whether the text holds `"revision":`, looked for by the key's last
+// character and skips (a payload is a kilobyte, an import ten thousand of them).
+bool outboxTextNamesRevision(QStringView text) {
+  static constexpr char16_t kKey[] = u"\"revision\":";
+  static constexpr qsizetype n = qsizetype(std::size(kKey)) - 1;
+  static const auto skips = [] {
+    std::array<qsizetype, 128> out;
+    out.fill(n);
+    for (qsizetype k = 0; k + 1 < n; ++k) out[std::size_t(kKey[k])] = n - 1 - k;
+    return out;
+  }();
+  const char16_t *p = text.utf16();
+  for (qsizetype i = n - 1; i < text.size();) {
+    const char16_t last = p[i];
+    if (last == kKey[n - 1] && std::equal(kKey, kKey + n, p + i - (n - 1))) return true;
+    i += last < 128 ? skips[last] : n;
+  }
+  return false;
+}
+
 void outboxTextWithRevision(QString &openText, qint64 revision) {
-  if (openText.contains(QLatin1String("\"revision\":"))) return;
+  if (outboxTextNamesRevision(openText)) return;
   if (openText.size() > 1) openText += QLatin1Char(',');
   openText += QLatin1String("\"revision\":");
   openText += QString::number(revision);
 }
 
+// The insert of a batch's new entries: its text and column order come from
+// the first entry written the whole way, and the later ones only bind their
+// values in that order (the same statement, found prepared).
+struct OutboxEntryInsert {
+  QString sql;
+  std::vector<QString> names;
+  std::vector<platform::sql::SqlValue> args;
+
+  // The values of an entry in the order of names; false for a name it does not know.
+  bool fill(const QString &tableName, const QString &recordId, const QString &payloadJson, const QString &requestId,
+            const QDateTime &now, qint64 priority) {
+    args.clear();
+    for (const QString &name : names) {
+      if (name == QLatin1String("id") || name == QLatin1String("request_id")) args.emplace_back(requestId);
+      else if (name == QLatin1String("table_name")) args.emplace_back(tableName);
+      else if (name == QLatin1String("record_id")) args.emplace_back(recordId);
+      else if (name == QLatin1String("payload_json")) args.emplace_back(payloadJson);
+      else if (name == QLatin1String("created_at")) args.emplace_back(now);
+      else if (name == QLatin1String("status")) args.emplace_back(kQueued);
+      else if (name == QLatin1String("retries")) args.emplace_back(qint64(0));
+      else if (name == QLatin1String("priority")) args.emplace_back(priority);
+      else return false;
+    }
+    return true;
+  }
+};
+
 // Writes one entry of a record: the pending entry refreshed in place, or a
 // new queued entry after the record's "sent" ones are deleted.
 void outboxWriteEntry(platform::sql::Connection &c, const data::local::SyncOutboxTable &outbox, const QString &tableName,
                       const QString &recordId, const QString &payloadJson, const QString &requestId,
-                      const QDateTime &now, qint64 priority, const std::optional<QString> &pendingId) {
+                      const QDateTime &now, qint64 priority, const std::optional<QString> &pendingId,
+                      OutboxEntryInsert *cached = nullptr) {
   if (pendingId) {
     data::local::SyncOutboxCompanion refresh;
     refresh.payloadJson = payloadJson;
@@ -162,14 +213,25 @@ void outboxWriteEntry(platform::sql::Connection &c, const data::local::SyncOutbo
     c.execute(s.sql, s.args);
     return;
   }
+  if (cached && !cached->sql.isEmpty() && cached->fill(tableName, recordId, payloadJson, requestId, now, priority)) {
+    c.execute(cached->sql, cached->args);
+    return;
+  }
   auto row = data::local::SyncOutboxCompanion::insert(requestId, tableName, recordId, payloadJson, requestId, now);
   row.status = kQueued;
   row.retries = qint64(0);
   row.priority = priority;
-  const auto s = outbox.insertStatement(
-      outbox.withClientDefaults(outbox.checkedForInsert(row.toColumns(), [&] { return row.toString(); })),
-      int(platform::sql::InsertMode::InsertOrReplace));
+  const auto columns =
+      outbox.withClientDefaults(outbox.checkedForInsert(row.toColumns(), [&] { return row.toString(); }));
+  const auto s = outbox.insertStatement(columns, int(platform::sql::InsertMode::InsertOrReplace));
   c.execute(s.sql, s.args);
+  if (cached && cached->sql.isEmpty()) {
+    // Kept only when binding by name gives this very entry's values.
+    cached->names.clear();
+    for (const auto &[name, value] : columns) cached->names.push_back(name);
+    if (cached->fill(tableName, recordId, payloadJson, requestId, now, priority) && cached->args == s.args)
+      cached->sql = s.sql;
+  }
 }
 
 void wakeEngine() {
@@ -317,6 +379,7 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
   const auto *revisions = outboxRevisionTable(tableName);
   std::vector<OutboxUpsert> made;
   made.reserve(std::size_t(batchChunkSize));
+  OutboxEntryInsert inserting;
   std::vector<platform::sql::SqlValue> ids;
   for (std::size_t start = 0; start < count; start += batchChunkSize) {
     const std::size_t end = std::min(count, start + std::size_t(batchChunkSize));
@@ -330,7 +393,8 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
       if (one.recordId.isEmpty()) continue;
       if (!one.text.isEmpty() && !textAllowed)
         throw AppError(QStringLiteral("payload cannot be encoded as JSON: text given for ") + tableName);
-      if (!seen.contains(one.recordId)) {
+      // A revision the producer gives needs no look-up.
+      if (!one.revision && !seen.contains(one.recordId)) {
         seen.insert(one.recordId);
         ids.emplace_back(one.recordId);
       }
@@ -338,6 +402,14 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
     }
     if (made.empty()) continue;
     const auto stored = outboxStoredRevisions(c, revisions, ids);
+    // Every record of the chunk, its revision known or not.
+    std::vector<platform::sql::SqlValue> recordIds = std::move(ids);
+    for (const auto &one : made)
+      if (one.revision && !seen.contains(one.recordId)) {
+        seen.insert(one.recordId);
+        recordIds.emplace_back(one.recordId);
+      }
+    ids = std::move(recordIds);
     // A record's pending entry is refreshed, as a single change does: an
     // import while an upload is out never leaves a second pending entry.
     // The chunk's "sent" entries go first, found by the same look-up.
@@ -349,18 +421,22 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
     for (auto &one : made) {
       const QDateTime now = correctedNowUtc();
       const QString requestId = newUuid();
-      const auto revision = stored.constFind(one.recordId);
+      std::optional<qint64> revision;
+      if (revisions) {
+        if (one.revision) revision = one.revision;
+        else if (const auto it = stored.constFind(one.recordId); it != stored.cend()) revision = *it;
+      }
       QString payloadJson;
       if (one.text.isEmpty()) {
-        if (revision != stored.cend() && one.payload.is_object()) one.payload["revision"] = *revision;
+        if (revision && one.payload.is_object()) one.payload["revision"] = *revision;
         payloadJson = encodePayload(std::move(one.payload), QStringLiteral("upsert"), requestId, now, tableName);
       } else {
-        if (revision != stored.cend()) outboxTextWithRevision(one.text, *revision);
+        if (revision) outboxTextWithRevision(one.text, *revision);
         payloadJson = outboxClosedText(std::move(one.text), QStringLiteral("upsert"), requestId, now);
       }
       std::optional<QString> pendingId;
       if (const auto it = pending.constFind(one.recordId); it != pending.cend()) pendingId = *it;
-      outboxWriteEntry(c, outbox, tableName, one.recordId, payloadJson, requestId, now, priority, pendingId);
+      outboxWriteEntry(c, outbox, tableName, one.recordId, payloadJson, requestId, now, priority, pendingId, &inserting);
       // A record given twice in a chunk: its second payload refreshes the first's entry.
       if (!pendingId) pending.insert(one.recordId, requestId);
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <qcoro/qcorotask.h>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct OutboxUpsert {
   // brace, written as the JSON library writes it (compact, the same escapes).
   // The writer appends the row's revision when the text names none.
   QString text;
+  // The row's revision as stored, when its producer has just written the
+  // row in the same transaction and knows it: nothing is looked up for it.
+  std::optional<qint64> revision;
 };
 using OutboxUpsertOf = std::function<void(std::size_t index, OutboxUpsert &out)>;
 
