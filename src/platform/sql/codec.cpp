@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sql/sql_error.h"
@@ -47,9 +48,71 @@ bool ColumnMap::remove(const QString &name) {
   return false;
 }
 
+namespace {
+
+thread_local LocalOffsetCache *tCache = nullptr;
+
+constexpr qint64 kDayMs = 86400000;
+constexpr qint64 kEpochJulianDay = 2440588;  // 1970-01-01
+
+}  // namespace
+
+LocalOffsetCache::LocalOffsetCache() : outer_(tCache) { tCache = this; }
+LocalOffsetCache::~LocalOffsetCache() { tCache = outer_; }
+
+const LocalOffsetCache::Year &LocalOffsetCache::year(int y) {
+  for (const auto &[known, entry] : years_)
+    if (known == y) return entry;
+  Year entry;
+  // Offsets stay under a day, so a local date of the year falls in this window.
+  const qint64 from = QDateTime(QDate(y, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() - 2 * kDayMs;
+  const qint64 to = QDateTime(QDate(y + 1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() + 2 * kDayMs;
+  const QTimeZone zone = QTimeZone::systemTimeZone();
+  if (y >= 1 && y < 9999 && zone.isValid()) {
+    entry.usable = true;
+    entry.startOffsetMs = qint64(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(from, Qt::UTC))) * 1000;
+    if (zone.hasTransitions()) {
+      for (const auto &t : zone.transitions(QDateTime::fromMSecsSinceEpoch(from, Qt::UTC),
+                                            QDateTime::fromMSecsSinceEpoch(to, Qt::UTC)))
+        entry.changes.emplace_back(t.atUtc.toMSecsSinceEpoch(), qint64(t.offsetFromUtc) * 1000);
+    } else if (zone.hasDaylightTime()) {
+      entry.usable = false;
+    }
+    // The list must say what the system's own conversion says, once a week
+    // of the window: a change the list lacks shows by the next sample.
+    std::size_t next = 0;
+    qint64 offset = entry.startOffsetMs;
+    for (qint64 at = from; entry.usable && at <= to; at = at == to ? to + 1 : std::min(to, at + 7 * kDayMs)) {
+      while (next < entry.changes.size() && entry.changes[next].first <= at) offset = entry.changes[next++].second;
+      if (qint64(QDateTime::fromMSecsSinceEpoch(at, Qt::LocalTime).offsetFromUtc()) * 1000 != offset)
+        entry.usable = false;
+    }
+  }
+  years_.emplace_back(y, std::move(entry));
+  return years_.back().second;
+}
+
+qint64 LocalOffsetCache::epochMs(const QDateTime &value) {
+  const QDate date = value.date();
+  const Year &y = year(date.year());
+  if (!y.usable) return value.toMSecsSinceEpoch();
+  const qint64 local = (date.toJulianDay() - kEpochJulianDay) * kDayMs + value.time().msecsSinceStartOfDay();
+  qint64 offset = y.startOffsetMs;
+  for (const auto &[at, after] : y.changes) {
+    // Near a change a local time may be missing or twice; the system decides.
+    if (std::abs(local - at) < 2 * kDayMs) return value.toMSecsSinceEpoch();
+    if (local < at) break;
+    offset = after;
+  }
+  return local - offset;
+}
+
 qint64 toStoredSeconds(const QDateTime &value) {
+  LocalOffsetCache *cache = tCache;
+  const qint64 ms = cache && value.timeSpec() == Qt::LocalTime && value.isValid() ? cache->epochMs(value)
+                                                                                  : value.toMSecsSinceEpoch();
   // Integer division drops the fraction toward zero, as the file format wants.
-  return value.toMSecsSinceEpoch() / 1000;
+  return ms / 1000;
 }
 
 QDateTime fromStoredSeconds(qint64 seconds) {

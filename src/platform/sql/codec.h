@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/json/json.h"
@@ -25,6 +26,35 @@ namespace sarvel::platform::sql {
 qint64 toStoredSeconds(const QDateTime &value);
 // The stored instant as a local date-time.
 QDateTime fromStoredSeconds(qint64 seconds);
+
+// While one lives on a thread, toStoredSeconds there takes the local zone's
+// offsets from a list read once a year of dates, not from a look-up of the
+// zone per value (the system's look-up reads the zone's file again each
+// time). Values within two days of a change of offset, and years whose list
+// disagrees with the system's own conversion, go through the system as
+// before, so every value comes out as without it. For one run of many rows:
+// a zone changed meanwhile is seen by the next run.
+class LocalOffsetCache {
+ public:
+  LocalOffsetCache();
+  ~LocalOffsetCache();
+  LocalOffsetCache(const LocalOffsetCache &) = delete;
+  LocalOffsetCache &operator=(const LocalOffsetCache &) = delete;
+
+  // As value.toMSecsSinceEpoch() for a valid local date-time.
+  qint64 epochMs(const QDateTime &value);
+
+ private:
+  struct Year {
+    bool usable = false;
+    qint64 startOffsetMs = 0;
+    std::vector<std::pair<qint64, qint64>> changes;  // instant (UTC ms), offset after it (ms)
+  };
+  const Year &year(int y);
+
+  std::vector<std::pair<int, Year>> years_;
+  LocalOffsetCache *outer_;
+};
 // Milliseconds since the epoch.
 inline qint64 toEpochMs(const QDateTime &value) { return value.toMSecsSinceEpoch(); }
 // "2024-05-05 10:30:00.000" with "Z" for UTC values.

@@ -1038,6 +1038,8 @@ QCoro::Task<std::vector<ImportOutcome>> RegisterStore::importWithChildren(std::v
 
   auto queued = std::make_shared<bool>(false);
   std::function<void(sql::Connection &)> work = [parts, queued](sql::Connection &c) {
+    // Every row has its dates stored: the zone's offsets are read once for the batch.
+    const sql::LocalOffsetCache offsets;
     *queued = false;
     for (auto &p : *parts) {
       p.outcome = ImportOutcome{};
