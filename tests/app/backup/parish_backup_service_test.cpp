@@ -465,7 +465,8 @@ TEST_F(ParishBackupServiceTest, ABrokenReferenceRollsEverythingBack) {
   const auto settingsBack = [&] {
     EXPECT_EQ(real.column("PRAGMA mmap_size"), mapped);
     EXPECT_EQ(real.column("PRAGMA foreign_keys"), QStringList{"1"});
-    EXPECT_TRUE(test::processEventsUntil([&] { return real.column("PRAGMA wal_autocheckpoint") == checkpoints; }));
+    // At once, not after the checkpoint that follows: a restore begun next must not read them paused.
+    EXPECT_EQ(real.column("PRAGMA wal_autocheckpoint"), checkpoints);
   };
   const QByteArray broken = ParishBackupZip::encode({}, {}, contents.tables, contents.manifest);
   for (auto mode : {ParishBackupRestoreMode::upsert, ParishBackupRestoreMode::replaceAll}) {

@@ -509,29 +509,6 @@ QStringList addForeignKeyIndexes(sql::Connection &c, bool selfOnly) {
 // in: a sorted build instead of keeping them up through every deleted and
 // written row. Their names and texts come back.
 using LookedUp = std::map<QString, std::vector<QStringList>>;
-std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, const QStringList &emptied,
-                                                          LookedUp looked);
-
-std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, bool lookups) {
-  QStringList emptied = parishBackupTables();
-  emptied.removeAll(QStringLiteral("sync_timestamps"));
-  // Emptied at once, the outbox keeps its indexes: its entries come in the
-  // order of its keys, mostly, and building an index again reads the whole
-  // table, every payload, once an index.
-  if (!lookups) emptied.removeAll(QStringLiteral("sync_outbox"));
-  // The columns of every foreign key, by child table.
-  LookedUp looked;
-  for (const QString &table : lookups ? emptied : QStringList()) {
-    const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
-    const int idAt = keys.columns().indexOf(QStringLiteral("id"));
-    const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
-    std::map<qint64, QStringList> byKey;
-    for (int i = 0; i < keys.rowCount(); ++i) byKey[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
-    for (auto &[id, columns] : byKey) looked[table].push_back(columns);
-  }
-  looked[QStringLiteral("sync_outbox")].push_back({QStringLiteral("table_name"), QStringLiteral("record_id")});
-  return dropPlainIndexes(c, emptied, std::move(looked));
-}
 
 std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, const QStringList &emptied,
                                                           LookedUp looked) {
@@ -569,6 +546,27 @@ std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, co
     }
   }
   return dropped;
+}
+
+std::vector<std::pair<QString, QString>> dropPlainIndexes(sql::Connection &c, bool lookups) {
+  QStringList emptied = parishBackupTables();
+  emptied.removeAll(QStringLiteral("sync_timestamps"));
+  // Emptied at once, the outbox keeps its indexes: its entries come in the
+  // order of its keys, mostly, and building an index again reads the whole
+  // table, every payload, once an index.
+  if (!lookups) emptied.removeAll(QStringLiteral("sync_outbox"));
+  // The columns of every foreign key, by child table.
+  LookedUp looked;
+  for (const QString &table : lookups ? emptied : QStringList()) {
+    const auto keys = c.select(QStringLiteral("PRAGMA foreign_key_list(") + sql::quoteIdentifier(table) + QLatin1Char(')'));
+    const int idAt = keys.columns().indexOf(QStringLiteral("id"));
+    const int fromAt = keys.columns().indexOf(QStringLiteral("from"));
+    std::map<qint64, QStringList> byKey;
+    for (int i = 0; i < keys.rowCount(); ++i) byKey[keys.row(i).at(idAt).integer()] << cellText(keys.row(i).at(fromAt));
+    for (auto &[id, columns] : byKey) looked[table].push_back(columns);
+  }
+  looked[QStringLiteral("sync_outbox")].push_back({QStringLiteral("table_name"), QStringLiteral("record_id")});
+  return dropPlainIndexes(c, emptied, std::move(looked));
 }
 
 // How one table's rows are written: the archive's keys of the last row seen,
@@ -1332,10 +1330,8 @@ void runRestore(sql::Connection &c, const RestoreJob &job, const ParishBackupRea
 void logLine(const QString &line) { platform::system::printLine(line); }
 
 // The log a restore wrote copied into the database on a connection of its
-// own, without waiting for readers or writers; the open connection's own
-// checkpoints resume afterwards, at the number it had.
-QCoro::Task<> checkpointAfterRestore(std::shared_ptr<data::local::AppDatabase> database, QString path,
-                                     qint64 autocheckpoint) {
+// own, off the database's thread, without waiting for readers or writers.
+QCoro::Task<> checkpointAfterRestore(QString path) {
   try {
     auto copying = runOnWorker([path] {
       // Never made anew: a database closed and removed meanwhile stays gone.
@@ -1347,15 +1343,6 @@ QCoro::Task<> checkpointAfterRestore(std::shared_ptr<data::local::AppDatabase> d
     co_await copying;
   } catch (...) {
     // Left to the open connection's next checkpoint.
-  }
-  try {
-    std::function<void(sql::Connection &)> resuming = [autocheckpoint](sql::Connection &c) {
-      c.execute(QStringLiteral("PRAGMA wal_autocheckpoint = ") + QString::number(autocheckpoint));
-    };
-    auto resume = database->runVoid(resuming);
-    co_await resume;
-  } catch (...) {
-    // Closed meanwhile: the next open sets it again.
   }
 }
 
@@ -1871,12 +1858,15 @@ QCoro::Task<> ParishBackupServiceImpl::restoreNow(QByteArray bytes, ParishBackup
     } catch (...) {
     }
   }
-  std::function<void(sql::Connection &)> remapping = [mapped = settings.mapped](sql::Connection &c) {
-    c.execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(mapped));
+  // Both settings come back here, before anything else runs on the connection:
+  // a restore begun meanwhile must read them as they were, not as paused.
+  std::function<void(sql::Connection &)> remapping = [settings](sql::Connection &c) {
+    c.execute(QStringLiteral("PRAGMA mmap_size = ") + QString::number(settings.mapped));
+    c.execute(QStringLiteral("PRAGMA wal_autocheckpoint = ") + QString::number(settings.autocheckpoint));
   };
   auto unlimiting = database->runVoid(remapping);
   co_await unlimiting;
-  platform::state::detach(checkpointAfterRestore(database, settings.path, settings.autocheckpoint));
+  platform::state::detach(checkpointAfterRestore(settings.path));
   if (failure) std::rethrow_exception(failure);
 
   auto assets = restoreAssetsFromArchive(std::move(images), manifest.assets.logoPath, manifest.assets.signaturePath,
