@@ -2,11 +2,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringMatcher>
 #include <QUuid>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <iterator>
 
 #include "core/error/exceptions.h"
 #include "core/services/network/ntp_drift_guard.h"
@@ -139,28 +138,14 @@ QHash<QString, QString> outboxPendingEntries(platform::sql::Connection &c, const
   return outboxChunkEntries(c, tableName, ids).first;
 }
 
-// A payload's text up to its last member, with the revision appended unless
-// the text names one already.
-// Whether the text holds `"revision":`, looked for by the key's last
-// character and skips (a payload is a kilobyte, an import ten thousand of them).
+// Whether the text holds `"revision":` (a payload is a kilobyte, an import ten thousand of them).
 bool outboxTextNamesRevision(QStringView text) {
-  static constexpr char16_t kKey[] = u"\"revision\":";
-  static constexpr qsizetype n = qsizetype(std::size(kKey)) - 1;
-  static const auto skips = [] {
-    std::array<qsizetype, 128> out;
-    out.fill(n);
-    for (qsizetype k = 0; k + 1 < n; ++k) out[std::size_t(kKey[k])] = n - 1 - k;
-    return out;
-  }();
-  const char16_t *p = text.utf16();
-  for (qsizetype i = n - 1; i < text.size();) {
-    const char16_t last = p[i];
-    if (last == kKey[n - 1] && std::equal(kKey, kKey + n, p + i - (n - 1))) return true;
-    i += last < 128 ? skips[last] : n;
-  }
-  return false;
+  static const QStringMatcher key(u"\"revision\":");
+  return key.indexIn(text) >= 0;
 }
 
+// A payload's text up to its last member, with the revision appended unless
+// the text names one already.
 void outboxTextWithRevision(QString &openText, qint64 revision) {
   if (outboxTextNamesRevision(openText)) return;
   if (openText.size() > 1) openText += QLatin1Char(',');
@@ -403,13 +388,11 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
     if (made.empty()) continue;
     const auto stored = outboxStoredRevisions(c, revisions, ids);
     // Every record of the chunk, its revision known or not.
-    std::vector<platform::sql::SqlValue> recordIds = std::move(ids);
     for (const auto &one : made)
       if (one.revision && !seen.contains(one.recordId)) {
         seen.insert(one.recordId);
-        recordIds.emplace_back(one.recordId);
+        ids.emplace_back(one.recordId);
       }
-    ids = std::move(recordIds);
     // A record's pending entry is refreshed, as a single change does: an
     // import while an upload is out never leaves a second pending entry.
     // The chunk's "sent" entries go first, found by the same look-up.

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -10,10 +9,6 @@
 #include "core/utils/csv_codec.h"
 #include "core/utils/csv_parser_utils.h"
 #include "core/utils/product_info.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace sarvel {
 namespace {
@@ -361,47 +356,9 @@ CsvCodec::Reader csvMapperReader(const QString &csvText) {
   return CsvCodec::Reader(text, CsvCodec::detectSeparator(text));
 }
 
-// How many of the text's units are `unit`, four at a time: a large file is
-// counted before it is read, and a plain loop costs a good part of the read.
-qsizetype csvMapperCount(const QString &text, char16_t unit) {
-  const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
-  const qsizetype n = text.size();
-  constexpr quint64 low = 0x7FFF7FFF7FFF7FFFull;
-  const quint64 wanted = quint64(unit) * 0x0001000100010001ull;
-  qsizetype count = 0;
-  qsizetype i = 0;
-#if defined(__SSE2__)
-  // Eight at a time where the processor has it: each lane counts its matches
-  // (a match is -1), summed before a lane could overflow.
-  const __m128i wantedLanes = _mm_set1_epi16(short(unit));
-  while (i + 8 <= n) {
-    __m128i lanes = _mm_setzero_si128();
-    const qsizetype end = std::min<qsizetype>(n - 7, i + 8 * 32767);
-    for (; i < end; i += 8) {
-      const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-      lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(units, wantedLanes));
-    }
-    alignas(16) quint16 sums[8];
-    _mm_store_si128(reinterpret_cast<__m128i *>(sums), lanes);
-    for (const quint16 s : sums) count += s;
-  }
-#endif
-  for (; i + 4 <= n; i += 4) {
-    quint64 word;
-    std::memcpy(&word, p + i, sizeof word);
-    const quint64 x = word ^ wanted;
-    // The top bit of each 16-bit lane that is zero, and of no other; the
-    // lanes' ones summed by a multiplication (no bit-count instruction is assumed).
-    const quint64 zero = ~(((x & low) + low) | x | low);
-    count += qsizetype(((zero >> 15) * 0x0001000100010001ull) >> 48);
-  }
-  for (; i < n; ++i) count += p[i] == unit;
-  return count;
-}
-
 qsizetype csvMapperLineEnds(const QString &text) {
-  const qsizetype feeds = csvMapperCount(text, u'\n');
-  return feeds > 0 ? feeds : csvMapperCount(text, u'\r');
+  const qsizetype feeds = text.count(QLatin1Char('\n'));
+  return feeds > 0 ? feeds : text.count(QLatin1Char('\r'));
 }
 }  // namespace
 

@@ -54,25 +54,19 @@ void BaptismFormDialog::fillControls(const Baptism &b) {
   set(QStringLiteral("priestLastName"), b.priest().lastName());
   set(QStringLiteral("priestFullName"), RegisterFormSupport::joinName({b.priest().title().value_or(QString()),
                                                                        b.priest().firstName(), b.priest().lastName()}));
-  const auto parent = [&](const QString &k, const Parent &p) {
+  // A parent and a godparent fill the same five fields.
+  const auto person = [&](const QString &k, const auto &p) {
     set(k + QStringLiteral("FirstName"), p.firstName());
     set(k + QStringLiteral("LastName"), p.lastName());
     set(k + QStringLiteral("Age"), baptismFormAgeText(p.age()));
     set(k + QStringLiteral("Religion"), p.religion());
     set(k + QStringLiteral("Address"), p.address());
   };
-  parent(QStringLiteral("father"), b.father());
-  parent(QStringLiteral("mother"), b.mother());
+  person(QStringLiteral("father"), b.father());
+  person(QStringLiteral("mother"), b.mother());
   set(QStringLiteral("motherMaidenName"), b.mother().maidenName().value_or(QString()));
-  const auto godparent = [&](const QString &k, const Godparent &p) {
-    set(k + QStringLiteral("FirstName"), p.firstName());
-    set(k + QStringLiteral("LastName"), p.lastName());
-    set(k + QStringLiteral("Age"), baptismFormAgeText(p.age()));
-    set(k + QStringLiteral("Religion"), p.religion());
-    set(k + QStringLiteral("Address"), p.address());
-  };
-  godparent(QStringLiteral("godfather"), b.godfather());
-  godparent(QStringLiteral("godmother"), b.godmother());
+  person(QStringLiteral("godfather"), b.godfather());
+  person(QStringLiteral("godmother"), b.godmother());
   set(QStringLiteral("priestEntries"), b.priestEntries().value_or(QString()));
   set(QStringLiteral("notes"), b.notes().value_or(QString()));
   set(QStringLiteral("parentsConnectionOther"), b.parentsConnectionOther().value_or(QString()));
