@@ -198,7 +198,9 @@ void Connection::bind(sqlite3_stmt *stmt, const std::vector<SqlValue> &args, con
     if (v.isNull()) rc = sqlite3_bind_null(stmt, i + 1);
     else if (v.isInteger()) rc = sqlite3_bind_int64(stmt, i + 1, v.integer());
     else if (v.isReal()) rc = sqlite3_bind_double(stmt, i + 1, v.real());
-    else if (v.isText() && !v.text().isEmpty() && v.text().back().isHighSurrogate()) {
+    // Most of a record's texts are empty: nothing to encode.
+    else if (v.isText() && v.text().isEmpty()) rc = sqlite3_bind_text(stmt, i + 1, "", 0, SQLITE_STATIC);
+    else if (v.isText() && v.text().back().isHighSurrogate()) {
       // A text cut in the middle of a pair: as the plain conversion writes it.
       const QByteArray bytes = v.text().toUtf8();
       rc = sqlite3_bind_text(stmt, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);

@@ -51,7 +51,18 @@ struct StoredKeys {
   bool isSynced = false;
 };
 
-QString actKey(const QString &parishId, const QString &actNumber) { return parishId + QChar(0x1f) + actNumber; }
+// A parish and an act number, held as the record's own strings: three look-ups a
+// record, and none of them makes a string.
+struct ActKey {
+  QString parishId;
+  QString actNumber;
+  friend bool operator==(const ActKey &a, const ActKey &b) {
+    return a.actNumber == b.actNumber && a.parishId == b.parishId;
+  }
+};
+size_t qHash(const ActKey &k, size_t seed = 0) { return qHashMulti(seed, k.parishId, k.actNumber); }
+
+ActKey actKey(const QString &parishId, const QString &actNumber) { return ActKey{parishId, actNumber}; }
 
 // A look-up that names its index (INDEXED BY); in a file whose index the
 // engine refused when it was made, the same look-up without the name.
@@ -213,7 +224,7 @@ class ImportJob {
   void remember(const StoredKeys &k) {
     byId_[k.id] = k;
     if (k.actNumber.isEmpty()) return;
-    const QString key = actKey(k.parishId, k.actNumber);
+    const ActKey key = actKey(k.parishId, k.actNumber);
     auto it = byAct_.find(key);
     // A match column without a unique index can hold a value twice: which
     // record a file's one meant is then unknown.
@@ -326,7 +337,7 @@ class ImportJob {
   }
 
   // The record's columns, made now when the caller left them to the job.
-  const RecordRow &withColumns(RecordRow &row, std::size_t i) {
+  RecordRow &withColumns(RecordRow &row, std::size_t i) {
     if (row.columns.empty() && columnsOf_) {
       row.columns = columnsOf_(i);
       row.columns.set(QStringLiteral("id"), row.id);
@@ -377,8 +388,8 @@ class ImportJob {
   std::optional<StoredKeys> existing(const RecordRow &row) const {
     if (auto it = byId_.find(row.id); it != byId_.end()) return *it;
     if (!numbered(row) || received()) return std::nullopt;
-    const QString key = actKey(row.parishId, row.actNumber);
-    if (ambiguous_.contains(key))
+    const ActKey key = actKey(row.parishId, row.actNumber);
+    if (!ambiguous_.isEmpty() && ambiguous_.contains(key))
       throw CacheException(QStringLiteral("Two stored records of the parish in %1 have %2 ").arg(d_.table, match_) +
                            row.actNumber);
     if (auto it = byAct_.find(key); it != byAct_.end()) return *it;
@@ -399,18 +410,29 @@ class ImportJob {
 
   // Returns the revision the row was written with, where it is known: its
   // own, or the column's default where that is a plain number.
-  std::optional<qint64> insert(sql::Connection &c, const RecordRow &row) {
+  std::optional<qint64> insert(sql::Connection &c, RecordRow &row) {
     sql::ColumnMap cols;
     cols.reserve(row.columns.size() + 3);
-    for (const auto &[name, value] : row.columns) {
+    const auto keep = [this](const QString &name) {
+      // None of the names below is shorter or longer.
+      if (name.size() < 8 || name.size() > 10) return true;
       // Times, revision and the deletion fields of an imported row take the
       // table's defaults; a received copy keeps its own.
       if (!received() && (name == QLatin1String("created_at") || name == QLatin1String("updated_at") ||
                           name == QLatin1String("revision") || name == QLatin1String("deleted_at") ||
                           name == QLatin1String("is_deleted")))
-        continue;
-      if (name == QLatin1String("is_synced")) continue;
-      cols.append(name, value);
+        return false;
+      return name != QLatin1String("is_synced");
+    };
+    if (columnsOf_ && !received()) {
+      // Columns the job made itself are moved, not copied: they are made
+      // again if the insert is refused (withColumns). A received copy's stay
+      // for settling an act number's clash.
+      for (auto &[name, value] : row.columns.takeEntries())
+        if (keep(name)) cols.append(std::move(name), std::move(value));
+    } else {
+      for (const auto &[name, value] : row.columns)
+        if (keep(name)) cols.append(name, value);
     }
     // A file's "synchronised" flag never counts: only the back end's copy is synchronised.
     cols.append(QStringLiteral("is_synced"), received());
@@ -664,6 +686,8 @@ class ImportJob {
       revision = insert(c, withColumns(given, i));
     } catch (const sql::SqlError &e) {
       if (!e.isConstraint()) throw;
+      // The refused insert took the columns it was given: the meeting below reads them.
+      withColumns(given, i);
       const auto now = refind(c, row);
       if (!now && received()) {
         // Refused by the local table for another reason than an act
@@ -700,14 +724,14 @@ class ImportJob {
   // The column records are met by besides their id; empty: none.
   QString match_;
   // Match values that two live stored records hold.
-  QSet<QString> ambiguous_;
+  QSet<ActKey> ambiguous_;
   bool flagsClashes_ = false;
   // What a row inserted without a revision of its own stores.
   std::optional<qint64> defaultRevision_;
   // The columns the table stamps with the time of a write, in table order.
   std::vector<QString> nowColumns_;
   QHash<QString, StoredKeys> byId_;
-  QHash<QString, StoredKeys> byAct_;
+  QHash<ActKey, StoredKeys> byAct_;
   QHash<QString, StoredVersion> versions_;
   // The revision of each pending outbox entry of a record without a row.
   QHash<QString, qint64> pending_;
