@@ -376,10 +376,8 @@ class ImportJob {
       c.execute(s.sql, s.args);
       return;
     }
-    cache.args.clear();
-    // The map is this call's own: its values move into the argument list.
-    for (auto &entry : columns.takeEntries()) cache.args.push_back(std::move(entry.second));
-    c.execute(cache.sql, cache.args);
+    // The map's values are bound where they stand.
+    c.execute(cache.sql, columns);
   }
 
   // A file's record meets a stored one by id, else by act number; a copy
