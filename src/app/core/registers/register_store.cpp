@@ -337,7 +337,7 @@ class ImportJob {
   }
 
   // The record's columns, made now when the caller left them to the job.
-  RecordRow &withColumns(RecordRow &row, std::size_t i) {
+  const RecordRow &withColumns(RecordRow &row, std::size_t i) {
     if (row.columns.empty() && columnsOf_) {
       row.columns = columnsOf_(i);
       row.columns.set(QStringLiteral("id"), row.id);
@@ -408,29 +408,18 @@ class ImportJob {
 
   // Returns the revision the row was written with, where it is known: its
   // own, or the column's default where that is a plain number.
-  std::optional<qint64> insert(sql::Connection &c, RecordRow &row) {
+  std::optional<qint64> insert(sql::Connection &c, const RecordRow &row) {
     sql::ColumnMap cols;
     cols.reserve(row.columns.size() + 3);
-    const auto keep = [this](const QString &name) {
-      // None of the names below is shorter or longer.
-      if (name.size() < 8 || name.size() > 10) return true;
+    for (const auto &[name, value] : row.columns) {
       // Times, revision and the deletion fields of an imported row take the
       // table's defaults; a received copy keeps its own.
       if (!received() && (name == QLatin1String("created_at") || name == QLatin1String("updated_at") ||
                           name == QLatin1String("revision") || name == QLatin1String("deleted_at") ||
                           name == QLatin1String("is_deleted")))
-        return false;
-      return name != QLatin1String("is_synced");
-    };
-    if (columnsOf_ && !received()) {
-      // Columns the job made itself are moved, not copied: they are made
-      // again if the insert is refused (withColumns). A received copy's stay
-      // for settling an act number's clash.
-      for (auto &[name, value] : row.columns.takeEntries())
-        if (keep(name)) cols.append(std::move(name), std::move(value));
-    } else {
-      for (const auto &[name, value] : row.columns)
-        if (keep(name)) cols.append(name, value);
+        continue;
+      if (name == QLatin1String("is_synced")) continue;
+      cols.append(name, value);
     }
     // A file's "synchronised" flag never counts: only the back end's copy is synchronised.
     cols.append(QStringLiteral("is_synced"), received());
@@ -684,8 +673,6 @@ class ImportJob {
       revision = insert(c, withColumns(given, i));
     } catch (const sql::SqlError &e) {
       if (!e.isConstraint()) throw;
-      // The refused insert took the columns it was given: the meeting below reads them.
-      withColumns(given, i);
       const auto now = refind(c, row);
       if (!now && received()) {
         // Refused by the local table for another reason than an act
