@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -304,12 +307,86 @@ void BM_RawSqliteInsert(benchmark::State &state) { rawSqliteInsertRuns(state, fa
 // inserts alone above show what the audit and outbox rows cost by themselves.
 void BM_RawSqliteInsertWithAuditAndOutbox(benchmark::State &state) { rawSqliteInsertRuns(state, true); }
 
+// The kit's import and the raw one in turns, a fresh file for each, their
+// order swapped every round: two benchmarks run one after the other meet a
+// shared machine at two speeds, and the ratio of their figures moves with it;
+// in turns both meet the same. Reports each side's process CPU a round and
+// their ratio, each side's least round and the ratio of those, and the
+// median of the rounds' own ratios; the time it gives is both sides' CPU.
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void BM_KitImportAgainstRawInTurns(benchmark::State &state) {
+  auto records = readAndMap();
+  if (records.size() > std::size_t(state.range(0))) records.erase(records.begin() + state.range(0), records.end());
+  auto rows = rawRead();
+  rows.resize(std::min<std::size_t>(rows.size(), state.range(0)));
+  const auto kit = [&] {
+    auto db = freshDatabase();
+    auto store = std::make_shared<BaptismLocalStore>(db);
+    const double start = processCpuSeconds();
+    const auto outcome = QCoro::waitFor(store->import(records, registers::ImportMode::CountSkipDuplicates));
+    const double spent = processCpuSeconds() - start;
+    if (outcome.stats.inserted != int(records.size()))
+      throw AppError(QStringLiteral("kit import stored %1 rows").arg(outcome.stats.inserted));
+    QCoro::waitFor(db->close());
+    return spent;
+  };
+  const auto raw = [&] {
+    auto db = freshDatabase();
+    const QString path = local::databaseFilePath(db->scope());
+    QCoro::waitFor(db->close());
+    const double start = processCpuSeconds();
+    rawInsert(path, rows, true);
+    return processCpuSeconds() - start;
+  };
+  warmUp(kit);
+  warmUp(raw);
+  double kitSeconds = 0, rawSeconds = 0;
+  double kitLeast = 1e9, rawLeast = 1e9;
+  std::vector<double> roundRatios;
+  std::int64_t round = 0;
+  for (auto _ : state) {
+    double k = 0, r = 0;
+    if (round++ % 2 == 0) {
+      k = kit();
+      r = raw();
+    } else {
+      r = raw();
+      k = kit();
+    }
+    kitSeconds += k;
+    rawSeconds += r;
+    roundRatios.push_back(k / r);
+    kitLeast = std::min(kitLeast, k);
+    rawLeast = std::min(rawLeast, r);
+    state.SetIterationTime(k + r);
+  }
+  state.counters["kit_ms"] = kitSeconds * 1000 / double(round);
+  state.counters["raw_ms"] = rawSeconds * 1000 / double(round);
+  state.counters["kit_over_raw"] = kitSeconds / rawSeconds;
+  // The least round of each side: what the work costs where nothing else took the core.
+  state.counters["least_kit_ms"] = kitLeast * 1000;
+  state.counters["least_raw_ms"] = rawLeast * 1000;
+  state.counters["least_kit_over_least_raw"] = kitLeast / rawLeast;
+  // The middle of the rounds' own ratios: a round's two sides run seconds
+  // apart at most, and a round that one stall hit weighs no more than another.
+  std::sort(roundRatios.begin(), roundRatios.end());
+  const std::size_t mid = roundRatios.size() / 2;
+  state.counters["median_round_kit_over_raw"] =
+      roundRatios.size() % 2 ? roundRatios[mid] : (roundRatios[mid - 1] + roundRatios[mid]) / 2;
+}
+
 BENCHMARK(BM_ReadAndMapCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RawReadCsv)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 // Two seconds a side at least: a few runs on a shared machine are mostly its noise.
 BENCHMARK(BM_KitImport)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
 BENCHMARK(BM_RawSqliteInsert)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
 BENCHMARK(BM_RawSqliteInsertWithAuditAndOutbox)->Arg(1000)->Arg(kRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->MinTime(2);
+BENCHMARK(BM_KitImportAgainstRawInTurns)->Arg(kRows)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(8);
 
 }  // namespace
 

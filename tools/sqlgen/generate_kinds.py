@@ -472,12 +472,17 @@ def gen_payload_text(k):
     w(f"void {n}Kind::outboxPayloadText(const {n} &e, QString &out) {{")
     w("  namespace kindjson = registers::kindjson;")
     w("  out += QLatin1Char('{');")
-    for key in outbox_keys(k):
+    # Each key written as it stands in the text, its comma included
+    # (its length given: a view of a bare literal counts it at run time).
+    def key_text(key, first):
+        text = ("" if first else ",") + '"' + key + '":'
+        return f"QStringView(u{lit(text)}, {len(text)})"
+    for i, key in enumerate(outbox_keys(k)):
         f = by_key[key]
         if f.col.kind == "real":
             raise SystemExit(f"kind {n}: no payload text for the real field {f.col.sql}")
-        w(f"  kindjson::appendMember(out, QLatin1String({lit(key)}), e.{f.member});")
-    w("  kindjson::appendMember(out, QLatin1String(\"updated_at\"), platform::system::nowUtc().toUTC());")
+        w(f"  kindjson::appendMember(out, {key_text(key, i == 0)}, e.{f.member});")
+    w(f"  kindjson::appendMember(out, {key_text('updated_at', False)}, platform::system::nowUtc().toUTC());")
     w("}")
     w("")
     return "\n".join(out)
@@ -523,6 +528,9 @@ def gen_traits_header(k):
             w("  // The same payload as JSON text, from its \"{\" to its last member, without")
             w("  // the closing brace: the bytes the JSON library writes for it.")
             w(f"  static void outboxPayloadText(const {k.name} &entity, QString &out);")
+            names = "true" if "revision" in outbox_keys(k) else "false"
+            w("  // Whether that text has a \"revision\" member of its own.")
+            w(f"  static constexpr bool outboxTextNamesRevision = {names};")
     if k.import_fields():
         w("  // What an import queues: its own keys, not synchronised, without the change time.")
         w(f"  static Json importPayload(const {k.name} &entity);")

@@ -177,35 +177,47 @@ std::vector<char> &connectionTextScratch() {
 }
 }  // namespace
 
-void Connection::bind(sqlite3_stmt *stmt, const std::vector<SqlValue> &args, const QString &sql) {
+template <typename ValueAt>
+void Connection::bind(sqlite3_stmt *stmt, std::size_t count, const ValueAt &valueAt, const QString &sql) {
   const int expected = sqlite3_bind_parameter_count(stmt);
-  if (expected != int(args.size()))
+  if (expected != int(count))
     throw SqlError(SQLITE_RANGE,
-                   QStringLiteral("Statement takes %1 parameters but %2 were given").arg(expected).arg(args.size()),
-                   sql);
+                   QStringLiteral("Statement takes %1 parameters but %2 were given").arg(expected).arg(count), sql);
   // Room for every text first: the buffer must not move once a text is bound.
   std::size_t room = 0;
-  for (const auto &v : args)
-    if (v.isText()) room += std::size_t(v.text().size()) * 3 + 1;
+  for (std::size_t i = 0; i < count; ++i)
+    if (const SqlValue &v = valueAt(i); v.isText()) room += std::size_t(v.text().size()) * 3 + 1;
   std::vector<char> &scratch = connectionTextScratch();
   // A very long text once does not keep its room for good.
   if (scratch.size() > (std::size_t(16) << 20) && room < scratch.size() / 4) scratch = std::vector<char>();
   if (scratch.size() < room) scratch.resize(room);
   char *next = scratch.data();
-  for (int i = 0; i < int(args.size()); ++i) {
-    const SqlValue &v = args[i];
+  for (int i = 0; i < int(count); ++i) {
+    const SqlValue &v = valueAt(std::size_t(i));
     int rc = SQLITE_OK;
     if (v.isNull()) rc = sqlite3_bind_null(stmt, i + 1);
     else if (v.isInteger()) rc = sqlite3_bind_int64(stmt, i + 1, v.integer());
     else if (v.isReal()) rc = sqlite3_bind_double(stmt, i + 1, v.real());
-    else if (v.isText() && !v.text().isEmpty() && v.text().back().isHighSurrogate()) {
+    // Most of a record's texts are empty: nothing to encode.
+    else if (v.isText() && v.text().isEmpty()) rc = sqlite3_bind_text(stmt, i + 1, "", 0, SQLITE_STATIC);
+    else if (v.isText() && v.text().back().isHighSurrogate()) {
       // A text cut in the middle of a pair: as the plain conversion writes it.
       const QByteArray bytes = v.text().toUtf8();
       rc = sqlite3_bind_text(stmt, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     } else if (v.isText()) {
-      // A fresh encoder for each text: no state carried from one to the next.
-      QStringEncoder utf8(QStringEncoder::Utf8);
-      char *end = utf8.appendToBuffer(next, v.text());
+      // Plain ASCII, as most of a record's texts are, is copied as it is;
+      // from the first other character on, the encoder writes the rest.
+      const QString &text = v.text();
+      const auto *from = reinterpret_cast<const char16_t *>(text.constData());
+      const qsizetype n = text.size();
+      qsizetype k = 0;
+      for (; k < n && from[k] < 0x80; ++k) next[k] = char(from[k]);
+      char *end = next + n;
+      if (k < n) {
+        // A fresh encoder for each text: no state carried from one to the next.
+        QStringEncoder utf8(QStringEncoder::Utf8);
+        end = utf8.appendToBuffer(next + k, QStringView(text).mid(k));
+      }
       rc = sqlite3_bind_text(stmt, i + 1, next, int(end - next), SQLITE_STATIC);
       next = end + 1;
     } else if (v.isBlob()) {
@@ -230,7 +242,19 @@ struct ResetGuard {
 qint64 Connection::execute(const QString &sql, const std::vector<SqlValue> &args) {
   Cached &c = prepare(sql);
   ResetGuard guard{c.stmt};
-  bind(c.stmt, args, sql);
+  bind(c.stmt, args.size(), [&](std::size_t i) -> const SqlValue & { return args[i]; }, sql);
+  return run(c, sql);
+}
+
+qint64 Connection::execute(const QString &sql, const ColumnMap &values) {
+  Cached &c = prepare(sql);
+  ResetGuard guard{c.stmt};
+  const auto &entries = values.entries();
+  bind(c.stmt, entries.size(), [&](std::size_t i) -> const SqlValue & { return entries[i].second; }, sql);
+  return run(c, sql);
+}
+
+qint64 Connection::run(Cached &c, const QString &sql) {
   int rc;
   while ((rc = sqlite3_step(c.stmt)) == SQLITE_ROW) {
   }
@@ -242,7 +266,7 @@ qint64 Connection::execute(const QString &sql, const std::vector<SqlValue> &args
 QueryResult Connection::select(const QString &sql, const std::vector<SqlValue> &args) {
   Cached &c = prepare(sql);
   ResetGuard guard{c.stmt};
-  bind(c.stmt, args, sql);
+  bind(c.stmt, args.size(), [&](std::size_t i) -> const SqlValue & { return args[i]; }, sql);
   const int width = sqlite3_column_count(c.stmt);
   QStringList names;
   names.reserve(width);

@@ -29,6 +29,8 @@ class Connection {
 
   // Runs one statement; returns the number of rows it changed.
   qint64 execute(const QString &sql, const std::vector<SqlValue> &args = {});
+  // The same with a column map's values, in its order, as the parameters.
+  qint64 execute(const QString &sql, const ColumnMap &values);
   // Runs one statement and returns its rows.
   QueryResult select(const QString &sql, const std::vector<SqlValue> &args = {});
 
@@ -62,7 +64,10 @@ class Connection {
   };
   Connection(sqlite3 *db, QString path);
   Cached &prepare(const QString &sql);
-  void bind(sqlite3_stmt *stmt, const std::vector<SqlValue> &args, const QString &sql);
+  // Binds count values, the i-th given by valueAt(i).
+  template <typename ValueAt>
+  void bind(sqlite3_stmt *stmt, std::size_t count, const ValueAt &valueAt, const QString &sql);
+  qint64 run(Cached &c, const QString &sql);
   [[noreturn]] void throwError(int rc, const QString &sql);
   void noteTable(const char *name);
 

@@ -519,6 +519,8 @@ TEST(ConnectionBinding, TextsAreStoredAsTheirUtf8WhateverTheirMixInAStatement) {
       {"pairs and a cut pair", {QString::fromUtf8("😀 uśmiech"), cut, QString::fromUtf8("€")}},
       {"a very long text beside short ones", {QString("x"), big, QString("y")}},
       {"short texts after the long one", {QString("po"), QString::fromUtf8("długim"), QString("tekście")}},
+      {"ASCII to its last character, then one past it",
+       {QString("del\x7f") + QChar(0x80), QString(QChar(0)) + QString("nul\x01"), QString("ascii ") + QChar(0x7ff)}},
   };
   for (const auto &k : cases) {
     c->execute(QString("DELETE FROM t"));

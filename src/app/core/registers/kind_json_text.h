@@ -5,21 +5,20 @@
 // queues thousands of payloads and skips building a document for each.
 
 #include <QDateTime>
-#include <QLatin1String>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace sarvel::registers::kindjson {
 
-// `"key":` after a comma unless it is the object's first member.
-void appendKey(QString &out, QLatin1String key);
-
-void appendMember(QString &out, QLatin1String key, const QString &value);
-void appendMember(QString &out, QLatin1String key, const std::optional<QString> &value);
-void appendMember(QString &out, QLatin1String key, const QDateTime &value);
-void appendMember(QString &out, QLatin1String key, const std::optional<QDateTime> &value);
-void appendMember(QString &out, QLatin1String key, bool value);
-void appendMember(QString &out, QLatin1String key, qint64 value);
-void appendMember(QString &out, QLatin1String key, const std::optional<qint64> &value);
+// `keyText` is the member's key as it is written, its comma included where
+// it follows another member: `"id":`, `,"notes":`.
+void appendMember(QString &out, QStringView keyText, const QString &value);
+void appendMember(QString &out, QStringView keyText, const std::optional<QString> &value);
+void appendMember(QString &out, QStringView keyText, const QDateTime &value);
+void appendMember(QString &out, QStringView keyText, const std::optional<QDateTime> &value);
+void appendMember(QString &out, QStringView keyText, bool value);
+void appendMember(QString &out, QStringView keyText, qint64 value);
+void appendMember(QString &out, QStringView keyText, const std::optional<qint64> &value);
 
 }  // namespace sarvel::registers::kindjson

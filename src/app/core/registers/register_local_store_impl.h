@@ -68,6 +68,8 @@ struct LocalStoreKindOf {
     } else if constexpr (requires(QString &text) { Traits::outboxPayloadText(entity, text); }) {
       out.text.reserve(2048);
       Traits::outboxPayloadText(entity, out.text);
+      if constexpr (requires { bool(Traits::outboxTextNamesRevision); })
+        out.textMayNameRevision = Traits::outboxTextNamesRevision;
     } else {
       out.payload = Traits::outboxPayload(entity);
     }

@@ -51,7 +51,18 @@ struct StoredKeys {
   bool isSynced = false;
 };
 
-QString actKey(const QString &parishId, const QString &actNumber) { return parishId + QChar(0x1f) + actNumber; }
+// A parish and an act number, held as the record's own strings: three look-ups a
+// record, and none of them makes a string.
+struct ActKey {
+  QString parishId;
+  QString actNumber;
+  friend bool operator==(const ActKey &a, const ActKey &b) {
+    return a.actNumber == b.actNumber && a.parishId == b.parishId;
+  }
+};
+size_t qHash(const ActKey &k, size_t seed = 0) { return qHashMulti(seed, k.parishId, k.actNumber); }
+
+ActKey actKey(const QString &parishId, const QString &actNumber) { return ActKey{parishId, actNumber}; }
 
 // A look-up that names its index (INDEXED BY); in a file whose index the
 // engine refused when it was made, the same look-up without the name.
@@ -213,7 +224,7 @@ class ImportJob {
   void remember(const StoredKeys &k) {
     byId_[k.id] = k;
     if (k.actNumber.isEmpty()) return;
-    const QString key = actKey(k.parishId, k.actNumber);
+    const ActKey key = actKey(k.parishId, k.actNumber);
     auto it = byAct_.find(key);
     // A match column without a unique index can hold a value twice: which
     // record a file's one meant is then unknown.
@@ -365,10 +376,8 @@ class ImportJob {
       c.execute(s.sql, s.args);
       return;
     }
-    cache.args.clear();
-    // The map is this call's own: its values move into the argument list.
-    for (auto &entry : columns.takeEntries()) cache.args.push_back(std::move(entry.second));
-    c.execute(cache.sql, cache.args);
+    // The map's values are bound where they stand.
+    c.execute(cache.sql, columns);
   }
 
   // A file's record meets a stored one by id, else by act number; a copy
@@ -377,8 +386,8 @@ class ImportJob {
   std::optional<StoredKeys> existing(const RecordRow &row) const {
     if (auto it = byId_.find(row.id); it != byId_.end()) return *it;
     if (!numbered(row) || received()) return std::nullopt;
-    const QString key = actKey(row.parishId, row.actNumber);
-    if (ambiguous_.contains(key))
+    const ActKey key = actKey(row.parishId, row.actNumber);
+    if (!ambiguous_.isEmpty() && ambiguous_.contains(key))
       throw CacheException(QStringLiteral("Two stored records of the parish in %1 have %2 ").arg(d_.table, match_) +
                            row.actNumber);
     if (auto it = byAct_.find(key); it != byAct_.end()) return *it;
@@ -700,14 +709,14 @@ class ImportJob {
   // The column records are met by besides their id; empty: none.
   QString match_;
   // Match values that two live stored records hold.
-  QSet<QString> ambiguous_;
+  QSet<ActKey> ambiguous_;
   bool flagsClashes_ = false;
   // What a row inserted without a revision of its own stores.
   std::optional<qint64> defaultRevision_;
   // The columns the table stamps with the time of a write, in table order.
   std::vector<QString> nowColumns_;
   QHash<QString, StoredKeys> byId_;
-  QHash<QString, StoredKeys> byAct_;
+  QHash<ActKey, StoredKeys> byAct_;
   QHash<QString, StoredVersion> versions_;
   // The revision of each pending outbox entry of a record without a row.
   QHash<QString, qint64> pending_;

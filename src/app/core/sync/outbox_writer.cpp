@@ -146,8 +146,8 @@ bool outboxTextNamesRevision(QStringView text) {
 
 // A payload's text up to its last member, with the revision appended unless
 // the text names one already.
-void outboxTextWithRevision(QString &openText, qint64 revision) {
-  if (outboxTextNamesRevision(openText)) return;
+void outboxTextWithRevision(QString &openText, qint64 revision, bool mayNameRevision = true) {
+  if (mayNameRevision && outboxTextNamesRevision(openText)) return;
   if (openText.size() > 1) openText += QLatin1Char(',');
   openText += QLatin1String("\"revision\":");
   openText += QString::number(revision);
@@ -414,7 +414,7 @@ void OutboxWriter::enqueueUpsertsOn(platform::sql::Connection &c, const data::lo
         if (revision && one.payload.is_object()) one.payload["revision"] = *revision;
         payloadJson = encodePayload(std::move(one.payload), QStringLiteral("upsert"), requestId, now, tableName);
       } else {
-        if (revision) outboxTextWithRevision(one.text, *revision);
+        if (revision) outboxTextWithRevision(one.text, *revision, one.textMayNameRevision);
         payloadJson = outboxClosedText(std::move(one.text), QStringLiteral("upsert"), requestId, now);
       }
       std::optional<QString> pendingId;

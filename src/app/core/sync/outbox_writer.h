@@ -34,6 +34,9 @@ struct OutboxUpsert {
   // brace, written as the JSON library writes it (compact, the same escapes).
   // The writer appends the row's revision when the text names none.
   QString text;
+  // False where the producer writes the text's keys itself and none is
+  // "revision": the writer then appends it without reading the text.
+  bool textMayNameRevision = true;
   // The row's revision as stored, when its producer has just written the
   // row in the same transaction and knows it: nothing is looked up for it.
   std::optional<qint64> revision;

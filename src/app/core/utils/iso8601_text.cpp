@@ -7,43 +7,84 @@ namespace sarvel {
 
 namespace {
 
-void iso8601AppendDigits(QString &out, int value, int width) {
-  char16_t digits[4];
+char16_t *iso8601Digits(char16_t *d, int value, int width) {
   for (int i = width - 1; i >= 0; --i) {
-    digits[i] = char16_t(u'0' + value % 10);
+    d[i] = char16_t(u'0' + value % 10);
     value /= 10;
   }
-  out.append(QStringView(digits, width));
+  return d + width;
+}
+
+struct Iso8601Parts {
+  int year, month, day, hour, minute, second, msec;
+};
+
+// A UTC instant's calendar parts straight from its count of days (the
+// proleptic Gregorian calendar QDate keeps): QDate works out its year, month
+// and day again for each of the three, and an import writes three dates a record.
+Iso8601Parts iso8601UtcParts(qint64 msecs) {
+  constexpr qint64 kDay = 86400000;
+  qint64 days = msecs / kDay;
+  qint64 inDay = msecs % kDay;
+  if (inDay < 0) {
+    inDay += kDay;
+    --days;
+  }
+  // Days since 1970-01-01 to a civil date, counted in 400-year eras from 0000-03-01.
+  const qint64 z = days + 719468;
+  const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+  const qint64 doe = z - era * 146097;
+  const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const qint64 mp = (5 * doy + 2) / 153;
+  const int day = int(doy - (153 * mp + 2) / 5 + 1);
+  const int month = int(mp < 10 ? mp + 3 : mp - 9);
+  const int year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
+  const int ms = int(inDay);
+  return {year, month, day, ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
 }
 
 }  // namespace
 
 void appendIso8601Text(QString &out, const QDateTime &value) {
   if (!value.isValid()) return;
-  const QDate date = value.date();
-  const int year = date.year();
-  if (year < 1 || year > 9999) {
+  const bool utc = value.timeSpec() == Qt::UTC;
+  Iso8601Parts p;
+  if (utc) {
+    p = iso8601UtcParts(value.toMSecsSinceEpoch());
+  } else {
+    const QDate date = value.date();
+    const QTime time = value.time();
+    date.getDate(&p.year, &p.month, &p.day);
+    p.hour = time.hour();
+    p.minute = time.minute();
+    p.second = time.second();
+    p.msec = time.msec();
+  }
+  if (p.year < 1 || p.year > 9999) {
     // Outside four digits the format's own rules apply.
     out += value.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-  } else {
-    // Written by hand: the format string is parsed again at every call, and
-    // an import writes two of these per record.
-    const QTime time = value.time();
-    iso8601AppendDigits(out, year, 4);
-    out += QLatin1Char('-');
-    iso8601AppendDigits(out, date.month(), 2);
-    out += QLatin1Char('-');
-    iso8601AppendDigits(out, date.day(), 2);
-    out += QLatin1Char('T');
-    iso8601AppendDigits(out, time.hour(), 2);
-    out += QLatin1Char(':');
-    iso8601AppendDigits(out, time.minute(), 2);
-    out += QLatin1Char(':');
-    iso8601AppendDigits(out, time.second(), 2);
-    out += QLatin1Char('.');
-    iso8601AppendDigits(out, time.msec(), 3);
+    if (utc) out += QLatin1Char('Z');
+    return;
   }
-  if (value.timeSpec() == Qt::UTC) out += QLatin1Char('Z');
+  // Written by hand into one buffer: the format string is parsed again at
+  // every call, and an import writes three of these per record.
+  char16_t text[24];
+  char16_t *d = iso8601Digits(text, p.year, 4);
+  *d++ = u'-';
+  d = iso8601Digits(d, p.month, 2);
+  *d++ = u'-';
+  d = iso8601Digits(d, p.day, 2);
+  *d++ = u'T';
+  d = iso8601Digits(d, p.hour, 2);
+  *d++ = u':';
+  d = iso8601Digits(d, p.minute, 2);
+  *d++ = u':';
+  d = iso8601Digits(d, p.second, 2);
+  *d++ = u'.';
+  d = iso8601Digits(d, p.msec, 3);
+  if (utc) *d++ = u'Z';
+  out.append(QStringView(text, d - text));
 }
 
 QString toIso8601Text(const QDateTime &value) {
