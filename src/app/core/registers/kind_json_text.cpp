@@ -1,35 +1,14 @@
 #include "core/registers/kind_json_text.h"
 
-#include <cstring>
-
 #include "core/registers/kind_json.h"
 #include "core/utils/iso8601_text.h"
 #include "core/utils/json_line.h"
 
 namespace sarvel::registers::kindjson {
 
-// Named apart: the unity build merges translation units.
-inline bool kindJsonNeedsEscape(char16_t u) { return u < 0x20 || u == u'"' || u == u'\\' || QChar::isSurrogate(u); }
-
 void appendMember(QString &out, QStringView keyText, const QString &value) {
-  const char16_t *p = reinterpret_cast<const char16_t *>(value.constData());
-  const qsizetype n = value.size();
-  qsizetype plain = 0;
-  while (plain < n && !kindJsonNeedsEscape(p[plain])) ++plain;
-  if (plain < n) {
-    out.append(keyText);
-    appendJsonText(out, value);
-    return;
-  }
-  // Nothing to escape, as in most of a record's texts: key and value in one write.
-  const qsizetype at = out.size();
-  out.resize(at + keyText.size() + n + 2);
-  char16_t *d = reinterpret_cast<char16_t *>(out.data()) + at;
-  std::memcpy(d, keyText.data(), std::size_t(keyText.size()) * sizeof(char16_t));
-  d += keyText.size();
-  *d++ = u'"';
-  if (n) std::memcpy(d, p, std::size_t(n) * sizeof(char16_t));
-  d[n] = u'"';
+  out.append(keyText);
+  appendJsonText(out, value);
 }
 
 void appendMember(QString &out, QStringView keyText, const std::optional<QString> &value) {

@@ -387,7 +387,7 @@ class ImportJob {
     if (auto it = byId_.find(row.id); it != byId_.end()) return *it;
     if (!numbered(row) || received()) return std::nullopt;
     const ActKey key = actKey(row.parishId, row.actNumber);
-    if (!ambiguous_.isEmpty() && ambiguous_.contains(key))
+    if (ambiguous_.contains(key))
       throw CacheException(QStringLiteral("Two stored records of the parish in %1 have %2 ").arg(d_.table, match_) +
                            row.actNumber);
     if (auto it = byAct_.find(key); it != byAct_.end()) return *it;

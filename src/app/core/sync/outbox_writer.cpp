@@ -146,7 +146,7 @@ bool outboxTextNamesRevision(QStringView text) {
 
 // A payload's text up to its last member, with the revision appended unless
 // the text names one already.
-void outboxTextWithRevision(QString &openText, qint64 revision, bool mayNameRevision = true) {
+void outboxTextWithRevision(QString &openText, qint64 revision, bool mayNameRevision) {
   if (mayNameRevision && outboxTextNamesRevision(openText)) return;
   if (openText.size() > 1) openText += QLatin1Char(',');
   openText += QLatin1String("\"revision\":");

@@ -1,16 +1,31 @@
 #include "core/utils/json_line.h"
 
+#include <cstring>
+
 namespace sarvel {
 
 void appendJsonText(QString &out, QStringView text) {
   static constexpr char kHex[] = "0123456789abcdef";
-  out += QLatin1Char('"');
+  const auto plain = [](char16_t u) { return u >= 0x20 && u != u'"' && u != u'\\' && !QChar::isSurrogate(u); };
   const QChar *p = text.data();
   const qsizetype n = text.size();
+  qsizetype first = 0;
+  while (first < n && plain(p[first].unicode())) ++first;
+  if (first == n) {
+    // Nothing to escape, as in most texts: quotes and text in one write.
+    const qsizetype at = out.size();
+    out.resize(at + n + 2);
+    QChar *d = out.data() + at;
+    *d = QLatin1Char('"');
+    if (n) std::memcpy(d + 1, p, std::size_t(n) * sizeof(QChar));
+    d[n + 1] = QLatin1Char('"');
+    return;
+  }
+  out += QLatin1Char('"');
   qsizetype run = 0;  // start of the characters not yet written
-  for (qsizetype i = 0; i < n; ++i) {
+  for (qsizetype i = first; i < n; ++i) {
     const char16_t u = p[i].unicode();
-    if (u >= 0x20 && u != u'"' && u != u'\\' && !QChar::isSurrogate(u)) continue;
+    if (plain(u)) continue;
     if (QChar::isHighSurrogate(u) && i + 1 < n && p[i + 1].isLowSurrogate()) {
       ++i;
       continue;
