@@ -38,6 +38,16 @@ const SqlValue *ColumnMap::find(const QString &name) const {
   return nullptr;
 }
 
+bool ColumnMap::hasNames(const std::vector<QString> &names) const {
+  if (names.size() != entries_.size()) return false;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const QString &a = names[i];
+    const QString &b = entries_[i].first;
+    if (!((a.constData() == b.constData() && a.size() == b.size()) || a == b)) return false;
+  }
+  return true;
+}
+
 bool ColumnMap::remove(const QString &name) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->first == name) {

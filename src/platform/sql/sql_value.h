@@ -86,6 +86,10 @@ class ColumnMap {
   // The entries moved out; the map is left empty.
   std::vector<Entry> takeEntries() { return std::exchange(entries_, {}); }
   bool operator==(const ColumnMap &) const = default;
+  // Whether the map's names are these, in this order. Names written in the
+  // program share their characters from one call to the next: those need
+  // no comparing.
+  bool hasNames(const std::vector<QString> &names) const;
 
  private:
   std::vector<Entry> entries_;

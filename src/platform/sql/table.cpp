@@ -30,21 +30,51 @@ bool tableSameName(const QString &a, const QString &b) {
 class TableColumnCursor {
  public:
   explicit TableColumnCursor(const ColumnMap &columns) : entries_(columns.entries()) {}
-  const SqlValue *find(const QString &name) {
-    if (next_ < entries_.size() && tableSameName(entries_[next_].first, name)) return &entries_[next_++].second;
+  // The entry's place in the map, -1 where it has none.
+  int place(const QString &name) {
+    if (next_ < entries_.size() && tableSameName(entries_[next_].first, name)) return int(next_++);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       if (entries_[i].first == name) {
         next_ = i + 1;
-        return &entries_[i].second;
+        return int(i);
       }
     }
-    return nullptr;
+    return -1;
   }
 
  private:
   const std::vector<ColumnMap::Entry> &entries_;
   std::size_t next_ = 0;
 };
+
+// Where each of a table's columns stands in a map of these names, -1 where
+// the map lacks it. Maps of one kind repeat their names row after row, so
+// the places are worked out once per set of names (per thread, as the
+// insert texts are); the names are held, so their characters stay put.
+struct TablePlaces {
+  const TableInfo *info = nullptr;
+  std::vector<QString> names;
+  std::vector<int> places;
+};
+
+const std::vector<int> &tablePlaces(const TableInfo &info, const ColumnMap &columns) {
+  thread_local std::array<TablePlaces, 8> known;
+  thread_local std::size_t next = 0;
+  for (const auto &k : known)
+    if (k.info == &info && k.places.size() == info.columns().size() && columns.hasNames(k.names))
+      return k.places;
+  TablePlaces &slot = known[next];
+  next = (next + 1) % known.size();
+  slot.info = &info;
+  slot.names.clear();
+  slot.names.reserve(columns.size());
+  for (const auto &[name, value] : columns) slot.names.push_back(name);
+  slot.places.clear();
+  slot.places.reserve(info.columns().size());
+  TableColumnCursor cursor(columns);
+  for (const auto &c : info.columns()) slot.places.push_back(cursor.place(c.sqlName));
+  return slot.places;
+}
 
 struct TableInsertText {
   const TableInfo *info = nullptr;
@@ -64,13 +94,6 @@ TableInsertTexts &tableInsertTexts() {
   return texts;
 }
 
-bool tableSameNames(const std::vector<QString> &names, const ColumnMap &columns) {
-  if (names.size() != columns.size()) return false;
-  std::size_t i = 0;
-  for (const auto &[name, value] : columns)
-    if (!tableSameName(names[i++], name)) return false;
-  return true;
-}
 }  // namespace
 
 Where Where::operator&&(const Where &other) const {
@@ -115,10 +138,12 @@ std::optional<Column> Table::columnNamed(const QString &sqlName) const {
 
 std::vector<IntegrityFailure> Table::validateIntegrity(const ColumnMap &columns, bool isInserting) const {
   std::vector<IntegrityFailure> failures;
-  TableColumnCursor cursor(columns);
-  for (const auto &c : info_->columns()) {
-    const SqlValue *v = cursor.find(c.sqlName);
-    if (v) {
+  const std::vector<int> &places = tablePlaces(*info_, columns);
+  const auto &all = info_->columns();
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const ColumnInfo &c = all[k];
+    if (places[k] >= 0) {
+      const SqlValue *v = &columns.entries()[std::size_t(places[k])].second;
       if (c.converter != Converter::None || v->isExpression()) continue;
       if (v->isNull() && !c.nullable) failures.push_back({c.fieldName, kNotNullable});
     } else if (isInserting && c.requiredOnInsert() && c.converter == Converter::None) {
@@ -147,24 +172,16 @@ ColumnMap Table::checkedForUpdate(ColumnMap columns, const std::function<QString
 }
 
 ColumnMap Table::withClientDefaults(ColumnMap columns) const {
-  bool missing = false;
-  {
-    TableColumnCursor cursor(columns);
-    for (const auto &c : info_->columns())
-      if (c.clientDefault != ClientDefault::None && !cursor.find(c.sqlName)) {
-        missing = true;
-        break;
-      }
-  }
-  if (!missing) return columns;
   // The missing ones after the given ones, in column order: the same names
   // give the same statement text (and cache entry) every time.
   std::vector<const ColumnInfo *> defaults;
   {
-    TableColumnCursor cursor(columns);
-    for (const auto &c : info_->columns())
-      if (c.clientDefault != ClientDefault::None && !cursor.find(c.sqlName)) defaults.push_back(&c);
+    const std::vector<int> &places = tablePlaces(*info_, columns);
+    const auto &all = info_->columns();
+    for (std::size_t k = 0; k < all.size(); ++k)
+      if (all[k].clientDefault != ClientDefault::None && places[k] < 0) defaults.push_back(&all[k]);
   }
+  if (defaults.empty()) return columns;
   columns.reserve(columns.size() + defaults.size());
   std::optional<SqlValue> now;
   for (const ColumnInfo *c : defaults) {
@@ -192,7 +209,7 @@ Statement Table::insertStatement(const ColumnMap &columns, int mode) const {
   if (plain) {
     TableInsertTexts &texts = tableInsertTexts();
     for (auto &t : texts.entries) {
-      if (t.info == info_ && t.mode == mode && t.alias == aliasedName() && tableSameNames(t.names, columns)) {
+      if (t.info == info_ && t.mode == mode && t.alias == aliasedName() && columns.hasNames(t.names)) {
         s.sql = t.sql;
         s.args.reserve(columns.size());
         for (const auto &[name, value] : columns) s.args.push_back(value);
