@@ -521,6 +521,15 @@ TEST(ConnectionBinding, TextsAreStoredAsTheirUtf8WhateverTheirMixInAStatement) {
       {"short texts after the long one", {QString("po"), QString::fromUtf8("długim"), QString("tekście")}},
       {"ASCII to its last character, then one past it",
        {QString("del\x7f") + QChar(0x80), QString(QChar(0)) + QString("nul\x01"), QString("ascii ") + QChar(0x7ff)}},
+      // Long ASCII runs are copied sixteen characters a step: the first other
+      // character at the end of a step, at the start of the next, far in.
+      {"a long ASCII run broken at a step's edge",
+       {QString(15, QChar(u'a')) + QChar(0x80) + QString(20, QChar(u'z')),
+        QString(16, QChar(u'b')) + QChar(0x100) + QString(17, QChar(u'c')),
+        QString(47, QChar(u'\x7f')) + QChar(0xff21) + QString("tail")}},
+      {"long ASCII runs with nothing else, and a pair after one",
+       {QString(32, QChar(u'd')), QString(33, QChar(u'e')),
+        QString(17, QChar(u'f')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(16, QChar(u'g'))}},
   };
   for (const auto &k : cases) {
     c->execute(QString("DELETE FROM t"));
