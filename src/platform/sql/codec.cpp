@@ -41,9 +41,11 @@ const SqlValue *ColumnMap::find(const QString &name) const {
 bool ColumnMap::hasNames(const std::vector<QString> &names) const {
   if (names.size() != entries_.size()) return false;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const QString &a = names[i];
-    const QString &b = entries_[i].first;
-    if (!((a.constData() == b.constData() && a.size() == b.size()) || a == b)) return false;
+    // The raw pointers: a shared text is the same one whether null or not.
+    const auto &a = names[i].data_ptr();
+    const auto &b = entries_[i].first.data_ptr();
+    if (a.data() == b.data() && a.size == b.size) continue;
+    if (names[i] != entries_[i].first) return false;
   }
   return true;
 }
