@@ -78,7 +78,11 @@ class ColumnMap {
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
   void reserve(std::size_t n) { entries_.reserve(n); }
-  void append(QString name, SqlValue value) { entries_.emplace_back(std::move(name), std::move(value)); }
+  // The entry made in place from what is given: no copy of a copy.
+  template <typename Name, typename Value>
+  void append(Name &&name, Value &&value) {
+    entries_.emplace_back(std::forward<Name>(name), std::forward<Value>(value));
+  }
 
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
