@@ -111,7 +111,14 @@ class ImportLines {
   std::size_t notKept_ = 0;
 };
 
-QString actNumberAuditJson(const QString &actNumber) { return flatJsonLine({{"actNumber", actNumber}}); }
+// {"actNumber":"…"}, as flatJsonLine writes it, without its general machinery: one a record.
+QString actNumberAuditJson(const QString &actNumber) {
+  QString out;
+  out.reserve(actNumber.size() + 16);
+  appendJsonText(out, u"{\"actNumber\":", actNumber);
+  out += QLatin1Char('}');
+  return out;
+}
 
 QString importLogLine(const char *kind, const QString &table, const QString &idKey, const QString &id,
                       const QString &parishId, const QString &actNumber) {
