@@ -249,6 +249,50 @@ TEST_F(Fixture, WritesCheckIntegrityBindValuesAndFillDefaults) {
                sql::InvalidDataError);
 }
 
+// What a set of names needs checking is worked out once for many rows: each
+// row's own values are still read, and other names (or another table with
+// the same ones) are planned apart.
+TEST_F(Fixture, ChecksOfRowsWithTheSameNamesReadEachRowsValues) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  const sql::Table owners(ownersInfo(), db.get());
+  const auto text = [] { return QString("row"); };
+  struct Case {
+    const char *name;
+    const sql::Table *table;
+    sql::ColumnMap columns;
+    int failures;           // as an insert checks them
+    std::size_t completed;  // entries once the client defaults are added
+  };
+  const std::vector<Case> cases = {
+      {"a body", &notes, {{QString("body"), "b"}, {QString("owner_id"), nullptr}}, 0, 3},
+      {"the same names, the body null", &notes, {{QString("body"), nullptr}, {QString("owner_id"), nullptr}}, 1, 3},
+      {"the same names again, a body", &notes, {{QString("body"), "c"}, {QString("owner_id"), "o"}}, 0, 3},
+      {"an expression is no null", &notes,
+       {{QString("body"), sql::SqlValue::expression(QString("'x'"))}, {QString("owner_id"), nullptr}}, 0, 3},
+      {"the names the other way round", &notes, {{QString("owner_id"), nullptr}, {QString("body"), nullptr}}, 1, 3},
+      {"no body at all", &notes, {{QString("owner_id"), nullptr}}, 1, 2},
+      {"an id given", &notes, {{QString("id"), "n1"}, {QString("body"), "b"}}, 0, 2},
+      {"the id null", &notes, {{QString("id"), nullptr}, {QString("body"), "b"}}, 1, 2},
+      {"only the id, null", &notes, {{QString("id"), nullptr}}, 2, 1},
+      {"another table, the same names", &owners, {{QString("id"), nullptr}}, 1, 1},
+      {"another table, nothing given", &owners, {}, 0, 1},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto &k : cases) {
+      EXPECT_EQ(int(k.table->validateIntegrity(k.columns, true).size()), k.failures) << k.name;
+      if (k.failures > 0) {
+        EXPECT_THROW(k.table->checkedWithDefaults(k.columns, text), sql::InvalidDataError) << k.name;
+        continue;
+      }
+      const auto completed = k.table->checkedWithDefaults(k.columns, text);
+      EXPECT_EQ(completed.size(), k.completed) << k.name;
+      if (const auto *id = completed.find(QString("id")); id && !k.columns.contains(QString("id"))) {
+        EXPECT_EQ(id->text().size(), 36) << k.name;
+      }
+    }
+}
+
 TEST_F(Fixture, UpsertInsertsOrUpdatesThroughExcluded) {
   auto db = makeDb();
   const sql::Table notes(notesInfo(), db.get());

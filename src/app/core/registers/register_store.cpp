@@ -469,11 +469,11 @@ class ImportJob {
         sql::ColumnMap withFlag = cols;
         withFlag.set(QLatin1String(sync::kActNumberClashColumn), flagged);
         executeInsert(c, table_,
-                      table_.withClientDefaults(table_.checkedForInsert(std::move(withFlag), [&] { return row.id; })),
+                      table_.checkedWithDefaults(std::move(withFlag), [&] { return row.id; }),
                       rowInsert_);
       });
     } else {
-      executeInsert(c, table_, table_.withClientDefaults(table_.checkedForInsert(std::move(cols), [&] { return row.id; })),
+      executeInsert(c, table_, table_.checkedWithDefaults(std::move(cols), [&] { return row.id; }),
                     rowInsert_);
     }
     remember(StoredKeys{row.id, row.parishId, row.actNumber, row.isDeleted && received(), received()});
@@ -1183,7 +1183,7 @@ QCoro::Task<> RegisterStore::writeWithChildren(std::vector<WholeWrite> own, std:
           c.execute(s.sql, s.args);
         } else {
           cols.remove(QStringLiteral("revision"));
-          const auto s = table.insertStatement(table.withClientDefaults(table.checkedForInsert(std::move(cols), textForm)), 0);
+          const auto s = table.insertStatement(table.checkedWithDefaults(std::move(cols), textForm), 0);
           c.execute(s.sql, s.args);
         }
       }

@@ -226,7 +226,7 @@ void outboxWriteEntry(platform::sql::Connection &c, const data::local::SyncOutbo
   row.retries = qint64(0);
   row.priority = priority;
   const auto columns =
-      outbox.withClientDefaults(outbox.checkedForInsert(row.toColumns(), [&] { return row.toString(); }));
+      outbox.checkedWithDefaults(row.toColumns(), [&] { return row.toString(); });
   const auto s = outbox.insertStatement(columns, int(platform::sql::InsertMode::InsertOrReplace));
   c.execute(s.sql, s.args);
   if (cached && cached->sql.isEmpty()) {
