@@ -738,7 +738,20 @@ def gen_source(k):
     w("  return c;")
     w("}")
     w("")
-    w(f"platform::sql::ColumnMap {n}Kind::columns(const {n} &e) {{ return companion(e).toColumns(); }}")
+    by_col = {f.col.sql: f for f in k.fields}
+    if any(c.conv for c in t.columns if c.sql in by_col):
+        w(f"platform::sql::ColumnMap {n}Kind::columns(const {n} &e) {{ return companion(e).toColumns(); }}")
+    else:
+        # What the companion's columns would be, written without the companion:
+        # the record's fields in the table's order, each as the companion keeps it.
+        w(f"platform::sql::ColumnMap {n}Kind::columns(const {n} &e) {{")
+        w(f"  platform::sql::ColumnWriter w(data::local::{t.cls}::schema());")
+        for i, c in enumerate(t.columns):
+            f = by_col.get(c.sql)
+            if f:
+                w(f"  w.value<{c.cpp_type}>({i}, {f.stored('e.' + f.member)});")
+        w("  return w.take();")
+        w("}")
     w("")
     w(f"{n} {n}Kind::fromRow(const Table::Row &row) {{")
     w(f"  {n} e;")

@@ -132,6 +132,11 @@ class ColumnWriter {
   void row(int col, const std::optional<T> &v) {
     if (v) map_.append(info_.columns()[col].sqlName, toSql(*v));
   }
+  // A value the column is always given, a null one included.
+  template <typename T>
+  void value(int col, const T &v) {
+    map_.append(info_.columns()[col].sqlName, toSql(v));
+  }
   void rowValue(int col, SqlValue v) {
     if (!v.isNull()) map_.append(info_.columns()[col].sqlName, std::move(v));
   }

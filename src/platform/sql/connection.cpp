@@ -4,6 +4,9 @@
 
 #include <QStringEncoder>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 #include "platform/sql/search_fold.h"
@@ -171,6 +174,26 @@ namespace {
 // The UTF-8 form of a statement's texts, bound without a copy: one buffer
 // per thread, reused by every statement, that holds all texts of one
 // statement until it has run (the statement is reset before the next use).
+// The plain ASCII head of a text, copied as bytes: sixteen characters a
+// step where the processor has the instructions. Returns how many it copied.
+qsizetype connectionAsciiHead(const char16_t *from, qsizetype n, char *to) {
+  qsizetype k = 0;
+#ifdef __SSE2__
+  const __m128i high = _mm_set1_epi16(short(0xff80));
+  const __m128i zero = _mm_setzero_si128();
+  for (; k + 16 <= n; k += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + k));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + k + 8));
+    const __m128i other = _mm_and_si128(_mm_or_si128(a, b), high);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(other, zero)) != 0xffff) break;
+    // Every character is below 0x80: the saturating pack keeps it as it is.
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k), _mm_packus_epi16(a, b));
+  }
+#endif
+  for (; k < n && from[k] < 0x80; ++k) to[k] = char(from[k]);
+  return k;
+}
+
 std::vector<char> &connectionTextScratch() {
   thread_local std::vector<char> scratch;
   return scratch;
@@ -210,8 +233,7 @@ void Connection::bind(sqlite3_stmt *stmt, std::size_t count, const ValueAt &valu
       const QString &text = v.text();
       const auto *from = reinterpret_cast<const char16_t *>(text.constData());
       const qsizetype n = text.size();
-      qsizetype k = 0;
-      for (; k < n && from[k] < 0x80; ++k) next[k] = char(from[k]);
+      const qsizetype k = connectionAsciiHead(from, n, next);
       char *end = next + n;
       if (k < n) {
         // A fresh encoder for each text: no state carried from one to the next.

@@ -175,13 +175,13 @@ class Batch {
   template <typename V>
   void insert(const Table &table, const V &value, InsertMode mode = InsertMode::Insert) {
     add(table.insertStatement(
-        table.withClientDefaults(table.checkedForInsert(value.toColumns(), [&] { return value.toString(); })),
+        table.checkedWithDefaults(value.toColumns(), [&] { return value.toString(); }),
         int(mode)));
   }
   template <typename V>
   void insertOnConflictUpdate(const Table &table, const V &value) {
     add(table.upsertStatement(
-        table.withClientDefaults(table.checkedForInsert(value.toColumns(), [&] { return value.toString(); })),
+        table.checkedWithDefaults(value.toColumns(), [&] { return value.toString(); }),
         std::nullopt));
   }
   template <typename V>

@@ -78,7 +78,11 @@ class ColumnMap {
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
   void reserve(std::size_t n) { entries_.reserve(n); }
-  void append(QString name, SqlValue value) { entries_.emplace_back(std::move(name), std::move(value)); }
+  // The entry made in place from what is given: no copy of a copy.
+  template <typename Name, typename Value>
+  void append(Name &&name, Value &&value) {
+    entries_.emplace_back(std::forward<Name>(name), std::forward<Value>(value));
+  }
 
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
@@ -86,6 +90,10 @@ class ColumnMap {
   // The entries moved out; the map is left empty.
   std::vector<Entry> takeEntries() { return std::exchange(entries_, {}); }
   bool operator==(const ColumnMap &) const = default;
+  // Whether the map's names are these, in this order. Names written in the
+  // program share their characters from one call to the next: those need
+  // no comparing.
+  bool hasNames(const std::vector<QString> &names) const;
 
  private:
   std::vector<Entry> entries_;

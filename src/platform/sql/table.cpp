@@ -30,21 +30,92 @@ bool tableSameName(const QString &a, const QString &b) {
 class TableColumnCursor {
  public:
   explicit TableColumnCursor(const ColumnMap &columns) : entries_(columns.entries()) {}
-  const SqlValue *find(const QString &name) {
-    if (next_ < entries_.size() && tableSameName(entries_[next_].first, name)) return &entries_[next_++].second;
+  // The entry's place in the map, -1 where it has none.
+  int place(const QString &name) {
+    if (next_ < entries_.size() && tableSameName(entries_[next_].first, name)) return int(next_++);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       if (entries_[i].first == name) {
         next_ = i + 1;
-        return &entries_[i].second;
+        return int(i);
       }
     }
-    return nullptr;
+    return -1;
   }
 
  private:
   const std::vector<ColumnMap::Entry> &entries_;
   std::size_t next_ = 0;
 };
+
+// What checking and completing a map of these names takes: the table's
+// columns a write can fail on, in table order (a present one that takes no
+// null, with its place in the map, or a missing one an insert needs, -1),
+// and the client defaults of the columns the map lacks. Maps of one kind
+// repeat their names row after row, so this is worked out once per set of
+// names (per thread, as the insert texts are); the names are held, so
+// their characters stay put.
+struct TablePlan {
+  const TableInfo *info = nullptr;
+  std::vector<QString> names;
+  std::vector<std::pair<const ColumnInfo *, int>> checks;
+  std::vector<const ColumnInfo *> defaults;
+};
+
+const TablePlan &tablePlan(const TableInfo &info, const ColumnMap &columns) {
+  thread_local std::array<TablePlan, 8> known;
+  thread_local std::size_t next = 0;
+  for (const auto &k : known)
+    if (k.info == &info && columns.hasNames(k.names)) return k;
+  TablePlan &slot = known[next];
+  next = (next + 1) % known.size();
+  slot.info = &info;
+  slot.names.clear();
+  slot.names.reserve(columns.size());
+  for (const auto &[name, value] : columns) slot.names.push_back(name);
+  slot.checks.clear();
+  slot.defaults.clear();
+  TableColumnCursor cursor(columns);
+  for (const auto &c : info.columns()) {
+    const int place = cursor.place(c.sqlName);
+    if (place >= 0) {
+      if (c.converter == Converter::None && !c.nullable) slot.checks.emplace_back(&c, place);
+    } else {
+      if (c.requiredOnInsert() && c.converter == Converter::None) slot.checks.emplace_back(&c, -1);
+      if (c.clientDefault != ClientDefault::None) slot.defaults.push_back(&c);
+    }
+  }
+  return slot;
+}
+
+std::vector<IntegrityFailure> tableFailures(const TablePlan &plan, const ColumnMap &columns, bool isInserting) {
+  std::vector<IntegrityFailure> failures;
+  for (const auto &[column, place] : plan.checks) {
+    if (place >= 0) {
+      const SqlValue &v = columns.entries()[std::size_t(place)].second;
+      if (!v.isExpression() && v.isNull()) failures.push_back({column->fieldName, kNotNullable});
+    } else if (isInserting) {
+      failures.push_back({column->fieldName, kRequired});
+    }
+  }
+  return failures;
+}
+
+// The missing ones after the given ones, in column order: the same names
+// give the same statement text (and cache entry) every time.
+ColumnMap tableWithDefaults(const TablePlan &plan, ColumnMap columns) {
+  if (plan.defaults.empty()) return columns;
+  columns.reserve(columns.size() + plan.defaults.size());
+  std::optional<SqlValue> now;
+  for (const ColumnInfo *c : plan.defaults) {
+    if (c->clientDefault == ClientDefault::NewUuid) {
+      columns.append(c->sqlName, newRandomUuid());
+    } else if (c->clientDefault == ClientDefault::NowUtc) {
+      if (!now) now = SqlValue(system::nowUtc());
+      columns.append(c->sqlName, *now);
+    }
+  }
+  return columns;
+}
 
 struct TableInsertText {
   const TableInfo *info = nullptr;
@@ -64,13 +135,6 @@ TableInsertTexts &tableInsertTexts() {
   return texts;
 }
 
-bool tableSameNames(const std::vector<QString> &names, const ColumnMap &columns) {
-  if (names.size() != columns.size()) return false;
-  std::size_t i = 0;
-  for (const auto &[name, value] : columns)
-    if (!tableSameName(names[i++], name)) return false;
-  return true;
-}
 }  // namespace
 
 Where Where::operator&&(const Where &other) const {
@@ -114,18 +178,7 @@ std::optional<Column> Table::columnNamed(const QString &sqlName) const {
 }
 
 std::vector<IntegrityFailure> Table::validateIntegrity(const ColumnMap &columns, bool isInserting) const {
-  std::vector<IntegrityFailure> failures;
-  TableColumnCursor cursor(columns);
-  for (const auto &c : info_->columns()) {
-    const SqlValue *v = cursor.find(c.sqlName);
-    if (v) {
-      if (c.converter != Converter::None || v->isExpression()) continue;
-      if (v->isNull() && !c.nullable) failures.push_back({c.fieldName, kNotNullable});
-    } else if (isInserting && c.requiredOnInsert() && c.converter == Converter::None) {
-      failures.push_back({c.fieldName, kRequired});
-    }
-  }
-  return failures;
+  return tableFailures(tablePlan(*info_, columns), columns, isInserting);
 }
 
 QString Table::failureMessage(const QString &textForm, const std::vector<IntegrityFailure> &failures) {
@@ -147,35 +200,15 @@ ColumnMap Table::checkedForUpdate(ColumnMap columns, const std::function<QString
 }
 
 ColumnMap Table::withClientDefaults(ColumnMap columns) const {
-  bool missing = false;
-  {
-    TableColumnCursor cursor(columns);
-    for (const auto &c : info_->columns())
-      if (c.clientDefault != ClientDefault::None && !cursor.find(c.sqlName)) {
-        missing = true;
-        break;
-      }
-  }
-  if (!missing) return columns;
-  // The missing ones after the given ones, in column order: the same names
-  // give the same statement text (and cache entry) every time.
-  std::vector<const ColumnInfo *> defaults;
-  {
-    TableColumnCursor cursor(columns);
-    for (const auto &c : info_->columns())
-      if (c.clientDefault != ClientDefault::None && !cursor.find(c.sqlName)) defaults.push_back(&c);
-  }
-  columns.reserve(columns.size() + defaults.size());
-  std::optional<SqlValue> now;
-  for (const ColumnInfo *c : defaults) {
-    if (c->clientDefault == ClientDefault::NewUuid) {
-      columns.append(c->sqlName, newRandomUuid());
-    } else if (c->clientDefault == ClientDefault::NowUtc) {
-      if (!now) now = SqlValue(system::nowUtc());
-      columns.append(c->sqlName, *now);
-    }
-  }
-  return columns;
+  const TablePlan &plan = tablePlan(*info_, columns);
+  return tableWithDefaults(plan, std::move(columns));
+}
+
+ColumnMap Table::checkedWithDefaults(ColumnMap columns, const std::function<QString()> &textForm) const {
+  const TablePlan &plan = tablePlan(*info_, columns);
+  const auto failures = tableFailures(plan, columns, true);
+  if (!failures.empty()) throw InvalidDataError(failureMessage(textForm(), failures));
+  return tableWithDefaults(plan, std::move(columns));
 }
 
 Statement Table::insertStatement(const ColumnMap &columns, int mode) const {
@@ -192,7 +225,7 @@ Statement Table::insertStatement(const ColumnMap &columns, int mode) const {
   if (plain) {
     TableInsertTexts &texts = tableInsertTexts();
     for (auto &t : texts.entries) {
-      if (t.info == info_ && t.mode == mode && t.alias == aliasedName() && tableSameNames(t.names, columns)) {
+      if (t.info == info_ && t.mode == mode && t.alias == aliasedName() && columns.hasNames(t.names)) {
         s.sql = t.sql;
         s.args.reserve(columns.size());
         for (const auto &[name, value] : columns) s.args.push_back(value);

@@ -89,6 +89,8 @@ class Table {
 
   // Adds the client defaults of the columns the map lacks (new UUID, now).
   ColumnMap withClientDefaults(ColumnMap columns) const;
+  // checkedForInsert, then withClientDefaults.
+  ColumnMap checkedWithDefaults(ColumnMap columns, const std::function<QString()> &textForm) const;
 
   Statement insertStatement(const ColumnMap &columns, int mode) const;
   Statement upsertStatement(const ColumnMap &columns, const std::optional<ColumnMap> &update) const;

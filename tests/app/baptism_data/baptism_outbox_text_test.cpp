@@ -8,6 +8,7 @@
 #include "app/baptism_data/baptism_fixtures.h"
 #include "app/baptism_data/local_database_fixture.h"
 #include "features/sacraments/baptisms/data/datasources/baptism_register.h"
+#include "features/sacraments/baptisms/domain/entities/baptism_columns_kind.h"
 
 using namespace sarvel;
 using namespace sarvel::test;
@@ -77,6 +78,25 @@ TEST(BaptismOutboxText, IsTheBytesTheJsonLibraryWritesForTheSamePayload) {
   written += QLatin1Char('}');
   EXPECT_EQ(written.toUtf8(), QByteArray::fromStdString(BaptismRegister::outboxPayload(b).dump()));
   EXPECT_TRUE(written.contains(QLatin1String("\"baptism_date\":\"+012024-"))) << written.toStdString();
+}
+
+// The import writes a record's columns straight from it; the row its
+// companion makes is the same, names, order, nulls and all.
+TEST(BaptismOutboxText, TheColumnsWrittenStraightAreTheCompanionsRow) {
+  VirtualTime time;
+  int variant = 0;
+  for (const QString &text : outboxTrickyTexts())
+    for (int k = 0; k < 4; ++k, ++variant) {
+      const Baptism b = outboxTrickyBaptism(text, variant);
+      const auto straight = BaptismKind::columns(b);
+      const auto viaCompanion = BaptismKind::companion(b).toColumns();
+      ASSERT_EQ(straight.size(), viaCompanion.size()) << "variant " << variant;
+      for (std::size_t i = 0; i < straight.size(); ++i) {
+        EXPECT_EQ(straight.entries()[i].first, viaCompanion.entries()[i].first) << "variant " << variant;
+        EXPECT_TRUE(straight.entries()[i].second == viaCompanion.entries()[i].second)
+            << "variant " << variant << ": " << straight.entries()[i].first.toStdString();
+      }
+    }
 }
 
 TEST(BaptismOutboxText, AnImportQueuesTheBytesTheJsonPathQueues) {

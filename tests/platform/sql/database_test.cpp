@@ -249,6 +249,50 @@ TEST_F(Fixture, WritesCheckIntegrityBindValuesAndFillDefaults) {
                sql::InvalidDataError);
 }
 
+// What a set of names needs checking is worked out once for many rows: each
+// row's own values are still read, and other names (or another table with
+// the same ones) are planned apart.
+TEST_F(Fixture, ChecksOfRowsWithTheSameNamesReadEachRowsValues) {
+  auto db = makeDb();
+  const sql::Table notes(notesInfo(), db.get());
+  const sql::Table owners(ownersInfo(), db.get());
+  const auto text = [] { return QString("row"); };
+  struct Case {
+    const char *name;
+    const sql::Table *table;
+    sql::ColumnMap columns;
+    int failures;           // as an insert checks them
+    std::size_t completed;  // entries once the client defaults are added
+  };
+  const std::vector<Case> cases = {
+      {"a body", &notes, {{QString("body"), "b"}, {QString("owner_id"), nullptr}}, 0, 3},
+      {"the same names, the body null", &notes, {{QString("body"), nullptr}, {QString("owner_id"), nullptr}}, 1, 3},
+      {"the same names again, a body", &notes, {{QString("body"), "c"}, {QString("owner_id"), "o"}}, 0, 3},
+      {"an expression is no null", &notes,
+       {{QString("body"), sql::SqlValue::expression(QString("'x'"))}, {QString("owner_id"), nullptr}}, 0, 3},
+      {"the names the other way round", &notes, {{QString("owner_id"), nullptr}, {QString("body"), nullptr}}, 1, 3},
+      {"no body at all", &notes, {{QString("owner_id"), nullptr}}, 1, 2},
+      {"an id given", &notes, {{QString("id"), "n1"}, {QString("body"), "b"}}, 0, 2},
+      {"the id null", &notes, {{QString("id"), nullptr}, {QString("body"), "b"}}, 1, 2},
+      {"only the id, null", &notes, {{QString("id"), nullptr}}, 2, 1},
+      {"another table, the same names", &owners, {{QString("id"), nullptr}}, 1, 1},
+      {"another table, nothing given", &owners, {}, 0, 1},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const auto &k : cases) {
+      EXPECT_EQ(int(k.table->validateIntegrity(k.columns, true).size()), k.failures) << k.name;
+      if (k.failures > 0) {
+        EXPECT_THROW(k.table->checkedWithDefaults(k.columns, text), sql::InvalidDataError) << k.name;
+        continue;
+      }
+      const auto completed = k.table->checkedWithDefaults(k.columns, text);
+      EXPECT_EQ(completed.size(), k.completed) << k.name;
+      if (const auto *id = completed.find(QString("id")); id && !k.columns.contains(QString("id"))) {
+        EXPECT_EQ(id->text().size(), 36) << k.name;
+      }
+    }
+}
+
 TEST_F(Fixture, UpsertInsertsOrUpdatesThroughExcluded) {
   auto db = makeDb();
   const sql::Table notes(notesInfo(), db.get());
@@ -521,6 +565,15 @@ TEST(ConnectionBinding, TextsAreStoredAsTheirUtf8WhateverTheirMixInAStatement) {
       {"short texts after the long one", {QString("po"), QString::fromUtf8("długim"), QString("tekście")}},
       {"ASCII to its last character, then one past it",
        {QString("del\x7f") + QChar(0x80), QString(QChar(0)) + QString("nul\x01"), QString("ascii ") + QChar(0x7ff)}},
+      // Long ASCII runs are copied sixteen characters a step: the first other
+      // character at the end of a step, at the start of the next, far in.
+      {"a long ASCII run broken at a step's edge",
+       {QString(15, QChar(u'a')) + QChar(0x80) + QString(20, QChar(u'z')),
+        QString(16, QChar(u'b')) + QChar(0x100) + QString(17, QChar(u'c')),
+        QString(47, QChar(u'\x7f')) + QChar(0xff21) + QString("tail")}},
+      {"long ASCII runs with nothing else, and a pair after one",
+       {QString(32, QChar(u'd')), QString(33, QChar(u'e')),
+        QString(17, QChar(u'f')) + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(16, QChar(u'g'))}},
   };
   for (const auto &k : cases) {
     c->execute(QString("DELETE FROM t"));

@@ -6,10 +6,7 @@
 
 namespace sarvel::registers::kindjson {
 
-void appendMember(QString &out, QStringView keyText, const QString &value) {
-  out.append(keyText);
-  appendJsonText(out, value);
-}
+void appendMember(QString &out, QStringView keyText, const QString &value) { appendJsonText(out, keyText, value); }
 
 void appendMember(QString &out, QStringView keyText, const std::optional<QString> &value) {
   if (value) return appendMember(out, keyText, *value);

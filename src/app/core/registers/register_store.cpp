@@ -111,7 +111,14 @@ class ImportLines {
   std::size_t notKept_ = 0;
 };
 
-QString actNumberAuditJson(const QString &actNumber) { return flatJsonLine({{"actNumber", actNumber}}); }
+// {"actNumber":"…"}, as flatJsonLine writes it, without its general machinery: one a record.
+QString actNumberAuditJson(const QString &actNumber) {
+  QString out;
+  out.reserve(actNumber.size() + 16);
+  appendJsonText(out, u"{\"actNumber\":", actNumber);
+  out += QLatin1Char('}');
+  return out;
+}
 
 QString importLogLine(const char *kind, const QString &table, const QString &idKey, const QString &id,
                       const QString &parishId, const QString &actNumber) {
@@ -408,26 +415,52 @@ class ImportJob {
 
   // Returns the revision the row was written with, where it is known: its
   // own, or the column's default where that is a plain number.
-  std::optional<qint64> insert(sql::Connection &c, const RecordRow &row) {
-    sql::ColumnMap cols;
-    cols.reserve(row.columns.size() + 3);
-    for (const auto &[name, value] : row.columns) {
+  // What an insert makes of a map of these names: the entries it keeps and
+  // the table's time columns it adds. A file's rows all come with the same
+  // names, so this is decided once for them.
+  struct InsertShape {
+    bool known = false;
+    std::vector<QString> names;
+    std::vector<char> kept;
+    std::vector<QString> stamped;
+  };
+  const InsertShape &insertShape(const sql::ColumnMap &columns) {
+    if (insertShape_.known && columns.hasNames(insertShape_.names)) return insertShape_;
+    InsertShape shape;
+    shape.known = true;
+    QSet<QString> written;
+    for (const auto &[name, value] : columns) {
+      shape.names.push_back(name);
       // Times, revision and the deletion fields of an imported row take the
-      // table's defaults; a received copy keeps its own.
-      if (!received() && (name == QLatin1String("created_at") || name == QLatin1String("updated_at") ||
-                          name == QLatin1String("revision") || name == QLatin1String("deleted_at") ||
-                          name == QLatin1String("is_deleted")))
-        continue;
-      if (name == QLatin1String("is_synced")) continue;
-      cols.append(name, value);
+      // table's defaults; a received copy keeps its own. A file's
+      // "synchronised" flag never counts: only the back end's copy is synchronised.
+      const bool kept = name != QLatin1String("is_synced") &&
+                        (received() || !(name == QLatin1String("created_at") || name == QLatin1String("updated_at") ||
+                                         name == QLatin1String("revision") || name == QLatin1String("deleted_at") ||
+                                         name == QLatin1String("is_deleted")));
+      shape.kept.push_back(kept);
+      if (kept) written.insert(name);
     }
-    // A file's "synchronised" flag never counts: only the back end's copy is synchronised.
-    cols.append(QStringLiteral("is_synced"), received());
-    if (!received()) {
-      // The table's own times for a new row: the batch's moment.
+    // The table's own times for a new row: the batch's moment.
+    if (!received())
       for (const QString &name : nowColumns_)
-        if (!cols.contains(name)) cols.append(name, now_);
-    }
+        if (!written.contains(name) && name != QLatin1String("is_synced")) {
+          shape.stamped.push_back(name);
+          written.insert(name);
+        }
+    insertShape_ = std::move(shape);
+    return insertShape_;
+  }
+
+  std::optional<qint64> insert(sql::Connection &c, const RecordRow &row) {
+    const InsertShape &shape = insertShape(row.columns);
+    sql::ColumnMap cols;
+    cols.reserve(row.columns.size() + 1 + shape.stamped.size());
+    const auto &entries = row.columns.entries();
+    for (std::size_t k = 0; k < entries.size(); ++k)
+      if (shape.kept[k]) cols.append(entries[k].first, entries[k].second);
+    cols.append(QStringLiteral("is_synced"), received());
+    for (const QString &name : shape.stamped) cols.append(name, now_);
     std::optional<qint64> revision = defaultRevision_;
     if (const auto *own = cols.find(QStringLiteral("revision")))
       revision = own->isInteger() ? std::optional<qint64>(own->integer()) : std::nullopt;
@@ -436,11 +469,11 @@ class ImportJob {
         sql::ColumnMap withFlag = cols;
         withFlag.set(QLatin1String(sync::kActNumberClashColumn), flagged);
         executeInsert(c, table_,
-                      table_.withClientDefaults(table_.checkedForInsert(std::move(withFlag), [&] { return row.id; })),
+                      table_.checkedWithDefaults(std::move(withFlag), [&] { return row.id; }),
                       rowInsert_);
       });
     } else {
-      executeInsert(c, table_, table_.withClientDefaults(table_.checkedForInsert(std::move(cols), [&] { return row.id; })),
+      executeInsert(c, table_, table_.checkedWithDefaults(std::move(cols), [&] { return row.id; }),
                     rowInsert_);
     }
     remember(StoredKeys{row.id, row.parishId, row.actNumber, row.isDeleted && received(), received()});
@@ -701,6 +734,7 @@ class ImportJob {
   RegisterStore::ColumnsOf columnsOf_;
   sql::SqlValue now_;
   CachedInsert rowInsert_;
+  InsertShape insertShape_;
   CachedInsert auditInsert_;
   CachedInsert auditBulk_;
   std::vector<sql::ColumnMap> audits_;
@@ -1149,7 +1183,7 @@ QCoro::Task<> RegisterStore::writeWithChildren(std::vector<WholeWrite> own, std:
           c.execute(s.sql, s.args);
         } else {
           cols.remove(QStringLiteral("revision"));
-          const auto s = table.insertStatement(table.withClientDefaults(table.checkedForInsert(std::move(cols), textForm)), 0);
+          const auto s = table.insertStatement(table.checkedWithDefaults(std::move(cols), textForm), 0);
           c.execute(s.sql, s.args);
         }
       }

@@ -157,26 +157,44 @@ void outboxTextWithRevision(QString &openText, qint64 revision, bool mayNameRevi
 // the first entry written the whole way, and the later ones only bind their
 // values in that order (the same statement, found prepared).
 struct OutboxEntryInsert {
+  enum class Value { RequestId, TableName, RecordId, Payload, CreatedAt, Status, Retries, Priority };
   QString sql;
-  std::vector<QString> names;
+  std::vector<Value> order;
   std::vector<platform::sql::SqlValue> args;
 
-  // The values of an entry in the order of names; false for a name it does not know.
-  bool fill(const QString &tableName, const QString &recordId, const QString &payloadJson, const QString &requestId,
-            const QDateTime &now, qint64 priority) {
-    args.clear();
-    for (const QString &name : names) {
-      if (name == QLatin1String("id") || name == QLatin1String("request_id")) args.emplace_back(requestId);
-      else if (name == QLatin1String("table_name")) args.emplace_back(tableName);
-      else if (name == QLatin1String("record_id")) args.emplace_back(recordId);
-      else if (name == QLatin1String("payload_json")) args.emplace_back(payloadJson);
-      else if (name == QLatin1String("created_at")) args.emplace_back(now);
-      else if (name == QLatin1String("status")) args.emplace_back(kQueued);
-      else if (name == QLatin1String("retries")) args.emplace_back(qint64(0));
-      else if (name == QLatin1String("priority")) args.emplace_back(priority);
+  // What each of the columns holds, in their order; false for a name it does not know.
+  bool learn(const platform::sql::ColumnMap &columns) {
+    order.clear();
+    for (const auto &[name, value] : columns) {
+      if (name == QLatin1String("id") || name == QLatin1String("request_id")) order.push_back(Value::RequestId);
+      else if (name == QLatin1String("table_name")) order.push_back(Value::TableName);
+      else if (name == QLatin1String("record_id")) order.push_back(Value::RecordId);
+      else if (name == QLatin1String("payload_json")) order.push_back(Value::Payload);
+      else if (name == QLatin1String("created_at")) order.push_back(Value::CreatedAt);
+      else if (name == QLatin1String("status")) order.push_back(Value::Status);
+      else if (name == QLatin1String("retries")) order.push_back(Value::Retries);
+      else if (name == QLatin1String("priority")) order.push_back(Value::Priority);
       else return false;
     }
     return true;
+  }
+
+  // An entry's values in the learnt order.
+  void fill(const QString &tableName, const QString &recordId, const QString &payloadJson, const QString &requestId,
+            const QDateTime &now, qint64 priority) {
+    args.clear();
+    for (const Value v : order) {
+      switch (v) {
+        case Value::RequestId: args.emplace_back(requestId); break;
+        case Value::TableName: args.emplace_back(tableName); break;
+        case Value::RecordId: args.emplace_back(recordId); break;
+        case Value::Payload: args.emplace_back(payloadJson); break;
+        case Value::CreatedAt: args.emplace_back(now); break;
+        case Value::Status: args.emplace_back(kQueued); break;
+        case Value::Retries: args.emplace_back(qint64(0)); break;
+        case Value::Priority: args.emplace_back(priority); break;
+      }
+    }
   }
 };
 
@@ -198,7 +216,8 @@ void outboxWriteEntry(platform::sql::Connection &c, const data::local::SyncOutbo
     c.execute(s.sql, s.args);
     return;
   }
-  if (cached && !cached->sql.isEmpty() && cached->fill(tableName, recordId, payloadJson, requestId, now, priority)) {
+  if (cached && !cached->sql.isEmpty()) {
+    cached->fill(tableName, recordId, payloadJson, requestId, now, priority);
     c.execute(cached->sql, cached->args);
     return;
   }
@@ -207,15 +226,15 @@ void outboxWriteEntry(platform::sql::Connection &c, const data::local::SyncOutbo
   row.retries = qint64(0);
   row.priority = priority;
   const auto columns =
-      outbox.withClientDefaults(outbox.checkedForInsert(row.toColumns(), [&] { return row.toString(); }));
+      outbox.checkedWithDefaults(row.toColumns(), [&] { return row.toString(); });
   const auto s = outbox.insertStatement(columns, int(platform::sql::InsertMode::InsertOrReplace));
   c.execute(s.sql, s.args);
   if (cached && cached->sql.isEmpty()) {
     // Kept only when binding by name gives this very entry's values.
-    cached->names.clear();
-    for (const auto &[name, value] : columns) cached->names.push_back(name);
-    if (cached->fill(tableName, recordId, payloadJson, requestId, now, priority) && cached->args == s.args)
-      cached->sql = s.sql;
+    if (cached->learn(columns)) {
+      cached->fill(tableName, recordId, payloadJson, requestId, now, priority);
+      if (cached->args == s.args) cached->sql = s.sql;
+    }
   }
 }
 

@@ -4,7 +4,9 @@
 
 namespace sarvel {
 
-void appendJsonText(QString &out, QStringView text) {
+void appendJsonText(QString &out, QStringView text) { appendJsonText(out, QStringView(), text); }
+
+void appendJsonText(QString &out, QStringView prefix, QStringView text) {
   static constexpr char kHex[] = "0123456789abcdef";
   const auto plain = [](char16_t u) { return u >= 0x20 && u != u'"' && u != u'\\' && !QChar::isSurrogate(u); };
   const QChar *p = text.data();
@@ -12,15 +14,19 @@ void appendJsonText(QString &out, QStringView text) {
   qsizetype first = 0;
   while (first < n && plain(p[first].unicode())) ++first;
   if (first == n) {
-    // Nothing to escape, as in most texts: quotes and text in one write.
+    // Nothing to escape, as in most texts: what goes before, the quotes
+    // and the text in one write.
     const qsizetype at = out.size();
-    out.resize(at + n + 2);
+    const qsizetype k = prefix.size();
+    out.resize(at + k + n + 2);
     QChar *d = out.data() + at;
-    *d = QLatin1Char('"');
-    if (n) std::memcpy(d + 1, p, std::size_t(n) * sizeof(QChar));
-    d[n + 1] = QLatin1Char('"');
+    if (k) std::memcpy(d, prefix.data(), std::size_t(k) * sizeof(QChar));
+    d[k] = QLatin1Char('"');
+    if (n) std::memcpy(d + k + 1, p, std::size_t(n) * sizeof(QChar));
+    d[k + n + 1] = QLatin1Char('"');
     return;
   }
+  out.append(prefix);
   out += QLatin1Char('"');
   qsizetype run = 0;  // start of the characters not yet written
   for (qsizetype i = first; i < n; ++i) {

@@ -12,6 +12,8 @@ namespace sarvel {
 
 // Appends `text` as a JSON string, quotes included, with the JSON library's escapes.
 void appendJsonText(QString &out, QStringView text);
+// Appends `prefix` as it stands (a key and its colon, say), then `text` as above.
+void appendJsonText(QString &out, QStringView prefix, QStringView text);
 
 QString flatJsonLine(std::initializer_list<std::pair<const char *, QString>> members);
 // The first member, then the rest.

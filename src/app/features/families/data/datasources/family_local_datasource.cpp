@@ -211,7 +211,7 @@ QCoro::Task<ImportStats> FamilyLocalDatasourceImpl::addMultipleWithStats(std::ve
         cols.set(QStringLiteral("is_synced"), false);
         if (foundId.isEmpty()) {
           cols.remove(QStringLiteral("revision"));
-          const auto s = table->insertStatement(table->withClientDefaults(table->checkedForInsert(cols, [&] { return f.id; })), 0);
+          const auto s = table->insertStatement(table->checkedWithDefaults(cols, [&] { return f.id; }), 0);
           c.execute(s.sql, s.args);
           (*steps)[i] = FamilyImportStep::Inserted;
         } else if (!overwriteDuplicates) {
