@@ -160,7 +160,13 @@ TEST_F(SignOutResetTest, SignOutLeavesNoReadOnAClosedDatabase) {
            !container.read(yearlySacramentCountsProvider).isLoading();
   };
   ASSERT_TRUE(st::processEventsUntil(settled, 8000));
-  st::processEventsUntil([] { return false; }, 100);
+  // And staying so: on a loaded machine a late change (the parish set-up's
+  // own write) can start another round of reads after the first settle.
+  for (int quiet = 0, rounds = 0; quiet < 3 && rounds < 80; ++rounds) {
+    st::processEventsUntil([] { return false; }, 100);
+    quiet = settled() ? quiet + 1 : 0;
+  }
+  ASSERT_TRUE(settled());
   UserSessionResetService::resetWithRef(container);
   st::processEventsUntil([] { return false; }, 600);
   EXPECT_EQ(container.read(appDatabaseProvider)->scope(), QStringLiteral("guest"));
