@@ -171,9 +171,6 @@ Connection::Cached &Connection::prepare(const QString &sql) {
 }
 
 namespace {
-// The UTF-8 form of a statement's texts, bound without a copy: one buffer
-// per thread, reused by every statement, that holds all texts of one
-// statement until it has run (the statement is reset before the next use).
 // The plain ASCII head of a text, copied as bytes: sixteen characters a
 // step where the processor has the instructions. Returns how many it copied.
 qsizetype connectionAsciiHead(const char16_t *from, qsizetype n, char *to) {
@@ -194,6 +191,9 @@ qsizetype connectionAsciiHead(const char16_t *from, qsizetype n, char *to) {
   return k;
 }
 
+// The UTF-8 form of a statement's texts, bound without a copy: one buffer
+// per thread, reused by every statement, that holds all texts of one
+// statement until it has run (the statement is reset before the next use).
 std::vector<char> &connectionTextScratch() {
   thread_local std::vector<char> scratch;
   return scratch;

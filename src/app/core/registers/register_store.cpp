@@ -413,8 +413,6 @@ class ImportJob {
     return k;
   }
 
-  // Returns the revision the row was written with, where it is known: its
-  // own, or the column's default where that is a plain number.
   // What an insert makes of a map of these names: the entries it keeps and
   // the table's time columns it adds. A file's rows all come with the same
   // names, so this is decided once for them.
@@ -452,6 +450,8 @@ class ImportJob {
     return insertShape_;
   }
 
+  // Returns the revision the row was written with, where it is known: its
+  // own, or the column's default where that is a plain number.
   std::optional<qint64> insert(sql::Connection &c, const RecordRow &row) {
     const InsertShape &shape = insertShape(row.columns);
     sql::ColumnMap cols;
