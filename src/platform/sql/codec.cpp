@@ -40,13 +40,8 @@ const SqlValue *ColumnMap::find(const QString &name) const {
 
 bool ColumnMap::hasNames(const std::vector<QString> &names) const {
   if (names.size() != entries_.size()) return false;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    // The raw pointers: a shared text is the same one whether null or not.
-    const auto &a = names[i].data_ptr();
-    const auto &b = entries_[i].first.data_ptr();
-    if (a.data() == b.data() && a.size == b.size) continue;
-    if (names[i] != entries_[i].first) return false;
-  }
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (!sameName(names[i], entries_[i].first)) return false;
   return true;
 }
 

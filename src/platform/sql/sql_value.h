@@ -90,9 +90,14 @@ class ColumnMap {
   // The entries moved out; the map is left empty.
   std::vector<Entry> takeEntries() { return std::exchange(entries_, {}); }
   bool operator==(const ColumnMap &) const = default;
-  // Whether the map's names are these, in this order. Names written in the
-  // program share their characters from one call to the next: those need
-  // no comparing.
+  // Names written in the program share their characters from one call to
+  // the next: those need no comparing.
+  static bool sameName(const QString &a, const QString &b) {
+    const auto &x = a.data_ptr();
+    const auto &y = b.data_ptr();
+    return (x.data() == y.data() && x.size == y.size) || a == b;
+  }
+  // Whether the map's names are these, in this order.
   bool hasNames(const std::vector<QString> &names) const;
 
  private:

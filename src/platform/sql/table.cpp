@@ -19,12 +19,6 @@ QString valueSql(const SqlValue &v, std::vector<SqlValue> &args) {
   return QStringLiteral("?");
 }
 
-// Names written in the program share their characters from one call to the
-// next: those need no comparing.
-bool tableSameName(const QString &a, const QString &b) {
-  return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 // Looks the table's columns up in a column map; maps mostly list them in the
 // table's order, so each look-up first tries the entry after the last one found.
 class TableColumnCursor {
@@ -32,7 +26,7 @@ class TableColumnCursor {
   explicit TableColumnCursor(const ColumnMap &columns) : entries_(columns.entries()) {}
   // The entry's place in the map, -1 where it has none.
   int place(const QString &name) {
-    if (next_ < entries_.size() && tableSameName(entries_[next_].first, name)) return int(next_++);
+    if (next_ < entries_.size() && ColumnMap::sameName(entries_[next_].first, name)) return int(next_++);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       if (entries_[i].first == name) {
         next_ = i + 1;

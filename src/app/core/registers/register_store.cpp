@@ -111,14 +111,7 @@ class ImportLines {
   std::size_t notKept_ = 0;
 };
 
-// {"actNumber":"…"}, as flatJsonLine writes it, without its general machinery: one a record.
-QString actNumberAuditJson(const QString &actNumber) {
-  QString out;
-  out.reserve(actNumber.size() + 16);
-  appendJsonText(out, u"{\"actNumber\":", actNumber);
-  out += QLatin1Char('}');
-  return out;
-}
+QString actNumberAuditJson(const QString &actNumber) { return flatJsonLine({{"actNumber", actNumber}}); }
 
 QString importLogLine(const char *kind, const QString &table, const QString &idKey, const QString &id,
                       const QString &parishId, const QString &actNumber) {
@@ -365,9 +358,7 @@ class ImportJob {
       qsizetype k = 0;
       for (const auto &[name, value] : columns)
         // Names come from one schema row after row: mostly the very same characters.
-        if (const QString &cachedName = cache.names[k++];
-            value.isExpression() ||
-            !((name.constData() == cachedName.constData() && name.size() == cachedName.size()) || name == cachedName)) {
+        if (value.isExpression() || !sql::ColumnMap::sameName(name, cache.names[k++])) {
           same = false;
           break;
         }
