@@ -331,9 +331,11 @@ int main(int argc, char **argv) {
     if (counted) (isService ? timing.service : timing.alone).push_back(ms);
   };
 
+  QDateTime lastRoundStart;
   for (int round = 0; round < s.rounds; ++round) {
     const bool counted = round > 0;
     const QDateTime roundStart = QDateTime::currentDateTimeUtc().addSecs(-1);
+    lastRoundStart = roundStart;
     const int editFrom = round * 100 % std::max(1, int(baptisms.size()) - 200);
     const int markFrom = std::max(0, int(baptisms.size()) - 20 * (round + 1));
     // Turn about, so that neither database always goes first.
@@ -403,11 +405,14 @@ int main(int argc, char **argv) {
                               .arg(sqlText(deskParish)))
         .at(0);
   };
-  const auto editStatement = [&](Desk &) {
+  // The upsert of a pushed chunk: edits of stored rows, or rows new to the back end.
+  const auto upsertStatement = [&](bool edits) {
     Json rows = Json::array();
-    for (int i = 0; i < 100; ++i)
-      rows.push_back(SupabasePostgrestApi::prepareRowForUpsert(
-          QStringLiteral("baptisms"), baptismRow(baptisms[i + baptisms.size() / 4], deskParish, 10000, i), QStringLiteral("bench-desk")));
+    for (int i = 0; i < 100; ++i) {
+      const QString id = edits ? baptisms[i + baptisms.size() / 4] : QStringLiteral("bench-new-%1").arg(i);
+      rows.push_back(SupabasePostgrestApi::prepareRowForUpsert(QStringLiteral("baptisms"), baptismRow(id, deskParish, 10000, i),
+                                                               QStringLiteral("bench-desk")));
+    }
     QStringList cols, sets;
     for (auto it = rows[0].begin(); it != rows[0].end(); ++it) {
       const QString c = QStringLiteral("\"%1\"").arg(QString::fromStdString(it.key()));
@@ -449,7 +454,14 @@ int main(int argc, char **argv) {
                                "AND (updated_at > %2 OR id > %3) ORDER BY updated_at ASC NULLS LAST, id ASC NULLS LAST LIMIT 500")
              .arg(sqlText(deskParish), t, sqlText(QString::fromStdString(key["id"].get<std::string>())));
        }},
-      {QStringLiteral("upsert of 100 edited baptisms"), true, editStatement},
+      {QStringLiteral("baptisms changed since the last round began"), true,
+       [&](Desk &) {
+         return QStringLiteral("SELECT * FROM public.baptisms WHERE parish_id = %1 AND updated_at > %2 "
+                               "ORDER BY updated_at ASC NULLS LAST, id ASC NULLS LAST LIMIT 500")
+             .arg(sqlText(deskParish), sqlText(lastRoundStart.toString(Qt::ISODateWithMs)));
+       }},
+      {QStringLiteral("upsert of 100 edited baptisms"), true, [&](Desk &) { return upsertStatement(true); }},
+      {QStringLiteral("upsert of 100 new baptisms"), true, [&](Desk &) { return upsertStatement(false); }},
       {QStringLiteral("deletion marks of 20 baptisms"), true,
        [&](Desk &) {
          QStringList ids;
