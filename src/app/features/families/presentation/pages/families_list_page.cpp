@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/error/database_error_handler.h"
 #include "core/error/exceptions.h"
 #include "core/widgets/import_summary_dialog.h"
 #include "core/widgets/app_dialog.h"
@@ -564,8 +565,7 @@ QCoro::Task<> FamiliesListPage::importFamiliesFromCsv() {
     std::vector<Family> families = co_await reading;
     // Not one row read: say why instead of ending without a word.
     if (families.empty() && !rowErrors->isEmpty())
-      throw FormatException(QCoreApplication::translate("FamiliesListPage", "Nie wczytano żadnego wiersza pliku.") +
-                            QLatin1Char('\n') + rowErrors->join(QLatin1Char('\n')));
+      throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));
     co_return families;
   };
   std::function<Family(const Family &, const QString &)> assign = [](const Family &f, const QString &p) {

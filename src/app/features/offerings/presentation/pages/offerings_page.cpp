@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/error/database_error_handler.h"
 #include "core/widgets/ui_icon.h"
 #include "core/commands/command_history.h"
 #include "core/commands/undoable_command.h"
@@ -764,7 +765,7 @@ void OfferingsPage::importCsv() {
       *rowErrors << QStringLiteral("Wiersz ") + QString::number(e.line) + QStringLiteral(": ") + e.reason;
     // Not one row read: say why instead of ending without a word.
     if (parsed.offerings.empty() && !rowErrors->isEmpty())
-      throw FormatException(QStringLiteral("Nie wczytano żadnego wiersza pliku.\n") + rowErrors->join(QLatin1Char('\n')));
+      throw FormatException(DatabaseErrorHandler::noRowImported(*rowErrors));
     co_return parsed.offerings;
   };
   std::function<OfferingEntity(const OfferingEntity &, const QString &)> assign = [](const OfferingEntity &o,
