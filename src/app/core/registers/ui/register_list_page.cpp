@@ -479,11 +479,11 @@ QCoro::Task<> RegisterListPage::downloadTemplate() {
     co_return;
   }
   if (!error.isEmpty()) {
-    showFeedback(QCoreApplication::translate("RegisterListPage", "Błąd eksportu szablonu ") + pickDescribed(d_.pluralWord) + QStringLiteral(": ") + error, red());
+    showFeedback(QCoreApplication::translate("RegisterListPage", "Błąd eksportu szablonu %1").arg(pickDescribed(d_.pluralWord)) + QStringLiteral(": ") + error, red());
     co_return;
   }
   if (path && !path->isEmpty())
-    showFeedback(QCoreApplication::translate("RegisterListPage", "Wyeksportowano szablon ") + pickDescribed(d_.pluralWord) + QCoreApplication::translate("RegisterListPage", " do: ") + *path,
+    showFeedback(QCoreApplication::translate("RegisterListPage", "Wyeksportowano szablon %1 do: %2").arg(pickDescribed(d_.pluralWord), *path),
                  green());
 }
 

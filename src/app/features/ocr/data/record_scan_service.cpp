@@ -152,7 +152,7 @@ class ScanBatchProgress : public QWidget {
     QObject::connect(stop, &QPushButton::clicked, this, [onCancel] { onCancel(); });
     column->addWidget(stop, 0, Qt::AlignRight);
     title_ = parishName.isEmpty() ? QCoreApplication::translate("RecordScanService", "Przetwarzanie księgi parafialnej")
-                                  : QCoreApplication::translate("RecordScanService", "Przetwarzanie: ") + parishName;
+                                  : QCoreApplication::translate("RecordScanService", "Przetwarzanie: %1").arg(parishName);
     update(0, QString(), 0, 0.0);
   }
   const QString &title() const { return title_; }
@@ -448,15 +448,14 @@ std::optional<QString> validateScanBatch(const std::vector<PickedScanData> &file
     const QString ext = f.fileName.contains(QLatin1Char('.')) ? f.fileName.section(QLatin1Char('.'), -1).toLower() : QString();
     const QString quoted = QStringLiteral("\"") + f.fileName + QStringLiteral("\"");
     if (!scanBatchExtensions().contains(ext))
-      return QCoreApplication::translate("RecordScanService", "Niedozwolone rozszerzenie pliku ") + quoted +
+      return QCoreApplication::translate("RecordScanService", "Niedozwolone rozszerzenie pliku %1").arg(quoted) +
              QCoreApplication::translate("RecordScanService", ". Dozwolone formaty: PDF, JPG, PNG, WEBP, HEIC.");
     if (f.bytes.size() < 32)
-      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted + QCoreApplication::translate("RecordScanService", " jest uszkodzony lub pusty (mniej niż 32 bajty).");
+      return QCoreApplication::translate("RecordScanService", "Plik %1 jest uszkodzony lub pusty (mniej niż 32 bajty).").arg(quoted);
     if (f.bytes.size() > kScanMaxFileBytes)
-      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted + QCoreApplication::translate("RecordScanService", " przekracza dopuszczalny limit 25 MB.");
+      return QCoreApplication::translate("RecordScanService", "Plik %1 przekracza dopuszczalny limit 25 MB.").arg(quoted);
     if (!isValidScanSignature(f.bytes, f.fileName))
-      return QCoreApplication::translate("RecordScanService", "Plik ") + quoted +
-             QCoreApplication::translate("RecordScanService", " ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.");
+      return QCoreApplication::translate("RecordScanService", "Plik %1 ma nieprawidłową sygnaturę binarną lub niezgodny format wewnętrzny.").arg(quoted);
     total += f.bytes.size();
   }
   if (total > kScanMaxBatchBytes) return QCoreApplication::translate("RecordScanService", "Łączny rozmiar załączników przekracza bezpieczny limit 150 MB.");

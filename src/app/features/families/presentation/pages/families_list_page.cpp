@@ -292,7 +292,7 @@ void FamiliesListPage::rebuildBody(const FamilyState &s) {
     return;
   }
   if (kind.startsWith(QLatin1String("error:"))) {
-    auto *error = new QLabel(QCoreApplication::translate("FamiliesListPage", "Błąd: ") + kind.mid(6));
+    auto *error = new QLabel(QCoreApplication::translate("FamiliesListPage", "Błąd: %1").arg(kind.mid(6)));
     error->setObjectName(QLatin1StringView("familiesError"));
     frame_->setBody(error);
     return;
@@ -452,8 +452,7 @@ QCoro::Task<> FamiliesListPage::deleteOne(Family family) {
   if (!street.isEmpty()) named += (named.isEmpty() ? QString() : QStringLiteral(", ")) + street;
   options.content = named.isEmpty()
                         ? QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć tę rodzinę?")
-                        : QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć rodzinę: ") +
-                              named + QLatin1Char('?');
+                        : QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć rodzinę: %1").arg(named) + QLatin1Char('?');
   auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamiliesListPage", "Potwierdź usunięcie"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
@@ -472,7 +471,7 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
   const QStringList ids(selected_.begin(), selected_.end());
   const QString count = QString::number(ids.size());
   ConfirmDialogOptions options;
-  options.content = QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć ") + count + QCoreApplication::translate("FamiliesListPage", " rodzin? Akcję można cofnąć z kosza.");
+  options.content = QCoreApplication::translate("FamiliesListPage", "Czy na pewno chcesz usunąć %1 rodzin? Akcję można cofnąć z kosza.").arg(count);
   auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("FamiliesListPage", "Usuwanie wielu rodzin"), options);
   const auto answer = co_await asking;
   if (!self || !answer.value_or(false)) co_return;
@@ -487,7 +486,7 @@ QCoro::Task<> FamiliesListPage::bulkDeleteSelected() {
   if (s.status == FamilyStatus::error)
     showInfoError(self, s.errorMessage.value_or(QCoreApplication::translate("FamiliesListPage", "Wystąpił nieznany błąd")));
   else
-    showInfoSuccess(self, QCoreApplication::translate("FamiliesListPage", "Usunięto ") + count + QCoreApplication::translate("FamiliesListPage", " rodzin."));
+    showInfoSuccess(self, QCoreApplication::translate("FamiliesListPage", "Usunięto %1 rodzin.").arg(count));
   self->refresh();
 }
 

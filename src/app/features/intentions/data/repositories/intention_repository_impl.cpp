@@ -40,8 +40,8 @@ registers::FailureOf intentionsFailure(registers::RegisterText text) {
 // The reads that answer a list share one wrapped call: the failure coroutine
 // is compiled once for them, not once a lambda.
 QCoro::Task<Result<IntentionList>> intentionRowsOrFailure(std::function<QCoro::Task<IntentionList>()> rows,
-                                                          QString prefix) {
-  return registers::resultOrFailure(std::move(rows), intentionsFailure(std::move(prefix)));
+                                                          registers::RegisterText prefix) {
+  return registers::resultOrFailure(std::move(rows), intentionsFailure(prefix));
 }
 
 // The back end gets single writes and deletions in the background, as the

@@ -421,7 +421,7 @@ QWidget *IntentionDayView::massSlot(const Mass &mass, const std::vector<Intentio
   auto *v = new QVBoxLayout(slot);
   v->setSpacing(6);
   auto *head = new QHBoxLayout();
-  auto *title = new QLabel(QCoreApplication::translate("IntentionDayView", "Msza o ") + mass.massTime, slot);
+  auto *title = new QLabel(QCoreApplication::translate("IntentionDayView", "Msza o %1").arg(mass.massTime), slot);
   title->setObjectName(QLatin1StringView("massSlotTitle"));
   title->setStyleSheet(QStringLiteral("font-weight: 700; color: %1;").arg(cssColor(ink)));
   head->addWidget(title, 1);
@@ -465,7 +465,7 @@ QWidget *IntentionDayView::chips(const QString &caption, const QStringList &time
     chip->setObjectName(QLatin1StringView("timeChip"));
     chip->setProperty("time", t);
     chip->setCursor(Qt::PointingHandCursor);
-    chip->setToolTip(QCoreApplication::translate("IntentionDayView", "Dodaj intencję na ") + t);
+    chip->setToolTip(QCoreApplication::translate("IntentionDayView", "Dodaj intencję na %1").arg(t));
     chip->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %2; border-radius: 10px; padding: 2px 8px; "
                                        "background: transparent; font-size: 13px; font-weight: 400; } QPushButton:hover { background: %3; }")
                             .arg(cssColor(ink), cssColor(withOpacity(ink, 0.35)), cssColor(withOpacity(ink, 0.10))));

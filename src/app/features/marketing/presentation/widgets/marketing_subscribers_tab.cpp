@@ -653,8 +653,7 @@ void MarketingSubscribersTab::handleDeleteSubscriber(const MarketingSubscriber &
   QPointer<MarketingSubscribersTab> self(this);
   platform::state::detach([](QPointer<MarketingSubscribersTab> view, QString address, QString who) -> QCoro::Task<> {
     ConfirmDialogOptions o;
-    o.content = QCoreApplication::translate("MarketingSubscribersTab", "Czy na pewno chcesz usunąć ") +
-                who + QStringLiteral(" (") + address + QStringLiteral(") ") +
+    o.content = QCoreApplication::translate("MarketingSubscribersTab", "Czy na pewno chcesz usunąć %1").arg(who) + QStringLiteral(" (") + address + QStringLiteral(") ") +
                 QCoreApplication::translate("MarketingSubscribersTab", "z bazy newslettera?");
     o.confirmText = QCoreApplication::translate("MarketingSubscribersTab", "Usuń odbiorcę", "Remove recipient");
     o.cancelText = QCoreApplication::translate("MarketingSubscribersTab", "Anuluj");
@@ -664,8 +663,7 @@ void MarketingSubscribersTab::handleDeleteSubscriber(const MarketingSubscriber &
     const std::optional<bool> answer = co_await asking;
     if (!view || answer != true) co_return;
     view->ref_.notifier(marketingHubProvider).removeSubscriber(address);
-    mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Usunięto ") + address +
-                         QCoreApplication::translate("MarketingSubscribersTab", " z listy odbiorców."));
+    mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Usunięto %1 z listy odbiorców.").arg(address));
   }(self, email, name));
 }
 
@@ -676,7 +674,7 @@ void MarketingSubscribersTab::handleSendTest(const QString &email) {
     const bool ok = co_await sending;
     if (!view) co_return;
     if (ok)
-      mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Wysłano wiadomość testową na adres: ") + address,
+      mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Wysłano wiadomość testową na adres: %1").arg(address),
                  mu::success);
     else
       mu::notice(view, QCoreApplication::translate("MarketingSubscribersTab", "Błąd wysyłki wiadomości testowej."),

@@ -636,9 +636,9 @@ void OfferingsPage::exportCsv() {
     }
     if (!self) co_return;
     if (error) {
-      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: ") + describeError(error));
+      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: %1").arg(describeError(error)));
     } else if (!saved.isEmpty()) {
-      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano ofiar do: ") + saved, SarvelToast::kLongMs);
+      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano ofiar do: %1").arg(saved), SarvelToast::kLongMs);
     }
   }(self, offerings, names, parishName));
 }
@@ -693,7 +693,7 @@ void OfferingsPage::printReport() {
     try {
       OfferingPdfGenerator::previewReport(self, report);
     } catch (...) {
-      if (self) SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: ") + describeError(std::current_exception()));
+      if (self) SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu ofiar: %1").arg(describeError(std::current_exception())));
     }
   }(self, &container_, std::move(report)));
 }
@@ -712,9 +712,9 @@ void OfferingsPage::downloadTemplate() {
     }
     if (!self) co_return;
     if (error)
-      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu szablonu ofiar: ") + describeError(error));
+      SarvelToast::error(self, QCoreApplication::translate("OfferingsPage", "Błąd eksportu szablonu ofiar: %1").arg(describeError(error)));
     else if (saved)
-      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano szablonu ofiar do: ") + *saved,
+      SarvelToast::success(self, QCoreApplication::translate("OfferingsPage", "Pomyślnie wyeksportowano szablonu ofiar do: %1").arg(*saved),
                            SarvelToast::kLongMs);
   }(self));
 }

@@ -94,7 +94,7 @@ void ParishSetupStepperPage::rebuild() {
     return;
   }
   if (value.hasError()) {
-    status_->setText(QCoreApplication::translate("ParishSetupStepperPage", "Błąd: ") + value.errorText());
+    status_->setText(QCoreApplication::translate("ParishSetupStepperPage", "Błąd: %1").arg(value.errorText()));
     status_->show();
     stack_->hide();
     banner_->hide();

@@ -107,7 +107,7 @@ CommunityPrayerWallPage::CommunityPrayerWallPage(ProviderContainer &container, Q
 
 void CommunityPrayerWallPage::rebuild() {
   const auto parish = container_.read(activeVisitedParishProvider);
-  parishLine_->setText(parishLine_->fontMetrics().elidedText(QCoreApplication::translate("CommunityPrayerWallPage", "Wspólnota modlitewna: ") + parish.name,
+  parishLine_->setText(parishLine_->fontMetrics().elidedText(QCoreApplication::translate("CommunityPrayerWallPage", "Wspólnota modlitewna: %1").arg(parish.name),
                                                              Qt::ElideRight, 560));
   const std::vector<CommunityPrayerRequest> wall = container_.read(communityPrayerNotifierProvider);
   heading_->setText(QCoreApplication::translate("CommunityPrayerWallPage", "Aktualne intencje parafian (%1)").arg(wall.size()));

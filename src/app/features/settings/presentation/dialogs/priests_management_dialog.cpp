@@ -549,7 +549,7 @@ void PriestsManagementDialog::rebuildList() {
     return;
   }
   if (state.error) {
-    auto *error = new QLabel(QCoreApplication::translate("PriestsManagementDialog", "⚠ Błąd: ") + *state.error);
+    auto *error = new QLabel(QCoreApplication::translate("PriestsManagementDialog", "⚠ Błąd: %1").arg(*state.error));
     error->setObjectName(QStringLiteral("priestListError"));
     error->setWordWrap(true);
     error->setStyleSheet(QStringLiteral("color:#b91c1c;"));

@@ -135,7 +135,7 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   if (!live()) co_return;
   if (failure) {
     setState({.logoPath = state().logoPath,
-              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać logo: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać logo: %1").arg(describeError(failure))});
     co_return;
   }
   setState({.logoPath = stored});
@@ -158,7 +158,7 @@ QCoro::Task<> LogoNotifier::removeLogo() {
   }
   if (!live()) co_return;
   if (failure) {
-    setState({.logoPath = current, .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć logo: ") + describeError(failure)});
+    setState({.logoPath = current, .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć logo: %1").arg(describeError(failure))});
     co_return;
   }
   setState({});
@@ -223,7 +223,7 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   if (!live()) co_return;
   if (failure) {
     setState({.signaturePath = state().signaturePath,
-              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: %1").arg(describeError(failure))});
     co_return;
   }
   setState({.signaturePath = stored});
@@ -247,7 +247,7 @@ QCoro::Task<> SignatureNotifier::removeSignature() {
   if (!live()) co_return;
   if (failure) {
     setState({.signaturePath = current,
-              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć podpisu: ") + describeError(failure)});
+              .error = QCoreApplication::translate("LogoNotifier", "Nie udało się usunąć podpisu: %1").arg(describeError(failure))});
     co_return;
   }
   setState({});
