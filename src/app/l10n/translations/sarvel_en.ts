@@ -1296,12 +1296,12 @@ No finished tasks in the chosen category.</translation>
 <context>
     <name>AnalyticsDashboardPage</name>
     <message>
-        <source>  • Bieżący</source>
-        <translation>  • Current</translation>
-    </message>
-    <message>
         <source>%1 • Rok %2 • Zestawienie posług duszpasterskich i kartotek</source>
         <translation>%1 • Year %2 • Summary of pastoral services and records</translation>
+    </message>
+    <message>
+        <source>Bieżący</source>
+        <translation>Current</translation>
     </message>
     <message>
         <source>Cały rok</source>
@@ -11439,8 +11439,8 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
         <translation>If you need full information or wish to exercise data subject rights, please contact the data controller (the parish).</translation>
     </message>
     <message>
-        <source>Kontakt: </source>
-        <translation>Contact: </translation>
+        <source>Kontakt: %1</source>
+        <translation>Contact: %1</translation>
     </message>
     <message>
         <source>Kontrola dostępu po stronie serwera (polityki uprawnień i izolacja danych).</source>
@@ -15127,10 +15127,6 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>ParishDataTransferDialog</name>
     <message>
-        <source> — inna niż docelowa (</source>
-        <translation> — not the target (</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -15235,6 +15231,10 @@ Tables: %1, date: %2</translation>
     <message>
         <source>Zrzut pochodzi z innej parafii. Aby zapisać go w parafii „%1”, wpisz jej pełną nazwę:</source>
         <translation>The dump comes from another parish. To save it into the parish “%1”, type its full name:</translation>
+    </message>
+    <message>
+        <source>inna niż docelowa (</source>
+        <translation>not the target (</translation>
     </message>
     <message>
         <source>⚠️ Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie.</source>
@@ -15824,10 +15824,6 @@ Tables: %1, date: %2</translation>
 </context>
 <context>
     <name>ParishWebsiteSyncCard</name>
-    <message>
-        <source> · Ostatni test: %1</source>
-        <translation> · Last check: %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n transakcji</source>
         <translation>
@@ -15870,6 +15866,10 @@ Tables: %1, date: %2</translation>
     <message>
         <source>Ofiary online w tym miesiącu:</source>
         <translation>Online offerings this month:</translation>
+    </message>
+    <message>
+        <source>Ostatni test: %1</source>
+        <translation>Last check: %1</translation>
     </message>
     <message>
         <source>Połączono</source>
@@ -18068,12 +18068,12 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>No entries were recognised on the uploaded scans. Make sure the pages are well lit and legible.</translation>
     </message>
     <message>
-        <source>Nie udało się odczytać zdjęcia: </source>
-        <translation>Could not read photo: </translation>
+        <source>Nie udało się odczytać zdjęcia: %1</source>
+        <translation>Could not read photo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się przetworzyć pliku: </source>
-        <translation>Failed to process file: </translation>
+        <source>Nie udało się przetworzyć pliku: %1</source>
+        <translation>Failed to process file: %1</translation>
     </message>
     <message>
         <source>Nie wybrano żadnych plików do przetworzenia.</source>
@@ -19522,10 +19522,6 @@ Change the search words or the filters.</translation>
 <context>
     <name>SecuritySettingsPage</name>
     <message>
-        <source> • Ostatnio: %1</source>
-        <translation> • Last used: %1</translation>
-    </message>
-    <message>
         <source>&quot;? Nie będzie można użyć go do logowania.</source>
         <translation>&quot;? It can no longer be used to sign in.</translation>
     </message>
@@ -19674,6 +19670,10 @@ Change the search words or the filters.</translation>
         <translation>New key</translation>
     </message>
     <message>
+        <source>Ostatnio: %1</source>
+        <translation>Last used: %1</translation>
+    </message>
+    <message>
         <source>Potwierdź</source>
         <translation>Confirm</translation>
     </message>
@@ -19793,20 +19793,12 @@ Change the search words or the filters.</translation>
 <context>
     <name>SelectRecordDialogs</name>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cemetery: </translation>
-    </message>
-    <message>
-        <source> • Miejsce: </source>
-        <translation> • Place: </translation>
-    </message>
-    <message>
         <source>%1 i %2</source>
         <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Act no. </translation>
+        <source>Akt nr %1</source>
+        <translation>Act no. %1</translation>
     </message>
     <message>
         <source>Brak aktów chrztu w księdze</source>
@@ -19825,16 +19817,24 @@ Change the search words or the filters.</translation>
         <translation>No confirmation records in registry</translation>
     </message>
     <message>
+        <source>Cmentarz: %1</source>
+        <translation>Cemetery: %1</translation>
+    </message>
+    <message>
         <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
         <translation>Baptism date: %1 • Parents: %2 and %3</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Marriage date: </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Marriage date: %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date: </translation>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących aktów chrztu</source>
@@ -19857,16 +19857,16 @@ Change the search words or the filters.</translation>
         <translation>Parish of confirmation</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Funeral: </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Funeral: %1</translation>
     </message>
     <message>
         <source>Spróbuj zmienić zapytanie wyszukiwania</source>
         <translation>Try changing your search query</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Minister: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
     </message>
     <message>
         <source>Szukaj po imieniu, nazwisku lub numerze aktu...</source>
@@ -19933,12 +19933,12 @@ Change the search words or the filters.</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Death: </translation>
+        <source>Zgon: %1</source>
+        <translation>Death: %1</translation>
     </message>
     <message>
-        <source>imię: </source>
-        <translation>name: </translation>
+        <source>imię: %1</source>
+        <translation>name: %1</translation>
     </message>
 </context>
 <context>
@@ -20887,30 +20887,6 @@ Check your inbox and confirm the office address.</translation>
         <translation> at %1</translation>
     </message>
     <message>
-        <source> • Cmentarz: %1</source>
-        <translation> • Cemetery: %1</translation>
-    </message>
-    <message>
-        <source> • Rodzice: %1</source>
-        <translation> • Parents: %1</translation>
-    </message>
-    <message>
-        <source> • Szafarz: %1</source>
-        <translation> • Minister: %1</translation>
-    </message>
-    <message>
-        <source> • Szkoła: %1</source>
-        <translation> • School: %1</translation>
-    </message>
-    <message>
-        <source> • Tel/Kontakt: %1</source>
-        <translation> • Phone/contact: %1</translation>
-    </message>
-    <message>
-        <source> • Zamawia: %1</source>
-        <translation> • Ordered by: %1</translation>
-    </message>
-    <message>
         <source>%1 Data chrztu: %2</source>
         <translation>%1 Baptism date: %2</translation>
     </message>
@@ -20933,6 +20909,10 @@ Check your inbox and confirm the office address.</translation>
     <message>
         <source>Chrzest</source>
         <translation>Baptism</translation>
+    </message>
+    <message>
+        <source>Cmentarz: %1</source>
+        <translation>Cemetery: %1</translation>
     </message>
     <message>
         <source>Data I Komunii: %1</source>
@@ -21123,6 +21103,10 @@ Check your inbox and confirm the office address.</translation>
         <translation>Dashboard</translation>
     </message>
     <message>
+        <source>Rodzice: %1</source>
+        <translation>Parents: %1</translation>
+    </message>
+    <message>
         <source>Rodzina</source>
         <translation>Family</translation>
     </message>
@@ -21147,6 +21131,18 @@ Check your inbox and confirm the office address.</translation>
         <translation>Families&apos; make-up, household sizes and pastoral visits</translation>
     </message>
     <message>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>School: %1</translation>
+    </message>
+    <message>
+        <source>Tel/Kontakt: %1</source>
+        <translation>Phone/contact: %1</translation>
+    </message>
+    <message>
         <source>Terminarz intencji i grafiki celebracji</source>
         <translation>The intentions&apos; diary and the celebrations&apos; schedule</translation>
     </message>
@@ -21165,6 +21161,10 @@ Check your inbox and confirm the office address.</translation>
     <message>
         <source>Wykresy sakramentów, intencji, ofiar i rodzin</source>
         <translation>Charts of sacraments, intentions, offerings and families</translation>
+    </message>
+    <message>
+        <source>Zamawia: %1</source>
+        <translation>Ordered by: %1</translation>
     </message>
     <message>
         <source>Zapisz nową intencję mszalną w kalendarzu</source>
@@ -21927,12 +21927,12 @@ Every empty, inactive or abandoned test instance without any register entries wi
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> • Administrator: %1</source>
-        <translation> • Administrator: %1</translation>
-    </message>
-    <message>
         <source>%1 dni temu</source>
         <translation>%1 days ago</translation>
+    </message>
+    <message>
+        <source>Administrator: %1</source>
+        <translation>Administrator: %1</translation>
     </message>
     <message>
         <source>Anuluj</source>

@@ -1296,12 +1296,12 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
 <context>
     <name>AnalyticsDashboardPage</name>
     <message>
-        <source>  • Bieżący</source>
-        <translation>  • En cours</translation>
-    </message>
-    <message>
         <source>%1 • Rok %2 • Zestawienie posług duszpasterskich i kartotek</source>
         <translation>%1 • Année %2 • Récapitulatif des services pastoraux et des fichiers</translation>
+    </message>
+    <message>
+        <source>Bieżący</source>
+        <translation>En cours</translation>
     </message>
     <message>
         <source>Cały rok</source>
@@ -11439,8 +11439,8 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>Pour toute information complète ou pour exercer vos droits, veuillez contacter le responsable du traitement (la paroisse).</translation>
     </message>
     <message>
-        <source>Kontakt: </source>
-        <translation>Contact : </translation>
+        <source>Kontakt: %1</source>
+        <translation>Contact : %1</translation>
     </message>
     <message>
         <source>Kontrola dostępu po stronie serwera (polityki uprawnień i izolacja danych).</source>
@@ -15127,10 +15127,6 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>ParishDataTransferDialog</name>
     <message>
-        <source> — inna niż docelowa (</source>
-        <translation> — autre que la cible (</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -15235,6 +15231,10 @@ Tables : %1, date : %2</translation>
     <message>
         <source>Zrzut pochodzi z innej parafii. Aby zapisać go w parafii „%1”, wpisz jej pełną nazwę:</source>
         <translation>L&apos;export provient d&apos;une autre paroisse. Pour l&apos;enregistrer dans la paroisse « %1 », saisissez son nom complet :</translation>
+    </message>
+    <message>
+        <source>inna niż docelowa (</source>
+        <translation>autre que la cible (</translation>
     </message>
     <message>
         <source>⚠️ Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie.</source>
@@ -15824,10 +15824,6 @@ Tables : %1, date : %2</translation>
 </context>
 <context>
     <name>ParishWebsiteSyncCard</name>
-    <message>
-        <source> · Ostatni test: %1</source>
-        <translation> · Dernier test : %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n transakcji</source>
         <translation>
@@ -15870,6 +15866,10 @@ Tables : %1, date : %2</translation>
     <message>
         <source>Ofiary online w tym miesiącu:</source>
         <translation>Offrandes en ligne ce mois-ci :</translation>
+    </message>
+    <message>
+        <source>Ostatni test: %1</source>
+        <translation>Dernier test : %1</translation>
     </message>
     <message>
         <source>Połączono</source>
@@ -18068,12 +18068,12 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Aucune entrée n&apos;a été reconnue sur les scans importés. Vérifiez que les pages sont bien éclairées et lisibles.</translation>
     </message>
     <message>
-        <source>Nie udało się odczytać zdjęcia: </source>
-        <translation>Impossible de lire la photo : </translation>
+        <source>Nie udało się odczytać zdjęcia: %1</source>
+        <translation>Impossible de lire la photo : %1</translation>
     </message>
     <message>
-        <source>Nie udało się przetworzyć pliku: </source>
-        <translation>Échec du traitement du fichier : </translation>
+        <source>Nie udało się przetworzyć pliku: %1</source>
+        <translation>Échec du traitement du fichier : %1</translation>
     </message>
     <message>
         <source>Nie wybrano żadnych plików do przetworzenia.</source>
@@ -19522,10 +19522,6 @@ Modifiez la recherche ou les filtres.</translation>
 <context>
     <name>SecuritySettingsPage</name>
     <message>
-        <source> • Ostatnio: %1</source>
-        <translation> • Dernière utilisation : %1</translation>
-    </message>
-    <message>
         <source>&quot;? Nie będzie można użyć go do logowania.</source>
         <translation> » ? Elle ne pourra plus servir à se connecter.</translation>
     </message>
@@ -19674,6 +19670,10 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Nouvelle clé</translation>
     </message>
     <message>
+        <source>Ostatnio: %1</source>
+        <translation>Dernière utilisation : %1</translation>
+    </message>
+    <message>
         <source>Potwierdź</source>
         <translation>Confirmer</translation>
     </message>
@@ -19793,20 +19793,12 @@ Modifiez la recherche ou les filtres.</translation>
 <context>
     <name>SelectRecordDialogs</name>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cimetière : </translation>
-    </message>
-    <message>
-        <source> • Miejsce: </source>
-        <translation> • Lieu : </translation>
-    </message>
-    <message>
         <source>%1 i %2</source>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Acte n° </translation>
+        <source>Akt nr %1</source>
+        <translation>Acte n° %1</translation>
     </message>
     <message>
         <source>Brak aktów chrztu w księdze</source>
@@ -19825,16 +19817,24 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Aucun acte de confirmation dans le registre</translation>
     </message>
     <message>
+        <source>Cmentarz: %1</source>
+        <translation>Cimetière : %1</translation>
+    </message>
+    <message>
         <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
         <translation>Date du baptême : %1 • Parents : %2 et %3</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Date du mariage : </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Date du mariage : %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Date : </translation>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących aktów chrztu</source>
@@ -19857,16 +19857,16 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Paroisse de confirmation</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Obsèques : </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Obsèques : %1</translation>
     </message>
     <message>
         <source>Spróbuj zmienić zapytanie wyszukiwania</source>
         <translation>Essayez de modifier votre recherche</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministre : </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
     </message>
     <message>
         <source>Szukaj po imieniu, nazwisku lub numerze aktu...</source>
@@ -19933,12 +19933,12 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Décès : </translation>
+        <source>Zgon: %1</source>
+        <translation>Décès : %1</translation>
     </message>
     <message>
-        <source>imię: </source>
-        <translation>nom : </translation>
+        <source>imię: %1</source>
+        <translation>nom : %1</translation>
     </message>
 </context>
 <context>
@@ -20887,30 +20887,6 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation> à %1</translation>
     </message>
     <message>
-        <source> • Cmentarz: %1</source>
-        <translation> • Cimetière : %1</translation>
-    </message>
-    <message>
-        <source> • Rodzice: %1</source>
-        <translation> • Parents : %1</translation>
-    </message>
-    <message>
-        <source> • Szafarz: %1</source>
-        <translation> • Ministre : %1</translation>
-    </message>
-    <message>
-        <source> • Szkoła: %1</source>
-        <translation> • École : %1</translation>
-    </message>
-    <message>
-        <source> • Tel/Kontakt: %1</source>
-        <translation> • Tél./contact : %1</translation>
-    </message>
-    <message>
-        <source> • Zamawia: %1</source>
-        <translation> • Demandée par : %1</translation>
-    </message>
-    <message>
         <source>%1 Data chrztu: %2</source>
         <translation>%1 Date du baptême : %2</translation>
     </message>
@@ -20933,6 +20909,10 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
     <message>
         <source>Chrzest</source>
         <translation>Baptême</translation>
+    </message>
+    <message>
+        <source>Cmentarz: %1</source>
+        <translation>Cimetière : %1</translation>
     </message>
     <message>
         <source>Data I Komunii: %1</source>
@@ -21123,6 +21103,10 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation>Tableau de bord</translation>
     </message>
     <message>
+        <source>Rodzice: %1</source>
+        <translation>Parents : %1</translation>
+    </message>
+    <message>
         <source>Rodzina</source>
         <translation>Famille</translation>
     </message>
@@ -21147,6 +21131,18 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation>Composition des familles, taille des foyers et visites</translation>
     </message>
     <message>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>École : %1</translation>
+    </message>
+    <message>
+        <source>Tel/Kontakt: %1</source>
+        <translation>Tél./contact : %1</translation>
+    </message>
+    <message>
         <source>Terminarz intencji i grafiki celebracji</source>
         <translation>Agenda des intentions et horaire des célébrations</translation>
     </message>
@@ -21165,6 +21161,10 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
     <message>
         <source>Wykresy sakramentów, intencji, ofiar i rodzin</source>
         <translation>Graphiques des sacrements, intentions, offrandes et familles</translation>
+    </message>
+    <message>
+        <source>Zamawia: %1</source>
+        <translation>Demandée par : %1</translation>
     </message>
     <message>
         <source>Zapisz nową intencję mszalną w kalendarzu</source>
@@ -21927,12 +21927,12 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> • Administrator: %1</source>
-        <translation> • Administrateur : %1</translation>
-    </message>
-    <message>
         <source>%1 dni temu</source>
         <translation>%1 jours plus tôt</translation>
+    </message>
+    <message>
+        <source>Administrator: %1</source>
+        <translation>Administrateur : %1</translation>
     </message>
     <message>
         <source>Anuluj</source>

@@ -1296,12 +1296,12 @@ Nessuna attività completata nella categoria scelta.</translation>
 <context>
     <name>AnalyticsDashboardPage</name>
     <message>
-        <source>  • Bieżący</source>
-        <translation>  • Corrente</translation>
-    </message>
-    <message>
         <source>%1 • Rok %2 • Zestawienie posług duszpasterskich i kartotek</source>
         <translation>%1 • Anno %2 • Riepilogo dei servizi pastorali e degli archivi</translation>
+    </message>
+    <message>
+        <source>Bieżący</source>
+        <translation>Corrente</translation>
     </message>
     <message>
         <source>Cały rok</source>
@@ -11439,8 +11439,8 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>Se hai bisogno di informazioni complete o per esercitare i diritti dell&apos;interessato, contatta il titolare del trattamento (la parrocchia).</translation>
     </message>
     <message>
-        <source>Kontakt: </source>
-        <translation>Contatto: </translation>
+        <source>Kontakt: %1</source>
+        <translation>Contatto: %1</translation>
     </message>
     <message>
         <source>Kontrola dostępu po stronie serwera (polityki uprawnień i izolacja danych).</source>
@@ -15127,10 +15127,6 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>ParishDataTransferDialog</name>
     <message>
-        <source> — inna niż docelowa (</source>
-        <translation> — diversa da quella di destinazione (</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -15235,6 +15231,10 @@ Tabelle: %1, data: %2</translation>
     <message>
         <source>Zrzut pochodzi z innej parafii. Aby zapisać go w parafii „%1”, wpisz jej pełną nazwę:</source>
         <translation>L&apos;esportazione proviene da un&apos;altra parrocchia. Per salvarla nella parrocchia «%1», scrivi il suo nome completo:</translation>
+    </message>
+    <message>
+        <source>inna niż docelowa (</source>
+        <translation>diversa da quella di destinazione (</translation>
     </message>
     <message>
         <source>⚠️ Uwaga: Import nadpisze lub scali rekordy zgodnie z identyfikatorami UUID w bazie.</source>
@@ -15824,10 +15824,6 @@ Tabelle: %1, data: %2</translation>
 </context>
 <context>
     <name>ParishWebsiteSyncCard</name>
-    <message>
-        <source> · Ostatni test: %1</source>
-        <translation> · Ultima verifica: %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n transakcji</source>
         <translation>
@@ -15870,6 +15866,10 @@ Tabelle: %1, data: %2</translation>
     <message>
         <source>Ofiary online w tym miesiącu:</source>
         <translation>Offerte online questo mese:</translation>
+    </message>
+    <message>
+        <source>Ostatni test: %1</source>
+        <translation>Ultima verifica: %1</translation>
     </message>
     <message>
         <source>Połączono</source>
@@ -18068,12 +18068,12 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Nessun atto riconosciuto nelle scansioni caricate. Assicurati che le pagine siano ben illuminate e leggibili.</translation>
     </message>
     <message>
-        <source>Nie udało się odczytać zdjęcia: </source>
-        <translation>Impossibile leggere la foto: </translation>
+        <source>Nie udało się odczytać zdjęcia: %1</source>
+        <translation>Impossibile leggere la foto: %1</translation>
     </message>
     <message>
-        <source>Nie udało się przetworzyć pliku: </source>
-        <translation>Impossibile elaborare il file: </translation>
+        <source>Nie udało się przetworzyć pliku: %1</source>
+        <translation>Impossibile elaborare il file: %1</translation>
     </message>
     <message>
         <source>Nie wybrano żadnych plików do przetworzenia.</source>
@@ -19522,10 +19522,6 @@ Cambia la ricerca o i filtri.</translation>
 <context>
     <name>SecuritySettingsPage</name>
     <message>
-        <source> • Ostatnio: %1</source>
-        <translation> • Ultimo uso: %1</translation>
-    </message>
-    <message>
         <source>&quot;? Nie będzie można użyć go do logowania.</source>
         <translation>»? Non potrà più essere usata per accedere.</translation>
     </message>
@@ -19674,6 +19670,10 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Nuova chiave</translation>
     </message>
     <message>
+        <source>Ostatnio: %1</source>
+        <translation>Ultimo uso: %1</translation>
+    </message>
+    <message>
         <source>Potwierdź</source>
         <translation>Conferma</translation>
     </message>
@@ -19793,20 +19793,12 @@ Cambia la ricerca o i filtri.</translation>
 <context>
     <name>SelectRecordDialogs</name>
     <message>
-        <source> • Cmentarz: </source>
-        <translation> • Cimitero: </translation>
-    </message>
-    <message>
-        <source> • Miejsce: </source>
-        <translation> • Luogo: </translation>
-    </message>
-    <message>
         <source>%1 i %2</source>
         <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>Akt nr </source>
-        <translation>Atto n. </translation>
+        <source>Akt nr %1</source>
+        <translation>Atto n. %1</translation>
     </message>
     <message>
         <source>Brak aktów chrztu w księdze</source>
@@ -19825,16 +19817,24 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Nessun atto di cresima nel registro</translation>
     </message>
     <message>
+        <source>Cmentarz: %1</source>
+        <translation>Cimitero: %1</translation>
+    </message>
+    <message>
         <source>Data chrztu: %1 • Rodzice: %2 i %3</source>
         <translation>Data del battesimo: %1 • Genitori: %2 e %3</translation>
     </message>
     <message>
-        <source>Data ślubu: </source>
-        <translation>Data del matrimonio: </translation>
+        <source>Data ślubu: %1</source>
+        <translation>Data del matrimonio: %1</translation>
     </message>
     <message>
-        <source>Data: </source>
-        <translation>Data: </translation>
+        <source>Data: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących aktów chrztu</source>
@@ -19857,16 +19857,16 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Parrocchia della cresima</translation>
     </message>
     <message>
-        <source>Pogrzeb: </source>
-        <translation>Funerale: </translation>
+        <source>Pogrzeb: %1</source>
+        <translation>Funerale: %1</translation>
     </message>
     <message>
         <source>Spróbuj zmienić zapytanie wyszukiwania</source>
         <translation>Prova a modificare la ricerca</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministro: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
     </message>
     <message>
         <source>Szukaj po imieniu, nazwisku lub numerze aktu...</source>
@@ -19933,12 +19933,12 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Decesso: </translation>
+        <source>Zgon: %1</source>
+        <translation>Decesso: %1</translation>
     </message>
     <message>
-        <source>imię: </source>
-        <translation>nome: </translation>
+        <source>imię: %1</source>
+        <translation>nome: %1</translation>
     </message>
 </context>
 <context>
@@ -20887,30 +20887,6 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation> alle %1</translation>
     </message>
     <message>
-        <source> • Cmentarz: %1</source>
-        <translation> • Cimitero: %1</translation>
-    </message>
-    <message>
-        <source> • Rodzice: %1</source>
-        <translation> • Genitori: %1</translation>
-    </message>
-    <message>
-        <source> • Szafarz: %1</source>
-        <translation> • Ministro: %1</translation>
-    </message>
-    <message>
-        <source> • Szkoła: %1</source>
-        <translation> • Scuola: %1</translation>
-    </message>
-    <message>
-        <source> • Tel/Kontakt: %1</source>
-        <translation> • Tel./contatto: %1</translation>
-    </message>
-    <message>
-        <source> • Zamawia: %1</source>
-        <translation> • Richiesta da: %1</translation>
-    </message>
-    <message>
         <source>%1 Data chrztu: %2</source>
         <translation>%1 Data del battesimo: %2</translation>
     </message>
@@ -20933,6 +20909,10 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
     <message>
         <source>Chrzest</source>
         <translation>Battesimo</translation>
+    </message>
+    <message>
+        <source>Cmentarz: %1</source>
+        <translation>Cimitero: %1</translation>
     </message>
     <message>
         <source>Data I Komunii: %1</source>
@@ -21123,6 +21103,10 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation>Cruscotto</translation>
     </message>
     <message>
+        <source>Rodzice: %1</source>
+        <translation>Genitori: %1</translation>
+    </message>
+    <message>
         <source>Rodzina</source>
         <translation>Famiglia</translation>
     </message>
@@ -21147,6 +21131,18 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation>Composizione delle famiglie, dimensioni dei nuclei e visite</translation>
     </message>
     <message>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>Scuola: %1</translation>
+    </message>
+    <message>
+        <source>Tel/Kontakt: %1</source>
+        <translation>Tel./contatto: %1</translation>
+    </message>
+    <message>
         <source>Terminarz intencji i grafiki celebracji</source>
         <translation>Agenda delle intenzioni e orario delle celebrazioni</translation>
     </message>
@@ -21165,6 +21161,10 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
     <message>
         <source>Wykresy sakramentów, intencji, ofiar i rodzin</source>
         <translation>Grafici di sacramenti, intenzioni, offerte e famiglie</translation>
+    </message>
+    <message>
+        <source>Zamawia: %1</source>
+        <translation>Richiesta da: %1</translation>
     </message>
     <message>
         <source>Zapisz nową intencję mszalną w kalendarzu</source>
@@ -21927,12 +21927,12 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
 <context>
     <name>SuperadminParishDetailPage</name>
     <message>
-        <source> • Administrator: %1</source>
-        <translation> • Amministratore: %1</translation>
-    </message>
-    <message>
         <source>%1 dni temu</source>
         <translation>%1 giorni fa</translation>
+    </message>
+    <message>
+        <source>Administrator: %1</source>
+        <translation>Amministratore: %1</translation>
     </message>
     <message>
         <source>Anuluj</source>

@@ -382,8 +382,7 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
   SarvelToast::hideCurrentBar();
   if (life.expired()) co_return;
   if (thrown) {
-    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się przetworzyć pliku: ") +
-                                  *thrown);
+    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się przetworzyć pliku: %1").arg(*thrown));
     co_return;
   }
   if (!outcome.records.empty()) {
@@ -391,8 +390,7 @@ QCoro::Task<> pickAndProcessSingleRecordOcr(QWidget *context, platform::state::P
     co_return;
   }
   if (outcome.errorText) {
-    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się odczytać zdjęcia: ") +
-                                  *outcome.errorText);
+    SarvelToast::error(guard, catalogueOf(lang).translate("RecordScanService", "Nie udało się odczytać zdjęcia: %1").arg(*outcome.errorText));
     co_return;
   }
   // Nothing came of the page: the form stays as it was, and the user is told why.

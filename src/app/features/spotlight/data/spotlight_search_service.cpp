@@ -113,7 +113,7 @@ const std::vector<SearchedTable> &searchedTables() {
          if (has(r, 5) || has(r, 6)) parents << person(textAt(r, 5), textAt(r, 6));
          if (has(r, 7) || has(r, 8)) parents << person(textAt(r, 7), textAt(r, 8));
          item.subtitle = QCoreApplication::translate("SpotlightSearchService", "%1 Data chrztu: %2").arg(actPrefix(r, 3), dateAt(r, 4)) +
-                         (parents.isEmpty() ? QString() : QCoreApplication::translate("SpotlightSearchService", " • Rodzice: %1").arg(parents.join(QStringLiteral(", "))));
+                         (parents.isEmpty() ? QString() : QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Rodzice: %1").arg(parents.join(QStringLiteral(", "))));
          item.icon = AppIcon::waterDrop;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Chrzest");
          item.color = kBlue;
@@ -128,7 +128,7 @@ const std::vector<SearchedTable> &searchedTables() {
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
          item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", "Data I Komunii: %1").arg(dateAt(r, 4)) +
-                         (has(r, 5) ? QCoreApplication::translate("SpotlightSearchService", " • Szkoła: %1").arg(textAt(r, 5)) : QString());
+                         (has(r, 5) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Szkoła: %1").arg(textAt(r, 5)) : QString());
          item.icon = AppIcon::menuBook;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "I Komunia");
          item.color = kYellow;
@@ -142,7 +142,7 @@ const std::vector<SearchedTable> &searchedTables() {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2) +
                       (has(r, 3) ? QCoreApplication::translate("SpotlightSearchService", " (Św. %1").arg(textAt(r, 3)) + QLatin1Char(')') : QString());
          item.subtitle = actPrefix(r, 4) + QCoreApplication::translate("SpotlightSearchService", "Data: %1").arg(dateAt(r, 5)) +
-                         (has(r, 6) ? QCoreApplication::translate("SpotlightSearchService", " • Szafarz: %1").arg(textAt(r, 6)) : QString());
+                         (has(r, 6) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Szafarz: %1").arg(textAt(r, 6)) : QString());
          item.icon = AppIcon::fireDepartment;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Bierzmowanie");
          item.color = kOrange;
@@ -169,7 +169,7 @@ const std::vector<SearchedTable> &searchedTables() {
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
          item.subtitle = actPrefix(r, 3) + QCoreApplication::translate("SpotlightSearchService", "Data zgonu: %1").arg(dateAt(r, 4)) +
-                         (has(r, 5) ? QCoreApplication::translate("SpotlightSearchService", " • Cmentarz: %1").arg(textAt(r, 5)) : QString());
+                         (has(r, 5) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Cmentarz: %1").arg(textAt(r, 5)) : QString());
          item.icon = AppIcon::church;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Pogrzeb");
          item.color = kGrey;
@@ -198,7 +198,7 @@ const std::vector<SearchedTable> &searchedTables() {
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2);
          item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Mieszkaniec • Data ur.: %1").arg(dateAt(r, 3)) +
-                         (has(r, 4) ? QCoreApplication::translate("SpotlightSearchService", " • Tel/Kontakt: %1").arg(textAt(r, 4)) : QString());
+                         (has(r, 4) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Tel/Kontakt: %1").arg(textAt(r, 4)) : QString());
          item.icon = AppIcon::people;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Parafianin");
          item.color = kEmerald;
@@ -211,7 +211,7 @@ const std::vector<SearchedTable> &searchedTables() {
          item.title = textAt(r, 1);
          item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Data: %1").arg(dateAt(r, 2)) +
                          (has(r, 3) ? QCoreApplication::translate("SpotlightSearchService", " o godz. %1").arg(textAt(r, 3)) : QString()) +
-                         (has(r, 4) ? QCoreApplication::translate("SpotlightSearchService", " • Zamawia: %1").arg(textAt(r, 4)) : QString());
+                         (has(r, 4) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Zamawia: %1").arg(textAt(r, 4)) : QString());
          item.icon = AppIcon::calendarMonth;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Intencja");
          item.color = kIndigo;

@@ -126,7 +126,7 @@ void AnalyticsTopBar::rebuild() {
   auto *year = new QComboBox;
   year->setObjectName(QStringLiteral("analyticsYear"));
   for (int y : years)
-    year->addItem(QCoreApplication::translate("AnalyticsDashboardPage", "Rok %1").arg(QString::number(y)) + (y == thisYear() ? QCoreApplication::translate("AnalyticsDashboardPage", "  • Bieżący") : QString()), y);
+    year->addItem(QCoreApplication::translate("AnalyticsDashboardPage", "Rok %1").arg(QString::number(y)) + (y == thisYear() ? QStringLiteral("  • ") + QCoreApplication::translate("AnalyticsDashboardPage", "Bieżący") : QString()), y);
   const auto held = std::find(years.begin(), years.end(), filter.selectedYear);
   year->setCurrentIndex(held != years.end() ? int(held - years.begin()) : 0);
   connect(year, &QComboBox::activated, this, [c, year](int index) {

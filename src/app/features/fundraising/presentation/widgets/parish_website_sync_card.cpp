@@ -191,7 +191,7 @@ void ParishWebsiteSyncCard::refresh() {
   badge_->setText(QStringLiteral("● ") + (connected ? QCoreApplication::translate("ParishWebsiteSyncCard", "Połączono") : QCoreApplication::translate("ParishWebsiteSyncCard", "Brak odpowiedzi")));
   badge_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colourName(connected ? kSyncGreen : kOrange)));
   QString line = QCoreApplication::translate("ParishWebsiteSyncCard", "Witryna: %1 · Kanały: BLIK, szybkie przelewy, karty płatnicze").arg(shownSite());
-  if (lastCheck_) line += QCoreApplication::translate("ParishWebsiteSyncCard", " · Ostatni test: %1").arg(lastCheck_->toString(QStringLiteral("HH:mm")));
+  if (lastCheck_) line += QStringLiteral(" · ") + QCoreApplication::translate("ParishWebsiteSyncCard", "Ostatni test: %1").arg(lastCheck_->toString(QStringLiteral("HH:mm")));
   siteLine_->setText(line);
 
   const auto offerings = ref_->watch(offeringsListProvider);

@@ -405,7 +405,7 @@ void SecuritySettingsPage::buildPasskeys() {
                                                                             : QStringLiteral("fingerprint"));
     h->addWidget(icon);
     QString line = QCoreApplication::translate("SecuritySettingsPage", "Dodano: %1").arg(shortTime(r.createdAt));
-    if (r.lastUsedAt) line += QCoreApplication::translate("SecuritySettingsPage", " • Ostatnio: %1").arg(shortTime(*r.lastUsedAt));
+    if (r.lastUsedAt) line += QStringLiteral(" • ") + QCoreApplication::translate("SecuritySettingsPage", "Ostatnio: %1").arg(shortTime(*r.lastUsedAt));
     auto *col = new QVBoxLayout;
     col->setSpacing(2);
     col->addWidget(makeText(r.name, t.titleSmall, t.scheme.onSurface, row, QStringLiteral("passkeyName_") + r.id, 700));

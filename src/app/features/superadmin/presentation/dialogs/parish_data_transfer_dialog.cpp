@@ -148,7 +148,7 @@ void ParishDataTransferDialog::checkPasted() {
   const std::optional<QString> source = dumpParishOf(paste_->toPlainText());
   const bool foreign = source && *source != parish_.parishId;
   dumpParish_->setText(source ? QCoreApplication::translate("ParishDataTransferDialog", "Parafia zrzutu: %1").arg(*source) +
-                                    (foreign ? QCoreApplication::translate("ParishDataTransferDialog", " — inna niż docelowa (") + parish_.parishId + QLatin1Char(')') : QString())
+                                    (foreign ? QStringLiteral(" — ") + QCoreApplication::translate("ParishDataTransferDialog", "inna niż docelowa (") + parish_.parishId + QLatin1Char(')') : QString())
                               : QString());
   dumpParish_->setStyleSheet(foreign ? QStringLiteral("color: #B45309;") : QStringLiteral("color: #64748B;"));
   confirmLabel_->setVisible(foreign);

@@ -201,7 +201,7 @@ void SuperadminParishDetailPage::rebuild() {
   title_->setText(entry_.name);
   code_->setText(entry_.parishCode.value_or(QString()));
   code_->setVisible(entry_.parishCode.has_value() && !entry_.parishCode->isEmpty());
-  subtitle_->setText(entry_.diocese.value_or(QCoreApplication::translate("SuperadminParishDetailPage", "Diecezja n/d")) + QCoreApplication::translate("SuperadminParishDetailPage", " • Administrator: %1").arg(entry_.email));
+  subtitle_->setText(entry_.diocese.value_or(QCoreApplication::translate("SuperadminParishDetailPage", "Diecezja n/d")) + QStringLiteral(" • ") + QCoreApplication::translate("SuperadminParishDetailPage", "Administrator: %1").arg(entry_.email));
   snapshotButton_->setEnabled(!creatingSnapshot_);
   tabs_->setTabText(0, QCoreApplication::translate("SuperadminParishDetailPage", "Kopie 7D (%1)").arg(entry_.backupCount7d));
   tabs_->setTabText(1, QCoreApplication::translate("SuperadminParishDetailPage", "Konto i Własność"));
