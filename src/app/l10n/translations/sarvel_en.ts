@@ -2996,14 +2996,6 @@ New values: %1</translation>
 <context>
     <name>BackupManagementSection</name>
     <message>
-        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
-        <translation> Cloud unavailable: the backup is kept on this device for this session only.</translation>
-    </message>
-    <message>
-        <source> Zapisano w chmurze.</source>
-        <translation> Saved to the cloud.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -3012,12 +3004,16 @@ New values: %1</translation>
         <translation>No backups created yet</translation>
     </message>
     <message>
-        <source>Błąd odszyfrowania kopii: </source>
-        <translation>Error decrypting backup: </translation>
+        <source>Błąd odszyfrowania kopii: %1</source>
+        <translation>Error decrypting backup: %1</translation>
     </message>
     <message>
-        <source>Błąd przywracania z pliku: </source>
-        <translation>Error restoring from file: </translation>
+        <source>Błąd przywracania z pliku: %1</source>
+        <translation>Error restoring from file: %1</translation>
+    </message>
+    <message>
+        <source>Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation>Cloud unavailable: the backup is kept on this device for this session only.</translation>
     </message>
     <message>
         <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
@@ -3072,24 +3068,24 @@ Replace these records?</translation>
         <translation>You can secure your backup with strong AES-256 encryption. Leave empty to create a standard ZIP file.</translation>
     </message>
     <message>
-        <source>Nie udało się pobrać: </source>
-        <translation>Failed to download: </translation>
+        <source>Nie udało się pobrać: %1</source>
+        <translation>Failed to download: %1</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić kopii: </source>
-        <translation>Failed to restore backup: </translation>
+        <source>Nie udało się przywrócić kopii: %1</source>
+        <translation>Failed to restore backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć kopii: </source>
-        <translation>Failed to delete backup: </translation>
+        <source>Nie udało się usunąć kopii: %1</source>
+        <translation>Failed to delete backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się utworzyć kopii: </source>
-        <translation>Failed to create backup: </translation>
+        <source>Nie udało się utworzyć kopii: %1</source>
+        <translation>Failed to create backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się załadować kopii: </source>
-        <translation>Failed to load backups: </translation>
+        <source>Nie udało się załadować kopii: %1</source>
+        <translation>Failed to load backups: %1</translation>
     </message>
     <message>
         <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
@@ -3210,6 +3206,10 @@ Replace these records?</translation>
     <message>
         <source>Wymagane hasło</source>
         <translation>Password Required</translation>
+    </message>
+    <message>
+        <source>Zapisano w chmurze.</source>
+        <translation>Saved to the cloud.</translation>
     </message>
     <message>
         <source>Zastąp</source>
@@ -3385,16 +3385,16 @@ Replace these records?</translation>
 </context>
 <context>
     <name>BaptismPreviewDialog</name>
-    <message>
-        <source> (z d. %1</source>
-        <translation> (née %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(z d. %1)</source>
+        <translation>(née %1)</translation>
     </message>
     <message>
         <source>Akt Chrztu</source>
@@ -3612,10 +3612,6 @@ Replace these records?</translation>
 <context>
     <name>BatchOcrReviewDialog</name>
     <message>
-        <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
-        <translation> entries checked with high confidence (≥85%).</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Sprawdź dane przed zapisaniem&lt;/b&gt;&lt;br&gt;Sprawdź i zatwierdź każdy wpis. Nic nie zapisze się w księdze bez Twojej zgody.</source>
         <translation>&lt;b&gt;Check the data before saving&lt;/b&gt;&lt;br&gt;Check and approve each entry. Nothing is written into the register without your consent.</translation>
     </message>
@@ -3652,8 +3648,8 @@ Replace these records?</translation>
         <translation>Sacrament date</translation>
     </message>
     <message>
-        <source>Data sakramentu: </source>
-        <translation>Date of the sacrament: </translation>
+        <source>Data sakramentu: %1</source>
+        <translation>Date of the sacrament: %1</translation>
     </message>
     <message>
         <source>Do weryfikacji (</source>
@@ -3728,20 +3724,20 @@ Replace these records?</translation>
         <translation>Register of the Dead (Liber Defunctorum)</translation>
     </message>
     <message>
-        <source>Księga: </source>
-        <translation>Register: </translation>
+        <source>Księga: %1</source>
+        <translation>Register: %1</translation>
     </message>
     <message>
         <source>M: %1</source>
         <translation>M: %1</translation>
     </message>
     <message>
-        <source>Matka: </source>
-        <translation>Mother: </translation>
+        <source>Matka: %1</source>
+        <translation>Mother: %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Place: </translation>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
     </message>
     <message>
         <source>Nie udało się zapisać pliku CSV: %1</source>
@@ -3779,16 +3775,16 @@ Replace these records?</translation>
         <translation>Remove from the list</translation>
     </message>
     <message>
-        <source>Ojciec: </source>
-        <translation>Father: </translation>
+        <source>Ojciec: %1</source>
+        <translation>Father: %1</translation>
     </message>
     <message>
         <source>Osoby powiązane</source>
         <translation>Related people</translation>
     </message>
     <message>
-        <source>Patron (bierzm.): </source>
-        <translation>Confirmation patron: </translation>
+        <source>Patron (bierzm.): %1</source>
+        <translation>Confirmation patron: %1</translation>
     </message>
     <message>
         <source>Pewność</source>
@@ -3831,16 +3827,12 @@ Replace these records?</translation>
         <translation>The raw text read from the pages before it is split into register entries</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Minister: </translation>
-    </message>
-    <message>
         <source>Szafarz: %1</source>
         <translation>Minister: %1</translation>
     </message>
     <message>
-        <source>Szkoła/klasa: </source>
-        <translation>School/class: </translation>
+        <source>Szkoła/klasa: %1</source>
+        <translation>School/class: %1</translation>
     </message>
     <message>
         <source>Szukaj w wynikach...</source>
@@ -3863,8 +3855,8 @@ Replace these records?</translation>
         <translation>Birth / Death</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Birth: </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Birth: %1</translation>
     </message>
     <message>
         <source>Uzupełnij datę sakramentu przed zapisem (pozycje: %1</source>
@@ -3935,24 +3927,24 @@ Replace these records?</translation>
         <translation>Select only entries read with high confidence (≥85%) and no warnings</translation>
     </message>
     <message>
-        <source>Zaznaczono %1</source>
-        <translation>Selected %1</translation>
+        <source>Zaznaczono %1 pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
+        <translation>Selected %1 entries checked with high confidence (≥85%).</translation>
     </message>
     <message>
         <source>Zaznaczono %1 z %2</source>
         <translation>Selected %1 of %2</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Death: </translation>
+        <source>Zgon: %1</source>
+        <translation>Death: %1</translation>
     </message>
     <message>
         <source>Św/Chrz: %1</source>
         <translation>Wit./Godp.: %1</translation>
     </message>
     <message>
-        <source>Świadkowie/Chrzestni: </source>
-        <translation>Witnesses/Godparents: </translation>
+        <source>Świadkowie/Chrzestni: %1</source>
+        <translation>Witnesses/Godparents: %1</translation>
     </message>
     <message>
         <source>✓ Pewne (</source>
@@ -10810,14 +10802,6 @@ Click to copy</translation>
 <context>
     <name>IntentionDayView</name>
     <message>
-        <source>  ✔ Oznacz jako nieopłacone</source>
-        <translation>  ✔ Mark as unpaid</translation>
-    </message>
-    <message>
-        <source>  ✔ Oznacz jako opłacone</source>
-        <translation>  ✔ Mark as paid</translation>
-    </message>
-    <message>
         <source>+ Dodaj intencję</source>
         <translation>+ Add intention</translation>
     </message>
@@ -10882,16 +10866,24 @@ Click to copy</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>Usuń intencję 🗑  </source>
-        <translation>Delete intention 🗑  </translation>
+        <source>Usuń intencję 🗑</source>
+        <translation>Delete intention 🗑</translation>
     </message>
     <message>
-        <source>Zamówiona przez: </source>
-        <translation>Ordered by: </translation>
+        <source>Zamówiona przez: %1</source>
+        <translation>Ordered by: %1</translation>
     </message>
     <message>
         <source>☰ Intencje bez dopasowanej mszy</source>
         <translation>☰ Intentions without a matching mass</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako nieopłacone</source>
+        <translation>✔ Mark as unpaid</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako opłacone</source>
+        <translation>✔ Mark as paid</translation>
     </message>
 </context>
 <context>
@@ -12383,16 +12375,12 @@ You can ask me about:
         <translation>Could not save the logo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać podpisu: </source>
-        <translation>Could not save the signature: </translation>
-    </message>
-    <message>
         <source>Nie udało się zapisać podpisu: %1</source>
         <translation>Could not save the signature: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zweryfikować logo: </source>
-        <translation>Could not check the logo: </translation>
+        <source>Nie udało się zweryfikować logo: %1</source>
+        <translation>Could not check the logo: %1</translation>
     </message>
     <message>
         <source>Nie udało się zweryfikować logo: nie można odczytać obrazu.</source>
@@ -12691,16 +12679,16 @@ You can ask me about:
         <source>Skopiowano kod zbiórki na stronę parafii!</source>
         <translation>Fundraiser embed code copied to clipboard!</translation>
     </message>
-    <message>
-        <source>Temat: </source>
-        <translation>Subject: </translation>
-    </message>
     <message numerus="yes">
         <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
         <translation>
             <numerusform>Subject: &quot;%1&quot; • To %n recipient</numerusform>
             <numerusform>Subject: &quot;%1&quot; • To %n recipients</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Subject: %1</translation>
     </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
@@ -14483,8 +14471,8 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>SMTP configuration</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać haseł w pęku kluczy systemu: </source>
-        <translation>The passwords could not be stored in the system keychain: </translation>
+        <source>Nie udało się zapisać haseł w pęku kluczy systemu: %1</source>
+        <translation>The passwords could not be stored in the system keychain: %1</translation>
     </message>
     <message>
         <source>Otwiera domyślny program pocztowy lub systemową aplikację wiadomości na telefonie z przygotowaną treścią.</source>
@@ -14572,16 +14560,16 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
 <context>
     <name>OcrRemoteDatasource</name>
     <message>
-        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. </source>
-        <translation>No OCR server and no vision model key is set. </translation>
+        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. %1</source>
+        <translation>No OCR server and no vision model key is set. %1</translation>
     </message>
     <message>
         <source>Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY w zmiennych środowiskowych lub w pęku kluczy systemu.</source>
         <translation>Enter the OCR server&apos;s address in Settings (OCR), or set GEMINI_API_KEY or OPENROUTER_API_KEY in the environment or the system keychain.</translation>
     </message>
     <message>
-        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. </source>
-        <translation>The OCR server does not answer and no vision model key is set. </translation>
+        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. %1</source>
+        <translation>The OCR server does not answer and no vision model key is set. %1</translation>
     </message>
 </context>
 <context>
@@ -16823,14 +16811,6 @@ Tables: %1, date: %2</translation>
 <context>
     <name>PriestsManagementDialog</name>
     <message>
-        <source>?
-
-Ta operacja przeniesie wpis do kosza.</source>
-        <translation>?
-
-This will move the entry to trash.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
@@ -16847,8 +16827,12 @@ Otrzyma on pełne uprawnienia autoryzacji metryk i zostanie wyznaczony jako domy
 He will get full rights to authorise register entries and become the default signatory.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć księdza </source>
-        <translation>Are you sure you want to remove priest </translation>
+        <source>Czy na pewno chcesz usunąć księdza %1?
+
+Ta operacja przeniesie wpis do kosza.</source>
+        <translation>Are you sure you want to remove priest %1?
+
+This will move the entry to trash.</translation>
     </message>
     <message>
         <source>Dodaj duszpasterza</source>
@@ -19016,8 +19000,8 @@ Change the search words or the filters.</translation>
         <translation>Baptisms</translation>
     </message>
     <message>
-        <source>Cmentarz / Miejsce spoczynku: </source>
-        <translation>Cemetery / resting place: </translation>
+        <source>Cmentarz / Miejsce spoczynku: %1</source>
+        <translation>Cemetery / resting place: %1</translation>
     </message>
     <message>
         <source>Data chrztu: %1</source>
@@ -19048,28 +19032,28 @@ Change the search words or the filters.</translation>
         <translation>First Holy Communion</translation>
     </message>
     <message>
-        <source>Imię z bierzmowania: </source>
-        <translation>Confirmation name: </translation>
+        <source>Imię z bierzmowania: %1</source>
+        <translation>Confirmation name: %1</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
         <translation>Marriages</translation>
     </message>
     <message>
-        <source>Miejsce urodzenia: </source>
-        <translation>Place of birth: </translation>
+        <source>Miejsce urodzenia: %1</source>
+        <translation>Place of birth: %1</translation>
     </message>
     <message>
-        <source>Miejsce zgonu: </source>
-        <translation>Place of death: </translation>
+        <source>Miejsce zgonu: %1</source>
+        <translation>Place of death: %1</translation>
     </message>
     <message>
-        <source>Miejsce ślubu: </source>
-        <translation>Place of the wedding: </translation>
+        <source>Miejsce ślubu: %1</source>
+        <translation>Place of the wedding: %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Place: </translation>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
     </message>
     <message>
         <source>Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.</source>
@@ -19096,8 +19080,8 @@ Change the search words or the filters.</translation>
         <translation>Funerals</translation>
     </message>
     <message>
-        <source>Przyczyna zgonu: </source>
-        <translation>Cause of death: </translation>
+        <source>Przyczyna zgonu: %1</source>
+        <translation>Cause of death: %1</translation>
     </message>
     <message>
         <source>Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.</source>
@@ -19108,12 +19092,12 @@ Change the search words or the filters.</translation>
         <translation>Sacraments: %1</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Minister: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
     </message>
     <message>
-        <source>Uwagi: </source>
-        <translation>Notes: </translation>
+        <source>Uwagi: %1</source>
+        <translation>Notes: %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -19144,8 +19128,8 @@ Change the search words or the filters.</translation>
         <translation>The church wedding may have taken place in another parish, or the person is single.</translation>
     </message>
     <message>
-        <source>Świadek: </source>
-        <translation>Sponsor: </translation>
+        <source>Świadek: %1</source>
+        <translation>Sponsor: %1</translation>
     </message>
     <message>
         <source>• Data urodzenia: %1</source>
@@ -20879,20 +20863,16 @@ Check your inbox and confirm the office address.</translation>
 <context>
     <name>SpotlightSearchService</name>
     <message>
-        <source> (Św. %1</source>
-        <translation> (St. %1</translation>
-    </message>
-    <message>
-        <source> o godz. %1</source>
-        <translation> at %1</translation>
-    </message>
-    <message>
         <source>%1 Data chrztu: %2</source>
         <translation>%1 Baptism date: %2</translation>
     </message>
     <message>
-        <source>Adres: </source>
-        <translation>Address: </translation>
+        <source>(Św. %1)</source>
+        <translation>(St. %1)</translation>
+    </message>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Address: %1</translation>
     </message>
     <message>
         <source>Akt: %1</source>
@@ -21175,6 +21155,10 @@ Check your inbox and confirm the office address.</translation>
         <translation>flat %1</translation>
     </message>
     <message>
+        <source>o godz. %1</source>
+        <translation>at %1</translation>
+    </message>
+    <message>
         <source>Ślub</source>
         <translation>Marriage</translation>
     </message>
@@ -21326,14 +21310,6 @@ Create a .env file or set the system variables.</translation>
 <context>
     <name>SuperadminDashboardPage</name>
     <message>
-        <source> (dekanat %1</source>
-        <translation> (deanery %1</translation>
-    </message>
-    <message>
-        <source> rekordów • Kopie: %1/7 dni</source>
-        <translation> records • Backups: %1/7 days</translation>
-    </message>
-    <message>
         <source>%1 parafii</source>
         <translation>%1 parishes</translation>
     </message>
@@ -21342,12 +21318,20 @@ Create a .env file or set the system variables.</translation>
         <translation>%1 parishes in Sarvel (%2 active, %3 rolling out) • Sacraments: %4 • Families: %5</translation>
     </message>
     <message>
+        <source>%1 rekordów • Kopie: %2/7 dni</source>
+        <translation>%1 records • Backups: %1/7 days</translation>
+    </message>
+    <message>
         <source>%1 wdrożenia • %2 aktywnych</source>
         <translation>%1 rolling out • %2 active</translation>
     </message>
     <message>
         <source>%1 z %2 z aktywnym 2FA</source>
         <translation>%1 of %2 with 2FA on</translation>
+    </message>
+    <message>
+        <source>(dekanat %1)</source>
+        <translation>(deanery %1)</translation>
     </message>
     <message>
         <source>, Dekanat %1</source>
@@ -21458,8 +21442,8 @@ Every empty, inactive or abandoned test instance without any register entries wi
         <translation>Do you really want to snapshot the databases of all active parishes into the 7-day restore log now?</translation>
     </message>
     <message>
-        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: </source>
-        <translation>7-day restore points: %1/7 days • Last snapshot: </translation>
+        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: %2</source>
+        <translation>7-day restore points: %1/7 days • Last snapshot: %2</translation>
     </message>
     <message>
         <source>Eksport / Import danych</source>

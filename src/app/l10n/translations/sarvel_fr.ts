@@ -2996,14 +2996,6 @@ Nouvelles valeurs : %1</translation>
 <context>
     <name>BackupManagementSection</name>
     <message>
-        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
-        <translation> Cloud indisponible : la sauvegarde reste sur cet appareil pour cette session uniquement.</translation>
-    </message>
-    <message>
-        <source> Zapisano w chmurze.</source>
-        <translation> Enregistrée dans le cloud.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -3012,12 +3004,16 @@ Nouvelles valeurs : %1</translation>
         <translation>Aucune sauvegarde créée</translation>
     </message>
     <message>
-        <source>Błąd odszyfrowania kopii: </source>
-        <translation>Erreur lors du déchiffrement : </translation>
+        <source>Błąd odszyfrowania kopii: %1</source>
+        <translation>Erreur lors du déchiffrement : %1</translation>
     </message>
     <message>
-        <source>Błąd przywracania z pliku: </source>
-        <translation>Erreur de restauration à partir du fichier : </translation>
+        <source>Błąd przywracania z pliku: %1</source>
+        <translation>Erreur de restauration à partir du fichier : %1</translation>
+    </message>
+    <message>
+        <source>Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation>Cloud indisponible : la sauvegarde reste sur cet appareil pour cette session uniquement.</translation>
     </message>
     <message>
         <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
@@ -3072,24 +3068,24 @@ Les remplacer ?</translation>
         <translation>Vous pouvez sécuriser la sauvegarde avec un cryptage AES-256. Laissez vide pour créer un fichier ZIP standard.</translation>
     </message>
     <message>
-        <source>Nie udało się pobrać: </source>
-        <translation>Échec du téléchargement : </translation>
+        <source>Nie udało się pobrać: %1</source>
+        <translation>Échec du téléchargement : %1</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić kopii: </source>
-        <translation>Échec de restauration de la sauvegarde : </translation>
+        <source>Nie udało się przywrócić kopii: %1</source>
+        <translation>Échec de restauration de la sauvegarde : %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć kopii: </source>
-        <translation>Échec de la suppression : </translation>
+        <source>Nie udało się usunąć kopii: %1</source>
+        <translation>Échec de la suppression : %1</translation>
     </message>
     <message>
-        <source>Nie udało się utworzyć kopii: </source>
-        <translation>Échec de création de la sauvegarde : </translation>
+        <source>Nie udało się utworzyć kopii: %1</source>
+        <translation>Échec de création de la sauvegarde : %1</translation>
     </message>
     <message>
-        <source>Nie udało się załadować kopii: </source>
-        <translation>Échec du chargement des sauvegardes : </translation>
+        <source>Nie udało się załadować kopii: %1</source>
+        <translation>Échec du chargement des sauvegardes : %1</translation>
     </message>
     <message>
         <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
@@ -3210,6 +3206,10 @@ Les remplacer ?</translation>
     <message>
         <source>Wymagane hasło</source>
         <translation>Mot de passe requis</translation>
+    </message>
+    <message>
+        <source>Zapisano w chmurze.</source>
+        <translation>Enregistrée dans le cloud.</translation>
     </message>
     <message>
         <source>Zastąp</source>
@@ -3385,16 +3385,16 @@ Les remplacer ?</translation>
 </context>
 <context>
     <name>BaptismPreviewDialog</name>
-    <message>
-        <source> (z d. %1</source>
-        <translation> (née %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
             <numerusform>%n an</numerusform>
             <numerusform>%n ans</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(z d. %1)</source>
+        <translation>(née %1)</translation>
     </message>
     <message>
         <source>Akt Chrztu</source>
@@ -3612,10 +3612,6 @@ Les remplacer ?</translation>
 <context>
     <name>BatchOcrReviewDialog</name>
     <message>
-        <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
-        <translation> entrées vérifiées à fiabilité élevée (≥85 %).</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Sprawdź dane przed zapisaniem&lt;/b&gt;&lt;br&gt;Sprawdź i zatwierdź każdy wpis. Nic nie zapisze się w księdze bez Twojej zgody.</source>
         <translation>&lt;b&gt;Vérifiez les données avant l&apos;enregistrement&lt;/b&gt;&lt;br&gt;Vérifiez et validez chaque entrée. Rien n&apos;est inscrit dans le registre sans votre accord.</translation>
     </message>
@@ -3652,8 +3648,8 @@ Les remplacer ?</translation>
         <translation>Date du sacrement</translation>
     </message>
     <message>
-        <source>Data sakramentu: </source>
-        <translation>Date du sacrement : </translation>
+        <source>Data sakramentu: %1</source>
+        <translation>Date du sacrement : %1</translation>
     </message>
     <message>
         <source>Do weryfikacji (</source>
@@ -3728,20 +3724,20 @@ Les remplacer ?</translation>
         <translation>Registre des défunts (Liber Defunctorum)</translation>
     </message>
     <message>
-        <source>Księga: </source>
-        <translation>Registre : </translation>
+        <source>Księga: %1</source>
+        <translation>Registre : %1</translation>
     </message>
     <message>
         <source>M: %1</source>
         <translation>M : %1</translation>
     </message>
     <message>
-        <source>Matka: </source>
-        <translation>Mère : </translation>
+        <source>Matka: %1</source>
+        <translation>Mère : %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Lieu : </translation>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
     </message>
     <message>
         <source>Nie udało się zapisać pliku CSV: %1</source>
@@ -3779,16 +3775,16 @@ Les remplacer ?</translation>
         <translation>Retirer de la liste</translation>
     </message>
     <message>
-        <source>Ojciec: </source>
-        <translation>Père : </translation>
+        <source>Ojciec: %1</source>
+        <translation>Père : %1</translation>
     </message>
     <message>
         <source>Osoby powiązane</source>
         <translation>Personnes liées</translation>
     </message>
     <message>
-        <source>Patron (bierzm.): </source>
-        <translation>Patron (confirmation) : </translation>
+        <source>Patron (bierzm.): %1</source>
+        <translation>Patron (confirmation) : %1</translation>
     </message>
     <message>
         <source>Pewność</source>
@@ -3831,16 +3827,12 @@ Les remplacer ?</translation>
         <translation>Texte brut lu sur les pages avant le découpage en entrées du registre</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministre : </translation>
-    </message>
-    <message>
         <source>Szafarz: %1</source>
         <translation>Ministre : %1</translation>
     </message>
     <message>
-        <source>Szkoła/klasa: </source>
-        <translation>École/classe : </translation>
+        <source>Szkoła/klasa: %1</source>
+        <translation>École/classe : %1</translation>
     </message>
     <message>
         <source>Szukaj w wynikach...</source>
@@ -3863,8 +3855,8 @@ Les remplacer ?</translation>
         <translation>Naissance / Décès</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Naissance : </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Naissance : %1</translation>
     </message>
     <message>
         <source>Uzupełnij datę sakramentu przed zapisem (pozycje: %1</source>
@@ -3935,24 +3927,24 @@ Les remplacer ?</translation>
         <translation>Sélectionner uniquement les entrées à fiabilité élevée (≥85 %) sans remarque</translation>
     </message>
     <message>
-        <source>Zaznaczono %1</source>
-        <translation>Sélectionné(s) : %1</translation>
+        <source>Zaznaczono %1 pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
+        <translation>Sélectionné(s) : %1 entrées vérifiées à fiabilité élevée (≥85 %).</translation>
     </message>
     <message>
         <source>Zaznaczono %1 z %2</source>
         <translation>Sélectionné(s) : %1 sur %2</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Décès : </translation>
+        <source>Zgon: %1</source>
+        <translation>Décès : %1</translation>
     </message>
     <message>
         <source>Św/Chrz: %1</source>
         <translation>Tém./Parr. : %1</translation>
     </message>
     <message>
-        <source>Świadkowie/Chrzestni: </source>
-        <translation>Témoins/Parrains : </translation>
+        <source>Świadkowie/Chrzestni: %1</source>
+        <translation>Témoins/Parrains : %1</translation>
     </message>
     <message>
         <source>✓ Pewne (</source>
@@ -10810,14 +10802,6 @@ Cliquez pour copier</translation>
 <context>
     <name>IntentionDayView</name>
     <message>
-        <source>  ✔ Oznacz jako nieopłacone</source>
-        <translation>  ✔ Marquer comme non acquittée</translation>
-    </message>
-    <message>
-        <source>  ✔ Oznacz jako opłacone</source>
-        <translation>  ✔ Marquer comme acquittée</translation>
-    </message>
-    <message>
         <source>+ Dodaj intencję</source>
         <translation>+ Ajouter une intention</translation>
     </message>
@@ -10882,16 +10866,24 @@ Cliquez pour copier</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Usuń intencję 🗑  </source>
-        <translation>Supprimer l&apos;intention 🗑  </translation>
+        <source>Usuń intencję 🗑</source>
+        <translation>Supprimer l&apos;intention 🗑</translation>
     </message>
     <message>
-        <source>Zamówiona przez: </source>
-        <translation>Demandée par : </translation>
+        <source>Zamówiona przez: %1</source>
+        <translation>Demandée par : %1</translation>
     </message>
     <message>
         <source>☰ Intencje bez dopasowanej mszy</source>
         <translation>☰ Intentions sans messe correspondante</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako nieopłacone</source>
+        <translation>✔ Marquer comme non acquittée</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako opłacone</source>
+        <translation>✔ Marquer comme acquittée</translation>
     </message>
 </context>
 <context>
@@ -12383,16 +12375,12 @@ Vous pouvez m&apos;interroger sur :
         <translation>Impossible d&apos;enregistrer le logo : %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać podpisu: </source>
-        <translation>Impossible d&apos;enregistrer la signature : </translation>
-    </message>
-    <message>
         <source>Nie udało się zapisać podpisu: %1</source>
         <translation>Impossible d&apos;enregistrer la signature : %1</translation>
     </message>
     <message>
-        <source>Nie udało się zweryfikować logo: </source>
-        <translation>Impossible de vérifier le logo : </translation>
+        <source>Nie udało się zweryfikować logo: %1</source>
+        <translation>Impossible de vérifier le logo : %1</translation>
     </message>
     <message>
         <source>Nie udało się zweryfikować logo: nie można odczytać obrazu.</source>
@@ -12691,16 +12679,16 @@ Vous pouvez m&apos;interroger sur :
         <source>Skopiowano kod zbiórki na stronę parafii!</source>
         <translation>Code d&apos;intégration de la collecte copié dans le presse-papiers !</translation>
     </message>
-    <message>
-        <source>Temat: </source>
-        <translation>Objet : </translation>
-    </message>
     <message numerus="yes">
         <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
         <translation>
             <numerusform>Objet : &quot;%1&quot; • À %n destinataire</numerusform>
             <numerusform>Objet : &quot;%1&quot; • À %n destinataires</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Objet : %1</translation>
     </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
@@ -14483,8 +14471,8 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Configuration SMTP</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać haseł w pęku kluczy systemu: </source>
-        <translation>Impossible d&apos;enregistrer les mots de passe dans le trousseau du système : </translation>
+        <source>Nie udało się zapisać haseł w pęku kluczy systemu: %1</source>
+        <translation>Impossible d&apos;enregistrer les mots de passe dans le trousseau du système : %1</translation>
     </message>
     <message>
         <source>Otwiera domyślny program pocztowy lub systemową aplikację wiadomości na telefonie z przygotowaną treścią.</source>
@@ -14572,16 +14560,16 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
 <context>
     <name>OcrRemoteDatasource</name>
     <message>
-        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. </source>
-        <translation>Aucun serveur OCR ni clé de modèle de vision n&apos;est défini. </translation>
+        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. %1</source>
+        <translation>Aucun serveur OCR ni clé de modèle de vision n&apos;est défini. %1</translation>
     </message>
     <message>
         <source>Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY w zmiennych środowiskowych lub w pęku kluczy systemu.</source>
         <translation>Indiquez l&apos;adresse du serveur OCR dans Paramètres (OCR), ou définissez GEMINI_API_KEY ou OPENROUTER_API_KEY dans l&apos;environnement ou le trousseau du système.</translation>
     </message>
     <message>
-        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. </source>
-        <translation>Le serveur OCR ne répond pas et aucune clé de modèle de vision n&apos;est définie. </translation>
+        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. %1</source>
+        <translation>Le serveur OCR ne répond pas et aucune clé de modèle de vision n&apos;est définie. %1</translation>
     </message>
 </context>
 <context>
@@ -16823,14 +16811,6 @@ Tables : %1, date : %2</translation>
 <context>
     <name>PriestsManagementDialog</name>
     <message>
-        <source>?
-
-Ta operacja przeniesie wpis do kosza.</source>
-        <translation> ?
-
-Cette action déplacera l&apos;entrée dans la corbeille.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
     </message>
@@ -16847,8 +16827,12 @@ Otrzyma on pełne uprawnienia autoryzacji metryk i zostanie wyznaczony jako domy
 Il recevra tous les droits de validation des actes et deviendra le signataire par défaut.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć księdza </source>
-        <translation>Voulez-vous vraiment retirer le prêtre </translation>
+        <source>Czy na pewno chcesz usunąć księdza %1?
+
+Ta operacja przeniesie wpis do kosza.</source>
+        <translation>Voulez-vous vraiment retirer le prêtre %1 ?
+
+Cette action déplacera l&apos;entrée dans la corbeille.</translation>
     </message>
     <message>
         <source>Dodaj duszpasterza</source>
@@ -19016,8 +19000,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Baptêmes</translation>
     </message>
     <message>
-        <source>Cmentarz / Miejsce spoczynku: </source>
-        <translation>Cimetière / lieu de sépulture : </translation>
+        <source>Cmentarz / Miejsce spoczynku: %1</source>
+        <translation>Cimetière / lieu de sépulture : %1</translation>
     </message>
     <message>
         <source>Data chrztu: %1</source>
@@ -19048,28 +19032,28 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Première communion</translation>
     </message>
     <message>
-        <source>Imię z bierzmowania: </source>
-        <translation>Nom de confirmation : </translation>
+        <source>Imię z bierzmowania: %1</source>
+        <translation>Nom de confirmation : %1</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
         <translation>Mariages</translation>
     </message>
     <message>
-        <source>Miejsce urodzenia: </source>
-        <translation>Lieu de naissance : </translation>
+        <source>Miejsce urodzenia: %1</source>
+        <translation>Lieu de naissance : %1</translation>
     </message>
     <message>
-        <source>Miejsce zgonu: </source>
-        <translation>Lieu du décès : </translation>
+        <source>Miejsce zgonu: %1</source>
+        <translation>Lieu du décès : %1</translation>
     </message>
     <message>
-        <source>Miejsce ślubu: </source>
-        <translation>Lieu du mariage : </translation>
+        <source>Miejsce ślubu: %1</source>
+        <translation>Lieu du mariage : %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Lieu : </translation>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
     </message>
     <message>
         <source>Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.</source>
@@ -19096,8 +19080,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Obsèques</translation>
     </message>
     <message>
-        <source>Przyczyna zgonu: </source>
-        <translation>Cause du décès : </translation>
+        <source>Przyczyna zgonu: %1</source>
+        <translation>Cause du décès : %1</translation>
     </message>
     <message>
         <source>Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.</source>
@@ -19108,12 +19092,12 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Sacrements : %1</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministre : </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
     </message>
     <message>
-        <source>Uwagi: </source>
-        <translation>Remarques : </translation>
+        <source>Uwagi: %1</source>
+        <translation>Remarques : %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -19144,8 +19128,8 @@ Modifiez la recherche ou les filtres.</translation>
         <translation>Le mariage religieux a pu avoir lieu dans une autre paroisse, ou la personne est célibataire.</translation>
     </message>
     <message>
-        <source>Świadek: </source>
-        <translation>Parrain : </translation>
+        <source>Świadek: %1</source>
+        <translation>Parrain : %1</translation>
     </message>
     <message>
         <source>• Data urodzenia: %1</source>
@@ -20879,20 +20863,16 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
 <context>
     <name>SpotlightSearchService</name>
     <message>
-        <source> (Św. %1</source>
-        <translation> (St %1</translation>
-    </message>
-    <message>
-        <source> o godz. %1</source>
-        <translation> à %1</translation>
-    </message>
-    <message>
         <source>%1 Data chrztu: %2</source>
         <translation>%1 Date du baptême : %2</translation>
     </message>
     <message>
-        <source>Adres: </source>
-        <translation>Adresse : </translation>
+        <source>(Św. %1)</source>
+        <translation>(St %1)</translation>
+    </message>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Adresse : %1</translation>
     </message>
     <message>
         <source>Akt: %1</source>
@@ -21175,6 +21155,10 @@ Consultez votre boîte e-mail et confirmez l&apos;adresse du secrétariat.</tran
         <translation>app. %1</translation>
     </message>
     <message>
+        <source>o godz. %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
         <source>Ślub</source>
         <translation>Mariage</translation>
     </message>
@@ -21326,14 +21310,6 @@ Créez un fichier .env ou définissez les variables système.</translation>
 <context>
     <name>SuperadminDashboardPage</name>
     <message>
-        <source> (dekanat %1</source>
-        <translation> (doyenné %1</translation>
-    </message>
-    <message>
-        <source> rekordów • Kopie: %1/7 dni</source>
-        <translation> enregistrements • Sauvegardes : %1/7 jours</translation>
-    </message>
-    <message>
         <source>%1 parafii</source>
         <translation>%1 paroisses</translation>
     </message>
@@ -21342,12 +21318,20 @@ Créez un fichier .env ou définissez les variables système.</translation>
         <translation>%1 paroisses dans Sarvel (%2 actives, %3 en déploiement) • Sacrements : %4 • Familles : %5</translation>
     </message>
     <message>
+        <source>%1 rekordów • Kopie: %2/7 dni</source>
+        <translation>%1 enregistrements • Sauvegardes : %1/7 jours</translation>
+    </message>
+    <message>
         <source>%1 wdrożenia • %2 aktywnych</source>
         <translation>%1 en déploiement • %2 actives</translation>
     </message>
     <message>
         <source>%1 z %2 z aktywnym 2FA</source>
         <translation>%1 sur %2 avec la 2FA active</translation>
+    </message>
+    <message>
+        <source>(dekanat %1)</source>
+        <translation>(doyenné %1)</translation>
     </message>
     <message>
         <source>, Dekanat %1</source>
@@ -21458,8 +21442,8 @@ Toutes les instances de test vides, inactives ou abandonnées, sans aucune inscr
         <translation>Voulez-vous vraiment créer maintenant un instantané des bases de toutes les paroisses actives dans le registre de restauration de 7 jours ?</translation>
     </message>
     <message>
-        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: </source>
-        <translation>Points de restauration 7 jours : %1/7 • Dernier instantané : </translation>
+        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: %2</source>
+        <translation>Points de restauration 7 jours : %1/7 • Dernier instantané : %2</translation>
     </message>
     <message>
         <source>Eksport / Import danych</source>

@@ -2996,14 +2996,6 @@ Nuovi valori: %1</translation>
 <context>
     <name>BackupManagementSection</name>
     <message>
-        <source> Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
-        <translation> Cloud non disponibile: il backup resta su questo dispositivo solo per questa sessione.</translation>
-    </message>
-    <message>
-        <source> Zapisano w chmurze.</source>
-        <translation> Salvato nel cloud.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -3012,12 +3004,16 @@ Nuovi valori: %1</translation>
         <translation>Nessun backup creato</translation>
     </message>
     <message>
-        <source>Błąd odszyfrowania kopii: </source>
-        <translation>Errore durante la decrittazione: </translation>
+        <source>Błąd odszyfrowania kopii: %1</source>
+        <translation>Errore durante la decrittazione: %1</translation>
     </message>
     <message>
-        <source>Błąd przywracania z pliku: </source>
-        <translation>Errore durante il ripristino dal file: </translation>
+        <source>Błąd przywracania z pliku: %1</source>
+        <translation>Errore durante il ripristino dal file: %1</translation>
+    </message>
+    <message>
+        <source>Chmura niedostępna: kopia jest tylko na tym urządzeniu do końca sesji.</source>
+        <translation>Cloud non disponibile: il backup resta su questo dispositivo solo per questa sessione.</translation>
     </message>
     <message>
         <source>Czyste przywrócenie. Usuwa obecne dane parafii i zastępuje je dokładnie zawartością kopii.</source>
@@ -3072,24 +3068,24 @@ Sostituire questi record?</translation>
         <translation>Puoi proteggere la copia con crittografia forte AES-256. Lascia vuoto per creare un file ZIP standard.</translation>
     </message>
     <message>
-        <source>Nie udało się pobrać: </source>
-        <translation>Impossibile scaricare: </translation>
+        <source>Nie udało się pobrać: %1</source>
+        <translation>Impossibile scaricare: %1</translation>
     </message>
     <message>
-        <source>Nie udało się przywrócić kopii: </source>
-        <translation>Impossibile ripristinare il backup: </translation>
+        <source>Nie udało się przywrócić kopii: %1</source>
+        <translation>Impossibile ripristinare il backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się usunąć kopii: </source>
-        <translation>Impossibile eliminare il backup: </translation>
+        <source>Nie udało się usunąć kopii: %1</source>
+        <translation>Impossibile eliminare il backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się utworzyć kopii: </source>
-        <translation>Impossibile creare il backup: </translation>
+        <source>Nie udało się utworzyć kopii: %1</source>
+        <translation>Impossibile creare il backup: %1</translation>
     </message>
     <message>
-        <source>Nie udało się załadować kopii: </source>
-        <translation>Impossibile caricare i backup: </translation>
+        <source>Nie udało się załadować kopii: %1</source>
+        <translation>Impossibile caricare i backup: %1</translation>
     </message>
     <message>
         <source>Odszyfrowano i przywrócono kopię ✓ (Wysłano e-mail bezpieczeństwa)</source>
@@ -3210,6 +3206,10 @@ Sostituire questi record?</translation>
     <message>
         <source>Wymagane hasło</source>
         <translation>Password Richiesta</translation>
+    </message>
+    <message>
+        <source>Zapisano w chmurze.</source>
+        <translation>Salvato nel cloud.</translation>
     </message>
     <message>
         <source>Zastąp</source>
@@ -3385,16 +3385,16 @@ Sostituire questi record?</translation>
 </context>
 <context>
     <name>BaptismPreviewDialog</name>
-    <message>
-        <source> (z d. %1</source>
-        <translation> (nata %1</translation>
-    </message>
     <message numerus="yes">
         <source>%n lat</source>
         <translation>
             <numerusform>%n anno</numerusform>
             <numerusform>%n anni</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(z d. %1)</source>
+        <translation>(nata %1)</translation>
     </message>
     <message>
         <source>Akt Chrztu</source>
@@ -3612,10 +3612,6 @@ Sostituire questi record?</translation>
 <context>
     <name>BatchOcrReviewDialog</name>
     <message>
-        <source> pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
-        <translation> atti verificati con affidabilità alta (≥85%).</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Sprawdź dane przed zapisaniem&lt;/b&gt;&lt;br&gt;Sprawdź i zatwierdź każdy wpis. Nic nie zapisze się w księdze bez Twojej zgody.</source>
         <translation>&lt;b&gt;Controlla i dati prima del salvataggio&lt;/b&gt;&lt;br&gt;Controlla e approva ogni atto. Nulla viene scritto nel registro senza il tuo consenso.</translation>
     </message>
@@ -3652,8 +3648,8 @@ Sostituire questi record?</translation>
         <translation>Data del sacramento</translation>
     </message>
     <message>
-        <source>Data sakramentu: </source>
-        <translation>Data del sacramento: </translation>
+        <source>Data sakramentu: %1</source>
+        <translation>Data del sacramento: %1</translation>
     </message>
     <message>
         <source>Do weryfikacji (</source>
@@ -3728,20 +3724,20 @@ Sostituire questi record?</translation>
         <translation>Registro dei defunti (Liber Defunctorum)</translation>
     </message>
     <message>
-        <source>Księga: </source>
-        <translation>Registro: </translation>
+        <source>Księga: %1</source>
+        <translation>Registro: %1</translation>
     </message>
     <message>
         <source>M: %1</source>
         <translation>M: %1</translation>
     </message>
     <message>
-        <source>Matka: </source>
-        <translation>Madre: </translation>
+        <source>Matka: %1</source>
+        <translation>Madre: %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Luogo: </translation>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
     </message>
     <message>
         <source>Nie udało się zapisać pliku CSV: %1</source>
@@ -3779,16 +3775,16 @@ Sostituire questi record?</translation>
         <translation>Togli dall&apos;elenco</translation>
     </message>
     <message>
-        <source>Ojciec: </source>
-        <translation>Padre: </translation>
+        <source>Ojciec: %1</source>
+        <translation>Padre: %1</translation>
     </message>
     <message>
         <source>Osoby powiązane</source>
         <translation>Persone collegate</translation>
     </message>
     <message>
-        <source>Patron (bierzm.): </source>
-        <translation>Patrono (cresima): </translation>
+        <source>Patron (bierzm.): %1</source>
+        <translation>Patrono (cresima): %1</translation>
     </message>
     <message>
         <source>Pewność</source>
@@ -3831,16 +3827,12 @@ Sostituire questi record?</translation>
         <translation>Il testo grezzo letto dalle pagine prima della suddivisione in atti del registro</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministro: </translation>
-    </message>
-    <message>
         <source>Szafarz: %1</source>
         <translation>Ministro: %1</translation>
     </message>
     <message>
-        <source>Szkoła/klasa: </source>
-        <translation>Scuola/classe: </translation>
+        <source>Szkoła/klasa: %1</source>
+        <translation>Scuola/classe: %1</translation>
     </message>
     <message>
         <source>Szukaj w wynikach...</source>
@@ -3863,8 +3855,8 @@ Sostituire questi record?</translation>
         <translation>Nascita / Morte</translation>
     </message>
     <message>
-        <source>Urodzenie: </source>
-        <translation>Nascita: </translation>
+        <source>Urodzenie: %1</source>
+        <translation>Nascita: %1</translation>
     </message>
     <message>
         <source>Uzupełnij datę sakramentu przed zapisem (pozycje: %1</source>
@@ -3935,24 +3927,24 @@ Sostituire questi record?</translation>
         <translation>Seleziona solo gli atti con affidabilità alta (≥85%) senza avvisi</translation>
     </message>
     <message>
-        <source>Zaznaczono %1</source>
-        <translation>Selezionati %1</translation>
+        <source>Zaznaczono %1 pozycji zweryfikowanych z wysoką pewnością (≥85%).</source>
+        <translation>Selezionati %1 atti verificati con affidabilità alta (≥85%).</translation>
     </message>
     <message>
         <source>Zaznaczono %1 z %2</source>
         <translation>Selezionati %1 di %2</translation>
     </message>
     <message>
-        <source>Zgon: </source>
-        <translation>Morte: </translation>
+        <source>Zgon: %1</source>
+        <translation>Morte: %1</translation>
     </message>
     <message>
         <source>Św/Chrz: %1</source>
         <translation>Test./Padr.: %1</translation>
     </message>
     <message>
-        <source>Świadkowie/Chrzestni: </source>
-        <translation>Testimoni/Padrini: </translation>
+        <source>Świadkowie/Chrzestni: %1</source>
+        <translation>Testimoni/Padrini: %1</translation>
     </message>
     <message>
         <source>✓ Pewne (</source>
@@ -10810,14 +10802,6 @@ Fai clic per copiare</translation>
 <context>
     <name>IntentionDayView</name>
     <message>
-        <source>  ✔ Oznacz jako nieopłacone</source>
-        <translation>  ✔ Segna come non pagata</translation>
-    </message>
-    <message>
-        <source>  ✔ Oznacz jako opłacone</source>
-        <translation>  ✔ Segna come pagata</translation>
-    </message>
-    <message>
         <source>+ Dodaj intencję</source>
         <translation>+ Aggiungi intenzione</translation>
     </message>
@@ -10882,16 +10866,24 @@ Fai clic per copiare</translation>
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>Usuń intencję 🗑  </source>
-        <translation>Elimina intenzione 🗑  </translation>
+        <source>Usuń intencję 🗑</source>
+        <translation>Elimina intenzione 🗑</translation>
     </message>
     <message>
-        <source>Zamówiona przez: </source>
-        <translation>Richiesta da: </translation>
+        <source>Zamówiona przez: %1</source>
+        <translation>Richiesta da: %1</translation>
     </message>
     <message>
         <source>☰ Intencje bez dopasowanej mszy</source>
         <translation>☰ Intenzioni senza una messa corrispondente</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako nieopłacone</source>
+        <translation>✔ Segna come non pagata</translation>
+    </message>
+    <message>
+        <source>✔ Oznacz jako opłacone</source>
+        <translation>✔ Segna come pagata</translation>
     </message>
 </context>
 <context>
@@ -12383,16 +12375,12 @@ Puoi chiedermi di:
         <translation>Impossibile salvare il logo: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać podpisu: </source>
-        <translation>Impossibile salvare la firma: </translation>
-    </message>
-    <message>
         <source>Nie udało się zapisać podpisu: %1</source>
         <translation>Impossibile salvare la firma: %1</translation>
     </message>
     <message>
-        <source>Nie udało się zweryfikować logo: </source>
-        <translation>Impossibile verificare il logo: </translation>
+        <source>Nie udało się zweryfikować logo: %1</source>
+        <translation>Impossibile verificare il logo: %1</translation>
     </message>
     <message>
         <source>Nie udało się zweryfikować logo: nie można odczytać obrazu.</source>
@@ -12691,16 +12679,16 @@ Puoi chiedermi di:
         <source>Skopiowano kod zbiórki na stronę parafii!</source>
         <translation>Codice della raccolta fondi copiato negli appunti!</translation>
     </message>
-    <message>
-        <source>Temat: </source>
-        <translation>Oggetto: </translation>
-    </message>
     <message numerus="yes">
         <source>Temat: &quot;%1&quot; • Do %n odbiorców</source>
         <translation>
             <numerusform>Oggetto: &quot;%1&quot; • A %n destinatario</numerusform>
             <numerusform>Oggetto: &quot;%1&quot; • A %n destinatari</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Oggetto: %1</translation>
     </message>
     <message>
         <source>Uruchom cel lub zbiórkę celową w generatorze biuletynów.</source>
@@ -14483,8 +14471,8 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Configurazione SMTP</translation>
     </message>
     <message>
-        <source>Nie udało się zapisać haseł w pęku kluczy systemu: </source>
-        <translation>Impossibile salvare le password nel portachiavi di sistema: </translation>
+        <source>Nie udało się zapisać haseł w pęku kluczy systemu: %1</source>
+        <translation>Impossibile salvare le password nel portachiavi di sistema: %1</translation>
     </message>
     <message>
         <source>Otwiera domyślny program pocztowy lub systemową aplikację wiadomości na telefonie z przygotowaną treścią.</source>
@@ -14572,16 +14560,16 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
 <context>
     <name>OcrRemoteDatasource</name>
     <message>
-        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. </source>
-        <translation>Non è impostato alcun server OCR né una chiave del modello di visione. </translation>
+        <source>Nie ustawiono serwera OCR ani klucza modelu wizyjnego. %1</source>
+        <translation>Non è impostato alcun server OCR né una chiave del modello di visione. %1</translation>
     </message>
     <message>
         <source>Podaj adres serwera OCR w Ustawieniach (OCR) albo ustaw klucz GEMINI_API_KEY lub OPENROUTER_API_KEY w zmiennych środowiskowych lub w pęku kluczy systemu.</source>
         <translation>Inserisci l&apos;indirizzo del server OCR in Impostazioni (OCR), oppure imposta GEMINI_API_KEY o OPENROUTER_API_KEY nell&apos;ambiente o nel portachiavi di sistema.</translation>
     </message>
     <message>
-        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. </source>
-        <translation>Il server OCR non risponde e non è impostata alcuna chiave del modello di visione. </translation>
+        <source>Serwer OCR nie odpowiada, a nie ustawiono klucza modelu wizyjnego. %1</source>
+        <translation>Il server OCR non risponde e non è impostata alcuna chiave del modello di visione. %1</translation>
     </message>
 </context>
 <context>
@@ -16823,14 +16811,6 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>PriestsManagementDialog</name>
     <message>
-        <source>?
-
-Ta operacja przeniesie wpis do kosza.</source>
-        <translation>?
-
-Questa azione sposterà la voce nel cestino.</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
     </message>
@@ -16847,8 +16827,12 @@ Otrzyma on pełne uprawnienia autoryzacji metryk i zostanie wyznaczony jako domy
 Riceverà pieni diritti di convalida degli atti e diventerà il firmatario predefinito.</translation>
     </message>
     <message>
-        <source>Czy na pewno chcesz usunąć księdza </source>
-        <translation>Sei sicuro di voler rimuovere il sacerdote </translation>
+        <source>Czy na pewno chcesz usunąć księdza %1?
+
+Ta operacja przeniesie wpis do kosza.</source>
+        <translation>Sei sicuro di voler rimuovere il sacerdote %1?
+
+Questa azione sposterà la voce nel cestino.</translation>
     </message>
     <message>
         <source>Dodaj duszpasterza</source>
@@ -19016,8 +19000,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Battesimi</translation>
     </message>
     <message>
-        <source>Cmentarz / Miejsce spoczynku: </source>
-        <translation>Cimitero / luogo di sepoltura: </translation>
+        <source>Cmentarz / Miejsce spoczynku: %1</source>
+        <translation>Cimitero / luogo di sepoltura: %1</translation>
     </message>
     <message>
         <source>Data chrztu: %1</source>
@@ -19048,28 +19032,28 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Prima Comunione</translation>
     </message>
     <message>
-        <source>Imię z bierzmowania: </source>
-        <translation>Nome di cresima: </translation>
+        <source>Imię z bierzmowania: %1</source>
+        <translation>Nome di cresima: %1</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
         <translation>Matrimoni</translation>
     </message>
     <message>
-        <source>Miejsce urodzenia: </source>
-        <translation>Luogo di nascita: </translation>
+        <source>Miejsce urodzenia: %1</source>
+        <translation>Luogo di nascita: %1</translation>
     </message>
     <message>
-        <source>Miejsce zgonu: </source>
-        <translation>Luogo del decesso: </translation>
+        <source>Miejsce zgonu: %1</source>
+        <translation>Luogo del decesso: %1</translation>
     </message>
     <message>
-        <source>Miejsce ślubu: </source>
-        <translation>Luogo del matrimonio: </translation>
+        <source>Miejsce ślubu: %1</source>
+        <translation>Luogo del matrimonio: %1</translation>
     </message>
     <message>
-        <source>Miejsce: </source>
-        <translation>Luogo: </translation>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
     </message>
     <message>
         <source>Osoba mogła przystąpić do I Komunii w innej parafii lub wpis nie został jeszcze wprowadzony do księgi.</source>
@@ -19096,8 +19080,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Funerali</translation>
     </message>
     <message>
-        <source>Przyczyna zgonu: </source>
-        <translation>Causa del decesso: </translation>
+        <source>Przyczyna zgonu: %1</source>
+        <translation>Causa del decesso: %1</translation>
     </message>
     <message>
         <source>Sakrament mógł zostać przyjęty w innej parafii lub oczekuje na wpis.</source>
@@ -19108,12 +19092,12 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Sacramenti: %1</translation>
     </message>
     <message>
-        <source>Szafarz: </source>
-        <translation>Ministro: </translation>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
     </message>
     <message>
-        <source>Uwagi: </source>
-        <translation>Note: </translation>
+        <source>Uwagi: %1</source>
+        <translation>Note: %1</translation>
     </message>
     <message>
         <source>Wczytywanie...</source>
@@ -19144,8 +19128,8 @@ Cambia la ricerca o i filtri.</translation>
         <translation>Il matrimonio religioso può essere stato celebrato in un&apos;altra parrocchia, o la persona è nubile/celibe.</translation>
     </message>
     <message>
-        <source>Świadek: </source>
-        <translation>Padrino: </translation>
+        <source>Świadek: %1</source>
+        <translation>Padrino: %1</translation>
     </message>
     <message>
         <source>• Data urodzenia: %1</source>
@@ -20879,20 +20863,16 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
 <context>
     <name>SpotlightSearchService</name>
     <message>
-        <source> (Św. %1</source>
-        <translation> (S. %1</translation>
-    </message>
-    <message>
-        <source> o godz. %1</source>
-        <translation> alle %1</translation>
-    </message>
-    <message>
         <source>%1 Data chrztu: %2</source>
         <translation>%1 Data del battesimo: %2</translation>
     </message>
     <message>
-        <source>Adres: </source>
-        <translation>Indirizzo: </translation>
+        <source>(Św. %1)</source>
+        <translation>(S. %1)</translation>
+    </message>
+    <message>
+        <source>Adres: %1</source>
+        <translation>Indirizzo: %1</translation>
     </message>
     <message>
         <source>Akt: %1</source>
@@ -21175,6 +21155,10 @@ Controlla la posta e conferma l&apos;indirizzo della segreteria.</translation>
         <translation>int. %1</translation>
     </message>
     <message>
+        <source>o godz. %1</source>
+        <translation>alle %1</translation>
+    </message>
+    <message>
         <source>Ślub</source>
         <translation>Matrimonio</translation>
     </message>
@@ -21326,14 +21310,6 @@ Crea un file .env o imposta le variabili di sistema.</translation>
 <context>
     <name>SuperadminDashboardPage</name>
     <message>
-        <source> (dekanat %1</source>
-        <translation> (decanato %1</translation>
-    </message>
-    <message>
-        <source> rekordów • Kopie: %1/7 dni</source>
-        <translation> record • Backup: %1/7 giorni</translation>
-    </message>
-    <message>
         <source>%1 parafii</source>
         <translation>%1 parrocchie</translation>
     </message>
@@ -21342,12 +21318,20 @@ Crea un file .env o imposta le variabili di sistema.</translation>
         <translation>%1 parrocchie in Sarvel (%2 attive, %3 in implementazione) • Sacramenti: %4 • Famiglie: %5</translation>
     </message>
     <message>
+        <source>%1 rekordów • Kopie: %2/7 dni</source>
+        <translation>%1 record • Backup: %1/7 giorni</translation>
+    </message>
+    <message>
         <source>%1 wdrożenia • %2 aktywnych</source>
         <translation>%1 in implementazione • %2 attive</translation>
     </message>
     <message>
         <source>%1 z %2 z aktywnym 2FA</source>
         <translation>%1 su %2 con 2FA attiva</translation>
+    </message>
+    <message>
+        <source>(dekanat %1)</source>
+        <translation>(decanato %1)</translation>
     </message>
     <message>
         <source>, Dekanat %1</source>
@@ -21458,8 +21442,8 @@ Tutte le istanze di prova vuote, inattive o abbandonate, senza alcuna iscrizione
         <translation>Vuoi davvero creare subito un&apos;istantanea dei database di tutte le parrocchie attive nel registro di ripristino a 7 giorni?</translation>
     </message>
     <message>
-        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: </source>
-        <translation>Punti di ripristino a 7 giorni: %1/7 • Ultima istantanea: </translation>
+        <source>Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: %2</source>
+        <translation>Punti di ripristino a 7 giorni: %1/7 • Ultima istantanea: %2</translation>
     </message>
     <message>
         <source>Eksport / Import danych</source>

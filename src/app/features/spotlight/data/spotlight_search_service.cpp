@@ -140,7 +140,7 @@ const std::vector<SearchedTable> &searchedTables() {
        QStringLiteral("confirmation_"), QStringLiteral("confirmations"),
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1) + QLatin1Char(' ') + textAt(r, 2) +
-                      (has(r, 3) ? QCoreApplication::translate("SpotlightSearchService", " (Św. %1").arg(textAt(r, 3)) + QLatin1Char(')') : QString());
+                      (has(r, 3) ? QLatin1Char(' ') + QCoreApplication::translate("SpotlightSearchService", "(Św. %1)").arg(textAt(r, 3)) : QString());
          item.subtitle = actPrefix(r, 4) + QCoreApplication::translate("SpotlightSearchService", "Data: %1").arg(dateAt(r, 5)) +
                          (has(r, 6) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Szafarz: %1").arg(textAt(r, 6)) : QString());
          item.icon = AppIcon::fireDepartment;
@@ -186,7 +186,8 @@ const std::vector<SearchedTable> &searchedTables() {
          if (r.at(4).isText()) parts << QCoreApplication::translate("SpotlightSearchService", "m. %1").arg(textAt(r, 4));
          if (!textAt(r, 5).trimmed().isEmpty()) parts << textAt(r, 5);
          const QString address = parts.join(QLatin1Char(' '));
-         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Adres: ") + (address.isEmpty() ? QCoreApplication::translate("SpotlightSearchService", "Brak adresu") : address);
+         item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Adres: %1")
+                             .arg(address.isEmpty() ? QCoreApplication::translate("SpotlightSearchService", "Brak adresu") : address);
          item.icon = AppIcon::familyRestroom;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Rodzina");
          item.color = kGreen;
@@ -210,7 +211,7 @@ const std::vector<SearchedTable> &searchedTables() {
        [](const sql::ResultRow &r, SpotlightItem &item) {
          item.title = textAt(r, 1);
          item.subtitle = QCoreApplication::translate("SpotlightSearchService", "Data: %1").arg(dateAt(r, 2)) +
-                         (has(r, 3) ? QCoreApplication::translate("SpotlightSearchService", " o godz. %1").arg(textAt(r, 3)) : QString()) +
+                         (has(r, 3) ? QLatin1Char(' ') + QCoreApplication::translate("SpotlightSearchService", "o godz. %1").arg(textAt(r, 3)) : QString()) +
                          (has(r, 4) ? QStringLiteral(" • ") + QCoreApplication::translate("SpotlightSearchService", "Zamawia: %1").arg(textAt(r, 4)) : QString());
          item.icon = AppIcon::calendarMonth;
          item.categoryLabel = QCoreApplication::translate("SpotlightSearchService", "Intencja");

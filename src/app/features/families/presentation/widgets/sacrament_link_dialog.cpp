@@ -56,7 +56,7 @@ namespace {
 const char *const kLinkTabNames[] = {"baptism", "firstCommunion", "confirmation", "marriage", "funeral"};
 
 QString linkLine(const QString &label, const std::optional<QString> &value) {
-  return value && !value->trimmed().isEmpty() ? QStringLiteral("• ") + label + *value : QString();
+  return value && !value->trimmed().isEmpty() ? QStringLiteral("• ") + QString(label).arg(*value) : QString();
 }
 
 QString linkOptDate(const std::optional<QDateTime> &d) { return d ? SacramentLinkDialog::fmtDate(*d) : QStringLiteral("—"); }
@@ -326,8 +326,8 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
         cards.push_back({b.id(), QCoreApplication::translate("SacramentLinkDialog", "Akt chrztu nr: %1").arg(b.baptismNumber()),
                          QCoreApplication::translate("SacramentLinkDialog", "Data chrztu: %1").arg(fmtDate(b.baptismDate())),
                          {QCoreApplication::translate("SacramentLinkDialog", "• Data urodzenia: %1").arg(linkOptDate(b.birthDate())),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce urodzenia: "), b.birthPlace()), parents,
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: "), b.notes())},
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce urodzenia: %1"), b.birthPlace()), parents,
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: %1"), b.notes())},
                          [self, container, b, onEdit] {
                            if (self) platform::state::detach(BaptismPreviewDialog::show(self, *container, b, onEdit));
                          }});
@@ -348,9 +348,9 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
                                                              : QCoreApplication::translate("SacramentLinkDialog", "Zaświadczenie nr: %1").arg(e.certificateNumber),
                          QCoreApplication::translate("SacramentLinkDialog", "Data: %1").arg(fmtDate(e.communionDate)),
                          {e.birthDate ? QCoreApplication::translate("SacramentLinkDialog", "• Data urodzenia: %1").arg(fmtDate(*e.birthDate)) : QString(),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce: "), e.placeOfCommunion),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: "), e.celebrantName), parents,
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: "), e.notes)},
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce: %1"), e.placeOfCommunion),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: %1"), e.celebrantName), parents,
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Uwagi: %1"), e.notes)},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(FirstCommunionPreviewDialog::show(self, *container, e, onEdit));
                          }});
@@ -365,8 +365,8 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
         auto onEdit = linkEditThen(self, container, edit);
         cards.push_back({e.id, QCoreApplication::translate("SacramentLinkDialog", "Akt bierzmowania nr: %1").arg(linkOr(e.certificateNumber, QStringLiteral("—"))),
                          QCoreApplication::translate("SacramentLinkDialog", "Data: %1").arg(fmtDate(e.dateOfConfirmation)),
-                         {linkLine(QCoreApplication::translate("SacramentLinkDialog", "Imię z bierzmowania: "), e.confirmationName),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: "), e.givenBy), linkLine(QCoreApplication::translate("SacramentLinkDialog", "Świadek: "), e.witness)},
+                         {linkLine(QCoreApplication::translate("SacramentLinkDialog", "Imię z bierzmowania: %1"), e.confirmationName),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Szafarz: %1"), e.givenBy), linkLine(QCoreApplication::translate("SacramentLinkDialog", "Świadek: %1"), e.witness)},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(ConfirmationPreviewDialog::show(self, *container, e, onEdit));
                          }});
@@ -386,7 +386,7 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
                          QCoreApplication::translate("SacramentLinkDialog", "Data ślubu: %1").arg(fmtDate(m.marriageDate)),
                          {QCoreApplication::translate("SacramentLinkDialog", "• Małżonkowie: %1").arg(m.husbandFirstName) + QLatin1Char(' ') + m.husbandLastName +
                               QStringLiteral(" i ") + m.wifeFirstName + QLatin1Char(' ') + m.wifeLastName,
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce ślubu: "), m.marriagePlace)},
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce ślubu: %1"), m.marriagePlace)},
                          [self, container, m, onEdit] {
                            if (self) platform::state::detach(MarriagePreviewDialog::show(self, *container, m, onEdit));
                          }});
@@ -403,9 +403,9 @@ std::vector<SacramentLinkDialog::Card> SacramentLinkDialog::linkCards(int tab, c
         cards.push_back({e.id, QCoreApplication::translate("SacramentLinkDialog", "Akt zgonu / pogrzebu nr: %1").arg(linkOr(registers::roleText(fields, e, registers::FieldRole::ActNumber), QStringLiteral("—"))),
                          QCoreApplication::translate("SacramentLinkDialog", "Data pogrzebu: %1").arg(fmtDate(registers::roleDate(fields, e))),
                          {QCoreApplication::translate("SacramentLinkDialog", "• Data zgonu: %1").arg(fmtDate(e.deathDate)),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce zgonu: "), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Cmentarz / Miejsce spoczynku: "), registers::roleOptional(fields, e, registers::FieldRole::Place)),
-                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Przyczyna zgonu: "), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Miejsce zgonu: %1"), registers::roleOptional(fields, e, registers::FieldRole::DeathPlace)),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Cmentarz / Miejsce spoczynku: %1"), registers::roleOptional(fields, e, registers::FieldRole::Place)),
+                          linkLine(QCoreApplication::translate("SacramentLinkDialog", "Przyczyna zgonu: %1"), registers::roleOptional(fields, e, registers::FieldRole::DeathCause))},
                          [self, container, e, onEdit] {
                            if (self) platform::state::detach(FuneralPreviewDialog::show(self, *container, e, onEdit));
                          }});

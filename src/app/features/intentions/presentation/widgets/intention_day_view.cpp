@@ -44,7 +44,8 @@ QString intentionDayHeading(const QDateTime &day, bool capitalise) {
 }
 
 QString IntentionCard::orderLine(const Intention &i) {
-  QString line = QCoreApplication::translate("IntentionDayView", "Zamówiona przez: ") + (i.orderedBy.isEmpty() ? QCoreApplication::translate("IntentionDayView", "Parafianin") : i.orderedBy);
+  QString line = QCoreApplication::translate("IntentionDayView", "Zamówiona przez: %1")
+                     .arg(i.orderedBy.isEmpty() ? QCoreApplication::translate("IntentionDayView", "Parafianin") : i.orderedBy);
   if (i.amount > 0) line += QStringLiteral(" · ") + QString::number(i.amount, 'f', 2) + QStringLiteral(" PLN");
   return line;
 }
@@ -129,11 +130,11 @@ void IntentionCard::setSwipeOffset(int offset) {
     return;
   }
   const bool right = offset_ > 0;
-  swipePanel_->setText(right ? (intention_.isPaid ? QCoreApplication::translate("IntentionDayView", "  ✔ Oznacz jako nieopłacone")
-                                                  : QCoreApplication::translate("IntentionDayView", "  ✔ Oznacz jako opłacone"))
-                             : QCoreApplication::translate("IntentionDayView", "Usuń intencję 🗑  "));
+  swipePanel_->setText(right ? (intention_.isPaid ? QCoreApplication::translate("IntentionDayView", "✔ Oznacz jako nieopłacone")
+                                                  : QCoreApplication::translate("IntentionDayView", "✔ Oznacz jako opłacone"))
+                             : QCoreApplication::translate("IntentionDayView", "Usuń intencję 🗑"));
   swipePanel_->setAlignment(Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight));
-  swipePanel_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: 700; border-radius: 10px; }")
+  swipePanel_->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; font-weight: 700; border-radius: 10px; padding: 0 12px; }")
                                  .arg(right ? QStringLiteral("#10B981") : QStringLiteral("#DC2626")));
   swipePanel_->setGeometry(rect());
   swipePanel_->show();

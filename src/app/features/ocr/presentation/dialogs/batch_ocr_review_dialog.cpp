@@ -442,8 +442,9 @@ void BatchOcrReviewDialog::selectHighConfidence() {
   for (int i = 0; i < int(records_.size()); ++i)
     if (records_[std::size_t(i)].confidence >= 0.85 && records_[std::size_t(i)].validationWarnings.isEmpty()) selected_ << i;
   rebuild();
-  SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog", "Zaznaczono %1").arg(QString::number(selected_.size())) +
-                                 QCoreApplication::translate("BatchOcrReviewDialog", " pozycji zweryfikowanych z wysoką pewnością (≥85%)."),
+  SarvelToast::success(this, QCoreApplication::translate("BatchOcrReviewDialog",
+                                                   "Zaznaczono %1 pozycji zweryfikowanych z wysoką pewnością (≥85%).")
+                           .arg(QString::number(selected_.size())),
                        2000);
 }
 
@@ -792,22 +793,22 @@ void BatchOcrReviewDialog::buildCards(const std::vector<int> &visible) {
     column->addWidget(nameLine);
     QStringList details;
     const auto detail = [&](const QString &label, const QString &value) {
-      if (!value.isEmpty()) details << label + value;
+      if (!value.isEmpty()) details << QString(label).arg(value);
     };
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Data sakramentu: "), reviewText(r.dateOfSacrament));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Urodzenie: "), reviewText(r.dateOfBirth));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Zgon: "), reviewText(r.dateOfDeath).isEmpty() ? QString()
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Data sakramentu: %1"), reviewText(r.dateOfSacrament));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Urodzenie: %1"), reviewText(r.dateOfBirth));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Zgon: %1"), reviewText(r.dateOfDeath).isEmpty() ? QString()
                                      : *r.dateOfDeath + (reviewText(r.causeOfDeath).isEmpty() ? QString()
                                                          : QStringLiteral(" (") + *r.causeOfDeath + QLatin1Char(')')));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Patron (bierzm.): "), reviewText(r.confirmationName));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Miejsce: "), reviewText(r.placeOrParish));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Ojciec: "), reviewText(r.fatherName));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Matka: "), reviewMother(r));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Świadkowie/Chrzestni: "), r.godparentsOrWitnesses.join(QStringLiteral(", ")));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szafarz: "), reviewText(r.priestOrBishop));
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szkoła/klasa: "), (reviewText(r.schoolName) + QLatin1Char(' ') + reviewText(r.className)).trimmed());
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Patron (bierzm.): %1"), reviewText(r.confirmationName));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Miejsce: %1"), reviewText(r.placeOrParish));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Ojciec: %1"), reviewText(r.fatherName));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Matka: %1"), reviewMother(r));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Świadkowie/Chrzestni: %1"), r.godparentsOrWitnesses.join(QStringLiteral(", ")));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szafarz: %1"), reviewText(r.priestOrBishop));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Szkoła/klasa: %1"), (reviewText(r.schoolName) + QLatin1Char(' ') + reviewText(r.className)).trimmed());
     const QString book = reviewBookReference(r);
-    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Księga: "), book.isEmpty() ? QString() : book.mid(4));
+    detail(QCoreApplication::translate("BatchOcrReviewDialog", "Księga: %1"), book.isEmpty() ? QString() : book.mid(4));
     if (!details.isEmpty()) {
       auto *lines = new QLabel(details.join(QLatin1Char('\n')), card);
       lines->setObjectName(QStringLiteral("scanReviewCardDetails%1").arg(index));

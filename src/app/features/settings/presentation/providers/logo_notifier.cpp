@@ -115,8 +115,8 @@ QCoro::Task<> LogoNotifier::pickAndSaveLogo() {
   clearError();
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zweryfikować logo: ") +
-                                                   QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku."));
+    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zweryfikować logo: %1")
+                                                   .arg(QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku.")));
     co_return;
   }
   if (const auto refusal = checkLogoFile(picked->fileName, picked->bytes)) {
@@ -207,8 +207,8 @@ QCoro::Task<> SignatureNotifier::pickAndSaveSignature() {
   if (!file) co_return;
   const auto picked = logoReadPicked(*file);
   if (!picked) {
-    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: ") +
-                                                   QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku."));
+    ParishImageErrors::setWithAutoClear(*this, QCoreApplication::translate("LogoNotifier", "Nie udało się zapisać podpisu: %1")
+                                                   .arg(QCoreApplication::translate("LogoNotifier", "nie można odczytać pliku.")));
     co_return;
   }
   setState({.signaturePath = state().signaturePath, .isLoading = true});

@@ -677,7 +677,7 @@ QWidget *SuperadminDashboardPage::buildParishRow(const SuperadminParishOverview 
   QString address = orEmpty(p.postalCode) + QLatin1Char(' ') + orEmpty(p.city);
   if (!orEmpty(p.street).isEmpty()) address += QCoreApplication::translate("SuperadminDashboardPage", ", ul. %1").arg(*p.street);
   address += QStringLiteral(" • ") + (p.diocese ? *p.diocese : QCoreApplication::translate("SuperadminDashboardPage", "Brak diecezji"));
-  if (p.deanery) address += QCoreApplication::translate("SuperadminDashboardPage", " (dekanat %1").arg(*p.deanery) + QLatin1Char(')');
+  if (p.deanery) address += QLatin1Char(' ') + QCoreApplication::translate("SuperadminDashboardPage", "(dekanat %1)").arg(*p.deanery);
   identity->addWidget(label(address, 9, false, kMuted));
   QString contact;
   if (!orEmpty(p.priestName).isEmpty()) contact += QStringLiteral("👤 ") + *p.priestName + QStringLiteral("   ");
@@ -705,7 +705,7 @@ QWidget *SuperadminDashboardPage::buildParishRow(const SuperadminParishOverview 
   barProgress->setStyleSheet(QStringLiteral("QProgressBar { background: #E2E8F0; border: none; } QProgressBar::chunk { background: %1; }")
                                  .arg(p.onboardingProgress >= 100.0 ? kGreen.name() : QStringLiteral("#3B82F6")));
   progress->addWidget(barProgress);
-  progress->addWidget(label(polishNumber(p.totalRecords) + QCoreApplication::translate("SuperadminDashboardPage", " rekordów • Kopie: %1/7 dni").arg(p.backupCount7d), 9, false, kMuted));
+  progress->addWidget(label(QCoreApplication::translate("SuperadminDashboardPage", "%1 rekordów • Kopie: %2/7 dni").arg(polishNumber(p.totalRecords)).arg(p.backupCount7d), 9, false, kMuted));
   rl->addLayout(progress, 3);
   const SuperadminParishOverview parish = p;
   auto *details = new LiquidHoverExpandButton(WidgetIcon::info, QCoreApplication::translate("SuperadminDashboardPage", "Szczegóły"),
@@ -752,8 +752,10 @@ QCoro::Task<> SuperadminDashboardPage::showParishDetails(SuperadminParishOvervie
   text += QCoreApplication::translate("SuperadminDashboardPage", "Księgi: Chrzty (%1), Bierzmowania (%2), Śluby (%3), Zgony (%4)\n")
               .arg(p.baptismsCount).arg(p.confirmationsCount).arg(p.marriagesCount).arg(p.funeralsCount);
   text += QCoreApplication::translate("SuperadminDashboardPage", "Kartoteki rodzin: %1 • Rezerwacje intencji: %2\n").arg(p.familiesCount).arg(p.intentionsCount);
-  text += QCoreApplication::translate("SuperadminDashboardPage", "Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: ").arg(p.backupCount7d) +
-          (p.latestBackupDate ? p.latestBackupDate->toString(QStringLiteral("dd.MM.yyyy")) : QCoreApplication::translate("SuperadminDashboardPage", "Brak"));
+  text += QCoreApplication::translate("SuperadminDashboardPage", "Dostępne punkty przywracania 7D: %1/7 dni • Ostatni snapshot: %2")
+              .arg(p.backupCount7d)
+              .arg(p.latestBackupDate ? p.latestBackupDate->toString(QStringLiteral("dd.MM.yyyy"))
+                                      : QCoreApplication::translate("SuperadminDashboardPage", "Brak"));
   QPointer<SuperadminDashboardPage> self(this);
   auto shown = showPremiumDialog<int>(this, [p, text](ModalRoute *route) -> QWidget * {
     auto *content = label(text, 10);

@@ -81,7 +81,7 @@ QString BaptismPreviewDialog::ageAndReligion(const std::optional<int> &age, cons
 QString BaptismPreviewDialog::motherName(const Baptism &b) {
   QString name = previewJoin(b.mother().firstName(), b.mother().lastName());
   const auto &maiden = b.mother().maidenName();
-  if (maiden && !maiden->trimmed().isEmpty()) name += QCoreApplication::translate("BaptismPreviewDialog", " (z d. %1").arg(maiden->trimmed()) + QLatin1Char(')');
+  if (maiden && !maiden->trimmed().isEmpty()) name += QLatin1Char(' ') + QCoreApplication::translate("BaptismPreviewDialog", "(z d. %1)").arg(maiden->trimmed());
   return name;
 }
 
