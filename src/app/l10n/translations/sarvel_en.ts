@@ -578,10 +578,6 @@
 <context>
     <name>AgentTaskDialog</name>
     <message>
-        <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
-        <translation> &lt;span style=&quot;color:%1&quot;&gt;📅 Due: %2&lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1&lt;/b&gt; Do zrobienia</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; To do</translation>
     </message>
@@ -596,6 +592,10 @@
     <message>
         <source>&lt;b&gt;Zadania Kancelaryjne i Duszpasterskie&lt;/b&gt;</source>
         <translation>&lt;b&gt;Office and Pastoral Tasks&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:%1&quot;&gt;📅 Due: %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -1599,10 +1599,6 @@ No finished tasks in the chosen category.</translation>
   Hint: %1</translation>
     </message>
     <message>
-        <source> (baza)</source>
-        <translation> (base)</translation>
-    </message>
-    <message>
         <source>%1 zł</source>
         <translation>%1 zł</translation>
     </message>
@@ -1949,6 +1945,10 @@ No finished tasks in the chosen category.</translation>
     <message>
         <source>Rok %1</source>
         <translation>Year %1</translation>
+    </message>
+    <message>
+        <source>Rok %1 (baza)</source>
+        <translation>Year %1 (base)</translation>
     </message>
     <message>
         <source>Rozkład intencji według dni tygodnia</source>
@@ -4135,12 +4135,12 @@ Replace these records?</translation>
         <translation>“Where two or three are gathered in my name, there am I among them” (Mt 18:20). Share your own intentions and support other parishioners with your prayer.</translation>
     </message>
     <message>
-        <source>♡ Pomódl się  </source>
-        <translation>♡ Pray  </translation>
+        <source>♡ Pomódl się  %1</source>
+        <translation>♡ Pray  %1</translation>
     </message>
     <message>
-        <source>♥ Modlę się  </source>
-        <translation>♥ I am praying  </translation>
+        <source>♥ Modlę się  %1</source>
+        <translation>♥ I am praying  %1</translation>
     </message>
 </context>
 <context>
@@ -4156,10 +4156,6 @@ Replace these records?</translation>
     <message>
         <source>Data punktu przywracania: %1</source>
         <translation>Restore point date: %1</translation>
-    </message>
-    <message>
-        <source>Exception: </source>
-        <translation>Exception: </translation>
     </message>
     <message>
         <source>Gwarancja bezpieczeństwa (pre-restore snapshot)</source>
@@ -5497,12 +5493,12 @@ Click to copy</translation>
 <context>
     <name>DescribedTexts</name>
     <message>
-        <source> (powiązany z wcześniejszym aktem dla: </source>
-        <translation> (linked to an earlier act for: </translation>
+        <source>(powiązany z wcześniejszym aktem dla:</source>
+        <translation>(linked to an earlier act for:</translation>
     </message>
     <message>
-        <source> (powiązany z wcześniejszym wpisem dla: </source>
-        <translation> (linked to an earlier entry for: </translation>
+        <source>(powiązany z wcześniejszym wpisem dla:</source>
+        <translation>(linked to an earlier entry for:</translation>
     </message>
     <message>
         <source>, powiązany z aktem #</source>
@@ -6673,8 +6669,8 @@ Click to copy</translation>
         <translation>Parents and minister</translation>
     </message>
     <message>
-        <source>Rodzina (ID: </source>
-        <translation>Family (ID: </translation>
+        <source>Rodzina (ID:</source>
+        <translation>Family (ID:</translation>
     </message>
     <message>
         <source>Rodzina / Zgłaszający zgon</source>
@@ -6861,8 +6857,8 @@ Click to copy</translation>
         <translation>Filled in from dictation</translation>
     </message>
     <message>
-        <source>Weryfikacja scalenia z: </source>
-        <translation>Check merging with: </translation>
+        <source>Weryfikacja scalenia z:</source>
+        <translation>Check merging with:</translation>
     </message>
     <message>
         <source>Wgląd w statystyki sakramentalne diecezji, nadzór nad wizytacjami dziekańskimi, powiadomienia kurialne.</source>
@@ -8137,10 +8133,6 @@ Click to copy</translation>
 </context>
 <context>
     <name>FamilyEditDialog</name>
-    <message>
-        <source>  † Zm.</source>
-        <translation>  † Died</translation>
-    </message>
     <message numerus="yes">
         <source>%n osób).</source>
         <translation>
@@ -8319,6 +8311,10 @@ Click to copy</translation>
     <message>
         <source>ŻONA / MATKA (panieńskie)</source>
         <translation>WIFE / MOTHER (maiden name)</translation>
+    </message>
+    <message>
+        <source>† Zm.</source>
+        <translation>† Died</translation>
     </message>
 </context>
 <context>
@@ -13851,10 +13847,6 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
 <context>
     <name>MassesManagementDialog</name>
     <message>
-        <source>   Do %1</source>
-        <translation>   Until %1</translation>
-    </message>
-    <message>
         <source>Brak Mszy spełniających wybrane kryterium filtra.</source>
         <translation>No Mass matches the chosen filter.</translation>
     </message>
@@ -13871,6 +13863,10 @@ This removes it from the parish schedule.</translation>
     <message>
         <source>Dni powszednie</source>
         <translation>Weekdays</translation>
+    </message>
+    <message>
+        <source>Do %1</source>
+        <translation>Until %1</translation>
     </message>
     <message>
         <source>Dodaj pierwszą Mszę</source>
@@ -13968,10 +13964,6 @@ This removes it from the parish schedule.</translation>
 <context>
     <name>MassesStep</name>
     <message>
-        <source> do %1</source>
-        <translation> to %1</translation>
-    </message>
-    <message>
         <source>Brak wybranej parafii</source>
         <translation>No parish chosen</translation>
     </message>
@@ -14020,6 +14012,10 @@ This removes it from the parish schedule.</translation>
         <translation>Changes saved</translation>
     </message>
     <message>
+        <source>do %1</source>
+        <translation>to %1</translation>
+    </message>
+    <message>
         <source>pl</source>
         <translation>en</translation>
     </message>
@@ -14027,8 +14023,8 @@ This removes it from the parish schedule.</translation>
 <context>
     <name>MinisterChoice</name>
     <message>
-        <source> (proboszcz)</source>
-        <translation> (parish priest)</translation>
+        <source>(proboszcz)</source>
+        <translation>(parish priest)</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15616,6 @@ Tables: %1, date: %2</translation>
 <context>
     <name>ParishSetupStepperPage</name>
     <message>
-        <source> Zapisywanie...</source>
-        <translation> Saving...</translation>
-    </message>
-    <message>
         <source>Błąd: %1</source>
         <translation>Error: %1</translation>
     </message>
@@ -15646,6 +15638,10 @@ Tables: %1, date: %2</translation>
     <message>
         <source>Zapisano ustawienia parafii</source>
         <translation>Parish settings saved</translation>
+    </message>
+    <message>
+        <source>Zapisywanie...</source>
+        <translation>Saving...</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -17434,12 +17430,12 @@ The entry goes to the bin.</translation>
 <context>
     <name>RecordHistoryDialog</name>
     <message>
-        <source>   Bieżąca</source>
-        <translation>   Current</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bieżąca</source>
+        <translation>Current</translation>
     </message>
     <message>
         <source>Brak szczegółowych danych pól dla tego wpisu.</source>
@@ -17494,8 +17490,8 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Loading the history...</translation>
     </message>
     <message>
-        <source>Wersja #</source>
-        <translation>Version #</translation>
+        <source>Wersja #%1</source>
+        <translation>Version #%1</translation>
     </message>
     <message>
         <source>Zapisany stan pól w tej wersji:</source>
@@ -18405,12 +18401,12 @@ The current state is archived and replaced by the data of the chosen version.</t
 <context>
     <name>RegisterPageTexts</name>
     <message>
-        <source> i </source>
-        <translation> and </translation>
+        <source>%1 i %2</source>
+        <translation>%1 and %2</translation>
     </message>
     <message>
-        <source>Akt: </source>
-        <translation>Act: </translation>
+        <source>Akt: %1</source>
+        <translation>Act: %1</translation>
     </message>
     <message>
         <source>Brak biskupa</source>
@@ -19330,10 +19326,6 @@ Change the search words or the filters.</translation>
 <context>
     <name>ScanCard</name>
     <message>
-        <source>   Bezpieczny kontener: %1</source>
-        <translation>   Secure container: %1</translation>
-    </message>
-    <message>
         <source>%1 • Zaszyfrowano AES-256</source>
         <translation>%1 • Encrypted AES-256</translation>
     </message>
@@ -19344,6 +19336,10 @@ Change the search words or the filters.</translation>
     <message>
         <source>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Podgląd skanu</source>
         <translation>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Scan preview</translation>
+    </message>
+    <message>
+        <source>Bezpieczny kontener: %1</source>
+        <translation>Secure container: %1</translation>
     </message>
     <message>
         <source>Błąd wyświetlania obrazu</source>

@@ -578,10 +578,6 @@
 <context>
     <name>AgentTaskDialog</name>
     <message>
-        <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
-        <translation> &lt;span style=&quot;color:%1&quot;&gt;📅 Échéance : %2&lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1&lt;/b&gt; Do zrobienia</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; À faire</translation>
     </message>
@@ -596,6 +592,10 @@
     <message>
         <source>&lt;b&gt;Zadania Kancelaryjne i Duszpasterskie&lt;/b&gt;</source>
         <translation>&lt;b&gt;Tâches du secrétariat et pastorales&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:%1&quot;&gt;📅 Échéance : %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -1599,10 +1599,6 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
   Conseil : %1</translation>
     </message>
     <message>
-        <source> (baza)</source>
-        <translation> (base)</translation>
-    </message>
-    <message>
         <source>%1 zł</source>
         <translation>%1 zł</translation>
     </message>
@@ -1949,6 +1945,10 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     <message>
         <source>Rok %1</source>
         <translation>Année %1</translation>
+    </message>
+    <message>
+        <source>Rok %1 (baza)</source>
+        <translation>Année %1 (base)</translation>
     </message>
     <message>
         <source>Rozkład intencji według dni tygodnia</source>
@@ -4135,12 +4135,12 @@ Les remplacer ?</translation>
         <translation>« Là où deux ou trois sont réunis en mon nom, je suis au milieu d&apos;eux » (Mt 18, 20). Confiez vos intentions et soutenez les autres paroissiens par la prière.</translation>
     </message>
     <message>
-        <source>♡ Pomódl się  </source>
-        <translation>♡ Prier  </translation>
+        <source>♡ Pomódl się  %1</source>
+        <translation>♡ Prier  %1</translation>
     </message>
     <message>
-        <source>♥ Modlę się  </source>
-        <translation>♥ Je prie  </translation>
+        <source>♥ Modlę się  %1</source>
+        <translation>♥ Je prie  %1</translation>
     </message>
 </context>
 <context>
@@ -4156,10 +4156,6 @@ Les remplacer ?</translation>
     <message>
         <source>Data punktu przywracania: %1</source>
         <translation>Date du point de restauration : %1</translation>
-    </message>
-    <message>
-        <source>Exception: </source>
-        <translation>Exception : </translation>
     </message>
     <message>
         <source>Gwarancja bezpieczeństwa (pre-restore snapshot)</source>
@@ -5497,12 +5493,12 @@ Cliquez pour copier</translation>
 <context>
     <name>DescribedTexts</name>
     <message>
-        <source> (powiązany z wcześniejszym aktem dla: </source>
-        <translation> (lié à un acte antérieur pour : </translation>
+        <source>(powiązany z wcześniejszym aktem dla:</source>
+        <translation>(lié à un acte antérieur pour :</translation>
     </message>
     <message>
-        <source> (powiązany z wcześniejszym wpisem dla: </source>
-        <translation> (lié à une inscription antérieure pour : </translation>
+        <source>(powiązany z wcześniejszym wpisem dla:</source>
+        <translation>(lié à une inscription antérieure pour :</translation>
     </message>
     <message>
         <source>, powiązany z aktem #</source>
@@ -6673,8 +6669,8 @@ Cliquez pour copier</translation>
         <translation>Parents et ministre</translation>
     </message>
     <message>
-        <source>Rodzina (ID: </source>
-        <translation>Famille (ID : </translation>
+        <source>Rodzina (ID:</source>
+        <translation>Famille (ID :</translation>
     </message>
     <message>
         <source>Rodzina / Zgłaszający zgon</source>
@@ -6861,8 +6857,8 @@ Cliquez pour copier</translation>
         <translation>Rempli par la dictée</translation>
     </message>
     <message>
-        <source>Weryfikacja scalenia z: </source>
-        <translation>Vérifier la fusion avec : </translation>
+        <source>Weryfikacja scalenia z:</source>
+        <translation>Vérifier la fusion avec :</translation>
     </message>
     <message>
         <source>Wgląd w statystyki sakramentalne diecezji, nadzór nad wizytacjami dziekańskimi, powiadomienia kurialne.</source>
@@ -8137,10 +8133,6 @@ Cliquez pour copier</translation>
 </context>
 <context>
     <name>FamilyEditDialog</name>
-    <message>
-        <source>  † Zm.</source>
-        <translation>  † Décédé(e)</translation>
-    </message>
     <message numerus="yes">
         <source>%n osób).</source>
         <translation>
@@ -8319,6 +8311,10 @@ Cliquez pour copier</translation>
     <message>
         <source>ŻONA / MATKA (panieńskie)</source>
         <translation>ÉPOUSE / MÈRE (nom de jeune fille)</translation>
+    </message>
+    <message>
+        <source>† Zm.</source>
+        <translation>† Décédé(e)</translation>
     </message>
 </context>
 <context>
@@ -13851,10 +13847,6 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
 <context>
     <name>MassesManagementDialog</name>
     <message>
-        <source>   Do %1</source>
-        <translation>   Jusqu&apos;au %1</translation>
-    </message>
-    <message>
         <source>Brak Mszy spełniających wybrane kryterium filtra.</source>
         <translation>Aucune messe ne correspond au filtre choisi.</translation>
     </message>
@@ -13871,6 +13863,10 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
     <message>
         <source>Dni powszednie</source>
         <translation>Jours de semaine</translation>
+    </message>
+    <message>
+        <source>Do %1</source>
+        <translation>Jusqu&apos;au %1</translation>
     </message>
     <message>
         <source>Dodaj pierwszą Mszę</source>
@@ -13968,10 +13964,6 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
 <context>
     <name>MassesStep</name>
     <message>
-        <source> do %1</source>
-        <translation> au %1</translation>
-    </message>
-    <message>
         <source>Brak wybranej parafii</source>
         <translation>Aucune paroisse choisie</translation>
     </message>
@@ -14020,6 +14012,10 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
         <translation>Modifications enregistrées</translation>
     </message>
     <message>
+        <source>do %1</source>
+        <translation>au %1</translation>
+    </message>
+    <message>
         <source>pl</source>
         <translation>fr</translation>
     </message>
@@ -14027,8 +14023,8 @@ Elle sera retirée de l&apos;horaire de la paroisse.</translation>
 <context>
     <name>MinisterChoice</name>
     <message>
-        <source> (proboszcz)</source>
-        <translation> (curé)</translation>
+        <source>(proboszcz)</source>
+        <translation>(curé)</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15616,6 @@ Tables : %1, date : %2</translation>
 <context>
     <name>ParishSetupStepperPage</name>
     <message>
-        <source> Zapisywanie...</source>
-        <translation> Enregistrement...</translation>
-    </message>
-    <message>
         <source>Błąd: %1</source>
         <translation>Erreur : %1</translation>
     </message>
@@ -15646,6 +15638,10 @@ Tables : %1, date : %2</translation>
     <message>
         <source>Zapisano ustawienia parafii</source>
         <translation>Paramètres de la paroisse enregistrés</translation>
+    </message>
+    <message>
+        <source>Zapisywanie...</source>
+        <translation>Enregistrement...</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -17434,12 +17430,12 @@ L&apos;entrée part à la corbeille.</translation>
 <context>
     <name>RecordHistoryDialog</name>
     <message>
-        <source>   Bieżąca</source>
-        <translation>   Actuelle</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bieżąca</source>
+        <translation>Actuelle</translation>
     </message>
     <message>
         <source>Brak szczegółowych danych pól dla tego wpisu.</source>
@@ -17494,8 +17490,8 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Chargement de l&apos;historique...</translation>
     </message>
     <message>
-        <source>Wersja #</source>
-        <translation>Version n° </translation>
+        <source>Wersja #%1</source>
+        <translation>Version n° %1</translation>
     </message>
     <message>
         <source>Zapisany stan pól w tej wersji:</source>
@@ -18405,12 +18401,12 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
 <context>
     <name>RegisterPageTexts</name>
     <message>
-        <source> i </source>
-        <translation> et </translation>
+        <source>%1 i %2</source>
+        <translation>%1 et %2</translation>
     </message>
     <message>
-        <source>Akt: </source>
-        <translation>Acte : </translation>
+        <source>Akt: %1</source>
+        <translation>Acte : %1</translation>
     </message>
     <message>
         <source>Brak biskupa</source>
@@ -19330,10 +19326,6 @@ Modifiez la recherche ou les filtres.</translation>
 <context>
     <name>ScanCard</name>
     <message>
-        <source>   Bezpieczny kontener: %1</source>
-        <translation>   Conteneur sécurisé : %1</translation>
-    </message>
-    <message>
         <source>%1 • Zaszyfrowano AES-256</source>
         <translation>%1 • Chiffré AES-256</translation>
     </message>
@@ -19344,6 +19336,10 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Podgląd skanu</source>
         <translation>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Aperçu du scan</translation>
+    </message>
+    <message>
+        <source>Bezpieczny kontener: %1</source>
+        <translation>Conteneur sécurisé : %1</translation>
     </message>
     <message>
         <source>Błąd wyświetlania obrazu</source>

@@ -578,10 +578,6 @@
 <context>
     <name>AgentTaskDialog</name>
     <message>
-        <source> &lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
-        <translation> &lt;span style=&quot;color:%1&quot;&gt;📅 Scadenza: %2&lt;/span&gt;</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;%1&lt;/b&gt; Do zrobienia</source>
         <translation>&lt;b&gt;%1&lt;/b&gt; Da fare</translation>
     </message>
@@ -596,6 +592,10 @@
     <message>
         <source>&lt;b&gt;Zadania Kancelaryjne i Duszpasterskie&lt;/b&gt;</source>
         <translation>&lt;b&gt;Attività di segreteria e pastorali&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;color:%1&quot;&gt;📅 Termin: %2&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot;color:%1&quot;&gt;📅 Scadenza: %2&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -1599,10 +1599,6 @@ Nessuna attività completata nella categoria scelta.</translation>
   Suggerimento: %1</translation>
     </message>
     <message>
-        <source> (baza)</source>
-        <translation> (base)</translation>
-    </message>
-    <message>
         <source>%1 zł</source>
         <translation>%1 zł</translation>
     </message>
@@ -1949,6 +1945,10 @@ Nessuna attività completata nella categoria scelta.</translation>
     <message>
         <source>Rok %1</source>
         <translation>Anno %1</translation>
+    </message>
+    <message>
+        <source>Rok %1 (baza)</source>
+        <translation>Anno %1 (base)</translation>
     </message>
     <message>
         <source>Rozkład intencji według dni tygodnia</source>
@@ -4135,12 +4135,12 @@ Sostituire questi record?</translation>
         <translation>«Dove sono due o tre riuniti nel mio nome, lì sono io in mezzo a loro» (Mt 18,20). Condividi le tue intenzioni e sostieni con la preghiera gli altri parrocchiani.</translation>
     </message>
     <message>
-        <source>♡ Pomódl się  </source>
-        <translation>♡ Prega  </translation>
+        <source>♡ Pomódl się  %1</source>
+        <translation>♡ Prega  %1</translation>
     </message>
     <message>
-        <source>♥ Modlę się  </source>
-        <translation>♥ Prego  </translation>
+        <source>♥ Modlę się  %1</source>
+        <translation>♥ Prego  %1</translation>
     </message>
 </context>
 <context>
@@ -4156,10 +4156,6 @@ Sostituire questi record?</translation>
     <message>
         <source>Data punktu przywracania: %1</source>
         <translation>Data del punto di ripristino: %1</translation>
-    </message>
-    <message>
-        <source>Exception: </source>
-        <translation>Eccezione: </translation>
     </message>
     <message>
         <source>Gwarancja bezpieczeństwa (pre-restore snapshot)</source>
@@ -5497,12 +5493,12 @@ Fai clic per copiare</translation>
 <context>
     <name>DescribedTexts</name>
     <message>
-        <source> (powiązany z wcześniejszym aktem dla: </source>
-        <translation> (collegato a un atto precedente per: </translation>
+        <source>(powiązany z wcześniejszym aktem dla:</source>
+        <translation>(collegato a un atto precedente per:</translation>
     </message>
     <message>
-        <source> (powiązany z wcześniejszym wpisem dla: </source>
-        <translation> (collegato a un&apos;iscrizione precedente per: </translation>
+        <source>(powiązany z wcześniejszym wpisem dla:</source>
+        <translation>(collegato a un&apos;iscrizione precedente per:</translation>
     </message>
     <message>
         <source>, powiązany z aktem #</source>
@@ -6673,8 +6669,8 @@ Fai clic per copiare</translation>
         <translation>Genitori e ministro</translation>
     </message>
     <message>
-        <source>Rodzina (ID: </source>
-        <translation>Famiglia (ID: </translation>
+        <source>Rodzina (ID:</source>
+        <translation>Famiglia (ID:</translation>
     </message>
     <message>
         <source>Rodzina / Zgłaszający zgon</source>
@@ -6861,8 +6857,8 @@ Fai clic per copiare</translation>
         <translation>Compilato dalla dettatura</translation>
     </message>
     <message>
-        <source>Weryfikacja scalenia z: </source>
-        <translation>Verifica l&apos;unione con: </translation>
+        <source>Weryfikacja scalenia z:</source>
+        <translation>Verifica l&apos;unione con:</translation>
     </message>
     <message>
         <source>Wgląd w statystyki sakramentalne diecezji, nadzór nad wizytacjami dziekańskimi, powiadomienia kurialne.</source>
@@ -8137,10 +8133,6 @@ Fai clic per copiare</translation>
 </context>
 <context>
     <name>FamilyEditDialog</name>
-    <message>
-        <source>  † Zm.</source>
-        <translation>  † Defunto/a</translation>
-    </message>
     <message numerus="yes">
         <source>%n osób).</source>
         <translation>
@@ -8319,6 +8311,10 @@ Fai clic per copiare</translation>
     <message>
         <source>ŻONA / MATKA (panieńskie)</source>
         <translation>MOGLIE / MADRE (da nubile)</translation>
+    </message>
+    <message>
+        <source>† Zm.</source>
+        <translation>† Defunto/a</translation>
     </message>
 </context>
 <context>
@@ -13851,10 +13847,6 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
 <context>
     <name>MassesManagementDialog</name>
     <message>
-        <source>   Do %1</source>
-        <translation>   Fino al %1</translation>
-    </message>
-    <message>
         <source>Brak Mszy spełniających wybrane kryterium filtra.</source>
         <translation>Nessuna messa corrisponde al filtro scelto.</translation>
     </message>
@@ -13871,6 +13863,10 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
     <message>
         <source>Dni powszednie</source>
         <translation>Giorni feriali</translation>
+    </message>
+    <message>
+        <source>Do %1</source>
+        <translation>Fino al %1</translation>
     </message>
     <message>
         <source>Dodaj pierwszą Mszę</source>
@@ -13968,10 +13964,6 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
 <context>
     <name>MassesStep</name>
     <message>
-        <source> do %1</source>
-        <translation> al %1</translation>
-    </message>
-    <message>
         <source>Brak wybranej parafii</source>
         <translation>Nessuna parrocchia scelta</translation>
     </message>
@@ -14020,6 +14012,10 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
         <translation>Modifiche salvate</translation>
     </message>
     <message>
+        <source>do %1</source>
+        <translation>al %1</translation>
+    </message>
+    <message>
         <source>pl</source>
         <translation>it</translation>
     </message>
@@ -14027,8 +14023,8 @@ Verrà tolta dall&apos;orario della parrocchia.</translation>
 <context>
     <name>MinisterChoice</name>
     <message>
-        <source> (proboszcz)</source>
-        <translation> (parroco)</translation>
+        <source>(proboszcz)</source>
+        <translation>(parroco)</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15616,6 @@ Tabelle: %1, data: %2</translation>
 <context>
     <name>ParishSetupStepperPage</name>
     <message>
-        <source> Zapisywanie...</source>
-        <translation> Salvataggio...</translation>
-    </message>
-    <message>
         <source>Błąd: %1</source>
         <translation>Errore: %1</translation>
     </message>
@@ -15646,6 +15638,10 @@ Tabelle: %1, data: %2</translation>
     <message>
         <source>Zapisano ustawienia parafii</source>
         <translation>Impostazioni della parrocchia salvate</translation>
+    </message>
+    <message>
+        <source>Zapisywanie...</source>
+        <translation>Salvataggio...</translation>
     </message>
     <message>
         <source>Zapisz zmiany</source>
@@ -17434,12 +17430,12 @@ La voce finisce nel cestino.</translation>
 <context>
     <name>RecordHistoryDialog</name>
     <message>
-        <source>   Bieżąca</source>
-        <translation>   Attuale</translation>
-    </message>
-    <message>
         <source>Anuluj</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bieżąca</source>
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>Brak szczegółowych danych pól dla tego wpisu.</source>
@@ -17494,8 +17490,8 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Caricamento della cronologia...</translation>
     </message>
     <message>
-        <source>Wersja #</source>
-        <translation>Versione n. </translation>
+        <source>Wersja #%1</source>
+        <translation>Versione n. %1</translation>
     </message>
     <message>
         <source>Zapisany stan pól w tej wersji:</source>
@@ -18405,12 +18401,12 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
 <context>
     <name>RegisterPageTexts</name>
     <message>
-        <source> i </source>
-        <translation> e </translation>
+        <source>%1 i %2</source>
+        <translation>%1 e %2</translation>
     </message>
     <message>
-        <source>Akt: </source>
-        <translation>Atto: </translation>
+        <source>Akt: %1</source>
+        <translation>Atto: %1</translation>
     </message>
     <message>
         <source>Brak biskupa</source>
@@ -19330,10 +19326,6 @@ Cambia la ricerca o i filtri.</translation>
 <context>
     <name>ScanCard</name>
     <message>
-        <source>   Bezpieczny kontener: %1</source>
-        <translation>   Contenitore sicuro: %1</translation>
-    </message>
-    <message>
         <source>%1 • Zaszyfrowano AES-256</source>
         <translation>%1 • Cifrato AES-256</translation>
     </message>
@@ -19344,6 +19336,10 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Podgląd skanu</source>
         <translation>&lt;span style=&apos;font-size:28px&apos;&gt;🖼&lt;/span&gt;&lt;br&gt;Anteprima della scansione</translation>
+    </message>
+    <message>
+        <source>Bezpieczny kontener: %1</source>
+        <translation>Contenitore sicuro: %1</translation>
     </message>
     <message>
         <source>Błąd wyświetlania obrazu</source>

@@ -670,7 +670,7 @@ AnalyticsMultiYearTab::AnalyticsMultiYearTab(AnalyticsTabInput in, QWidget *pare
   chips->setSpacing(6);
   for (int year : available) {
     const bool chosen = std::find(cmp.years.begin(), cmp.years.end(), year) != cmp.years.end();
-    auto *chip = new QPushButton(QCoreApplication::translate("AnalyticsTabs", "Rok %1").arg(num(year)) + (year == cmp.baseYear ? QCoreApplication::translate("AnalyticsTabs", " (baza)") : QString()));
+    auto *chip = new QPushButton((year == cmp.baseYear ? QCoreApplication::translate("AnalyticsTabs", "Rok %1 (baza)") : QCoreApplication::translate("AnalyticsTabs", "Rok %1")).arg(num(year)));
     chip->setObjectName(QStringLiteral("yearChip_%1").arg(year));
     chip->setProperty("selected", chosen);
     chip->setStyleSheet(chosen ? QStringLiteral("QPushButton{font-weight:bold;background:#102C57;color:white;border-radius:12px;padding:4px 10px;}")
@@ -750,7 +750,7 @@ void AnalyticsMultiYearTab::refreshTable() {
   table_->setColumnCount(int(cmp.years.size()) + 1);
   table_->setRowCount(int(rows.size()));
   QStringList headers = {QCoreApplication::translate("AnalyticsTabs", "Wskaźnik / metryka")};
-  for (int y : cmp.years) headers << QCoreApplication::translate("AnalyticsTabs", "Rok %1").arg(num(y)) + (y == cmp.baseYear ? QCoreApplication::translate("AnalyticsTabs", " (baza)") : QString());
+  for (int y : cmp.years) headers << (y == cmp.baseYear ? QCoreApplication::translate("AnalyticsTabs", "Rok %1 (baza)") : QCoreApplication::translate("AnalyticsTabs", "Rok %1")).arg(num(y));
   table_->setHorizontalHeaderLabels(headers);
   for (int c = 1; c < table_->columnCount(); ++c)
     if (cmp.years[c - 1] == cmp.baseYear) table_->horizontalHeaderItem(c)->setForeground(C::navy);

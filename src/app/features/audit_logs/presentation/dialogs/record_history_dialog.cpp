@@ -163,8 +163,8 @@ void RecordHistoryDialog::refresh() {
   for (int i = 0; i < n; ++i) {
     const auto &e = entries_[std::size_t(i)];
     const VersionLook look = lookOf(e.action);
-    QString text = QCoreApplication::translate("RecordHistoryDialog", "Wersja #") + QString::number(n - i);
-    if (i == 0) text += QCoreApplication::translate("RecordHistoryDialog", "   Bieżąca");
+    QString text = QCoreApplication::translate("RecordHistoryDialog", "Wersja #%1").arg(n - i);
+    if (i == 0) text += QStringLiteral("   ") + QCoreApplication::translate("RecordHistoryDialog", "Bieżąca");
     text += QLatin1Char('\n') + e.actionLabel() + QLatin1Char('\n') + historyTime(e.createdAt);
     auto *item = new QListWidgetItem(look.icon.icon(18, look.colour), text, timeline_);
     item->setForeground(look.colour.darker(110));

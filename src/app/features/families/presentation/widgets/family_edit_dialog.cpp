@@ -348,7 +348,7 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
   lines->addLayout(l);
   l->addWidget(new QLabel(QString::number(position) + QLatin1Char('.'), row));
   QString name = member.firstName + QLatin1Char(' ') + member.lastName;
-  if (member.isDeceased) name += QCoreApplication::translate("FamilyEditDialog", "  † Zm.");
+  if (member.isDeceased) name += QStringLiteral("  ") + QCoreApplication::translate("FamilyEditDialog", "† Zm.");
   auto *text = new QLabel(name + QStringLiteral("\n") + familyDateText(member.dateOfBirth) + QLatin1Char(' ') +
                               familyAgeText(member.dateOfBirth, platform::system::nowUtc().toLocalTime().date()),
                           row);

@@ -302,7 +302,7 @@ ScanLightbox::ScanLightbox(UploadedScanRecord record, ScanBytesLoader loader, st
                        ? QCoreApplication::translate("ScanCard", "Odczytano %n pozycji z tego skanu.", nullptr, recordsCount)
                        : record_.summary;
   if (record_.storagePath)
-    footer += QCoreApplication::translate("ScanCard", "   Bezpieczny kontener: %1").arg(*record_.storagePath) + QStringLiteral(" (AES-256)");
+    footer += QStringLiteral("   ") + QCoreApplication::translate("ScanCard", "Bezpieczny kontener: %1").arg(*record_.storagePath) + QStringLiteral(" (AES-256)");
   footer_->setText(QStringLiteral("ℹ ") + footer);
   column->addWidget(footer_);
 }

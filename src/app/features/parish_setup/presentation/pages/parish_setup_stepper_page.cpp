@@ -84,7 +84,7 @@ void ParishSetupStepperPage::rebuild() {
   const auto value = ref_.watch(parishSetupNotifierProvider);
   const bool loading = value.isLoading() || (value.valueOrNull() && value.valueOrNull()->isLoading);
   save_->setEnabled(!loading);
-  save_->setText(loading ? QCoreApplication::translate("ParishSetupStepperPage", " Zapisywanie...")
+  save_->setText(loading ? QCoreApplication::translate("ParishSetupStepperPage", "Zapisywanie...")
                          : QCoreApplication::translate("ParishSetupStepperPage", "Zapisz zmiany"));
   if (value.isLoading() && !value.hasValue()) {
     status_->setText(QStringLiteral("…"));

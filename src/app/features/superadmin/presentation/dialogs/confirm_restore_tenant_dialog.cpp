@@ -86,7 +86,7 @@ QCoro::Task<> ConfirmRestoreTenantDialog::handleRestore() {
     if (self && route_) route_->pop(true);
   } catch (...) {
     if (!self) co_return;
-    error_->setText(console::errorText(std::current_exception()).replace(QCoreApplication::translate("ConfirmRestoreTenantDialog", "Exception: "), QString()));
+    error_->setText(console::errorText(std::current_exception()).replace(QStringLiteral("Exception: "), QString()));
     error_->show();
     restoring_ = false;
     refresh();

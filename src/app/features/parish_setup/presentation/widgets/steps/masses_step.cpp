@@ -94,7 +94,7 @@ QString MassScheduleTile::subtitle(const local::MassSchedule &s) {
   const QLocale shown(QCoreApplication::translate("MassesStep", "pl"));
   const auto date = [&shown](const QDateTime &d) { return shown.toString(d.toLocalTime().date(), QStringLiteral("d MMM yyyy")); };
   QString t = QCoreApplication::translate("MassesStep", "Od %1").arg(date(s.validFrom));
-  if (s.validTo) t += QCoreApplication::translate("MassesStep", " do %1").arg(date(*s.validTo));
+  if (s.validTo) t += QLatin1Char(' ') + QCoreApplication::translate("MassesStep", "do %1").arg(date(*s.validTo));
   return t;
 }
 

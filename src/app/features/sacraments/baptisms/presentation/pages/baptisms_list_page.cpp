@@ -38,7 +38,7 @@ const CustomPresets<Baptism> &BaptismPageTraits::presets() {
 
 QString BaptismPageTraits::cellText(const Baptism &b, int column, bool compact) {
   if (compact) {
-    if (column == 0) return baptismPageName(b) + (QLatin1Char('\n') + register_page_texts::actPrefix()) + b.baptismNumber();
+    if (column == 0) return baptismPageName(b) + QLatin1Char('\n') + register_page_texts::actLine(b.baptismNumber());
     return baptismPageDate(b.baptismDate());
   }
   switch (column) {

@@ -41,7 +41,7 @@ const CustomPresets<Confirmation> &ConfirmationPageTraits::presets() {
 QString ConfirmationPageTraits::cellText(const Confirmation &e, int column, bool compact) {
   if (compact) {
     if (column == 0) {
-      QString act = register_page_texts::actPrefix() + e.certificateNumber;
+      QString act = register_page_texts::actLine(e.certificateNumber);
       if (e.confirmationName) act += QStringLiteral(" (") + *e.confirmationName + QLatin1Char(')');
       return confirmationPageName(e) + QLatin1Char('\n') + act;
     }

@@ -42,7 +42,7 @@ const CustomPresets<FirstCommunion> &FirstCommunionPageTraits::presets() {
 
 QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, bool compact) {
   if (compact) {
-    if (column == 0) return e.fullName() + (QLatin1Char('\n') + register_page_texts::actPrefix()) + e.certificateNumber;
+    if (column == 0) return e.fullName() + QLatin1Char('\n') + register_page_texts::actLine(e.certificateNumber);
     return firstCommunionPageDate(e.communionDate);
   }
   switch (column) {
@@ -57,7 +57,11 @@ QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, 
     }
     case 2: return firstCommunionPageDate(e.communionDate);
     case 3: return firstCommunionPageDash(firstCommunionPagePresent({&e.schoolName, &e.className}).join(QStringLiteral(" • ")));
-    case 4: return firstCommunionPageDash(firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(register_page_texts::andWord()));
+    case 4: {
+      const QStringList parents = firstCommunionPagePresent({&e.fatherName, &e.motherName});
+      return firstCommunionPageDash(parents.size() == 2 ? register_page_texts::bothNames(parents[0], parents[1])
+                                                        : parents.join(QString()));
+    }
     case 5: return firstCommunionPageDash(e.placeOfCommunion.value_or(QString()));
     default: return {};
   }

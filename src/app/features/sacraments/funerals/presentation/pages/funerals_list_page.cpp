@@ -45,7 +45,7 @@ const CustomPresets<Funeral> &FuneralPageTraits::presets() {
 
 QString FuneralPageTraits::cellText(const Funeral &f, int column, bool compact) {
   if (compact) {
-    if (column == 0) return funeralPageName(f) + (QLatin1Char('\n') + register_page_texts::actPrefix()) + funeralPageText(f, FieldRole::ActNumber);
+    if (column == 0) return funeralPageName(f) + QLatin1Char('\n') + register_page_texts::actLine(funeralPageText(f, FieldRole::ActNumber));
     return funeralPageDate(f);
   }
   switch (column) {

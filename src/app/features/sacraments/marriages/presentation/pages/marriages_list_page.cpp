@@ -84,7 +84,7 @@ QString MarriagePageTraits::cellText(const MarriageWithSpouses &e, int column, b
   const QString husband = marriagesPageName(m.husbandFirstName, m.husbandLastName);
   const QString wife = marriagesPageName(m.wifeFirstName, m.wifeLastName);
   if (compact) {
-    if (column == 0) return husband + register_page_texts::andWord() + wife + (QLatin1Char('\n') + register_page_texts::actPrefix()) + m.certificateNumber;
+    if (column == 0) return register_page_texts::bothNames(husband, wife) + QLatin1Char('\n') + register_page_texts::actLine(m.certificateNumber);
     return marriagesPageDate(m.marriageDate);
   }
   switch (column) {
