@@ -14145,6 +14145,10 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Full name</translation>
     </message>
     <message>
+        <source>Lektorzy</source>
+        <translation>Readers</translation>
+    </message>
+    <message>
         <source>Nagłówek / Tytuł</source>
         <translation>Heading / Title</translation>
     </message>
@@ -14177,6 +14181,10 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
         <translation>Open rate: %1 | Clicks: %2</translation>
     </message>
     <message>
+        <source>Parafianie</source>
+        <translation>Parishioners</translation>
+    </message>
+    <message>
         <source>Podgląd biuletynu</source>
         <translation>Newsletter preview</translation>
     </message>
@@ -14195,6 +14203,14 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     <message>
         <source>Przycisk akcji: %1</source>
         <translation>Action button: %1</translation>
+    </message>
+    <message>
+        <source>Rada Parafialna</source>
+        <translation>Parish Council</translation>
+    </message>
+    <message>
+        <source>Schola</source>
+        <translation>Schola</translation>
     </message>
     <message>
         <source>Stopka RODO: %1</source>
@@ -14260,6 +14276,10 @@ Once a newsletter is approved and sent from the &quot;Editor&quot; tab, its stat
     <message>
         <source>Zrealizowane Kampanie i Statystyki</source>
         <translation>Completed Campaigns &amp; Analytics</translation>
+    </message>
+    <message>
+        <source>Żywy Różaniec</source>
+        <translation>Living Rosary</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -17188,6 +17208,10 @@ The entry goes to the bin.</translation>
 <context>
     <name>PrintoutsPage</name>
     <message>
+        <source>A4 Poziom</source>
+        <translation>A4 Landscape</translation>
+    </message>
+    <message>
         <source>Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.</source>
         <translation>To use the document generator, first complete your parish information in settings.</translation>
     </message>
@@ -17250,6 +17274,10 @@ The entry goes to the bin.</translation>
     <message>
         <source>Księgi Kancelaryjne</source>
         <translation>Parish registers</translation>
+    </message>
+    <message>
+        <source>Kurialny A4</source>
+        <translation>Curia A4</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
@@ -17334,6 +17362,10 @@ The entry goes to the bin.</translation>
     <message>
         <source>Szukaj dokumentu lub księgi...</source>
         <translation>Search for a document or book...</translation>
+    </message>
+    <message>
+        <source>Tekst / ISKK</source>
+        <translation>Text / ISKK</translation>
     </message>
     <message>
         <source>Wszystkie</source>

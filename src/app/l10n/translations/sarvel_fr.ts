@@ -14145,6 +14145,10 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Nom et prénom</translation>
     </message>
     <message>
+        <source>Lektorzy</source>
+        <translation>Lecteurs</translation>
+    </message>
+    <message>
         <source>Nagłówek / Tytuł</source>
         <translation>En-tête / Titre</translation>
     </message>
@@ -14177,6 +14181,10 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
         <translation>Taux d&apos;ouverture : %1 | Clics : %2</translation>
     </message>
     <message>
+        <source>Parafianie</source>
+        <translation>Paroissiens</translation>
+    </message>
+    <message>
         <source>Podgląd biuletynu</source>
         <translation>Aperçu du bulletin</translation>
     </message>
@@ -14195,6 +14203,14 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     <message>
         <source>Przycisk akcji: %1</source>
         <translation>Bouton d&apos;action : %1</translation>
+    </message>
+    <message>
+        <source>Rada Parafialna</source>
+        <translation>Conseil paroissial</translation>
+    </message>
+    <message>
+        <source>Schola</source>
+        <translation>Schola</translation>
     </message>
     <message>
         <source>Stopka RODO: %1</source>
@@ -14260,6 +14276,10 @@ Une fois un bulletin validé et envoyé depuis l&apos;onglet « Éditeur », ses
     <message>
         <source>Zrealizowane Kampanie i Statystyki</source>
         <translation>Campagnes terminées et statistiques</translation>
+    </message>
+    <message>
+        <source>Żywy Różaniec</source>
+        <translation>Rosaire vivant</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -17188,6 +17208,10 @@ L&apos;entrée part à la corbeille.</translation>
 <context>
     <name>PrintoutsPage</name>
     <message>
+        <source>A4 Poziom</source>
+        <translation>A4 paysage</translation>
+    </message>
+    <message>
         <source>Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.</source>
         <translation>Pour utiliser le générateur de documents, complétez d&apos;abord les informations de votre paroisse dans les paramètres.</translation>
     </message>
@@ -17250,6 +17274,10 @@ L&apos;entrée part à la corbeille.</translation>
     <message>
         <source>Księgi Kancelaryjne</source>
         <translation>Registres paroissiaux</translation>
+    </message>
+    <message>
+        <source>Kurialny A4</source>
+        <translation>Curie A4</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
@@ -17334,6 +17362,10 @@ L&apos;entrée part à la corbeille.</translation>
     <message>
         <source>Szukaj dokumentu lub księgi...</source>
         <translation>Rechercher un document ou un registre...</translation>
+    </message>
+    <message>
+        <source>Tekst / ISKK</source>
+        <translation>Texte / ISKK</translation>
     </message>
     <message>
         <source>Wszystkie</source>

@@ -14145,6 +14145,10 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Nome e cognome</translation>
     </message>
     <message>
+        <source>Lektorzy</source>
+        <translation>Lettori</translation>
+    </message>
+    <message>
         <source>Nagłówek / Tytuł</source>
         <translation>Intestazione / Titolo</translation>
     </message>
@@ -14177,6 +14181,10 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
         <translation>Tasso di apertura: %1 | Clic: %2</translation>
     </message>
     <message>
+        <source>Parafianie</source>
+        <translation>Parrocchiani</translation>
+    </message>
+    <message>
         <source>Podgląd biuletynu</source>
         <translation>Anteprima del bollettino</translation>
     </message>
@@ -14195,6 +14203,14 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     <message>
         <source>Przycisk akcji: %1</source>
         <translation>Pulsante d&apos;azione: %1</translation>
+    </message>
+    <message>
+        <source>Rada Parafialna</source>
+        <translation>Consiglio parrocchiale</translation>
+    </message>
+    <message>
+        <source>Schola</source>
+        <translation>Schola</translation>
     </message>
     <message>
         <source>Stopka RODO: %1</source>
@@ -14260,6 +14276,10 @@ Dopo l&apos;approvazione e l&apos;invio di un bollettino dalla scheda &quot;Edit
     <message>
         <source>Zrealizowane Kampanie i Statystyki</source>
         <translation>Campagne completate e statistiche</translation>
+    </message>
+    <message>
+        <source>Żywy Różaniec</source>
+        <translation>Rosario vivente</translation>
     </message>
     <message>
         <source>📋 Wklej przykładowe punkty</source>
@@ -17188,6 +17208,10 @@ La voce finisce nel cestino.</translation>
 <context>
     <name>PrintoutsPage</name>
     <message>
+        <source>A4 Poziom</source>
+        <translation>A4 orizzontale</translation>
+    </message>
+    <message>
         <source>Aby korzystać z generatora dokumentów, najpierw uzupełnij dane swojej parafii w ustawieniach.</source>
         <translation>Per utilizzare il generatore di documenti, completa prima i dati della parrocchia nelle impostazioni.</translation>
     </message>
@@ -17250,6 +17274,10 @@ La voce finisce nel cestino.</translation>
     <message>
         <source>Księgi Kancelaryjne</source>
         <translation>Registri parrocchiali</translation>
+    </message>
+    <message>
+        <source>Kurialny A4</source>
+        <translation>Curia A4</translation>
     </message>
     <message>
         <source>Małżeństwa</source>
@@ -17334,6 +17362,10 @@ La voce finisce nel cestino.</translation>
     <message>
         <source>Szukaj dokumentu lub księgi...</source>
         <translation>Cerca un documento o un registro...</translation>
+    </message>
+    <message>
+        <source>Tekst / ISKK</source>
+        <translation>Testo / ISKK</translation>
     </message>
     <message>
         <source>Wszystkie</source>

@@ -49,8 +49,12 @@ QString recipientText(const QVariantMap &r, const char *key) { return r.value(QL
 }  // namespace
 
 const QStringList &NewsletterEditorPage::recipientGroups() {
-  static const QStringList groups = {QStringLiteral("Rada Parafialna"), QStringLiteral("Schola"), QStringLiteral("Lektorzy"),
-                                     QStringLiteral("Żywy Różaniec"), QStringLiteral("Parafianie")};
+  // Stored under their Polish names; the form shows them in the interface language.
+  static const QStringList groups = {QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Rada Parafialna")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Schola")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Lektorzy")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Żywy Różaniec")),
+                                     QStringLiteral(QT_TRANSLATE_NOOP("NewsletterEditorPage", "Parafianie"))};
   return groups;
 }
 
@@ -356,7 +360,8 @@ void NewsletterEditorPage::showAddSubscriberDialog() {
   email->setPlaceholderText(QCoreApplication::translate("NewsletterEditorPage", "Adres e-mail"));
   auto *group = new QComboBox;
   group->setObjectName(QStringLiteral("recipientGroup"));
-  group->addItems(recipientGroups());
+  for (const QString &stored : recipientGroups())
+    group->addItem(QCoreApplication::translate("NewsletterEditorPage", stored.toUtf8().constData()), stored);
   l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Imię i nazwisko"), 9, 600, mu::muted()));
   l->addWidget(name);
   l->addWidget(mu::text(QCoreApplication::translate("NewsletterEditorPage", "Adres e-mail"), 9, 600, mu::muted()));
@@ -381,7 +386,7 @@ void NewsletterEditorPage::showAddSubscriberDialog() {
             [=] {
               if (!self || !n || !m) return;
               if (n->text().trimmed().isEmpty() || m->text().trimmed().isEmpty()) return;
-              self->addRecipient(n->text(), m->text(), g->currentText());
+              self->addRecipient(n->text(), m->text(), g->currentData().toString());
               route->pop();
             },
             Lhe::Options{.isPrimary = true, .alwaysExpanded = true});
