@@ -147,7 +147,8 @@ def check(args):
                 for line in glued(copy):
                     print(line)
                     failed = True
-    missing = sorted(offered - {language_of(ts) for ts in catalogues(args.source)})
+    # Polish is the source language: its texts need no catalogue.
+    missing = sorted(offered - {"pl"} - {language_of(ts) for ts in catalogues(args.source)})
     for code in missing:
         print(f"interface_languages.cpp offers {code}, which has no catalogue sarvel_{code}.ts")
         failed = True
