@@ -3384,6 +3384,13 @@ Replace these records?</translation>
     </message>
 </context>
 <context>
+    <name>BaptismFormNotifier</name>
+    <message>
+        <source>Nie wybrano parafii, więc chrztu nie zapisano. Wybierz parafię i spróbuj ponownie.</source>
+        <translation>No parish is chosen, so the baptism was not saved. Choose a parish and try again.</translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
     <message numerus="yes">
         <source>%n lat</source>
@@ -8320,8 +8327,8 @@ Click to copy</translation>
 <context>
     <name>FamilyFormTexts</name>
     <message>
-        <source>%1 l.)</source>
-        <translation>%1 y.)</translation>
+        <source>(%1 l.)</source>
+        <translation>(%1 y.)</translation>
     </message>
 </context>
 <context>
@@ -13149,6 +13156,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>Recipient added to newsletter list!</translation>
     </message>
     <message>
+        <source>Dodano w kancelarii</source>
+        <translation>Added in the parish office</translation>
+    </message>
+    <message>
         <source>Dzisiaj</source>
         <translation>Today</translation>
     </message>
@@ -13195,6 +13206,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Importuj z Kartoteki</source>
         <translation>Import from Registry</translation>
+    </message>
+    <message>
+        <source>Kartoteka Parafialna</source>
+        <translation>Parish register</translation>
     </message>
     <message>
         <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
@@ -13272,6 +13287,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Zapisz</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zarządzanie kancelarii</source>
+        <translation>Parish office management</translation>
     </message>
     <message>
         <source>Zgoda RODO potwierdzona przez odbiorcę</source>

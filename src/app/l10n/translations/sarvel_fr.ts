@@ -3384,6 +3384,13 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>BaptismFormNotifier</name>
+    <message>
+        <source>Nie wybrano parafii, więc chrztu nie zapisano. Wybierz parafię i spróbuj ponownie.</source>
+        <translation>Aucune paroisse n’est choisie : le baptême n’a pas été enregistré. Choisissez une paroisse et réessayez.</translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
     <message numerus="yes">
         <source>%n lat</source>
@@ -8320,8 +8327,8 @@ Cliquez pour copier</translation>
 <context>
     <name>FamilyFormTexts</name>
     <message>
-        <source>%1 l.)</source>
-        <translation>%1 ans)</translation>
+        <source>(%1 l.)</source>
+        <translation>(%1 ans)</translation>
     </message>
 </context>
 <context>
@@ -13149,6 +13156,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Destinataire ajouté à la liste du bulletin !</translation>
     </message>
     <message>
+        <source>Dodano w kancelarii</source>
+        <translation>Ajouté au secrétariat</translation>
+    </message>
+    <message>
         <source>Dzisiaj</source>
         <translation>Aujourd&apos;hui</translation>
     </message>
@@ -13195,6 +13206,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Importuj z Kartoteki</source>
         <translation>Importer du Registre</translation>
+    </message>
+    <message>
+        <source>Kartoteka Parafialna</source>
+        <translation>Fichier paroissial</translation>
     </message>
     <message>
         <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
@@ -13272,6 +13287,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Zapisz</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Zarządzanie kancelarii</source>
+        <translation>Gestion du secrétariat</translation>
     </message>
     <message>
         <source>Zgoda RODO potwierdzona przez odbiorcę</source>

@@ -3384,6 +3384,13 @@ Sostituire questi record?</translation>
     </message>
 </context>
 <context>
+    <name>BaptismFormNotifier</name>
+    <message>
+        <source>Nie wybrano parafii, więc chrztu nie zapisano. Wybierz parafię i spróbuj ponownie.</source>
+        <translation>Nessuna parrocchia scelta: il battesimo non è stato salvato. Scegli una parrocchia e riprova.</translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
     <message numerus="yes">
         <source>%n lat</source>
@@ -8320,8 +8327,8 @@ Fai clic per copiare</translation>
 <context>
     <name>FamilyFormTexts</name>
     <message>
-        <source>%1 l.)</source>
-        <translation>%1 anni)</translation>
+        <source>(%1 l.)</source>
+        <translation>(%1 anni)</translation>
     </message>
 </context>
 <context>
@@ -13149,6 +13156,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Destinatario aggiunto alla lista del bollettino!</translation>
     </message>
     <message>
+        <source>Dodano w kancelarii</source>
+        <translation>Aggiunto in ufficio parrocchiale</translation>
+    </message>
+    <message>
         <source>Dzisiaj</source>
         <translation>Oggi</translation>
     </message>
@@ -13195,6 +13206,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Importuj z Kartoteki</source>
         <translation>Importa da Anagrafica</translation>
+    </message>
+    <message>
+        <source>Kartoteka Parafialna</source>
+        <translation>Schedario parrocchiale</translation>
     </message>
     <message>
         <source>Nie znaleziono odbiorców odpowiadających podanym kryteriom.</source>
@@ -13272,6 +13287,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Zapisz</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Zarządzanie kancelarii</source>
+        <translation>Gestione dell’ufficio parrocchiale</translation>
     </message>
     <message>
         <source>Zgoda RODO potwierdzona przez odbiorcę</source>

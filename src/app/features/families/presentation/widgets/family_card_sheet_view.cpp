@@ -329,7 +329,9 @@ void FamilyCardSheetView::redraw() {
       line->addWidget(tag);
       line->addWidget(sheetLabel(QCoreApplication::translate("FamilyCardSheetView", "Data wizyty: %1").arg(FamilyCardRules::date(v.visitDate))));
       line->addWidget(sheetLabel(FamilyCardRules::cleanedNotes(v.notes), QStringLiteral("cardVisitNotes")), 1);
-      auto *status = sheetLabel(sheetBadgeSymbol(badge) + QLatin1Char(' ') + badge, QStringLiteral("cardVisitBadge"));
+      auto *status = sheetLabel(sheetBadgeSymbol(badge) + QLatin1Char(' ') +
+                                     QCoreApplication::translate("FamilyCardSheetView", badge.toUtf8().constData()),
+                                 QStringLiteral("cardVisitBadge"));
       status->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(sheetBadgeColour(badge)));
       line->addWidget(status);
       column->addWidget(row);

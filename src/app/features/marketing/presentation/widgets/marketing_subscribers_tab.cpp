@@ -203,8 +203,14 @@ class SubscriberRow : public QWidget {
     setTextIfChanged(avatar_, name.isEmpty() ? QStringLiteral("@") : name.left(1).toUpper());
     setTextIfChanged(title_, name.isEmpty() ? email.section(QLatin1Char('@'), 0, 0) : name);
     const QString group = subText(e, "group");
-    setTextIfChanged(group_, group.isEmpty() ? QStringLiteral("Parafianie") : group);
-    const QString source = subText(e, "source");
+    // Groups and sources are stored under their Polish names; a name the office typed stays as it is.
+    setTextIfChanged(group_, QCoreApplication::translate(
+                                 "NewsletterEditorPage", (group.isEmpty() ? QStringLiteral("Parafianie") : group).toUtf8().constData()));
+    static const char *const kSources[] = {QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Dodano w kancelarii"),
+                                           QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Zarządzanie kancelarii"),
+                                           QT_TRANSLATE_NOOP("MarketingSubscribersTab", "Kartoteka Parafialna")};
+    Q_UNUSED(kSources);
+    const QString source = QCoreApplication::translate("MarketingSubscribersTab", subText(e, "source").toUtf8().constData());
     const QString date = subText(e, "date");
     setTextIfChanged(line_, email + QStringLiteral(" • ") + sourceWord + QStringLiteral(": ") +
                                 (source.isEmpty() ? QStringLiteral("Sarvel") : source) + QStringLiteral(" • ") +
