@@ -11143,6 +11143,137 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
     </message>
 </context>
 <context>
+    <name>IntentionNotificationDialog</name>
+    <message>
+        <source>Bilet / Bloczek PDF</source>
+        <translation>Ticket / PDF slip</translation>
+    </message>
+    <message>
+        <source>Brak danych parafii</source>
+        <translation>No parish data</translation>
+    </message>
+    <message>
+        <source>Drukuj bezpośrednio</source>
+        <translation>Print directly</translation>
+    </message>
+    <message>
+        <source>E-mail zamawiającego</source>
+        <translation>E-mail of the person ordering</translation>
+    </message>
+    <message>
+        <source>Elektroniczne potwierdzenie intencji</source>
+        <translation>Electronic confirmation of the intention</translation>
+    </message>
+    <message>
+        <source>Format A6 (Karta)</source>
+        <translation>A6 format (card)</translation>
+    </message>
+    <message>
+        <source>Kopiuj E-mail</source>
+        <translation>Copy e-mail</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść</source>
+        <translation>Copy text</translation>
+    </message>
+    <message>
+        <source>Nie odnaleziono aktywnej konfiguracji parafii.</source>
+        <translation>No active parish configuration was found.</translation>
+    </message>
+    <message>
+        <source>Nie udało się wysłać potwierdzenia: %1</source>
+        <translation>The confirmation could not be sent: %1</translation>
+    </message>
+    <message>
+        <source>Nr telefonu zamawiającego</source>
+        <translation>Telephone of the person ordering</translation>
+    </message>
+    <message>
+        <source>Parafianin</source>
+        <translation>Parishioner</translation>
+    </message>
+    <message>
+        <source>Podaj adres e-mail zamawiającego.</source>
+        <translation>Enter the e-mail address of the person ordering.</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>PDF preview</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie i Ofiara</source>
+        <translation>Confirmation and offering</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres %1.</source>
+        <translation>The confirmation of the intention is waiting in Sarvel Cloud to be sent to %1.</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres %1.</source>
+        <translation>The confirmation of the intention was sent through Sarvel Cloud to %1.</translation>
+    </message>
+    <message>
+        <source>Program pocztowy</source>
+        <translation>Mail program</translation>
+    </message>
+    <message>
+        <source>Przypomnienie przed Mszą</source>
+        <translation>Reminder before Mass</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
+        <translation>The mail server did not accept the confirmation for %1.</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
+        <translation>The mail server did not accept the confirmation for %1: %2</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
+        <translation>The SMS was copied to the clipboard (no default SMS application).</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść przypomnienia do schowka.</source>
+        <translation>The reminder text was copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść wiadomości e-mail.</source>
+        <translation>The e-mail text was copied.</translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Subject: %1</translation>
+    </message>
+    <message>
+        <source>Termiczny 80mm</source>
+        <translation>Thermal 80 mm</translation>
+    </message>
+    <message>
+        <source>Termin: %1 %2 · %3</source>
+        <translation>Date: %1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>Treść przypomnienia (SMS / Komunikator):</source>
+        <translation>Reminder text (SMS / messenger):</translation>
+    </message>
+    <message>
+        <source>Wyślij SMS</source>
+        <translation>Send SMS</translation>
+    </message>
+    <message>
+        <source>Wyślij przez Chmurę Sarvel</source>
+        <translation>Send through Sarvel Cloud</translation>
+    </message>
+    <message>
+        <source>np. jan.kowalski@example.com</source>
+        <translation>e.g. john.smith@example.com</translation>
+    </message>
+    <message>
+        <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
+        <translation>✉ Intention notices and confirmations</translation>
+    </message>
+</context>
+<context>
     <name>IntentionRequestDialog</name>
     <message>
         <source>Anuluj</source>

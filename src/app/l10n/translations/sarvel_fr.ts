@@ -11143,6 +11143,137 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     </message>
 </context>
 <context>
+    <name>IntentionNotificationDialog</name>
+    <message>
+        <source>Bilet / Bloczek PDF</source>
+        <translation>Billet / reçu PDF</translation>
+    </message>
+    <message>
+        <source>Brak danych parafii</source>
+        <translation>Aucune donnée de paroisse</translation>
+    </message>
+    <message>
+        <source>Drukuj bezpośrednio</source>
+        <translation>Imprimer directement</translation>
+    </message>
+    <message>
+        <source>E-mail zamawiającego</source>
+        <translation>E-mail du demandeur</translation>
+    </message>
+    <message>
+        <source>Elektroniczne potwierdzenie intencji</source>
+        <translation>Confirmation électronique de l’intention</translation>
+    </message>
+    <message>
+        <source>Format A6 (Karta)</source>
+        <translation>Format A6 (carte)</translation>
+    </message>
+    <message>
+        <source>Kopiuj E-mail</source>
+        <translation>Copier l’e-mail</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <source>Nie odnaleziono aktywnej konfiguracji parafii.</source>
+        <translation>Aucune configuration de paroisse active n’a été trouvée.</translation>
+    </message>
+    <message>
+        <source>Nie udało się wysłać potwierdzenia: %1</source>
+        <translation>La confirmation n’a pas pu être envoyée : %1</translation>
+    </message>
+    <message>
+        <source>Nr telefonu zamawiającego</source>
+        <translation>Téléphone du demandeur</translation>
+    </message>
+    <message>
+        <source>Parafianin</source>
+        <translation>Paroissien</translation>
+    </message>
+    <message>
+        <source>Podaj adres e-mail zamawiającego.</source>
+        <translation>Saisissez l’adresse e-mail du demandeur.</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>Aperçu PDF</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie i Ofiara</source>
+        <translation>Confirmation et offrande</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres %1.</source>
+        <translation>La confirmation de l’intention attend dans le cloud Sarvel d’être envoyée à %1.</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres %1.</source>
+        <translation>La confirmation de l’intention a été envoyée via le cloud Sarvel à %1.</translation>
+    </message>
+    <message>
+        <source>Program pocztowy</source>
+        <translation>Logiciel de messagerie</translation>
+    </message>
+    <message>
+        <source>Przypomnienie przed Mszą</source>
+        <translation>Rappel avant la messe</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
+        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1.</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
+        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1 : %2</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
+        <translation>Le SMS a été copié dans le presse-papiers (aucune application SMS par défaut).</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść przypomnienia do schowka.</source>
+        <translation>Le texte du rappel a été copié dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść wiadomości e-mail.</source>
+        <translation>Le texte de l’e-mail a été copié.</translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Objet : %1</translation>
+    </message>
+    <message>
+        <source>Termiczny 80mm</source>
+        <translation>Thermique 80 mm</translation>
+    </message>
+    <message>
+        <source>Termin: %1 %2 · %3</source>
+        <translation>Date : %1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>Treść przypomnienia (SMS / Komunikator):</source>
+        <translation>Texte du rappel (SMS / messagerie) :</translation>
+    </message>
+    <message>
+        <source>Wyślij SMS</source>
+        <translation>Envoyer un SMS</translation>
+    </message>
+    <message>
+        <source>Wyślij przez Chmurę Sarvel</source>
+        <translation>Envoyer via le cloud Sarvel</translation>
+    </message>
+    <message>
+        <source>np. jan.kowalski@example.com</source>
+        <translation>p. ex. jean.dupont@example.com</translation>
+    </message>
+    <message>
+        <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
+        <translation>✉ Avis et confirmations d’intention</translation>
+    </message>
+</context>
+<context>
     <name>IntentionRequestDialog</name>
     <message>
         <source>Anuluj</source>

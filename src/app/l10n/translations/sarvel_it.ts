@@ -11143,6 +11143,137 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     </message>
 </context>
 <context>
+    <name>IntentionNotificationDialog</name>
+    <message>
+        <source>Bilet / Bloczek PDF</source>
+        <translation>Biglietto / ricevuta PDF</translation>
+    </message>
+    <message>
+        <source>Brak danych parafii</source>
+        <translation>Nessun dato della parrocchia</translation>
+    </message>
+    <message>
+        <source>Drukuj bezpośrednio</source>
+        <translation>Stampa direttamente</translation>
+    </message>
+    <message>
+        <source>E-mail zamawiającego</source>
+        <translation>E-mail di chi ha richiesto</translation>
+    </message>
+    <message>
+        <source>Elektroniczne potwierdzenie intencji</source>
+        <translation>Conferma elettronica dell’intenzione</translation>
+    </message>
+    <message>
+        <source>Format A6 (Karta)</source>
+        <translation>Formato A6 (scheda)</translation>
+    </message>
+    <message>
+        <source>Kopiuj E-mail</source>
+        <translation>Copia l’e-mail</translation>
+    </message>
+    <message>
+        <source>Kopiuj treść</source>
+        <translation>Copia il testo</translation>
+    </message>
+    <message>
+        <source>Nie odnaleziono aktywnej konfiguracji parafii.</source>
+        <translation>Non è stata trovata alcuna configurazione attiva della parrocchia.</translation>
+    </message>
+    <message>
+        <source>Nie udało się wysłać potwierdzenia: %1</source>
+        <translation>Non è stato possibile inviare la conferma: %1</translation>
+    </message>
+    <message>
+        <source>Nr telefonu zamawiającego</source>
+        <translation>Telefono di chi ha richiesto</translation>
+    </message>
+    <message>
+        <source>Parafianin</source>
+        <translation>Parrocchiano</translation>
+    </message>
+    <message>
+        <source>Podaj adres e-mail zamawiającego.</source>
+        <translation>Inserisci l’indirizzo e-mail di chi ha richiesto.</translation>
+    </message>
+    <message>
+        <source>Podgląd PDF</source>
+        <translation>Anteprima PDF</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie i Ofiara</source>
+        <translation>Conferma e offerta</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji czeka w Chmurze Sarvel na wysłanie na adres %1.</source>
+        <translation>La conferma dell’intenzione attende nel cloud Sarvel di essere inviata a %1.</translation>
+    </message>
+    <message>
+        <source>Potwierdzenie intencji zostało pomyślnie wysłane przez Chmurę Sarvel na adres %1.</source>
+        <translation>La conferma dell’intenzione è stata inviata tramite il cloud Sarvel a %1.</translation>
+    </message>
+    <message>
+        <source>Program pocztowy</source>
+        <translation>Programma di posta</translation>
+    </message>
+    <message>
+        <source>Przypomnienie przed Mszą</source>
+        <translation>Promemoria prima della Messa</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
+        <translation>Il server di posta non ha accettato la conferma per %1.</translation>
+    </message>
+    <message>
+        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
+        <translation>Il server di posta non ha accettato la conferma per %1: %2</translation>
+    </message>
+    <message>
+        <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
+        <translation>L’SMS è stato copiato negli appunti (nessuna applicazione SMS predefinita).</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść przypomnienia do schowka.</source>
+        <translation>Il testo del promemoria è stato copiato negli appunti.</translation>
+    </message>
+    <message>
+        <source>Skopiowano treść wiadomości e-mail.</source>
+        <translation>Il testo dell’e-mail è stato copiato.</translation>
+    </message>
+    <message>
+        <source>Temat: %1</source>
+        <translation>Oggetto: %1</translation>
+    </message>
+    <message>
+        <source>Termiczny 80mm</source>
+        <translation>Termico 80 mm</translation>
+    </message>
+    <message>
+        <source>Termin: %1 %2 · %3</source>
+        <translation>Data: %1 %2 · %3</translation>
+    </message>
+    <message>
+        <source>Treść przypomnienia (SMS / Komunikator):</source>
+        <translation>Testo del promemoria (SMS / messaggistica):</translation>
+    </message>
+    <message>
+        <source>Wyślij SMS</source>
+        <translation>Invia SMS</translation>
+    </message>
+    <message>
+        <source>Wyślij przez Chmurę Sarvel</source>
+        <translation>Invia tramite il cloud Sarvel</translation>
+    </message>
+    <message>
+        <source>np. jan.kowalski@example.com</source>
+        <translation>es. mario.rossi@example.com</translation>
+    </message>
+    <message>
+        <source>✉ Powiadomienia i Potwierdzenia Intencji</source>
+        <translation>✉ Avvisi e conferme di intenzione</translation>
+    </message>
+</context>
+<context>
     <name>IntentionRequestDialog</name>
     <message>
         <source>Anuluj</source>
