@@ -3605,8 +3605,24 @@ Replace these records?</translation>
         <translation>No baptisms in the registry</translation>
     </message>
     <message>
+        <source>Data chrztu: %1</source>
+        <translation>Baptism date: %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko ochrzczonego: %1</source>
+        <translation>Name of the baptised: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu: %1</source>
+        <translation>Place of baptism: %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>No matching baptisms found</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu: %1</source>
+        <translation>Baptism act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
@@ -3614,6 +3630,10 @@ Replace these records?</translation>
             <numerusform>Added %n baptism record to the register.</numerusform>
             <numerusform>Added %n baptism records to the register.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Minister: %1</translation>
     </message>
 </context>
 <context>
@@ -4380,6 +4400,14 @@ Replace these records?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Biskup udzielający: %1</source>
+        <translation>Officiating bishop: %1</translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wydruku.</source>
+        <translation>No confirmations to print.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań do wyeksportowania.</source>
         <translation>No confirmations to export.</translation>
     </message>
@@ -4388,12 +4416,24 @@ Replace these records?</translation>
         <translation>No confirmations in the registry</translation>
     </message>
     <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Error generating: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
         <source>Lista bierzmowań (PDF)</source>
         <translation>List of confirmations (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>No matching confirmations found</translation>
+    </message>
+    <message>
+        <source>Numer aktu bierzmowania: %1</source>
+        <translation>Confirmation act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
@@ -4409,6 +4449,10 @@ Replace these records?</translation>
     <message>
         <source>Wybierz wydruk bierzmowania</source>
         <translation>Choose a confirmation printout</translation>
+    </message>
+    <message>
+        <source>Wybrane imię: %1</source>
+        <translation>Chosen name: %1</translation>
     </message>
     <message>
         <source>Wydruki bierzmowań</source>
@@ -9106,16 +9150,32 @@ Click to copy</translation>
         <translation>No First Communions in the registry</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wydruku.</source>
+        <translation>No First Communion entries to print.</translation>
+    </message>
+    <message>
         <source>Brak wpisów I Komunii do wyeksportowania.</source>
         <translation>No First Communion records to export.</translation>
+    </message>
+    <message>
+        <source>Data I Komunii: %1</source>
+        <translation>First Communion date: %1</translation>
     </message>
     <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Book of First Communions (PDF)</translation>
     </message>
     <message>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>No matching First Communions found</translation>
+    </message>
+    <message>
+        <source>Numer aktu I Komunii: %1</source>
+        <translation>First Communion act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
@@ -9123,6 +9183,18 @@ Click to copy</translation>
             <numerusform>Added %n person from the photo.</numerusform>
             <numerusform>Added %n people from the photo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Przyjmujący I Komunię: %1</source>
+        <translation>First communicant: %1</translation>
+    </message>
+    <message>
+        <source>Rodzice: %1</source>
+        <translation>Parents: %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>School: %1</translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -9903,8 +9975,28 @@ Click to copy</translation>
 <context>
     <name>FuneralsListPage</name>
     <message>
+        <source>Brak pogrzebów do wydruku.</source>
+        <translation>No funerals to print.</translation>
+    </message>
+    <message>
         <source>Brak pogrzebów do wyeksportowania.</source>
         <translation>No funerals to export.</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu: %1</source>
+        <translation>Funeral date: %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Priest: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu: %1</source>
+        <translation>Place of burial: %1</translation>
+    </message>
+    <message>
+        <source>Numer Aktu: %1</source>
+        <translation>Act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
@@ -9912,6 +10004,10 @@ Click to copy</translation>
             <numerusform>Added %n death record to the register.</numerusform>
             <numerusform>Added %n death records to the register.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Zmarły: %1</source>
+        <translation>Deceased: %1</translation>
     </message>
 </context>
 <context>
@@ -13647,16 +13743,44 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wydruku.</source>
+        <translation>No marriages to print.</translation>
+    </message>
+    <message>
         <source>Brak małżeństw do wyeksportowania.</source>
         <translation>No marriages to export.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Error generating: %1</translation>
     </message>
     <message>
         <source>Dane małżeństw nie są jeszcze załadowane.</source>
         <translation>The marriages are not loaded yet.</translation>
     </message>
     <message>
+        <source>Data ślubu: %1</source>
+        <translation>Wedding date: %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Priest: %1</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>List of marriages (PDF)</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Place: %1</translation>
+    </message>
+    <message>
+        <source>Mąż: %1</source>
+        <translation>Husband: %1</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa: %1</source>
+        <translation>Marriage act number: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
@@ -13680,6 +13804,10 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>List of the whole file (A4)</translation>
+    </message>
+    <message>
+        <source>Żona: %1</source>
+        <translation>Wife: %1</translation>
     </message>
 </context>
 <context>

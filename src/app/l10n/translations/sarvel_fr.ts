@@ -3605,8 +3605,24 @@ Les remplacer ?</translation>
         <translation>Aucun baptême dans le registre</translation>
     </message>
     <message>
+        <source>Data chrztu: %1</source>
+        <translation>Date du baptême : %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko ochrzczonego: %1</source>
+        <translation>Nom du baptisé : %1</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu: %1</source>
+        <translation>Lieu du baptême : %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>Aucun baptême correspondant trouvé</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu: %1</source>
+        <translation>Numéro d’acte de baptême : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
@@ -3614,6 +3630,10 @@ Les remplacer ?</translation>
             <numerusform>%n acte de baptême ajouté au registre.</numerusform>
             <numerusform>%n actes de baptême ajoutés au registre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Ministre : %1</translation>
     </message>
 </context>
 <context>
@@ -4380,6 +4400,14 @@ Les remplacer ?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Biskup udzielający: %1</source>
+        <translation>Évêque célébrant : %1</translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wydruku.</source>
+        <translation>Aucune confirmation à imprimer.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań do wyeksportowania.</source>
         <translation>Aucune confirmation à exporter.</translation>
     </message>
@@ -4388,12 +4416,24 @@ Les remplacer ?</translation>
         <translation>Aucune confirmation dans le registre</translation>
     </message>
     <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Erreur de génération : %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
         <source>Lista bierzmowań (PDF)</source>
         <translation>Liste des confirmations (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>Aucune confirmation correspondante trouvée</translation>
+    </message>
+    <message>
+        <source>Numer aktu bierzmowania: %1</source>
+        <translation>Numéro d’acte de confirmation : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
@@ -4409,6 +4449,10 @@ Les remplacer ?</translation>
     <message>
         <source>Wybierz wydruk bierzmowania</source>
         <translation>Choisir une impression de confirmation</translation>
+    </message>
+    <message>
+        <source>Wybrane imię: %1</source>
+        <translation>Prénom choisi : %1</translation>
     </message>
     <message>
         <source>Wydruki bierzmowań</source>
@@ -9106,16 +9150,32 @@ Cliquez pour copier</translation>
         <translation>Aucune Première Communion dans le registre</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wydruku.</source>
+        <translation>Aucune entrée de première communion à imprimer.</translation>
+    </message>
+    <message>
         <source>Brak wpisów I Komunii do wyeksportowania.</source>
         <translation>Aucun acte de première communion à exporter.</translation>
+    </message>
+    <message>
+        <source>Data I Komunii: %1</source>
+        <translation>Date de la première communion : %1</translation>
     </message>
     <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Registre des premières communions (PDF)</translation>
     </message>
     <message>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>Aucune Première Communion correspondante trouvée</translation>
+    </message>
+    <message>
+        <source>Numer aktu I Komunii: %1</source>
+        <translation>Numéro d’acte de première communion : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
@@ -9123,6 +9183,18 @@ Cliquez pour copier</translation>
             <numerusform>%n personne ajoutée depuis la photo.</numerusform>
             <numerusform>%n personnes ajoutées depuis la photo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Przyjmujący I Komunię: %1</source>
+        <translation>Premier communiant : %1</translation>
+    </message>
+    <message>
+        <source>Rodzice: %1</source>
+        <translation>Parents : %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>École : %1</translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -9903,8 +9975,28 @@ Cliquez pour copier</translation>
 <context>
     <name>FuneralsListPage</name>
     <message>
+        <source>Brak pogrzebów do wydruku.</source>
+        <translation>Aucunes obsèques à imprimer.</translation>
+    </message>
+    <message>
         <source>Brak pogrzebów do wyeksportowania.</source>
         <translation>Aucunes obsèques à exporter.</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu: %1</source>
+        <translation>Date des obsèques : %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Prêtre : %1</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu: %1</source>
+        <translation>Lieu de l’inhumation : %1</translation>
+    </message>
+    <message>
+        <source>Numer Aktu: %1</source>
+        <translation>Numéro d’acte : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
@@ -9912,6 +10004,10 @@ Cliquez pour copier</translation>
             <numerusform>%n acte de décès ajouté au registre.</numerusform>
             <numerusform>%n actes de décès ajoutés au registre.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Zmarły: %1</source>
+        <translation>Défunt : %1</translation>
     </message>
 </context>
 <context>
@@ -13647,16 +13743,44 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wydruku.</source>
+        <translation>Aucun mariage à imprimer.</translation>
+    </message>
+    <message>
         <source>Brak małżeństw do wyeksportowania.</source>
         <translation>Aucun mariage à exporter.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Erreur de génération : %1</translation>
     </message>
     <message>
         <source>Dane małżeństw nie są jeszcze załadowane.</source>
         <translation>Les mariages ne sont pas encore chargés.</translation>
     </message>
     <message>
+        <source>Data ślubu: %1</source>
+        <translation>Date du mariage : %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Prêtre : %1</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>Liste des mariages (PDF)</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Lieu : %1</translation>
+    </message>
+    <message>
+        <source>Mąż: %1</source>
+        <translation>Époux : %1</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa: %1</source>
+        <translation>Numéro d’acte de mariage : %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
@@ -13680,6 +13804,10 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Liste de tout le fichier (A4)</translation>
+    </message>
+    <message>
+        <source>Żona: %1</source>
+        <translation>Épouse : %1</translation>
     </message>
 </context>
 <context>

@@ -3605,8 +3605,24 @@ Sostituire questi record?</translation>
         <translation>Nessun battesimo nel registro</translation>
     </message>
     <message>
+        <source>Data chrztu: %1</source>
+        <translation>Data del battesimo: %1</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko ochrzczonego: %1</source>
+        <translation>Nome del battezzato: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce chrztu: %1</source>
+        <translation>Luogo del battesimo: %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących chrztów</source>
         <translation>Nessun battesimo corrispondente trovato</translation>
+    </message>
+    <message>
+        <source>Numer aktu chrztu: %1</source>
+        <translation>Numero dell’atto di battesimo: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów chrztu do księgi.</source>
@@ -3614,6 +3630,10 @@ Sostituire questi record?</translation>
             <numerusform>Aggiunto %n atto di battesimo al registro.</numerusform>
             <numerusform>Aggiunti %n atti di battesimo al registro.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Szafarz: %1</source>
+        <translation>Ministro: %1</translation>
     </message>
 </context>
 <context>
@@ -4380,6 +4400,14 @@ Sostituire questi record?</translation>
 <context>
     <name>ConfirmationsListPage</name>
     <message>
+        <source>Biskup udzielający: %1</source>
+        <translation>Vescovo celebrante: %1</translation>
+    </message>
+    <message>
+        <source>Brak bierzmowań do wydruku.</source>
+        <translation>Nessuna cresima da stampare.</translation>
+    </message>
+    <message>
         <source>Brak bierzmowań do wyeksportowania.</source>
         <translation>Nessuna cresima da esportare.</translation>
     </message>
@@ -4388,12 +4416,24 @@ Sostituire questi record?</translation>
         <translation>Nessuna cresima nel registro</translation>
     </message>
     <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Errore di generazione: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
         <source>Lista bierzmowań (PDF)</source>
         <translation>Elenco delle cresime (PDF)</translation>
     </message>
     <message>
         <source>Nie znaleziono pasujących bierzmowań</source>
         <translation>Nessuna cresima corrispondente trovata</translation>
+    </message>
+    <message>
+        <source>Numer aktu bierzmowania: %1</source>
+        <translation>Numero dell’atto di cresima: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów bierzmowania do księgi.</source>
@@ -4409,6 +4449,10 @@ Sostituire questi record?</translation>
     <message>
         <source>Wybierz wydruk bierzmowania</source>
         <translation>Scegli una stampa della cresima</translation>
+    </message>
+    <message>
+        <source>Wybrane imię: %1</source>
+        <translation>Nome scelto: %1</translation>
     </message>
     <message>
         <source>Wydruki bierzmowań</source>
@@ -9106,16 +9150,32 @@ Fai clic per copiare</translation>
         <translation>Nessuna Prima Comunione nel registro</translation>
     </message>
     <message>
+        <source>Brak wpisów I Komunii do wydruku.</source>
+        <translation>Nessuna voce di Prima Comunione da stampare.</translation>
+    </message>
+    <message>
         <source>Brak wpisów I Komunii do wyeksportowania.</source>
         <translation>Nessun atto di Prima Comunione da esportare.</translation>
+    </message>
+    <message>
+        <source>Data I Komunii: %1</source>
+        <translation>Data della Prima Comunione: %1</translation>
     </message>
     <message>
         <source>Księga I Komunii (PDF)</source>
         <translation>Registro delle Prime Comunioni (PDF)</translation>
     </message>
     <message>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
+    </message>
+    <message>
         <source>Nie znaleziono pasujących I Komunii</source>
         <translation>Nessuna Prima Comunione corrispondente trovata</translation>
+    </message>
+    <message>
+        <source>Numer aktu I Komunii: %1</source>
+        <translation>Numero dell’atto di Prima Comunione: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n osób ze zdjęcia.</source>
@@ -9123,6 +9183,18 @@ Fai clic per copiare</translation>
             <numerusform>Aggiunta %n persona dalla foto.</numerusform>
             <numerusform>Aggiunte %n persone dalla foto.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Przyjmujący I Komunię: %1</source>
+        <translation>Comunicando: %1</translation>
+    </message>
+    <message>
+        <source>Rodzice: %1</source>
+        <translation>Genitori: %1</translation>
+    </message>
+    <message>
+        <source>Szkoła: %1</source>
+        <translation>Scuola: %1</translation>
     </message>
     <message>
         <source>Wybierz dokument do wygenerowania dla wybranej kartoteki I Komunii.</source>
@@ -9903,8 +9975,28 @@ Fai clic per copiare</translation>
 <context>
     <name>FuneralsListPage</name>
     <message>
+        <source>Brak pogrzebów do wydruku.</source>
+        <translation>Nessun funerale da stampare.</translation>
+    </message>
+    <message>
         <source>Brak pogrzebów do wyeksportowania.</source>
         <translation>Nessun funerale da esportare.</translation>
+    </message>
+    <message>
+        <source>Data pogrzebu: %1</source>
+        <translation>Data del funerale: %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Sacerdote: %1</translation>
+    </message>
+    <message>
+        <source>Miejsce pogrzebu: %1</source>
+        <translation>Luogo della sepoltura: %1</translation>
+    </message>
+    <message>
+        <source>Numer Aktu: %1</source>
+        <translation>Numero dell’atto: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów zgonu do księgi.</source>
@@ -9912,6 +10004,10 @@ Fai clic per copiare</translation>
             <numerusform>Aggiunto %n atto di morte al registro.</numerusform>
             <numerusform>Aggiunti %n atti di morte al registro.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Zmarły: %1</source>
+        <translation>Defunto: %1</translation>
     </message>
 </context>
 <context>
@@ -13647,16 +13743,44 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
 <context>
     <name>MarriagesListPage</name>
     <message>
+        <source>Brak małżeństw do wydruku.</source>
+        <translation>Nessun matrimonio da stampare.</translation>
+    </message>
+    <message>
         <source>Brak małżeństw do wyeksportowania.</source>
         <translation>Nessun matrimonio da esportare.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania: %1</source>
+        <translation>Errore di generazione: %1</translation>
     </message>
     <message>
         <source>Dane małżeństw nie są jeszcze załadowane.</source>
         <translation>I matrimoni non sono ancora caricati.</translation>
     </message>
     <message>
+        <source>Data ślubu: %1</source>
+        <translation>Data del matrimonio: %1</translation>
+    </message>
+    <message>
+        <source>Kapłan: %1</source>
+        <translation>Sacerdote: %1</translation>
+    </message>
+    <message>
         <source>Lista małżeństw (PDF)</source>
         <translation>Elenco dei matrimoni (PDF)</translation>
+    </message>
+    <message>
+        <source>Miejsce: %1</source>
+        <translation>Luogo: %1</translation>
+    </message>
+    <message>
+        <source>Mąż: %1</source>
+        <translation>Marito: %1</translation>
+    </message>
+    <message>
+        <source>Numer aktu małżeństwa: %1</source>
+        <translation>Numero dell’atto di matrimonio: %1</translation>
     </message>
     <message numerus="yes">
         <source>Pomyślnie dodano %n aktów małżeństwa do księgi.</source>
@@ -13680,6 +13804,10 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>Zestawienie całej kartoteki (A4)</source>
         <translation>Elenco di tutto lo schedario (A4)</translation>
+    </message>
+    <message>
+        <source>Żona: %1</source>
+        <translation>Moglie: %1</translation>
     </message>
 </context>
 <context>

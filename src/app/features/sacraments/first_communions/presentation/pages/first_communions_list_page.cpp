@@ -70,12 +70,12 @@ QString FirstCommunionPageTraits::cellText(const FirstCommunion &e, int column, 
 QString FirstCommunionPageTraits::cellAccessibleText(const FirstCommunion &e, int column, bool compact) {
   if (compact) return {};
   switch (column) {
-    case 0: return QStringLiteral("Numer aktu I Komunii: ") + e.certificateNumber;
-    case 1: return QStringLiteral("Przyjmujący I Komunię: ") + e.fullName();
-    case 2: return QStringLiteral("Data I Komunii: ") + firstCommunionPageDate(e.communionDate);
-    case 3: return QStringLiteral("Szkoła: ") + firstCommunionPagePresent({&e.schoolName, &e.className}).join(QLatin1Char(' '));
-    case 4: return QStringLiteral("Rodzice: ") + firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", "));
-    case 5: return QStringLiteral("Miejsce: ") + e.placeOfCommunion.value_or(QStringLiteral("—"));
+    case 0: return QCoreApplication::translate("FirstCommunionsListPage", "Numer aktu I Komunii: %1").arg(e.certificateNumber);
+    case 1: return QCoreApplication::translate("FirstCommunionsListPage", "Przyjmujący I Komunię: %1").arg(e.fullName());
+    case 2: return QCoreApplication::translate("FirstCommunionsListPage", "Data I Komunii: %1").arg(firstCommunionPageDate(e.communionDate));
+    case 3: return QCoreApplication::translate("FirstCommunionsListPage", "Szkoła: %1").arg(firstCommunionPagePresent({&e.schoolName, &e.className}).join(QLatin1Char(' ')));
+    case 4: return QCoreApplication::translate("FirstCommunionsListPage", "Rodzice: %1").arg(firstCommunionPagePresent({&e.fatherName, &e.motherName}).join(QStringLiteral(", ")));
+    case 5: return QCoreApplication::translate("FirstCommunionsListPage", "Miejsce: %1").arg(e.placeOfCommunion.value_or(QStringLiteral("—")));
     default: return {};
   }
 }
@@ -129,7 +129,7 @@ PrintableRecord FirstCommunionPageTraits::printable(const FirstCommunion &e) {
 
 std::optional<QString> FirstCommunionPageTraits::printRefusal(const FirstCommunionNotifier::State &s) {
   if (s.status == RegisterListStatus::loaded) return std::nullopt;
-  return QStringLiteral("Brak wpisów I Komunii do wydruku.");
+  return QCoreApplication::translate("FirstCommunionsListPage", "Brak wpisów I Komunii do wydruku.");
 }
 
 QStringList FirstCommunionPageTraits::printHeaders() {
