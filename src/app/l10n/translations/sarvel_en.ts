@@ -2572,6 +2572,49 @@ No finished tasks in the chosen category.</translation>
     </message>
 </context>
 <context>
+    <name>AssetDiagnosticWidget</name>
+    <message>
+        <source>, Podpis: %1</source>
+        <translation>, Signature: %1</translation>
+    </message>
+    <message>
+        <source>BRAK</source>
+        <translation>MISSING</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii</source>
+        <translation>No parish configuration</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo: %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka logo: %1</source>
+        <translation>Logo path: %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka podpisu: %1</source>
+        <translation>Signature path: %1</translation>
+    </message>
+    <message>
+        <source>❌ Brak konfiguracji parafii</source>
+        <translation>❌ No parish configuration</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Error: %1</translation>
+    </message>
+    <message>
+        <source>🔍 Diagnostyka Assetów</source>
+        <translation>🔍 Image diagnostics</translation>
+    </message>
+</context>
+<context>
     <name>AssignParishesToDioceseDialog</name>
     <message>
         <source>Aktualna diecezja</source>
@@ -4480,6 +4523,341 @@ Replace these records?</translation>
     <message>
         <source>Zsynchronizowano %1 nowych wpisów (stacja: %2)</source>
         <translation>%1 new entries synchronised (station: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CrossPlatformTestPage</name>
+    <message>
+        <source>- Dokumenty: STANDARYZOWANE</source>
+        <translation>- Documents: STANDARDISED</translation>
+    </message>
+    <message>
+        <source>- Konfiguracja parafii: OK</source>
+        <translation>- Parish configuration: OK</translation>
+    </message>
+    <message>
+        <source>- Logo: ZAŁADOWANE</source>
+        <translation>- Logo: LOADED</translation>
+    </message>
+    <message>
+        <source>- Monitorować synchronizację w czasie rzeczywistym</source>
+        <translation>- Monitor real-time synchronisation</translation>
+    </message>
+    <message>
+        <source>- Podpis: ZAŁADOWANY</source>
+        <translation>- Signature: LOADED</translation>
+    </message>
+    <message>
+        <source>- Regularnie testować generowanie dokumentów</source>
+        <translation>- Test document generation regularly</translation>
+    </message>
+    <message>
+        <source>- Synchronizacja realtime: AKTYWNA</source>
+        <translation>- Real-time sync: ACTIVE</translation>
+    </message>
+    <message>
+        <source>- Testy dokumentów: W TRAKCIE</source>
+        <translation>- Document tests: IN PROGRESS</translation>
+    </message>
+    <message>
+        <source>- Testy integracji: ZDANE</source>
+        <translation>- Integration tests: PASSED</translation>
+    </message>
+    <message>
+        <source>- Testy synchronizacji: ZDANE</source>
+        <translation>- Sync tests: PASSED</translation>
+    </message>
+    <message>
+        <source>- Weryfikować spójność danych między urządzeniami</source>
+        <translation>- Check that data agrees across devices</translation>
+    </message>
+    <message>
+        <source>Aktywne</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Certyfikat pogrzebowy</source>
+        <translation>Funeral certificate</translation>
+    </message>
+    <message>
+        <source>Certyfikat wygenerowany - sprawdź konsolę</source>
+        <translation>Certificate generated - see the console</translation>
+    </message>
+    <message>
+        <source>Czas odpowiedzi</source>
+        <translation>Response time</translation>
+    </message>
+    <message>
+        <source>Data buildu</source>
+        <translation>Build date</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Diagnostyka Systemu</source>
+        <translation>System diagnostics</translation>
+    </message>
+    <message>
+        <source>Dokument wygenerowany - sprawdź konsolę</source>
+        <translation>Document generated - see the console</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Dostępne</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Dostępny</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <source>Generowanie certyfikatu pogrzebowego...</source>
+        <translation>Generating the funeral certificate...</translation>
+    </message>
+    <message>
+        <source>Generowanie dokumentu zgody na pogrzeb...</source>
+        <translation>Generating the funeral consent...</translation>
+    </message>
+    <message>
+        <source>Generuj i testuj dokumenty pogrzebowe. Sprawdź czy logo i podpis są poprawnie wyświetlane.</source>
+        <translation>Generate and test funeral documents. Check that the logo and signature show correctly.</translation>
+    </message>
+    <message>
+        <source>Informacje o Systemie</source>
+        <translation>System information</translation>
+    </message>
+    <message>
+        <source>Kompleksowe testy integracji danych, konfiguracji parafii oraz wyświetlania logo i podpisu.</source>
+        <translation>Full tests of data integration, the parish configuration and how the logo and signature show.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja Parafii</source>
+        <translation>Parish configuration</translation>
+    </message>
+    <message>
+        <source>Konfiguracja odświeżona</source>
+        <translation>Configuration refreshed</translation>
+    </message>
+    <message>
+        <source>Kopiuj raport</source>
+        <translation>Copy report</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Odśwież konfigurację</source>
+        <translation>Refresh configuration</translation>
+    </message>
+    <message>
+        <source>Odświeżanie konfiguracji...</source>
+        <translation>Refreshing configuration...</translation>
+    </message>
+    <message>
+        <source>Ostatnia synchronizacja</source>
+        <translation>Last synchronisation</translation>
+    </message>
+    <message>
+        <source>PODSUMOWANIE TESTÓW:</source>
+        <translation>TEST SUMMARY:</translation>
+    </message>
+    <message>
+        <source>Platforma</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>Platforma: Web</source>
+        <translation>Platform: Web</translation>
+    </message>
+    <message>
+        <source>Pobierz najnowsze dane z serwera (symulacja)</source>
+        <translation>Fetch the latest data from the server (simulation)</translation>
+    </message>
+    <message>
+        <source>Podpis</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Podsumowanie testów integracji i synchronizacji</source>
+        <translation>Summary of the integration and sync tests</translation>
+    </message>
+    <message>
+        <source>Porównaj layout różnych dokumentów</source>
+        <translation>Compare the layout of several documents</translation>
+    </message>
+    <message>
+        <source>Porównanie dokumentów</source>
+        <translation>Document comparison</translation>
+    </message>
+    <message>
+        <source>Porównywanie dokumentów...</source>
+        <translation>Comparing documents...</translation>
+    </message>
+    <message>
+        <source>Połączenie z Supabase</source>
+        <translation>Connection to Supabase</translation>
+    </message>
+    <message>
+        <source>Produkcja</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Przed chwilą</source>
+        <translation>A moment ago</translation>
+    </message>
+    <message>
+        <source>RAPORT DIAGNOSTYCZNY - APLIKACJA PARAFIALNA</source>
+        <translation>DIAGNOSTIC REPORT - PARISH APPLICATION</translation>
+    </message>
+    <message>
+        <source>Raport błędów</source>
+        <translation>Error report</translation>
+    </message>
+    <message>
+        <source>Raport diagnostyczny</source>
+        <translation>Diagnostic report</translation>
+    </message>
+    <message>
+        <source>Raport skopiowany do schowka</source>
+        <translation>Report copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>STATUS KOMPONENTÓW:</source>
+        <translation>COMPONENT STATUS:</translation>
+    </message>
+    <message>
+        <source>Standaryzowane</source>
+        <translation>Standardised</translation>
+    </message>
+    <message>
+        <source>Status Konfiguracji</source>
+        <translation>Configuration status</translation>
+    </message>
+    <message>
+        <source>Status Sieci</source>
+        <translation>Network status</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Real-time sync</translation>
+    </message>
+    <message>
+        <source>Synchronizacja ukończona</source>
+        <translation>Synchronisation finished</translation>
+    </message>
+    <message>
+        <source>Szczegółowe informacje o systemie, konfiguracji i potencjalnych problemach.</source>
+        <translation>Details of the system, its configuration and possible problems.</translation>
+    </message>
+    <message>
+        <source>Testowanie Dokumentów</source>
+        <translation>Testing documents</translation>
+    </message>
+    <message>
+        <source>Testowanie Zasobów</source>
+        <translation>Testing images</translation>
+    </message>
+    <message>
+        <source>Testuj ładowanie logo i podpisu. Sprawdź czy zasoby są poprawnie wczytywane na różnych platformach.</source>
+        <translation>Test loading the logo and signature. Check that the images load correctly on each platform.</translation>
+    </message>
+    <message>
+        <source>Testy Integracji Wieloplatformowej</source>
+        <translation>Cross-platform integration tests</translation>
+    </message>
+    <message>
+        <source>Testy wieloplatformowe</source>
+        <translation>Cross-platform tests</translation>
+    </message>
+    <message>
+        <source>Tryb</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>URL: %1</source>
+        <translation>URL: %1</translation>
+    </message>
+    <message>
+        <source>Ustawienia Modułów</source>
+        <translation>Module settings</translation>
+    </message>
+    <message>
+        <source>Wartości poniżej są stałe (nie są mierzone).</source>
+        <translation>The values below are fixed (not measured).</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Wersja Qt</source>
+        <translation>Qt version</translation>
+    </message>
+    <message>
+        <source>Wersja: 1.0.0</source>
+        <translation>Version: 1.0.0</translation>
+    </message>
+    <message>
+        <source>Weryfikacja spójności szablonów PDF</source>
+        <translation>Checking the PDF templates agree</translation>
+    </message>
+    <message>
+        <source>Wszystkie dokumenty są teraz spójne!</source>
+        <translation>All documents now agree!</translation>
+    </message>
+    <message>
+        <source>Wygeneruj certyfikat pogrzebowy (symulacja)</source>
+        <translation>Generate a funeral certificate (simulation)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj dokument &quot;%1&quot; (symulacja)</source>
+        <translation>Generate the document &quot;%1&quot; (simulation)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj raport diagnostyczny</source>
+        <translation>Generate a diagnostic report</translation>
+    </message>
+    <message>
+        <source>Wymuszanie synchronizacji...</source>
+        <translation>Forcing synchronisation...</translation>
+    </message>
+    <message>
+        <source>Wymuś synchronizację</source>
+        <translation>Force synchronisation</translation>
+    </message>
+    <message>
+        <source>Włączona</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>ZALECENIA:</source>
+        <translation>RECOMMENDATIONS:</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Załadowana</source>
+        <translation>Loaded</translation>
+    </message>
+    <message>
+        <source>Załaduj ponownie ustawienia parafii (symulacja)</source>
+        <translation>Load the parish settings again (simulation)</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb</source>
+        <translation>Funeral consent</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowane</source>
+        <translation>Synchronised</translation>
     </message>
 </context>
 <context>
@@ -7392,6 +7770,97 @@ Click to copy</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Save changes</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreParishesPage</name>
+    <message>
+        <source>Baza połączona z centralnym rejestrem parafii w chmurze Sarvel.</source>
+        <translation>A directory linked to the central parish register in Sarvel Cloud.</translation>
+    </message>
+    <message>
+        <source>Chmura Sarvel</source>
+        <translation>Sarvel Cloud</translation>
+    </message>
+    <message>
+        <source>Eksploruj Parafie w Polsce</source>
+        <translation>Explore parishes in Poland</translation>
+    </message>
+    <message>
+        <source>Harmonogram Mszy</source>
+        <translation>Mass schedule</translation>
+    </message>
+    <message>
+        <source>Live Stream</source>
+        <translation>Live stream</translation>
+    </message>
+    <message>
+        <source>Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00</source>
+        <translation>Masses on Sunday: 7:00, 9:00, 10:30, 12:00, 18:00 • Weekdays: 7:00, 18:00</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono parafii w wybranym kryterium.</source>
+        <translation>No parish matches the chosen criteria.</translation>
+    </message>
+    <message>
+        <source>Odwiedź tę parafię</source>
+        <translation>Visit this parish</translation>
+    </message>
+    <message>
+        <source>Odśwież dane z chmury</source>
+        <translation>Refresh data from the cloud</translation>
+    </message>
+    <message>
+        <source>Ofiara online</source>
+        <translation>Online offering</translation>
+    </message>
+    <message>
+        <source>Przekierowanie do modułu ofiar online...</source>
+        <translation>Opening online offerings...</translation>
+    </message>
+    <message>
+        <source>Przełączono aktywny widok parafii na: %1</source>
+        <translation>The active parish view is now: %1</translation>
+    </message>
+    <message>
+        <source>TWOJA DOMOWA</source>
+        <translation>YOUR HOME PARISH</translation>
+    </message>
+    <message>
+        <source>Twoja Parafia Domowa (Aktywna)</source>
+        <translation>Your home parish (active)</translation>
+    </message>
+    <message>
+        <source>Wpisz miasto (np. Kraków, Poznań, Wrocław), nazwę parafii lub ulicę...</source>
+        <translation>Type a town (e.g. Kraków, Poznań, Wrocław), a parish name or a street...</translation>
+    </message>
+    <message>
+        <source>Wszystkie diecezje</source>
+        <translation>All dioceses</translation>
+    </message>
+    <message>
+        <source>Wyczyść filtry</source>
+        <translation>Clear filters</translation>
+    </message>
+    <message>
+        <source>Wyniki (%1)</source>
+        <translation>Results (%1)</translation>
+    </message>
+    <message>
+        <source>Wyszukaj i Odwiedź Inne Parafie w Polsce</source>
+        <translation>Find and visit other parishes in Poland</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Request intention</translation>
+    </message>
+    <message>
+        <source>Załaduj więcej parafii</source>
+        <translation>Load more parishes</translation>
+    </message>
+    <message>
+        <source>✓ Połączona z kancelarią</source>
+        <translation>✓ Linked to the parish office</translation>
     </message>
 </context>
 <context>
@@ -17724,6 +18193,216 @@ The entry goes to the bin.</translation>
     <message>
         <source>Świadectwo świadka bierzmowania</source>
         <translation>Confirmation witness certificate</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAssetTestWidget</name>
+    <message>
+        <source>Brak</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Dodaj testowe logo</source>
+        <translation>Add a test logo</translation>
+    </message>
+    <message>
+        <source>Dodaj testowy podpis</source>
+        <translation>Add a test signature</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo: %1</translation>
+    </message>
+    <message>
+        <source>Po dodaniu assetów, wygeneruj dokument aby zobaczyć czy logo i podpis się pojawiają.</source>
+        <translation>After adding the images, generate a document to see whether the logo and signature appear.</translation>
+    </message>
+    <message>
+        <source>Podpis: %1</source>
+        <translation>Signature: %1</translation>
+    </message>
+    <message>
+        <source>Przywrócono poprzednie logo i podpis.</source>
+        <translation>The previous logo and signature were restored.</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednie</source>
+        <translation>Restore previous</translation>
+    </message>
+    <message>
+        <source>Status konfiguracji: %1</source>
+        <translation>Configuration status: %1</translation>
+    </message>
+    <message>
+        <source>Testowe logo</source>
+        <translation>Test logo</translation>
+    </message>
+    <message>
+        <source>Testowy podpis</source>
+        <translation>Test signature</translation>
+    </message>
+    <message>
+        <source>Zapisz test</source>
+        <translation>Save test</translation>
+    </message>
+    <message>
+        <source>✅ Testowe logo dodane!</source>
+        <translation>✅ Test logo added!</translation>
+    </message>
+    <message>
+        <source>✅ Testowy podpis dodany!</source>
+        <translation>✅ Test signature added!</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Error: %1</translation>
+    </message>
+    <message>
+        <source>🧪 Szybkie testowanie assetów</source>
+        <translation>🧪 Quick image test</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeSyncTestWidget</name>
+    <message>
+        <source>%1 temu • %2</source>
+        <translation>%1 ago • %2</translation>
+    </message>
+    <message>
+        <source>BRAK POŁĄCZENIA</source>
+        <translation>NOT CONNECTED</translation>
+    </message>
+    <message>
+        <source>Brak zdarzeń</source>
+        <translation>No events</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji: %1</source>
+        <translation>Update error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd czyszczenia danych: %1</source>
+        <translation>Error clearing data: %1</translation>
+    </message>
+    <message>
+        <source>Błąd połączenia: %1</source>
+        <translation>Connection error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji dokumentów: %1</source>
+        <translation>Document sync error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji modułów: %1</source>
+        <translation>Module sync error: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji: %1</source>
+        <translation>Sync error: %1</translation>
+    </message>
+    <message>
+        <source>Dane Zdarzenia</source>
+        <translation>Event data</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Integracja</source>
+        <translation>Integration</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację konfiguracji</source>
+        <translation>Configuration update received</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację modułów</source>
+        <translation>Module update received</translation>
+    </message>
+    <message>
+        <source>POŁĄCZONO</source>
+        <translation>CONNECTED</translation>
+    </message>
+    <message>
+        <source>Połączono z bazą danych</source>
+        <translation>Connected to the database</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test aktualizacji konfiguracji...</source>
+        <translation>Starting the configuration update test...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji dokumentów...</source>
+        <translation>Starting the document sync test...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji modułów...</source>
+        <translation>Starting the module sync test...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Real-time sync</translation>
+    </message>
+    <message>
+        <source>Szczegóły payloadu synchronizacji w czasie rzeczywistym</source>
+        <translation>Details of the real-time sync payload</translation>
+    </message>
+    <message>
+        <source>Test Dokumentów</source>
+        <translation>Document test</translation>
+    </message>
+    <message>
+        <source>Test Konfiguracji</source>
+        <translation>Configuration test</translation>
+    </message>
+    <message>
+        <source>Test Modułów</source>
+        <translation>Module test</translation>
+    </message>
+    <message>
+        <source>Urządzenie: %1</source>
+        <translation>Device: %1</translation>
+    </message>
+    <message>
+        <source>Wyczyszczono dane testowe</source>
+        <translation>Test data cleared</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację konfiguracji</source>
+        <translation>Configuration update sent</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację modułów</source>
+        <translation>Module update sent</translation>
+    </message>
+    <message>
+        <source>Wysłano ustawienia dokumentów</source>
+        <translation>Document settings sent</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zasoby</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Zdarzenia Synchronizacji:</source>
+        <translation>Sync events:</translation>
     </message>
 </context>
 <context>

@@ -2572,6 +2572,49 @@ Aucune tâche terminée dans la catégorie choisie.</translation>
     </message>
 </context>
 <context>
+    <name>AssetDiagnosticWidget</name>
+    <message>
+        <source>, Podpis: %1</source>
+        <translation>, Signature : %1</translation>
+    </message>
+    <message>
+        <source>BRAK</source>
+        <translation>ABSENT</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii</source>
+        <translation>Aucune configuration de paroisse</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo : %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka logo: %1</source>
+        <translation>Chemin du logo : %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka podpisu: %1</source>
+        <translation>Chemin de la signature : %1</translation>
+    </message>
+    <message>
+        <source>❌ Brak konfiguracji parafii</source>
+        <translation>❌ Aucune configuration de paroisse</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Erreur : %1</translation>
+    </message>
+    <message>
+        <source>🔍 Diagnostyka Assetów</source>
+        <translation>🔍 Diagnostic des images</translation>
+    </message>
+</context>
+<context>
     <name>AssignParishesToDioceseDialog</name>
     <message>
         <source>Aktualna diecezja</source>
@@ -4480,6 +4523,341 @@ Les remplacer ?</translation>
     <message>
         <source>Zsynchronizowano %1 nowych wpisów (stacja: %2)</source>
         <translation>%1 nouvelles entrées synchronisées (poste : %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CrossPlatformTestPage</name>
+    <message>
+        <source>- Dokumenty: STANDARYZOWANE</source>
+        <translation>- Documents : STANDARDISÉS</translation>
+    </message>
+    <message>
+        <source>- Konfiguracja parafii: OK</source>
+        <translation>- Configuration de la paroisse : OK</translation>
+    </message>
+    <message>
+        <source>- Logo: ZAŁADOWANE</source>
+        <translation>- Logo : CHARGÉ</translation>
+    </message>
+    <message>
+        <source>- Monitorować synchronizację w czasie rzeczywistym</source>
+        <translation>- Surveiller la synchronisation en temps réel</translation>
+    </message>
+    <message>
+        <source>- Podpis: ZAŁADOWANY</source>
+        <translation>- Signature : CHARGÉE</translation>
+    </message>
+    <message>
+        <source>- Regularnie testować generowanie dokumentów</source>
+        <translation>- Tester régulièrement la génération des documents</translation>
+    </message>
+    <message>
+        <source>- Synchronizacja realtime: AKTYWNA</source>
+        <translation>- Synchronisation en temps réel : ACTIVE</translation>
+    </message>
+    <message>
+        <source>- Testy dokumentów: W TRAKCIE</source>
+        <translation>- Tests des documents : EN COURS</translation>
+    </message>
+    <message>
+        <source>- Testy integracji: ZDANE</source>
+        <translation>- Tests d’intégration : RÉUSSIS</translation>
+    </message>
+    <message>
+        <source>- Testy synchronizacji: ZDANE</source>
+        <translation>- Tests de synchronisation : RÉUSSIS</translation>
+    </message>
+    <message>
+        <source>- Weryfikować spójność danych między urządzeniami</source>
+        <translation>- Vérifier la cohérence des données entre appareils</translation>
+    </message>
+    <message>
+        <source>Aktywne</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Certyfikat pogrzebowy</source>
+        <translation>Certificat d’obsèques</translation>
+    </message>
+    <message>
+        <source>Certyfikat wygenerowany - sprawdź konsolę</source>
+        <translation>Certificat généré - voir la console</translation>
+    </message>
+    <message>
+        <source>Czas odpowiedzi</source>
+        <translation>Temps de réponse</translation>
+    </message>
+    <message>
+        <source>Data buildu</source>
+        <translation>Date de compilation</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Diagnostyka Systemu</source>
+        <translation>Diagnostic du système</translation>
+    </message>
+    <message>
+        <source>Dokument wygenerowany - sprawdź konsolę</source>
+        <translation>Document généré - voir la console</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Dostępne</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Dostępny</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Generowanie certyfikatu pogrzebowego...</source>
+        <translation>Génération du certificat d’obsèques...</translation>
+    </message>
+    <message>
+        <source>Generowanie dokumentu zgody na pogrzeb...</source>
+        <translation>Génération du consentement aux obsèques...</translation>
+    </message>
+    <message>
+        <source>Generuj i testuj dokumenty pogrzebowe. Sprawdź czy logo i podpis są poprawnie wyświetlane.</source>
+        <translation>Générez et testez les documents d’obsèques. Vérifiez que le logo et la signature s’affichent correctement.</translation>
+    </message>
+    <message>
+        <source>Informacje o Systemie</source>
+        <translation>Informations système</translation>
+    </message>
+    <message>
+        <source>Kompleksowe testy integracji danych, konfiguracji parafii oraz wyświetlania logo i podpisu.</source>
+        <translation>Tests complets de l’intégration des données, de la configuration de la paroisse et de l’affichage du logo et de la signature.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja Parafii</source>
+        <translation>Configuration de la paroisse</translation>
+    </message>
+    <message>
+        <source>Konfiguracja odświeżona</source>
+        <translation>Configuration actualisée</translation>
+    </message>
+    <message>
+        <source>Kopiuj raport</source>
+        <translation>Copier le rapport</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Odśwież konfigurację</source>
+        <translation>Actualiser la configuration</translation>
+    </message>
+    <message>
+        <source>Odświeżanie konfiguracji...</source>
+        <translation>Actualisation de la configuration...</translation>
+    </message>
+    <message>
+        <source>Ostatnia synchronizacja</source>
+        <translation>Dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>PODSUMOWANIE TESTÓW:</source>
+        <translation>RÉSUMÉ DES TESTS :</translation>
+    </message>
+    <message>
+        <source>Platforma</source>
+        <translation>Plateforme</translation>
+    </message>
+    <message>
+        <source>Platforma: Web</source>
+        <translation>Plateforme : Web</translation>
+    </message>
+    <message>
+        <source>Pobierz najnowsze dane z serwera (symulacja)</source>
+        <translation>Télécharger les dernières données du serveur (simulation)</translation>
+    </message>
+    <message>
+        <source>Podpis</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>Podsumowanie testów integracji i synchronizacji</source>
+        <translation>Résumé des tests d’intégration et de synchronisation</translation>
+    </message>
+    <message>
+        <source>Porównaj layout różnych dokumentów</source>
+        <translation>Comparer la mise en page de plusieurs documents</translation>
+    </message>
+    <message>
+        <source>Porównanie dokumentów</source>
+        <translation>Comparaison des documents</translation>
+    </message>
+    <message>
+        <source>Porównywanie dokumentów...</source>
+        <translation>Comparaison des documents...</translation>
+    </message>
+    <message>
+        <source>Połączenie z Supabase</source>
+        <translation>Connexion à Supabase</translation>
+    </message>
+    <message>
+        <source>Produkcja</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Przed chwilą</source>
+        <translation>À l’instant</translation>
+    </message>
+    <message>
+        <source>RAPORT DIAGNOSTYCZNY - APLIKACJA PARAFIALNA</source>
+        <translation>RAPPORT DE DIAGNOSTIC - APPLICATION PAROISSIALE</translation>
+    </message>
+    <message>
+        <source>Raport błędów</source>
+        <translation>Rapport d’erreurs</translation>
+    </message>
+    <message>
+        <source>Raport diagnostyczny</source>
+        <translation>Rapport de diagnostic</translation>
+    </message>
+    <message>
+        <source>Raport skopiowany do schowka</source>
+        <translation>Rapport copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>STATUS KOMPONENTÓW:</source>
+        <translation>ÉTAT DES COMPOSANTS :</translation>
+    </message>
+    <message>
+        <source>Standaryzowane</source>
+        <translation>Standardisés</translation>
+    </message>
+    <message>
+        <source>Status Konfiguracji</source>
+        <translation>État de la configuration</translation>
+    </message>
+    <message>
+        <source>Status Sieci</source>
+        <translation>État du réseau</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Synchronisation en temps réel</translation>
+    </message>
+    <message>
+        <source>Synchronizacja ukończona</source>
+        <translation>Synchronisation terminée</translation>
+    </message>
+    <message>
+        <source>Szczegółowe informacje o systemie, konfiguracji i potencjalnych problemach.</source>
+        <translation>Informations détaillées sur le système, la configuration et les problèmes possibles.</translation>
+    </message>
+    <message>
+        <source>Testowanie Dokumentów</source>
+        <translation>Test des documents</translation>
+    </message>
+    <message>
+        <source>Testowanie Zasobów</source>
+        <translation>Test des images</translation>
+    </message>
+    <message>
+        <source>Testuj ładowanie logo i podpisu. Sprawdź czy zasoby są poprawnie wczytywane na różnych platformach.</source>
+        <translation>Testez le chargement du logo et de la signature. Vérifiez que les images se chargent correctement sur chaque plateforme.</translation>
+    </message>
+    <message>
+        <source>Testy Integracji Wieloplatformowej</source>
+        <translation>Tests d’intégration multiplateforme</translation>
+    </message>
+    <message>
+        <source>Testy wieloplatformowe</source>
+        <translation>Tests multiplateformes</translation>
+    </message>
+    <message>
+        <source>Tryb</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>URL: %1</source>
+        <translation>URL : %1</translation>
+    </message>
+    <message>
+        <source>Ustawienia Modułów</source>
+        <translation>Paramètres des modules</translation>
+    </message>
+    <message>
+        <source>Wartości poniżej są stałe (nie są mierzone).</source>
+        <translation>Les valeurs ci-dessous sont fixes (non mesurées).</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Wersja Qt</source>
+        <translation>Version de Qt</translation>
+    </message>
+    <message>
+        <source>Wersja: 1.0.0</source>
+        <translation>Version : 1.0.0</translation>
+    </message>
+    <message>
+        <source>Weryfikacja spójności szablonów PDF</source>
+        <translation>Vérification de la cohérence des modèles PDF</translation>
+    </message>
+    <message>
+        <source>Wszystkie dokumenty są teraz spójne!</source>
+        <translation>Tous les documents sont maintenant cohérents !</translation>
+    </message>
+    <message>
+        <source>Wygeneruj certyfikat pogrzebowy (symulacja)</source>
+        <translation>Générer un certificat d’obsèques (simulation)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj dokument &quot;%1&quot; (symulacja)</source>
+        <translation>Générer le document « %1 » (simulation)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj raport diagnostyczny</source>
+        <translation>Générer un rapport de diagnostic</translation>
+    </message>
+    <message>
+        <source>Wymuszanie synchronizacji...</source>
+        <translation>Synchronisation forcée...</translation>
+    </message>
+    <message>
+        <source>Wymuś synchronizację</source>
+        <translation>Forcer la synchronisation</translation>
+    </message>
+    <message>
+        <source>Włączona</source>
+        <translation>Activée</translation>
+    </message>
+    <message>
+        <source>ZALECENIA:</source>
+        <translation>RECOMMANDATIONS :</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Załadowana</source>
+        <translation>Chargée</translation>
+    </message>
+    <message>
+        <source>Załaduj ponownie ustawienia parafii (symulacja)</source>
+        <translation>Recharger les paramètres de la paroisse (simulation)</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb</source>
+        <translation>Consentement aux obsèques</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowane</source>
+        <translation>Synchronisés</translation>
     </message>
 </context>
 <context>
@@ -7392,6 +7770,97 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Enregistrer les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreParishesPage</name>
+    <message>
+        <source>Baza połączona z centralnym rejestrem parafii w chmurze Sarvel.</source>
+        <translation>Base reliée au registre central des paroisses dans le cloud Sarvel.</translation>
+    </message>
+    <message>
+        <source>Chmura Sarvel</source>
+        <translation>Cloud Sarvel</translation>
+    </message>
+    <message>
+        <source>Eksploruj Parafie w Polsce</source>
+        <translation>Explorer les paroisses de Pologne</translation>
+    </message>
+    <message>
+        <source>Harmonogram Mszy</source>
+        <translation>Horaire des messes</translation>
+    </message>
+    <message>
+        <source>Live Stream</source>
+        <translation>Diffusion en direct</translation>
+    </message>
+    <message>
+        <source>Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00</source>
+        <translation>Messes le dimanche : 7:00, 9:00, 10:30, 12:00, 18:00 • En semaine : 7:00, 18:00</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono parafii w wybranym kryterium.</source>
+        <translation>Aucune paroisse ne correspond aux critères choisis.</translation>
+    </message>
+    <message>
+        <source>Odwiedź tę parafię</source>
+        <translation>Visiter cette paroisse</translation>
+    </message>
+    <message>
+        <source>Odśwież dane z chmury</source>
+        <translation>Actualiser les données du cloud</translation>
+    </message>
+    <message>
+        <source>Ofiara online</source>
+        <translation>Offrande en ligne</translation>
+    </message>
+    <message>
+        <source>Przekierowanie do modułu ofiar online...</source>
+        <translation>Ouverture des offrandes en ligne...</translation>
+    </message>
+    <message>
+        <source>Przełączono aktywny widok parafii na: %1</source>
+        <translation>La vue de paroisse active est maintenant : %1</translation>
+    </message>
+    <message>
+        <source>TWOJA DOMOWA</source>
+        <translation>VOTRE PAROISSE</translation>
+    </message>
+    <message>
+        <source>Twoja Parafia Domowa (Aktywna)</source>
+        <translation>Votre paroisse (active)</translation>
+    </message>
+    <message>
+        <source>Wpisz miasto (np. Kraków, Poznań, Wrocław), nazwę parafii lub ulicę...</source>
+        <translation>Saisissez une ville (p. ex. Kraków, Poznań, Wrocław), un nom de paroisse ou une rue...</translation>
+    </message>
+    <message>
+        <source>Wszystkie diecezje</source>
+        <translation>Tous les diocèses</translation>
+    </message>
+    <message>
+        <source>Wyczyść filtry</source>
+        <translation>Effacer les filtres</translation>
+    </message>
+    <message>
+        <source>Wyniki (%1)</source>
+        <translation>Résultats (%1)</translation>
+    </message>
+    <message>
+        <source>Wyszukaj i Odwiedź Inne Parafie w Polsce</source>
+        <translation>Trouver et visiter d’autres paroisses en Pologne</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Demander l&apos;intention</translation>
+    </message>
+    <message>
+        <source>Załaduj więcej parafii</source>
+        <translation>Charger plus de paroisses</translation>
+    </message>
+    <message>
+        <source>✓ Połączona z kancelarią</source>
+        <translation>✓ Reliée au secrétariat</translation>
     </message>
 </context>
 <context>
@@ -17724,6 +18193,216 @@ L&apos;entrée part à la corbeille.</translation>
     <message>
         <source>Świadectwo świadka bierzmowania</source>
         <translation>Certificat de témoin de confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAssetTestWidget</name>
+    <message>
+        <source>Brak</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Dodaj testowe logo</source>
+        <translation>Ajouter un logo de test</translation>
+    </message>
+    <message>
+        <source>Dodaj testowy podpis</source>
+        <translation>Ajouter une signature de test</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo : %1</translation>
+    </message>
+    <message>
+        <source>Po dodaniu assetów, wygeneruj dokument aby zobaczyć czy logo i podpis się pojawiają.</source>
+        <translation>Après avoir ajouté les images, générez un document pour voir si le logo et la signature apparaissent.</translation>
+    </message>
+    <message>
+        <source>Podpis: %1</source>
+        <translation>Signature : %1</translation>
+    </message>
+    <message>
+        <source>Przywrócono poprzednie logo i podpis.</source>
+        <translation>Le logo et la signature précédents ont été rétablis.</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednie</source>
+        <translation>Rétablir les précédents</translation>
+    </message>
+    <message>
+        <source>Status konfiguracji: %1</source>
+        <translation>État de la configuration : %1</translation>
+    </message>
+    <message>
+        <source>Testowe logo</source>
+        <translation>Logo de test</translation>
+    </message>
+    <message>
+        <source>Testowy podpis</source>
+        <translation>Signature de test</translation>
+    </message>
+    <message>
+        <source>Zapisz test</source>
+        <translation>Enregistrer le test</translation>
+    </message>
+    <message>
+        <source>✅ Testowe logo dodane!</source>
+        <translation>✅ Logo de test ajouté !</translation>
+    </message>
+    <message>
+        <source>✅ Testowy podpis dodany!</source>
+        <translation>✅ Signature de test ajoutée !</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Erreur : %1</translation>
+    </message>
+    <message>
+        <source>🧪 Szybkie testowanie assetów</source>
+        <translation>🧪 Test rapide des images</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeSyncTestWidget</name>
+    <message>
+        <source>%1 temu • %2</source>
+        <translation>il y a %1 • %2</translation>
+    </message>
+    <message>
+        <source>BRAK POŁĄCZENIA</source>
+        <translation>NON CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>Brak zdarzeń</source>
+        <translation>Aucun événement</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji: %1</source>
+        <translation>Erreur de mise à jour : %1</translation>
+    </message>
+    <message>
+        <source>Błąd czyszczenia danych: %1</source>
+        <translation>Erreur d’effacement des données : %1</translation>
+    </message>
+    <message>
+        <source>Błąd połączenia: %1</source>
+        <translation>Erreur de connexion : %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji dokumentów: %1</source>
+        <translation>Erreur de synchronisation des documents : %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji modułów: %1</source>
+        <translation>Erreur de synchronisation des modules : %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji: %1</source>
+        <translation>Erreur de synchronisation : %1</translation>
+    </message>
+    <message>
+        <source>Dane Zdarzenia</source>
+        <translation>Données de l’événement</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Integracja</source>
+        <translation>Intégration</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację konfiguracji</source>
+        <translation>Mise à jour de la configuration reçue</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację modułów</source>
+        <translation>Mise à jour des modules reçue</translation>
+    </message>
+    <message>
+        <source>POŁĄCZONO</source>
+        <translation>CONNECTÉ</translation>
+    </message>
+    <message>
+        <source>Połączono z bazą danych</source>
+        <translation>Connecté à la base de données</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test aktualizacji konfiguracji...</source>
+        <translation>Démarrage du test de mise à jour de la configuration...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji dokumentów...</source>
+        <translation>Démarrage du test de synchronisation des documents...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji modułów...</source>
+        <translation>Démarrage du test de synchronisation des modules...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Synchronisation en temps réel</translation>
+    </message>
+    <message>
+        <source>Szczegóły payloadu synchronizacji w czasie rzeczywistym</source>
+        <translation>Détails du contenu de la synchronisation en temps réel</translation>
+    </message>
+    <message>
+        <source>Test Dokumentów</source>
+        <translation>Test des documents</translation>
+    </message>
+    <message>
+        <source>Test Konfiguracji</source>
+        <translation>Test de la configuration</translation>
+    </message>
+    <message>
+        <source>Test Modułów</source>
+        <translation>Test des modules</translation>
+    </message>
+    <message>
+        <source>Urządzenie: %1</source>
+        <translation>Appareil : %1</translation>
+    </message>
+    <message>
+        <source>Wyczyszczono dane testowe</source>
+        <translation>Données de test effacées</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację konfiguracji</source>
+        <translation>Mise à jour de la configuration envoyée</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację modułów</source>
+        <translation>Mise à jour des modules envoyée</translation>
+    </message>
+    <message>
+        <source>Wysłano ustawienia dokumentów</source>
+        <translation>Paramètres des documents envoyés</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Zasoby</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Zdarzenia Synchronizacji:</source>
+        <translation>Événements de synchronisation :</translation>
     </message>
 </context>
 <context>

@@ -2572,6 +2572,49 @@ Nessuna attività completata nella categoria scelta.</translation>
     </message>
 </context>
 <context>
+    <name>AssetDiagnosticWidget</name>
+    <message>
+        <source>, Podpis: %1</source>
+        <translation>, Firma: %1</translation>
+    </message>
+    <message>
+        <source>BRAK</source>
+        <translation>ASSENTE</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii</source>
+        <translation>Nessuna configurazione della parrocchia</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo: %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka logo: %1</source>
+        <translation>Percorso del logo: %1</translation>
+    </message>
+    <message>
+        <source>Ścieżka podpisu: %1</source>
+        <translation>Percorso della firma: %1</translation>
+    </message>
+    <message>
+        <source>❌ Brak konfiguracji parafii</source>
+        <translation>❌ Nessuna configurazione della parrocchia</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Errore: %1</translation>
+    </message>
+    <message>
+        <source>🔍 Diagnostyka Assetów</source>
+        <translation>🔍 Diagnostica delle immagini</translation>
+    </message>
+</context>
+<context>
     <name>AssignParishesToDioceseDialog</name>
     <message>
         <source>Aktualna diecezja</source>
@@ -4480,6 +4523,341 @@ Sostituire questi record?</translation>
     <message>
         <source>Zsynchronizowano %1 nowych wpisów (stacja: %2)</source>
         <translation>%1 nuove voci sincronizzate (postazione: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>CrossPlatformTestPage</name>
+    <message>
+        <source>- Dokumenty: STANDARYZOWANE</source>
+        <translation>- Documenti: STANDARDIZZATI</translation>
+    </message>
+    <message>
+        <source>- Konfiguracja parafii: OK</source>
+        <translation>- Configurazione della parrocchia: OK</translation>
+    </message>
+    <message>
+        <source>- Logo: ZAŁADOWANE</source>
+        <translation>- Logo: CARICATO</translation>
+    </message>
+    <message>
+        <source>- Monitorować synchronizację w czasie rzeczywistym</source>
+        <translation>- Monitorare la sincronizzazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>- Podpis: ZAŁADOWANY</source>
+        <translation>- Firma: CARICATA</translation>
+    </message>
+    <message>
+        <source>- Regularnie testować generowanie dokumentów</source>
+        <translation>- Testare regolarmente la generazione dei documenti</translation>
+    </message>
+    <message>
+        <source>- Synchronizacja realtime: AKTYWNA</source>
+        <translation>- Sincronizzazione in tempo reale: ATTIVA</translation>
+    </message>
+    <message>
+        <source>- Testy dokumentów: W TRAKCIE</source>
+        <translation>- Test dei documenti: IN CORSO</translation>
+    </message>
+    <message>
+        <source>- Testy integracji: ZDANE</source>
+        <translation>- Test di integrazione: SUPERATI</translation>
+    </message>
+    <message>
+        <source>- Testy synchronizacji: ZDANE</source>
+        <translation>- Test di sincronizzazione: SUPERATI</translation>
+    </message>
+    <message>
+        <source>- Weryfikować spójność danych między urządzeniami</source>
+        <translation>- Verificare la coerenza dei dati tra dispositivi</translation>
+    </message>
+    <message>
+        <source>Aktywne</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>Certyfikat pogrzebowy</source>
+        <translation>Certificato di funerale</translation>
+    </message>
+    <message>
+        <source>Certyfikat wygenerowany - sprawdź konsolę</source>
+        <translation>Certificato generato - vedi la console</translation>
+    </message>
+    <message>
+        <source>Czas odpowiedzi</source>
+        <translation>Tempo di risposta</translation>
+    </message>
+    <message>
+        <source>Data buildu</source>
+        <translation>Data della build</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Diagnostyka Systemu</source>
+        <translation>Diagnostica del sistema</translation>
+    </message>
+    <message>
+        <source>Dokument wygenerowany - sprawdź konsolę</source>
+        <translation>Documento generato - vedi la console</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Dostępne</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>Dostępny</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>Generowanie certyfikatu pogrzebowego...</source>
+        <translation>Generazione del certificato di funerale...</translation>
+    </message>
+    <message>
+        <source>Generowanie dokumentu zgody na pogrzeb...</source>
+        <translation>Generazione del consenso al funerale...</translation>
+    </message>
+    <message>
+        <source>Generuj i testuj dokumenty pogrzebowe. Sprawdź czy logo i podpis są poprawnie wyświetlane.</source>
+        <translation>Genera e prova i documenti del funerale. Controlla che logo e firma siano visualizzati correttamente.</translation>
+    </message>
+    <message>
+        <source>Informacje o Systemie</source>
+        <translation>Informazioni sul sistema</translation>
+    </message>
+    <message>
+        <source>Kompleksowe testy integracji danych, konfiguracji parafii oraz wyświetlania logo i podpisu.</source>
+        <translation>Test completi dell’integrazione dei dati, della configurazione della parrocchia e della visualizzazione di logo e firma.</translation>
+    </message>
+    <message>
+        <source>Konfiguracja Parafii</source>
+        <translation>Configurazione della parrocchia</translation>
+    </message>
+    <message>
+        <source>Konfiguracja odświeżona</source>
+        <translation>Configurazione aggiornata</translation>
+    </message>
+    <message>
+        <source>Kopiuj raport</source>
+        <translation>Copia il rapporto</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Odśwież konfigurację</source>
+        <translation>Aggiorna la configurazione</translation>
+    </message>
+    <message>
+        <source>Odświeżanie konfiguracji...</source>
+        <translation>Aggiornamento della configurazione...</translation>
+    </message>
+    <message>
+        <source>Ostatnia synchronizacja</source>
+        <translation>Ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>PODSUMOWANIE TESTÓW:</source>
+        <translation>RIEPILOGO DEI TEST:</translation>
+    </message>
+    <message>
+        <source>Platforma</source>
+        <translation>Piattaforma</translation>
+    </message>
+    <message>
+        <source>Platforma: Web</source>
+        <translation>Piattaforma: Web</translation>
+    </message>
+    <message>
+        <source>Pobierz najnowsze dane z serwera (symulacja)</source>
+        <translation>Scarica i dati più recenti dal server (simulazione)</translation>
+    </message>
+    <message>
+        <source>Podpis</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>Podsumowanie testów integracji i synchronizacji</source>
+        <translation>Riepilogo dei test di integrazione e sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Porównaj layout różnych dokumentów</source>
+        <translation>Confronta l’impaginazione di più documenti</translation>
+    </message>
+    <message>
+        <source>Porównanie dokumentów</source>
+        <translation>Confronto dei documenti</translation>
+    </message>
+    <message>
+        <source>Porównywanie dokumentów...</source>
+        <translation>Confronto dei documenti...</translation>
+    </message>
+    <message>
+        <source>Połączenie z Supabase</source>
+        <translation>Connessione a Supabase</translation>
+    </message>
+    <message>
+        <source>Produkcja</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Przed chwilą</source>
+        <translation>Poco fa</translation>
+    </message>
+    <message>
+        <source>RAPORT DIAGNOSTYCZNY - APLIKACJA PARAFIALNA</source>
+        <translation>RAPPORTO DIAGNOSTICO - APPLICAZIONE PARROCCHIALE</translation>
+    </message>
+    <message>
+        <source>Raport błędów</source>
+        <translation>Rapporto degli errori</translation>
+    </message>
+    <message>
+        <source>Raport diagnostyczny</source>
+        <translation>Rapporto diagnostico</translation>
+    </message>
+    <message>
+        <source>Raport skopiowany do schowka</source>
+        <translation>Rapporto copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>STATUS KOMPONENTÓW:</source>
+        <translation>STATO DEI COMPONENTI:</translation>
+    </message>
+    <message>
+        <source>Standaryzowane</source>
+        <translation>Standardizzati</translation>
+    </message>
+    <message>
+        <source>Status Konfiguracji</source>
+        <translation>Stato della configurazione</translation>
+    </message>
+    <message>
+        <source>Status Sieci</source>
+        <translation>Stato della rete</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Sincronizzazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Synchronizacja ukończona</source>
+        <translation>Sincronizzazione completata</translation>
+    </message>
+    <message>
+        <source>Szczegółowe informacje o systemie, konfiguracji i potencjalnych problemach.</source>
+        <translation>Informazioni dettagliate sul sistema, sulla configurazione e sui possibili problemi.</translation>
+    </message>
+    <message>
+        <source>Testowanie Dokumentów</source>
+        <translation>Test dei documenti</translation>
+    </message>
+    <message>
+        <source>Testowanie Zasobów</source>
+        <translation>Test delle immagini</translation>
+    </message>
+    <message>
+        <source>Testuj ładowanie logo i podpisu. Sprawdź czy zasoby są poprawnie wczytywane na różnych platformach.</source>
+        <translation>Prova il caricamento di logo e firma. Controlla che le immagini si carichino correttamente su ogni piattaforma.</translation>
+    </message>
+    <message>
+        <source>Testy Integracji Wieloplatformowej</source>
+        <translation>Test di integrazione multipiattaforma</translation>
+    </message>
+    <message>
+        <source>Testy wieloplatformowe</source>
+        <translation>Test multipiattaforma</translation>
+    </message>
+    <message>
+        <source>Tryb</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>URL: %1</source>
+        <translation>URL: %1</translation>
+    </message>
+    <message>
+        <source>Ustawienia Modułów</source>
+        <translation>Impostazioni dei moduli</translation>
+    </message>
+    <message>
+        <source>Wartości poniżej są stałe (nie są mierzone).</source>
+        <translation>I valori qui sotto sono fissi (non misurati).</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Wersja Qt</source>
+        <translation>Versione di Qt</translation>
+    </message>
+    <message>
+        <source>Wersja: 1.0.0</source>
+        <translation>Versione: 1.0.0</translation>
+    </message>
+    <message>
+        <source>Weryfikacja spójności szablonów PDF</source>
+        <translation>Verifica della coerenza dei modelli PDF</translation>
+    </message>
+    <message>
+        <source>Wszystkie dokumenty są teraz spójne!</source>
+        <translation>Tutti i documenti ora sono coerenti!</translation>
+    </message>
+    <message>
+        <source>Wygeneruj certyfikat pogrzebowy (symulacja)</source>
+        <translation>Genera un certificato di funerale (simulazione)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj dokument &quot;%1&quot; (symulacja)</source>
+        <translation>Genera il documento «%1» (simulazione)</translation>
+    </message>
+    <message>
+        <source>Wygeneruj raport diagnostyczny</source>
+        <translation>Genera un rapporto diagnostico</translation>
+    </message>
+    <message>
+        <source>Wymuszanie synchronizacji...</source>
+        <translation>Sincronizzazione forzata...</translation>
+    </message>
+    <message>
+        <source>Wymuś synchronizację</source>
+        <translation>Forza la sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Włączona</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>ZALECENIA:</source>
+        <translation>RACCOMANDAZIONI:</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Załadowana</source>
+        <translation>Caricata</translation>
+    </message>
+    <message>
+        <source>Załaduj ponownie ustawienia parafii (symulacja)</source>
+        <translation>Ricarica le impostazioni della parrocchia (simulazione)</translation>
+    </message>
+    <message>
+        <source>Zgoda na pogrzeb</source>
+        <translation>Consenso al funerale</translation>
+    </message>
+    <message>
+        <source>Zsynchronizowane</source>
+        <translation>Sincronizzate</translation>
     </message>
 </context>
 <context>
@@ -7392,6 +7770,97 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz zmiany</source>
         <translation>Salva le modifiche</translation>
+    </message>
+</context>
+<context>
+    <name>ExploreParishesPage</name>
+    <message>
+        <source>Baza połączona z centralnym rejestrem parafii w chmurze Sarvel.</source>
+        <translation>Archivio collegato al registro centrale delle parrocchie nel cloud Sarvel.</translation>
+    </message>
+    <message>
+        <source>Chmura Sarvel</source>
+        <translation>Cloud Sarvel</translation>
+    </message>
+    <message>
+        <source>Eksploruj Parafie w Polsce</source>
+        <translation>Esplora le parrocchie in Polonia</translation>
+    </message>
+    <message>
+        <source>Harmonogram Mszy</source>
+        <translation>Orario delle Messe</translation>
+    </message>
+    <message>
+        <source>Live Stream</source>
+        <translation>Diretta streaming</translation>
+    </message>
+    <message>
+        <source>Msze św. Niedziela: 7:00, 9:00, 10:30, 12:00, 18:00 • Dni powszednie: 7:00, 18:00</source>
+        <translation>Messe la domenica: 7:00, 9:00, 10:30, 12:00, 18:00 • Feriali: 7:00, 18:00</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono parafii w wybranym kryterium.</source>
+        <translation>Nessuna parrocchia corrisponde ai criteri scelti.</translation>
+    </message>
+    <message>
+        <source>Odwiedź tę parafię</source>
+        <translation>Visita questa parrocchia</translation>
+    </message>
+    <message>
+        <source>Odśwież dane z chmury</source>
+        <translation>Aggiorna i dati dal cloud</translation>
+    </message>
+    <message>
+        <source>Ofiara online</source>
+        <translation>Offerta online</translation>
+    </message>
+    <message>
+        <source>Przekierowanie do modułu ofiar online...</source>
+        <translation>Apertura delle offerte online...</translation>
+    </message>
+    <message>
+        <source>Przełączono aktywny widok parafii na: %1</source>
+        <translation>La vista della parrocchia attiva è ora: %1</translation>
+    </message>
+    <message>
+        <source>TWOJA DOMOWA</source>
+        <translation>LA TUA PARROCCHIA</translation>
+    </message>
+    <message>
+        <source>Twoja Parafia Domowa (Aktywna)</source>
+        <translation>La tua parrocchia (attiva)</translation>
+    </message>
+    <message>
+        <source>Wpisz miasto (np. Kraków, Poznań, Wrocław), nazwę parafii lub ulicę...</source>
+        <translation>Scrivi una città (es. Kraków, Poznań, Wrocław), il nome di una parrocchia o una via...</translation>
+    </message>
+    <message>
+        <source>Wszystkie diecezje</source>
+        <translation>Tutte le diocesi</translation>
+    </message>
+    <message>
+        <source>Wyczyść filtry</source>
+        <translation>Cancella i filtri</translation>
+    </message>
+    <message>
+        <source>Wyniki (%1)</source>
+        <translation>Risultati (%1)</translation>
+    </message>
+    <message>
+        <source>Wyszukaj i Odwiedź Inne Parafie w Polsce</source>
+        <translation>Cerca e visita altre parrocchie in Polonia</translation>
+    </message>
+    <message>
+        <source>Zamów intencję</source>
+        <translation>Richiedi l&apos;intenzione</translation>
+    </message>
+    <message>
+        <source>Załaduj więcej parafii</source>
+        <translation>Carica altre parrocchie</translation>
+    </message>
+    <message>
+        <source>✓ Połączona z kancelarią</source>
+        <translation>✓ Collegata all’ufficio parrocchiale</translation>
     </message>
 </context>
 <context>
@@ -17724,6 +18193,216 @@ La voce finisce nel cestino.</translation>
     <message>
         <source>Świadectwo świadka bierzmowania</source>
         <translation>Certificato del testimone di cresima</translation>
+    </message>
+</context>
+<context>
+    <name>QuickAssetTestWidget</name>
+    <message>
+        <source>Brak</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Dodaj testowe logo</source>
+        <translation>Aggiungi un logo di prova</translation>
+    </message>
+    <message>
+        <source>Dodaj testowy podpis</source>
+        <translation>Aggiungi una firma di prova</translation>
+    </message>
+    <message>
+        <source>Logo: %1</source>
+        <translation>Logo: %1</translation>
+    </message>
+    <message>
+        <source>Po dodaniu assetów, wygeneruj dokument aby zobaczyć czy logo i podpis się pojawiają.</source>
+        <translation>Dopo aver aggiunto le immagini, genera un documento per vedere se logo e firma compaiono.</translation>
+    </message>
+    <message>
+        <source>Podpis: %1</source>
+        <translation>Firma: %1</translation>
+    </message>
+    <message>
+        <source>Przywrócono poprzednie logo i podpis.</source>
+        <translation>Il logo e la firma precedenti sono stati ripristinati.</translation>
+    </message>
+    <message>
+        <source>Przywróć poprzednie</source>
+        <translation>Ripristina i precedenti</translation>
+    </message>
+    <message>
+        <source>Status konfiguracji: %1</source>
+        <translation>Stato della configurazione: %1</translation>
+    </message>
+    <message>
+        <source>Testowe logo</source>
+        <translation>Logo di prova</translation>
+    </message>
+    <message>
+        <source>Testowy podpis</source>
+        <translation>Firma di prova</translation>
+    </message>
+    <message>
+        <source>Zapisz test</source>
+        <translation>Salva il test</translation>
+    </message>
+    <message>
+        <source>✅ Testowe logo dodane!</source>
+        <translation>✅ Logo di prova aggiunto!</translation>
+    </message>
+    <message>
+        <source>✅ Testowy podpis dodany!</source>
+        <translation>✅ Firma di prova aggiunta!</translation>
+    </message>
+    <message>
+        <source>❌ Błąd: %1</source>
+        <translation>❌ Errore: %1</translation>
+    </message>
+    <message>
+        <source>🧪 Szybkie testowanie assetów</source>
+        <translation>🧪 Test rapido delle immagini</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimeSyncTestWidget</name>
+    <message>
+        <source>%1 temu • %2</source>
+        <translation>%1 fa • %2</translation>
+    </message>
+    <message>
+        <source>BRAK POŁĄCZENIA</source>
+        <translation>NON CONNESSO</translation>
+    </message>
+    <message>
+        <source>Brak zdarzeń</source>
+        <translation>Nessun evento</translation>
+    </message>
+    <message>
+        <source>Błąd aktualizacji: %1</source>
+        <translation>Errore di aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>Błąd czyszczenia danych: %1</source>
+        <translation>Errore di pulizia dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Błąd połączenia: %1</source>
+        <translation>Errore di connessione: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji dokumentów: %1</source>
+        <translation>Errore di sincronizzazione dei documenti: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji modułów: %1</source>
+        <translation>Errore di sincronizzazione dei moduli: %1</translation>
+    </message>
+    <message>
+        <source>Błąd synchronizacji: %1</source>
+        <translation>Errore di sincronizzazione: %1</translation>
+    </message>
+    <message>
+        <source>Dane Zdarzenia</source>
+        <translation>Dati dell’evento</translation>
+    </message>
+    <message>
+        <source>Diagnostyka</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Dokumenty</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Integracja</source>
+        <translation>Integrazione</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację konfiguracji</source>
+        <translation>Aggiornamento della configurazione ricevuto</translation>
+    </message>
+    <message>
+        <source>Odebrano aktualizację modułów</source>
+        <translation>Aggiornamento dei moduli ricevuto</translation>
+    </message>
+    <message>
+        <source>POŁĄCZONO</source>
+        <translation>CONNESSO</translation>
+    </message>
+    <message>
+        <source>Połączono z bazą danych</source>
+        <translation>Connesso al database</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test aktualizacji konfiguracji...</source>
+        <translation>Avvio del test di aggiornamento della configurazione...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji dokumentów...</source>
+        <translation>Avvio del test di sincronizzazione dei documenti...</translation>
+    </message>
+    <message>
+        <source>Rozpoczynam test synchronizacji modułów...</source>
+        <translation>Avvio del test di sincronizzazione dei moduli...</translation>
+    </message>
+    <message>
+        <source>Synchronizacja</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Synchronizacja Realtime</source>
+        <translation>Sincronizzazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Szczegóły payloadu synchronizacji w czasie rzeczywistym</source>
+        <translation>Dettagli del contenuto della sincronizzazione in tempo reale</translation>
+    </message>
+    <message>
+        <source>Test Dokumentów</source>
+        <translation>Test dei documenti</translation>
+    </message>
+    <message>
+        <source>Test Konfiguracji</source>
+        <translation>Test della configurazione</translation>
+    </message>
+    <message>
+        <source>Test Modułów</source>
+        <translation>Test dei moduli</translation>
+    </message>
+    <message>
+        <source>Urządzenie: %1</source>
+        <translation>Dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>Wyczyszczono dane testowe</source>
+        <translation>Dati di prova cancellati</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację konfiguracji</source>
+        <translation>Aggiornamento della configurazione inviato</translation>
+    </message>
+    <message>
+        <source>Wysłano aktualizację modułów</source>
+        <translation>Aggiornamento dei moduli inviato</translation>
+    </message>
+    <message>
+        <source>Wysłano ustawienia dokumentów</source>
+        <translation>Impostazioni dei documenti inviate</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Zasoby</source>
+        <translation>Immagini</translation>
+    </message>
+    <message>
+        <source>Zdarzenia Synchronizacji:</source>
+        <translation>Eventi di sincronizzazione:</translation>
     </message>
 </context>
 <context>
