@@ -45,7 +45,7 @@ struct Settings {
   int parishes = 500;
   double scale = 1.0;
   int sessions = 50000;
-  int rounds = 15;
+  int rounds = 21;
   QString sharedBuffers = QStringLiteral("1GB");
   double randomPageCost = 0;  // 0: the server's own
 };
