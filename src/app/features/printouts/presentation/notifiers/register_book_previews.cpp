@@ -136,6 +136,8 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
     input.fixedWidths = book.fixed;
     input.weights = book.weights;
     input.landscapeA5 = book.landscapeA5;
+    // A style without the page header prints no page title either (the baptisms list has its own title block).
+    input.titleInBodyWithoutHeader = false;
     input.style = h.state().selectedStyle;
     input.hasParish = true;
     input.parishName = configuration->name();
@@ -345,21 +347,35 @@ QCoro::Task<> RegisterBookPreviews::previewBaptismBook(Container *c) {
   return runPreview(c, [c] { return readPreviewRows(c, &allBaptismsProvider, &RegisterBookPreviews::baptismRow); }, baptismPreview());
 }
 
-bool RegisterBookPreviews::isBookTitle(const QString &title) {
+namespace {
+
+enum class PreviewOfTitle { none, baptisms, confirmations, marriages, funerals };
+
+// The previews' own titles, and those of the printouts page's books of the same registers.
+PreviewOfTitle previewOfTitle(const QString &title) {
   const QString t = title.toLower();
-  return t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów") ||
-         t == QStringLiteral("księga bierzmowania") || t == QStringLiteral("księga małżeństw") ||
-         t == QStringLiteral("księga pogrzebów");
+  if (t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów") || t == QStringLiteral("księga ochrzczonych"))
+    return PreviewOfTitle::baptisms;
+  if (t == QStringLiteral("księga bierzmowania") || t == QStringLiteral("księga bierzmowanych"))
+    return PreviewOfTitle::confirmations;
+  if (t == QStringLiteral("księga małżeństw")) return PreviewOfTitle::marriages;
+  if (t == QStringLiteral("księga pogrzebów") || t == QStringLiteral("księga zmarłych")) return PreviewOfTitle::funerals;
+  return PreviewOfTitle::none;
 }
 
+}  // namespace
+
+bool RegisterBookPreviews::isBookTitle(const QString &title) { return previewOfTitle(title) != PreviewOfTitle::none; }
+
 bool RegisterBookPreviews::previewByTitle(Container *c, const QString &title) {
-  const QString t = title.toLower();
   std::function<QCoro::Task<>()> start;
-  if (t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów")) start = [c] { return previewBaptismBook(c); };
-  else if (t == QStringLiteral("księga bierzmowania")) start = [c] { return previewConfirmationBook(c); };
-  else if (t == QStringLiteral("księga małżeństw")) start = [c] { return previewMarriageBook(c); };
-  else if (t == QStringLiteral("księga pogrzebów")) start = [c] { return previewFuneralBook(c); };
-  if (!start) return false;
+  switch (previewOfTitle(title)) {
+    case PreviewOfTitle::baptisms: start = [c] { return previewBaptismBook(c); }; break;
+    case PreviewOfTitle::confirmations: start = [c] { return previewConfirmationBook(c); }; break;
+    case PreviewOfTitle::marriages: start = [c] { return previewMarriageBook(c); }; break;
+    case PreviewOfTitle::funerals: start = [c] { return previewFuneralBook(c); }; break;
+    case PreviewOfTitle::none: return false;
+  }
   platform::state::detach(start);
   return true;
 }
