@@ -48,6 +48,7 @@
 #include "support/polish_texts.h"
 #include "support/contrast.h"
 #include "support/real_database.h"
+#include "support/file_dialog_driver.h"
 
 using namespace sarvel;
 namespace st = sarvel::test;
@@ -600,4 +601,37 @@ TEST_F(PrintoutsPageTest, EachBooksStyleSwitchKeepsItsRegister) {
   click(QStringLiteral("firstCommunionBook"));
   ASSERT_TRUE(st::processEventsUntil([&] { return previews == 1 || !toasts.empty(); }, 20000));
   EXPECT_EQ(previewDialog(), nullptr);
+}
+
+// Closing the dialog while the book is laid out in its new style: the finished
+// book goes to the save dialog under the book's name instead of the preview.
+TEST_F(PrintoutsPageTest, ABookFinishedAfterTheDialogClosedGoesToTheSaveDialog) {
+  (void)appFeatures();
+  motion::setReduceMotion(true);
+  const auto motionBack = qScopeGuard([] { motion::setReduceMotion(false); });
+  open(pageParish());
+  auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
+  click(QStringLiteral("funeralBook"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewDialog() != nullptr || !toasts.empty(); }, 20000));
+  PdfPreviewDialog *dialog = previewDialog();
+  TestInput::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("pdfPreviewDialogStyle")), Qt::LeftButton);
+  QPushButton *classic = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (classic = visibleButton(QStringLiteral("pdfStyle_classic"))) != nullptr; }));
+  TestInput::mouseClick(classic, Qt::LeftButton);
+  ASSERT_EQ(pdf.state().status, PdfGenerationStatus::generating);
+  TestInput::mouseClick(dialog->findChild<QAbstractButton *>(QStringLiteral("pdfPreviewDialogClose")), Qt::LeftButton);
+  EXPECT_FALSE(pdf.state().isPreviewMode);
+  st::TempDir folder;
+  const QString path = folder.file(QStringLiteral("pogrzeby.pdf"));
+  const st::AnsweredFileDialog answered = st::answerFileDialog(path, 20000);
+  ASSERT_TRUE(answered.shown) << "the save dialog";
+  EXPECT_TRUE(answered.suggestedName.startsWith(QStringLiteral("ksiega_pogrzebow_"))) << answered.suggestedName.toStdString();
+  ASSERT_TRUE(st::processEventsUntil([&] { return pdf.state().status == PdfGenerationStatus::success; }, 10000));
+  EXPECT_EQ(pdf.state().generatedFilePath.value_or(QString()), path);
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_EQ(bytes, pdf.state().pdfBytes);
+  EXPECT_EQ(route(), nullptr);
 }
