@@ -57,6 +57,7 @@
 #include "core/registers/ui/sacrament_data_table.h"
 #include <QCalendarWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
 #include "support/applied_theme.h"
