@@ -536,6 +536,7 @@ TEST_F(PrintoutsPageTest, ABookWaitsInThePreviewDialogAndItsStyleChangesThePages
     EXPECT_TRUE(st::processEventsUntil(
         [&] { return (choice = visibleButton(QStringLiteral("pdfStyle_") + QLatin1String(key))) != nullptr; }));
     if (!choice) return {};
+    st::saveLook(QStringLiteral("printouts_style_selector.png"), page.get());
     const int revision = pdf.state().revision;
     TestInput::mouseClick(choice, Qt::LeftButton);
     EXPECT_TRUE(st::processEventsUntil(
@@ -634,4 +635,32 @@ TEST_F(PrintoutsPageTest, ABookFinishedAfterTheDialogClosedGoesToTheSaveDialog) 
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_EQ(bytes, pdf.state().pdfBytes);
   EXPECT_EQ(route(), nullptr);
+}
+
+// "Pobierz" saves the book waiting in the dialog where the save dialog is
+// answered, closes the dialog and names the file.
+TEST_F(PrintoutsPageTest, TheDialogsDownloadSavesTheBookAndCloses) {
+  (void)appFeatures();
+  motion::setReduceMotion(true);
+  const auto motionBack = qScopeGuard([] { motion::setReduceMotion(false); });
+  open(pageParish());
+  auto &pdf = container->notifier(pdfGeneratorNotifierProvider);
+  click(QStringLiteral("marriageBook"));
+  ASSERT_TRUE(st::processEventsUntil([&] { return previewDialog() != nullptr || !toasts.empty(); }, 20000));
+  ASSERT_TRUE(toasts.empty()) << toasts.front().toStdString();
+  auto *download = previewDialog()->findChild<QAbstractButton *>(QStringLiteral("pdfPreviewDialogDownload"));
+  ASSERT_TRUE(download && download->isEnabled());
+  TestInput::mouseClick(download, Qt::LeftButton);
+  st::TempDir folder;
+  const QString path = folder.file(QStringLiteral("malzenstwa.pdf"));
+  const st::AnsweredFileDialog answered = st::answerFileDialog(path, 10000);
+  ASSERT_TRUE(answered.shown);
+  ASSERT_TRUE(st::processEventsUntil([&] { return route() == nullptr; }, 5000)) << "the dialog closes";
+  EXPECT_FALSE(pdf.state().isPreviewMode);
+  EXPECT_EQ(pdf.state().generatedFilePath.value_or(QString()), path);
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_EQ(toasts.back(), QStringLiteral("PDF pobrany: ") + path);
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), pdf.state().pdfBytes);
 }

@@ -91,6 +91,11 @@ PdfPreviewDialog::PdfPreviewDialog(platform::state::ProviderContainer &container
   header->addWidget(printButton_);
   header->addWidget(styleButton_);
   header->addWidget(downloadButton_);
+  auto *divider = new QFrame(headerBar_);
+  divider->setFrameShape(QFrame::VLine);
+  divider->setFixedSize(1, 24);
+  divider->setStyleSheet(QStringLiteral("background: #CBD5E1; border: none;"));
+  header->addWidget(divider);
   header->addWidget(button(WidgetIcon::cancel, "Zamknij", "Zamknij podgląd", "pdfPreviewDialogClose", false,
                            [this] { closeDialog(); }));
   column->addWidget(headerBar_);
