@@ -75,7 +75,7 @@ QString FamilyPreviewDialog::formatAddress(const Family &f) {
 }
 
 QString FamilyPreviewDialog::title(const Family &f) {
-  return f.familyName && !f.familyName->isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Rodzina ") + *f.familyName
+  return f.familyName && !f.familyName->isEmpty() ? QCoreApplication::translate("FamilyPreviewDialog", "Rodzina %1").arg(*f.familyName)
                                                   : QCoreApplication::translate("FamilyPreviewDialog", "Karta Rodziny");
 }
 
@@ -148,7 +148,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
     badges->addWidget(b);
     return b;
   };
-  badge("badgeName", QCoreApplication::translate("FamilyPreviewDialog", "Rodzina: ") + family_.familyName.value_or(QStringLiteral("—")), "#efe6d2");
+  badge("badgeName", QCoreApplication::translate("FamilyPreviewDialog", "Rodzina: %1").arg(family_.familyName.value_or(QStringLiteral("—"))), "#efe6d2");
   auto *count = badge("badgeMembers", QCoreApplication::translate("FamilyPreviewDialog", "0 domowników"), "#e8eef6");
   if (family_.attentionRequired) badge("badgeAttention", QCoreApplication::translate("FamilyPreviewDialog", "Wymaga uwagi"), "#f8d7da");
   // As in the registers' previews: "Lokalny" sends this one household (and its members) at a click.
@@ -219,7 +219,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
   close->setObjectName(QLatin1StringView("previewClose"));
   AppDialog::Params frame;
   frame.title = title(family_);
-  frame.subtitle = QCoreApplication::translate("FamilyPreviewDialog", "Adres: ") + formatAddress(family_);
+  frame.subtitle = QCoreApplication::translate("FamilyPreviewDialog", "Adres: %1").arg(formatAddress(family_));
   frame.icon = WidgetIcon::account;
   frame.content = inner;
   frame.actions = std::vector<QWidget *>{close, openCard, edit};
@@ -245,7 +245,7 @@ FamilyPreviewDialog::FamilyPreviewDialog(platform::state::ProviderContainer &con
                   .listen([self, countLabel](const Result<std::vector<FamilyMember>> &r) {
                     if (!self) return;
                     const auto members = r.isSuccess() ? r.value() : std::vector<FamilyMember>();
-                    if (countLabel) countLabel->setText(QString::number(members.size()) + QCoreApplication::translate("FamilyPreviewDialog", " domowników"));
+                    if (countLabel) countLabel->setText(QCoreApplication::translate("FamilyPreviewDialog", "%1 domowników").arg(QString::number(members.size())));
                     self->showMembers(members);
                   });
   showMembers({});
@@ -313,10 +313,10 @@ void FamilyPreviewDialog::showMembers(const std::vector<FamilyMember> &members) 
     head->addStretch();
     text->addLayout(head);
     QStringList lines;
-    if (m.dateOfBirth) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ur.: ") + familyDateText(m.dateOfBirth);
-    if (m.weddingDate) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ślub: ") + familyDateText(m.weddingDate);
+    if (m.dateOfBirth) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ur.: %1").arg(familyDateText(m.dateOfBirth));
+    if (m.weddingDate) lines << QCoreApplication::translate("FamilyPreviewDialog", "Ślub: %1").arg(familyDateText(m.weddingDate));
     if (!m.contactInfo.value_or(QString()).trimmed().isEmpty())
-      lines << QCoreApplication::translate("FamilyPreviewDialog", "Tel./Kontakt: ") + m.contactInfo->trimmed();
+      lines << QCoreApplication::translate("FamilyPreviewDialog", "Tel./Kontakt: %1").arg(m.contactInfo->trimmed());
     if (!lines.isEmpty()) {
       auto *details = new QLabel(lines.join(QStringLiteral("   ")), card);
       details->setObjectName(QLatin1StringView("previewMemberDetails"));
