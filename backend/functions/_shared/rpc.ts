@@ -60,7 +60,7 @@ export function serveProcedure(procedure: string, args: ArgumentMap, result: Res
     const text = await answer.text();
     const parsed = text === "" ? null : JSON.parse(text);
     if (!answer.ok) {
-      const status = parsed?.code === "42501" ? 403 : parsed?.code === "42P01" ? 404 : parsed?.code === "54000" ? 429 : 400;
+      const status = parsed?.code === "42501" ? 403 : parsed?.code === "42P01" || parsed?.code === "P0002" ? 404 : parsed?.code === "54000" ? 429 : 400;
       return reply(status, { error: parsed?.message ?? `procedure failed with status ${answer.status}` });
     }
     const out = result(parsed);

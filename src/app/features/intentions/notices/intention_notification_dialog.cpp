@@ -257,7 +257,7 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
   IntentionConfirmationSender::Result delivery;
   try {
     auto sender = container_.read(intentionConfirmationSenderProvider);
-    auto sending = sender->send(parish_->id(), to, email_.subject, email_.body);
+    auto sending = sender->send(parish_->id(), intention_.id, to, email_.subject, email_.body);
     delivery = co_await sending;
   } catch (...) {
     failure = platform::state::describeEscapedError(std::current_exception());
@@ -269,8 +269,8 @@ QCoro::Task<> IntentionNotificationDialog::sendThroughCloud() {
     co_return;
   }
   if (delivery == IntentionConfirmationSender::Delivery::failed) {
-    SarvelToast::error(this, QStringLiteral("Serwer poczty nie przyjął potwierdzenia dla ") + to +
-                                 (delivery.error.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + delivery.error));
+    // Why the mail service refused it is the operators' to read, not the office's.
+    SarvelToast::error(this, QStringLiteral("Serwer poczty nie przyjął potwierdzenia dla ") + to + QStringLiteral("."));
     co_return;
   }
   if (delivery == IntentionConfirmationSender::Delivery::sent)
