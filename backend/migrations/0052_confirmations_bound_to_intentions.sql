@@ -96,7 +96,8 @@ BEGIN
   IF coalesce(p_intention_id, '') = '' OR NOT EXISTS (
        SELECT 1 FROM public.intentions i
         WHERE i.id = p_intention_id AND i.parish_id = p_parish_id AND NOT i.is_deleted) THEN
-    RAISE EXCEPTION 'the intention is not in this parish''s cloud data (synchronise and try again)' USING ERRCODE = 'P0002';
+    -- PTnnn: the REST API answers with that status, here 404.
+    RAISE EXCEPTION 'the intention is not in this parish''s cloud data (synchronise and try again)' USING ERRCODE = 'PT404';
   END IF;
   -- One count at a time per user, parish and address (always taken in this
   -- order), so parallel calls cannot pass a limit together.

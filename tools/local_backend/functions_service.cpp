@@ -180,7 +180,7 @@ HttpReply FunctionsService::callProcedure(const Caller &caller, const QString &s
     return HttpReply::json(200, result);
   } catch (const PgError &e) {
     if (e.code == QLatin1String("54000")) return functionError(429, e.message);
-    if (e.code == QLatin1String("P0002")) return functionError(404, e.message);
+    if (const int status = RestService::customStatus(e.code)) return functionError(status, e.message);
     return functionError(e.code == QLatin1String("42501") ? 403 : 400, e.message);
   }
 }

@@ -91,6 +91,12 @@ TEST_F(IntentionNoticeFunction, QueuesOnlyForAnIntentionOfTheCallersOwnParish) {
                 .status,
             400);
   EXPECT_EQ(queued(), 1);
+  // Called over REST the procedure's own status stands, as the service's REST API keeps it.
+  EXPECT_EQ(alice.post(QStringLiteral("/rest/v1/rpc/send_intention_confirmation"),
+                       Json{{"p_parish_id", "pn"}, {"p_intention_id", "pn-int-9"}, {"p_to", "jan@example.org"},
+                            {"p_subject", "s"}, {"p_body", "b"}})
+                .status,
+            404);
   // The queue is the server's own: no user reads it over REST.
   const RawReply read = alice.get(QStringLiteral("/rest/v1/outgoing_emails"));
   EXPECT_TRUE(read.status >= 400 || read.json().empty()) << read.status;
