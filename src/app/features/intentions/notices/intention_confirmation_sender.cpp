@@ -2,7 +2,7 @@
 
 #include "core/providers/supabase_provider.h"
 #include "features/data_sync/domain/services/improved_sync_service.h"
-#include "platform/backend/functions_client.h"
+#include "platform/backend/backend_error.h"
 #include "platform/json/json.h"
 
 #include <chrono>
