@@ -11817,10 +11817,6 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
         <translation>The mail server did not accept the confirmation for %1.</translation>
     </message>
     <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>The mail server did not accept the confirmation for %1: %2</translation>
-    </message>
-    <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
         <translation>The SMS was copied to the clipboard (no default SMS application).</translation>
     </message>

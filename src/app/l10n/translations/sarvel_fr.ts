@@ -11817,10 +11817,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
         <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1.</translation>
     </message>
     <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1 : %2</translation>
-    </message>
-    <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
         <translation>Le SMS a été copié dans le presse-papiers (aucune application SMS par défaut).</translation>
     </message>

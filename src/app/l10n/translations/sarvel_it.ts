@@ -11817,10 +11817,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
         <translation>Il server di posta non ha accettato la conferma per %1.</translation>
     </message>
     <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Il server di posta non ha accettato la conferma per %1: %2</translation>
-    </message>
-    <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
         <translation>L’SMS è stato copiato negli appunti (nessuna applicazione SMS predefinita).</translation>
     </message>
