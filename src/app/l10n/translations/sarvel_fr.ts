@@ -9280,6 +9280,18 @@ Cliquez pour copier</translation>
         <translation>Remplit automatiquement les données de l&apos;enfant et la date du baptême</translation>
     </message>
     <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Erreur de lecture des baptêmes : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Erreur de lecture des données : %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Erreur de chargement des baptêmes : %1</translation>
+    </message>
+    <message>
         <source>Dane kandydata i uroczystości</source>
         <translation>Données du candidat et de la cérémonie</translation>
     </message>
@@ -9414,6 +9426,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Autorisation de Première Communion hors paroisse</translation>
+    </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>p. ex. la paroisse Saint-Adalbert de Gniezno</translation>
     </message>
 </context>
 <context>
@@ -11708,6 +11724,17 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     </message>
 </context>
 <context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>Une intention existe déjà à l’heure choisie.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Choisissez l’heure de la messe</translation>
+    </message>
+</context>
+<context>
     <name>IntentionNotificationDialog</name>
     <message>
         <source>Bilet / Bloczek PDF</source>
@@ -11788,10 +11815,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
         <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1.</translation>
-    </message>
-    <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1 : %2</translation>
     </message>
     <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
@@ -19227,6 +19250,145 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     </message>
 </context>
 <context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>Aucune confirmation dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>Aucun baptême dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>Aucun mariage dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>Aucunes obsèques dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>Aucune configuration de paroisse. Configurez la paroisse dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Erreur de génération du PDF : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Erreur de génération du livre des confirmations : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Erreur de génération du livre des mariages : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Erreur de génération du livre des obsèques : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Erreur de lecture des confirmations : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Erreur de lecture des baptêmes : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Erreur de lecture des mariages : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Erreur de lecture des obsèques : %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Génération du PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Livre des confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Livre des mariages</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Livre des obsèques</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Liste de %n confirmé</numerusform>
+            <numerusform>Liste de %n confirmés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Liste de %n baptême</numerusform>
+            <numerusform>Liste de %n baptêmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Liste de %n mariage</numerusform>
+            <numerusform>Liste de %n mariages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Liste de %n obsèques</numerusform>
+            <numerusform>Liste de %n obsèques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>Liste des baptêmes</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Lecture des baptêmes...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Lecture des données de la base...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Lecture des données...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Aperçu du livre des confirmations</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Aperçu du livre des mariages</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Aperçu du livre des obsèques</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Aperçu : tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Traitement des données...</translation>
+    </message>
+</context>
+<context>
     <name>RegisterFilterDialog</name>
     <message>
         <source>Data do</source>
@@ -23565,6 +23727,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Mode d&apos;import :</translation>
     </message>
     <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Supprimer le scan de l’archive ?</translation>
+    </message>
+    <message>
         <source>Usuń skan</source>
         <translation>Supprimer le scan</translation>
     </message>
@@ -23595,6 +23761,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>L&apos;archive des scans de la paroisse a été vidée.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Vider toute l’archive des scans ?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>

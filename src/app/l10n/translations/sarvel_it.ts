@@ -9280,6 +9280,18 @@ Fai clic per copiare</translation>
         <translation>Compila automaticamente i dati del bambino e la data del battesimo</translation>
     </message>
     <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Errore di lettura dei battesimi: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Errore di lettura dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Errore di caricamento dei battesimi: %1</translation>
+    </message>
+    <message>
         <source>Dane kandydata i uroczystości</source>
         <translation>Dati del candidato e della cerimonia</translation>
     </message>
@@ -9414,6 +9426,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Permesso per Prima Comunione fuori parrocchia</translation>
+    </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>es. la parrocchia di Sant’Adalberto a Gniezno</translation>
     </message>
 </context>
 <context>
@@ -11708,6 +11724,17 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     </message>
 </context>
 <context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>All’ora scelta c’è già un’intenzione.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Scegli l’ora della Messa</translation>
+    </message>
+</context>
+<context>
     <name>IntentionNotificationDialog</name>
     <message>
         <source>Bilet / Bloczek PDF</source>
@@ -11788,10 +11815,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
         <translation>Il server di posta non ha accettato la conferma per %1.</translation>
-    </message>
-    <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Il server di posta non ha accettato la conferma per %1: %2</translation>
     </message>
     <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
@@ -19227,6 +19250,145 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     </message>
 </context>
 <context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>Nessuna cresima nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>Nessun battesimo nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>Nessun matrimonio nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>Nessun funerale nel database</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>Nessuna configurazione della parrocchia. Configura la parrocchia nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Errore di generazione del PDF: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Errore di generazione del libro delle cresime: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Errore di generazione del libro dei matrimoni: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Errore di generazione del libro dei funerali: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Errore di lettura delle cresime: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Errore di lettura dei battesimi: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Errore di lettura dei matrimoni: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Errore di lettura dei funerali: %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Generazione del PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Libro delle cresime</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Libro dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Libro dei funerali</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Elenco di %n cresimato</numerusform>
+            <numerusform>Elenco di %n cresimati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Elenco di %n battesimo</numerusform>
+            <numerusform>Elenco di %n battesimi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Elenco di %n matrimonio</numerusform>
+            <numerusform>Elenco di %n matrimoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Elenco di %n funerale</numerusform>
+            <numerusform>Elenco di %n funerali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>Elenco dei battesimi</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Lettura dei battesimi...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Lettura dei dati dal database...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Lettura dei dati...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Anteprima del libro delle cresime</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Anteprima del libro dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Anteprima del libro dei funerali</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Anteprima: tutti i record</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Elaborazione dei dati...</translation>
+    </message>
+</context>
+<context>
     <name>RegisterFilterDialog</name>
     <message>
         <source>Data do</source>
@@ -23565,6 +23727,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Modalità di caricamento:</translation>
     </message>
     <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Eliminare la scansione dall’archivio?</translation>
+    </message>
+    <message>
         <source>Usuń skan</source>
         <translation>Elimina scansione</translation>
     </message>
@@ -23595,6 +23761,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>L&apos;archivio delle scansioni della parrocchia è stato svuotato.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Svuotare l’intero archivio delle scansioni?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>
