@@ -156,7 +156,7 @@ const Label kLabels[] = {
     {"coemeterium et sepultura", Kind::Place, true}, {"coemeterium et locus sepulturae", Kind::Place, true},
     {"causa mortis", Kind::Cause, true}, {"locus et dies", Kind::Skip, true}, {"parochus", Kind::Skip, true},
     // Other books' and offices' wordings: participles, the register's name, abbreviations, Latin.
-    {"numerus", Kind::Act, true}, {"num", Kind::Act, false},
+    {"numerus", Kind::Act, true}, {"num", Kind::Act, false}, {"nraktu", Kind::Act, true}, {"nrakt", Kind::Act, true},
     {"nr aktu zgonu", Kind::Act, true}, {"nr aktu malzenstwa", Kind::Act, true}, {"nr aktu slubu", Kind::Act, true},
     {"numer aktu zgonu", Kind::Act, true}, {"nr swiadectwa bierzmowania", Kind::Act, true},
     {"liczba porzadkowa", Kind::Act, true}, {"pozycja w ksiedze", Kind::Entry, true},
@@ -537,8 +537,19 @@ class RecordBuilder {
 
   void put(Kind kind, QString value) {
     value = value.trimmed();
-    static const QRegularExpression leadingMarks(QStringLiteral("^[:;,.\\-–]+\\s*"));
+    static const QRegularExpression leadingMarks(QStringLiteral("^[:;,.\\-–)|]+\\s*"));
     value.remove(leadingMarks);
+    // A cell's end: commas and rules, and dots beyond an abbreviation's one.
+    static const QRegularExpression trailingMarks(QStringLiteral("(?:\\s*(?:[,;:|\\-–]+|\\.{2,})|\\s+[ijl|!](?=\\s*$))+$"));
+    value.remove(trailingMarks);
+    // A rule read as a bracket or quote at the cell's edge.
+    static const QRegularExpression quotes(QStringLiteral("^[\"„'`]+"));
+    value.remove(quotes);
+    if (value.endsWith(QLatin1Char(')')) && !value.contains(QLatin1Char('('))) value.chop(1);
+    // A sentence's dot after a name ("ks. Józef Bąk."), not an abbreviation's.
+    static const QRegularExpression sentenceDot(QStringLiteral("(?<=\\p{L}{3})\\.$"));
+    if (kind != Kind::Notes) value.remove(sentenceDot);
+    value = value.trimmed();
     if (value.isEmpty()) return;
     const QString oneLine = value.simplified();
     switch (kind) {
@@ -672,7 +683,8 @@ class RecordBuilder {
       return;
     }
     // Something stands there that is no date we can read: left empty for the reviewer, and said so.
-    if (!record_.contains(key)) warn(QStringLiteral("Nie odczytano daty (%1): \u201E%2\u201D").arg(dateCaption(key), value.simplified()));
+    static const QRegularExpression attempt(QStringLiteral("\\d|\\p{L}{3,}"));
+    if (!record_.contains(key) && value.contains(attempt)) warn(QStringLiteral("Nie odczytano daty (%1): \u201E%2\u201D").arg(dateCaption(key), value.simplified()));
   }
   static QString dateCaption(const char *key) {
     const QLatin1String k(key);
@@ -1009,9 +1021,12 @@ QString headingYear(const std::vector<Line> &lines, std::size_t before) {
 // every row (a rule or not), each captioned by the header words above it on
 // one or two lines; none when fewer than three captions name a field.
 std::vector<Column> gapColumns(const std::vector<Line> &lines, std::size_t first, std::size_t last, int height) {
+  // Dust read as a mark is no ink that closes a gap.
+  const auto speck = [height](const Word &w) { return w.box.width() < height * 0.6 && w.box.height() < height * 0.6; };
   int minX = std::numeric_limits<int>::max(), maxX = 0;
   for (std::size_t i = first; i < lines.size(); ++i)
     for (const Word &w : lines[i].words) {
+      if (speck(w)) continue;
       minX = std::min(minX, w.box.left());
       maxX = std::max(maxX, w.box.right());
     }
@@ -1019,49 +1034,78 @@ std::vector<Column> gapColumns(const std::vector<Line> &lines, std::size_t first
   std::vector<char> ink(std::size_t(maxX - minX + 1), 0);
   for (std::size_t i = first; i < lines.size(); ++i)
     for (const Word &w : lines[i].words)
-      for (int x = w.box.left(); x <= w.box.right(); ++x) ink[std::size_t(x - minX)] = 1;
+      if (!speck(w))
+        for (int x = std::max(minX, w.box.left()); x <= std::min(maxX, w.box.right()); ++x) ink[std::size_t(x - minX)] = 1;
+  const auto blank = [&](int x) { return x < minX || x > maxX || !ink[std::size_t(x - minX)]; };
   std::vector<std::pair<int, int>> spans;
-  int start = minX, blank = 0;
+  int start = minX, run = 0;
   for (int x = minX; x <= maxX + 1; ++x) {
-    const bool empty = x > maxX || !ink[std::size_t(x - minX)];
-    if (empty) {
-      ++blank;
+    if (blank(x) && x <= maxX) {
+      ++run;
       continue;
     }
-    if (blank >= height * 0.8 && x - blank > start) {
-      spans.push_back({start, x - blank});
-      start = x - blank / 2;
+    if (run >= height * 0.8 && x - run > start) {
+      spans.push_back({start, x - run});
+      start = x - run / 2;
     }
-    blank = 0;
+    run = 0;
   }
   spans.push_back({start, maxX});
-  if (spans.size() < 3) return {};
+  // The widest blank between two x, its middle; none when there is no blank.
+  const auto border = [&](int from, int to) -> std::optional<int> {
+    int bestStart = -1, bestLength = 0, at = -1;
+    for (int x = from; x <= to + 1; ++x) {
+      if (x <= to && blank(x)) {
+        if (at < 0) at = x;
+        continue;
+      }
+      if (at >= 0 && x - at > bestLength) {
+        bestLength = x - at;
+        bestStart = at;
+      }
+      at = -1;
+    }
+    if (bestLength <= 0) return std::nullopt;
+    return bestStart + bestLength / 2;
+  };
   std::vector<Column> out;
   int known = 0;
   for (std::size_t k = 0; k < spans.size(); ++k) {
+    const int spanLeft = k == 0 ? std::numeric_limits<int>::min() : spans[k].first;
+    const int spanRight = k + 1 == spans.size() ? std::numeric_limits<int>::max() : spans[k + 1].first - 1;
     std::vector<const Word *> caption;
     for (std::size_t i = first; i <= last; ++i)
       for (const Word &w : lines[i].words)
-        if (w.box.center().x() >= spans[k].first && w.box.center().x() <= spans[k].second) caption.push_back(&w);
-    Column column{Kind::Skip, QRect()};
-    if (!caption.empty()) {
-      column.caption = caption.front()->box;
-      for (const Word *w : caption) column.caption = column.caption.united(w->box);
-      const std::vector<Column> named = headerOfRuns({caption}, nullptr, 1);
-      for (const Column &c : named) {
-        if (c.kind == Kind::Skip) continue;
-        if (column.kind == Kind::Skip) {
-          column.kind = c.kind;
-          column.second = c.second;
-        } else if (column.second == Kind::Skip && c.kind != column.kind) {
-          column.second = c.kind;
-        }
+        if (!speck(w) && w.box.center().x() >= spans[k].first && w.box.center().x() <= spans[k].second) caption.push_back(&w);
+    std::vector<Column> named;
+    if (!caption.empty())
+      for (const Column &c : headerOfRuns({caption}, nullptr, 1))
+        if (c.kind != Kind::Skip) named.push_back(c);
+    if (named.empty()) {
+      // A strip with no caption over it: a value running past its column, or a wide gap between its words.
+      if (caption.empty() && !out.empty()) {
+        out.back().right = spanRight;
+        continue;
       }
+      Column column{Kind::Skip, QRect()};
+      column.left = spanLeft;
+      column.right = spanRight;
+      out.push_back(column);
+      continue;
     }
-    if (column.kind != Kind::Skip) ++known;
-    column.left = k == 0 ? std::numeric_limits<int>::min() : spans[k].first;
-    column.right = k + 1 == spans.size() ? std::numeric_limits<int>::max() : spans[k + 1].first - 1;
-    out.push_back(column);
+    // Two captions over one strip (their columns' values touch): split it between them.
+    for (std::size_t j = 0; j < named.size(); ++j) {
+      Column column = named[j];
+      column.left = j == 0 ? spanLeft : out.back().right + 1;
+      if (j + 1 == named.size()) {
+        column.right = spanRight;
+      } else {
+        const int from = named[j].caption.center().x(), to = named[j + 1].caption.center().x();
+        column.right = border(from, to).value_or((named[j].caption.right() + named[j + 1].caption.left()) / 2);
+      }
+      out.push_back(column);
+      ++known;
+    }
   }
   if (known < 3) return {};
   return out;
@@ -1085,12 +1129,16 @@ void readTable(const std::vector<Line> &lines, std::size_t headerFirst, std::siz
     placeColumns(columns, rows, pageRight);
   }
   const std::vector<Line> body(lines.begin() + qsizetype(headerAt) + 1, lines.end());
-  std::size_t anchor = 0;
+  // A row begins with a value in the number column, or without one in the first named column.
+  std::size_t anchor = columns.size();
   for (std::size_t i = 0; i < columns.size(); ++i)
     if (columns[i].kind == Kind::Act) {
       anchor = i;
       break;
     }
+  for (std::size_t i = 0; i < columns.size() && anchor == columns.size(); ++i)
+    if (columns[i].kind != Kind::Skip) anchor = i;
+  if (anchor == columns.size()) anchor = 0;
   const QString year = headingYear(lines, headerAt);
   builder.setYear(year);
   // "ur." beside a spouse's column is that spouse's birth date.
@@ -1126,10 +1174,12 @@ void readTable(const std::vector<Line> &lines, std::size_t headerFirst, std::siz
           break;
         }
     }
-    const bool starts = !parts[anchor].isEmpty();
+    // A number column's value has a digit; a rule or a speck read there starts no act.
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    const bool starts = !parts[anchor].isEmpty() &&
+                        (!open || columns[anchor].kind != Kind::Act || parts[anchor].join(QLatin1Char(' ')).contains(digit));
     if (starts) close();
-    if (!starts && !open && columns[anchor].kind == Kind::Act) continue;  // text between the header and the first act
-    if (!starts && columns[anchor].kind != Kind::Act) close();
+    if (!starts && !open) continue;  // text between the header and the first act
     open = true;
     for (std::size_t c = 0; c < columns.size(); ++c)
       if (!parts[c].isEmpty()) cells[c] << parts[c].join(QLatin1Char(' '));
