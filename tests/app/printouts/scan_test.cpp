@@ -268,6 +268,7 @@ TEST(ParishRecordMapper, PriestAndCauseComeFromTheNotesWhenThePageGaveNone) {
   const Case cases[] = {
       {"Kapłan: o. Jan Góra. Pochowany na cmentarzu", QStringLiteral("o. Jan Góra"), std::nullopt},
       {"udzielił ks. prał. Jan Nowak; chrzestni obecni", QStringLiteral("ks. prał. Jan Nowak"), std::nullopt},
+      {"biskup - Jan Wątroba", QStringLiteral("Jan Wątroba"), std::nullopt},
       {"zmarł na zapalenie płuc", std::nullopt, QStringLiteral("zapalenie płuc")},
       {"po wypadku? nie: wypadek drogowy", std::nullopt, QStringLiteral("Wypadek komunikacyjny")},
       {"brak sakramentów", std::nullopt, std::nullopt},

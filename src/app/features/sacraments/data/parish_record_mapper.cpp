@@ -90,7 +90,8 @@ std::optional<QString> ParishRecordMapper::priestFromNotes(const std::optional<Q
     kept << word.chopped(1);
     break;
   }
-  const QString name = kept.join(QLatin1Char(' ')).trimmed();
+  static const QRegularExpression dash(QStringLiteral("^[\\-–—]+\\s*"));
+  const QString name = kept.join(QLatin1Char(' ')).remove(dash).trimmed();
   if (name.isEmpty()) return std::nullopt;
   return name;
 }
