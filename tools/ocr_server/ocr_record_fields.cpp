@@ -916,7 +916,8 @@ std::vector<Column> headerOfRuns(const std::vector<std::vector<const Word *>> &r
   bool dated = false;
   for (const auto &r : runs)
     for (const Word *w : r) dated = dated || !findDate(w->text).iso.isEmpty();
-  if (known < fewest || int(distinct.size()) < fewest || dated || matched * 10 < plain.size() * 6) return {};
+  // A header row is mostly captions; one column's caption may carry a speck read under it.
+  if (known < fewest || int(distinct.size()) < fewest || dated || (fewest > 1 && matched * 10 < plain.size() * 6)) return {};
   return out;
 }
 
@@ -1074,9 +1075,18 @@ std::vector<Column> gapColumns(const std::vector<Line> &lines, std::size_t first
     const int spanLeft = k == 0 ? std::numeric_limits<int>::min() : spans[k].first;
     const int spanRight = k + 1 == spans.size() ? std::numeric_limits<int>::max() : spans[k + 1].first - 1;
     std::vector<const Word *> caption;
+    bool onUpperLine = false;
     for (std::size_t i = first; i <= last; ++i)
       for (const Word &w : lines[i].words)
-        if (!speck(w) && w.box.center().x() >= spans[k].first && w.box.center().x() <= spans[k].second) caption.push_back(&w);
+        if (!speck(w) && w.box.center().x() >= spans[k].first && w.box.center().x() <= spans[k].second) {
+          caption.push_back(&w);
+          onUpperLine = onUpperLine || i == first;
+        }
+    // Only a caption's second line over the strip ("(nazwisko rodowe)" under "Matka"): the caption to its left goes on.
+    if (!caption.empty() && !onUpperLine && !out.empty()) {
+      out.back().right = spanRight;
+      continue;
+    }
     std::vector<Column> named;
     if (!caption.empty())
       for (const Column &c : headerOfRuns({caption}, nullptr, 1))
