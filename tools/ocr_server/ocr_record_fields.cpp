@@ -68,7 +68,7 @@ const Label kLabels[] = {
     {"biskup", Kind::Priest, false}, {"ksiadz", Kind::Priest, false}, {"asystujacy", Kind::Priest, true},
     {"duchowny", Kind::Priest, true}, {"udzielajacy", Kind::Priest, true}, {"kaplan asystujacy", Kind::Priest, true},
     {"miejsce chrztu", Kind::Place, true},
-    {"miejsce slubu", Kind::Place, true}, {"miejsce pochowania", Kind::Place, true},
+    {"miejsce slubu", Kind::Place, true}, {"miejsce zamieszkania", Kind::Place, true}, {"miejsce pochowania", Kind::Place, true},
     {"miejsce pochowku", Kind::Place, true}, {"miejsce zgonu", Kind::Place, true}, {"cmentarz", Kind::Place, false},
     {"miejscowosc", Kind::Place, true}, {"zamieszkanie", Kind::Place, true}, {"zamieszkali", Kind::Place, true},
     {"adres", Kind::Place, true}, {"parafia", Kind::Place, false}, {"miejsce", Kind::Place, false},
@@ -496,6 +496,10 @@ class RecordBuilder {
   RecordBuilder(QString code, double confidence) : code_(std::move(code)), confidence_(confidence) { reset(); }
 
   bool hasAct() const { return record_.contains("act_number"); }
+  void warn(const QString &warning) {
+    if (!record_.contains("validation_warnings")) record_["validation_warnings"] = Json::array();
+    record_["validation_warnings"].push_back(warning);
+  }
   bool hasName() const { return record_.contains("first_name") || record_.contains("last_name"); }
   const QString &code() const { return code_; }
   // The year of the page's heading, for dates written without one ("3 II").
@@ -693,10 +697,6 @@ class RecordBuilder {
     if (k == QLatin1String("husband_birth_date")) return QStringLiteral("urodzenia męża");
     if (k == QLatin1String("wife_birth_date")) return QStringLiteral("urodzenia żony");
     return QStringLiteral("sakramentu");
-  }
-  void warn(const QString &warning) {
-    if (!record_.contains("validation_warnings")) record_["validation_warnings"] = Json::array();
-    record_["validation_warnings"].push_back(warning);
   }
   void addNote(const QString &note) {
     if (note.isEmpty()) return;
@@ -1103,7 +1103,19 @@ std::vector<Column> gapColumns(const std::vector<Line> &lines, std::size_t first
       out.push_back(column);
       continue;
     }
-    // Two captions over one strip (their columns' values touch): split it between them.
+    // Two captions side by side over one strip (their columns' values touch):
+    // split it between them. One over the other is one caption wrapped.
+    std::sort(named.begin(), named.end(), [](const Column &a, const Column &b) { return a.caption.left() < b.caption.left(); });
+    for (std::size_t j = 0; j + 1 < named.size();) {
+      const bool sideBySide = named[j + 1].caption.left() > named[j].caption.right();
+      if (sideBySide && named[j + 1].kind != named[j].kind) {
+        ++j;
+        continue;
+      }
+      named[j].caption = named[j].caption.united(named[j + 1].caption);
+      if (named[j].second == Kind::Skip && named[j + 1].kind != named[j].kind) named[j].second = named[j + 1].kind;
+      named.erase(named.begin() + qsizetype(j) + 1);
+    }
     for (std::size_t j = 0; j < named.size(); ++j) {
       Column column = named[j];
       column.left = j == 0 ? spanLeft : out.back().right + 1;
@@ -1167,6 +1179,10 @@ void readTable(const std::vector<Line> &lines, std::size_t headerFirst, std::siz
       QString value = cells[c].join(QLatin1Char('\n'));
       if (columns[c].kind == Kind::Act && !year.isEmpty() && QRegularExpression(QStringLiteral("^\\s*\\d+\\.?\\s*$")).match(value).hasMatch())
         value = value.trimmed().remove(QLatin1Char('.')) + QLatin1Char('/') + year;
+      // A row's number that cannot be read stays empty, and the row says so.
+      static const QRegularExpression digit(QStringLiteral("\\d"));
+      if (columns[c].kind == Kind::Act && !value.trimmed().isEmpty() && !value.contains(digit))
+        builder.warn(QStringLiteral("Nie odczytano numeru aktu: \u201E%1\u201D").arg(value.simplified()));
       if (columns[c].second != Kind::Skip) builder.putBoth(columns[c].kind, columns[c].second, value);
       else builder.put(columns[c].kind, value);
       cells[c].clear();

@@ -405,6 +405,28 @@ def main():
          "priest_or_bishop": "ks. Józef Bąk"},
     ]})
 
+    # 11. A parish office's own baptism list: surname first, the mother's
+    # maiden name in a column of its own, the place of residence, and notes.
+    dpi = 200
+    page = table_page(
+        "Wykaz ochrzczonych — Parafia Narodzenia NMP w Olszynach, 2008",
+        ["Nr aktu", "Nazwisko i imię\n(imiona)", "Data ur.", "Data chrztu", "Imię ojca", "Imię matki",
+         "Nazwisko rodowe\nmatki", "Miejsce\nzamieszkania", "Uwagi"],
+        [18, 42, 26, 26, 28, 28, 32, 34, 40],
+        [["17/2008", "Wrona Antoni", "12.01.2008", "3.02.2008", "Bogdan", "Ilona", "Szewczyk", "Olszyny 14",
+          "bierzm. 2024"],
+         ["18/2008", "Pawlik Zuzanna Maria", "29.01.2008", "10.02.2008", "Dariusz", "Renata", "Kołodziej",
+          "Zagórze 3", ""]],
+        dpi=dpi, fonts=("sans", "sans-bold"), size=9)
+    save("baptism_list_maiden_column.png", scanned(page, rng, tilt=-0.3, specks=500), dpi, expected, "chrzest", [
+        {"act_number": "17/2008", "last_name": "Wrona", "first_name": "Antoni", "date_of_birth": "2008-01-12",
+         "date_of_sacrament": "2008-02-03", "father_name": "Bogdan", "mother_name": "Ilona",
+         "mother_maiden_name": "Szewczyk", "place_or_parish": "Olszyny 14"},
+        {"act_number": "18/2008", "last_name": "Pawlik", "first_name": "Zuzanna Maria", "date_of_birth": "2008-01-29",
+         "date_of_sacrament": "2008-02-10", "father_name": "Dariusz", "mother_name": "Renata",
+         "mother_maiden_name": "Kołodziej", "place_or_parish": "Zagórze 3"},
+    ], "baptism list, surname first, the maiden name in its own column, residence and notes")
+
     with open(os.path.join(HERE, "expected.json"), "w", encoding="utf-8") as out:
         json.dump(expected, out, ensure_ascii=False, indent=1)
         out.write("\n")
