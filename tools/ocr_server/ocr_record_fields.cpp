@@ -21,11 +21,17 @@ enum class Kind {
 };
 
 // Plain label words: lower case, no diacritics, letters and blanks only.
+// One letter without its diacritics, Polish, French or Italian ("ł" has none to take off).
+QChar baseLetter(QChar c) {
+  if (c == QChar(0x0142)) return QLatin1Char('l');
+  if (c.unicode() < 0x80) return c;
+  const QString d = c.decomposition();
+  return d.isEmpty() || d.startsWith(QLatin1Char('<')) ? c : d.front();
+}
+
 QString plainWords(QString label) {
   label = label.toLower();
-  static const QString from = QStringLiteral("ąćęłńóśźż");
-  static const QString to = QStringLiteral("acelnoszz");
-  for (qsizetype i = 0; i < from.size(); ++i) label.replace(from[i], to[i]);
+  for (QChar &c : label) c = baseLetter(c);
   static const QRegularExpression other(QStringLiteral("[^a-z ]"));
   label.replace(other, QStringLiteral(" "));
   return label.simplified();
@@ -207,6 +213,46 @@ const Label kLabels[] = {
     {"narzeczony a", Kind::Groom, true}, {"sponsus", Kind::Groom, true}, {"sponsa", Kind::Bride, true},
     {"maz imie i nazwisko", Kind::Groom, true}, {"zona imie i nazwisko", Kind::Bride, true},
     {"lp", Kind::Act, true}, {"l p", Kind::Act, true}, {"nr kol", Kind::Act, true}, {"nr porz", Kind::Act, true},
+    // French and Italian, the other languages of this system's documents.
+    {"n de l acte", Kind::Act, true}, {"acte", Kind::Act, false}, {"numero de l acte", Kind::Act, true}, {"n atto", Kind::Act, true},
+    {"numero dell atto", Kind::Act, true}, {"numero atto", Kind::Act, true}, {"acte n", Kind::Act, true},
+    {"nom et prenom", Kind::PersonReversed, true}, {"nom et prenoms", Kind::PersonReversed, true},
+    {"prenom et nom", Kind::Person, true}, {"prenoms et nom", Kind::Person, true}, {"nome e cognome", Kind::Person, true},
+    {"cognome e nome", Kind::PersonReversed, true}, {"prenom", Kind::FirstName, true}, {"prenoms", Kind::FirstName, true},
+    {"cognome", Kind::LastName, true}, {"nom de famille", Kind::LastName, true},
+    {"date de naissance", Kind::DateBirth, true}, {"data di nascita", Kind::DateBirth, true}, {"ne e le", Kind::DateBirth, false},
+    {"lieu de naissance", Kind::BirthPlace, true}, {"luogo di nascita", Kind::BirthPlace, true},
+    {"date du bapteme", Kind::DateSacrament, true}, {"data del battesimo", Kind::DateSacrament, true},
+    {"date du mariage", Kind::DateSacrament, true}, {"data del matrimonio", Kind::DateSacrament, true},
+    {"date de la confirmation", Kind::DateSacrament, true}, {"data della cresima", Kind::DateSacrament, true},
+    {"date de la premiere communion", Kind::DateSacrament, true},
+    {"data della prima comunione", Kind::DateSacrament, true}, {"date des obseques", Kind::DateSacrament, true},
+    {"date des funerailles", Kind::DateSacrament, true}, {"data del funerale", Kind::DateSacrament, true},
+    {"date et lieu du bapteme", Kind::PlaceAndDate, true}, {"lieu et date du bapteme", Kind::PlaceAndDate, true},
+    {"data e luogo del battesimo", Kind::PlaceAndDate, true}, {"luogo e data del battesimo", Kind::PlaceAndDate, true},
+    {"date et lieu du mariage", Kind::PlaceAndDate, true}, {"data e luogo del matrimonio", Kind::PlaceAndDate, true},
+    {"date du deces", Kind::DateDeath, true}, {"date de deces", Kind::DateDeath, true},
+    {"data del decesso", Kind::DateDeath, true}, {"data di morte", Kind::DateDeath, true},
+    {"cause du deces", Kind::Cause, true}, {"causa del decesso", Kind::Cause, true}, {"causa di morte", Kind::Cause, true},
+    {"pere", Kind::Father, true}, {"padre", Kind::Father, true}, {"nom du pere", Kind::Father, true},
+    {"nome del padre", Kind::Father, true}, {"mere", Kind::Mother, true}, {"madre", Kind::Mother, true},
+    {"nom de la mere", Kind::Mother, true}, {"nome della madre", Kind::Mother, true},
+    {"nom de jeune fille", Kind::Maiden, true}, {"cognome da nubile", Kind::Maiden, true},
+    {"parrain", Kind::Godparents, true}, {"marraine", Kind::Godparents, true}, {"parrain et marraine", Kind::Godparents, true},
+    {"padrino", Kind::Godparents, true}, {"madrina", Kind::Godparents, true}, {"padrino e madrina", Kind::Godparents, true},
+    {"padrini", Kind::Godparents, true}, {"temoins", Kind::Godparents, true}, {"temoin", Kind::Godparents, true},
+    {"testimoni", Kind::Godparents, true}, {"testimone", Kind::Godparents, true},
+    {"celebrant", Kind::Priest, true}, {"officiant", Kind::Priest, true}, {"pretre", Kind::Priest, true},
+    {"ministre", Kind::Priest, true}, {"ministro", Kind::Priest, true}, {"celebrante", Kind::Priest, true},
+    {"sacerdote", Kind::Priest, true}, {"lieu d inhumation", Kind::Place, true}, {"lieu de sepulture", Kind::Place, true},
+    {"luogo di sepoltura", Kind::Place, true}, {"cimetiere", Kind::Place, false}, {"cimitero", Kind::Place, false},
+    {"mentions marginales", Kind::Notes, true}, {"annotazioni marginali", Kind::Notes, true},
+    {"annotazioni", Kind::Notes, true}, {"remarques", Kind::Notes, true}, {"osservazioni", Kind::Notes, true},
+    {"nom de confirmation", Kind::Confirmation, true}, {"nome di cresima", Kind::Confirmation, true},
+    {"epoux", Kind::Groom, true}, {"sposo", Kind::Groom, true}, {"epouse", Kind::Bride, true}, {"sposa", Kind::Bride, true},
+    {"fait a", Kind::Skip, true}, {"signature du cure", Kind::Skip, true}, {"firma del parroco", Kind::Skip, true},
+    {"lieu et date", Kind::Skip, true}, {"luogo e data", Kind::Skip, true}, {"sceau de la paroisse", Kind::Skip, true},
+    {"sigillo della parrocchia", Kind::Skip, true},
 };
 
 // Words that qualify a caption without changing its field: the register's
@@ -216,7 +262,9 @@ bool qualifierWord(const QString &w) {
       "dziecka", "ochrzczonego", "ochrzczonej", "zmarlego", "zmarlej", "bierzmowanego", "bierzmowanej",
       "sakramentu", "sw", "swietego", "swietej", "parafii", "parafialnej", "w", "ksiedze", "ksiegi", "aktu",
       "defuncti", "baptizati", "confirmati", "sponsi", "sponsae", "ej", "a", "ego", "pelne", "pelna", "imiona",
-      "obrzadku", "lub", "oraz", "nr", "data", "dnia", "r", "rok", "roku"};
+      "obrzadku", "lub", "oraz", "nr", "data", "dnia", "r", "rok", "roku",
+      // French and Italian articles and a plural's "(s)".
+      "s", "du", "de", "la", "le", "des", "del", "della", "di", "dell"};
   return words.contains(w);
 }
 
@@ -282,8 +330,14 @@ int monthOf(const QString &word) {
   static const std::pair<const char *, int> stems[] = {
       {"stycz", 1}, {"lut", 2},   {"mar", 3},  {"kwie", 4},   {"maj", 5},   {"czerw", 6}, {"lip", 7},  {"sierp", 8},
       {"wrze", 9},  {"pazdz", 10}, {"listop", 11}, {"grud", 12}, {"ian", 1},  {"jan", 1},  {"febr", 2}, {"apr", 4},
-      {"mai", 5},   {"iun", 6},   {"iul", 7},  {"aug", 8},    {"sept", 9},  {"oct", 10},  {"nov", 11}, {"dec", 12}};
+      {"mai", 5},   {"iun", 6},   {"iul", 7},  {"aug", 8},    {"sept", 9},  {"oct", 10},  {"nov", 11}, {"dec", 12},
+      // French and Italian, as this system prints them too.
+      {"fevr", 2},  {"avr", 4},   {"juin", 6}, {"juil", 7},   {"aout", 8},  {"genn", 1},  {"febb", 2}, {"magg", 5},
+      {"giug", 6},  {"lugl", 7},  {"agos", 8}, {"sett", 9},   {"ott", 10},  {"dic", 12}};
   if (word.size() < 3) return 0;
+  // "février", "décembre" with their "é" read for a Polish letter ("fóvrier").
+  if (word.size() >= 6 && word.front() == QLatin1Char('f') && word.mid(2, 3) == QLatin1String("vri")) return 2;
+  if (word.size() >= 7 && word.front() == QLatin1Char('d') && word.mid(2, 4) == QLatin1String("cemb")) return 12;
   for (const auto &[stem, month] : stems)
     if (word.startsWith(QLatin1String(stem))) return month;
   return 0;
@@ -300,9 +354,7 @@ int romanMonth(QString word) {
 // Lower case without diacritics, one letter for one, so that positions stay.
 QString foldedText(const QString &value) {
   QString kept = value.toLower();
-  static const QString from = QStringLiteral("ąćęłńóśźż");
-  static const QString to = QStringLiteral("acelnoszz");
-  for (qsizetype i = 0; i < from.size(); ++i) kept.replace(from[i], to[i]);
+  for (QChar &c : kept) c = baseLetter(c);
   return kept;
 }
 
@@ -1240,7 +1292,9 @@ std::vector<Kind> captionKinds(const QString &text) {
     while (at < words.size()) {
       const auto label = labelAt(words, at);
       if (!label) {
-        const bool joiner = words[at] == QLatin1String("i") || words[at] == QLatin1String("oraz");
+        const bool joiner = words[at] == QLatin1String("i") || words[at] == QLatin1String("oraz") ||
+                            words[at] == QLatin1String("et") || words[at] == QLatin1String("e") ||
+                            words[at] == QLatin1String("and");
         if (at > 0 && (qualifierWord(words[at]) || joiner)) {
           ++at;
           continue;

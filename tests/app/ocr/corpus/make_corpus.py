@@ -427,6 +427,30 @@ def main():
          "mother_maiden_name": "Kołodziej", "place_or_parish": "Zagórze 3"},
     ], "baptism list, surname first, the maiden name in its own column, residence and notes")
 
+    # 12. A baptism extract in French, as this system also prints them: captions
+    # over boxes, dates with French month names, the place and day of issue at the foot.
+    dpi = 200
+    page = certificate_page([
+        ("text", "Paroisse Saint-Jean-Baptiste", "left", "body"),
+        ("gap", 6),
+        ("text", "EXTRAIT D'ACTE DE BAPTÊME", "centre", "title"),
+        ("gap", 4),
+        ("boxes", [("N° de l'acte", "31/2011", 1), ("Date du baptême", "17 avril 2011", 1)]),
+        ("boxes", [("Nom et prénom(s)", "Lemaire Chloé", 1)]),
+        ("boxes", [("Date de naissance", "2 février 2011", 1), ("Lieu de naissance", "Lyon", 1)]),
+        ("boxes", [("Père", "Julien Lemaire", 1), ("Mère (nom de jeune fille)", "Claire née Dubois", 1)]),
+        ("boxes", [("Parrain et marraine", "Marc Dubois, Sophie Lemaire", 1)]),
+        ("boxes", [("Célébrant", "abbé Pierre Martin", 1)]),
+        ("gap", 12),
+        ("text", "Fait à Lyon, le 3 mars 2025", "left", "body"),
+    ], dpi=dpi, fonts=("serif", "serif-bold"), size=11)
+    save("baptism_extract_french.png", scanned(page, rng, tilt=0.4, specks=300), dpi, expected, "chrzest", [
+        {"act_number": "31/2011", "date_of_sacrament": "2011-04-17", "last_name": "Lemaire", "first_name": "Chloé",
+         "date_of_birth": "2011-02-02", "place_or_parish": "Lyon", "father_name": "Julien Lemaire",
+         "mother_name": "Claire née Dubois", "mother_maiden_name": "Dubois",
+         "godparents_or_witnesses": ["Marc Dubois", "Sophie Lemaire"], "priest_or_bishop": "abbé Pierre Martin"},
+    ], "baptism extract in French: captions over boxes, French months, issue place and day at the foot")
+
     with open(os.path.join(HERE, "expected.json"), "w", encoding="utf-8") as out:
         json.dump(expected, out, ensure_ascii=False, indent=1)
         out.write("\n")
