@@ -253,6 +253,10 @@ const Label kLabels[] = {
     {"fait a", Kind::Skip, true}, {"signature du cure", Kind::Skip, true}, {"firma del parroco", Kind::Skip, true},
     {"lieu et date", Kind::Skip, true}, {"luogo e data", Kind::Skip, true}, {"sceau de la paroisse", Kind::Skip, true},
     {"sigillo della parrocchia", Kind::Skip, true},
+    {"prenom du pere", Kind::Father, true}, {"prenom de la mere", Kind::Mother, true}, {"da nubile", Kind::Maiden, true},
+    {"religione", Kind::Skip, true}, {"religion du pere", Kind::Skip, true}, {"religion de la mere", Kind::Skip, true},
+    {"religione del padre", Kind::Skip, true}, {"religione della madre", Kind::Skip, true},
+    {"lieu et date de naissance", Kind::Skip, true}, {"luogo e data di nascita", Kind::Skip, true},
 };
 
 // Words that qualify a caption without changing its field: the register's
@@ -264,8 +268,13 @@ bool qualifierWord(const QString &w) {
       "defuncti", "baptizati", "confirmati", "sponsi", "sponsae", "ej", "a", "ego", "pelne", "pelna", "imiona",
       "obrzadku", "lub", "oraz", "nr", "data", "dnia", "r", "rok", "roku",
       // French and Italian articles and a plural's "(s)".
-      "s", "du", "de", "la", "le", "des", "del", "della", "di", "dell"};
-  return words.contains(w);
+      "s", "du", "de", "la", "le", "des", "del", "della", "di", "dell", "baptise", "baptisee", "defunt", "defunte",
+      "confirme", "confirmee", "battezzato", "battezzata", "defunto", "defunta", "cresimato", "cresimata"};
+  if (words.contains(w)) return true;
+  // The person of a French or Italian caption, its "é" often read for a Polish letter ("Baptisć", "Dóćfunt").
+  for (const char *stem : {"baptis", "battezz", "funt", "confirm", "cresim"})
+    if (w.contains(QLatin1String(stem))) return true;
+  return false;
 }
 
 struct LabelMatch {
