@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1063,6 +1066,34 @@ TEST_F(FuneralsPageTest, ScansFromTheDataMenuBecomeNewEntriesOfTheParish) {
   EXPECT_EQ(rurovu->funeralActNumber, "20/2024");
   EXPECT_EQ(rurovu->deathDate.date(), QDate(2024, 6, 2)) << "no death date: the act's date";
   EXPECT_FALSE(rurovu->birthDate.isValid()) << "no birth date read: none is made up";
+}
+
+// Another parish's funeral certificate (captions over boxes, a cemetery of
+// its own, drawn outside the code) through the local OCR server and the
+// review: the entry keeps the page's cemetery, cause and priest, and its
+// notes say it came from a scan.
+TEST_F(FuneralsPageTest, AnotherParishsCertificateIsStoredWithItsOwnCemeteryCauseAndPriest) {
+  ASSERT_TRUE(st::readThroughLocalOcrServer(*scans)) << "the local OCR server did not start";
+  dialogs.openPaths = {
+      QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../ocr/corpus/funeral_certificate_boxes.png"))};
+  platform::state::detach(page->onDataMenu(RecordsDataMenuAction::scanOcr));
+  QAbstractButton *save = nullptr;
+  ASSERT_TRUE(st::processEventsUntil([&] { return (save = window.findChild<QAbstractButton *>("scanReviewSave")) != nullptr; }, 60000));
+  save->click();
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 4; }, 10000));
+  std::optional<Funeral> stored;
+  for (const auto &f : page->shownRows())
+    if (f.deceasedLastName == QStringLiteral("Sobczak")) stored = f;
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->funeralActNumber, QStringLiteral("27/2024"));
+  EXPECT_EQ(stored->burialPlace.value_or(QString()), QStringLiteral("Cmentarz komunalny w Zagórzu")) << "not this parish's name";
+  EXPECT_EQ(stored->causeOfDeath, QStringLiteral("niewydolność serca"));
+  EXPECT_EQ(stored->priestPerforming.value_or(QString()), QStringLiteral("ks. Tadeusz Oleś"));
+  EXPECT_EQ(stored->deathDate.date(), QDate(2024, 10, 11));
+  EXPECT_EQ(stored->funeralDate.date(), QDate(2024, 10, 15)) << "the certificate's issue day is no funeral's";
+  EXPECT_EQ(stored->birthDate.date(), QDate(1941, 5, 4));
+  EXPECT_TRUE(stored->notes.value_or(QString()).endsWith(QStringLiteral("Wczytano ze zdjęcia")));
+  scans->delegate.reset();
 }
 
 TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {

@@ -4020,6 +4020,25 @@ Replace these records?</translation>
         <source>✓ Pewne (</source>
         <translation>✓ Sure (</translation>
     </message>
+    <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>The record read (%n) will not be saved in the register.</numerusform>
+            <numerusform>The records read (%n) will not be saved in the register.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Back to the review</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Close without saving?</translation>
+    </message>
 </context>
 <context>
     <name>BiometricAccountSetupDialog</name>
@@ -7700,6 +7719,10 @@ Click to copy</translation>
     <message>
         <source>🛡️ Administrator techniczny</source>
         <translation>🛡️ Technical administrator</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Filled from a scan</translation>
     </message>
 </context>
 <context>

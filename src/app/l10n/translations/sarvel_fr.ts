@@ -4020,6 +4020,25 @@ Les remplacer ?</translation>
         <source>✓ Pewne (</source>
         <translation>✓ Sûrs (</translation>
     </message>
+    <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>L&apos;entrée lue (%n) ne sera pas enregistrée dans le registre.</numerusform>
+            <numerusform>Les entrées lues (%n) ne seront pas enregistrées dans le registre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Revenir à la vérification</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Fermer sans enregistrer ?</translation>
+    </message>
 </context>
 <context>
     <name>BiometricAccountSetupDialog</name>
@@ -7700,6 +7719,10 @@ Cliquez pour copier</translation>
     <message>
         <source>🛡️ Administrator techniczny</source>
         <translation>🛡️ Administrateur technique</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Rempli depuis un scan</translation>
     </message>
 </context>
 <context>

@@ -4020,6 +4020,25 @@ Sostituire questi record?</translation>
         <source>✓ Pewne (</source>
         <translation>✓ Sicuri (</translation>
     </message>
+    <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>La voce letta (%n) non sarà salvata nel registro.</numerusform>
+            <numerusform>Le voci lette (%n) non saranno salvate nel registro.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Chiudi senza salvare</translation>
+    </message>
+    <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Torna alla verifica</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Chiudere senza salvare?</translation>
+    </message>
 </context>
 <context>
     <name>BiometricAccountSetupDialog</name>
@@ -7700,6 +7719,10 @@ Fai clic per copiare</translation>
     <message>
         <source>🛡️ Administrator techniczny</source>
         <translation>🛡️ Amministratore tecnico</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Compilato da una scansione</translation>
     </message>
 </context>
 <context>
