@@ -218,8 +218,8 @@ TEST_F(RepairFixture, TheDialogFiltersRepairsOneByOneAndAllSafeOnesAtOnce) {
   EXPECT_EQ(local.value("SELECT address_city FROM families WHERE id = 'f1'"), "Krakow") << "not ticked, not changed";
 
   // Ticking every visible one, then the repair of those.
-  ASSERT_TRUE(processEventsUntil([&] { return dialog.findChild<QPushButton *>("tickAllButton") != nullptr; }));
-  dialog.findChild<QPushButton *>("tickAllButton")->click();
+  ASSERT_TRUE(processEventsUntil([&] { return dialog.findChild<LiquidHoverExpandButton *>("tickAllButton") != nullptr; }));
+  TestInput::mouseClick(dialog.findChild<LiquidHoverExpandButton *>("tickAllButton"), Qt::LeftButton);
   ASSERT_TRUE(processEventsUntil([&] {
     const auto b = buttons(&dialog, "fixAllButton");
     return b.size() == 1 && b[0]->isEnabled();

@@ -4476,6 +4476,21 @@ Replace these records?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>not read: the quote opened in line %1 is not closed before the end of the file</translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>No row was read: the quote opened in line %1 is not closed before the end of the file.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5052,10 +5067,6 @@ Click to copy</translation>
         <translation>Intelligent verification, standardization and quick fixes</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Fix all (%1)</translation>
-    </message>
-    <message>
         <source>Naprawiono!</source>
         <translation>Fixed!</translation>
     </message>
@@ -5206,6 +5217,18 @@ Click to copy</translation>
     <message>
         <source>„Asystent” wysyła poza komputer do 10 nazw, miejscowości i ulic bez numerów domów – nigdy telefonów, e-maili, dat ani kwot.</source>
         <translation>“Assistant” sends up to 10 names, towns and streets without house numbers off the computer – never telephone numbers, e-mails, dates or amounts.</translation>
+    </message>
+    <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Include in the bulk repair</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Tick the visible ones (%1)</translation>
+    </message>
+    <message>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Repair the ticked ones (%1)</translation>
     </message>
 </context>
 <context>
@@ -10371,6 +10394,10 @@ Click to copy</translation>
     <message>
         <source>… i jeszcze %1</source>
         <translation>… and %1</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Not every row of the file was imported: the reasons are listed above.</translation>
     </message>
 </context>
 <context>
@@ -17945,6 +17972,10 @@ The current state is archived and replaced by the data of the chosen version.</t
         <source>Rekord nie istnieje w lokalnej bazie danych.</source>
         <translation>The record does not exist in the local database.</translation>
     </message>
+    <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>This version was not restored: the record cannot take its values in the fields: %1. The record was left unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>RecordScanService</name>
@@ -18156,6 +18187,17 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>numer powtórzony</source>
         <translation>duplicate number</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>The required column &quot;%1&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Invalid value in the column &quot;%1&quot;: &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

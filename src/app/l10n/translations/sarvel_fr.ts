@@ -4476,6 +4476,21 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>non lue : le guillemet ouvert à la ligne %1 n’est pas fermé avant la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>Aucune ligne n’a été lue : le guillemet ouvert à la ligne %1 n’est pas fermé avant la fin du fichier.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5052,10 +5067,6 @@ Cliquez pour copier</translation>
         <translation>Vérification intelligente, standardisation et corrections rapides</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Tout corriger (%1)</translation>
-    </message>
-    <message>
         <source>Naprawiono!</source>
         <translation>Corrigé !</translation>
     </message>
@@ -5206,6 +5217,18 @@ Cliquez pour copier</translation>
     <message>
         <source>„Asystent” wysyła poza komputer do 10 nazw, miejscowości i ulic bez numerów domów – nigdy telefonów, e-maili, dat ani kwot.</source>
         <translation>« Assistant » envoie hors de l&apos;ordinateur jusqu&apos;à 10 noms, localités et rues sans numéro – jamais de téléphones, d&apos;e-mails, de dates ni de montants.</translation>
+    </message>
+    <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Inclure dans la correction groupée</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Cocher les visibles (%1)</translation>
+    </message>
+    <message>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Corriger les cochées (%1)</translation>
     </message>
 </context>
 <context>
@@ -10371,6 +10394,10 @@ Cliquez pour copier</translation>
     <message>
         <source>… i jeszcze %1</source>
         <translation>… et encore %1</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Toutes les lignes du fichier n’ont pas été importées : les raisons sont indiquées ci-dessus.</translation>
     </message>
 </context>
 <context>
@@ -17945,6 +17972,10 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <source>Rekord nie istnieje w lokalnej bazie danych.</source>
         <translation>L&apos;enregistrement n&apos;existe pas dans la base locale.</translation>
     </message>
+    <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>Cette version n’a pas été restaurée : l’enregistrement ne peut pas reprendre ses valeurs dans les champs : %1. L’enregistrement est resté inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>RecordScanService</name>
@@ -18156,6 +18187,17 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>numer powtórzony</source>
         <translation>numéro en double</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>La colonne obligatoire « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Valeur invalide dans la colonne « %1 » : « %2 » (%3).</translation>
     </message>
 </context>
 <context>

@@ -4476,6 +4476,21 @@ Sostituire questi record?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>non letta: la virgoletta aperta nella riga %1 non è chiusa prima della fine del file</translation>
+    </message>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>Nessuna riga è stata letta: la virgoletta aperta nella riga %1 non è chiusa prima della fine del file.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5052,10 +5067,6 @@ Fai clic per copiare</translation>
         <translation>Verifica intelligente, standardizzazione e correzioni rapide</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Correggi tutte (%1)</translation>
-    </message>
-    <message>
         <source>Naprawiono!</source>
         <translation>Risolto!</translation>
     </message>
@@ -5206,6 +5217,18 @@ Fai clic per copiare</translation>
     <message>
         <source>„Asystent” wysyła poza komputer do 10 nazw, miejscowości i ulic bez numerów domów – nigdy telefonów, e-maili, dat ani kwot.</source>
         <translation>«Assistente» invia fuori dal computer fino a 10 nomi, località e vie senza numero civico – mai telefoni, e-mail, date o importi.</translation>
+    </message>
+    <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Includi nella correzione in blocco</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Seleziona le visibili (%1)</translation>
+    </message>
+    <message>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Correggi le selezionate (%1)</translation>
     </message>
 </context>
 <context>
@@ -10371,6 +10394,10 @@ Fai clic per copiare</translation>
     <message>
         <source>… i jeszcze %1</source>
         <translation>… e altre %1</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Non tutte le righe del file sono state importate: i motivi sono elencati sopra.</translation>
     </message>
 </context>
 <context>
@@ -17945,6 +17972,10 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <source>Rekord nie istnieje w lokalnej bazie danych.</source>
         <translation>Il record non esiste nel database locale.</translation>
     </message>
+    <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>Questa versione non è stata ripristinata: il record non può assumerne i valori nei campi: %1. Il record è rimasto invariato.</translation>
+    </message>
 </context>
 <context>
     <name>RecordScanService</name>
@@ -18156,6 +18187,17 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>numer powtórzony</source>
         <translation>numero duplicato</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>La colonna obbligatoria &quot;%1&quot; è vuota.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Valore non valido nella colonna &quot;%1&quot;: &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

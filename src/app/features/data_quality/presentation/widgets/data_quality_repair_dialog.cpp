@@ -529,12 +529,17 @@ QWidget *DataQualityRepairDialog::findingsView(const DataQualityReport &report) 
     if (i.isAutoFixable && !i.fromAssistant && i.category != DataQualityIssueCategory::duplicateCandidate) fixable_ << i;
   fixAllButton_ = nullptr;
   if (!fixable_.isEmpty()) {
-    auto *tickAll = new QPushButton(QCoreApplication::translate("DataQualityRepairDialog", "Zaznacz widoczne (%1)").arg(fixable_.size()));
+    LiquidHoverExpandButton::Options tickOptions;
+    tickOptions.alwaysExpanded = true;
+    auto *tickAll = new LiquidHoverExpandButton(
+        WidgetIcon::check, QCoreApplication::translate("DataQualityRepairDialog", "Zaznacz widoczne (%1)").arg(fixable_.size()),
+        [this] {
+          for (const auto &i : fixable_) tickedIds_.insert(i.id);
+          // The cards' boxes show it: drawn again once this click is over.
+          QTimer::singleShot(0, this, [this] { rebuild(); });
+        },
+        tickOptions);
     tickAll->setObjectName(QStringLiteral("tickAllButton"));
-    connect(tickAll, &QPushButton::clicked, this, [this] {
-      for (const auto &i : fixable_) tickedIds_.insert(i.id);
-      QTimer::singleShot(0, this, [this] { rebuild(); });
-    });
     bottom->addWidget(tickAll);
     LiquidHoverExpandButton::Options o;
     o.isPrimary = true;
