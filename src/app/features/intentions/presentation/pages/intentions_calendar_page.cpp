@@ -1003,7 +1003,7 @@ QCoro::Task<> IntentionsCalendarPage::deleteIntention(Intention intention) {
   const auto deleted = co_await deleting;
   if (!self) co_return;
   if (!deleted.ok()) {
-    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: ") + describeError(deleted.error()), false, true);
+    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: %1").arg(describeError(deleted.error())), false, true);
     co_return;
   }
   auto refreshing = calendarPtr->refreshData();
@@ -1027,7 +1027,7 @@ QCoro::Task<bool> IntentionsCalendarPage::deleteBySwipe(Intention intention) {
   if (!self) co_return deleted.ok();
   // A refused deletion is said, not passed over: the card comes back.
   if (!deleted.ok()) {
-    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: ") + describeError(deleted.error()), false, true);
+    showFeedback(QCoreApplication::translate("IntentionsCalendarPage", "Błąd usuwania: %1").arg(describeError(deleted.error())), false, true);
     co_return false;
   }
   auto refreshing = calendarPtr->refreshData();
