@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "core/theme/theme_providers.h"
+#include "core/utils/ui_language.h"
 #include "l10n/catalogues.h"
 
 namespace sarvel {

@@ -9303,6 +9303,18 @@ Click to copy</translation>
         <translation>Automatically fills child info and baptism date</translation>
     </message>
     <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Error reading the baptisms: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Error reading the data: %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Error loading the baptisms: %1</translation>
+    </message>
+    <message>
         <source>Dane kandydata i uroczystości</source>
         <translation>Candidate and ceremony details</translation>
     </message>
@@ -9437,6 +9449,10 @@ Click to copy</translation>
     <message>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Permission for First Communion outside parish</translation>
+    </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>e.g. the Parish of St Adalbert in Gniezno</translation>
     </message>
 </context>
 <context>
@@ -11735,6 +11751,17 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
     </message>
 </context>
 <context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>An intention already stands at the chosen time.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Choose the time of the Mass</translation>
+    </message>
+</context>
+<context>
     <name>IntentionNotificationDialog</name>
     <message>
         <source>Bilet / Bloczek PDF</source>
@@ -11815,10 +11842,6 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
     <message>
         <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
         <translation>The mail server did not accept the confirmation for %1.</translation>
-    </message>
-    <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>The mail server did not accept the confirmation for %1: %2</translation>
     </message>
     <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
@@ -23607,6 +23630,10 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Upload mode:</translation>
     </message>
     <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Delete the scan from the archive?</translation>
+    </message>
+    <message>
         <source>Usuń skan</source>
         <translation>Delete scan</translation>
     </message>
@@ -23637,6 +23664,10 @@ The current administrator (%3) will lose direct administrator access.</translati
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>The parish scan archive was cleared.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Clear the whole scan archive?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>

@@ -9303,6 +9303,18 @@ Cliquez pour copier</translation>
         <translation>Remplit automatiquement les données de l&apos;enfant et la date du baptême</translation>
     </message>
     <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Erreur de lecture des baptêmes : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Erreur de lecture des données : %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Erreur de chargement des baptêmes : %1</translation>
+    </message>
+    <message>
         <source>Dane kandydata i uroczystości</source>
         <translation>Données du candidat et de la cérémonie</translation>
     </message>
@@ -9437,6 +9449,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Autorisation de Première Communion hors paroisse</translation>
+    </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>p. ex. la paroisse Saint-Adalbert de Gniezno</translation>
     </message>
 </context>
 <context>
@@ -11735,6 +11751,17 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     </message>
 </context>
 <context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>Une intention existe déjà à l’heure choisie.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Choisissez l’heure de la messe</translation>
+    </message>
+</context>
+<context>
     <name>IntentionNotificationDialog</name>
     <message>
         <source>Bilet / Bloczek PDF</source>
@@ -11815,10 +11842,6 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
         <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1.</translation>
-    </message>
-    <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1 : %2</translation>
     </message>
     <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
@@ -23607,6 +23630,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Mode d&apos;import :</translation>
     </message>
     <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Supprimer le scan de l’archive ?</translation>
+    </message>
+    <message>
         <source>Usuń skan</source>
         <translation>Supprimer le scan</translation>
     </message>
@@ -23637,6 +23664,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>L&apos;archive des scans de la paroisse a été vidée.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Vider toute l’archive des scans ?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>

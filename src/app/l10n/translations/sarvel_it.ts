@@ -9303,6 +9303,18 @@ Fai clic per copiare</translation>
         <translation>Compila automaticamente i dati del bambino e la data del battesimo</translation>
     </message>
     <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Errore di lettura dei battesimi: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Errore di lettura dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Errore di caricamento dei battesimi: %1</translation>
+    </message>
+    <message>
         <source>Dane kandydata i uroczystości</source>
         <translation>Dati del candidato e della cerimonia</translation>
     </message>
@@ -9437,6 +9449,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Permesso per Prima Comunione fuori parrocchia</translation>
+    </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>es. la parrocchia di Sant’Adalberto a Gniezno</translation>
     </message>
 </context>
 <context>
@@ -11735,6 +11751,17 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     </message>
 </context>
 <context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>All’ora scelta c’è già un’intenzione.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Scegli l’ora della Messa</translation>
+    </message>
+</context>
+<context>
     <name>IntentionNotificationDialog</name>
     <message>
         <source>Bilet / Bloczek PDF</source>
@@ -11815,10 +11842,6 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source>Serwer poczty nie przyjął potwierdzenia dla %1.</source>
         <translation>Il server di posta non ha accettato la conferma per %1.</translation>
-    </message>
-    <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Il server di posta non ha accettato la conferma per %1: %2</translation>
     </message>
     <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
@@ -23607,6 +23630,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Modalità di caricamento:</translation>
     </message>
     <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Eliminare la scansione dall’archivio?</translation>
+    </message>
+    <message>
         <source>Usuń skan</source>
         <translation>Elimina scansione</translation>
     </message>
@@ -23637,6 +23664,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>L&apos;archivio delle scansioni della parrocchia è stato svuotato.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Svuotare l’intero archivio delle scansioni?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>

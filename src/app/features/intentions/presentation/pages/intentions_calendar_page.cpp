@@ -59,7 +59,7 @@
 #include "features/sacraments/presentation/utils/zizovoruz_i18n.h"
 #include "features/intentions/printouts/print_intention_receipt_dialog.h"
 #include "features/intentions/printouts/print_intentions_dialog.h"
-#include "import_handler_data_env.h"
+#include "features/parish_setup/application/import_handler_data_env.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/tasks.h"
 #include "platform/system/log.h"
