@@ -436,6 +436,23 @@ TEST_F(BaptismsPageTest, AStoredEditRepaintsItsRowAndMovesThePresetCounts) {
   page->setPreset("all");
 }
 
+// The place the list shows is searched too, typed in small letters.
+TEST_F(BaptismsPageTest, TheSearchFindsTheRecordsOfAPlaceTheListShows) {
+  BaptismFields f = repo->rows.at(QStringLiteral("c")).fields;
+  f.birthPlace = QStringLiteral("Tuszyn");
+  repo->touch(f);
+  repo->put(f);
+  repo->emitChange();
+  ASSERT_TRUE(st::processEventsUntil([&] {
+    const auto rows = page->shownRows();
+    return std::any_of(rows.begin(), rows.end(), [](const Baptism &b) { return b.birthPlace() == "Tuszyn"; });
+  }));
+  QLineEdit *search = st::find<LiquidSearchField>(page, "baptismSearch")->input();
+  st::typeInto(search, "tuszyn");
+  ASSERT_TRUE(st::processEventsUntil([&] { return page->shownRows().size() == 1; }));
+  EXPECT_EQ(shownLastNames(), QStringList({"Cieślak"}));
+}
+
 TEST_F(BaptismsPageTest, SearchPresetsAndFilterNarrowTheTableAndEmptyTheSelection) {
   page->toggleSelected("a");
   EXPECT_EQ(page->selection(), QStringList({"a"}));

@@ -1110,7 +1110,7 @@ TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
   auto *rows = waitFor<QLabel>("importErrorRowsText");
   ASSERT_NE(rows, nullptr);
-  EXPECT_EQ(rows->text(), QString::fromUtf8("Wiersz 3: Nieprawidłowa data w kolumnie \"Data Śmierci\": 31.02.2024x"));
+  EXPECT_EQ(rows->text(), QString::fromUtf8("Wiersz 3: Nieprawidłowy format daty w kolumnie \"Data Śmierci\": \"31.02.2024x\". Oczekiwano np. DD.MM.YYYY lub RRRR-MM-DD."));
   EXPECT_EQ(st::find<QLabel>(&window, "statErrorsValue")->text(), "1");
   EXPECT_EQ(st::find<QLabel>(&window, "statImportedValue")->text(), "2");
   render(window.findChild<QWidget *>("importSummaryDialog"), "funerals/import_summary_errors.png");
@@ -1124,7 +1124,7 @@ TEST_F(FuneralsPageTest, AnImportListsTheRowsItSkippedInItsSummary) {
   platform::state::detach(page->onDataMenu(RecordsDataMenuAction::importCsv));
   auto *details = waitFor<QLabel>("importTechnicalDetails");
   ASSERT_NE(details, nullptr);
-  EXPECT_TRUE(details->text().contains(QString::fromUtf8("Wiersz 2: Nieprawidłowa data w kolumnie \"Data Śmierci\": nie wiem")))
+  EXPECT_TRUE(details->text().contains(QString::fromUtf8("Wiersz 2: Nieprawidłowy format daty w kolumnie \"Data Śmierci\": \"nie wiem\"")))
       << details->text().toStdString();
   EXPECT_EQ(page->shownRows().size(), 5u);
   if (auto *close = window.findChild<QAbstractButton *>("importErrorCloseIcon")) close->click();
