@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/registers/ui/ai_field_highlight.h"
@@ -35,6 +36,7 @@
 #include "features/families/presentation/widgets/family_member_edit_dialog.h"
 #include "features/families/presentation/widgets/sacrament_link_dialog.h"
 #include "features/parish_setup/presentation/providers/active_parish_id_provider.h"
+#include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "l10n/generated/app_localizations.h"
 #include "platform/state/provider_container.h"
 #include "platform/state/tasks.h"
@@ -108,6 +110,10 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
                                        new TextEditingController(QString(), this), {}, {}, card);
   weddingField_ = weddingBox_->input();
   weddingField_->setPlaceholderText(QStringLiteral("—"));
+  // Church weddings from 1920 to a year ahead; without a date the calendar opens in 2010.
+  weddingBox_->setPickerRange(QDate(1920, 1, 1), platform::system::nowUtc().toLocalTime().date().addDays(365));
+  weddingBox_->setPickerOpeningDay(QDate(2010, 1, 1));
+  weddingField_->setClearButtonEnabled(true);
   street_ = field("familyStreet", family_.addressStreet, QString());
   house_ = field("familyHouse", family_.addressHouseNumber, QString());
   house_->setFixedWidth(95);
@@ -130,9 +136,11 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
   grid->addWidget(labelled(QCoreApplication::translate("FamilyEditDialog", "Uwagi duszpasterskie / Notatki"), marked("notes", notes_, filledIn)), 4, 0, 1, 3);
   grid->addWidget(attention_, 4, 3);
   body->addWidget(card);
-  connect(weddingField_, &QLineEdit::editingFinished, this, [this] {
-    const QString typed = weddingField_->text().trimmed();
+  // Typed, picked in the calendar or emptied by the clear button: members added next take it.
+  connect(weddingField_, &QLineEdit::textChanged, this, [this](const QString &text) {
+    const QString typed = text.trimmed();
     if (typed.isEmpty()) wedding_.reset();
+    else if (typed == familyDateText(wedding_, QString())) return;  // the date held, as shown
     else if (const auto read = familyDateFromText(typed)) wedding_ = read;
   });
 
@@ -214,7 +222,11 @@ FamilyEditDialog::FamilyEditDialog(platform::state::ProviderContainer &container
       self->rebuildMembers();
     });
   }
-  if (isNew_) name_->setFocus();
+  if (isNew_) {
+    name_->setFocus();
+    // Once shown: a new household lives in the parish's town unless the form already names one.
+    QTimer::singleShot(0, this, [this] { fillParishTown(); });
+  }
   rebuildMembers();
   scroll->setMinimumHeight(480);
   setMinimumWidth(560);
@@ -234,6 +246,16 @@ QCoro::Task<bool> FamilyEditDialog::open(QWidget *context, platform::state::Prov
   auto showing = showPremiumDialog<bool>(context, build);
   const auto result = co_await showing;
   co_return result.value_or(false);
+}
+
+void FamilyEditDialog::fillParishTown() {
+  const std::optional<ParishConfiguration> parish = container_.read(parishConfigurationProvider);
+  if (!parish) return;
+  const QString city = parish->addressCity().value_or(QString()).trimmed();
+  if (city.isEmpty() || !city_->text().isEmpty()) return;
+  city_->setText(city);
+  const QString postal = parish->addressPostalCode().value_or(QString()).trimmed();
+  if (postal_->text().isEmpty() && !postal.isEmpty()) postal_->setText(postal);
 }
 
 QString FamilyEditDialog::errorText() const { return error_->isVisible() ? error_->text() : QString(); }
@@ -311,7 +333,7 @@ QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, 
   avatar->setStyleSheet(QStringLiteral("border-radius: 16px; background: #efe6d2; font-weight: 700;"));
   l->addWidget(avatar);
   if (!member) {
-    l->addWidget(new QLabel(QCoreApplication::translate("FamilyEditDialog", "Brak wpisu dla: ") + title, slot), 1);
+    l->addWidget(new QLabel(QCoreApplication::translate("FamilyEditDialog", "Brak wpisu dla: %1").arg(title), slot), 1);
     auto *fill = new QPushButton(QCoreApplication::translate("FamilyEditDialog", "Uzupełnij (") + letter + QStringLiteral(")"), slot);
     fill->setObjectName(QStringLiteral("fillParent_") + key);
     connect(fill, &QPushButton::clicked, this, [this, function] { addMemberVia(function, QStringLiteral("parent")); });
@@ -320,7 +342,7 @@ QWidget *FamilyEditDialog::parentSlot(const QString &title, const QString &key, 
   }
   QString line = familyDateText(member->dateOfBirth) + QLatin1Char(' ') +
                  familyAgeText(member->dateOfBirth, platform::system::nowUtc().toLocalTime().date());
-  if (!member->placeOfBirth.value_or(QString()).isEmpty()) line += QCoreApplication::translate("FamilyEditDialog", ", m. ur. ") + *member->placeOfBirth;
+  if (!member->placeOfBirth.value_or(QString()).isEmpty()) line += QCoreApplication::translate("FamilyEditDialog", ", m. ur. %1").arg(*member->placeOfBirth);
   auto *text = new QLabel(title + QStringLiteral("\n") + (member->firstName + QLatin1Char(' ') + member->lastName).toUpper() +
                               QStringLiteral("\n") + line,
                           slot);
@@ -348,7 +370,7 @@ QWidget *FamilyEditDialog::memberRow(int position, const FamilyMember &member) {
   lines->addLayout(l);
   l->addWidget(new QLabel(QString::number(position) + QLatin1Char('.'), row));
   QString name = member.firstName + QLatin1Char(' ') + member.lastName;
-  if (member.isDeceased) name += QCoreApplication::translate("FamilyEditDialog", "  † Zm.");
+  if (member.isDeceased) name += QStringLiteral("  ") + QCoreApplication::translate("FamilyEditDialog", "† Zm.");
   auto *text = new QLabel(name + QStringLiteral("\n") + familyDateText(member.dateOfBirth) + QLatin1Char(' ') +
                               familyAgeText(member.dateOfBirth, platform::system::nowUtc().toLocalTime().date()),
                           row);
@@ -410,7 +432,7 @@ void FamilyEditDialog::confirmDelete(const FamilyMember &member) {
   QPointer<FamilyEditDialog> self(this);
   platform::state::detach([](QPointer<FamilyEditDialog> self, FamilyMember m) -> QCoro::Task<> {
     ConfirmDialogOptions options;
-    options.content = QCoreApplication::translate("FamilyEditDialog", "Czy na pewno chcesz usunąć z kartoteki: ") + m.firstName + QLatin1Char(' ') +
+    options.content = QCoreApplication::translate("FamilyEditDialog", "Czy na pewno chcesz usunąć z kartoteki: %1").arg(m.firstName) + QLatin1Char(' ') +
                       m.lastName + QStringLiteral(" (") + familyFunctionLabel(m.function) + QStringLiteral(")?");
     options.confirmLabel = QCoreApplication::translate("FamilyEditDialog", "Usuń");
     options.isDestructive = true;
@@ -478,7 +500,7 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     co_return false;
   }
   if (const auto problem = weddingBox_->validate()) {
-    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Data ślubu: ") + *problem);
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Data ślubu: %1").arg(*problem));
     error_->show();
     co_return false;
   }
@@ -510,21 +532,21 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     failure = co_await writing;
     description = QStringLiteral("Utworzono nową kartotekę rodziny: ") + name + QStringLiteral(" z liczbą osób: ") +
                   QString::number(count);
-    toast = QCoreApplication::translate("FamilyEditDialog", "Pomyślnie utworzono kartotekę rodziny: ") + name + QStringLiteral(" (") +
+    toast = QCoreApplication::translate("FamilyEditDialog", "Pomyślnie utworzono kartotekę rodziny: %1").arg(name) + QStringLiteral(" (") +
             QCoreApplication::translate("FamilyEditDialog", "%n osób).", nullptr, count);
   } else {
     auto writing = notifier.updateFamily(f);
     const bool ok = co_await writing;
     if (!ok) failure = notifier.mounted() ? notifier.state().errorMessage.value_or(QString()) : QString();
     description = QStringLiteral("Zaktualizowano dane kartoteki rodziny: ") + name;
-    toast = QCoreApplication::translate("FamilyEditDialog", "Zaktualizowano kartotekę rodziny: ") + name + QStringLiteral(".");
+    toast = QCoreApplication::translate("FamilyEditDialog", "Zaktualizowano kartotekę rodziny: %1").arg(name) + QStringLiteral(".");
   }
   if (!*alive || !self) co_return false;
   if (failure) {
     // Nothing more is written: no members, no audit entry; the dialog stays open.
     saving_ = false;
     save_->setEnabled(true);
-    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: ") + *failure);
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: %1").arg(*failure));
     error_->show();
     showInfoError(this, error_->text());
     co_return false;
@@ -536,7 +558,7 @@ QCoro::Task<bool> FamilyEditDialog::save() {
     if (!*alive || !self) co_return false;
     saving_ = false;
     save_->setEnabled(true);
-    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: ") + describeError(std::current_exception()));
+    error_->setText(QCoreApplication::translate("FamilyEditDialog", "Błąd podczas zapisywania: %1").arg(describeError(std::current_exception())));
     error_->show();
     co_return false;
   }
