@@ -3844,6 +3844,13 @@ Replace these records?</translation>
         <translation>F: %1</translation>
     </message>
     <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>The record read (%n) will not be saved in the register.</numerusform>
+            <numerusform>The records read (%n) will not be saved in the register.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
         <translation>
             <numerusform>Read %n person from the photo. Check the data before saving to the register.</numerusform>
@@ -3951,6 +3958,10 @@ Replace these records?</translation>
         <translation>Import from photo or scan</translation>
     </message>
     <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Back to the review</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>All</translation>
     </message>
@@ -3967,8 +3978,16 @@ Replace these records?</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
         <source>Zamknij podgląd tekstu</source>
         <translation>Close the text preview</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Close without saving?</translation>
     </message>
     <message>
         <source>Zapisywanie...</source>
@@ -4875,6 +4894,21 @@ Replace these records?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>No row was read: the quote opened in line %1 is not closed before the end of the file.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>not read: the quote opened in line %1 is not closed before the end of the file</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5435,6 +5469,10 @@ Click to copy</translation>
         <translation>Saving failed: %1</translation>
     </message>
     <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Include in the bulk repair</translation>
+    </message>
+    <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
         <translation>In-depth check with the smart assistant. At most 10 values to correct leave the computer (for a language model at OpenRouter): first names, surnames, towns, postal codes, times and streets without house numbers. Telephone numbers, e-mail addresses, dates, amounts and record identifiers stay on the computer.</translation>
     </message>
@@ -5445,6 +5483,10 @@ Click to copy</translation>
     <message>
         <source>Napraw wszystkie (%1)</source>
         <translation>Fix all (%1)</translation>
+    </message>
+    <message>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Repair the ticked ones (%1)</translation>
     </message>
     <message>
         <source>Naprawiono!</source>
@@ -5585,6 +5627,10 @@ Click to copy</translation>
     <message>
         <source>Zapisz</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Tick the visible ones (%1)</translation>
     </message>
     <message>
         <source>[Brak wartości w bazie]</source>
@@ -7298,6 +7344,10 @@ Click to copy</translation>
     <message>
         <source>Uzupełniono z dyktowania</source>
         <translation>Filled in from dictation</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Filled from a scan</translation>
     </message>
     <message>
         <source>Weryfikacja scalenia z:</source>
@@ -10965,6 +11015,10 @@ Click to copy</translation>
     <message>
         <source>Nadpisz powtórzenia</source>
         <translation>Overwrite duplicates</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Not every row of the file was imported: the reasons are listed above.</translation>
     </message>
     <message>
         <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
@@ -19035,6 +19089,10 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Restoring the version failed: unknown error</translation>
     </message>
     <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>This version was not restored: the record cannot take its values in the fields: %1. The record was left unchanged.</translation>
+    </message>
+    <message>
         <source>Nie wybrano bieżącej parafii.</source>
         <translation>No current parish is chosen.</translation>
     </message>
@@ -19261,6 +19319,156 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>numer powtórzony</source>
         <translation>duplicate number</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>No confirmations in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>No baptisms in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>No marriages in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>No funerals in the database</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>No parish configuration. Set up the parish in the settings.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Error generating the PDF: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Error generating the book of confirmations: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Error generating the book of marriages: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Error generating the book of funerals: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Error reading the confirmations: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Error reading the baptisms: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Error reading the marriages: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Error reading the funerals: %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Generating the PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Book of Confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Book of Marriages</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Book of Funerals</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>List of %n confirmand</numerusform>
+            <numerusform>List of %n confirmands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>List of %n baptism</numerusform>
+            <numerusform>List of %n baptisms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>List of %n marriage</numerusform>
+            <numerusform>List of %n marriages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>List of %n funeral</numerusform>
+            <numerusform>List of %n funerals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>List of Baptisms</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Reading the baptisms...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Reading the data from the database...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Reading the data...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Preview of the Book of Confirmations</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Preview of the Book of Marriages</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Preview of the Book of Funerals</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Preview: all records</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Processing the data...</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>The required column &quot;%1&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Invalid value in the column &quot;%1&quot;: &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

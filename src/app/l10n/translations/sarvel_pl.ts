@@ -198,6 +198,14 @@
             <numerusform>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>Odczytana pozycja (%n) nie zostanie zapisana w księdze.</numerusform>
+            <numerusform>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</numerusform>
+            <numerusform>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BulkFormulaDialog</name>
@@ -287,11 +295,27 @@
 <context>
     <name>Feedback</name>
     <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowanie do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowania do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowań do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
         <translation>
             <numerusform>Pomyślnie wyeksportowano %n chrzest do: %1</numerusform>
             <numerusform>Pomyślnie wyeksportowano %n chrzty do: %1</numerusform>
             <numerusform>Pomyślnie wyeksportowano %n chrztów do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n intencję do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n intencje do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n intencji do: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -311,22 +335,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
-        <translation>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowanie do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowania do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowań do: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
-        <translation>
-            <numerusform>Pomyślnie wyeksportowano %n wpis I Komunii do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n wpisy I Komunii do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
         <translation>
             <numerusform>Pomyślnie wyeksportowano %n rodzinę do: %1</numerusform>
@@ -335,11 +343,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
         <translation>
-            <numerusform>Pomyślnie wyeksportowano %n intencję do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n intencje do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n intencji do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpis I Komunii do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpisy I Komunii do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -679,6 +687,41 @@
             <numerusform>Wykryto: %n akt</numerusform>
             <numerusform>Wykryto: %n akty</numerusform>
             <numerusform>Wykryto: %n aktów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Lista %n bierzmowanego</numerusform>
+            <numerusform>Lista %n bierzmowanych</numerusform>
+            <numerusform>Lista %n bierzmowanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Lista %n chrztu</numerusform>
+            <numerusform>Lista %n chrztów</numerusform>
+            <numerusform>Lista %n chrztów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Lista %n małżeństwa</numerusform>
+            <numerusform>Lista %n małżeństw</numerusform>
+            <numerusform>Lista %n małżeństw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Lista %n pogrzebu</numerusform>
+            <numerusform>Lista %n pogrzebów</numerusform>
+            <numerusform>Lista %n pogrzebów</numerusform>
         </translation>
     </message>
 </context>
