@@ -5481,10 +5481,6 @@ Click to copy</translation>
         <translation>Intelligent verification, standardization and quick fixes</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Fix all (%1)</translation>
-    </message>
-    <message>
         <source>Napraw zaznaczone (%1)</source>
         <translation>Repair the ticked ones (%1)</translation>
     </message>

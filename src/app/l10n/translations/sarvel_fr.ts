@@ -5481,10 +5481,6 @@ Cliquez pour copier</translation>
         <translation>Vérification intelligente, standardisation et corrections rapides</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Tout corriger (%1)</translation>
-    </message>
-    <message>
         <source>Napraw zaznaczone (%1)</source>
         <translation>Corriger les cochées (%1)</translation>
     </message>

@@ -5481,10 +5481,6 @@ Fai clic per copiare</translation>
         <translation>Verifica intelligente, standardizzazione e correzioni rapide</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Correggi tutte (%1)</translation>
-    </message>
-    <message>
         <source>Napraw zaznaczone (%1)</source>
         <translation>Correggi le selezionate (%1)</translation>
     </message>
