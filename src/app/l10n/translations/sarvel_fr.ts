@@ -2959,6 +2959,20 @@ Nouvelles valeurs : %1</translation>
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message>
+        <source>Sesja została zakończona (wygasła lub zakończono ją na innym urządzeniu). Zaloguj się ponownie.</source>
+        <translation>Votre session a pris fin (elle a expiré ou a été fermée sur un autre appareil). Reconnectez-vous.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Déconnexion automatique après %n min d’inactivité. Reconnectez-vous pour continuer.</numerusform>
+            <numerusform>Déconnexion automatique après %n min d’inactivité. Reconnectez-vous pour continuer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuthProviders</name>
     <message>
         <source>Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.</source>
@@ -13703,14 +13717,6 @@ Vous pouvez m&apos;interroger sur :
         <translation>Envoi du bulletin aux paroissiens</translation>
     </message>
     <message>
-        <source>Wyślij (</source>
-        <translation>Envoyer (</translation>
-    </message>
-    <message>
-        <source>Wyślij (0)</source>
-        <translation>Envoyer (0)</translation>
-    </message>
-    <message>
         <source>Wyślij biuletyn do parafian</source>
         <translation>Envoyer le bulletin aux paroissiens</translation>
     </message>
@@ -13761,6 +13767,10 @@ Vous pouvez m&apos;interroger sur :
     <message>
         <source>✓ Zapisz zmiany</source>
         <translation>✓ Enregistrer</translation>
+    </message>
+    <message>
+        <source>Wyślij (%1)</source>
+        <translation>Envoyer (%1)</translation>
     </message>
 </context>
 <context>
@@ -14066,10 +14076,6 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Consentement RGPD confirmé par le destinataire</translation>
     </message>
     <message>
-        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
-        <translation>Le consentement RGPD sera marqué comme vérifié selon les normes Sarvel.</translation>
-    </message>
-    <message>
         <source>Zgody RODO</source>
         <translation>Consentements RGPD</translation>
     </message>
@@ -14084,6 +14090,14 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>✓ RODO OK</source>
         <translation>✓ RGPD OK</translation>
+    </message>
+    <message>
+        <source>Brak zgody RODO – biuletyn nie zostanie wysłany</source>
+        <translation>Pas de consentement RGPD – le bulletin ne sera pas envoyé</translation>
+    </message>
+    <message>
+        <source>Biuletyn trafia tylko do odbiorców z potwierdzoną zgodą RODO.</source>
+        <translation>Le bulletin n’est envoyé qu’aux destinataires ayant confirmé leur consentement RGPD.</translation>
     </message>
 </context>
 <context>
@@ -21135,6 +21149,28 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>imię: %1</source>
         <translation>nom : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>Aucune activité depuis %n min. Une fenêtre ouverte peut contenir des données non enregistrées : la déconnexion la fermera.</numerusform>
+            <numerusform>Aucune activité depuis %n min. Une fenêtre ouverte peut contenir des données non enregistrées : la déconnexion la fermera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Pozostań zalogowany</source>
+        <translation>Rester connecté</translation>
+    </message>
+    <message>
+        <source>Automatyczne wylogowanie</source>
+        <translation>Déconnexion automatique</translation>
     </message>
 </context>
 <context>
