@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QAction>
+#include <QEnterEvent>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -285,7 +286,7 @@ TEST_F(PdfPreviewTest, TheLanguageTabsStayPutWhileTheButtonsGrow) {
     EXPECT_EQ(where("en"), en) << name;
     EXPECT_EQ(where("la"), la) << name;
     if (QString::fromLatin1(name) == QStringLiteral("pdfPreviewShare")) {
-      saveWidgetRender(page, QCoreApplication::applicationDirPath() + QStringLiteral("/png/printouts/pdf_preview_grown_buttons.png"));
+      sarvel::test::saveWidgetRender(page, QCoreApplication::applicationDirPath() + QStringLiteral("/png/printouts/pdf_preview_grown_buttons.png"));
       continue;
     }
     grow(name, false);
