@@ -559,6 +559,7 @@ TEST_F(PrintDialogs, TheReceiptOfAStoredSeriesListsItsOwnMassesAndATypedOneOnlyH
   dialog->findChild<QPushButton *>(QStringLiteral("receiptGenerate"))->click();
   ASSERT_TRUE(processEventsUntil([&] { return preview != nullptr; }, 8000)) << toast().toStdString();
   PrintedPdf stored(pdf().pdfBytes);
+  EXPECT_TRUE(stored.savePng(QStringLiteral("series_receipt_stored.png"), 1.0));
   EXPECT_TRUE(stored.page(0).contains(QStringLiteral("Złożona ofiara: 3000.00 PLN")));
   for (const char *mass : {"5. 01.01.2027 (09:30)", "7. 03.01.2027 (09:30)", "10. 06.01.2027 (09:30)", "6. 02.01.2027 (07:00)"})
     EXPECT_TRUE(stored.page(0).contains(QString::fromUtf8(mass))) << mass;

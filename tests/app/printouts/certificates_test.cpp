@@ -446,6 +446,8 @@ TEST(Certificates, TheFuneralDocumentsPrintEachFieldOfTheDeathInItsPlace) {
   // The cemetery and the grave the register holds are part of the place of burial, each once.
   f.cemeteryName = QStringLiteral("cmentarz rakowicki");
   f.cemeteryPlot = QStringLiteral("Kwatera B, rząd 2, grób 15");
+  saveLook(QStringLiteral("funeral_certificate_cemetery.pdf"),
+           FuneralCertificateGenerator::generate(f, certificateParish(), certificateContext("pl")).bytes);
   text = certificate();
   EXPECT_TRUE(after(text, "Miejsce pochówku").contains(certificateSqueezed(QStringLiteral("Cmentarz Rakowicki, Kwatera B, rząd 2, grób 15"))))
       << after(text, "Miejsce pochówku").toStdString();
