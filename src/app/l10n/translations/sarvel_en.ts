@@ -9280,6 +9280,18 @@ Click to copy</translation>
         <translation>Automatically fills child info and baptism date</translation>
     </message>
     <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Error reading the baptisms: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Error reading the data: %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Error loading the baptisms: %1</translation>
+    </message>
+    <message>
         <source>Dane kandydata i uroczystości</source>
         <translation>Candidate and ceremony details</translation>
     </message>
@@ -9414,6 +9426,10 @@ Click to copy</translation>
     <message>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Permission for First Communion outside parish</translation>
+    </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>e.g. the Parish of St Adalbert in Gniezno</translation>
     </message>
 </context>
 <context>
@@ -11717,6 +11733,17 @@ No mass at all in the schedule (%1 days): %2. These intentions will be saved at 
     <message>
         <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
         <translation>The offering is the offering for the whole series: it is shared among its %1 masses.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>An intention already stands at the chosen time.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Choose the time of the Mass</translation>
     </message>
 </context>
 <context>
@@ -23577,6 +23604,10 @@ The current administrator (%3) will lose direct administrator access.</translati
         <translation>Upload mode:</translation>
     </message>
     <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Delete the scan from the archive?</translation>
+    </message>
+    <message>
         <source>Usuń skan</source>
         <translation>Delete scan</translation>
     </message>
@@ -23607,6 +23638,10 @@ The current administrator (%3) will lose direct administrator access.</translati
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>The parish scan archive was cleared.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Clear the whole scan archive?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>

@@ -9280,6 +9280,18 @@ Cliquez pour copier</translation>
         <translation>Remplit automatiquement les données de l&apos;enfant et la date du baptême</translation>
     </message>
     <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Erreur de lecture des baptêmes : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Erreur de lecture des données : %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Erreur de chargement des baptêmes : %1</translation>
+    </message>
+    <message>
         <source>Dane kandydata i uroczystości</source>
         <translation>Données du candidat et de la cérémonie</translation>
     </message>
@@ -9414,6 +9426,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Autorisation de Première Communion hors paroisse</translation>
+    </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>p. ex. la paroisse Saint-Adalbert de Gniezno</translation>
     </message>
 </context>
 <context>
@@ -11717,6 +11733,17 @@ Aucune messe dans l&apos;horaire (%1 jours) : %2. Ces intentions seront enregist
     <message>
         <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
         <translation>L&apos;offrande est celle de toute la série : elle est répartie entre ses %1 messes.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>Une intention existe déjà à l’heure choisie.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Choisissez l’heure de la messe</translation>
     </message>
 </context>
 <context>
@@ -23577,6 +23604,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
         <translation>Mode d&apos;import :</translation>
     </message>
     <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Supprimer le scan de l’archive ?</translation>
+    </message>
+    <message>
         <source>Usuń skan</source>
         <translation>Supprimer le scan</translation>
     </message>
@@ -23607,6 +23638,10 @@ L&apos;administrateur actuel (%3) perdra son accès direct d&apos;administrateur
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>L&apos;archive des scans de la paroisse a été vidée.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Vider toute l’archive des scans ?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>

@@ -9280,6 +9280,18 @@ Fai clic per copiare</translation>
         <translation>Compila automaticamente i dati del bambino e la data del battesimo</translation>
     </message>
     <message>
+        <source>Błąd pobierania chrztów: %1</source>
+        <translation>Errore di lettura dei battesimi: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych: %1</source>
+        <translation>Errore di lettura dei dati: %1</translation>
+    </message>
+    <message>
+        <source>Błąd ładowania chrztów: %1</source>
+        <translation>Errore di caricamento dei battesimi: %1</translation>
+    </message>
+    <message>
         <source>Dane kandydata i uroczystości</source>
         <translation>Dati del candidato e della cerimonia</translation>
     </message>
@@ -9414,6 +9426,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zgoda na I Komunię poza parafią</source>
         <translation>Permesso per Prima Comunione fuori parrocchia</translation>
+    </message>
+    <message>
+        <source>np. Parafia pw. św. Wojciecha w Gnieźnie</source>
+        <translation>es. la parrocchia di Sant’Adalberto a Gniezno</translation>
     </message>
 </context>
 <context>
@@ -11717,6 +11733,17 @@ Nessuna messa nell&apos;orario (%1 giorni): %2. Queste intenzioni saranno regist
     <message>
         <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
         <translation>L&apos;offerta è quella dell&apos;intera serie: viene ripartita tra le sue %1 messe.</translation>
+    </message>
+</context>
+<context>
+    <name>IntentionFormState</name>
+    <message>
+        <source>Na wybraną godzinę istnieje już intencja.</source>
+        <translation>All’ora scelta c’è già un’intenzione.</translation>
+    </message>
+    <message>
+        <source>Wybierz godzinę Mszy Świętej</source>
+        <translation>Scegli l’ora della Messa</translation>
     </message>
 </context>
 <context>
@@ -23577,6 +23604,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
         <translation>Modalità di caricamento:</translation>
     </message>
     <message>
+        <source>Usunąć skan z archiwum?</source>
+        <translation>Eliminare la scansione dall’archivio?</translation>
+    </message>
+    <message>
         <source>Usuń skan</source>
         <translation>Elimina scansione</translation>
     </message>
@@ -23607,6 +23638,10 @@ L&apos;attuale amministratore (%3) perderà l&apos;accesso diretto da amministra
     <message>
         <source>Wyczyszczono archiwum skanów parafii.</source>
         <translation>L&apos;archivio delle scansioni della parrocchia è stato svuotato.</translation>
+    </message>
+    <message>
+        <source>Wyczyścić całe archiwum skanów?</source>
+        <translation>Svuotare l’intero archivio delle scansioni?</translation>
     </message>
     <message>
         <source>Wyczyść archiwum</source>

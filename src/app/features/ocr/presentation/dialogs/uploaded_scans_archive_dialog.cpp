@@ -393,7 +393,7 @@ QCoro::Task<> UploadedScansArchiveDialog::deleteScan(UploadedScanRecord record) 
   options.confirmText = QCoreApplication::translate("UploadedScansArchiveDialog", "Usuń skan");
   options.cancelText = QCoreApplication::translate("UploadedScansArchiveDialog", "Anuluj");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Usunąć skan z archiwum?"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Usunąć skan z archiwum?"), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!confirmed || !*confirmed || alive.expired()) co_return;
   archive_->deleteScan(parishId(), record.id);
@@ -409,7 +409,7 @@ QCoro::Task<> UploadedScansArchiveDialog::clearAll() {
   options.confirmText = QCoreApplication::translate("UploadedScansArchiveDialog", "Wyczyść wszystko");
   options.cancelText = QCoreApplication::translate("UploadedScansArchiveDialog", "Anuluj");
   options.isDestructive = true;
-  auto asking = showCustomConfirmDialog(this, QStringLiteral("Wyczyścić całe archiwum skanów?"), options);
+  auto asking = showCustomConfirmDialog(this, QCoreApplication::translate("UploadedScansArchiveDialog", "Wyczyścić całe archiwum skanów?"), options);
   const std::optional<bool> confirmed = co_await asking;
   if (!confirmed || !*confirmed || alive.expired()) co_return;
   archive_->clearAllScans(parishId());

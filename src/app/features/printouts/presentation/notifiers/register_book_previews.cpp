@@ -41,6 +41,9 @@ struct PreviewBook {
   QString noRecords;
   QString readFailure;
   QString layoutFailure;
+  // A book finished after its dialog closed is saved under this name; a failed save is told with this prefix.
+  QString baseName;
+  QString saveFailure;
   QStringList headers;
   std::vector<qreal> fixed;
   std::vector<qreal> weights;
@@ -84,7 +87,8 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
                                              .progress = 0.0,
                                              .progressMessage = QStringLiteral("Inicjalizacja..."),
                                              .clearBytes = true,
-                                             .clearErrorMessage = true}));
+                                             .clearErrorMessage = true,
+                                             .clearGeneratedFilePath = true}));
   const auto fail = [c, life, ticket](const QString &message) {
     if (life.expired() || ticket != previewTicket()) return;
     auto &h = c->notifier(pdfGeneratorNotifierProvider);
@@ -136,6 +140,8 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
     input.fixedWidths = book.fixed;
     input.weights = book.weights;
     input.landscapeA5 = book.landscapeA5;
+    // A style without the page header prints no page title either (the baptisms list has its own title block).
+    input.titleInBodyWithoutHeader = false;
     input.style = h.state().selectedStyle;
     input.hasParish = true;
     input.parishName = configuration->name();
@@ -159,6 +165,31 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
     fail(book.layoutFailure + describeError(std::current_exception()));
     co_return;
   }
+  if (!c->read(pdfGeneratorNotifierProvider).isPreviewMode) {
+    // The dialog was closed while the book was laid out: it goes to the save dialog instead.
+    std::optional<QString> path;
+    try {
+      auto saving = PdfGeneratorNotifier::saveToDownloads(bytes, book.baseName);
+      path = co_await saving;
+    } catch (const PdfGeneratorException &e) {
+      fail(book.saveFailure + e.message());
+      co_return;
+    } catch (...) {
+      fail(book.layoutFailure + describeError(std::current_exception()));
+      co_return;
+    }
+    if (life.expired() || ticket != previewTicket()) co_return;
+    auto &saved = c->notifier(pdfGeneratorNotifierProvider);
+    PdfGeneratorState next = saved.state().copyWith({.status = PdfGenerationStatus::success,
+                                                     .pdfBytes = bytes,
+                                                     .generatedFilePath = path,
+                                                     .clearErrorMessage = true,
+                                                     .clearProgress = true,
+                                                     .clearProgressMessage = true});
+    next.revision = saved.state().revision + 1;
+    saved.setState(std::move(next));
+    co_return;
+  }
   auto &done = c->notifier(pdfGeneratorNotifierProvider);
   PdfGeneratorState next = done.state().copyWith({.status = PdfGenerationStatus::success,
                                                   .pdfBytes = bytes,
@@ -173,6 +204,7 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
 PreviewBook funeralPreview() {
   PreviewBook b;
   b.title = QStringLiteral("Księga Pogrzebów");
+  b.baseName = QStringLiteral("ksiega_pogrzebow");
   b.countSuffix = QStringLiteral(" pogrzebów");
   b.type = QStringLiteral("funeral_book");
   b.previewSubtitle = QStringLiteral("Podgląd Księgi Pogrzebów");
@@ -180,6 +212,7 @@ PreviewBook funeralPreview() {
   b.noRecords = QStringLiteral("Brak danych pogrzebów w bazie danych");
   b.readFailure = QStringLiteral("Błąd pobierania danych pogrzebów: ");
   b.layoutFailure = QStringLiteral("Błąd generowania księgi pogrzebów: ");
+  b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Zmarły"), QStringLiteral("Data zgonu"),
                QStringLiteral("Miejsce zgonu"), QStringLiteral("Data pogrzebu"), QStringLiteral("Uwagi")};
   b.fixed = {40, 0, 0, 0, 0, 0};
@@ -190,6 +223,7 @@ PreviewBook funeralPreview() {
 PreviewBook marriagePreview() {
   PreviewBook b;
   b.title = QStringLiteral("Księga Małżeństw");
+  b.baseName = QStringLiteral("ksiega_malzenstw");
   b.countSuffix = QStringLiteral(" małżeństw");
   b.type = QStringLiteral("marriage_book");
   b.previewSubtitle = QStringLiteral("Podgląd Księgi Małżeństw");
@@ -197,6 +231,7 @@ PreviewBook marriagePreview() {
   b.noRecords = QStringLiteral("Brak danych małżeństw w bazie danych");
   b.readFailure = QStringLiteral("Błąd pobierania danych małżeństw: ");
   b.layoutFailure = QStringLiteral("Błąd generowania księgi małżeństw: ");
+  b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Małżonkowie"), QStringLiteral("Data ślubu"),
                QStringLiteral("Kapłan"), QStringLiteral("Świadkowie"), QStringLiteral("Uwagi")};
   b.fixed = {40, 0, 0, 0, 0, 0};
@@ -207,6 +242,7 @@ PreviewBook marriagePreview() {
 PreviewBook confirmationPreview() {
   PreviewBook b;
   b.title = QStringLiteral("Księga Bierzmowania");
+  b.baseName = QStringLiteral("ksiega_bierzmowania");
   b.countSuffix = QStringLiteral(" bierzmowanych");
   b.type = QStringLiteral("confirmation_book");
   b.previewSubtitle = QStringLiteral("Podgląd Księgi Bierzmowania");
@@ -214,6 +250,7 @@ PreviewBook confirmationPreview() {
   b.noRecords = QStringLiteral("Brak danych bierzmowań w bazie danych");
   b.readFailure = QStringLiteral("Błąd pobierania danych bierzmowań: ");
   b.layoutFailure = QStringLiteral("Błąd generowania księgi bierzmowania: ");
+  b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Imię i nazwisko"), QStringLiteral("Data bierzmowania"),
                QStringLiteral("Biskup"), QStringLiteral("Uwagi")};
   b.fixed = {40, 0, 0, 0, 0};
@@ -224,6 +261,7 @@ PreviewBook confirmationPreview() {
 PreviewBook baptismPreview() {
   PreviewBook b;
   b.title = QStringLiteral("Lista Chrztów");
+  b.baseName = QStringLiteral("lista_chrztow");
   b.countSuffix = QStringLiteral(" chrztów");
   b.type = QStringLiteral("baptism_list");
   b.previewSubtitle = QStringLiteral("Podgląd Wszystkie rekordy");
@@ -345,21 +383,35 @@ QCoro::Task<> RegisterBookPreviews::previewBaptismBook(Container *c) {
   return runPreview(c, [c] { return readPreviewRows(c, &allBaptismsProvider, &RegisterBookPreviews::baptismRow); }, baptismPreview());
 }
 
-bool RegisterBookPreviews::isBookTitle(const QString &title) {
+namespace {
+
+enum class PreviewOfTitle { none, baptisms, confirmations, marriages, funerals };
+
+// The previews' own titles, and those of the printouts page's books of the same registers.
+PreviewOfTitle previewOfTitle(const QString &title) {
   const QString t = title.toLower();
-  return t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów") ||
-         t == QStringLiteral("księga bierzmowania") || t == QStringLiteral("księga małżeństw") ||
-         t == QStringLiteral("księga pogrzebów");
+  if (t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów") || t == QStringLiteral("księga ochrzczonych"))
+    return PreviewOfTitle::baptisms;
+  if (t == QStringLiteral("księga bierzmowania") || t == QStringLiteral("księga bierzmowanych"))
+    return PreviewOfTitle::confirmations;
+  if (t == QStringLiteral("księga małżeństw")) return PreviewOfTitle::marriages;
+  if (t == QStringLiteral("księga pogrzebów") || t == QStringLiteral("księga zmarłych")) return PreviewOfTitle::funerals;
+  return PreviewOfTitle::none;
 }
 
+}  // namespace
+
+bool RegisterBookPreviews::isBookTitle(const QString &title) { return previewOfTitle(title) != PreviewOfTitle::none; }
+
 bool RegisterBookPreviews::previewByTitle(Container *c, const QString &title) {
-  const QString t = title.toLower();
   std::function<QCoro::Task<>()> start;
-  if (t == QStringLiteral("księga chrztów") || t == QStringLiteral("lista chrztów")) start = [c] { return previewBaptismBook(c); };
-  else if (t == QStringLiteral("księga bierzmowania")) start = [c] { return previewConfirmationBook(c); };
-  else if (t == QStringLiteral("księga małżeństw")) start = [c] { return previewMarriageBook(c); };
-  else if (t == QStringLiteral("księga pogrzebów")) start = [c] { return previewFuneralBook(c); };
-  if (!start) return false;
+  switch (previewOfTitle(title)) {
+    case PreviewOfTitle::baptisms: start = [c] { return previewBaptismBook(c); }; break;
+    case PreviewOfTitle::confirmations: start = [c] { return previewConfirmationBook(c); }; break;
+    case PreviewOfTitle::marriages: start = [c] { return previewMarriageBook(c); }; break;
+    case PreviewOfTitle::funerals: start = [c] { return previewFuneralBook(c); }; break;
+    case PreviewOfTitle::none: return false;
+  }
   platform::state::detach(start);
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_generator_notifier.h"
+#include "core/printouts/pdf_preview_dialog.h"
 #include "core/printouts/pdf_worker.h"
 #include "core/printouts/sacrament_print_definition.h"
 #include "core/providers/repository_providers.h"
@@ -17,6 +18,7 @@
 #include "features/parish_setup/domain/entities/parish_configuration.h"
 #include "features/parish_setup/presentation/providers/parish_context_providers.h"
 #include "features/printouts/data/repositories/pdf_generator_repository.h"
+#include "features/printouts/presentation/notifiers/register_book_previews.h"
 #include "features/printouts/presentation/dialogs/report_year_dialogs.h"
 #include "features/printouts/presentation/dialogs/select_record_dialogs.h"
 #include "features/printouts/presentation/services/diocesan_annual_report_pdf_generator.h"
@@ -32,6 +34,7 @@
 #include "features/sacraments/marriages/presentation/pages/marriage_printable.h"
 #include "features/sacraments/marriages/presentation/providers/marriage_providers.h"
 #include "platform/state/provider_future.h"
+#include "platform/state/tasks.h"
 #include "platform/system/time_source.h"
 #include "core/registers/register_field_roles.h"
 #include "features/sacraments/funerals/domain/entities/funeral_kind.h"
@@ -151,8 +154,15 @@ QCoro::Task<> bookHandler(QWidget *page, Container *c, MakeBook make, QString ti
       showInfoError(guard, result.failure().message());
       co_return;
     }
-    c->notifier(pdfGeneratorNotifierProvider)
-        .setPdfBytes(result.value(), QStringLiteral("Format kancelaryjny (Landscape)"), title);
+    auto &pdf = c->notifier(pdfGeneratorNotifierProvider);
+    // A book the preview dialog can lay out in another print style waits there for confirmation.
+    if (RegisterBookPreviews::isBookTitle(title)) {
+      pdf.enablePreviewMode();
+      pdf.setPdfBytes(result.value(), QStringLiteral("Format kancelaryjny (Landscape)"), title);
+      platform::state::detach(PdfPreviewDialog::open(guard, *c));
+      co_return;
+    }
+    pdf.setPdfBytes(result.value(), QStringLiteral("Format kancelaryjny (Landscape)"), title);
     openPdfPreview(guard, *c);
   } catch (...) {
     if (guard) showInfoError(guard, QStringLiteral("Błąd: ") + describeError(std::current_exception()));
