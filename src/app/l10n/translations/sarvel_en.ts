@@ -11829,10 +11829,6 @@ No mass at all in the schedule (%1 days): %2. These intentions will be saved at 
         <translation>The mail server did not accept the confirmation for %1.</translation>
     </message>
     <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>The mail server did not accept the confirmation for %1: %2</translation>
-    </message>
-    <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
         <translation>The SMS was copied to the clipboard (no default SMS application).</translation>
     </message>
@@ -19263,6 +19259,145 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>numer powtórzony</source>
         <translation>duplicate number</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>No confirmations in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>No baptisms in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>No marriages in the database</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>No funerals in the database</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>No parish configuration. Set up the parish in the settings.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Error generating the PDF: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Error generating the book of confirmations: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Error generating the book of marriages: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Error generating the book of funerals: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Error reading the confirmations: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Error reading the baptisms: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Error reading the marriages: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Error reading the funerals: %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Generating the PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Book of Confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Book of Marriages</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Book of Funerals</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>List of %n confirmand</numerusform>
+            <numerusform>List of %n confirmands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>List of %n baptism</numerusform>
+            <numerusform>List of %n baptisms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>List of %n marriage</numerusform>
+            <numerusform>List of %n marriages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>List of %n funeral</numerusform>
+            <numerusform>List of %n funerals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>List of Baptisms</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Reading the baptisms...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Reading the data from the database...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Reading the data...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Preview of the Book of Confirmations</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Preview of the Book of Marriages</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Preview of the Book of Funerals</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Preview: all records</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Processing the data...</translation>
     </message>
 </context>
 <context>

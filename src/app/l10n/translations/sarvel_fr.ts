@@ -11829,10 +11829,6 @@ Aucune messe dans l&apos;horaire (%1 jours) : %2. Ces intentions seront enregist
         <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1.</translation>
     </message>
     <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Le serveur de messagerie n’a pas accepté la confirmation pour %1 : %2</translation>
-    </message>
-    <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
         <translation>Le SMS a été copié dans le presse-papiers (aucune application SMS par défaut).</translation>
     </message>
@@ -19263,6 +19259,145 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>numer powtórzony</source>
         <translation>numéro en double</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>Aucune confirmation dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>Aucun baptême dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>Aucun mariage dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>Aucunes obsèques dans la base de données</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>Aucune configuration de paroisse. Configurez la paroisse dans les paramètres.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Erreur de génération du PDF : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Erreur de génération du livre des confirmations : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Erreur de génération du livre des mariages : %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Erreur de génération du livre des obsèques : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Erreur de lecture des confirmations : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Erreur de lecture des baptêmes : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Erreur de lecture des mariages : %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Erreur de lecture des obsèques : %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Génération du PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Livre des confirmations</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Livre des mariages</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Livre des obsèques</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Liste de %n confirmé</numerusform>
+            <numerusform>Liste de %n confirmés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Liste de %n baptême</numerusform>
+            <numerusform>Liste de %n baptêmes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Liste de %n mariage</numerusform>
+            <numerusform>Liste de %n mariages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Liste de %n obsèques</numerusform>
+            <numerusform>Liste de %n obsèques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>Liste des baptêmes</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Lecture des baptêmes...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Lecture des données de la base...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Lecture des données...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Aperçu du livre des confirmations</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Aperçu du livre des mariages</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Aperçu du livre des obsèques</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Aperçu : tous les enregistrements</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Traitement des données...</translation>
     </message>
 </context>
 <context>

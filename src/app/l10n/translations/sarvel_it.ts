@@ -11829,10 +11829,6 @@ Nessuna messa nell&apos;orario (%1 giorni): %2. Queste intenzioni saranno regist
         <translation>Il server di posta non ha accettato la conferma per %1.</translation>
     </message>
     <message>
-        <source>Serwer poczty nie przyjął potwierdzenia dla %1: %2</source>
-        <translation>Il server di posta non ha accettato la conferma per %1: %2</translation>
-    </message>
-    <message>
         <source>Skopiowano SMS do schowka (brak domyślnej aplikacji SMS).</source>
         <translation>L’SMS è stato copiato negli appunti (nessuna applicazione SMS predefinita).</translation>
     </message>
@@ -19263,6 +19259,145 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>numer powtórzony</source>
         <translation>numero duplicato</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message>
+        <source>Brak danych bierzmowań w bazie danych</source>
+        <translation>Nessuna cresima nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych chrztów w bazie danych</source>
+        <translation>Nessun battesimo nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych małżeństw w bazie danych</source>
+        <translation>Nessun matrimonio nel database</translation>
+    </message>
+    <message>
+        <source>Brak danych pogrzebów w bazie danych</source>
+        <translation>Nessun funerale nel database</translation>
+    </message>
+    <message>
+        <source>Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach.</source>
+        <translation>Nessuna configurazione della parrocchia. Configura la parrocchia nelle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Błąd generowania PDF: %1</source>
+        <translation>Errore di generazione del PDF: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi bierzmowania: %1</source>
+        <translation>Errore di generazione del libro delle cresime: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi małżeństw: %1</source>
+        <translation>Errore di generazione del libro dei matrimoni: %1</translation>
+    </message>
+    <message>
+        <source>Błąd generowania księgi pogrzebów: %1</source>
+        <translation>Errore di generazione del libro dei funerali: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych bierzmowań: %1</source>
+        <translation>Errore di lettura delle cresime: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych chrztów: %1</source>
+        <translation>Errore di lettura dei battesimi: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych małżeństw: %1</source>
+        <translation>Errore di lettura dei matrimoni: %1</translation>
+    </message>
+    <message>
+        <source>Błąd pobierania danych pogrzebów: %1</source>
+        <translation>Errore di lettura dei funerali: %1</translation>
+    </message>
+    <message>
+        <source>Generowanie PDF...</source>
+        <translation>Generazione del PDF...</translation>
+    </message>
+    <message>
+        <source>Inicjalizacja...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+    <message>
+        <source>Księga Bierzmowania</source>
+        <translation>Libro delle cresime</translation>
+    </message>
+    <message>
+        <source>Księga Małżeństw</source>
+        <translation>Libro dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Księga Pogrzebów</source>
+        <translation>Libro dei funerali</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Elenco di %n cresimato</numerusform>
+            <numerusform>Elenco di %n cresimati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Elenco di %n battesimo</numerusform>
+            <numerusform>Elenco di %n battesimi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Elenco di %n matrimonio</numerusform>
+            <numerusform>Elenco di %n matrimoni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Elenco di %n funerale</numerusform>
+            <numerusform>Elenco di %n funerali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lista Chrztów</source>
+        <translation>Elenco dei battesimi</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych chrztów...</source>
+        <translation>Lettura dei battesimi...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych z bazy...</source>
+        <translation>Lettura dei dati dal database...</translation>
+    </message>
+    <message>
+        <source>Pobieranie danych...</source>
+        <translation>Lettura dei dati...</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Bierzmowania</source>
+        <translation>Anteprima del libro delle cresime</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Małżeństw</source>
+        <translation>Anteprima del libro dei matrimoni</translation>
+    </message>
+    <message>
+        <source>Podgląd Księgi Pogrzebów</source>
+        <translation>Anteprima del libro dei funerali</translation>
+    </message>
+    <message>
+        <source>Podgląd Wszystkie rekordy</source>
+        <translation>Anteprima: tutti i record</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie danych...</source>
+        <translation>Elaborazione dei dati...</translation>
     </message>
 </context>
 <context>

@@ -276,11 +276,27 @@
 <context>
     <name>Feedback</name>
     <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowanie do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowania do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n bierzmowań do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n chrztów do: %1</source>
         <translation>
             <numerusform>Pomyślnie wyeksportowano %n chrzest do: %1</numerusform>
             <numerusform>Pomyślnie wyeksportowano %n chrzty do: %1</numerusform>
             <numerusform>Pomyślnie wyeksportowano %n chrztów do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <translation>
+            <numerusform>Pomyślnie wyeksportowano %n intencję do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n intencje do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n intencji do: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -300,22 +316,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n bierzmowań do: %1</source>
-        <translation>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowanie do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowania do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n bierzmowań do: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
-        <translation>
-            <numerusform>Pomyślnie wyeksportowano %n wpis I Komunii do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n wpisy I Komunii do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Pomyślnie wyeksportowano %n rodzin do: %1</source>
         <translation>
             <numerusform>Pomyślnie wyeksportowano %n rodzinę do: %1</numerusform>
@@ -324,11 +324,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Pomyślnie wyeksportowano %n intencji do: %1</source>
+        <source>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</source>
         <translation>
-            <numerusform>Pomyślnie wyeksportowano %n intencję do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n intencje do: %1</numerusform>
-            <numerusform>Pomyślnie wyeksportowano %n intencji do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpis I Komunii do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpisy I Komunii do: %1</numerusform>
+            <numerusform>Pomyślnie wyeksportowano %n wpisów I Komunii do: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -668,6 +668,41 @@
             <numerusform>Wykryto: %n akt</numerusform>
             <numerusform>Wykryto: %n akty</numerusform>
             <numerusform>Wykryto: %n aktów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RegisterBookPreviews</name>
+    <message numerus="yes">
+        <source>Lista %n bierzmowanych</source>
+        <translation>
+            <numerusform>Lista %n bierzmowanego</numerusform>
+            <numerusform>Lista %n bierzmowanych</numerusform>
+            <numerusform>Lista %n bierzmowanych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n chrztów</source>
+        <translation>
+            <numerusform>Lista %n chrztu</numerusform>
+            <numerusform>Lista %n chrztów</numerusform>
+            <numerusform>Lista %n chrztów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n małżeństw</source>
+        <translation>
+            <numerusform>Lista %n małżeństwa</numerusform>
+            <numerusform>Lista %n małżeństw</numerusform>
+            <numerusform>Lista %n małżeństw</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lista %n pogrzebów</source>
+        <translation>
+            <numerusform>Lista %n pogrzebu</numerusform>
+            <numerusform>Lista %n pogrzebów</numerusform>
+            <numerusform>Lista %n pogrzebów</numerusform>
         </translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "features/printouts/presentation/notifiers/register_book_previews.h"
 
+#include <QCoreApplication>
+
 #include "core/error/exceptions.h"
 #include "core/printouts/pdf_generator_notifier.h"
 #include "core/printouts/print_text_look.h"
@@ -33,8 +35,9 @@ quint64 &previewTicket() {
 }
 
 struct PreviewBook {
-  QString title;        // of the state
-  QString countSuffix;  // "Lista " + n + this
+  QString title;          // of the dialog, in the interface language
+  QString documentTitle;  // the PDF's own, in Polish as the book is
+  const char *countText = "";  // the dialog's subtitle: a numerus text of "RegisterBookPreviews", %n the rows
   QString type;
   QString previewSubtitle;
   QString pageTitle;
@@ -48,7 +51,7 @@ struct PreviewBook {
   std::vector<qreal> fixed;
   std::vector<qreal> weights;
   bool landscapeA5 = true;
-  QString readingMessage = QStringLiteral("Pobieranie danych...");
+  QString readingMessage = QCoreApplication::translate("RegisterBookPreviews", "Pobieranie danych...");
   // Written once the records are in, before the rows are made (none: skipped).
   QString processingMessage;
   // The book's own page elements, where it has them.
@@ -83,9 +86,9 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
   holder->enablePreviewMode();
   holder->setState(holder->state().copyWith({.status = PdfGenerationStatus::generating,
                                              .title = book.title,
-                                             .subtitle = QStringLiteral("Pobieranie danych z bazy..."),
+                                             .subtitle = QCoreApplication::translate("RegisterBookPreviews", "Pobieranie danych z bazy..."),
                                              .progress = 0.0,
-                                             .progressMessage = QStringLiteral("Inicjalizacja..."),
+                                             .progressMessage = QCoreApplication::translate("RegisterBookPreviews", "Inicjalizacja..."),
                                              .clearBytes = true,
                                              .clearErrorMessage = true,
                                              .clearGeneratedFilePath = true}));
@@ -100,7 +103,7 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
   };
   const std::optional<ParishConfiguration> configuration = c->read(parishConfigurationProvider);
   if (!configuration) {
-    fail(QStringLiteral("Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach."));
+    fail(QCoreApplication::translate("RegisterBookPreviews", "Brak konfiguracji parafii. Skonfiguruj parafię w ustawieniach."));
     co_return;
   }
   std::vector<QStringList> rows;
@@ -110,7 +113,7 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
     auto reading = read();
     rows = co_await reading;
   } catch (...) {
-    fail(book.readFailure + describeError(std::current_exception()));
+    fail(QString(book.readFailure).arg(describeError(std::current_exception())));
     co_return;
   }
   if (life.expired() || ticket != previewTicket()) co_return;
@@ -127,14 +130,15 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
   metadata.insert(QStringLiteral("generatedAt"), platform::system::nowUtc().toLocalTime());
   metadata.insert(QStringLiteral("type"), book.type);
   metadata.insert(QStringLiteral("recordsCount"), qlonglong(rows.size()));
-  h.setState(h.state().copyWith({.subtitle = QStringLiteral("Lista ") + QString::number(rows.size()) + book.countSuffix,
+  const int count = int(rows.size());
+  h.setState(h.state().copyWith({.subtitle = QCoreApplication::translate("RegisterBookPreviews", book.countText, nullptr, count),
                                  .metadata = metadata,
                                  .progress = 0.7,
-                                 .progressMessage = QStringLiteral("Generowanie PDF...")}));
+                                 .progressMessage = QCoreApplication::translate("RegisterBookPreviews", "Generowanie PDF...")}));
   QByteArray bytes;
   try {
     StyledListInput input;
-    input.documentTitle = book.title;
+    input.documentTitle = book.documentTitle;
     input.pageTitle = book.pageTitle;
     input.headers = book.headers;
     input.fixedWidths = book.fixed;
@@ -162,7 +166,7 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
     input.rows = std::move(rows);
     bytes = StyledListLayout::layOut(input).bytes;
   } catch (...) {
-    fail(book.layoutFailure + describeError(std::current_exception()));
+    fail(QString(book.layoutFailure).arg(describeError(std::current_exception())));
     co_return;
   }
   if (!c->read(pdfGeneratorNotifierProvider).isPreviewMode) {
@@ -172,10 +176,10 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
       auto saving = PdfGeneratorNotifier::saveToDownloads(bytes, book.baseName);
       path = co_await saving;
     } catch (const PdfGeneratorException &e) {
-      fail(book.saveFailure + e.message());
+      fail(QString(book.saveFailure).arg(e.message()));
       co_return;
     } catch (...) {
-      fail(book.layoutFailure + describeError(std::current_exception()));
+      fail(QString(book.layoutFailure).arg(describeError(std::current_exception())));
       co_return;
     }
     if (life.expired() || ticket != previewTicket()) co_return;
@@ -203,15 +207,16 @@ QCoro::Task<> runPreview(Container *c, std::function<PreviewRows()> read, Previe
 
 PreviewBook funeralPreview() {
   PreviewBook b;
-  b.title = QStringLiteral("Księga Pogrzebów");
+  b.title = QCoreApplication::translate("RegisterBookPreviews", "Księga Pogrzebów");
+  b.documentTitle = QStringLiteral("Księga Pogrzebów");
   b.baseName = QStringLiteral("ksiega_pogrzebow");
-  b.countSuffix = QStringLiteral(" pogrzebów");
+  b.countText = QT_TRANSLATE_N_NOOP("RegisterBookPreviews", "Lista %n pogrzebów");
   b.type = QStringLiteral("funeral_book");
-  b.previewSubtitle = QStringLiteral("Podgląd Księgi Pogrzebów");
+  b.previewSubtitle = QCoreApplication::translate("RegisterBookPreviews", "Podgląd Księgi Pogrzebów");
   b.pageTitle = QStringLiteral("KSIĘGA POGRZEBÓW");
-  b.noRecords = QStringLiteral("Brak danych pogrzebów w bazie danych");
-  b.readFailure = QStringLiteral("Błąd pobierania danych pogrzebów: ");
-  b.layoutFailure = QStringLiteral("Błąd generowania księgi pogrzebów: ");
+  b.noRecords = QCoreApplication::translate("RegisterBookPreviews", "Brak danych pogrzebów w bazie danych");
+  b.readFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd pobierania danych pogrzebów: %1");
+  b.layoutFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd generowania księgi pogrzebów: %1");
   b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Zmarły"), QStringLiteral("Data zgonu"),
                QStringLiteral("Miejsce zgonu"), QStringLiteral("Data pogrzebu"), QStringLiteral("Uwagi")};
@@ -222,15 +227,16 @@ PreviewBook funeralPreview() {
 
 PreviewBook marriagePreview() {
   PreviewBook b;
-  b.title = QStringLiteral("Księga Małżeństw");
+  b.title = QCoreApplication::translate("RegisterBookPreviews", "Księga Małżeństw");
+  b.documentTitle = QStringLiteral("Księga Małżeństw");
   b.baseName = QStringLiteral("ksiega_malzenstw");
-  b.countSuffix = QStringLiteral(" małżeństw");
+  b.countText = QT_TRANSLATE_N_NOOP("RegisterBookPreviews", "Lista %n małżeństw");
   b.type = QStringLiteral("marriage_book");
-  b.previewSubtitle = QStringLiteral("Podgląd Księgi Małżeństw");
+  b.previewSubtitle = QCoreApplication::translate("RegisterBookPreviews", "Podgląd Księgi Małżeństw");
   b.pageTitle = QStringLiteral("KSIĘGA MAŁŻEŃSTW");
-  b.noRecords = QStringLiteral("Brak danych małżeństw w bazie danych");
-  b.readFailure = QStringLiteral("Błąd pobierania danych małżeństw: ");
-  b.layoutFailure = QStringLiteral("Błąd generowania księgi małżeństw: ");
+  b.noRecords = QCoreApplication::translate("RegisterBookPreviews", "Brak danych małżeństw w bazie danych");
+  b.readFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd pobierania danych małżeństw: %1");
+  b.layoutFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd generowania księgi małżeństw: %1");
   b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Małżonkowie"), QStringLiteral("Data ślubu"),
                QStringLiteral("Kapłan"), QStringLiteral("Świadkowie"), QStringLiteral("Uwagi")};
@@ -241,15 +247,16 @@ PreviewBook marriagePreview() {
 
 PreviewBook confirmationPreview() {
   PreviewBook b;
-  b.title = QStringLiteral("Księga Bierzmowania");
+  b.title = QCoreApplication::translate("RegisterBookPreviews", "Księga Bierzmowania");
+  b.documentTitle = QStringLiteral("Księga Bierzmowania");
   b.baseName = QStringLiteral("ksiega_bierzmowania");
-  b.countSuffix = QStringLiteral(" bierzmowanych");
+  b.countText = QT_TRANSLATE_N_NOOP("RegisterBookPreviews", "Lista %n bierzmowanych");
   b.type = QStringLiteral("confirmation_book");
-  b.previewSubtitle = QStringLiteral("Podgląd Księgi Bierzmowania");
+  b.previewSubtitle = QCoreApplication::translate("RegisterBookPreviews", "Podgląd Księgi Bierzmowania");
   b.pageTitle = QStringLiteral("KSIĘGA BIERZMOWANIA");
-  b.noRecords = QStringLiteral("Brak danych bierzmowań w bazie danych");
-  b.readFailure = QStringLiteral("Błąd pobierania danych bierzmowań: ");
-  b.layoutFailure = QStringLiteral("Błąd generowania księgi bierzmowania: ");
+  b.noRecords = QCoreApplication::translate("RegisterBookPreviews", "Brak danych bierzmowań w bazie danych");
+  b.readFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd pobierania danych bierzmowań: %1");
+  b.layoutFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd generowania księgi bierzmowania: %1");
   b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Imię i nazwisko"), QStringLiteral("Data bierzmowania"),
                QStringLiteral("Biskup"), QStringLiteral("Uwagi")};
@@ -260,22 +267,24 @@ PreviewBook confirmationPreview() {
 
 PreviewBook baptismPreview() {
   PreviewBook b;
-  b.title = QStringLiteral("Lista Chrztów");
+  b.title = QCoreApplication::translate("RegisterBookPreviews", "Lista Chrztów");
+  b.documentTitle = QStringLiteral("Lista Chrztów");
   b.baseName = QStringLiteral("lista_chrztow");
-  b.countSuffix = QStringLiteral(" chrztów");
+  b.countText = QT_TRANSLATE_N_NOOP("RegisterBookPreviews", "Lista %n chrztów");
   b.type = QStringLiteral("baptism_list");
-  b.previewSubtitle = QStringLiteral("Podgląd Wszystkie rekordy");
+  b.previewSubtitle = QCoreApplication::translate("RegisterBookPreviews", "Podgląd Wszystkie rekordy");
   b.pageTitle = QStringLiteral("LISTA CHRZTÓW");
-  b.noRecords = QStringLiteral("Brak danych chrztów w bazie danych");
-  b.readFailure = QStringLiteral("Błąd pobierania danych chrztów: ");
-  b.layoutFailure = QStringLiteral("Błąd generowania PDF: ");
+  b.noRecords = QCoreApplication::translate("RegisterBookPreviews", "Brak danych chrztów w bazie danych");
+  b.readFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd pobierania danych chrztów: %1");
+  b.layoutFailure = QCoreApplication::translate("RegisterBookPreviews", "Błąd generowania PDF: %1");
+  b.saveFailure = b.layoutFailure;
   b.headers = {QStringLiteral("Lp."), QStringLiteral("Imię (imiona) dziecka"), QStringLiteral("Nazwisko dziecka"),
                QStringLiteral("Chrzest święty dnia"), QStringLiteral("Uwagi")};
   b.fixed = {30, 0, 0, 0, 0};
   b.weights = {0, 2.5, 2, 1.5, 2};
   b.landscapeA5 = false;
-  b.readingMessage = QStringLiteral("Pobieranie danych chrztów...");
-  b.processingMessage = QStringLiteral("Przetwarzanie danych...");
+  b.readingMessage = QCoreApplication::translate("RegisterBookPreviews", "Pobieranie danych chrztów...");
+  b.processingMessage = QCoreApplication::translate("RegisterBookPreviews", "Przetwarzanie danych...");
   b.pageElements = &RegisterBookPreviews::baptismListElements;
   return b;
 }
