@@ -3830,6 +3830,13 @@ Replace these records?</translation>
         <translation>F: %1</translation>
     </message>
     <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>The record read (%n) will not be saved in the register.</numerusform>
+            <numerusform>The records read (%n) will not be saved in the register.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
         <translation>
             <numerusform>Read %n person from the photo. Check the data before saving to the register.</numerusform>
@@ -3937,6 +3944,10 @@ Replace these records?</translation>
         <translation>Import from photo or scan</translation>
     </message>
     <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Back to the review</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>All</translation>
     </message>
@@ -3953,8 +3964,16 @@ Replace these records?</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
         <source>Zamknij podgląd tekstu</source>
         <translation>Close the text preview</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Close without saving?</translation>
     </message>
     <message>
         <source>Zapisywanie...</source>
@@ -4861,6 +4880,21 @@ Replace these records?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>No row was read: the quote opened in line %1 is not closed before the end of the file.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Row %1: %2</translation>
+    </message>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>not read: the quote opened in line %1 is not closed before the end of the file</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5421,6 +5455,10 @@ Click to copy</translation>
         <translation>Saving failed: %1</translation>
     </message>
     <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Include in the bulk repair</translation>
+    </message>
+    <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
         <translation>In-depth check with the smart assistant. At most 10 values to correct leave the computer (for a language model at OpenRouter): first names, surnames, towns, postal codes, times and streets without house numbers. Telephone numbers, e-mail addresses, dates, amounts and record identifiers stay on the computer.</translation>
     </message>
@@ -5429,8 +5467,8 @@ Click to copy</translation>
         <translation>Intelligent verification, standardization and quick fixes</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Fix all (%1)</translation>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Repair the ticked ones (%1)</translation>
     </message>
     <message>
         <source>Naprawiono!</source>
@@ -5571,6 +5609,10 @@ Click to copy</translation>
     <message>
         <source>Zapisz</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Tick the visible ones (%1)</translation>
     </message>
     <message>
         <source>[Brak wartości w bazie]</source>
@@ -7284,6 +7326,10 @@ Click to copy</translation>
     <message>
         <source>Uzupełniono z dyktowania</source>
         <translation>Filled in from dictation</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Filled from a scan</translation>
     </message>
     <message>
         <source>Weryfikacja scalenia z:</source>
@@ -10951,6 +10997,10 @@ Click to copy</translation>
     <message>
         <source>Nadpisz powtórzenia</source>
         <translation>Overwrite duplicates</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Not every row of the file was imported: the reasons are listed above.</translation>
     </message>
     <message>
         <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
@@ -19033,6 +19083,10 @@ The current state is archived and replaced by the data of the chosen version.</t
         <translation>Restoring the version failed: unknown error</translation>
     </message>
     <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>This version was not restored: the record cannot take its values in the fields: %1. The record was left unchanged.</translation>
+    </message>
+    <message>
         <source>Nie wybrano bieżącej parafii.</source>
         <translation>No current parish is chosen.</translation>
     </message>
@@ -19398,6 +19452,17 @@ The current state is archived and replaced by the data of the chosen version.</t
     <message>
         <source>Przetwarzanie danych...</source>
         <translation>Processing the data...</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>The required column &quot;%1&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Invalid value in the column &quot;%1&quot;: &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

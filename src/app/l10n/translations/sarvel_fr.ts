@@ -3830,6 +3830,13 @@ Les remplacer ?</translation>
         <translation>P : %1</translation>
     </message>
     <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>L&apos;entrée lue (%n) ne sera pas enregistrée dans le registre.</numerusform>
+            <numerusform>Les entrées lues (%n) ne seront pas enregistrées dans le registre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
         <translation>
             <numerusform>Lu : %n personne sur la photo. Vérifiez les données avant l&apos;enregistrement.</numerusform>
@@ -3937,6 +3944,10 @@ Les remplacer ?</translation>
         <translation>Importer depuis photo ou scan</translation>
     </message>
     <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Revenir à la vérification</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>Tous</translation>
     </message>
@@ -3953,8 +3964,16 @@ Les remplacer ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+    <message>
         <source>Zamknij podgląd tekstu</source>
         <translation>Fermer l&apos;aperçu du texte</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Fermer sans enregistrer ?</translation>
     </message>
     <message>
         <source>Zapisywanie...</source>
@@ -4861,6 +4880,21 @@ Les remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>Aucune ligne n’a été lue : le guillemet ouvert à la ligne %1 n’est pas fermé avant la fin du fichier.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>non lue : le guillemet ouvert à la ligne %1 n’est pas fermé avant la fin du fichier</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5421,6 +5455,10 @@ Cliquez pour copier</translation>
         <translation>Erreur lors de l&apos;enregistrement : %1</translation>
     </message>
     <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Inclure dans la correction groupée</translation>
+    </message>
+    <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
         <translation>Analyse approfondie avec l&apos;assistant intelligent. Au plus 10 valeurs à corriger quittent l&apos;ordinateur (vers un modèle de langage chez OpenRouter) : prénoms, noms, localités, codes postaux, heures et rues sans numéro. Téléphones, adresses e-mail, dates, montants et identifiants d&apos;enregistrements restent sur l&apos;ordinateur.</translation>
     </message>
@@ -5429,8 +5467,8 @@ Cliquez pour copier</translation>
         <translation>Vérification intelligente, standardisation et corrections rapides</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Tout corriger (%1)</translation>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Corriger les cochées (%1)</translation>
     </message>
     <message>
         <source>Naprawiono!</source>
@@ -5571,6 +5609,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Zapisz</source>
         <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Cocher les visibles (%1)</translation>
     </message>
     <message>
         <source>[Brak wartości w bazie]</source>
@@ -7284,6 +7326,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Uzupełniono z dyktowania</source>
         <translation>Rempli par la dictée</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Rempli depuis un scan</translation>
     </message>
     <message>
         <source>Weryfikacja scalenia z:</source>
@@ -10951,6 +10997,10 @@ Cliquez pour copier</translation>
     <message>
         <source>Nadpisz powtórzenia</source>
         <translation>Écraser les doublons</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Toutes les lignes du fichier n’ont pas été importées : les raisons sont indiquées ci-dessus.</translation>
     </message>
     <message>
         <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
@@ -19033,6 +19083,10 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
         <translation>Échec de la restauration de la version : erreur inconnue</translation>
     </message>
     <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>Cette version n’a pas été restaurée : l’enregistrement ne peut pas reprendre ses valeurs dans les champs : %1. L’enregistrement est resté inchangé.</translation>
+    </message>
+    <message>
         <source>Nie wybrano bieżącej parafii.</source>
         <translation>Aucune paroisse courante n&apos;est choisie.</translation>
     </message>
@@ -19398,6 +19452,17 @@ L&apos;état actuel sera archivé et remplacé par les données de la version ch
     <message>
         <source>Przetwarzanie danych...</source>
         <translation>Traitement des données...</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>La colonne obligatoire « %1 » est vide.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Valeur invalide dans la colonne « %1 » : « %2 » (%3).</translation>
     </message>
 </context>
 <context>

@@ -3830,6 +3830,13 @@ Sostituire questi record?</translation>
         <translation>P: %1</translation>
     </message>
     <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>La voce letta (%n) non sarà salvata nel registro.</numerusform>
+            <numerusform>Le voci lette (%n) non saranno salvate nel registro.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</source>
         <translation>
             <numerusform>Letta %n persona dalla foto. Controlla i dati prima di salvarli nel registro.</numerusform>
@@ -3937,6 +3944,10 @@ Sostituire questi record?</translation>
         <translation>Carica da foto o scansione</translation>
     </message>
     <message>
+        <source>Wróć do przeglądu</source>
+        <translation>Torna alla verifica</translation>
+    </message>
+    <message>
         <source>Wszystkie</source>
         <translation>Tutti</translation>
     </message>
@@ -3953,8 +3964,16 @@ Sostituire questi record?</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
+        <source>Zamknij bez zapisu</source>
+        <translation>Chiudi senza salvare</translation>
+    </message>
+    <message>
         <source>Zamknij podgląd tekstu</source>
         <translation>Chiudi l&apos;anteprima del testo</translation>
+    </message>
+    <message>
+        <source>Zamknąć bez zapisu?</source>
+        <translation>Chiudere senza salvare?</translation>
     </message>
     <message>
         <source>Zapisywanie...</source>
@@ -4861,6 +4880,21 @@ Sostituire questi record?</translation>
     </message>
 </context>
 <context>
+    <name>CsvCodec</name>
+    <message>
+        <source>Nie wczytano żadnego wiersza: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku.</source>
+        <translation>Nessuna riga è stata letta: la virgoletta aperta nella riga %1 non è chiusa prima della fine del file.</translation>
+    </message>
+    <message>
+        <source>Wiersz %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>nie wczytano: cudzysłów otwarty w wierszu %1 nie został zamknięty do końca pliku</source>
+        <translation>non letta: la virgoletta aperta nella riga %1 non è chiusa prima della fine del file</translation>
+    </message>
+</context>
+<context>
     <name>DailyReadingsPage</name>
     <message>
         <source>Czytania mszalne na dziś</source>
@@ -5421,6 +5455,10 @@ Fai clic per copiare</translation>
         <translation>Errore durante il salvataggio: %1</translation>
     </message>
     <message>
+        <source>Do naprawy zbiorczej</source>
+        <translation>Includi nella correzione in blocco</translation>
+    </message>
+    <message>
         <source>Głęboka analiza z Inteligentnym Asystentem. Poza komputer (do modelu językowego w OpenRouter) trafia najwyżej 10 wartości do poprawy: imiona, nazwiska, miejscowości, kody pocztowe, godziny i ulice bez numerów domów. Telefony, adresy e-mail, daty, kwoty i identyfikatory rekordów zostają na komputerze.</source>
         <translation>Analisi approfondita con l&apos;assistente intelligente. Al massimo 10 valori da correggere lasciano il computer (verso un modello linguistico su OpenRouter): nomi, cognomi, località, CAP, orari e vie senza numero civico. Telefoni, indirizzi e-mail, date, importi e identificativi dei record restano sul computer.</translation>
     </message>
@@ -5429,8 +5467,8 @@ Fai clic per copiare</translation>
         <translation>Verifica intelligente, standardizzazione e correzioni rapide</translation>
     </message>
     <message>
-        <source>Napraw wszystkie (%1)</source>
-        <translation>Correggi tutte (%1)</translation>
+        <source>Napraw zaznaczone (%1)</source>
+        <translation>Correggi le selezionate (%1)</translation>
     </message>
     <message>
         <source>Naprawiono!</source>
@@ -5571,6 +5609,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Zapisz</source>
         <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Zaznacz widoczne (%1)</source>
+        <translation>Seleziona le visibili (%1)</translation>
     </message>
     <message>
         <source>[Brak wartości w bazie]</source>
@@ -7284,6 +7326,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Uzupełniono z dyktowania</source>
         <translation>Compilato dalla dettatura</translation>
+    </message>
+    <message>
+        <source>Uzupełniono ze skanu</source>
+        <translation>Compilato da una scansione</translation>
     </message>
     <message>
         <source>Weryfikacja scalenia z:</source>
@@ -10951,6 +10997,10 @@ Fai clic per copiare</translation>
     <message>
         <source>Nadpisz powtórzenia</source>
         <translation>Sovrascrivi duplicati</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie wiersze pliku zostały zaimportowane: powody są wymienione powyżej.</source>
+        <translation>Non tutte le righe del file sono state importate: i motivi sono elencati sopra.</translation>
     </message>
     <message>
         <source>Nowe rekordy (%1) zostały dodane. Rekordy o istniejących numerach aktów (%2) pozostawiono bez zmian.</source>
@@ -19033,6 +19083,10 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
         <translation>Ripristino della versione non riuscito: errore sconosciuto</translation>
     </message>
     <message>
+        <source>Nie przywrócono tej wersji: rekord nie może przyjąć jej wartości w polach: %1. Rekord pozostał bez zmian.</source>
+        <translation>Questa versione non è stata ripristinata: il record non può assumerne i valori nei campi: %1. Il record è rimasto invariato.</translation>
+    </message>
+    <message>
         <source>Nie wybrano bieżącej parafii.</source>
         <translation>Nessuna parrocchia corrente scelta.</translation>
     </message>
@@ -19398,6 +19452,17 @@ Lo stato attuale verrà archiviato e sostituito dai dati della versione scelta.<
     <message>
         <source>Przetwarzanie danych...</source>
         <translation>Elaborazione dei dati...</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCsvFile</name>
+    <message>
+        <source>Brak wymaganej wartości w kolumnie &quot;%1&quot;.</source>
+        <translation>La colonna obbligatoria &quot;%1&quot; è vuota.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowa wartość w kolumnie &quot;%1&quot;: &quot;%2&quot; (%3).</source>
+        <translation>Valore non valido nella colonna &quot;%1&quot;: &quot;%2&quot; (%3).</translation>
     </message>
 </context>
 <context>

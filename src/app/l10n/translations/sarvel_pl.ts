@@ -187,6 +187,14 @@
             <numerusform>Odczytano %n osób ze zdjęcia. Sprawdź dane przed zapisaniem do księgi.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</source>
+        <translation>
+            <numerusform>Odczytana pozycja (%n) nie zostanie zapisana w księdze.</numerusform>
+            <numerusform>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</numerusform>
+            <numerusform>Odczytane pozycje (%n) nie zostaną zapisane w księdze.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BulkFormulaDialog</name>

@@ -660,7 +660,10 @@ bool FamilyEditDialog::isMarked(const QString &key) const {
 QCoro::Task<> FamilyEditDialog::openOcrSheet() {
   QPointer<FamilyEditDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
-    if (self) self->applyDictatedFields(record.toDictationFields());
+    if (self) {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
   };
   auto reading = pickAndProcessSingleRecordOcr(this, container_, onRecord, QStringLiteral("rodzina"));
   co_await reading;

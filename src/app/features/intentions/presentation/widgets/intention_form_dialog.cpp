@@ -1146,7 +1146,10 @@ QCoro::Task<> IntentionFormDialog::openOcrSheet() {
   QPointer<IntentionFormDialog> self(this);
   std::function<void(const ParishRecordDto &)> onRecord = [self](const ParishRecordDto &record) {
     if (!self) return;
-    self->applyDictatedFields(record.toDictationFields());
+    {
+      AiFieldHighlight::ScanFill scanFill;
+      self->applyDictatedFields(record.toDictationFields());
+    }
     if (self) SarvelToast::success(self, QCoreApplication::translate("IntentionFormDialog", "Odczyt ze zdjęcia: Wprowadzono dane intencji do formularza."));
   };
   auto scanning = pickAndProcessSingleRecordOcr(this, container(), onRecord, QStringLiteral("intencja"));
