@@ -11539,14 +11539,6 @@ Click to copy</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-No mass at %1 in the schedule (%2 days): %3. These intentions will be saved at %1 and shown among the intentions without a matching mass; they can be moved to another time later.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11785,6 +11777,26 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
     <message>
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Free — in line with the parish&apos;s mass schedule.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+No mass at %1 in the schedule (%2 days): %3. On these days the intention will be saved at that day&apos;s nearest mass.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+No mass at all in the schedule (%1 days): %2. These intentions will be saved at %3 and shown among the intentions without a matching mass; they can be moved to another time later.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>The offering is the offering for the whole series: it is shared among its %1 masses.</translation>
     </message>
 </context>
 <context>

@@ -11539,14 +11539,6 @@ Cliquez pour copier</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-Pas de messe à %1 dans l&apos;horaire (%2 jours) : %3. Ces intentions seront enregistrées à %1 et affichées parmi les intentions sans messe correspondante ; elles pourront être déplacées plus tard.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11785,6 +11777,26 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Libre — conforme à l&apos;horaire des messes de la paroisse.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+Aucune messe à %1 dans l&apos;horaire (%2 jours) : %3. Ces jours-là, l&apos;intention sera enregistrée à la messe la plus proche du jour.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+Aucune messe dans l&apos;horaire (%1 jours) : %2. Ces intentions seront enregistrées à %3 et apparaîtront parmi les intentions sans messe correspondante ; elles pourront être déplacées à une autre heure plus tard.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>L&apos;offrande est celle de toute la série : elle est répartie entre ses %1 messes.</translation>
     </message>
 </context>
 <context>

@@ -11539,14 +11539,6 @@ Fai clic per copiare</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-Nessuna Messa alle %1 nell&apos;orario (%2 giorni): %3. Queste intenzioni saranno salvate alle %1 e mostrate tra le intenzioni senza Messa corrispondente; si potranno spostare in seguito.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11785,6 +11777,26 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Libero — conforme all&apos;orario delle Messe della parrocchia.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+Nessuna messa alle %1 nell&apos;orario (%2 giorni): %3. In quei giorni l&apos;intenzione sarà registrata alla messa più vicina del giorno.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+Nessuna messa nell&apos;orario (%1 giorni): %2. Queste intenzioni saranno registrate alle %3 e appariranno tra le intenzioni senza una messa corrispondente; potranno essere spostate a un&apos;altra ora in seguito.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>L&apos;offerta è quella dell&apos;intera serie: viene ripartita tra le sue %1 messe.</translation>
     </message>
 </context>
 <context>
