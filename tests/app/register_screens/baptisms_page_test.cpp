@@ -1315,7 +1315,9 @@ TEST_F(BaptismsPageTest, FastPrintMakesTheCertificateOfTheFirstSelectedRecordInL
   answerNotes();
   ASSERT_TRUE(st::processEventsUntil([&] { return preview.opened == 2; }));
   EXPECT_TRUE(container->read(pdfGeneratorNotifierProvider).subtitle.endsWith(QStringLiteral("Jan Adamski")));
-  EXPECT_TRUE(baptismPdfText(*container).contains(QStringLiteral("Notatka")));
+  // The certificate's notes are the register's annotation, never the office's note.
+  EXPECT_TRUE(baptismPdfText(*container).contains(QStringLiteral("bierzmowany 2040")));
+  EXPECT_FALSE(baptismPdfText(*container).contains(QStringLiteral("Notatka")));
 }
 
 TEST_F(BaptismsPageTest, APrintMenuDocumentLetsTheUserChooseTheRecord) {
@@ -1510,7 +1512,8 @@ TEST_F(BaptismsPageTest, APrintedCertificateScannedBackFillsTheFormWithItsValues
       {"motherMaidenName", printed.mother().maidenName().value_or(QString())},
       {"birthDate", printed.birthDate()->toString(QStringLiteral("dd.MM.yyyy"))},
       {"baptismDate", printed.baptismDate().toString(QStringLiteral("dd.MM.yyyy"))},
-      {"notes", printed.notes().value_or(QString())},
+      // The certificate's notes are the register's annotations.
+      {"notes", printed.priestEntries().value_or(QString())},
   };
   for (const auto &[field, value] : expected) EXPECT_EQ(form->controller(field)->text(), value) << field;
   render(form, QStringLiteral("scan/baptism_from_certificate.png"));

@@ -2959,6 +2959,20 @@ New values: %1</translation>
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message>
+        <source>Sesja została zakończona (wygasła lub zakończono ją na innym urządzeniu). Zaloguj się ponownie.</source>
+        <translation>Your session has ended (it expired or was ended on another device). Please sign in again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Signed out automatically after %n min of inactivity. Sign in again to continue.</numerusform>
+            <numerusform>Signed out automatically after %n min of inactivity. Sign in again to continue.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuthProviders</name>
     <message>
         <source>Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.</source>
@@ -11525,14 +11539,6 @@ Click to copy</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-No mass at %1 in the schedule (%2 days): %3. These intentions will be saved at %1 and shown among the intentions without a matching mass; they can be moved to another time later.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11771,6 +11777,26 @@ Feasts in this series, when the order of masses may differ from the schedule: %1
     <message>
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Free — in line with the parish&apos;s mass schedule.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+No mass at %1 in the schedule (%2 days): %3. On these days the intention will be saved at that day&apos;s nearest mass.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+No mass at all in the schedule (%1 days): %2. These intentions will be saved at %3 and shown among the intentions without a matching mass; they can be moved to another time later.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>The offering is the offering for the whole series: it is shared among its %1 masses.</translation>
     </message>
 </context>
 <context>
@@ -13703,14 +13729,6 @@ You can ask me about:
         <translation>Sending the newsletter to the parishioners</translation>
     </message>
     <message>
-        <source>Wyślij (</source>
-        <translation>Send (</translation>
-    </message>
-    <message>
-        <source>Wyślij (0)</source>
-        <translation>Send (0)</translation>
-    </message>
-    <message>
         <source>Wyślij biuletyn do parafian</source>
         <translation>Send the newsletter to parishioners</translation>
     </message>
@@ -13761,6 +13779,10 @@ You can ask me about:
     <message>
         <source>✓ Zapisz zmiany</source>
         <translation>✓ Save changes</translation>
+    </message>
+    <message>
+        <source>Wyślij (%1)</source>
+        <translation>Send (%1)</translation>
     </message>
 </context>
 <context>
@@ -14066,10 +14088,6 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
         <translation>GDPR consent confirmed by the recipient</translation>
     </message>
     <message>
-        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
-        <translation>GDPR consent will be marked as verified per Sarvel standards.</translation>
-    </message>
-    <message>
         <source>Zgody RODO</source>
         <translation>GDPR Consents</translation>
     </message>
@@ -14084,6 +14102,14 @@ The message reached the parishioners&apos; mailboxes following the `%2` standard
     <message>
         <source>✓ RODO OK</source>
         <translation>✓ GDPR OK</translation>
+    </message>
+    <message>
+        <source>Brak zgody RODO – biuletyn nie zostanie wysłany</source>
+        <translation>No GDPR consent – the bulletin will not be sent</translation>
+    </message>
+    <message>
+        <source>Biuletyn trafia tylko do odbiorców z potwierdzoną zgodą RODO.</source>
+        <translation>The bulletin goes only to recipients with confirmed GDPR consent.</translation>
     </message>
 </context>
 <context>
@@ -21135,6 +21161,28 @@ Change the search words or the filters.</translation>
     <message>
         <source>imię: %1</source>
         <translation>name: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>No activity for %n min. An open window may hold unsaved data: signing out will close it.</numerusform>
+            <numerusform>No activity for %n min. An open window may hold unsaved data: signing out will close it.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Pozostań zalogowany</source>
+        <translation>Stay signed in</translation>
+    </message>
+    <message>
+        <source>Automatyczne wylogowanie</source>
+        <translation>Automatic sign-out</translation>
     </message>
 </context>
 <context>

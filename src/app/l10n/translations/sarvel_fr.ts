@@ -2959,6 +2959,20 @@ Nouvelles valeurs : %1</translation>
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message>
+        <source>Sesja została zakończona (wygasła lub zakończono ją na innym urządzeniu). Zaloguj się ponownie.</source>
+        <translation>Votre session a pris fin (elle a expiré ou a été fermée sur un autre appareil). Reconnectez-vous.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Déconnexion automatique après %n min d’inactivité. Reconnectez-vous pour continuer.</numerusform>
+            <numerusform>Déconnexion automatique après %n min d’inactivité. Reconnectez-vous pour continuer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuthProviders</name>
     <message>
         <source>Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.</source>
@@ -11525,14 +11539,6 @@ Cliquez pour copier</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-Pas de messe à %1 dans l&apos;horaire (%2 jours) : %3. Ces intentions seront enregistrées à %1 et affichées parmi les intentions sans messe correspondante ; elles pourront être déplacées plus tard.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11771,6 +11777,26 @@ Fêtes de cette série, où l&apos;ordre des messes peut différer de l&apos;hor
     <message>
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Libre — conforme à l&apos;horaire des messes de la paroisse.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+Aucune messe à %1 dans l&apos;horaire (%2 jours) : %3. Ces jours-là, l&apos;intention sera enregistrée à la messe la plus proche du jour.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+Aucune messe dans l&apos;horaire (%1 jours) : %2. Ces intentions seront enregistrées à %3 et apparaîtront parmi les intentions sans messe correspondante ; elles pourront être déplacées à une autre heure plus tard.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>L&apos;offrande est celle de toute la série : elle est répartie entre ses %1 messes.</translation>
     </message>
 </context>
 <context>
@@ -13703,14 +13729,6 @@ Vous pouvez m&apos;interroger sur :
         <translation>Envoi du bulletin aux paroissiens</translation>
     </message>
     <message>
-        <source>Wyślij (</source>
-        <translation>Envoyer (</translation>
-    </message>
-    <message>
-        <source>Wyślij (0)</source>
-        <translation>Envoyer (0)</translation>
-    </message>
-    <message>
         <source>Wyślij biuletyn do parafian</source>
         <translation>Envoyer le bulletin aux paroissiens</translation>
     </message>
@@ -13761,6 +13779,10 @@ Vous pouvez m&apos;interroger sur :
     <message>
         <source>✓ Zapisz zmiany</source>
         <translation>✓ Enregistrer</translation>
+    </message>
+    <message>
+        <source>Wyślij (%1)</source>
+        <translation>Envoyer (%1)</translation>
     </message>
 </context>
 <context>
@@ -14066,10 +14088,6 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
         <translation>Consentement RGPD confirmé par le destinataire</translation>
     </message>
     <message>
-        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
-        <translation>Le consentement RGPD sera marqué comme vérifié selon les normes Sarvel.</translation>
-    </message>
-    <message>
         <source>Zgody RODO</source>
         <translation>Consentements RGPD</translation>
     </message>
@@ -14084,6 +14102,14 @@ Le message est arrivé dans les boîtes des paroissiens selon la norme `%2` avec
     <message>
         <source>✓ RODO OK</source>
         <translation>✓ RGPD OK</translation>
+    </message>
+    <message>
+        <source>Brak zgody RODO – biuletyn nie zostanie wysłany</source>
+        <translation>Pas de consentement RGPD – le bulletin ne sera pas envoyé</translation>
+    </message>
+    <message>
+        <source>Biuletyn trafia tylko do odbiorców z potwierdzoną zgodą RODO.</source>
+        <translation>Le bulletin n’est envoyé qu’aux destinataires ayant confirmé leur consentement RGPD.</translation>
     </message>
 </context>
 <context>
@@ -21135,6 +21161,28 @@ Modifiez la recherche ou les filtres.</translation>
     <message>
         <source>imię: %1</source>
         <translation>nom : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>Aucune activité depuis %n min. Une fenêtre ouverte peut contenir des données non enregistrées : la déconnexion la fermera.</numerusform>
+            <numerusform>Aucune activité depuis %n min. Une fenêtre ouverte peut contenir des données non enregistrées : la déconnexion la fermera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Pozostań zalogowany</source>
+        <translation>Rester connecté</translation>
+    </message>
+    <message>
+        <source>Automatyczne wylogowanie</source>
+        <translation>Déconnexion automatique</translation>
     </message>
 </context>
 <context>

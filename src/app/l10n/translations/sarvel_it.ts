@@ -2959,6 +2959,20 @@ Nuovi valori: %1</translation>
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message>
+        <source>Sesja została zakończona (wygasła lub zakończono ją na innym urządzeniu). Zaloguj się ponownie.</source>
+        <translation>La sessione è terminata (è scaduta o è stata chiusa su un altro dispositivo). Accedi di nuovo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Disconnessione automatica dopo %n min di inattività. Accedi di nuovo per continuare.</numerusform>
+            <numerusform>Disconnessione automatica dopo %n min di inattività. Accedi di nuovo per continuare.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AuthProviders</name>
     <message>
         <source>Brak zapisanych danych biometrycznych. Wpisz e-mail i hasło i zaloguj się raz, aby uaktywnić biometrię.</source>
@@ -11525,14 +11539,6 @@ Fai clic per copiare</translation>
     <message>
         <source>
 
-Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. Te intencje zostaną zapisane na %1 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
-        <translation>
-
-Nessuna Messa alle %1 nell&apos;orario (%2 giorni): %3. Queste intenzioni saranno salvate alle %1 e mostrate tra le intenzioni senza Messa corrispondente; si potranno spostare in seguito.</translation>
-    </message>
-    <message>
-        <source>
-
 Święta w tej serii, w które porządek Mszy może być inny niż w grafiku: %1</source>
         <translation>
 
@@ -11771,6 +11777,26 @@ Feste di questa serie, in cui l&apos;ordine delle Messe può differire dall&apos
     <message>
         <source>✔ Termin wolny — zgodny z porządkiem nabożeństw parafii.</source>
         <translation>✔ Libero — conforme all&apos;orario delle Messe della parrocchia.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez Mszy o %1 w porządku nabożeństw (%2 dni): %3. W te dni intencja zostanie zapisana na najbliższą Mszę tego dnia.</source>
+        <translation>
+
+Nessuna messa alle %1 nell&apos;orario (%2 giorni): %3. In quei giorni l&apos;intenzione sarà registrata alla messa più vicina del giorno.</translation>
+    </message>
+    <message>
+        <source>
+
+Bez żadnej Mszy w porządku nabożeństw (%1 dni): %2. Te intencje zostaną zapisane na %3 i pokażą się wśród intencji bez dopasowanej mszy; można je potem przenieść na inną godzinę.</source>
+        <translation>
+
+Nessuna messa nell&apos;orario (%1 giorni): %2. Queste intenzioni saranno registrate alle %3 e appariranno tra le intenzioni senza una messa corrispondente; potranno essere spostate a un&apos;altra ora in seguito.</translation>
+    </message>
+    <message>
+        <source>Kwota ofiary to ofiara za cały cykl: dzieli się ją na %1 Mszy.</source>
+        <translation>L&apos;offerta è quella dell&apos;intera serie: viene ripartita tra le sue %1 messe.</translation>
     </message>
 </context>
 <context>
@@ -13703,14 +13729,6 @@ Puoi chiedermi di:
         <translation>Invio del bollettino ai parrocchiani</translation>
     </message>
     <message>
-        <source>Wyślij (</source>
-        <translation>Invia (</translation>
-    </message>
-    <message>
-        <source>Wyślij (0)</source>
-        <translation>Invia (0)</translation>
-    </message>
-    <message>
         <source>Wyślij biuletyn do parafian</source>
         <translation>Invia il bollettino ai parrocchiani</translation>
     </message>
@@ -13761,6 +13779,10 @@ Puoi chiedermi di:
     <message>
         <source>✓ Zapisz zmiany</source>
         <translation>✓ Salva modifiche</translation>
+    </message>
+    <message>
+        <source>Wyślij (%1)</source>
+        <translation>Invia (%1)</translation>
     </message>
 </context>
 <context>
@@ -14066,10 +14088,6 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
         <translation>Consenso GDPR confermato dal destinatario</translation>
     </message>
     <message>
-        <source>Zgoda RODO zostanie oznaczona jako potwierdzona zgodnie ze standardami Sarvel.</source>
-        <translation>Il consenso GDPR sarà contrassegnato come verificato secondo gli standard Sarvel.</translation>
-    </message>
-    <message>
         <source>Zgody RODO</source>
         <translation>Consensi GDPR</translation>
     </message>
@@ -14084,6 +14102,14 @@ Il messaggio è arrivato nelle caselle dei parrocchiani secondo lo standard `%2`
     <message>
         <source>✓ RODO OK</source>
         <translation>✓ GDPR OK</translation>
+    </message>
+    <message>
+        <source>Brak zgody RODO – biuletyn nie zostanie wysłany</source>
+        <translation>Nessun consenso GDPR – il bollettino non sarà inviato</translation>
+    </message>
+    <message>
+        <source>Biuletyn trafia tylko do odbiorców z potwierdzoną zgodą RODO.</source>
+        <translation>Il bollettino va solo ai destinatari con consenso GDPR confermato.</translation>
     </message>
 </context>
 <context>
@@ -21135,6 +21161,28 @@ Cambia la ricerca o i filtri.</translation>
     <message>
         <source>imię: %1</source>
         <translation>nome: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>Nessuna attività da %n min. Una finestra aperta può contenere dati non salvati: la disconnessione la chiuderà.</numerusform>
+            <numerusform>Nessuna attività da %n min. Una finestra aperta può contenere dati non salvati: la disconnessione la chiuderà.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Pozostań zalogowany</source>
+        <translation>Resta connesso</translation>
+    </message>
+    <message>
+        <source>Automatyczne wylogowanie</source>
+        <translation>Disconnessione automatica</translation>
     </message>
 </context>
 <context>

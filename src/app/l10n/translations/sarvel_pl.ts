@@ -145,6 +145,17 @@
     </message>
 </context>
 <context>
+    <name>AuthNotifier</name>
+    <message numerus="yes">
+        <source>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</source>
+        <translation>
+            <numerusform>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</numerusform>
+            <numerusform>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</numerusform>
+            <numerusform>Wylogowano automatycznie po %n min bezczynności. Zaloguj się ponownie, aby kontynuować.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BaptismPreviewDialog</name>
     <message numerus="yes">
         <source>%n lat</source>
@@ -741,6 +752,17 @@
             <numerusform>Odczytano %n pozycję z tego skanu.</numerusform>
             <numerusform>Odczytano %n pozycje z tego skanu.</numerusform>
             <numerusform>Odczytano %n pozycji z tego skanu.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SessionIdleMonitor</name>
+    <message numerus="yes">
+        <source>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</source>
+        <translation>
+            <numerusform>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</numerusform>
+            <numerusform>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</numerusform>
+            <numerusform>Od %n min nie było żadnej aktywności. Otwarte okno może zawierać niezapisane dane: wylogowanie je zamknie.</numerusform>
         </translation>
     </message>
 </context>

@@ -331,7 +331,9 @@ void DataQualityRepairDialog::rebuild() {
   while (body_->count() > 0) {
     QWidget *old = body_->widget(0);
     body_->removeWidget(old);
-    // Out of the dialog at once (a button of it may still be in its click).
+    // Out of the dialog at once (a button of it may still be in its click),
+    // hidden first so that it never shows as a window of its own.
+    old->hide();
     old->setParent(nullptr);
     old->deleteLater();
   }

@@ -329,31 +329,24 @@ QCoro::Task<> PrintoutsHandlers::memorialsBooklet(QWidget *page, Container *c) {
 }
 
 QString PrintoutsHandlers::bannsPeriodLabel(const QDate &today) {
-  // The month's own name ("maj"), not the genitive a date pattern gives ("maja").
-  return QStringLiteral("Miesiąc ") + QLocale(QLocale::Polish, QLocale::Poland).standaloneMonthName(today.month()) +
-         QLatin1Char(' ') + QString::number(today.year());
+  return QStringLiteral("Śluby od ") + today.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" do ") +
+         bannsPeriodEnd(today).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-std::vector<Marriage> PrintoutsHandlers::bannsOfMonth(const std::vector<Marriage> &marriages, const QDate &today) {
-  const QDate first(today.year(), today.month(), 1);
-  const QDate last = first.addMonths(1).addDays(-1);
-  const QDate weddingsUntil = first.addMonths(2).addDays(-1);
+QDate PrintoutsHandlers::bannsPeriodEnd(const QDate &today) {
+  return QDate(today.year(), today.month(), 1).addMonths(3).addDays(-1);
+}
+
+std::vector<Marriage> PrintoutsHandlers::bannsOfPeriod(const std::vector<Marriage> &marriages, const QDate &today) {
+  const QDate last = bannsPeriodEnd(today);
   std::vector<Marriage> out;
   for (const Marriage &m : marriages) {
-    bool inMonth = false;
-    bool anyBanns = false;
-    for (const QDateTime &d : m.bannsPublishedDates.value_or(QList<QDateTime>())) {
-      if (!d.isValid()) continue;
-      anyBanns = true;
-      const QDate day = d.toLocalTime().date();
-      inMonth = inMonth || (day >= first && day <= last);
-    }
-    if (!anyBanns && m.marriageDate.isValid()) {
-      const QDate wedding = m.marriageDate.toLocalTime().date();
-      inMonth = wedding >= first && wedding <= weddingsUntil;
-    }
-    if (inMonth) out.push_back(m);
+    if (!m.marriageDate.isValid()) continue;
+    const QDate wedding = m.marriageDate.toLocalTime().date();
+    if (wedding >= today && wedding <= last) out.push_back(m);
   }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Marriage &a, const Marriage &b) { return a.marriageDate < b.marriageDate; });
   return out;
 }
 
@@ -372,7 +365,7 @@ QCoro::Task<> PrintoutsHandlers::marriageAnnouncementsBooklet(QWidget *page, Con
     const QDate today = platform::system::nowUtc().toLocalTime().date();
     const QString period = bannsPeriodLabel(today);
     const QByteArray bytes =
-        MarriageAnnouncementsBookletGenerator::generate(bannsOfMonth(marriages, today), *configuration, period);
+        MarriageAnnouncementsBookletGenerator::generate(bannsOfPeriod(marriages, today), *configuration, period);
     c->notifier(pdfGeneratorNotifierProvider).setPdfBytes(bytes, period, QStringLiteral("Zapowiedzi przedślubne"));
     openPdfPreview(guard, *c);
   } catch (...) {
