@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHttpServerRequest>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -218,13 +219,19 @@ std::optional<Caller> LocalBackendServer::callerFor(const QByteArray &token, QSt
   // password change elsewhere) no longer names anyone.
   const QString session = json::stringOr(v.claims, "session_id");
   if (c.role == QLatin1String("authenticated") && !session.isEmpty()) {
+    // Compared as a uuid: one probe of the key, not a scan of every session.
+    // Only a uuid's canonical text ever named a session.
+    static const QRegularExpression canonical(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
     bool live = false;
-    try {
-      live = !db_.connection()
-                  .query(QStringLiteral("SELECT 1 FROM auth.sessions WHERE id::text = $1"), {session.toUtf8()})
-                  .empty();
-    } catch (const PgError &) {
-      live = false;
+    if (canonical.match(session).hasMatch()) {
+      try {
+        live = !db_.connection()
+                    .query(QStringLiteral("SELECT 1 FROM auth.sessions WHERE id = $1::uuid"), {session.toUtf8()})
+                    .empty();
+      } catch (const PgError &) {
+        live = false;
+      }
     }
     if (!live) {
       if (error) *error = QStringLiteral("Session from session_id claim in JWT does not exist");

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <csignal>
@@ -68,13 +69,20 @@ int main(int argc, char **argv) {
                                          QStringLiteral("Sign-up by e-mail returns no session until the address is confirmed."));
   QCommandLineOption poolSize(QStringLiteral("db-pool-size"), QStringLiteral("Database connections that serve requests at once."),
                               QStringLiteral("count"), QStringLiteral("4"));
+  QCommandLineOption sharedBuffers(QStringLiteral("pg-shared-buffers"),
+                                   QStringLiteral("shared_buffers of the own PostgreSQL cluster (a number and kB, MB or GB)."),
+                                   QStringLiteral("size"), QStringLiteral("32MB"));
   parser.addOptions({port, dataDir, db, secretEnv, expiry, testControl, bcryptCost, exitWithStdin, keysFile, noFsync, migrations, createUser,
-                     requireConfirmation, poolSize});
+                     requireConfirmation, poolSize, sharedBuffers});
   parser.process(app);
 
   const QByteArray secret = qgetenv(parser.value(secretEnv).toLocal8Bit().constData());
   if (secret.size() < 32) fail(QStringLiteral("the JWT secret (environment variable %1) must have at least 32 characters").arg(parser.value(secretEnv)));
   if (!parser.isSet(dataDir)) fail(QStringLiteral("--data-dir is required"));
+  // Passed to the server's command line: a size, nothing else.
+  static const QRegularExpression sizePattern(QStringLiteral("^[1-9][0-9]{0,8}(kB|MB|GB)$"));
+  if (!sizePattern.match(parser.value(sharedBuffers)).hasMatch())
+    fail(QStringLiteral("--pg-shared-buffers wants a size such as 32MB or 1GB"));
   const QString root = QDir(parser.value(dataDir)).absolutePath();
   QDir().mkpath(root);
 
@@ -100,7 +108,7 @@ int main(int argc, char **argv) {
   std::unique_ptr<PgCluster> cluster;
   QString conninfo = parser.value(db);
   if (conninfo.isEmpty()) {
-    cluster = std::make_unique<PgCluster>(root + QStringLiteral("/postgres"), !parser.isSet(noFsync));
+    cluster = std::make_unique<PgCluster>(root + QStringLiteral("/postgres"), !parser.isSet(noFsync), parser.value(sharedBuffers));
     QString error;
     if (!cluster->start(&error)) fail(error);
     conninfo = cluster->conninfo();

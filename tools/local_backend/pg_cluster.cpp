@@ -76,7 +76,8 @@ bool PgCluster::start(QString *error) {
       return false;
     }
   }
-  QString options = QStringLiteral("-c listen_addresses='' -k %1 -p 5432 -c max_connections=20 -c shared_buffers=32MB").arg(socketDir());
+  QString options = QStringLiteral("-c listen_addresses='' -k %1 -p 5432 -c max_connections=20 -c shared_buffers=%2")
+                        .arg(socketDir(), sharedBuffers_);
   if (!fsync_) options += QStringLiteral(" -c fsync=off -c synchronous_commit=off -c full_page_writes=off");
   if (!run(binDir() + QStringLiteral("/pg_ctl"),
            {QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-w"), QStringLiteral("-t"),

@@ -11,7 +11,9 @@ namespace sarvel::local_backend {
 
 class PgCluster {
  public:
-  PgCluster(QString root, bool fsync) : root_(std::move(root)), fsync_(fsync) {}
+  // sharedBuffers: PostgreSQL's shared_buffers ("32MB", "1GB", ...).
+  PgCluster(QString root, bool fsync, QString sharedBuffers = QStringLiteral("32MB"))
+      : root_(std::move(root)), fsync_(fsync), sharedBuffers_(std::move(sharedBuffers)) {}
   ~PgCluster() { stop(); }
 
   bool start(QString *error);
@@ -25,6 +27,7 @@ class PgCluster {
 
   QString root_;
   bool fsync_ = true;
+  QString sharedBuffers_;
   bool running_ = false;
   bool asRoot_ = false;
 };

@@ -134,6 +134,27 @@ TEST_F(PostgrestApiTest, PagingWhileAnotherDeviceWritesSkipsNothing) {
   EXPECT_EQ(idsOf(rows).size(), 1200);
 }
 
+// A later page starts after the last row read, in (updated_at, id) order:
+// rows sharing its change time are told apart by their ids, across pages.
+TEST_F(PostgrestApiTest, RowsOfOneChangeTimeAcrossPagesComeOnceEach) {
+  auto rest = api();
+  await(rest->upsert("priests", priests(1100)));
+  backend().sql("ALTER TABLE public.priests DISABLE TRIGGER set_updated_at");
+  backend().sql("UPDATE public.priests SET updated_at = '2025-03-01T08:00:00.123456Z' WHERE id < 'r00700'");
+  backend().sql("UPDATE public.priests SET updated_at = '2025-03-01T09:00:00Z' WHERE id >= 'r00700'");
+  backend().sql("ALTER TABLE public.priests ENABLE TRIGGER set_updated_at");
+  SelectOptions options;
+  options.parishId = "p1";
+  const auto rows = await(rest->select("priests", options));
+  ASSERT_EQ(rows.size(), 1100u);
+  EXPECT_EQ(idsOf(rows).size(), 1100);
+  for (size_t i = 1; i < rows.size(); ++i)
+    ASSERT_LT(rows[i - 1]["id"].get<std::string>(), rows[i]["id"].get<std::string>()) << "row " << i;
+  // With a changed-since instant the pages keep it too.
+  options.updatedAfter = QDateTime(QDate(2025, 3, 1), QTime(8, 30), QTimeZone::utc());
+  EXPECT_EQ(await(rest->select("priests", options)).size(), 400u);
+}
+
 TEST_F(PostgrestApiTest, MissingColumnsAreDroppedAndReported) {
   auto rest = api();
   std::vector<Json> rows = priests(3);

@@ -136,17 +136,19 @@ QCoro::Task<std::vector<Json>> selectInternal(Context ctx, QString table, Select
     if (options.updatedAfter && options.updatedAfter->toMSecsSinceEpoch() >= 1)
       query.gt(QStringLiteral("updated_at"), SyncSchemaMapper::isoUtc(*options.updatedAfter).toStdString());
     // Pages by key: rows written meanwhile move to the end instead of
-    // shifting the rows not yet read.
+    // shifting the rows not yet read. The key's lower bound on updated_at
+    // lets the server read on from the page's last row along its
+    // (parish_id, updated_at, id) index instead of sorting what remains;
+    // every synchronised table's updated_at is NOT NULL.
     if (lastUpdatedAt) {
       const Json idValue = lastId.toStdString();
       if (lastUpdatedAt->is_null()) {
         query.where(Condition::allOf({Condition::is(QStringLiteral("updated_at"), IsValue::Null),
                                       Condition::gt(QStringLiteral("id"), idValue)}));
       } else {
+        query.gte(QStringLiteral("updated_at"), *lastUpdatedAt);
         query.orWhere({Condition::gt(QStringLiteral("updated_at"), *lastUpdatedAt),
-                       Condition::allOf({Condition::eq(QStringLiteral("updated_at"), *lastUpdatedAt),
-                                         Condition::gt(QStringLiteral("id"), idValue)}),
-                       Condition::is(QStringLiteral("updated_at"), IsValue::Null)});
+                       Condition::gt(QStringLiteral("id"), idValue)});
       }
     }
     query.order(QStringLiteral("updated_at"), OrderOptions{true, false})

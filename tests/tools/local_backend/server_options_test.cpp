@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/local_backend_fixture.h"
+
+namespace sarvel::test {
+namespace {
+
+// shared_buffers of the server's own cluster is a setting; it reaches the
+// server's command line, so only a size is taken.
+TEST(ServerOptions, SharedBuffersIsASizeOfTheOwnCluster) {
+  auto larger = LocalBackend::startOwn({QStringLiteral("--pg-shared-buffers"), QStringLiteral("48MB")});
+  EXPECT_EQ(larger->sql(QStringLiteral("SHOW shared_buffers"))[0]["shared_buffers"], "48MB");
+  larger.reset();
+  for (const char *refused : {"48MB -c fsync=off", "lots", "0MB"})
+    EXPECT_THROW(LocalBackend::startOwn({QStringLiteral("--pg-shared-buffers"), QString::fromLatin1(refused)}), std::runtime_error)
+        << refused;
+}
+
+}  // namespace
+}  // namespace sarvel::test
