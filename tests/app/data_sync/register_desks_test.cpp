@@ -32,6 +32,7 @@ class RegisterDesksTest : public BackendClientTest {
     BackendClientTest::SetUp();
     makeParish("p1");
     backend().sql("INSERT INTO public.parish_configurations (id, name) VALUES ('p1', 'Parafia p1')");
+    backend().sql("INSERT INTO public.intention_types (id, parish_id, name) VALUES ('desks-type', 'p1', 'Za zmarłych')");
     auto anna = member("anna", "p1");
     std::shared_ptr<platform::backend::SupabaseClient> second(newClient());
     await(second->auth().signInWithPassword(anna.email, kPassword));
@@ -57,6 +58,10 @@ class RegisterDesksTest : public BackendClientTest {
   static std::shared_ptr<FuneralRepositoryImpl> funerals(SyncDevice &d) {
     return std::make_shared<FuneralRepositoryImpl>(std::make_shared<FuneralLocalDatasourceImpl>(d.db),
                                                    std::make_shared<FuneralRemoteDatasourceImpl>(d.api, d.client));
+  }
+  static std::shared_ptr<IntentionRepositoryImpl> intentions(SyncDevice &d) {
+    return std::make_shared<IntentionRepositoryImpl>(
+        d.db, std::make_shared<IntentionRemoteDatasourceImpl>(d.api, d.client, std::make_shared<NamedDeviceId>(d.scope)));
   }
   std::string remote(const QString &table, const QString &id, const QString &column) {
     const auto rows = backend().sql(QStringLiteral("SELECT %1::text AS v FROM public.%2 WHERE id = '%3'").arg(column, table, id));
@@ -126,6 +131,49 @@ TEST_F(RegisterDesksTest, TwoFuneralsGivenOneActNumberApartStayOpenToEditsRenumb
   // The office's own number check still holds against every live record.
   Funeral third = sampleFuneral("a1b2c3d4-0000-4000-8000-00000000a002", "p1", "13/2026");
   EXPECT_FALSE(await(funerals(*a)->addFuneral(third)).isSuccess());
+}
+
+TEST_F(RegisterDesksTest, ADeletionMarkHeldUpInTheNetworkPastItsUndoLeavesTheIntentionOnEveryDesk) {
+  Intention intention;
+  intention.id = QStringLiteral("c0ffee00-0000-4000-8000-00000000a001");
+  intention.parishId = QStringLiteral("p1");
+  intention.intentionTypeId = QStringLiteral("desks-type");
+  intention.intentionDate = QDateTime(QDate(2026, 3, 1), QTime(18, 0), Qt::LocalTime);
+  intention.description = QString::fromUtf8("Za śp. Jana");
+  intention.orderedBy = QStringLiteral("Rodzina");
+  intention.createdAt = intention.updatedAt = platform::system::nowUtc();
+  auto onA = intentions(*a);
+  ASSERT_TRUE(await(onA->addIntention(intention)).isSuccess());
+  const auto remoteState = [&] {
+    return remote("intentions", intention.id, "is_deleted") + "@" + remote("intentions", intention.id, "revision");
+  };
+  ASSERT_TRUE(processEventsUntil([&] { return remote("intentions", intention.id, "is_deleted") == "false"; }, 10000));
+  sync(*a);
+  sync(*b);
+  ASSERT_EQ(b->number("SELECT COUNT(*) FROM intentions WHERE id = ? AND is_deleted = 0", {intention.id}), 1);
+
+  // The deletion's own mark is held up on its way; the undo a moment later
+  // (the calendar's re-add of what it showed) goes up and is taken first.
+  backend().delayNext("/rest/v1/intentions", 2500, 1);
+  auto hold = sync::holdDeletedRows(QStringLiteral("intentions"), {intention.id});
+  ASSERT_TRUE(await(onA->deleteIntention(intention.id)).isSuccess());
+  const qint64 deletion = a->number("SELECT revision FROM intentions WHERE id = ?", {intention.id});
+  ASSERT_TRUE(await(onA->addIntention(intention)).isSuccess());
+  hold.reset();
+  const qint64 undo = a->number("SELECT revision FROM intentions WHERE id = ?", {intention.id});
+  ASSERT_GT(undo, deletion);
+  ASSERT_TRUE(processEventsUntil([&] { return remoteState() == "false@" + std::to_string(undo); }, 10000))
+      << remoteState();
+  // The held mark arrives now, after the undo.
+  processEventsUntil([] { return false; }, 3500);
+  EXPECT_EQ(remoteState(), "false@" + std::to_string(undo)) << "the late mark is older than the undo";
+
+  for (SyncDevice *d : {a.get(), b.get(), a.get(), b.get()}) sync(*d);
+  for (SyncDevice *d : {a.get(), b.get()})
+    EXPECT_EQ(d->text("SELECT is_deleted || '@' || revision FROM intentions WHERE id = ?", {intention.id}),
+              "0@" + QString::number(undo))
+        << d->scope.toStdString();
+  EXPECT_EQ(remoteState(), "false@" + std::to_string(undo));
 }
 
 }  // namespace
