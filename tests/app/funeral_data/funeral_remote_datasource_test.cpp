@@ -60,8 +60,9 @@ TEST(FuneralRemoteRows, UpsertAndDeletionRowsHaveTheirShape) {
   LogCapture logs;
   await(remote.deleteFuneral(funeralId("a"), "p1", 1));
   const Json &mark = api->upserts[1].second.at(0);
-  EXPECT_EQ(mark.size(), 4u);
+  EXPECT_EQ(mark.size(), 5u);
   EXPECT_EQ(mark["is_deleted"], true);
+  EXPECT_EQ(mark["revision"], 1) << "the mark names the revision of its deletion";
   EXPECT_EQ(mark["parish_id"], "p1");
   EXPECT_TRUE(mark["updated_at"].get<std::string>().ends_with("Z"));
   EXPECT_TRUE(logs.contains(QStringLiteral(R"({"remote_delete":"funerals","id":"%1","parishId":"p1"})").arg(funeralId("a"))));
