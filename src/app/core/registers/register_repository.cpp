@@ -168,10 +168,11 @@ QCoro::Task<> writeAndReadMarks(const RepositoryKind *kind, std::shared_ptr<void
 // The deletions, then the revisions they left, read right after them:
 // each mark goes up with the revision its deletion was made at.
 QCoro::Task<> markMany(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
-                       QString parishId, QStringList ids, std::shared_ptr<std::vector<SyncedMark>> marked) {
+                       QString parishId, QStringList ids, std::shared_ptr<std::vector<SyncedMark>> marked,
+                       bool readMarks) {
   auto marking = kind->removeMany(*calls, local.get(), std::move(parishId), std::move(ids));
   const QStringList removed = co_await marking;
-  if (removed.isEmpty()) co_return;
+  if (removed.isEmpty() || !readMarks) co_return;
   auto reading = kind->syncMarks(local.get(), removed);
   *marked = co_await reading;
 }
@@ -201,13 +202,14 @@ QCoro::Task<> sendDeletion(const RepositoryRules *calls, const RepositoryKind *k
 
 QCoro::Task<> readThenRemove(const RepositoryRules *calls, const RepositoryKind *kind, std::shared_ptr<void> local,
                              QString id, std::shared_ptr<std::optional<QString>> parish,
-                             std::shared_ptr<std::vector<SyncedMark>> marks) {
+                             std::shared_ptr<std::vector<SyncedMark>> marks, bool readMarks) {
   auto reading = kind->find(*calls, local.get(), id);
   const Taken found = co_await reading;
   auto removing = kind->remove(*calls, local.get(), id);
   co_await removing;
   if (!found) co_return;
   *parish = kind->keys(*calls, found.get()).parishId;
+  if (!readMarks) co_return;
   auto marking = kind->syncMarks(local.get(), QStringList{id});
   *marks = co_await marking;
 }
@@ -305,6 +307,7 @@ QCoro::Task<Result<Unit>> RepositoryCore::remove(QString id) const {
   std::function<QCoro::Task<>()> send;
   if (usesBackend()) send = [calls, kind, remote, id, marks] { return sendDeletion(calls, kind, remote, id, marks); };
   std::function<QCoro::Task<>()> remove = [calls, kind, local, id] { return kind->remove(*calls, local.get(), id); };
+  if (!send) return mirror(std::move(remove), calls->failures.remove, {}, calls->sendFailed.remove);
   return mirror([kind, local, id, remove, marks] { return writeAndReadMarks(kind, local, id, remove, marks); },
                 calls->failures.remove, std::move(send), calls->sendFailed.remove);
 }
@@ -318,8 +321,8 @@ QCoro::Task<Result<Unit>> RepositoryCore::removeMany(QString parishId, QStringLi
   auto marked = std::make_shared<std::vector<SyncedMark>>();
   std::function<QCoro::Task<>()> send;
   if (usesBackend()) send = [calls, kind, remote, marked] { return sendMarked(calls, kind, remote, marked); };
-  std::function<QCoro::Task<>()> write = [calls, kind, local, parishId, ids, marked] {
-    return markMany(calls, kind, local, parishId, ids, marked);
+  std::function<QCoro::Task<>()> write = [calls, kind, local, parishId, ids, marked, readMarks = bool(send)] {
+    return markMany(calls, kind, local, parishId, ids, marked, readMarks);
   };
   return mirror(std::move(write), calls->failures.removeMany, std::move(send), calls->sendFailed.removeMany);
 }
@@ -425,7 +428,9 @@ QCoro::Task<Result<Unit>> RepositoryCore::removeInParish(QString id) const {
   std::function<QCoro::Task<>()> send;
   if (usesBackend())
     send = [calls, kind, remote, id, parish, marks] { return sendInParish(calls, kind, remote, id, parish, marks); };
-  return mirror([calls, kind, local, id, parish, marks] { return readThenRemove(calls, kind, local, id, parish, marks); },
+  return mirror([calls, kind, local, id, parish, marks, readMarks = bool(send)] {
+                  return readThenRemove(calls, kind, local, id, parish, marks, readMarks);
+                },
                 calls->failures.remove, std::move(send), calls->sendFailed.remove);
 }
 
