@@ -428,7 +428,8 @@ QCoro::Task<Result<Unit>> RepositoryCore::removeInParish(QString id) const {
   std::function<QCoro::Task<>()> send;
   if (usesBackend())
     send = [calls, kind, remote, id, parish, marks] { return sendInParish(calls, kind, remote, id, parish, marks); };
-  return mirror([calls, kind, local, id, parish, marks, readMarks = bool(send)] {
+  const bool readMarks = bool(send);
+  return mirror([calls, kind, local, id, parish, marks, readMarks] {
                   return readThenRemove(calls, kind, local, id, parish, marks, readMarks);
                 },
                 calls->failures.remove, std::move(send), calls->sendFailed.remove);
