@@ -8,7 +8,7 @@
 // from the import until desk A stores and lists the last of them, with the
 // deliveries its live feed stored and the lists its watch was given.
 //
-// build/bench/bench_import_echo [rounds]   (default 5)
+// build/bench/bench_import_echo [rounds] [held]   (default 5 rounds, 1,351 held)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,7 +37,6 @@ using namespace sarvel;
 
 namespace {
 
-constexpr int kHeld = 1351;
 constexpr int kImported = 200;
 
 double threadCpuMs() {
@@ -110,6 +109,7 @@ bool arriveAtOnce(test::RawHttp &deskB, int from, int count) {
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+  const int kHeld = argc > 2 ? std::max(1, atoi(argv[2])) : 1351;
   QTemporaryDir folder;
   data::local::setDocumentsFolderOverride(folder.path());
   auto &backend = test::LocalBackend::shared();
@@ -126,7 +126,8 @@ int main(int argc, char **argv) {
   auto api = std::make_shared<SupabasePostgrestApi>(client.get(), []() -> QCoro::Task<QString> { co_return "deskA"; }, 120000);
 
   // Desk A's register, held on the back end and on the desk.
-  if (!arriveAtOnce(deskB, 0, kHeld)) return 1;
+  for (int from = 0; from < kHeld; from += 1000)
+    if (!arriveAtOnce(deskB, from, std::min(1000, kHeld - from))) return 1;
   auto db = data::local::openAppDatabase(QStringLiteral("deskA"));
   using Store = registers::RegisterLocalStore<FuneralRegister>;
   using Remote = registers::RegisterRemote<FuneralRemoteRegister>;

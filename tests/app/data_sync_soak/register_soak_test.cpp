@@ -153,6 +153,7 @@ struct SoakFunerals {
   static auto add(Repository &r, Funeral e) { return r.addFuneral(std::move(e)); }
   static auto update(Repository &r, Funeral e) { return r.updateFuneral(std::move(e)); }
   static auto remove(Repository &r, QString id) { return r.deleteFuneral(std::move(id)); }
+  static auto removeMany(Repository &r, QStringList ids) { return r.deleteMultipleFunerals(QStringLiteral("p1"), std::move(ids)); }
 };
 
 // Intentions have no act number, are deleted by their own data source and
@@ -532,8 +533,8 @@ struct SoakTable : SoakRecords {
   static bool succeeded(const Result<Unit> &r) { return r.isSuccess(); }
 
   // A file of `count` records imported on the device in one step, its act
-  // numbers under `tag`; false when the store refused it.
-  bool importFile(int device, int count, const QString &tag) {
+  // numbers under `tag`; the ids, none when the store refused it.
+  QStringList importFile(int device, int count, const QString &tag) {
     std::vector<Entity> file;
     std::vector<std::pair<QString, QString>> made;
     for (int i = 0; i < count; ++i) {
@@ -544,12 +545,27 @@ struct SoakTable : SoakRecords {
     }
     const auto imported =
         await(platform::state::attempt(stores[device]->import(file, registers::ImportMode::CountSkipDuplicates)));
-    if (!imported.ok()) return false;
+    if (!imported.ok()) return {};
+    QStringList ids;
     for (std::size_t i = 0; i < made.size(); ++i) {
       records[made[i].first] = Expected{device, false, made[i].second, {}};
       written.insert_or_assign(made[i].first, file[i]);
+      ids << made[i].first;
     }
-    return true;
+    return ids;
+  }
+
+  // The office takes an imported file back through the repository (one
+  // deletion of many, each mark under its own revision); the records the
+  // device has deleted or edited away since stay as they are.
+  void removeFile(int device, const QStringList &ids) {
+    if constexpr (requires(Repository &r) { R::removeMany(r, ids); }) {
+      QStringList live;
+      for (const auto &id : ids)
+        if (records.count(id) && !records[id].deleted && records[id].owner == device) live << id;
+      if (live.isEmpty() || !succeeded(await(R::removeMany(*repositories[device], live)))) return;
+      for (const auto &id : live) records[id].deleted = true;
+    }
   }
 
   // One random step of the device; false when it had nothing to do.
@@ -688,6 +704,7 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
   QStringList log;
   int faults = 0, delays = 0, stops = 0, aborts = 0, killsInPush = 0, killsInPull = 0, rounds = 0, imports = 0;
   double longestImportStall = 0;
+  std::vector<QStringList> importedFiles;
   InterfaceStallMeter stalls;
   QElapsedTimer clock;
   clock.start();
@@ -735,9 +752,17 @@ TEST_F(RegisterSoak, EveryRegisterOnTwoDevicesUnderFaultsKillsAndRestartsEndsThe
         // echoes. The interface thread's longest stretch meanwhile is the
         // receiving desk's figure (both desks share the thread here, so B's
         // own push is in it too).
+        auto &funerals = std::get<SoakTable<SoakFunerals>>(registers.tables);
+        // The register stays about the size of the office's own (a few
+        // imports held): the oldest file goes before the next comes.
+        if (importedFiles.size() >= 6) {
+          funerals.removeFile(1, importedFiles.front());
+          importedFiles.erase(importedFiles.begin());
+        }
         const QString tag = QStringLiteral("B-imp%1").arg(rounds);
         stalls.openWindow();
-        if (std::get<SoakTable<SoakFunerals>>(registers.tables).importFile(1, kSoakImportRecords, tag)) {
+        if (QStringList ids = funerals.importFile(1, kSoakImportRecords, tag); !ids.isEmpty()) {
+          importedFiles.push_back(ids);
           ++imports;
           syncAll(d);
           const QString arrived = "SELECT COUNT(*) FROM funerals WHERE is_deleted = 0 AND funeral_act_number LIKE '" +
